@@ -1,6 +1,6 @@
-// The byte cache: buckets of entries carved from one obstack, a 16-bit half
-// hash in each entry to skip most unequal blocks, and the statistics
-// report of the maintenance commands.
+// The byte cache: entries carved from one obstack, chains of their hashes
+// in buckets of one cache line each, the 16-bit half hash to skip most
+// unequal blocks, and the statistics report of the maintenance commands.
 #include "zek/symtab/bcache.h"
 
 #include <algorithm>
@@ -54,7 +54,42 @@ bcache::bcache(hash_fn hash, equal_fn equal)
 
 bcache::~bcache() {
   if (m_insert_count > 0) obstack_free(&m_storage, nullptr);
-  std::free(m_buckets);
+  for (size_t i = 0; i < m_slot_chunk_count; ++i) std::free(m_slot_chunks[i]);
+  std::free(m_slot_chunks);
+  std::free(m_entries);
+  std::free(m_bucket_block);
+}
+
+bcache::slot *bcache::allocate_slots(size_t count) {
+  if (m_slot_left < count) {
+    // A chunk of at least a sixteenth of the table's slots, so a table's
+    // generation makes few chunks.
+    size_t size = std::max<size_t>({count, 1024, static_cast<size_t>(m_unique_count / 16)});
+    m_slot_chunks = static_cast<slot **>(
+        checked_realloc(m_slot_chunks, (m_slot_chunk_count + 1) * sizeof(slot *)));
+    m_slot_free = static_cast<slot *>(checked_malloc(size * sizeof(slot)));
+    m_slot_chunks[m_slot_chunk_count++] = m_slot_free;
+    m_slot_left = size;
+  }
+  slot *slots = m_slot_free;
+  m_slot_free += count;
+  m_slot_left -= count;
+  return slots;
+}
+
+// The new slot becomes the chain's head.
+void bcache::add_slot(bucket &chain, slot s) {
+  if (chain.count >= inline_slots) {
+    uint32_t used = chain.count - inline_slots;
+    if (used == chain.overflow_capacity) {
+      uint32_t capacity = std::max(4u, chain.overflow_capacity * 2);
+      slot *slots = allocate_slots(capacity);
+      if (used) std::memcpy(slots, chain.overflow, used * sizeof(slot));
+      chain.overflow = slots;
+      chain.overflow_capacity = capacity;
+    }
+  }
+  chain.at(chain.count++) = s;
 }
 
 void bcache::grow_bucket_array() {
@@ -67,20 +102,32 @@ void bcache::grow_bucket_array() {
       break;
     }
   if (new_size == 0) new_size = m_bucket_count * 2;
-  auto **buckets = static_cast<entry **>(checked_calloc(new_size, sizeof(entry *)));
+  void *block = checked_calloc(size_t(new_size) + 1, sizeof(bucket));
+  auto *buckets = reinterpret_cast<bucket *>(
+      (reinterpret_cast<uintptr_t>(block) + alignof(bucket) - 1) & ~uintptr_t(alignof(bucket) - 1));
+  // Counted as the bucket array of one pointer a bucket it stands for.
   m_footprint_bytes += (static_cast<uint64_t>(new_size) - m_bucket_count) * sizeof(entry *);
+  // The old chains' chunks are freed once their slots have moved.
+  slot **old_chunks = m_slot_chunks;
+  size_t old_chunk_count = m_slot_chunk_count;
+  m_slot_chunks = nullptr;
+  m_slot_chunk_count = 0;
+  m_slot_free = nullptr;
+  m_slot_left = 0;
+  // Each old chain, newest first, goes to the head of its new chain: the
+  // order a walk meets the entries in is that of relinking them one by one.
   for (uint32_t i = 0; i < m_bucket_count; ++i) {
-    entry *e = m_buckets[i];
-    while (e) {
-      entry *next = e->next;
-      uint64_t hash = m_hashes_fit_low ? e->low_hash : m_hash_fn(e->data(), e->length);
-      size_t b = hash % new_size;
-      e->next = buckets[b];
-      buckets[b] = e;
-      e = next;
+    bucket &old = m_buckets[i];
+    for (uint32_t k = old.count; k-- > 0;) {
+      const slot &s = old.at(k);
+      uint64_t hash = m_hashes_fit_low ? s.low_hash : m_entries[s.index]->hash;
+      add_slot(buckets[hash % new_size], s);
     }
   }
-  std::free(m_buckets);
+  for (size_t i = 0; i < old_chunk_count; ++i) std::free(old_chunks[i]);
+  std::free(old_chunks);
+  std::free(m_bucket_block);
+  m_bucket_block = block;
   m_buckets = buckets;
   m_bucket_count = new_size;
 }
@@ -93,25 +140,34 @@ const void *bcache::insert(const void *bytes, size_t length, bool *added) {
   m_insert_bytes += length;
 
   uint64_t full_hash = m_hash_fn(bytes, length);
-  size_t index = full_hash % m_bucket_count;
+  bucket &chain = m_buckets[full_hash % m_bucket_count];
   auto half_hash = static_cast<uint16_t>(full_hash >> 16);
   auto low_hash = static_cast<uint32_t>(full_hash);
   if (low_hash != full_hash) m_hashes_fit_low = false;
-  for (entry *e = m_buckets[index]; e; e = e->next) {
-    if (e->half_hash != half_hash) continue;
+  for (uint32_t k = chain.count; k-- > 0;) {
+    const slot &s = chain.at(k);
+    if (static_cast<uint16_t>(s.low_hash >> 16) != half_hash) continue;
     // Another hash is another block: a miss without the comparison.
-    if (e->low_hash == low_hash && e->length == length && m_equal_fn(e->data(), bytes, length))
-      return e->data();
+    if (s.low_hash == low_hash) {
+      entry *e = m_entries[s.index];
+      if (e->length == length && m_equal_fn(e->data(), bytes, length)) return e->data();
+    }
     ++m_half_hash_misses;
   }
 
   auto *e = static_cast<entry *>(obstack_alloc(&m_storage, sizeof(entry) + length));
   if (length) std::memcpy(e->data(), bytes, length);
+  e->hash = full_hash;
   e->length = static_cast<uint16_t>(length);
   e->half_hash = half_hash;
-  e->low_hash = low_hash;
-  e->next = m_buckets[index];
-  m_buckets[index] = e;
+  e->unused = 0;
+  if (m_unique_count == m_entries_capacity) {
+    m_entries_capacity = m_entries_capacity ? m_entries_capacity * 2 : 1024;
+    m_entries =
+        static_cast<entry **>(checked_realloc(m_entries, m_entries_capacity * sizeof(entry *)));
+  }
+  m_entries[m_unique_count] = e;
+  add_slot(chain, slot{low_hash, static_cast<uint32_t>(m_unique_count)});
   ++m_unique_count;
   m_unique_bytes += length;
   m_footprint_bytes += length + sizeof(entry);
@@ -130,9 +186,9 @@ void bcache::print_statistics(const char *type_name) {
   int occupied = 0;
   for (uint32_t b = 0; b < m_bucket_count; ++b) {
     int length = 0;
-    for (entry *e = m_buckets[b]; e; e = e->next) {
+    for (uint32_t k = 0; k < m_buckets[b].count; ++k) {
       zek_assert_as(sizes.size() < m_unique_count, "stringi < m_unique_count");
-      sizes.push_back(e->length);
+      sizes.push_back(m_entries[m_buckets[b].at(k).index]->length);
       ++length;
     }
     chains[b] = length;

@@ -34,23 +34,53 @@ class bcache {
   uint64_t half_hash_misses() const { return m_half_hash_misses; }
 
  private:
+  // The header keeps its two words, so the storage the statistics report
+  // is what it was.
   struct entry {
-    entry *next;
+    // The block's whole hash: growing a table of hashes wider than the
+    // slots' places the entry from it.
+    uint64_t hash;
     uint16_t length;
     uint16_t half_hash;
-    // The hash's low half, in what would be padding: growing the table
-    // rehashes from it while every hash has fit it.
-    uint32_t low_hash;
+    uint32_t unused;
     // The data follows the header.
     unsigned char *data() { return reinterpret_cast<unsigned char *>(this + 1); }
   };
   static_assert(sizeof(entry) == 16, "entry header is two words");
 
+  // A chain is an array of slots, oldest first, walked from its end: the
+  // walk reads the hashes side by side and touches an entry only when its
+  // hash is the one sought.  A bucket is one cache line holding the first
+  // slots of its chain; longer chains go on in an array of their own.
+  struct slot {
+    uint32_t low_hash;
+    uint32_t index;  // into m_entries
+  };
+  static constexpr uint32_t inline_slots = 6;
+  struct alignas(64) bucket {
+    uint32_t count;
+    uint32_t overflow_capacity;
+    slot *overflow;
+    slot slots[inline_slots];
+    slot &at(uint32_t k) { return k < inline_slots ? slots[k] : overflow[k - inline_slots]; }
+  };
+  static_assert(sizeof(bucket) == 64, "a bucket is one cache line");
+
   void grow_bucket_array();
+  slot *allocate_slots(size_t count);
+  void add_slot(bucket &chain, slot s);
 
   obstack m_storage{};
   uint32_t m_bucket_count = 0;
-  entry **m_buckets = nullptr;
+  bucket *m_buckets = nullptr;
+  void *m_bucket_block = nullptr;  // m_buckets before its alignment
+  entry **m_entries = nullptr;
+  uint64_t m_entries_capacity = 0;
+  // The chains' slots: chunks freed together when the table grows.
+  slot **m_slot_chunks = nullptr;
+  size_t m_slot_chunk_count = 0;
+  slot *m_slot_free = nullptr;
+  size_t m_slot_left = 0;
   uint64_t m_unique_count = 0;
   uint64_t m_insert_count = 0;
   uint64_t m_unique_bytes = 0;

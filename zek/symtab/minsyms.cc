@@ -249,24 +249,34 @@ void minimal_symbol_reader::install() {
     int fill = b == m_bunches ? m_bunch_fill : BUNCH_SIZE;
     all.insert(all.end(), b->contents, b->contents + fill);
   }
-  std::sort(all.begin(), all.end(), [](const minimal_symbol &a, const minimal_symbol &b) {
+  // The sort moves keys, not records: the comparisons are the same, so the
+  // order (equal keys included) is the one sorting the records gave.
+  struct sort_key {
+    uint64_t address;
+    const char *name;
+    size_t place;
+  };
+  std::vector<sort_key> keys(all.size());
+  for (size_t i = 0; i < all.size(); ++i) keys[i] = {all[i].address, all[i].linkage_name, i};
+  std::sort(keys.begin(), keys.end(), [](const sort_key &a, const sort_key &b) {
     if (a.address != b.address) return a.address < b.address;
-    if (!a.linkage_name || !b.linkage_name) return !a.linkage_name && b.linkage_name;
-    return std::strcmp(a.linkage_name, b.linkage_name) < 0;
+    if (!a.name || !b.name) return !a.name && b.name;
+    return std::strcmp(a.name, b.name) < 0;
   });
   // Compact: the same name at the same address and section is one symbol.
   std::vector<minimal_symbol> kept;
   kept.reserve(all.size());
-  for (size_t i = 0; i < all.size(); ++i) {
-    if (i + 1 < all.size()) {
-      minimal_symbol &a = all[i], &b = all[i + 1];
+  for (size_t i = 0; i < keys.size(); ++i) {
+    minimal_symbol &a = all[keys[i].place];
+    if (i + 1 < keys.size()) {
+      minimal_symbol &b = all[keys[i + 1].place];
       if (a.address == b.address && a.section_index == b.section_index && a.linkage_name &&
           b.linkage_name && std::strcmp(a.linkage_name, b.linkage_name) == 0) {
         if (b.type == mst_unknown) b.type = a.type;
         continue;
       }
     }
-    kept.push_back(all[i]);
+    kept.push_back(a);
   }
   if (!d->msymbols.empty()) {
     std::fill(std::begin(d->msymbol_hash), std::end(d->msymbol_hash), nullptr);

@@ -107,6 +107,42 @@ TEST_F(BcacheTest, WideHashesFindTheirBlocksAfterGrowing) {
   }
 }
 
+// One chain for every block: a lookup walks it newest first and counts a
+// miss for each entry it passes; growing the table moves the entries one by
+// one to the head of their chain, which turns the chain round.
+TEST_F(BcacheTest, ChainsAreWalkedNewestFirstAndTurnedRoundByGrowth) {
+  zek::bcache cache(constant_hash);
+  const int count = 5 * 1021 - 1;
+  std::vector<const void *> kept;
+  for (int i = 0; i < count; ++i) {
+    std::string s = "n" + std::to_string(i);
+    kept.push_back(cache.insert(s.data(), s.size()));
+  }
+  uint64_t misses = uint64_t(count) * (count - 1) / 2;
+  EXPECT_EQ(cache.half_hash_misses(), misses);
+  // Before growing, the newest is met first, the oldest last.
+  EXPECT_EQ(cache.insert("n5103", 5), kept[5103]);
+  EXPECT_EQ(cache.half_hash_misses(), misses);
+  EXPECT_EQ(cache.insert("n3", 2), kept[3]);
+  EXPECT_EQ(cache.half_hash_misses(), misses += 5100);
+  const void *last = cache.insert("last", 4);
+  EXPECT_EQ(cache.half_hash_misses(), misses += 5104);
+  EXPECT_EQ(cache.bucket_count(), 1021u);
+  // This lookup grows the table first: now the oldest leads.
+  EXPECT_EQ(cache.insert("n0", 2), kept[0]);
+  EXPECT_EQ(cache.bucket_count(), 2053u);
+  EXPECT_EQ(cache.half_hash_misses(), misses);
+  EXPECT_EQ(cache.insert("n5103", 5), kept[5103]);
+  EXPECT_EQ(cache.half_hash_misses(), misses += 5103);
+  EXPECT_EQ(cache.insert("last", 4), last);
+  EXPECT_EQ(cache.half_hash_misses(), misses += 5104);
+  // A new block passes every entry and then leads the chain.
+  const void *added = cache.insert("new", 3);
+  EXPECT_EQ(cache.half_hash_misses(), misses += 5105);
+  EXPECT_EQ(cache.insert("new", 3), added);
+  EXPECT_EQ(cache.half_hash_misses(), misses);
+}
+
 TEST_F(BcacheTest, StatisticsOfAnEmptyCache) {
   zek::bcache cache;
   cache.print_statistics("empty");
