@@ -1,6 +1,7 @@
 // zek.FinishBreakpoint: a temporary breakpoint at a frame's return address
 // that captures the function's return value, and the check that reports
 // and deletes the finish breakpoints whose frame went another way.
+#include "zek/api/languages.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
@@ -10,7 +11,6 @@
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/symtab.h"
@@ -226,7 +226,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(current_architecture(), current_language());
+        zekpy_enter guard(current_architecture(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
@@ -235,7 +235,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(target_zekarch(), current_language());
+        zekpy_enter guard(target_zekarch(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(nullptr);
       },

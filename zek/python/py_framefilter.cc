@@ -6,13 +6,13 @@
 #include <unordered_set>
 
 #include "zek/api/frames.h"
+#include "zek/api/languages.h"
+#include "zek/api/symbols.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/demangle.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/annotate.h"
@@ -88,10 +88,9 @@ void extract_sym(PyObject *item, sym_item *out) {
       PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
       throw bt_failure{};
     }
-    out->name = demangle() || !out->sym->linkage_name ? symbol_source_name(out->sym)
-                                                      : out->sym->linkage_name;
-    out->language = language_mode() == language_mode_manual ? current_language()
-                                                            : language_by_code(out->sym->lang);
+    out->name = print_demangled_names() || !out->sym->linkage_name ? symbol_source_name(out->sym)
+                                                                   : out->sym->linkage_name;
+    out->language = listing_language(out->sym);
   } else {
     PyErr_SetString(PyExc_RuntimeError,
                     "Unexpected value.  Expecting a zek.Symbol or a Python string.");
@@ -116,18 +115,14 @@ bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
 
 void print_type_field(ui_out *out, value *v) {
   string_file stb;
-  print_type_current_language(value_type(v), "", &stb, -1);
+  stb.write_string(type_text(value_type(v)).c_str());
   out->stream_field("type", stb);
 }
 
 void py_print_value(ui_out *out, value *v, const value_print_options *opts, int indent,
                     frame_values args_type, const language_defn *language) {
   if (args_type == frame_values::none) return;
-  if (args_type == frame_values::mi_simple) {
-    type *t = check_typedef(value_type(v));
-    int code = TYPE_CODE(t);
-    if (code == TYPE_CODE_ARRAY || code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION) return;
-  }
+  if (args_type == frame_values::mi_simple && !simple_listing_shows(value_type(v))) return;
   string_file stb;
   value_print_common(v, &stb, indent, opts, language);
   out->stream_field("value", stb);
@@ -139,7 +134,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *
   value *v = fv;
   if (fa) {
     if (!fa->val && !fa->has_error) return;
-    language = language_by_code(fa->sym->lang);
+    language = symbol_language(fa->sym);
     v = fa->val;
   }
   bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
@@ -367,7 +362,8 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         check(address_from_python(f.get(), &pc));
         bound_minimal_symbol msym = minimal_symbol_at_pc(pc);
         if (msym.minsym) {
-          function = demangle() ? msymbol_print_name(msym.minsym) : msym.minsym->linkage_name;
+          function =
+              print_demangled_names() ? msymbol_print_name(msym.minsym) : msym.minsym->linkage_name;
           has_function = true;
         }
       } else if (f.get() != Py_None) {
@@ -513,7 +509,7 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, fr
   } catch (const zek_exception_error &) {
     return frame_filter_answer::no_filters;
   }
-  zekpy_enter guard(arch, current_language());
+  zekpy_enter guard(arch, current_source_language());
   int countdown = -1;
   scoped_callback_hold hold("a Python frame filter");
   if (flags.more_frames && frame_low >= 0 && frame_high >= 0) {

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "zek/api/execution.h"
+#include "zek/api/languages.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
@@ -456,7 +456,7 @@ void on_new_thread(thread_info *t) {
   if (!zekpy_globals().initialized) return;
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : current_architecture(),
-                      python_language() ? python_language() : current_language());
+                      python_language() ? python_language() : current_source_language());
     zekpy_ref thread_obj(create_thread_object(t));
     if (!thread_obj) {
       zekpy_print_stack();
@@ -482,7 +482,7 @@ void on_thread_exit(thread_info *t, int) {
   if (it == state().objects.end()) return;
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : current_architecture(),
-                      python_language() ? python_language() : current_language());
+                      python_language() ? python_language() : current_source_language());
     std::vector<PyObject *> &list = state().threads[t->inf];
     for (auto e = list.begin(); e != list.end(); ++e) {
       if (thr_of(*e)->thread != t) continue;
@@ -500,7 +500,7 @@ void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior *
   if (!zekpy_globals().initialized) return;
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : current_architecture(),
-                      python_language() ? python_language() : current_language());
+                      python_language() ? python_language() : current_source_language());
     PyObject *registry = zekpy_event_registry(registry_name);
     if (evregpy_is_empty(registry)) return;
     zekpy_ref inf_obj(inferior_to_inferior_object(inf));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "zek/api/languages.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
@@ -20,7 +21,6 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -367,7 +367,7 @@ class stale_on_exit {
 bool pyuw_sniffer(const frame_unwind *self, frame_info *this_frame, void **cache) {
   if (!zekpy_globals().initialized) return false;
   auto *arch = static_cast<zekarch *>(const_cast<void *>(self->unwind_data));
-  zekpy_enter guard(arch, current_language());
+  zekpy_enter guard(arch, current_source_language());
   scoped_callback_hold hold("a Python unwinder");
   if (state().debug_level > 2)
     debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
