@@ -1,7 +1,9 @@
 // What the front ends show of a frame: see frames.h.
 #include "zek/api/frames.h"
 
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
 #include "zek/commands/frame_filters.h"
 #include "zek/commands/stack.h"
 #include "zek/symtab/block.h"
@@ -56,4 +58,66 @@ std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists wh
     if (b->function != nullptr && !b->inlined) break;
   }
   return found;
+}
+
+std::string frame_function(frame_info *frame, symbol **function) {
+  language lang;
+  return frame_function_name(frame, &lang, function);
+}
+
+symbol *function_at_pc(uint64_t pc) { return find_function_at_pc(pc); }
+
+namespace {
+
+entry_value_form form_of(const char *entry_kind) {
+  if (entry_kind == print_entry_values_only) return entry_value_form::entry_only;
+  if (entry_kind == print_entry_values_compact) return entry_value_form::compact;
+  return entry_value_form::plain;
+}
+
+void copy_argument(frame_arg &from, listed_argument *to) {
+  to->sym = from.sym;
+  to->val = from.val;
+  to->error = std::move(from.error);
+  to->has_error = from.has_error;
+  to->form = form_of(from.entry_kind);
+}
+
+}  // namespace
+
+void read_listed_argument(symbol *sym, frame_info *frame, listed_argument *arg,
+                          listed_argument *entry) {
+  frame_arg read, at_entry;
+  read_frame_arg(user_frame_print_options, sym, frame, &read, &at_entry);
+  copy_argument(read, arg);
+  copy_argument(at_entry, entry);
+}
+
+const char *listed_symbol_name(const symbol *sym) { return symbol_print_name(sym); }
+
+bool user_frame_line_parts(frame_line_parts *parts) {
+  print_what what;
+  if (!user_frame_info_print_what(&what)) return false;
+  switch (what) {
+    case SRC_LINE:
+      *parts = frame_line_parts::source_line;
+      break;
+    case SRC_AND_LOC:
+      *parts = frame_line_parts::source_and_location;
+      break;
+    case LOC_AND_ADDRESS:
+      *parts = frame_line_parts::location_and_address;
+      break;
+    case SHORT_LOCATION:
+      *parts = frame_line_parts::short_location;
+      break;
+    default:
+      *parts = frame_line_parts::location;
+      break;
+  }
+  return true;
+}
+
+bool frame_line_shows_address(frame_info *frame, const symtab_and_line &sal) {
+  return frame_show_address(frame, sal);
 }

@@ -1,6 +1,8 @@
 // What the front ends show of a frame.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 struct symbol;
@@ -53,3 +55,51 @@ enum class frame_symbol_lists { locals, arguments, all };
 // The symbols the lists WHICH show for FRAME, from the innermost block out
 // to the function's own.
 std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists which);
+
+// ---- The function a frame runs ----
+
+// The name of the function FRAME runs, as frame lines print it (empty when
+// unknown); its symbol in *FUNCTION when asked (null when there is none).
+std::string frame_function(frame_info *frame, symbol **function);
+// The function whose code holds PC, or null.
+symbol *function_at_pc(uint64_t pc);
+
+// ---- Arguments as a frame listing reads them ----
+
+struct value;
+
+// How an argument's name is shown: as it is, as its value at entry
+// ("x@entry") or as both at once ("x=x@entry").
+enum class entry_value_form { plain, entry_only, compact };
+// One argument ready for printing; never both a value and an error.
+struct listed_argument {
+  symbol *sym = nullptr;
+  value *val = nullptr;
+  std::string error;
+  bool has_error = false;
+  entry_value_form form = entry_value_form::plain;
+};
+// FRAME's argument SYM as the user's "entry-values" setting reads it: ARG
+// its value, ENTRY its value at entry (an entry_only form when one is
+// shown, else plain).
+void read_listed_argument(symbol *sym, frame_info *frame, listed_argument *arg,
+                          listed_argument *entry);
+// The name a frame listing prints SYM by.
+const char *listed_symbol_name(const symbol *sym);
+
+// ---- What a frame line shows ----
+
+struct symtab_and_line;
+
+enum class frame_line_parts {
+  source_line,
+  location,
+  source_and_location,
+  location_and_address,
+  short_location
+};
+// The parts the user's "frame-info" setting asks for; false for "auto"
+// (the caller's own choice stands).
+bool user_frame_line_parts(frame_line_parts *parts);
+// Whether a frame line shows FRAME's pc beside its source position SAL.
+bool frame_line_shows_address(frame_info *frame, const symtab_and_line &sal);

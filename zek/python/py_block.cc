@@ -10,8 +10,6 @@
 #include <string>
 
 #include "zek/api/languages.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
 #include "zek/inferior/progspace.h"
 #include "zek/python/objfile_files.h"
 #include "zek/python/python_internal.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "zek/api/architectures.h"
 #include "zek/api/languages.h"
-#include "zek/arch/arch_utils.h"
 #include "zek/api/breakpoints.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/inferior/inferior.h"
@@ -342,7 +342,7 @@ template <typename F>
 void handle(zekarch *arch, const language_defn *language, F &&producer) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(arch ? arch : current_architecture(), language);
+    zekpy_enter guard(arch ? arch : selected_architecture(), language);
     scoped_callback_hold hold("a Python event handler");
     if (producer() < 0) zekpy_print_stack();
   } catch (const zek_exception &) {
@@ -350,7 +350,7 @@ void handle(zekarch *arch, const language_defn *language, F &&producer) {
   }
 }
 
-zekarch *target_arch() { return target_zekarch(); }
+zekarch *target_arch() { return program_architecture(); }
 
 }  // namespace
 
@@ -364,7 +364,7 @@ void zekpy_attach_event_observers() {
         if (inferior_ptid == null_ptid) return;
         thread_info *tp = current_thread_or_null();
         auto sig = static_cast<zek_signal>(tp ? tp->suspend.stop_signal : 0);
-        handle(current_architecture(), current_source_language(),
+        handle(selected_architecture(), current_source_language(),
                [&] { return evpy_emit_stop(chain, sig); });
       },
       &stop_token);

@@ -1,10 +1,9 @@
 // zek.FinishBreakpoint: a temporary breakpoint at a frame's return address
 // that captures the function's return value, and the check that reports
 // and deletes the finish breakpoints whose frame went another way.
+#include "zek/api/architectures.h"
+#include "zek/api/frames.h"
 #include "zek/api/languages.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/blockframe.h"
-#include "zek/arch/frame.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/execution.h"
 #include "zek/inferior/inferior.h"
@@ -109,7 +108,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   try {
     CORE_ADDR pc;
     if (get_frame_pc_if_available(frame, &pc)) {
-      if (symbol *function = find_function_at_pc(pc)) {
+      if (symbol *function = function_at_pc(pc)) {
         type *ret = check_typedef(TYPE_TARGET_TYPE(check_typedef(symbol_type(function))));
         if (ret && TYPE_CODE(ret) != TYPE_CODE_VOID) {
           f->return_type = type_to_type_object(ret);
@@ -130,8 +129,8 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
     CORE_ADDR address = get_frame_pc(prev);
-    create_address_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), address,
-                              thread, internal_bp != 0);
+    create_address_breakpoint(python_zekarch() ? python_zekarch() : selected_architecture(),
+                              address, thread, internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;
@@ -226,7 +225,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(current_architecture(), current_source_language());
+        zekpy_enter guard(selected_architecture(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
@@ -235,7 +234,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(target_zekarch(), current_source_language());
+        zekpy_enter guard(program_architecture(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(nullptr);
       },

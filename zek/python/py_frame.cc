@@ -4,11 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/disasm.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/api/architectures.h"
+#include "zek/api/disassembly.h"
+#include "zek/api/frames.h"
+#include "zek/api/registers.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
@@ -74,9 +73,7 @@ PyObject *frapy_is_valid(PyObject *self, PyObject *) {
 
 PyObject *frapy_name(PyObject *self, PyObject *) {
   std::string name;
-  language lang;
-  if (!zekpy_catch([&] { name = frame_function_name(require(self), &lang, nullptr); }))
-    return nullptr;
+  if (!zekpy_catch([&] { name = frame_function(require(self), nullptr); })) return nullptr;
   if (name.empty()) Py_RETURN_NONE;
   return zekpy_host_to_string(name.c_str());
 }
@@ -110,8 +107,7 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     frame_info *fi = require(self);
-    int regnum =
-        register_number_by_name(get_frame_arch(fi), name, static_cast<int>(std::strlen(name)));
+    int regnum = register_number_of(get_frame_arch(fi), name, static_cast<int>(std::strlen(name)));
     value *v = regnum < 0 ? nullptr : register_value_in_frame(regnum, fi);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
@@ -141,8 +137,7 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
   symbol *fn = nullptr;
-  language lang;
-  if (!zekpy_catch([&] { frame_function_name(require(self), &lang, &fn); })) return nullptr;
+  if (!zekpy_catch([&] { frame_function(require(self), &fn); })) return nullptr;
   if (!fn) Py_RETURN_NONE;
   return symbol_to_symbol_object(fn);
 }
@@ -235,7 +230,7 @@ zekarch *arch_of(PyObject *self) {
 PyObject *archpy_name(PyObject *self, PyObject *) {
   zekarch *a = arch_of(self);
   if (!a) return nullptr;
-  return PyUnicode_FromString(zekarch_vof_arch_info(a)->printable_name);
+  return PyUnicode_FromString(architecture_name(a));
 }
 
 PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
@@ -288,8 +283,7 @@ PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
     if (!dict || PyList_Append(list.get(), dict.get()) < 0) return nullptr;
     string_file text;
     int length = 0;
-    if (!zekpy_catch([&] { length = print_one_instruction(a, pc, &text, nullptr); }))
-      return nullptr;
+    if (!zekpy_catch([&] { length = print_instruction(a, pc, &text); })) return nullptr;
     const std::string &asm_text = text.string();
     zekpy_ref addr(PyLong_FromUnsignedLongLong(pc));
     zekpy_ref insn(PyUnicode_FromString(asm_text.empty() ? "<unknown>" : asm_text.c_str()));
@@ -378,7 +372,7 @@ PyObject *zekpy_frame_object(frame_info *fi) {
 }
 
 PyObject *zekarch_to_arch_object(zekarch *a) {
-  auto *o = static_cast<PyObject *>(zekarch_data(a, types().arch_slot));
+  auto *o = static_cast<PyObject *>(architecture_slot_value(a, types().arch_slot));
   Py_XINCREF(o);
   return o;
 }
@@ -446,7 +440,7 @@ int zekpy_initialize_frames(PyObject *module) {
   types().arch = make_type(&arch_spec);
   if (!types().arch) return -1;
   // The slot outlives interpreter restarts in one process: register once.
-  static registry_data *arch_slot = register_zekarch_data_post_init(archpy_make_arch_object);
+  static registry_data *arch_slot = new_architecture_slot(archpy_make_arch_object);
   types().arch_slot = arch_slot;
 
   static const struct {

@@ -5,13 +5,11 @@
 #include <string>
 #include <unordered_set>
 
+#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbols.h"
 #include "zek/api/value_display.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
 #include "zek/cli/cli_style.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
@@ -128,7 +126,7 @@ void py_print_value(ui_out *out, value *v, const value_print_options *opts, int 
   out->stream_field("value", stb);
 }
 
-void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *fa, value *fv,
+void py_print_single_arg(ui_out *out, const std::string &name, const listed_argument *fa, value *fv,
                          const value_print_options *opts, frame_values args_type,
                          bool print_args_field, const language_defn *language) {
   value *v = fv;
@@ -142,12 +140,12 @@ void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *
   annotation_arg_begin();
   if (fa) {
     string_file stb;
-    stb.write_string(symbol_print_name(fa->sym));
-    if (fa->entry_kind == print_entry_values_compact) {
+    stb.write_string(listed_symbol_name(fa->sym));
+    if (fa->form == entry_value_form::compact) {
       stb.write_string("=");
-      stb.write_string(symbol_print_name(fa->sym));
+      stb.write_string(listed_symbol_name(fa->sym));
     }
-    if (fa->entry_kind == print_entry_values_only || fa->entry_kind == print_entry_values_compact)
+    if (fa->form == entry_value_form::entry_only || fa->form == entry_value_form::compact)
       stb.write_string("@entry");
     out->stream_field("name", stb, variable_name_style().style());
   } else {
@@ -193,16 +191,16 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
         PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
         throw bt_failure{};
       } else {
-        frame_arg arg, entry;
+        listed_argument arg, entry;
         check(zekpy_catch([&] {
-          read_frame_arg(user_frame_print_options, s.sym, frame, &arg, &entry);
+          read_listed_argument(s.sym, frame, &arg, &entry);
           bool printed = false;
-          if (arg.entry_kind != print_entry_values_only) {
+          if (arg.form != entry_value_form::entry_only) {
             py_print_single_arg(out, "", &arg, nullptr, &opts, args_type, print_args_field,
                                 nullptr);
             printed = true;
           }
-          if (entry.entry_kind != print_entry_values_no) {
+          if (entry.form != entry_value_form::plain) {
             if (printed) {
               out->output_text(", ");
               out->wrap_point_hint("    ");
@@ -282,10 +280,10 @@ constexpr int max_elided_nesting = 64;
 void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_values args_type,
                     ui_out *out, int indent, levels_printed &levels) {
   bool mi = out->is_mi_like_p();
-  print_what what = mi ? LOC_AND_ADDRESS : LOCATION;
+  frame_line_parts what = mi ? frame_line_parts::location_and_address : frame_line_parts::location;
   if (flags.location && !mi) {
-    print_what user_what;
-    if (user_frame_info_print_what(&user_what)) what = user_what;
+    frame_line_parts user_what;
+    if (user_frame_line_parts(&user_what)) what = user_what;
   }
   value_print_options opts;
   copy_user_print_options(&opts);
@@ -325,7 +323,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
       }
     }
   }
-  bool location = flags.location && !mi && what != SRC_LINE;
+  bool location = flags.location && !mi && what != frame_line_parts::source_line;
   check(zekpy_catch([&] {
     if (flags.level && (location || (mi && (flags.location || flags.args)))) {
       if (!levels.insert(frame).second) {
@@ -342,7 +340,8 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   if (location || (mi && flags.location)) {
     check(zekpy_catch([&] {
       if (opts.addresses && has_addr &&
-          (!sal.st || frame_show_address(frame, sal) || what == LOC_AND_ADDRESS)) {
+          (!sal.st || frame_line_shows_address(frame, sal) ||
+           what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
         out->address_field("addr", zekarch_addr_bit(arch), address);
         if (get_frame_pc_masked(frame)) out->string_field("pac", " [PAC]");
@@ -404,7 +403,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   }
 
   bool source_printed = false;
-  if ((location && what != SHORT_LOCATION) || (mi && flags.location)) {
+  if ((location && what != frame_line_parts::short_location) || (mi && flags.location)) {
     source_printed = true;
     annotation_frame_source_begin();
     if (PyObject_HasAttrString(filter, "filename")) {
@@ -437,11 +436,12 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         }));
       }
     }
-    if (mi) out->string_field("arch", zekarch_vof_arch_info(arch)->printable_name);
+    if (mi) out->string_field("arch", architecture_name(arch));
   }
 
   check(zekpy_catch([&] {
-    if (!mi && (what == SRC_LINE || what == SRC_AND_LOC)) {
+    if (!mi &&
+        (what == frame_line_parts::source_line || what == frame_line_parts::source_and_location)) {
       if (source_printed) out->output_text("\n");
       if (sal.st) print_source_line_range(sal.st, sal.line, sal.line + 1, 0);
       annotation_frame_end();

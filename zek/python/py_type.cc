@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "zek/api/architectures.h"
 #include "zek/api/cxx_names.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_printing.h"
 #include "zek/api/type_queries.h"
-#include "zek/arch/arch_utils.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
@@ -806,7 +806,7 @@ struct python_type_printers : type_name_printers {
 
 const char *python_type_printers::name_of(type *t) {
   if (!recognizers || !zekpy_globals().initialized) return nullptr;
-  zekpy_enter guard(current_architecture(), current_source_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   zekpy_ref type_obj(type_to_type_object(t));
   scoped_callback_hold hold("a Python type printer");
   zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
@@ -832,7 +832,7 @@ const char *python_type_printers::name_of(type *t) {
 std::unique_ptr<type_name_printers> begin_type_printers() {
   if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module) return nullptr;
   auto printers = std::make_unique<python_type_printers>();
-  zekpy_enter guard(current_architecture(), current_source_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   zekpy_ref module(PyImport_ImportModule("zek.types"));
   zekpy_ref get(module ? PyObject_GetAttrString(module.get(), "get_type_recognizers") : nullptr);
   printers->recognizers = get ? PyObject_CallNoArgs(get.get()) : nullptr;
@@ -842,7 +842,7 @@ std::unique_ptr<type_name_printers> begin_type_printers() {
 
 python_type_printers::~python_type_printers() {
   if (recognizers && zekpy_globals().initialized) {
-    zekpy_enter guard(current_architecture(), current_source_language());
+    zekpy_enter guard(selected_architecture(), current_source_language());
     Py_CLEAR(recognizers);
   }
 }

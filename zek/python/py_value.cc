@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_queries.h"
-#include "zek/arch/arch_utils.h"
 #include "zek/inferior/target_access.h"
 #include "zek/python/python_internal.h"
 #include "zek/types/builtin_types.h"
@@ -55,7 +55,7 @@ value_registry &registry() {
   return r;
 }
 
-zekarch *arch() { return python_zekarch() ? python_zekarch() : current_architecture(); }
+zekarch *arch() { return python_zekarch() ? python_zekarch() : selected_architecture(); }
 const language_defn *python_or_current_language() {
   return python_language() ? python_language() : current_source_language();
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/architectures.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_queries.h"
-#include "zek/arch/arch_utils.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/symtab/objfiles.h"
@@ -23,7 +23,7 @@ static const char zek_source_file[] = "python/py-xmethods";
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(current_architecture(), current_source_language());
+  return zekpy_enter(selected_architecture(), current_source_language());
 }
 
 class python_xmethod_worker : public xmethod_worker {

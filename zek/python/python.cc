@@ -2,6 +2,7 @@
 // "python" and "python-interactive" commands, the print-stack setting, the
 // error crossing between the debugger and Python, and Python's entries in
 // the extension-language dispatch.
+#include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_queries.h"
@@ -16,7 +17,6 @@
 #include <string>
 
 #include "toolchain_config.h"
-#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
@@ -112,7 +112,7 @@ bool zekpy_string_to_host(PyObject *obj, std::string *out) {
 }
 
 bool zekpy_string_to_target(PyObject *obj, std::string *out) {
-  zekarch *arch = python_zekarch() ? python_zekarch() : current_architecture();
+  zekarch *arch = python_zekarch() ? python_zekarch() : selected_architecture();
   return encode_string(obj, target_charset_name(arch), out);
 }
 
@@ -239,7 +239,7 @@ scoped_debugger_language::~scoped_debugger_language() { restore_ext_lang(m_saved
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(current_architecture(), current_source_language());
+  return zekpy_enter(selected_architecture(), current_source_language());
 }
 
 // Runs TEXT as the interpreter's simple string: its own traceback is
@@ -559,7 +559,7 @@ void zekpy_finalize(void *) {
   if (!zekpy_globals().initialized) return;
   active_ext_lang_state *active = activate_ext_lang(&extension_language_python);
   PyEval_RestoreThread(zekpy_globals().saved_thread_state);
-  zekpy_globals().arch = current_architecture();
+  zekpy_globals().arch = selected_architecture();
   zekpy_globals().language = current_source_language();
   zekpy_release_inferiors();
   Py_FinalizeEx();
