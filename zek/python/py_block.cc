@@ -9,6 +9,7 @@
 #include <vector>
 #include <string>
 
+#include "zek/api/frames.h"
 #include "zek/api/languages.h"
 #include "zek/inferior/progspace.h"
 #include "zek/python/objfile_files.h"
@@ -958,7 +959,7 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
   block_symbol found;
   this_field_lookup_result this_hit;
   if (!zekpy_catch([&] {
-        if (!block_obj) b = get_frame_block(get_selected_frame("No frame selected."), nullptr);
+        if (!block_obj) b = frame_block_of(selected_frame_or("No frame selected."));
         found = lookup_symbol_in_language_scope(name, b, domain, current_source_language_code(),
                                                 &this_hit);
       }))

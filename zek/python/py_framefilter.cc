@@ -296,8 +296,8 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
     frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame_info(py_frame.get())
                                                   : nullptr;
     if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
-    sal = find_frame_sal(frame);
-    arch = get_frame_arch(frame);
+    sal = frame_source_position(frame);
+    arch = frame_arch_of(frame);
   }));
 
   if (flags.locals && flags.args && !flags.location) {
@@ -329,10 +329,10 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
       if (!levels.insert(frame).second) {
         out->skipped_field("level");
       } else {
-        annotation_frame_begin(get_frame_level(frame),
+        annotation_frame_begin(frame_level_of(frame),
                                target_address_string(zekarch_addr_bit(arch), address));
         out->output_text("#");
-        out->signed_field_aligned(2, align_left, "level", get_frame_level(frame));
+        out->signed_field_aligned(2, align_left, "level", frame_level_of(frame));
       }
     }
   }));
@@ -344,7 +344,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
            what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
         out->address_field("addr", zekarch_addr_bit(arch), address);
-        if (get_frame_pc_masked(frame)) out->string_field("pac", " [PAC]");
+        if (frame_pc_is_masked(frame)) out->string_field("pac", " [PAC]");
         annotation_frame_address_end();
         out->output_text(" in ");
       }
@@ -505,7 +505,7 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, fr
     return frame_filter_answer::no_filters;
   zekarch *arch;
   try {
-    arch = get_frame_arch(frame);
+    arch = frame_arch_of(frame);
   } catch (const zek_exception_error &) {
     return frame_filter_answer::no_filters;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zek/api/architectures.h"
+#include "zek/api/frames.h"
 #include "zek/api/languages.h"
 #include "zek/api/registers.h"
 #include "zek/api/unwinders.h"
@@ -152,8 +153,8 @@ PyObject *pending_str(PyObject *self) {
   if (!frame) return PyUnicode_FromString("Stale PendingFrame instance");
   std::string text;
   if (!zekpy_catch([&] {
-        text = std::string("SP=") + hex_string(frame_stack_pointer(frame)) +
-               ",PC=" + hex_string(get_frame_pc(frame));
+        text = std::string("SP=") + hex_string(frame_sp_of(frame)) +
+               ",PC=" + hex_string(frame_pc_of(frame));
       }))
     return nullptr;
   return PyUnicode_FromString(text.c_str());
@@ -195,11 +196,11 @@ PyObject *pending_create_unwind_info(PyObject *self, PyObject *args) {
   frame_id id;
   if (pyuw_attribute_as_address(id_obj, "pc", &pc)) {
     if (pyuw_attribute_as_address(id_obj, "special", &special))
-      id = make_frame_id_special(sp, pc, special);
+      id = frame_id_from_special(sp, pc, special);
     else
-      id = make_frame_id(sp, pc);
+      id = frame_id_from(sp, pc);
   } else {
-    id = make_frame_id_stack_only(sp);
+    id = frame_id_from_stack(sp);
   }
   // An attribute that was there but unreadable leaves its part out.
   PyErr_Clear();
@@ -288,7 +289,7 @@ PyObject *info_str(PyObject *self) {
   if (!zekpy_catch([&] {
         string_file stb;
         stb.write_string("Frame ID: ");
-        stb.write_string(frame_id_to_string(info->id).c_str());
+        stb.write_string(frame_id_text(info->id).c_str());
         stb.write_string("\nSaved registers: (");
         const char *sep = "";
         for (const saved_reg &r : *info->saved_regs) {
@@ -325,7 +326,7 @@ void debug_printf(const char *fmt, ...) {
 void pyuw_this_id(void *cache, frame_id *id) {
   *id = static_cast<pyuw_cached_frame *>(cache)->id;
   if (state().debug_level >= 1)
-    debug_printf("%s: frame_id: %s\n", "pyuw_this_id", frame_id_to_string(*id).c_str());
+    debug_printf("%s: frame_id: %s\n", "pyuw_this_id", frame_id_text(*id).c_str());
 }
 
 value *pyuw_prev_register(frame_info *frame, void *cache, int regnum) {
@@ -366,8 +367,8 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
   scoped_callback_hold hold("a Python unwinder");
   if (state().debug_level > 2)
     debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
-                 target_address_string(zekarch_addr_bit(arch), frame_stack_pointer(this_frame)),
-                 target_address_string(zekarch_addr_bit(arch), get_frame_pc(this_frame)));
+                 target_address_string(zekarch_addr_bit(arch), frame_sp_of(this_frame)),
+                 target_address_string(zekarch_addr_bit(arch), frame_pc_of(this_frame)));
   PyTypeObject *tp = state().pending_type;
   PyObject *pending = tp->tp_alloc(tp, 0);
   if (!pending) {
