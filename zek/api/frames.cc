@@ -1,7 +1,9 @@
 // What the front ends show of a frame: see frames.h.
 #include "zek/api/frames.h"
 
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
 #include "zek/commands/frame_filters.h"
 #include "zek/commands/stack.h"
 #include "zek/symtab/block.h"
@@ -57,3 +59,139 @@ std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists wh
   }
   return found;
 }
+
+std::string frame_function(frame_info *frame, symbol **function) {
+  language lang;
+  return frame_function_name(frame, &lang, function);
+}
+
+symbol *function_at_pc(uint64_t pc) { return find_function_at_pc(pc); }
+
+namespace {
+
+entry_value_form form_of(const char *entry_kind) {
+  if (entry_kind == print_entry_values_only) return entry_value_form::entry_only;
+  if (entry_kind == print_entry_values_compact) return entry_value_form::compact;
+  return entry_value_form::plain;
+}
+
+void copy_argument(frame_arg &from, listed_argument *to) {
+  to->sym = from.sym;
+  to->val = from.val;
+  to->error = std::move(from.error);
+  to->has_error = from.has_error;
+  to->form = form_of(from.entry_kind);
+}
+
+}  // namespace
+
+void read_listed_argument(symbol *sym, frame_info *frame, listed_argument *arg,
+                          listed_argument *entry) {
+  frame_arg read, at_entry;
+  read_frame_arg(user_frame_print_options, sym, frame, &read, &at_entry);
+  copy_argument(read, arg);
+  copy_argument(at_entry, entry);
+}
+
+const char *listed_symbol_name(const symbol *sym) { return symbol_print_name(sym); }
+
+bool user_frame_line_parts(frame_line_parts *parts) {
+  print_what what;
+  if (!user_frame_info_print_what(&what)) return false;
+  switch (what) {
+    case SRC_LINE:
+      *parts = frame_line_parts::source_line;
+      break;
+    case SRC_AND_LOC:
+      *parts = frame_line_parts::source_and_location;
+      break;
+    case LOC_AND_ADDRESS:
+      *parts = frame_line_parts::location_and_address;
+      break;
+    case SHORT_LOCATION:
+      *parts = frame_line_parts::short_location;
+      break;
+    default:
+      *parts = frame_line_parts::location;
+      break;
+  }
+  return true;
+}
+
+bool frame_line_shows_address(frame_info *frame, const symtab_and_line &sal) {
+  return frame_show_address(frame, sal);
+}
+
+static_assert(static_cast<int>(frame_kind::normal) == NORMAL_FRAME &&
+              static_cast<int>(frame_kind::dummy) == DUMMY_FRAME &&
+              static_cast<int>(frame_kind::inline_call) == INLINE_FRAME &&
+              static_cast<int>(frame_kind::tailcall) == TAILCALL_FRAME &&
+              static_cast<int>(frame_kind::sigtramp) == SIGTRAMP_FRAME &&
+              static_cast<int>(frame_kind::arch) == ARCH_FRAME &&
+              static_cast<int>(frame_kind::sentinel) == SENTINEL_FRAME);
+static_assert(static_cast<int>(frame_stop::none) == UNWIND_NO_REASON &&
+              static_cast<int>(frame_stop::null_id) == UNWIND_NULL_ID &&
+              static_cast<int>(frame_stop::outermost) == UNWIND_OUTERMOST &&
+              static_cast<int>(frame_stop::unavailable) == UNWIND_UNAVAILABLE &&
+              static_cast<int>(frame_stop::inner_id) == UNWIND_INNER_ID &&
+              static_cast<int>(frame_stop::same_id) == UNWIND_SAME_ID &&
+              static_cast<int>(frame_stop::no_saved_pc) == UNWIND_NO_SAVED_PC &&
+              static_cast<int>(frame_stop::memory_error) == UNWIND_MEMORY_ERROR);
+
+frame_info *innermost_frame() { return get_current_frame(); }
+
+frame_info *selected_frame_or(const char *message) { return get_selected_frame(message); }
+
+void select_frame_quietly(frame_info *frame) { make_frame_selected(frame); }
+
+frame_info *caller_of_frame(frame_info *frame) { return get_prev_frame(frame); }
+
+frame_info *callee_of_frame(frame_info *frame) { return get_next_frame(frame); }
+
+void forget_frames() { reinit_frame_cache(); }
+
+frame_info *frame_of_id(const frame_id &id) { return find_frame_by_id(id); }
+
+frame_id id_of_frame(frame_info *frame) { return get_frame_id(frame); }
+
+bool frame_ids_equal(const frame_id &a, const frame_id &b) { return frame_id_eq(a, b); }
+
+std::string frame_id_text(const frame_id &id) { return frame_id_to_string(id); }
+
+frame_id frame_id_from(uint64_t stack, uint64_t code) { return make_frame_id(stack, code); }
+
+frame_id frame_id_from_special(uint64_t stack, uint64_t code, uint64_t special) {
+  return make_frame_id_special(stack, code, special);
+}
+
+frame_id frame_id_from_stack(uint64_t stack) { return make_frame_id_stack_only(stack); }
+
+int frame_level_of(frame_info *frame) { return get_frame_level(frame); }
+
+frame_kind frame_kind_of(frame_info *frame) {
+  return static_cast<frame_kind>(get_frame_type(frame));
+}
+
+frame_stop frame_stop_reason_of(frame_info *frame) {
+  return static_cast<frame_stop>(get_frame_unwind_stop_reason(frame));
+}
+
+const char *frame_stop_text(frame_stop reason) {
+  return stop_reason_text(static_cast<unwind_stop_reason>(reason));
+}
+
+uint64_t frame_pc_of(frame_info *frame) { return get_frame_pc(frame); }
+
+bool frame_pc_if_known(frame_info *frame, uint64_t *pc) {
+  return get_frame_pc_if_available(frame, pc);
+}
+
+bool frame_pc_is_masked(frame_info *frame) { return get_frame_pc_masked(frame); }
+
+uint64_t frame_sp_of(frame_info *frame) { return frame_stack_pointer(frame); }
+
+zekarch *frame_arch_of(frame_info *frame) { return get_frame_arch(frame); }
+
+const block *frame_block_of(frame_info *frame) { return get_frame_block(frame, nullptr); }
+
+symtab_and_line frame_source_position(frame_info *frame) { return find_frame_sal(frame); }

@@ -9,10 +9,9 @@
 #include <vector>
 #include <string>
 
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
+#include "zek/api/frames.h"
+#include "zek/api/languages.h"
 #include "zek/inferior/progspace.h"
-#include "zek/lang/language.h"
 #include "zek/python/objfile_files.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
@@ -960,8 +959,8 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
   block_symbol found;
   this_field_lookup_result this_hit;
   if (!zekpy_catch([&] {
-        if (!block_obj) b = get_frame_block(get_selected_frame("No frame selected."), nullptr);
-        found = lookup_symbol_in_language_scope(name, b, domain, current_language()->la_language,
+        if (!block_obj) b = frame_block_of(selected_frame_or("No frame selected."));
+        found = lookup_symbol_in_language_scope(name, b, domain, current_source_language_code(),
                                                 &this_hit);
       }))
     return nullptr;

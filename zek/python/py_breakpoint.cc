@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/api/languages.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/language.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
@@ -357,7 +357,7 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
       made.qualified = qualified_match != 0;
       made.internal = internal_bp != 0;
       made.temporary = temporary_bp != 0;
-      create_script_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), made);
+      create_script_breakpoint(python_zekarch() ? python_zekarch() : selected_architecture(), made);
     } else if (type == watchpoint_code) {
       watch_access how;
       if (access == static_cast<int>(watch_access::write))
@@ -422,7 +422,7 @@ PyObject *zekpy_breakpoints(PyObject *, PyObject *) {
 }
 
 zekarch *arch_of(breakpoint *b) {
-  return breakpoint_arch(b) ? breakpoint_arch(b) : current_architecture();
+  return breakpoint_arch(b) ? breakpoint_arch(b) : selected_architecture();
 }
 
 void deliver(const char *registry_name, PyObject *object) {
@@ -435,7 +435,7 @@ void on_created(breakpoint *b) {
   if (!zekpy_globals().initialized) return;
   if (!user_breakpoint(b) && !state().pending) return;
   if (!gets_object(b)) return;
-  zekpy_enter guard(arch_of(b), current_language());
+  zekpy_enter guard(arch_of(b), current_source_language());
   PyObject *obj;
   if (state().pending) {
     obj = state().pending;
@@ -459,7 +459,7 @@ void on_created(breakpoint *b) {
 
 void on_deleted(breakpoint *b) {
   if (!zekpy_globals().initialized || !breakpoint_script_object(b)) return;
-  zekpy_enter guard(arch_of(b), current_language());
+  zekpy_enter guard(arch_of(b), current_source_language());
   PyObject *obj = script_object(b);
   deliver("breakpoint_deleted", obj);
   --state().live_count;
@@ -473,7 +473,7 @@ void on_deleted(breakpoint *b) {
 // becomes invalid.
 void on_freed(breakpoint *b) {
   if (!zekpy_globals().initialized || !breakpoint_script_object(b)) return;
-  zekpy_enter guard(arch_of(b), current_language());
+  zekpy_enter guard(arch_of(b), current_source_language());
   PyObject *obj = script_object(b);
   --state().live_count;
   self_of(obj)->bp = nullptr;
@@ -485,7 +485,7 @@ void on_modified(breakpoint *modified) {
   if (!zekpy_globals().initialized) return;
   breakpoint *b = breakpoint_numbered(breakpoint_number(modified));
   if (!b || !breakpoint_script_object(b)) return;
-  zekpy_enter guard(arch_of(b), current_language());
+  zekpy_enter guard(arch_of(b), current_source_language());
   deliver("breakpoint_modified", script_object(b));
 }
 
@@ -500,7 +500,7 @@ int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint
   if (!b || !zekpy_globals().initialized) return 0;
   PyObject *obj = script_object(b);
   if (!obj) return 0;
-  zekpy_enter guard(arch_of(b), current_language());
+  zekpy_enter guard(arch_of(b), current_source_language());
   return PyObject_HasAttrString(obj, "stop");
 }
 
@@ -508,7 +508,7 @@ ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *, 
   if (!b || !zekpy_globals().initialized) return EXT_LANG_BP_STOP_UNSET;
   PyObject *obj = script_object(b);
   if (!obj) return EXT_LANG_BP_STOP_UNSET;
-  zekpy_enter guard(arch_of(b), current_language());
+  zekpy_enter guard(arch_of(b), current_source_language());
   scoped_callback_hold hold("a Python breakpoint stop method");
   // The method may delete the breakpoint, which drops its reference.
   zekpy_ref keep(obj);

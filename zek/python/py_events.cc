@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <string>
 
-#include "zek/arch/arch_utils.h"
+#include "zek/api/architectures.h"
+#include "zek/api/languages.h"
 #include "zek/api/breakpoints.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/objfiles.h"
@@ -342,7 +342,7 @@ template <typename F>
 void handle(zekarch *arch, const language_defn *language, F &&producer) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(arch ? arch : current_architecture(), language);
+    zekpy_enter guard(arch ? arch : selected_architecture(), language);
     scoped_callback_hold hold("a Python event handler");
     if (producer() < 0) zekpy_print_stack();
   } catch (const zek_exception &) {
@@ -350,7 +350,7 @@ void handle(zekarch *arch, const language_defn *language, F &&producer) {
   }
 }
 
-zekarch *target_arch() { return target_zekarch(); }
+zekarch *target_arch() { return program_architecture(); }
 
 }  // namespace
 
@@ -364,20 +364,20 @@ void zekpy_attach_event_observers() {
         if (inferior_ptid == null_ptid) return;
         thread_info *tp = current_thread_or_null();
         auto sig = static_cast<zek_signal>(tp ? tp->suspend.stop_signal : 0);
-        handle(current_architecture(), current_language(),
+        handle(selected_architecture(), current_source_language(),
                [&] { return evpy_emit_stop(chain, sig); });
       },
       &stop_token);
   obs::events.target_resumed.remove_observer(cont_token);
   obs::events.target_resumed.add_observer(
       [](const ptid_t &) {
-        handle(target_arch(), current_language(), [] {
+        handle(target_arch(), current_source_language(), [] {
           return emit_event("cont", EV_CONTINUE, [](PyObject *e) { return set_thread(e); });
         });
       },
       &cont_token);
   auto call_event = [](zekpy_event_kind kind, const ptid_t &ptid, CORE_ADDR address) {
-    handle(target_arch(), current_language(), [&] {
+    handle(target_arch(), current_source_language(), [&] {
       return emit_event("inferior_call", kind, [&](PyObject *e) {
         if (set_owned(e, "ptid", zekpy_create_ptid_object(ptid)) < 0) return -1;
         return set_owned(e, "address", PyLong_FromUnsignedLongLong(address));
@@ -399,7 +399,7 @@ void zekpy_attach_event_observers() {
   obs::events.memory_changed.remove_observer(memory_token);
   obs::events.memory_changed.add_observer(
       [](inferior *, CORE_ADDR address, ssize_t length, const zek_byte *) {
-        handle(target_arch(), current_language(), [&] {
+        handle(target_arch(), current_source_language(), [&] {
           return emit_event("memory_changed", EV_MEMORY_CHANGED, [&](PyObject *e) {
             if (set_owned(e, "address", PyLong_FromUnsignedLongLong(address)) < 0) return -1;
             return set_owned(e, "length", PyLong_FromSsize_t(length));
@@ -410,7 +410,7 @@ void zekpy_attach_event_observers() {
   obs::events.register_changed.remove_observer(register_token);
   obs::events.register_changed.add_observer(
       [](frame_info *frame, int regnum) {
-        handle(target_arch(), current_language(), [&] {
+        handle(target_arch(), current_source_language(), [&] {
           return emit_event("register_changed", EV_REGISTER_CHANGED, [&](PyObject *e) {
             if (set_owned(e, "frame", zekpy_frame_object(frame)) < 0) return -1;
             return set_owned(e, "regnum", PyLong_FromLong(regnum));
@@ -421,7 +421,7 @@ void zekpy_attach_event_observers() {
   obs::events.inferior_exit.remove_observer(exit_token);
   obs::events.inferior_exit.add_observer(
       [](inferior *inf) {
-        handle(target_arch(), current_language(), [&] {
+        handle(target_arch(), current_source_language(), [&] {
           return emit_event("exited", EV_EXITED, [&](PyObject *e) {
             if (inf->exit_code_valid &&
                 set_owned(e, "exit_code", PyLong_FromLongLong(inf->exit_code)) < 0)
@@ -434,7 +434,7 @@ void zekpy_attach_event_observers() {
   obs::events.new_objfile.remove_observer(objfile_token);
   obs::events.new_objfile.add_observer(
       [](objfile *of) {
-        handle(of ? objfile_architecture(of) : target_arch(), current_language(), [&] {
+        handle(of ? objfile_architecture(of) : target_arch(), current_source_language(), [&] {
           if (!of)
             return emit_event("clear_objfiles", EV_CLEAR_OBJFILES, [](PyObject *e) {
               return set_owned(e, "progspace", pspace_to_pspace_object(current_program_space()));

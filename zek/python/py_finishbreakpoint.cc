@@ -1,16 +1,15 @@
 // zek.FinishBreakpoint: a temporary breakpoint at a frame's return address
 // that captures the function's return value, and the check that reports
 // and deletes the finish breakpoints whose frame went another way.
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/blockframe.h"
-#include "zek/arch/frame.h"
+#include "zek/api/architectures.h"
+#include "zek/api/frames.h"
+#include "zek/api/languages.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/execution.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/symtab.h"
@@ -77,17 +76,17 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
         return;
       }
     } else {
-      frame = get_current_frame();
+      frame = innermost_frame();
     }
-    prev = get_prev_frame(frame);
+    prev = caller_of_frame(frame);
     if (!prev) {
       PyErr_SetString(PyExc_ValueError,
                       "\"FinishBreakpoint\" not meaningful in the outermost frame.");
-    } else if (get_frame_type(prev) == DUMMY_FRAME) {
+    } else if (frame_kind_of(prev) == frame_kind::dummy) {
       PyErr_SetString(PyExc_ValueError, "\"FinishBreakpoint\" cannot be set on a dummy frame.");
     } else {
-      caller_id = get_frame_id(prev);
-      if (frame_id_eq(caller_id, null_frame_id))
+      caller_id = id_of_frame(prev);
+      if (frame_ids_equal(caller_id, null_frame_id))
         PyErr_SetString(PyExc_ValueError, "Invalid ID for the `frame' object.");
     }
   });
@@ -108,8 +107,8 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   Py_CLEAR(f->function_value);
   try {
     CORE_ADDR pc;
-    if (get_frame_pc_if_available(frame, &pc)) {
-      if (symbol *function = find_function_at_pc(pc)) {
+    if (frame_pc_if_known(frame, &pc)) {
+      if (symbol *function = function_at_pc(pc)) {
         type *ret = check_typedef(TYPE_TARGET_TYPE(check_typedef(symbol_type(function))));
         if (ret && TYPE_CODE(ret) != TYPE_CODE_VOID) {
           f->return_type = type_to_type_object(ret);
@@ -129,9 +128,9 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   f->base.bp = nullptr;
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
-    CORE_ADDR address = get_frame_pc(prev);
-    create_address_breakpoint(python_zekarch() ? python_zekarch() : current_architecture(), address,
-                              thread, internal_bp != 0);
+    CORE_ADDR address = frame_pc_of(prev);
+    create_address_breakpoint(python_zekarch() ? python_zekarch() : selected_architecture(),
+                              address, thread, internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;
@@ -157,7 +156,7 @@ void detect_out_of_scope(breakpoint *hit) {
     if (breakpoint_program_space(b) != current_inferior()->pspace) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
-      if (target_supplies_registers() && find_frame_by_id(breakpoint_frame(b))) return;
+      if (target_supplies_registers() && frame_of_id(breakpoint_frame(b))) return;
       if (breakpoint_enabled(b) && PyObject_HasAttrString(obj, "out_of_scope")) {
         zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
         if (!r) zekpy_print_stack();
@@ -226,7 +225,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(current_architecture(), current_language());
+        zekpy_enter guard(selected_architecture(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
@@ -235,7 +234,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(target_zekarch(), current_language());
+        zekpy_enter guard(program_architecture(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(nullptr);
       },

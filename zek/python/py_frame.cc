@@ -4,11 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/disasm.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/api/architectures.h"
+#include "zek/api/disassembly.h"
+#include "zek/api/frames.h"
+#include "zek/api/registers.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
@@ -48,8 +47,8 @@ frame_object *self_of(PyObject *self) { return reinterpret_cast<frame_object *>(
 
 frame_info *find_of(PyObject *self) {
   frame_object *f = self_of(self);
-  frame_info *fi = find_frame_by_id(f->id);
-  if (fi && f->frame_id_is_next) fi = get_prev_frame(fi);
+  frame_info *fi = frame_of_id(f->id);
+  if (fi && f->frame_id_is_next) fi = caller_of_frame(fi);
   return fi;
 }
 
@@ -74,16 +73,14 @@ PyObject *frapy_is_valid(PyObject *self, PyObject *) {
 
 PyObject *frapy_name(PyObject *self, PyObject *) {
   std::string name;
-  language lang;
-  if (!zekpy_catch([&] { name = frame_function_name(require(self), &lang, nullptr); }))
-    return nullptr;
+  if (!zekpy_catch([&] { name = frame_function(require(self), nullptr); })) return nullptr;
   if (name.empty()) Py_RETURN_NONE;
   return zekpy_host_to_string(name.c_str());
 }
 
 PyObject *frapy_type(PyObject *self, PyObject *) {
   int t = 0;
-  if (!zekpy_catch([&] { t = get_frame_type(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { t = static_cast<int>(frame_kind_of(require(self))); })) return nullptr;
   return PyLong_FromLong(t);
 }
 
@@ -94,13 +91,14 @@ PyObject *frapy_architecture(PyObject *self, PyObject *) {
 
 PyObject *frapy_unwind_stop_reason(PyObject *self, PyObject *) {
   int reason = 0;
-  if (!zekpy_catch([&] { reason = get_frame_unwind_stop_reason(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { reason = static_cast<int>(frame_stop_reason_of(require(self))); }))
+    return nullptr;
   return PyLong_FromLong(reason);
 }
 
 PyObject *frapy_pc(PyObject *self, PyObject *) {
   CORE_ADDR pc = 0;
-  if (!zekpy_catch([&] { pc = get_frame_pc(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { pc = frame_pc_of(require(self)); })) return nullptr;
   return PyLong_FromUnsignedLongLong(pc);
 }
 
@@ -110,8 +108,7 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     frame_info *fi = require(self);
-    int regnum =
-        register_number_by_name(get_frame_arch(fi), name, static_cast<int>(std::strlen(name)));
+    int regnum = register_number_of(frame_arch_of(fi), name, static_cast<int>(std::strlen(name)));
     value *v = regnum < 0 ? nullptr : register_value_in_frame(regnum, fi);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
@@ -126,7 +123,7 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
   const block *innermost = nullptr;
   const block *fn_block = nullptr;
   if (!zekpy_catch([&] {
-        innermost = get_frame_block(require(self), nullptr);
+        innermost = frame_block_of(require(self));
         for (fn_block = innermost; fn_block && !block_function(fn_block);
              fn_block = block_superblock(fn_block)) {
         }
@@ -141,29 +138,29 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
   symbol *fn = nullptr;
-  language lang;
-  if (!zekpy_catch([&] { frame_function_name(require(self), &lang, &fn); })) return nullptr;
+  if (!zekpy_catch([&] { frame_function(require(self), &fn); })) return nullptr;
   if (!fn) Py_RETURN_NONE;
   return symbol_to_symbol_object(fn);
 }
 
 PyObject *frapy_older(PyObject *self, PyObject *) {
   frame_info *prev = nullptr;
-  if (!zekpy_catch([&] { prev = get_prev_frame(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { prev = caller_of_frame(require(self)); })) return nullptr;
   if (!prev) Py_RETURN_NONE;
   return zekpy_frame_object(prev);
 }
 
 PyObject *frapy_newer(PyObject *self, PyObject *) {
   frame_info *next = nullptr;
-  if (!zekpy_catch([&] { next = get_next_frame(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { next = callee_of_frame(require(self)); })) return nullptr;
   if (!next) Py_RETURN_NONE;
   return zekpy_frame_object(next);
 }
 
 PyObject *frapy_find_sal(PyObject *self, PyObject *) {
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = symtab_and_line_to_sal_object(find_frame_sal(require(self))); });
+  zekpy_catch(
+      [&] { result = symtab_and_line_to_sal_object(frame_source_position(require(self))); });
   return result;
 }
 
@@ -187,7 +184,7 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
     }
     if (!zekpy_catch([&] {
           if (!b)
-            b = get_frame_block(require(self), nullptr);
+            b = frame_block_of(require(self));
           else
             require(self);
           block_symbol found = lookup_symbol_in_scope(name.c_str(), b, VAR_DOMAIN);
@@ -209,17 +206,17 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
 }
 
 PyObject *frapy_select(PyObject *self, PyObject *) {
-  if (!zekpy_catch([&] { make_frame_selected(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { select_frame_quietly(require(self)); })) return nullptr;
   Py_RETURN_NONE;
 }
 
 PyObject *frapy_str(PyObject *self) {
-  return PyUnicode_FromString(frame_id_to_string(self_of(self)->id).c_str());
+  return PyUnicode_FromString(frame_id_text(self_of(self)->id).c_str());
 }
 
 PyObject *frapy_richcompare(PyObject *self, PyObject *other, int op) {
   if (!zekpy_is_frame_object(other) || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
-  bool equal = frame_id_eq(self_of(self)->id, self_of(other)->id);
+  bool equal = frame_ids_equal(self_of(self)->id, self_of(other)->id);
   return PyBool_FromLong(op == Py_EQ ? equal : !equal);
 }
 
@@ -235,7 +232,7 @@ zekarch *arch_of(PyObject *self) {
 PyObject *archpy_name(PyObject *self, PyObject *) {
   zekarch *a = arch_of(self);
   if (!a) return nullptr;
-  return PyUnicode_FromString(zekarch_vof_arch_info(a)->printable_name);
+  return PyUnicode_FromString(architecture_name(a));
 }
 
 PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
@@ -288,8 +285,7 @@ PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
     if (!dict || PyList_Append(list.get(), dict.get()) < 0) return nullptr;
     string_file text;
     int length = 0;
-    if (!zekpy_catch([&] { length = print_one_instruction(a, pc, &text, nullptr); }))
-      return nullptr;
+    if (!zekpy_catch([&] { length = print_instruction(a, pc, &text); })) return nullptr;
     const std::string &asm_text = text.string();
     zekpy_ref addr(PyLong_FromUnsignedLongLong(pc));
     zekpy_ref insn(PyUnicode_FromString(asm_text.empty() ? "<unknown>" : asm_text.c_str()));
@@ -317,13 +313,13 @@ void *archpy_make_arch_object(zekarch *a) {
 
 PyObject *zekpy_newest_frame(PyObject *, PyObject *) {
   frame_info *fi = nullptr;
-  if (!zekpy_catch([&] { fi = get_current_frame(); })) return nullptr;
+  if (!zekpy_catch([&] { fi = innermost_frame(); })) return nullptr;
   return zekpy_frame_object(fi);
 }
 
 PyObject *zekpy_selected_frame(PyObject *, PyObject *) {
   frame_info *fi = nullptr;
-  if (!zekpy_catch([&] { fi = get_selected_frame("No frame is currently selected."); }))
+  if (!zekpy_catch([&] { fi = selected_frame_or("No frame is currently selected."); }))
     return nullptr;
   return zekpy_frame_object(fi);
 }
@@ -331,15 +327,15 @@ PyObject *zekpy_selected_frame(PyObject *, PyObject *) {
 PyObject *zekpy_frame_stop_reason_string(PyObject *, PyObject *args) {
   int reason = 0;
   if (!PyArg_ParseTuple(args, "i", &reason)) return nullptr;
-  if (static_cast<unsigned>(reason) > UNWIND_MEMORY_ERROR) {
+  if (static_cast<unsigned>(reason) > static_cast<unsigned>(frame_stop::memory_error)) {
     PyErr_SetString(PyExc_ValueError, "Invalid frame stop reason.");
     return nullptr;
   }
-  return zekpy_host_to_string(stop_reason_text(static_cast<unwind_stop_reason>(reason)));
+  return zekpy_host_to_string(frame_stop_text(static_cast<frame_stop>(reason)));
 }
 
 PyObject *zekpy_invalidate_cached_frames(PyObject *, PyObject *) {
-  if (!zekpy_catch([] { reinit_frame_cache(); })) return nullptr;
+  if (!zekpy_catch([] { forget_frames(); })) return nullptr;
   Py_RETURN_NONE;
 }
 
@@ -363,22 +359,22 @@ PyObject *zekpy_frame_object(frame_info *fi) {
   if (!o) return nullptr;
   frame_object *f = self_of(o.get());
   if (!zekpy_catch([&] {
-        frame_info *next = get_next_frame(fi);
-        if (!get_prev_frame(fi) && get_frame_unwind_stop_reason(fi) != UNWIND_NO_REASON && next) {
-          f->id = get_frame_id(next);
+        frame_info *next = callee_of_frame(fi);
+        if (!caller_of_frame(fi) && frame_stop_reason_of(fi) != frame_stop::none && next) {
+          f->id = id_of_frame(next);
           f->frame_id_is_next = 1;
         } else {
-          f->id = get_frame_id(fi);
+          f->id = id_of_frame(fi);
           f->frame_id_is_next = 0;
         }
-        f->arch = get_frame_arch(fi);
+        f->arch = frame_arch_of(fi);
       }))
     return nullptr;
   return o.release();
 }
 
 PyObject *zekarch_to_arch_object(zekarch *a) {
-  auto *o = static_cast<PyObject *>(zekarch_data(a, types().arch_slot));
+  auto *o = static_cast<PyObject *>(architecture_slot_value(a, types().arch_slot));
   Py_XINCREF(o);
   return o;
 }
@@ -446,28 +442,28 @@ int zekpy_initialize_frames(PyObject *module) {
   types().arch = make_type(&arch_spec);
   if (!types().arch) return -1;
   // The slot outlives interpreter restarts in one process: register once.
-  static registry_data *arch_slot = register_zekarch_data_post_init(archpy_make_arch_object);
+  static registry_data *arch_slot = new_architecture_slot(archpy_make_arch_object);
   types().arch_slot = arch_slot;
 
   static const struct {
     const char *name;
     int value;
   } constants[] = {
-      {"NORMAL_FRAME", NORMAL_FRAME},
-      {"DUMMY_FRAME", DUMMY_FRAME},
-      {"INLINE_FRAME", INLINE_FRAME},
-      {"TAILCALL_FRAME", TAILCALL_FRAME},
-      {"SIGTRAMP_FRAME", SIGTRAMP_FRAME},
-      {"ARCH_FRAME", ARCH_FRAME},
-      {"SENTINEL_FRAME", SENTINEL_FRAME},
-      {"FRAME_UNWIND_NO_REASON", UNWIND_NO_REASON},
-      {"FRAME_UNWIND_NULL_ID", UNWIND_NULL_ID},
-      {"FRAME_UNWIND_OUTERMOST", UNWIND_OUTERMOST},
-      {"FRAME_UNWIND_UNAVAILABLE", UNWIND_UNAVAILABLE},
-      {"FRAME_UNWIND_INNER_ID", UNWIND_INNER_ID},
-      {"FRAME_UNWIND_SAME_ID", UNWIND_SAME_ID},
-      {"FRAME_UNWIND_NO_SAVED_PC", UNWIND_NO_SAVED_PC},
-      {"FRAME_UNWIND_MEMORY_ERROR", UNWIND_MEMORY_ERROR},
+      {"NORMAL_FRAME", static_cast<int>(frame_kind::normal)},
+      {"DUMMY_FRAME", static_cast<int>(frame_kind::dummy)},
+      {"INLINE_FRAME", static_cast<int>(frame_kind::inline_call)},
+      {"TAILCALL_FRAME", static_cast<int>(frame_kind::tailcall)},
+      {"SIGTRAMP_FRAME", static_cast<int>(frame_kind::sigtramp)},
+      {"ARCH_FRAME", static_cast<int>(frame_kind::arch)},
+      {"SENTINEL_FRAME", static_cast<int>(frame_kind::sentinel)},
+      {"FRAME_UNWIND_NO_REASON", static_cast<int>(frame_stop::none)},
+      {"FRAME_UNWIND_NULL_ID", static_cast<int>(frame_stop::null_id)},
+      {"FRAME_UNWIND_OUTERMOST", static_cast<int>(frame_stop::outermost)},
+      {"FRAME_UNWIND_UNAVAILABLE", static_cast<int>(frame_stop::unavailable)},
+      {"FRAME_UNWIND_INNER_ID", static_cast<int>(frame_stop::inner_id)},
+      {"FRAME_UNWIND_SAME_ID", static_cast<int>(frame_stop::same_id)},
+      {"FRAME_UNWIND_NO_SAVED_PC", static_cast<int>(frame_stop::no_saved_pc)},
+      {"FRAME_UNWIND_MEMORY_ERROR", static_cast<int>(frame_stop::memory_error)},
   };
   for (const auto &c : constants)
     if (PyModule_AddIntConstant(module, c.name, c.value) < 0) return -1;

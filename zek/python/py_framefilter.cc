@@ -5,14 +5,12 @@
 #include <string>
 #include <unordered_set>
 
+#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/api/languages.h"
+#include "zek/api/symbols.h"
+#include "zek/api/value_display.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/demangle.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/annotate.h"
@@ -88,10 +86,9 @@ void extract_sym(PyObject *item, sym_item *out) {
       PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
       throw bt_failure{};
     }
-    out->name = demangle() || !out->sym->linkage_name ? symbol_source_name(out->sym)
-                                                      : out->sym->linkage_name;
-    out->language = language_mode() == language_mode_manual ? current_language()
-                                                            : language_by_code(out->sym->lang);
+    out->name = print_demangled_names() || !out->sym->linkage_name ? symbol_source_name(out->sym)
+                                                                   : out->sym->linkage_name;
+    out->language = listing_language(out->sym);
   } else {
     PyErr_SetString(PyExc_RuntimeError,
                     "Unexpected value.  Expecting a zek.Symbol or a Python string.");
@@ -116,30 +113,26 @@ bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
 
 void print_type_field(ui_out *out, value *v) {
   string_file stb;
-  print_type_current_language(value_type(v), "", &stb, -1);
+  stb.write_string(type_text(value_type(v)).c_str());
   out->stream_field("type", stb);
 }
 
 void py_print_value(ui_out *out, value *v, const value_print_options *opts, int indent,
                     frame_values args_type, const language_defn *language) {
   if (args_type == frame_values::none) return;
-  if (args_type == frame_values::mi_simple) {
-    type *t = check_typedef(value_type(v));
-    int code = TYPE_CODE(t);
-    if (code == TYPE_CODE_ARRAY || code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION) return;
-  }
+  if (args_type == frame_values::mi_simple && !simple_listing_shows(value_type(v))) return;
   string_file stb;
   value_print_common(v, &stb, indent, opts, language);
   out->stream_field("value", stb);
 }
 
-void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *fa, value *fv,
+void py_print_single_arg(ui_out *out, const std::string &name, const listed_argument *fa, value *fv,
                          const value_print_options *opts, frame_values args_type,
                          bool print_args_field, const language_defn *language) {
   value *v = fv;
   if (fa) {
     if (!fa->val && !fa->has_error) return;
-    language = language_by_code(fa->sym->lang);
+    language = symbol_language(fa->sym);
     v = fa->val;
   }
   bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
@@ -147,12 +140,12 @@ void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *
   annotation_arg_begin();
   if (fa) {
     string_file stb;
-    stb.write_string(symbol_print_name(fa->sym));
-    if (fa->entry_kind == print_entry_values_compact) {
+    stb.write_string(listed_symbol_name(fa->sym));
+    if (fa->form == entry_value_form::compact) {
       stb.write_string("=");
-      stb.write_string(symbol_print_name(fa->sym));
+      stb.write_string(listed_symbol_name(fa->sym));
     }
-    if (fa->entry_kind == print_entry_values_only || fa->entry_kind == print_entry_values_compact)
+    if (fa->form == entry_value_form::entry_only || fa->form == entry_value_form::compact)
       stb.write_string("@entry");
     out->stream_field("name", stb, variable_name_style().style());
   } else {
@@ -198,16 +191,16 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
         PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
         throw bt_failure{};
       } else {
-        frame_arg arg, entry;
+        listed_argument arg, entry;
         check(zekpy_catch([&] {
-          read_frame_arg(user_frame_print_options, s.sym, frame, &arg, &entry);
+          read_listed_argument(s.sym, frame, &arg, &entry);
           bool printed = false;
-          if (arg.entry_kind != print_entry_values_only) {
+          if (arg.form != entry_value_form::entry_only) {
             py_print_single_arg(out, "", &arg, nullptr, &opts, args_type, print_args_field,
                                 nullptr);
             printed = true;
           }
-          if (entry.entry_kind != print_entry_values_no) {
+          if (entry.form != entry_value_form::plain) {
             if (printed) {
               out->output_text(", ");
               out->wrap_point_hint("    ");
@@ -287,10 +280,10 @@ constexpr int max_elided_nesting = 64;
 void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_values args_type,
                     ui_out *out, int indent, levels_printed &levels) {
   bool mi = out->is_mi_like_p();
-  print_what what = mi ? LOC_AND_ADDRESS : LOCATION;
+  frame_line_parts what = mi ? frame_line_parts::location_and_address : frame_line_parts::location;
   if (flags.location && !mi) {
-    print_what user_what;
-    if (user_frame_info_print_what(&user_what)) what = user_what;
+    frame_line_parts user_what;
+    if (user_frame_line_parts(&user_what)) what = user_what;
   }
   value_print_options opts;
   copy_user_print_options(&opts);
@@ -303,8 +296,8 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
     frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame_info(py_frame.get())
                                                   : nullptr;
     if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
-    sal = find_frame_sal(frame);
-    arch = get_frame_arch(frame);
+    sal = frame_source_position(frame);
+    arch = frame_arch_of(frame);
   }));
 
   if (flags.locals && flags.args && !flags.location) {
@@ -330,16 +323,16 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
       }
     }
   }
-  bool location = flags.location && !mi && what != SRC_LINE;
+  bool location = flags.location && !mi && what != frame_line_parts::source_line;
   check(zekpy_catch([&] {
     if (flags.level && (location || (mi && (flags.location || flags.args)))) {
       if (!levels.insert(frame).second) {
         out->skipped_field("level");
       } else {
-        annotation_frame_begin(get_frame_level(frame),
+        annotation_frame_begin(frame_level_of(frame),
                                target_address_string(zekarch_addr_bit(arch), address));
         out->output_text("#");
-        out->signed_field_aligned(2, align_left, "level", get_frame_level(frame));
+        out->signed_field_aligned(2, align_left, "level", frame_level_of(frame));
       }
     }
   }));
@@ -347,10 +340,11 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   if (location || (mi && flags.location)) {
     check(zekpy_catch([&] {
       if (opts.addresses && has_addr &&
-          (!sal.st || frame_show_address(frame, sal) || what == LOC_AND_ADDRESS)) {
+          (!sal.st || frame_line_shows_address(frame, sal) ||
+           what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
         out->address_field("addr", zekarch_addr_bit(arch), address);
-        if (get_frame_pc_masked(frame)) out->string_field("pac", " [PAC]");
+        if (frame_pc_is_masked(frame)) out->string_field("pac", " [PAC]");
         annotation_frame_address_end();
         out->output_text(" in ");
       }
@@ -367,7 +361,8 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         check(address_from_python(f.get(), &pc));
         bound_minimal_symbol msym = minimal_symbol_at_pc(pc);
         if (msym.minsym) {
-          function = demangle() ? msymbol_print_name(msym.minsym) : msym.minsym->linkage_name;
+          function =
+              print_demangled_names() ? msymbol_print_name(msym.minsym) : msym.minsym->linkage_name;
           has_function = true;
         }
       } else if (f.get() != Py_None) {
@@ -408,7 +403,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   }
 
   bool source_printed = false;
-  if ((location && what != SHORT_LOCATION) || (mi && flags.location)) {
+  if ((location && what != frame_line_parts::short_location) || (mi && flags.location)) {
     source_printed = true;
     annotation_frame_source_begin();
     if (PyObject_HasAttrString(filter, "filename")) {
@@ -441,11 +436,12 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         }));
       }
     }
-    if (mi) out->string_field("arch", zekarch_vof_arch_info(arch)->printable_name);
+    if (mi) out->string_field("arch", architecture_name(arch));
   }
 
   check(zekpy_catch([&] {
-    if (!mi && (what == SRC_LINE || what == SRC_AND_LOC)) {
+    if (!mi &&
+        (what == frame_line_parts::source_line || what == frame_line_parts::source_and_location)) {
       if (source_printed) out->output_text("\n");
       if (sal.st) print_source_line_range(sal.st, sal.line, sal.line + 1, 0);
       annotation_frame_end();
@@ -509,11 +505,11 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, fr
     return frame_filter_answer::no_filters;
   zekarch *arch;
   try {
-    arch = get_frame_arch(frame);
+    arch = frame_arch_of(frame);
   } catch (const zek_exception_error &) {
     return frame_filter_answer::no_filters;
   }
-  zekpy_enter guard(arch, current_language());
+  zekpy_enter guard(arch, current_source_language());
   int countdown = -1;
   scoped_callback_hold hold("a Python frame filter");
   if (flags.more_frames && frame_low >= 0 && frame_high >= 0) {

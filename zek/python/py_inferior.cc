@@ -9,13 +9,13 @@
 #include <new>
 #include <string>
 
+#include "zek/api/architectures.h"
 #include "zek/api/execution.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/api/languages.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
@@ -139,7 +139,7 @@ PyObject *infpy_threads(PyObject *self, PyObject *) {
 PyObject *infpy_architecture(PyObject *self, PyObject *) {
   inferior *inf = require_inferior(self);
   if (!inf) return nullptr;
-  return zekarch_to_arch_object(inf->arch ? inf->arch : target_zekarch());
+  return zekarch_to_arch_object(inf->arch ? inf->arch : program_architecture());
 }
 
 PyObject *infpy_get_num(PyObject *self, void *) {
@@ -182,7 +182,7 @@ PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
   // The target's addresses are 32 bits wide: a longer read can only fail,
   // and it must not be allocated first.
   const uint64_t space =
-      uint64_t{1} << zekarch_addr_bit(python_zekarch() ? python_zekarch() : target_zekarch());
+      uint64_t{1} << zekarch_addr_bit(python_zekarch() ? python_zekarch() : program_architecture());
   if (length > space || addr > space - length) {
     PyErr_SetString(PyExc_ValueError, "The memory range to read is too large.");
     return nullptr;
@@ -428,7 +428,7 @@ int membuf_getbuffer(PyObject *self, Py_buffer *view, int flags) {
 
 PyObject *membuf_str(PyObject *self) {
   auto *m = reinterpret_cast<membuf_object *>(self);
-  zekarch *arch = python_zekarch() ? python_zekarch() : target_zekarch();
+  zekarch *arch = python_zekarch() ? python_zekarch() : program_architecture();
   return PyUnicode_FromFormat("Memory buffer for address %s, which is %s bytes long.",
                               target_address_string(zekarch_addr_bit(arch), m->addr),
                               std::to_string(m->length).c_str());
@@ -455,8 +455,8 @@ PyObject *create_thread_object(thread_info *t) {
 void on_new_thread(thread_info *t) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : current_architecture(),
-                      python_language() ? python_language() : current_language());
+    zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
+                      python_language() ? python_language() : current_source_language());
     zekpy_ref thread_obj(create_thread_object(t));
     if (!thread_obj) {
       zekpy_print_stack();
@@ -481,8 +481,8 @@ void on_thread_exit(thread_info *t, int) {
   auto it = state().objects.find(t->inf);
   if (it == state().objects.end()) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : current_architecture(),
-                      python_language() ? python_language() : current_language());
+    zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
+                      python_language() ? python_language() : current_source_language());
     std::vector<PyObject *> &list = state().threads[t->inf];
     for (auto e = list.begin(); e != list.end(); ++e) {
       if (thr_of(*e)->thread != t) continue;
@@ -499,8 +499,8 @@ void on_thread_exit(thread_info *t, int) {
 void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior *inf) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : current_architecture(),
-                      python_language() ? python_language() : current_language());
+    zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
+                      python_language() ? python_language() : current_source_language());
     PyObject *registry = zekpy_event_registry(registry_name);
     if (evregpy_is_empty(registry)) return;
     zekpy_ref inf_obj(inferior_to_inferior_object(inf));

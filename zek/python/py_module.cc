@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/api/charsets.h"
+#include "zek/api/languages.h"
 #include "zek/cli/cli_script.h"
-#include "zek/lang/charset.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
@@ -142,8 +142,8 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
   if (!zekpy_catch([&] {
         if (text) {
           const char *p = text;
-          sals =
-              decode_location_text(&p, python_language() ? python_language() : current_language());
+          sals = decode_location_text(
+              &p, python_language() ? python_language() : current_source_language());
           rest = p;
         } else {
           ensure_default_source_position();
@@ -175,11 +175,11 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
 PyObject *zekpy_target_wide_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
   if (!zekpy_catch([&] {
-        name = current_target_wide_charset(python_zekarch() ? python_zekarch()
-                                                            : current_architecture());
+        name =
+            target_wide_charset_name(python_zekarch() ? python_zekarch() : selected_architecture());
       }))
     return nullptr;
-  return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), current_host_charset(),
+  return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),
                           nullptr);
 }
 
@@ -208,7 +208,7 @@ PyObject *zekpy_convenience_variable(PyObject *, PyObject *args) {
   if (!zekpy_catch([&] {
         internalvar *var = lookup_only_internalvar(name);
         if (!var) return;
-        v = internalvar_value(python_zekarch() ? python_zekarch() : current_architecture(), var);
+        v = internalvar_value(python_zekarch() ? python_zekarch() : selected_architecture(), var);
         if (TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_VOID) v = nullptr;
       }))
     return nullptr;
@@ -236,10 +236,10 @@ PyObject *zekpy_set_convenience_variable(PyObject *, PyObject *args) {
 PyObject *zekpy_target_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
   if (!zekpy_catch([&] {
-        name = current_target_charset(python_zekarch() ? python_zekarch() : current_architecture());
+        name = target_charset_name(python_zekarch() ? python_zekarch() : selected_architecture());
       }))
     return nullptr;
-  return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), current_host_charset(),
+  return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),
                           nullptr);
 }
 
@@ -262,7 +262,7 @@ class zekpy_event {
   }
   void operator()() const {
     try {
-      zekpy_enter guard(current_architecture(), current_language());
+      zekpy_enter guard(selected_architecture(), current_source_language());
       zekpy_ref result(PyObject_CallNoArgs(m_callable));
       if (!result) zekpy_print_stack();
     } catch (const zek_exception &ex) {

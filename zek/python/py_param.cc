@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/api/architectures.h"
+#include "zek/api/languages.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
@@ -231,7 +231,7 @@ bool string_result(PyObject *result, std::string *out) {
 }
 
 void set_handler(const char *, int, cmd_list_element *c) {
-  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   auto *obj = static_cast<PyObject *>(get_command_context(c));
   if (!obj || !PyObject_HasAttrString(obj, "get_set_string")) return;
   zekpy_ref result(PyObject_CallMethod(obj, "get_set_string", nullptr));
@@ -241,7 +241,7 @@ void set_handler(const char *, int, cmd_list_element *c) {
 }
 
 void show_handler(ui_file *file, int, cmd_list_element *c, const char *value) {
-  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   auto *obj = static_cast<PyObject *>(get_command_context(c));
   if (!obj) return;
   if (PyObject_HasAttrString(obj, "get_show_string")) {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "zek/arch/arch_utils.h"
+#include "zek/api/architectures.h"
+#include "zek/api/languages.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/language.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/scope_exit.h"
@@ -153,14 +153,11 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
       print_stack_unless_memory_error(stream);
       return string_repr_result::error;
     }
-    if (hint == "string" && language->la_print_string_literal) {
-      type *char_type = arch_builtin_types(arch)->bt_char;
-      language->la_print_string_literal(stream, char_type,
-                                        reinterpret_cast<const uint8_t *>(bytes.data()),
-                                        static_cast<unsigned>(bytes.size()), nullptr, 0, options);
-    } else {
+    if (hint != "string" ||
+        !print_language_string(language, stream, arch_builtin_types(arch)->bt_char,
+                               reinterpret_cast<const uint8_t *>(bytes.data()),
+                               static_cast<unsigned>(bytes.size()), options))
       puts_paged(bytes.c_str(), stream);
-    }
     return string_repr_result::ok;
   }
   if (replacement && replacement_nesting() >= max_replacement_nesting) {
@@ -337,9 +334,9 @@ PyObject *as_py(ext_object *o) { return reinterpret_cast<PyObject *>(o); }
 ext_object *as_ext(PyObject *o) { return reinterpret_cast<ext_object *>(o); }
 
 zekpy_enter enter_for_varobj(varobj *var) {
-  const language_defn *language = var ? varobj_root_language(var) : current_language();
+  const language_defn *language = var ? varobj_root_language(var) : current_source_language();
   zekarch *arch = var && var->value ? value_architecture(var->value.get()) : nullptr;
-  return zekpy_enter(arch ? arch : current_architecture(), language);
+  return zekpy_enter(arch ? arch : selected_architecture(), language);
 }
 
 class py_varobj_iter : public ext_child_iterator {
@@ -423,7 +420,7 @@ ext_object *carry_failure(PyObject *result) {
 }
 
 ext_object *varobj_evaluate_in_main(const char *text) {
-  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   PyObject *main_module = PyImport_AddModule("__main__");
   if (!main_module) return carry_failure(nullptr);
   PyObject *globals = PyModule_GetDict(main_module);
@@ -431,14 +428,14 @@ ext_object *varobj_evaluate_in_main(const char *text) {
 }
 
 ext_object *varobj_call_constructor(ext_object *constructor, value *v) {
-  zekpy_enter guard(value_architecture(v), current_language());
+  zekpy_enter guard(value_architecture(v), current_source_language());
   zekpy_ref object(zekpy_value_to_object(value_duplicate(v)));
   if (!object) return carry_failure(nullptr);
   return carry_failure(PyObject_CallOneArg(as_py(constructor), object.get()));
 }
 
 ext_object *varobj_default_printer(value *v) {
-  zekpy_enter guard(value_architecture(v), current_language());
+  zekpy_enter guard(value_architecture(v), current_source_language());
   value *copy = nullptr;
   if (!zekpy_catch([&] { copy = value_duplicate(v); })) return carry_failure(nullptr);
   zekpy_ref object(zekpy_value_to_object(copy));
@@ -447,13 +444,13 @@ ext_object *varobj_default_printer(value *v) {
 }
 
 bool varobj_has_method(ext_object *printer, const char *name) {
-  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   return PyObject_HasAttrString(as_py(printer), name);
 }
 
 bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text,
                           value **replacement) {
-  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   *has_text = false;
   zekpy_ref result(pretty_print_one_value(as_py(printer), replacement));
   if (!result) {
@@ -481,7 +478,7 @@ bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text
 }
 
 std::string varobj_display_hint(ext_object *printer) {
-  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   return display_hint_of(as_py(printer));
 }
 
@@ -515,7 +512,7 @@ void varobj_decref(ext_object *o) {
 }
 
 void varobj_print_error() {
-  zekpy_enter guard(current_architecture(), current_language());
+  zekpy_enter guard(selected_architecture(), current_source_language());
   carried_error &c = carried();
   if (!c.type) return;
   PyErr_Restore(c.type, c.value, c.traceback);

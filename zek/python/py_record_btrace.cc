@@ -4,8 +4,8 @@
 // history of millions of instructions costs a constant amount.
 #include <string>
 
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/disasm.h"
+#include "zek/api/architectures.h"
+#include "zek/api/disassembly.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/python/py_record.h"
@@ -334,7 +334,7 @@ PyObject *recpy_bt_insn_decoded(PyObject *self) {
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   string_file text;
-  if (!zekpy_catch([&] { print_one_instruction(target_zekarch(), insn.pc, &text, nullptr); }))
+  if (!zekpy_catch([&] { print_instruction(program_architecture(), insn.pc, &text); }))
     return nullptr;
   const std::string &s = text.string();
   return PyBytes_FromStringAndSize(s.data(), static_cast<Py_ssize_t>(s.size()));

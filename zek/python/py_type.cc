@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "zek/arch/arch_utils.h"
-#include "zek/lang/cp_name_parser.h"
-#include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
-#include "zek/lang/typeprint.h"
+#include "zek/api/architectures.h"
+#include "zek/api/cxx_names.h"
+#include "zek/api/languages.h"
+#include "zek/api/type_printing.h"
+#include "zek/api/type_queries.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
@@ -397,14 +397,7 @@ PyObject *typy_optimized_out(PyObject *self, PyObject *) {
 
 PyObject *typy_str(PyObject *self) {
   std::string text;
-  if (!zekpy_catch([&] {
-        string_file stream;
-        const language_defn *lang = current_language();
-        if (lang->la_print_type_decl)
-          lang->la_print_type_decl(self_type(self), "", &stream, -1, 0, &type_print_raw_options);
-        text = stream.release();
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { text = raw_type_text(self_type(self)); })) return nullptr;
   return zekpy_host_to_string(text.c_str());
 }
 
@@ -413,7 +406,7 @@ PyObject *typy_richcompare(PyObject *self, PyObject *other, int op) {
   if (!t2 || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
   bool equal = false;
   if (!zekpy_catch(
-          [&] { equal = self_type(self) == t2 || types_deeply_equal(self_type(self), t2); }))
+          [&] { equal = self_type(self) == t2 || types_equal_deeply(self_type(self), t2); }))
     return nullptr;
   return PyBool_FromLong(op == Py_EQ ? equal : !equal);
 }
@@ -479,10 +472,8 @@ type *type_of_component(demangle_component *comp, const block *b) {
     default:
       break;
   }
-  char *text = cp_components_to_string(comp, 10);
-  if (!text) raise_error("Could not print template argument.");
-  std::string name(text);
-  std::free(text);
+  std::string name;
+  if (!cxx_components_text(comp, &name)) raise_error("Could not print template argument.");
   return zekpy_lookup_type_name(name.c_str(), b);
 }
 
@@ -494,12 +485,12 @@ PyObject *template_argument_from_name(type *t, int argno, const block *b) {
     return nullptr;
   }
   std::string err;
-  std::unique_ptr<demangle_parse_record> info = cp_parse_demangled_name(name, &err);
+  std::unique_ptr<cxx_name_tree> info = cxx_name_tree::parse(name, &err);
   if (!info) {
     PyErr_SetString(PyExc_RuntimeError, err.c_str());
     return nullptr;
   }
-  demangle_component *node = info->tree;
+  demangle_component *node = info->root();
   while (node && (node->kind == DCK_QUAL_NAME || node->kind == DCK_LOCAL_NAME))
     node = node->u.pair.right;
   if (!node || node->kind != DCK_TEMPLATE) {
@@ -585,7 +576,7 @@ type *zekpy_lookup_type_name(const char *name, const block *b) {
   if (std::strncmp(name, "struct ", 7) == 0) return find_struct_type(name + 7, nullptr);
   if (std::strncmp(name, "union ", 6) == 0) return find_union_type(name + 6, nullptr);
   if (std::strncmp(name, "enum ", 5) == 0) return find_enum_type(name + 5, nullptr);
-  const language_defn *lang = python_language() ? python_language() : current_language();
+  const language_defn *lang = python_language() ? python_language() : current_source_language();
   return find_type_by_name(lang, name, b, 0);
 }
 
@@ -624,7 +615,7 @@ void zekpy_preserve_types(objfile *of, htab *copied_types) {
   while (obj) {
     type_object *next = obj->next;
     if (TYPE_OBJFILE(obj->t) == of) {
-      obj->t = copy_type_recursive(of, obj->t, copied_types);
+      obj->t = copy_type_out_of(of, obj->t, copied_types);
       if (obj->prev)
         obj->prev->next = obj->next;
       else
@@ -806,42 +797,42 @@ int zekpy_initialize_types(PyObject *module) {
 
 namespace {
 
-struct python_type_printers : ext_lang_type_printers {
+struct python_type_printers : type_name_printers {
   PyObject *recognizers = nullptr;
   std::string last_name;
+  const char *name_of(type *t) override;
+  ~python_type_printers() override;
 };
 
-const char *apply_type_printers(ext_lang_type_printers *base, type *t) {
-  auto *printers = static_cast<python_type_printers *>(base);
-  if (!printers->recognizers || !zekpy_globals().initialized) return nullptr;
-  zekpy_enter guard(current_architecture(), current_language());
+const char *python_type_printers::name_of(type *t) {
+  if (!recognizers || !zekpy_globals().initialized) return nullptr;
+  zekpy_enter guard(selected_architecture(), current_source_language());
   zekpy_ref type_obj(type_to_type_object(t));
   scoped_callback_hold hold("a Python type printer");
   zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
   zekpy_ref apply(module ? PyObject_GetAttrString(module.get(), "apply_type_recognizers")
                          : nullptr);
-  zekpy_ref result(apply ? PyObject_CallFunctionObjArgs(apply.get(), printers->recognizers,
-                                                        type_obj.get(), nullptr)
-                         : nullptr);
+  zekpy_ref result(
+      apply ? PyObject_CallFunctionObjArgs(apply.get(), recognizers, type_obj.get(), nullptr)
+            : nullptr);
   if (!result) {
     zekpy_print_stack();
     return nullptr;
   }
   if (result.get() == Py_None) return nullptr;
-  if (!zekpy_string_to_host(result.get(), &printers->last_name)) {
+  if (!zekpy_string_to_host(result.get(), &last_name)) {
     zekpy_print_stack();
     return nullptr;
   }
-  return printers->last_name.c_str();
+  return last_name.c_str();
 }
 
 // Without the package there is no "zek.types" to ask, and no error to
 // report on every command: no printers then.
-ext_lang_type_printers *begin_type_printers() {
+std::unique_ptr<type_name_printers> begin_type_printers() {
   if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module) return nullptr;
-  auto *printers = new python_type_printers;
-  printers->apply = apply_type_printers;
-  zekpy_enter guard(current_architecture(), current_language());
+  auto printers = std::make_unique<python_type_printers>();
+  zekpy_enter guard(selected_architecture(), current_source_language());
   zekpy_ref module(PyImport_ImportModule("zek.types"));
   zekpy_ref get(module ? PyObject_GetAttrString(module.get(), "get_type_recognizers") : nullptr);
   printers->recognizers = get ? PyObject_CallNoArgs(get.get()) : nullptr;
@@ -849,18 +840,20 @@ ext_lang_type_printers *begin_type_printers() {
   return printers;
 }
 
-void end_type_printers(ext_lang_type_printers *base) {
-  auto *printers = static_cast<python_type_printers *>(base);
-  if (printers->recognizers && zekpy_globals().initialized) {
-    zekpy_enter guard(current_architecture(), current_language());
-    Py_CLEAR(printers->recognizers);
+python_type_printers::~python_type_printers() {
+  if (recognizers && zekpy_globals().initialized) {
+    zekpy_enter guard(selected_architecture(), current_source_language());
+    Py_CLEAR(recognizers);
   }
-  delete printers;
 }
+
+struct python_type_printer_source : type_printer_source {
+  std::unique_ptr<type_name_printers> begin() override { return begin_type_printers(); }
+};
 
 }  // namespace
 
 void zekpy_install_type_printers() {
-  type_printer_hook().begin = begin_type_printers;
-  type_printer_hook().end = end_type_printers;
+  static python_type_printer_source source;
+  install_type_printer_source(&source);
 }

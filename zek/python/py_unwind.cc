@@ -11,16 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/frame_unwind.h"
-#include "zek/arch/regcache.h"
-#include "zek/arch/reggroups.h"
+#include "zek/api/architectures.h"
+#include "zek/api/frames.h"
+#include "zek/api/languages.h"
+#include "zek/api/registers.h"
+#include "zek/api/unwinders.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -72,7 +70,6 @@ struct unwind_state {
   PyTypeObject *pending_type = nullptr;
   PyTypeObject *info_type = nullptr;
   unsigned int debug_level = 0;
-  registry_data *attached_slot = nullptr;
 };
 
 unwind_state &state() {
@@ -99,7 +96,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
       PyErr_Clear();
       return false;
     }
-    int n = register_number_by_name(arch, name.c_str(), static_cast<int>(name.size()));
+    int n = register_number_of(arch, name.c_str(), static_cast<int>(name.size()));
     if (n < 0) return false;
     *number = n;
     return true;
@@ -113,7 +110,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
     if (n < INT32_MIN || n > INT32_MAX) return false;
     const char *name = nullptr;
     try {
-      name = register_name_by_number(arch, static_cast<int>(n));
+      name = register_name_of(arch, static_cast<int>(n));
     } catch (const zek_exception &) {
       return false;
     }
@@ -156,8 +153,8 @@ PyObject *pending_str(PyObject *self) {
   if (!frame) return PyUnicode_FromString("Stale PendingFrame instance");
   std::string text;
   if (!zekpy_catch([&] {
-        text = std::string("SP=") + hex_string(frame_stack_pointer(frame)) +
-               ",PC=" + hex_string(get_frame_pc(frame));
+        text = std::string("SP=") + hex_string(frame_sp_of(frame)) +
+               ",PC=" + hex_string(frame_pc_of(frame));
       }))
     return nullptr;
   return PyUnicode_FromString(text.c_str());
@@ -199,11 +196,11 @@ PyObject *pending_create_unwind_info(PyObject *self, PyObject *args) {
   frame_id id;
   if (pyuw_attribute_as_address(id_obj, "pc", &pc)) {
     if (pyuw_attribute_as_address(id_obj, "special", &special))
-      id = make_frame_id_special(sp, pc, special);
+      id = frame_id_from_special(sp, pc, special);
     else
-      id = make_frame_id(sp, pc);
+      id = frame_id_from(sp, pc);
   } else {
-    id = make_frame_id_stack_only(sp);
+    id = frame_id_from_stack(sp);
   }
   // An attribute that was there but unreadable leaves its part out.
   PyErr_Clear();
@@ -264,7 +261,7 @@ PyObject *info_add_saved_register(PyObject *self, PyObject *args) {
   }
   unsigned size = 0, length = 0;
   if (!zekpy_catch([&] {
-        size = static_cast<unsigned>(register_size(p->arch, regnum));
+        size = static_cast<unsigned>(register_byte_size(p->arch, regnum));
         length = static_cast<unsigned>(TYPE_LENGTH(check_typedef(value_type(v))));
       }))
     return nullptr;
@@ -292,7 +289,7 @@ PyObject *info_str(PyObject *self) {
   if (!zekpy_catch([&] {
         string_file stb;
         stb.write_string("Frame ID: ");
-        stb.write_string(frame_id_to_string(info->id).c_str());
+        stb.write_string(frame_id_text(info->id).c_str());
         stb.write_string("\nSaved registers: (");
         const char *sep = "";
         for (const saved_reg &r : *info->saved_regs) {
@@ -326,23 +323,23 @@ void debug_printf(const char *fmt, ...) {
   va_end(args);
 }
 
-void pyuw_this_id(frame_info *, void **cache, frame_id *id) {
-  *id = static_cast<pyuw_cached_frame *>(*cache)->id;
+void pyuw_this_id(void *cache, frame_id *id) {
+  *id = static_cast<pyuw_cached_frame *>(cache)->id;
   if (state().debug_level >= 1)
-    debug_printf("%s: frame_id: %s\n", "pyuw_this_id", frame_id_to_string(*id).c_str());
+    debug_printf("%s: frame_id: %s\n", "pyuw_this_id", frame_id_text(*id).c_str());
 }
 
-value *pyuw_prev_register(frame_info *frame, void **cache, int regnum) {
-  auto *c = static_cast<pyuw_cached_frame *>(*cache);
+value *pyuw_prev_register(frame_info *frame, void *cache, int regnum) {
+  auto *c = static_cast<pyuw_cached_frame *>(cache);
   if (state().debug_level >= 1)
     debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register", static_cast<void *>(frame),
                  regnum);
   for (int i = 0; i < c->reg_count; ++i)
-    if (c->regs[i].num == regnum) return unwind_value_from_bytes(frame, regnum, c->regs[i].data);
-  return unwind_value_optimized_out(frame, regnum);
+    if (c->regs[i].num == regnum) return saved_caller_register(frame, regnum, c->regs[i].data);
+  return lost_caller_register(frame, regnum);
 }
 
-void pyuw_dealloc_cache(frame_info *, void *cache) {
+void pyuw_dealloc_cache(void *cache) {
   if (state().debug_level > 2) debug_printf("%s: enter", "pyuw_dealloc_cache");
   auto *c = static_cast<pyuw_cached_frame *>(cache);
   for (int i = 0; i < c->reg_count; ++i) delete[] c->regs[i].data;
@@ -364,15 +361,14 @@ class stale_on_exit {
   PyObject *m_pending;
 };
 
-bool pyuw_sniffer(const frame_unwind *self, frame_info *this_frame, void **cache) {
+bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
   if (!zekpy_globals().initialized) return false;
-  auto *arch = static_cast<zekarch *>(const_cast<void *>(self->unwind_data));
-  zekpy_enter guard(arch, current_language());
+  zekpy_enter guard(arch, current_source_language());
   scoped_callback_hold hold("a Python unwinder");
   if (state().debug_level > 2)
     debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
-                 target_address_string(zekarch_addr_bit(arch), frame_stack_pointer(this_frame)),
-                 target_address_string(zekarch_addr_bit(arch), get_frame_pc(this_frame)));
+                 target_address_string(zekarch_addr_bit(arch), frame_sp_of(this_frame)),
+                 target_address_string(zekarch_addr_bit(arch), frame_pc_of(this_frame)));
   PyTypeObject *tp = state().pending_type;
   PyObject *pending = tp->tp_alloc(tp, 0);
   if (!pending) {
@@ -416,7 +412,7 @@ bool pyuw_sniffer(const frame_unwind *self, frame_info *this_frame, void **cache
     for (const saved_reg &r : *info->saved_regs) {
       value *v = zekpy_object_to_value(r.value);
       zek_assert_as(v != nullptr, "value != NULL");
-      int size = register_size(arch, r.number);
+      int size = register_byte_size(arch, r.number);
       zek_assert_as(size == static_cast<int>(TYPE_LENGTH(value_type(v))),
                     "data_size == TYPE_LENGTH (value_type (value))");
       auto *data = new zek_byte[size];
@@ -424,29 +420,27 @@ bool pyuw_sniffer(const frame_unwind *self, frame_info *this_frame, void **cache
       c->regs[c->reg_count++] = {r.number, data};
     }
   } catch (...) {
-    pyuw_dealloc_cache(this_frame, c);
+    pyuw_dealloc_cache(c);
     throw;
   }
   *cache = c;
   return true;
 }
 
-void pyuw_attach_to_architecture(zekarch *arch) {
-  auto *attached = static_cast<int *>(zekarch_data(arch, state().attached_slot));
-  if (!attached || *attached) return;
-  auto *unwinder =
-      static_cast<frame_unwind *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(frame_unwind)));
-  *unwinder =
-      frame_unwind{NORMAL_FRAME, default_unwind_stop_reason, pyuw_this_id, pyuw_prev_register, arch,
-                   pyuw_sniffer, pyuw_dealloc_cache,         nullptr};
-  prepend_frame_unwinder(arch, unwinder);
-  *attached = 1;
-}
+struct python_unwinder final : front_end_unwinder {
+  bool claim(zekarch *arch, frame_info *this_frame, void **cache) override {
+    return pyuw_sniffer(arch, this_frame, cache);
+  }
+  void frame_id_of(void *cache, frame_id *id) override { pyuw_this_id(cache, id); }
+  value *caller_register(frame_info *frame, void *cache, int regnum) override {
+    return pyuw_prev_register(frame, cache, regnum);
+  }
+  void release_cache(void *cache) override { pyuw_dealloc_cache(cache); }
+};
 
-void *make_attached_flag(zekarch *arch) {
-  auto *flag = static_cast<int *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(int)));
-  *flag = 0;
-  return flag;
+void pyuw_attach_to_architecture(zekarch *arch) {
+  static python_unwinder unwinder;
+  prepend_front_end_unwinder(arch, &unwinder);
 }
 
 }  // namespace
@@ -462,7 +456,6 @@ void zekpy_initialize_unwind_hooks() {
         "py-unwind", class_internals, debug_level, "Set Python unwinder debugging.",
         "Show Python unwinder debugging.", "When non-zero, Python unwinder debugging is enabled.",
         nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
-    state().attached_slot = register_zekarch_data_post_init(make_attached_flag);
   }
   static const zek::observers::token arch_token;
   zek::observers::events.architecture_changed.remove_observer(arch_token);
@@ -470,7 +463,7 @@ void zekpy_initialize_unwind_hooks() {
                                                            &arch_token);
   // The architecture already in use gets its unwinder now.
   try {
-    pyuw_attach_to_architecture(target_zekarch());
+    pyuw_attach_to_architecture(program_architecture());
   } catch (const zek_exception &) {
   }
 }

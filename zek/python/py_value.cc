@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "zek/arch/arch_utils.h"
+#include "zek/api/architectures.h"
+#include "zek/api/charsets.h"
+#include "zek/api/languages.h"
+#include "zek/api/type_queries.h"
 #include "zek/inferior/target_access.h"
-#include "zek/lang/charset.h"
-#include "zek/lang/cp_abi.h"
-#include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
 #include "zek/python/python_internal.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
@@ -56,9 +55,9 @@ value_registry &registry() {
   return r;
 }
 
-zekarch *arch() { return python_zekarch() ? python_zekarch() : current_architecture(); }
+zekarch *arch() { return python_zekarch() ? python_zekarch() : selected_architecture(); }
 const language_defn *python_or_current_language() {
-  return python_language() ? python_language() : current_language();
+  return python_language() ? python_language() : current_source_language();
 }
 const builtin_types *builtins() { return arch_builtin_types(arch()); }
 
@@ -238,17 +237,7 @@ PyObject *valpy_get_dynamic_type(PyObject *self, void *) {
   if (!zekpy_catch([&] {
         scoped_value_mark mark;
         value *v = self_value(self);
-        type *t = check_typedef(value_type(v));
-        int full = 0, using_enc = 0;
-        LONGEST top = 0;
-        int code = TYPE_CODE(t);
-        if ((code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) &&
-            TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_STRUCT) {
-          result = value_rtti_pointer_type(v, &full, &top, &using_enc);
-        } else if (code == TYPE_CODE_STRUCT) {
-          int64_t offset = 0;
-          result = value_runtime_class_type(v, &full, &offset, &using_enc);
-        }
+        result = object_runtime_type(v);
         if (!result) result = value_type(v);
       }))
     return nullptr;
@@ -404,7 +393,7 @@ PyObject *valpy_string(PyObject *self, PyObject *args, PyObject *kw) {
   type *char_type = nullptr;
   if (!zekpy_catch([&] { read_value_string(self_value(self), length, &bytes, &char_type); }))
     return nullptr;
-  const char *charset = encoding && *encoding ? encoding : current_target_charset(arch());
+  const char *charset = encoding && *encoding ? encoding : target_charset_name(arch());
   return PyUnicode_Decode(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), charset, errors);
 }
 
@@ -548,7 +537,7 @@ bool field_key(PyObject *self, PyObject *key, std::string *name, LONGEST *bitpos
         if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF)
           t = check_typedef(TYPE_TARGET_TYPE(t));
         contained = (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) &&
-                    types_deeply_equal(t, check_typedef(parent));
+                    types_equal_deeply(t, check_typedef(parent));
       }))
     return false;
   if (!contained) {
@@ -898,7 +887,7 @@ value *convert_value_from_python(PyObject *obj) {
   value *result = nullptr;
   zekpy_catch([&] {
     if (PyBool_Check(obj)) {
-      result = value_from_integer(language_boolean_type(python_or_current_language(), arch()),
+      result = value_from_integer(language_bool_type(python_or_current_language(), arch()),
                                   obj == Py_True);
     } else if (PyLong_Check(obj)) {
       long long l = PyLong_AsLongLong(obj);
@@ -927,9 +916,9 @@ value *convert_value_from_python(PyObject *obj) {
           PyErr_SetString(PyExc_ValueError, "String is too long.");
           return;
         }
-        result = value_from_char_array(
-            bytes.data(), static_cast<int>(bytes.size()),
-            language_string_char_type_for(python_or_current_language(), arch()));
+        result =
+            value_from_char_array(bytes.data(), static_cast<int>(bytes.size()),
+                                  language_string_char_type(python_or_current_language(), arch()));
       }
     } else if (zekpy_is_value_object(obj)) {
       result = value_duplicate(self_value(obj));
@@ -948,9 +937,9 @@ void zekpy_preserve_values(objfile *of, htab *copied_types) {
   for (value_object *obj = registry().values_in_python; obj; obj = obj->next) {
     value *v = obj->val;
     if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
-      v->type = copy_type_recursive(of, v->type, copied_types);
+      v->type = copy_type_out_of(of, v->type, copied_types);
     if (TYPE_OBJFILE_OWNED(v->enclosing_type) && TYPE_OBJFILE(v->enclosing_type) == of)
-      v->enclosing_type = copy_type_recursive(of, v->enclosing_type, copied_types);
+      v->enclosing_type = copy_type_out_of(of, v->enclosing_type, copied_types);
   }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "zek/arch/arch_utils.h"
-#include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
+#include "zek/api/architectures.h"
+#include "zek/api/languages.h"
+#include "zek/api/type_queries.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/symtab/objfiles.h"
@@ -22,7 +22,9 @@ static const char zek_source_file[] = "python/py-xmethods";
 
 namespace {
 
-zekpy_enter enter_current() { return zekpy_enter(current_architecture(), current_language()); }
+zekpy_enter enter_current() {
+  return zekpy_enter(selected_architecture(), current_source_language());
+}
 
 class python_xmethod_worker : public xmethod_worker {
  public:
@@ -118,8 +120,9 @@ class python_xmethod_worker : public xmethod_worker {
     value *v = nullptr;
     if (result) {
       if (result.get() == Py_None) {
-        type *void_type = language_primitive_type_by_name(
-            python_language() ? python_language() : current_language(), python_zekarch(), "void");
+        type *void_type = language_primitive_type(
+            python_language() ? python_language() : current_source_language(), python_zekarch(),
+            "void");
         if (void_type) v = new_value(void_type);
       } else {
         v = convert_value_from_python(result.get());
@@ -148,7 +151,7 @@ class python_xmethod_worker : public xmethod_worker {
             wanted = reference_type_of(this_type, TYPE_CODE(obj_type));
           else
             wanted = this_type;
-          if (!types_same(obj_type, wanted)) adjusted = value_cast(wanted, object);
+          if (!types_alike(obj_type, wanted)) adjusted = value_cast(wanted, object);
         }))
       return nullptr;
     zekpy_ref tuple(PyTuple_New(static_cast<Py_ssize_t>(args.size() + 1)));

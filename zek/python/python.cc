@@ -2,6 +2,10 @@
 // "python" and "python-interactive" commands, the print-stack setting, the
 // error crossing between the debugger and Python, and Python's entries in
 // the extension-language dispatch.
+#include "zek/api/architectures.h"
+#include "zek/api/charsets.h"
+#include "zek/api/languages.h"
+#include "zek/api/type_queries.h"
 #include "zek/python/python.h"
 
 #include <sys/stat.h>
@@ -13,13 +17,9 @@
 #include <string>
 
 #include "toolchain_config.h"
-#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/charset.h"
-#include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
 #include "libmoru/hashtab.h"
 #include "zek/support/observable.h"
 #include "zek/python/auto_load.h"
@@ -108,16 +108,16 @@ bool encode_string(PyObject *obj, const char *charset, std::string *out) {
 }  // namespace
 
 bool zekpy_string_to_host(PyObject *obj, std::string *out) {
-  return encode_string(obj, current_host_charset(), out);
+  return encode_string(obj, host_charset_name(), out);
 }
 
 bool zekpy_string_to_target(PyObject *obj, std::string *out) {
-  zekarch *arch = python_zekarch() ? python_zekarch() : current_architecture();
-  return encode_string(obj, current_target_charset(arch), out);
+  zekarch *arch = python_zekarch() ? python_zekarch() : selected_architecture();
+  return encode_string(obj, target_charset_name(arch), out);
 }
 
 PyObject *zekpy_host_to_string(const char *text) {
-  return PyUnicode_Decode(text, static_cast<Py_ssize_t>(std::strlen(text)), current_host_charset(),
+  return PyUnicode_Decode(text, static_cast<Py_ssize_t>(std::strlen(text)), host_charset_name(),
                           "strict");
 }
 
@@ -238,7 +238,9 @@ scoped_debugger_language::~scoped_debugger_language() { restore_ext_lang(m_saved
 
 namespace {
 
-zekpy_enter enter_current() { return zekpy_enter(current_architecture(), current_language()); }
+zekpy_enter enter_current() {
+  return zekpy_enter(selected_architecture(), current_source_language());
+}
 
 // Runs TEXT as the interpreter's simple string: its own traceback is
 // printed; false on failure.
@@ -515,7 +517,7 @@ class scoped_current_objfile {
 void python_source_objfile_script(const extension_language_defn *, objfile *of, FILE *stream,
                                   const char *file) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(objfile_architecture(of), current_language());
+  zekpy_enter guard(objfile_architecture(of), current_source_language());
   scoped_current_objfile current(of);
   zekpy_run_file(stream, file);
 }
@@ -523,7 +525,7 @@ void python_source_objfile_script(const extension_language_defn *, objfile *of, 
 void python_run_objfile_script(const extension_language_defn *, objfile *of, const char *,
                                const char *script) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(objfile_architecture(of), current_language());
+  zekpy_enter guard(objfile_architecture(of), current_source_language());
   scoped_current_objfile current(of);
   run_simple_string(script);
 }
@@ -557,8 +559,8 @@ void zekpy_finalize(void *) {
   if (!zekpy_globals().initialized) return;
   active_ext_lang_state *active = activate_ext_lang(&extension_language_python);
   PyEval_RestoreThread(zekpy_globals().saved_thread_state);
-  zekpy_globals().arch = current_architecture();
-  zekpy_globals().language = current_language();
+  zekpy_globals().arch = selected_architecture();
+  zekpy_globals().language = current_source_language();
   zekpy_release_inferiors();
   Py_FinalizeEx();
   zekpy_release_values();
@@ -786,7 +788,7 @@ void _initialize_python() {
       [](objfile *of) {
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE state = PyGILState_Ensure();
-        htab *copied = new_copied_types_table(of);
+        htab *copied = new_type_copy_table(of);
         zekpy_preserve_values(of, copied);
         htab_destroy(copied);
         PyGILState_Release(state);

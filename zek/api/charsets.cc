@@ -1,0 +1,8 @@
+// The character sets of the host and the program: see charsets.h.
+#include "zek/api/charsets.h"
+
+#include "zek/lang/charset.h"
+
+const char *host_charset_name() { return current_host_charset(); }
+const char *target_charset_name(zekarch *arch) { return current_target_charset(arch); }
+const char *target_wide_charset_name(zekarch *arch) { return current_target_wide_charset(arch); }

@@ -1,0 +1,11 @@
+// Code as the front ends show it, one instruction at a time.
+#pragma once
+
+#include <cstdint>
+
+class zekarch;
+class ui_file;
+
+// Writes ARCH's instruction at ADDR to STREAM as the disassembler writes
+// it, and returns its length in bytes.
+int print_instruction(zekarch *arch, uint64_t addr, ui_file *stream);

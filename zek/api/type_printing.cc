@@ -1,0 +1,44 @@
+// How the front ends print types: see type_printing.h.
+#include "zek/api/type_printing.h"
+
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/support/installed_interface.h"
+#include "zek/support/ui_file.h"
+
+std::string raw_type_text(type *t) {
+  string_file text;
+  const language_defn *lang = current_language();
+  if (lang->la_print_type_decl)
+    lang->la_print_type_decl(t, "", &text, -1, 0, &type_print_raw_options);
+  return text.release();
+}
+
+namespace {
+
+struct lent_printers : ext_lang_type_printers {
+  std::unique_ptr<type_name_printers> printers;
+};
+
+const char *apply_lent(ext_lang_type_printers *base, type *t) {
+  return static_cast<lent_printers *>(base)->printers->name_of(t);
+}
+
+ext_lang_type_printers *begin_lent() {
+  std::unique_ptr<type_name_printers> made = installed_interface<type_printer_source>()->begin();
+  if (!made) return nullptr;
+  auto *lent = new lent_printers;
+  lent->apply = apply_lent;
+  lent->printers = std::move(made);
+  return lent;
+}
+
+void end_lent(ext_lang_type_printers *base) { delete static_cast<lent_printers *>(base); }
+
+}  // namespace
+
+void install_type_printer_source(type_printer_source *source) {
+  installed_interface<type_printer_source>() = source;
+  type_printer_hook().begin = begin_lent;
+  type_printer_hook().end = end_lent;
+}

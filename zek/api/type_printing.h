@@ -1,0 +1,31 @@
+// How the front ends print types: the raw declaration text, and the
+// names an extension language lends the type printers.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct type;
+
+// T as the current language declares it, without typedef tables or
+// extension printers; empty when the language prints no types.
+std::string raw_type_text(type *t);
+
+// The names one ptype or whatis may ask an extension language for: asked
+// for each type that no typedef table names.
+class type_name_printers {
+ public:
+  virtual ~type_name_printers() = default;
+  // T's name; null when the printers have none.  The text lives until the
+  // next call.
+  virtual const char *name_of(type *t) = 0;
+};
+// What lends the printers: an extension language installs one at load.
+class type_printer_source {
+ public:
+  virtual ~type_printer_source() = default;
+  // The printers of one ptype or whatis, made at its start and destroyed
+  // at its end; null, as without an extension language: none.
+  virtual std::unique_ptr<type_name_printers> begin() { return nullptr; }
+};
+void install_type_printer_source(type_printer_source *source);

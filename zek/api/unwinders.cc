@@ -1,0 +1,77 @@
+// Frame unwinders a front end adds: see unwinders.h.
+#include "zek/api/unwinders.h"
+
+#include "zek/api/architectures.h"
+#include "zek/arch/frame_unwind.h"
+
+namespace {
+
+// One architecture's entry: the record the frame search walks, and the
+// unwinder and architecture its claims go to.
+struct front_end_entry {
+  frame_unwind table;
+  front_end_unwinder *unwinder;
+  zekarch *arch;
+};
+
+// What a claimed frame's slot holds: the unwinder's own record and who
+// made it, as the later calls get only the slot.
+struct claimed_cache {
+  front_end_unwinder *unwinder;
+  void *record;
+};
+
+bool claim(const frame_unwind *self, frame_info *this_frame, void **cache) {
+  const auto *entry = static_cast<const front_end_entry *>(self->unwind_data);
+  void *record = nullptr;
+  if (!entry->unwinder->claim(entry->arch, this_frame, &record)) return false;
+  *cache = new claimed_cache{entry->unwinder, record};
+  return true;
+}
+
+void this_id(frame_info *, void **cache, frame_id *id) {
+  auto *claimed = static_cast<claimed_cache *>(*cache);
+  claimed->unwinder->frame_id_of(claimed->record, id);
+}
+
+value *prev_register(frame_info *frame, void **cache, int regnum) {
+  auto *claimed = static_cast<claimed_cache *>(*cache);
+  return claimed->unwinder->caller_register(frame, claimed->record, regnum);
+}
+
+void release(frame_info *, void *cache) {
+  auto *claimed = static_cast<claimed_cache *>(cache);
+  claimed->unwinder->release_cache(claimed->record);
+  delete claimed;
+}
+
+// Per architecture: whether its entry is in the list.
+void *make_attached_flag(zekarch *arch) {
+  auto *flag = static_cast<bool *>(architecture_storage(arch, sizeof(bool)));
+  *flag = false;
+  return flag;
+}
+
+}  // namespace
+
+void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder) {
+  static registry_data *const attached_slot = new_architecture_slot(make_attached_flag);
+  auto *attached = static_cast<bool *>(architecture_slot_value(arch, attached_slot));
+  if (!attached || *attached) return;
+  auto *entry = static_cast<front_end_entry *>(architecture_storage(arch, sizeof(front_end_entry)));
+  entry->table = frame_unwind{
+      NORMAL_FRAME, default_unwind_stop_reason, this_id, prev_register, entry, claim, release,
+      nullptr};
+  entry->unwinder = unwinder;
+  entry->arch = arch;
+  prepend_frame_unwinder(arch, &entry->table);
+  *attached = true;
+}
+
+value *saved_caller_register(frame_info *frame, int regnum, const zek_byte *bytes) {
+  return unwind_value_from_bytes(frame, regnum, bytes);
+}
+
+value *lost_caller_register(frame_info *frame, int regnum) {
+  return unwind_value_optimized_out(frame, regnum);
+}

@@ -1,0 +1,34 @@
+// Frame unwinders a front end adds: asked for each frame before the
+// architecture's own, they claim a frame and say its id and which of its
+// caller's registers were saved.
+#pragma once
+
+#include "zeksupport/common_types.h"
+
+class zekarch;
+struct frame_id;
+struct frame_info;
+struct value;
+
+// A front end's unwinder.  CACHE is the frame's own slot: a claim leaves
+// its record there, handed back in the other calls and to release_cache.
+class front_end_unwinder {
+ public:
+  virtual ~front_end_unwinder() = default;
+  // Whether it unwinds THIS_FRAME of ARCH; true only with *CACHE set.
+  virtual bool claim(zekarch *arch, frame_info *this_frame, void **cache) = 0;
+  virtual void frame_id_of(void *cache, frame_id *id) = 0;
+  // The caller's register REGNUM as seen from FRAME.
+  virtual value *caller_register(frame_info *frame, void *cache, int regnum) = 0;
+  virtual void release_cache(void *cache) = 0;
+};
+
+// Puts UNWINDER (which outlives every architecture) in front of ARCH's
+// list, after the built-in dummy and inline unwinders; once per
+// architecture: later calls for the same ARCH do nothing.
+void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder);
+
+// A caller's register REGNUM, seen from FRAME, with the saved BYTES (its
+// raw size), or lost (optimised out).
+value *saved_caller_register(frame_info *frame, int regnum, const zek_byte *bytes);
+value *lost_caller_register(frame_info *frame, int regnum);
