@@ -8,7 +8,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"

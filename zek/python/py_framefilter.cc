@@ -8,7 +8,7 @@
 #include "zek/api/frames.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
