@@ -12,7 +12,8 @@ Four rules, checked on every #include of the tree:
      only its own floor and the floors beneath it.  The order is the one
      the code needs: output, commands and settings at the bottom, the
      program spaces, inferiors and threads that nearly everything asks
-     about, then types, architectures and frames, values, languages,
+     about, then types, the value record, architectures and frames,
+     values, languages,
      symbols and targets, the debug-information readers, execution control
      with breakpoints, the remote client, the commands over frames and
      values, the front ends' interface, the program's top, and the later
@@ -21,12 +22,12 @@ Four rules, checked on every #include of the tree:
      nothing of top/: top starts the roof, the roof asks the interface.
      Consecutive floors form one library (ZEK_LIBRARIES, one per line of
      zek/CMakeLists.txt); no include crosses a library's floor upward.  The
-     core's folders from arch to lang still need each other both ways
-     (frames make values and values read frames; languages print values,
-     which print through the languages), so they share one library; the
-     type system beneath them, and the symbol tables and the target stack
-     above them, are libraries of their own, asked through the interfaces
-     installed above.  The upward includes inside the shared library
+     values and the languages still need each other both ways (languages
+     print values, which print through the languages), so they share one
+     library; the type system, the value record and the architecture
+     beneath them, and the symbol tables and the target stack above them,
+     are libraries of their own, asked through the interfaces installed
+     above.  The upward includes inside the shared library
      that stand today are listed in scripts/layering_allowed.txt, and the
      list may only shrink: a new upward include fails, and so does a listed
      one that is gone (strike it).
@@ -100,6 +101,7 @@ ZEK_FLOORS = (
     ('cli',),               # command tables, settings, options, scripts
     ('inferior',),          # program spaces, inferiors, threads
     ('types',),             # the type system
+    ('value_record',),      # the value record, its contents and marks
     ('arch',),              # architectures, registers, frames, disassembly
     ('value',),             # values, expressions, value printing
     ('lang',),              # the languages' parsers and printers
@@ -115,7 +117,7 @@ ZEK_FLOORS = (
 # The floors that share one library, by their lowest folder; every other
 # floor is a library of its own.
 ZEK_LIBRARIES = {
-    'arch': ('arch', 'value', 'lang'),
+    'value': ('value', 'lang'),
 }
 # Subfolders of a floor that are roof libraries of their own (a language
 # over the core's language table).

@@ -76,8 +76,11 @@ ZEK_TREE = {
     # Up a floor, and into the roof from below top: refused unless listed.
     'zek/support/bad.cc': '#include "zek/top/main.h"\n#include "zek/value/value.h"\n',
     'zek/value/bad.cc': '#include "zek/mi/mi_interp.h"\n',
-    # Up a floor inside the core's one library: refused unless listed.
-    'zek/arch/up.cc': '#include "zek/lang/language.h"\n',
+    # Up a floor inside the values' and languages' one library: refused
+    # unless listed.
+    'zek/value/up.cc': '#include "zek/lang/language.h"\n',
+    # From the architecture up to the values, a library above it.
+    'zek/arch/cross.cc': '#include "zek/value/value.h"\n',
     # The roof asks the interface beneath it, never the top floor above it.
     'zek/mi/ok.cc': '#include "zek/api/interpreters.h"\n#include "zek/commands/stack.h"\n',
     'zek/mi/bad.cc': '#include "zek/top/main.h"\n',
@@ -112,7 +115,8 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/top/main.h'),
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
-            ('zek/arch/up.cc', 'zek/lang/language.h'),
+            ('zek/value/up.cc', 'zek/lang/language.h'),
+            ('zek/arch/cross.cc', 'zek/value/value.h'),
             ('zek/mi/bad.cc', 'zek/top/main.h'),
         })
 
@@ -120,9 +124,10 @@ class ZekFloors(unittest.TestCase):
         # Only an include inside one library may stand; one that crosses a
         # library upward fails although listed, and its line is stale.
         self.write('scripts/layering_allowed.txt',
-                   '# comment\nzek/arch/up.cc: zek/lang/language.h\n'
+                   '# comment\nzek/value/up.cc: zek/lang/language.h\n'
                    'zek/support/bad.cc: zek/top/main.h\n'
-                   'zek/arch/gone.cc: zek/lang/language.h\n')
+                   'zek/arch/cross.cc: zek/value/value.h\n'
+                   'zek/value/gone.cc: zek/lang/language.h\n')
         found, standing = check_layering.survey(self.dir.name)
         self.assertEqual(standing, 1)
         self.assertEqual({(source, header) for source, _, header, _ in found}, {
@@ -130,7 +135,9 @@ class ZekFloors(unittest.TestCase):
             ('zek/support/bad.cc', 'zek/value/value.h'),
             ('zek/value/bad.cc', 'zek/mi/mi_interp.h'),
             ('zek/mi/bad.cc', 'zek/top/main.h'),
+            ('zek/arch/cross.cc', 'zek/value/value.h'),
             ('scripts/layering_allowed.txt', 'zek/top/main.h'),
+            ('scripts/layering_allowed.txt', 'zek/value/value.h'),
             ('scripts/layering_allowed.txt', 'zek/lang/language.h'),
         })
 

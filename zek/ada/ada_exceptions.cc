@@ -16,7 +16,7 @@
 #include "zek/ada/ada_tags.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/location.h"

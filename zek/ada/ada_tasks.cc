@@ -16,7 +16,7 @@
 #include "zek/ada/ada_fix.h"
 #include "zek/ada/ada_exceptions.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/inferior.h"

@@ -3,7 +3,7 @@
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/commands/frame_filters.h"
 #include "zek/commands/stack.h"
 #include "zek/symtab/block.h"

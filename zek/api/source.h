@@ -16,6 +16,9 @@ struct disassembly_window {
   uint64_t (*code_start)(zekarch *arch, uint64_t low, uint64_t pc) = nullptr;
 };
 void install_disassembly_window(const disassembly_window &window);
+// While the text windows are on they show a frame's source line
+// themselves, in place of the frame printer.
+void set_frame_source_shown_by_windows(bool windows);
 
 // The lines a location names (a line, a function, an address), read from
 // the current source position; a function's is its first line past the

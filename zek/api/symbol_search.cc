@@ -3,7 +3,7 @@
 
 #include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"

@@ -26,7 +26,7 @@
 #include "zek/support/warnings.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
-#include "zek/value/value_access.h"
+#include "zek/arch/arch_values.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

@@ -15,10 +15,9 @@
 #include "zek/inferior/target_access.h"
 #include "zek/support/scope_exit.h"
 #include "zek/types/integer_bytes.h"
-#include "zek/value/value.h"
-#include "zek/value/value_access.h"
-#include "zek/value/value_fetch.h"
-#include "zek/value/value_ops.h"
+#include "zek/value_record/value_record.h"
+#include "zek/arch/arch_values.h"
+#include "zek/value_record/value_contents.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/frame-unwind";

@@ -21,8 +21,8 @@
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui.h"
-#include "zek/value/value.h"
-#include "zek/value/value_fetch.h"
+#include "zek/value_record/value_record.h"
+#include "zek/value_record/value_contents.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/regcache";

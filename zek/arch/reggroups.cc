@@ -17,8 +17,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
-#include "zek/value/value_access.h"
-#include "zek/value/value_scalar.h"
+#include "zek/arch/arch_values.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/reggroups";

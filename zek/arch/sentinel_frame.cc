@@ -3,7 +3,7 @@
 #include "zek/arch/sentinel_frame.h"
 
 #include "zek/arch/regcache.h"
-#include "zek/value/value.h"
+#include "zek/value_record/value_record.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/sentinel-frame";

@@ -21,10 +21,11 @@
 #include "zek/arch/target_descriptions.h"
 #include "zek/inferior/target_access.h"
 #include "zek/types/builtin_types.h"
+#include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
-#include "zek/value/value.h"
-#include "zek/value/value_fetch.h"
-#include "zek/value/value_scalar.h"
+#include "zek/value_record/value_record.h"
+#include "zek/value_record/value_contents.h"
+#include "zek/arch/arch_values.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/sparc-tdep";

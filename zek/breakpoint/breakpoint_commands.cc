@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/cli_upcalls.h"

@@ -9,7 +9,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/progspace.h"

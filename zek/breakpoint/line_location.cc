@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "zek/arch/blockframe.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/cli/cli_utils.h"

@@ -12,7 +12,7 @@
 #include "zek/breakpoint/location_completer.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"

@@ -11,7 +11,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/reggroups.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"

@@ -11,7 +11,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/dummy_frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"

@@ -7,7 +7,7 @@
 #include "zek/breakpoint/location_completer.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"

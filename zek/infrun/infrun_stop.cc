@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zek/arch/blockframe.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
 #include "zek/infrun/thread.h"

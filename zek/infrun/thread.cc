@@ -20,7 +20,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/inferior/progspace.h"
 #include "zek/infrun/thread.h"
 #include "zek/infrun/thread_fsm.h"

@@ -1,14 +1,14 @@
-// The register display lines and the architecture's default printers: see
-// register_print.h.
+// The register display lines, and the display the architecture's default
+// printers ask: see register_print.h.
 #include "zek/lang/register_print.h"
 
 #include <string>
 
 #include "vof/target.h"
 #include "zek/arch/arch.h"
-#include "zek/arch/arch_defaults.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/reggroups.h"
+#include "zek/arch/register_display.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -85,7 +85,10 @@ int cooked_register_count(zekarch *arch) {
   return zekarch_num_regs(arch) + zekarch_num_pseudo_regs(arch);
 }
 
-void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all) {
+namespace {
+
+void print_registers_of_frame(zekarch *arch, ui_file *file, frame_info *frame, int regnum,
+                              int all) {
   for (int r = 0; r < cooked_register_count(arch); ++r) {
     if (regnum == -1) {
       if (!zekarch_register_reggroup_p(arch, r, all ? all_reggroup : general_reggroup)) continue;
@@ -98,7 +101,7 @@ void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, in
   }
 }
 
-void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, const char *) {
+void print_float_registers(zekarch *arch, ui_file *file, frame_info *frame, const char *) {
   bool printed = false;
   for (int r = 0; r < cooked_register_count(arch); ++r)
     if (zekarch_register_reggroup_p(arch, r, float_reggroup)) {
@@ -107,3 +110,24 @@ void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, c
     }
   if (!printed) printf_paged(file, "No floating-point info available for this processor.\n");
 }
+
+// The architecture's default printers ask through these answers.
+class value_register_display : public register_display {
+ public:
+  void print_registers(zekarch *arch, ui_file *file, frame_info *frame, int regnum,
+                       int all) override {
+    print_registers_of_frame(arch, file, frame, regnum, all);
+  }
+  void print_float_info(zekarch *arch, ui_file *file, frame_info *frame,
+                        const char *args) override {
+    print_float_registers(arch, file, frame, args);
+  }
+};
+
+const bool register_display_installed = [] {
+  static value_register_display display;
+  install_register_display(display);
+  return true;
+}();
+
+}  // namespace

@@ -15,7 +15,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"

@@ -9,7 +9,7 @@
 #include "zek/api/target_io.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"

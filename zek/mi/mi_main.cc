@@ -13,7 +13,7 @@
 #include "zek/api/run_control.h"
 #include "zek/api/target_io.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/readers/mdebugread_types.h"

@@ -13,7 +13,7 @@
 #include "libmoru/hashtab.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/cp_support.h"
 #include "zek/types/types.h"

@@ -19,7 +19,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"

@@ -15,7 +15,7 @@
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"

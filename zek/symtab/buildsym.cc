@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/support/session_reset.h"
 #include "zek/types/types.h"
 #include "zek/symtab/addrmap.h"

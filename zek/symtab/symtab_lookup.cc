@@ -12,7 +12,7 @@
 
 #include "libmoru/demangle.h"
 #include "libmoru/hashtab.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"

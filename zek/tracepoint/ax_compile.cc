@@ -11,7 +11,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/dwarf/loc.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/lang/c_chars.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab.h"

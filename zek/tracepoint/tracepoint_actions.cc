@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/line_location.h"

@@ -4,7 +4,6 @@
 #include "zek/api/source.h"
 #include "zek/api/terminal.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/frame_print.h"
 #include "zek/support/observable.h"
 #include "zek/support/upcalls.h"
 #include "zek/symtab/listing_seam.h"
@@ -32,8 +31,6 @@ hook_record &hooks() {
   static hook_record h;
   return h;
 }
-
-void listing_hook(symtab *, int, int, int) {}
 
 void refresh_after_event(bool registers_too) {
   if (!frames_available()) return;
@@ -90,7 +87,7 @@ void tui_attach_hooks() {
   hook_record &h = hooks();
   if (h.attached) return;
   h.attached = true;
-  deprecated_print_frame_info_listing_hook() = listing_hook;
+  set_frame_source_shown_by_windows(true);
   namespace obs = zek::observers;
   obs::events.breakpoint_created.add_observer(
       [](breakpoint *) { tui_update_all_breakpoint_marks(nullptr); }, &h.token);
@@ -117,7 +114,7 @@ void tui_detach_hooks() {
   if (!h.attached) return;
   h.attached = false;
   h.followed = false;
-  deprecated_print_frame_info_listing_hook() = nullptr;
+  set_frame_source_shown_by_windows(false);
   namespace obs = zek::observers;
   obs::events.breakpoint_created.remove_observer(h.token);
   obs::events.breakpoint_deleted.remove_observer(h.token);

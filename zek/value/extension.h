@@ -15,18 +15,6 @@
 struct type;
 struct value;
 
-class xmethod_worker {
- public:
-  virtual ~xmethod_worker() = default;
-  // The result type of calling the method on the object with the arguments,
-  // or null when the method does not say.
-  virtual type *get_result_type(value *object, const std::vector<value *> &args) = 0;
-  virtual value *invoke(value *object, const std::vector<value *> &args) = 0;
-  // The parameter types overload resolution ranks the call by: the
-  // object's pointer first, then the arguments.  Raises on failure.
-  virtual std::vector<type *> argument_types() = 0;
-};
-
 // Every extension language's workers for the method NAME of the class
 // OBJ_TYPE, appended to WORKERS; none while no language is installed.
 void get_matching_xmethod_workers(type *obj_type, const char *name,

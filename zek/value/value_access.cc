@@ -161,46 +161,6 @@ value *default_read_var_value(symbol *var, const block *var_block, frame_info *f
 
 // ---- registers
 
-value *value_of_register_lazy(frame_info *frame, int regnum) {
-  zek_assert_as(frame != nullptr, "frame != NULL");
-  zekarch *arch = get_frame_arch(frame);
-  zek_assert_as(regnum < zekarch_num_cooked_regs(arch),
-                "regnum < zekarch_num_cooked_regs (zekarch)");
-  frame_info *next = get_next_frame_sentinel_okay(frame);
-  frame_id next_id = get_frame_id(next);
-  zek_assert_as(frame_id_p(next_id), "frame_id_p (get_frame_id (next_frame))");
-  value *v = new_lazy_value(arch->register_type(arch, regnum));
-  v->lval = lval_register;
-  v->location.reg.regnum = regnum;
-  v->location.reg.next_frame_id = next_id;
-  return v;
-}
-
-value *register_value_in_frame(int regnum, frame_info *frame) {
-  zekarch *arch = get_frame_arch(frame);
-  if (regnum >= zekarch_num_cooked_regs(arch)) return value_of_user_reg(regnum, frame);
-  value *v = value_of_register_lazy(frame, regnum);
-  value_fetch_lazy(v);
-  return v;
-}
-
-value *default_register_value_of_type(zekarch *arch, type *t, int regnum, frame_id id) {
-  type *rt = check_typedef(t);
-  value *v = new_value(t);
-  v->lval = lval_register;
-  frame_info *frame = find_frame_by_id(id);
-  v->location.reg.next_frame_id =
-      frame ? get_frame_id(get_next_frame_sentinel_okay(frame)) : null_frame_id;
-  v->location.reg.regnum = regnum;
-  // A short big-endian value sits at the end of its register.
-  LONGEST reg_size = static_cast<LONGEST>(TYPE_LENGTH(arch->register_type(arch, regnum)));
-  if (type_byte_order(rt) == ZEKARCH_BIG && static_cast<LONGEST>(TYPE_LENGTH(rt)) < reg_size)
-    v->offset = reg_size - static_cast<LONGEST>(TYPE_LENGTH(rt));
-  else
-    v->offset = 0;
-  return v;
-}
-
 static value *value_from_register_hook(zekarch *arch, type *t, int regnum, frame_id id) {
   if (arch->value_from_register) return arch->value_from_register(arch, t, regnum, id);
   return default_register_value_of_type(arch, t, regnum, id);

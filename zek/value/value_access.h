@@ -2,6 +2,7 @@
 // address class, and a frame's registers as lazy register values.
 #pragma once
 
+#include "zek/arch/arch_values.h"
 #include "zek/arch/symbols.h"
 #include "zek/value/value.h"
 
@@ -10,9 +11,6 @@ bool symbol_needs_frame_to_read(symbol *sym);
 value *read_var_value(symbol *var, const block *var_block, frame_info *frame);
 value *default_read_var_value(symbol *var, const block *var_block, frame_info *frame);
 
-value *value_of_register_lazy(frame_info *frame, int regnum);
-value *register_value_in_frame(int regnum, frame_info *frame);
 value *typed_value_from_register(type *t, int regnum, frame_info *frame);
-value *default_register_value_of_type(zekarch *arch, type *t, int regnum, frame_id id);
 void read_frame_register_value(value *v, frame_info *frame);
 CORE_ADDR address_in_register(int regnum, frame_info *frame);

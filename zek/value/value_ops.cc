@@ -34,19 +34,6 @@ static bool is_reference_code(int code) {
 
 // ---- values and memory
 
-value *value_from_memory_at(type *t, CORE_ADDR address, bool lazy) {
-  if (TYPE_CODE(check_typedef(t)) == TYPE_CODE_VOID)
-    raise_error("Attempt to dereference a generic pointer.");
-  value *v = value_from_bytes_at_address(t, nullptr, address);
-  if (!lazy) value_fetch_lazy(v);
-  return v;
-}
-
-value *value_fetch_at(type *t, CORE_ADDR address) {
-  return value_from_memory_at(t, address, false);
-}
-value *value_lazy_at(type *t, CORE_ADDR address) { return value_from_memory_at(t, address, true); }
-
 void read_value_from_memory(value *v, LONGEST bit_offset, int stack, CORE_ADDR memaddr,
                             zek_byte *buffer, LONGEST length) {
   zekarch *arch = get_type_arch(value_type(v));
@@ -296,12 +283,6 @@ value *value_subrange(value *array, int low, int length) {
   set_value_component_location(slice, array);
   slice->offset = array->offset + offset;
   return slice;
-}
-
-value *value_zeroed(type *t, lval_type lv) {
-  value *v = new_value(t);
-  v->lval = lv == lval_computed ? not_lval : lv;
-  return v;
 }
 
 value *value_one(type *t) {

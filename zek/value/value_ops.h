@@ -5,11 +5,9 @@
 
 #include "zek/arch/symbols.h"
 #include "zek/value/value.h"
+#include "zek/value_record/value_contents.h"
 
 // Values and memory.
-value *value_from_memory_at(type *t, CORE_ADDR address, bool lazy);
-value *value_fetch_at(type *t, CORE_ADDR address);
-value *value_lazy_at(type *t, CORE_ADDR address);
 void read_value_from_memory(value *v, LONGEST bit_offset, int stack, CORE_ADDR memaddr,
                             zek_byte *buffer, LONGEST length);
 value *value_repeated_in_memory(value *v, int count);
@@ -34,7 +32,6 @@ value *value_array_from_elements(int low, int high, const std::vector<value *> &
 value *value_from_char_array(const char *bytes, int length, type *char_type);
 value *value_string_from_bytes(const char *bytes, int length, type *char_type);
 value *value_subrange(value *array, int low, int length);
-value *value_zeroed(type *t, lval_type lv);
 value *value_one(type *t);
 
 // Casts.

@@ -185,44 +185,12 @@ value *value_from_unsigned_integer(type *t, ULONGEST number) {
   return v;
 }
 
-value *value_from_target_address(type *pointer_type, CORE_ADDR address) {
-  value *v = new_value(pointer_type);
-  store_typed_address(value_get_raw_contents(v), check_typedef(pointer_type), address);
-  return v;
-}
-
 value *value_from_host_double(type *t, double d) {
   value *v = new_value(t);
   type *rt = check_typedef(t);
   zek_assert_as(TYPE_CODE(rt) == TYPE_CODE_FLT, "TYPE_CODE (type) == TYPE_CODE_FLT");
   target_float_set_host_double(value_get_raw_contents(v), rt, d);
   return v;
-}
-
-value *value_from_bytes(type *t, const zek_byte *bytes) {
-  value *v = new_value(t);
-  // A type of no bytes may come with no buffer at all.
-  if (size_t length = TYPE_LENGTH(check_typedef(t)); length != 0)
-    std::memcpy(value_get_raw_contents(v), bytes, length);
-  return v;
-}
-
-value *value_from_bytes_at_address_unresolved(type *t, const zek_byte *bytes, CORE_ADDR address) {
-  value *v = bytes ? value_from_bytes(t, bytes) : new_lazy_value(t);
-  v->lval = lval_memory;
-  v->location.address = address;
-  return v;
-}
-
-value *value_from_bytes_at_address(type *t, const zek_byte *bytes, CORE_ADDR address) {
-  // The object's own bounds and sizes first; a constant data location then
-  // moves it.
-  type *resolved = type_resolve_dynamic(t, bytes, address);
-  // One that cannot be evaluated leaves the object's data nowhere.
-  if (const dynamic_prop *loc =
-          find_dynamic_property(DYN_PROP_DATA_LOCATION, check_typedef(resolved)))
-    address = data_location_address(loc);
-  return value_from_bytes_at_address_unresolved(resolved, bytes, address);
 }
 
 // ---- values as numbers

@@ -6,6 +6,7 @@
 #include "zek/arch/typed_address.h"
 #include "zek/types/integer_bytes.h"
 #include "zek/value/value.h"
+#include "zek/value_record/value_contents.h"
 
 // Scalars of every integer-like, pointer-like and floating type.
 LONGEST unpack_as_longest(type *t, const zek_byte *bytes);
@@ -26,11 +27,7 @@ void store_bit_field(type *t, zek_byte *buf, LONGEST number, LONGEST bitpos, int
 // Values from numbers and bytes: each is a new fetched value.
 value *value_from_integer(type *t, LONGEST number);
 value *value_from_unsigned_integer(type *t, ULONGEST number);
-value *value_from_target_address(type *pointer_type, CORE_ADDR address);
 value *value_from_host_double(type *t, double d);
-value *value_from_bytes(type *t, const zek_byte *bytes);
-value *value_from_bytes_at_address_unresolved(type *t, const zek_byte *bytes, CORE_ADDR address);
-value *value_from_bytes_at_address(type *t, const zek_byte *bytes, CORE_ADDR address);
 
 // Values as numbers.
 LONGEST value_to_longest(value *v);

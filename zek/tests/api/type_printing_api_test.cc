@@ -9,7 +9,7 @@
 
 #include "zek/api/frames.h"
 #include "zek/api/type_printing.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/installed_interface.h"
 #include "zek/tests/type_test_env.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/breakpoint/skip.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "zek/arch/arch_utils.h"
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/commands/cli_listing.h"
 #include "zek/support/upcalls.h"
 #include "zek/support/ui_file.h"

@@ -2,7 +2,7 @@
 // the short lines of dummy, signal and cross-architecture frames, reading
 // argument values with their values at function entry, and the record of
 // the location shown last.
-#include "zek/arch/frame_print.h"
+#include "zek/value/frame_print.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/target_access.h"
 #include "zek/support/scope_exit.h"
