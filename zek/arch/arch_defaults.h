@@ -34,7 +34,7 @@ int remove_breakpoint_from_memory(zekarch *arch, bp_target_info *bp);
 std::string no_pc_address_flags(frame_info *frame, CORE_ADDR pc);
 
 // Defaults with behaviour of their own.
-// The register and floating-point printers (zek/lang/register_print.cc,
+// The register and floating-point printers (zek/value/register_print.cc,
 // where values print).
 void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all);
 void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, const char *args);

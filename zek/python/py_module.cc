@@ -8,7 +8,7 @@
 #include "zek/api/breakpoints.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_script.h"
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"

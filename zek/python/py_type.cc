@@ -10,7 +10,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/cp_name_parser.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/lang/typeprint.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"

@@ -9,10 +9,10 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/inferior/target_access.h"
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/python/python_internal.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"

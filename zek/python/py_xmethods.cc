@@ -7,7 +7,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/symtab/objfiles.h"
