@@ -1,7 +1,7 @@
 // The character sets of the host and the program: see charsets.h.
 #include "zek/api/charsets.h"
 
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 
 const char *host_charset_name() { return current_host_charset(); }
 const char *target_charset_name(zekarch *arch) { return current_target_charset(arch); }

@@ -2,7 +2,7 @@
 #include "zek/api/type_queries.h"
 
 #include "zek/lang/cp_abi.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"

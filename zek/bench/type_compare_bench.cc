@@ -10,7 +10,7 @@
 #include "zek/arch/arch.h"
 #include "zek/bench/bench_timing.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"

@@ -20,7 +20,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/compile/compile.h"
 #include "zek/arch/frame.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/support/utils.h"

@@ -12,7 +12,7 @@
 #include "zek/compile/compile_object_load.h"
 #include "zek/infrun/infcall.h"
 #include "zek/inferior/progspace.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"

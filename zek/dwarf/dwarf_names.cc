@@ -16,7 +16,7 @@
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/read_type.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"

@@ -14,7 +14,7 @@
 #include "zek/cli/completer.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/language.h"
-#include "zek/lang/register_print.h"
+#include "zek/value/register_print.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

@@ -1,23 +1,12 @@
-// C-family language support shared by the language records: the kinds of
-// string and character literals, the operator print table and the parse
-// slot.
+// C-family language support shared by the language records: the operator
+// print table and the parse slot, with the kinds of string and character
+// literals the values' C strings use (zek/value/c_chars.h).
 #pragma once
 
 #include "zek/lang/grammar_support.h"
+#include "zek/value/c_chars.h"
 
 struct parser_state;
-
-// The kind a literal token carries; character literals add C_CHAR.
-enum c_string_kind : int {
-  C_STRING = 0,
-  C_WIDE_STRING = 1,
-  C_STRING_16 = 2,
-  C_STRING_32 = 3,
-  C_CHAR = 4,
-  C_WIDE_CHAR = 5,
-  C_CHAR_16 = 6,
-  C_CHAR_32 = 7,
-};
 
 // C's own prefix rows beside the family's: unary plus and alignof.
 inline constexpr operator_print_entry c_own_prefix_operators[] = {

@@ -14,7 +14,7 @@
 #include "libmoru/demangle.h"
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/cp_seams.h"
+#include "zek/value/cp_seams.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/types/type_seams.h"

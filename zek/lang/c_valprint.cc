@@ -10,7 +10,7 @@
 #include <string>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_valprint.h"
 #include "zek/lang/demangle.h"

@@ -23,6 +23,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
+#include "zek/value/cxx_lookup.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -417,3 +418,35 @@ void _initialize_cp_namespace() {
                   "Deprecated placeholder for removed functionality.", &maint_cplus_cmd_list());
   deprecate_command(cmd, nullptr);
 }
+
+namespace {
+
+// The values ask C++ name lookup through these answers.
+class cxx_lookup_answers : public cxx_name_lookup {
+ public:
+  block_symbol symbol_in_namespace(const char *scope, const char *name, const block *b,
+                                   int domain) override {
+    return cp_lookup_symbol_namespace(scope, name, b, domain);
+  }
+  unsigned first_component_length(const char *name) override {
+    return cp_first_component_length(name);
+  }
+  std::string unqualified_function_name(const char *name) override {
+    return cp_unqualified_function_name(name);
+  }
+  std::vector<symbol *> overload_list(const char *func_name, const char *the_namespace) override {
+    return make_overload_list(func_name, the_namespace);
+  }
+  void add_adl_overloads(const std::vector<type *> &arg_types, const char *func_name,
+                         std::vector<symbol *> *candidates) override {
+    make_adl_overload_list(arg_types, func_name, candidates);
+  }
+};
+
+const bool cxx_lookup_installed = [] {
+  static cxx_lookup_answers answers;
+  install_cxx_name_lookup(answers);
+  return true;
+}();
+
+}  // namespace

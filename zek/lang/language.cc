@@ -22,10 +22,10 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
@@ -423,10 +423,8 @@ void install_language_record(const language_defn *record) {
   s.installed[record->la_language] = record;
 }
 
-const language_defn *current_language() { return state().current; }
 const language_defn *expected_language() { return state().expected; }
 void set_expected_language(const language_defn *lang) { state().expected = lang; }
-language_selection_mode language_mode() { return state().lang_mode; }
 language_selection_mode set_language_mode(language_selection_mode mode) {
   language_selection_mode old = state().lang_mode;
   state().lang_mode = mode;
@@ -449,10 +447,49 @@ const bool variable_reading_installed = [] {
 }();
 }  // namespace
 
-const language_defn *language_by_code(language code) {
-  zek_assert(code >= 0 && code < nr_languages);
-  return record_of(language_table[code]);
-}
+namespace {
+
+// The values read the selection and the per-architecture types through
+// these answers.
+class language_table_selection : public language_selection {
+ public:
+  const language_defn *current() override { return state().current; }
+  language_selection_mode mode() override { return state().lang_mode; }
+  const language_defn *by_code(language code) override {
+    zek_assert(code >= 0 && code < nr_languages);
+    return record_of(language_table[code]);
+  }
+  language select(language code) override {
+    language previous = state().current->la_language;
+    state().current = language_by_code(code);
+    sync_range_and_case();
+    return previous;
+  }
+  const language_arch_types *arch_types(const language_defn *lang, zekarch *arch) override {
+    language_state &s = state();
+    if (s.arch_key == nullptr) s.arch_key = register_zekarch_data_post_init();
+    auto *block = static_cast<language_arch_types *>(zekarch_data(arch, s.arch_key));
+    if (block == nullptr) {
+      block = static_cast<language_arch_types *>(
+          obstack_alloc(zekarch_own_obstack(arch), sizeof(language_arch_types) * nr_languages));
+      std::memset(block, 0, sizeof(language_arch_types) * nr_languages);
+      set_zekarch_data(arch, s.arch_key, block);
+      for (const language_defn *entry : language_table) {
+        const language_defn *l = record_of(entry);
+        if (l->la_setup_primitive_types) l->la_setup_primitive_types(arch, &block[l->la_language]);
+      }
+    }
+    return &block[lang->la_language];
+  }
+};
+
+const bool language_selection_installed = [] {
+  static language_table_selection answers;
+  install_language_selection(answers);
+  return true;
+}();
+
+}  // namespace
 
 const char *language_name_of(language code) { return language_by_code(code)->la_short_name; }
 
@@ -461,13 +498,6 @@ language language_code_of_name(const char *name) {
     if (std::strcmp(lang->la_short_name, name) == 0) return lang->la_language;
   if (std::strcmp(name, "local") == 0) return language_auto;
   return language_unknown;
-}
-
-language select_language(language code) {
-  language previous = state().current->la_language;
-  state().current = language_by_code(code);
-  sync_range_and_case();
-  return previous;
 }
 
 void sync_range_and_case() {
@@ -692,48 +722,6 @@ void report_range_error(const char *fmt, ...) {
     default:
       raise_internal_error(zek_source_file, __LINE__, "bad switch");
   }
-}
-
-const language_arch_types *language_arch_info(const language_defn *lang, zekarch *arch) {
-  language_state &s = state();
-  if (s.arch_key == nullptr) s.arch_key = register_zekarch_data_post_init();
-  auto *block = static_cast<language_arch_types *>(zekarch_data(arch, s.arch_key));
-  if (block == nullptr) {
-    block = static_cast<language_arch_types *>(
-        obstack_alloc(zekarch_own_obstack(arch), sizeof(language_arch_types) * nr_languages));
-    std::memset(block, 0, sizeof(language_arch_types) * nr_languages);
-    set_zekarch_data(arch, s.arch_key, block);
-    for (const language_defn *entry : language_table) {
-      const language_defn *l = record_of(entry);
-      if (l->la_setup_primitive_types) l->la_setup_primitive_types(arch, &block[l->la_language]);
-    }
-  }
-  return &block[lang->la_language];
-}
-
-type *language_string_char_type_for(const language_defn *lang, zekarch *arch) {
-  return language_arch_info(lang, arch)->string_char_type;
-}
-
-type *language_boolean_type(const language_defn *lang, zekarch *arch) {
-  const language_arch_types *info = language_arch_info(lang, arch);
-  if (info->bool_type_name) {
-    const type_lookup_hooks &hooks = current_type_lookup_hooks();
-    bool is_typedef = false;
-    type *t = hooks.lookup_symbol_type
-                  ? hooks.lookup_symbol_type(info->bool_type_name, nullptr, VAR_DOMAIN, &is_typedef)
-                  : nullptr;
-    if (t && TYPE_CODE(t) == TYPE_CODE_BOOL) return t;
-  }
-  return info->bool_type_default;
-}
-
-type *language_primitive_type_by_name(const language_defn *lang, zekarch *arch, const char *name) {
-  const language_arch_types *info = language_arch_info(lang, arch);
-  if (info->primitive_types == nullptr) return nullptr;
-  for (type **p = info->primitive_types; *p; ++p)
-    if (TYPE_NAME(*p) && std::strcmp(TYPE_NAME(*p), name) == 0) return *p;
-  return nullptr;
 }
 
 int default_pass_by_reference(type *) { return 0; }

@@ -22,7 +22,7 @@
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/demangle.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/lang/typeprint.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"

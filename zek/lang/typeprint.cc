@@ -17,7 +17,7 @@
 #include "zek/cli/completer.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
@@ -38,15 +38,6 @@
 namespace {
 constexpr char zek_source_file[] = "zek/lang/typeprint";
 }  // namespace
-
-const type_print_options type_print_raw_options = {1, 1, 1, 0, 0, nullptr, nullptr, nullptr};
-
-type_print_options &default_ptype_flags() {
-  static type_print_options flags = {0, 1, 1, 0, 0, nullptr, nullptr, nullptr};
-  return flags;
-}
-
-const session_snapshot_registration ptype_flags_reset(default_ptype_flags());
 
 // Typedef tables.
 
@@ -231,17 +222,6 @@ void print_offset_finish(print_offset_data *data, type *t, int level, ui_file *s
 
 // Printing through the current language.
 
-void print_type_current_language_with(type *t, const char *varstring, ui_file *stream, int show,
-                                      int level, const type_print_options *flags) {
-  const language_defn *lang = current_language();
-  if (lang->la_print_type_decl == nullptr) raise_error("Language not supported.");
-  lang->la_print_type_decl(t, varstring, stream, show, level, flags);
-}
-
-void print_type_current_language(type *t, const char *varstring, ui_file *stream, int show) {
-  print_type_current_language_with(t, varstring, stream, show, 0, &default_ptype_flags());
-}
-
 void print_typedef_current_language(type *t, symbol *new_symbol, ui_file *stream) {
   const language_defn *lang = current_language();
   if (lang->la_print_typedef_decl != nullptr)
@@ -251,16 +231,6 @@ void print_typedef_current_language(type *t, symbol *new_symbol, ui_file *stream
 }
 
 void default_typedef_print(type *, symbol *, ui_file *) { raise_error("Language not supported."); }
-
-std::string type_as_string(type *t) {
-  string_file stb;
-  try {
-    print_type_current_language(t, "", &stb, -1);
-  } catch (const zek_exception_error &) {
-    return "";
-  }
-  return stb.release();
-}
 
 namespace {
 int put_char_paged(int c, ui_file *stream) { return putc_paged(c, stream); }

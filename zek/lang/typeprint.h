@@ -1,12 +1,14 @@
-// "ptype" and "whatis", the options every type printer follows
-// (`type_print_options`), the typedef tables that let printers show
+// "ptype" and "whatis", the typedef tables that let printers show
 // class-local and extension-chosen names, the offset and size columns of
 // "ptype/o", the "set print type" settings, and small printing helpers the
-// value printers share.
+// value printers share.  The options every type printer follows sit
+// beneath, with the type system (zek/types/type_print.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "zek/types/type_print.h"
 
 struct type;
 struct symbol;
@@ -26,21 +28,6 @@ struct type_printer_hooks {
   void (*end)(ext_lang_type_printers *printers) = nullptr;
 };
 type_printer_hooks &type_printer_hook();
-
-struct type_print_options {
-  unsigned raw : 1;
-  unsigned print_methods : 1;
-  unsigned print_typedefs : 1;
-  unsigned print_offsets : 1;
-  int print_nested_type_limit;
-  typedef_hash *local_typedefs;
-  typedef_hash *global_typedefs;
-  ext_lang_type_printers *global_printers;
-};
-
-extern const type_print_options type_print_raw_options;
-// The options the "set print type" settings change.
-type_print_options &default_ptype_flags();
 
 struct print_offset_data {
   // Width of the offset column.
@@ -69,12 +56,8 @@ const char *typedef_hash_find(const type_print_options *flags, type *t);
 const char *typedef_hash_find_global(const type_print_options *flags, type *t);
 
 // Printing through the current language.
-void print_type_current_language(type *t, const char *varstring, ui_file *stream, int show);
-void print_type_current_language_with(type *t, const char *varstring, ui_file *stream, int show,
-                                      int level, const type_print_options *flags);
 void print_typedef_current_language(type *t, symbol *new_symbol, ui_file *stream);
 [[noreturn]] void default_typedef_print(type *t, symbol *new_symbol, ui_file *stream);
-std::string type_as_string(type *t);
 void print_type_scalar(type *t, int64_t val, ui_file *stream);
 void print_unknown_return_type(ui_file *stream);
 [[noreturn]] void error_unknown_type(const char *sym_print_name);

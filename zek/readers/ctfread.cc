@@ -15,7 +15,7 @@
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/types/types.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"

@@ -22,7 +22,7 @@ struct support_upcalls {
   const ui_file_style &(*address_style)() = nullptr;
   const ui_file_style &(*highlight_style)() = nullptr;
   // A host character in the target character set of ARCH: sets *CONVERTED
-  // (empty when the set has none) and returns the set's name (lang/charset);
+  // (empty when the set has none) and returns the set's name (value/charset);
   // the byte as it is.
   const char *(*host_char_to_target)(zekarch *arch, unsigned char c,
                                      std::string *converted) = nullptr;

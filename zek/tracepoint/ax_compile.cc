@@ -12,7 +12,7 @@
 #include "zek/dwarf/loc.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/value/frame_print.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"

@@ -10,9 +10,9 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/symbols.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/cp_abi.h"
-#include "zek/lang/cp_namespace.h"
-#include "zek/lang/language.h"
+#include "zek/value/cxx_abi.h"
+#include "zek/value/cxx_lookup.h"
+#include "zek/types/language_record.h"
 #include "zek/types/types.h"
 #include "zek/value/demangle_flags.h"
 #include "zek/value/eval.h"
@@ -205,7 +205,9 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
     type *st = check_typedef(scope_type);
     if (TYPE_CODE(st) == TYPE_CODE_NAMESPACE) {
       scope_is_namespace = true;
-      function = cp_lookup_symbol_namespace(TYPE_NAME(st), name, selected_block(), VAR_DOMAIN).sym;
+      function = cxx_name_lookups()
+                     .symbol_in_namespace(TYPE_NAME(st), name, selected_block(), VAR_DOMAIN)
+                     .sym;
       if (!function) raise_error("No symbol \"%s\" in namespace \"%s\".", name, TYPE_NAME(st));
       tem = 1;
     } else {

@@ -11,9 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "zek/lang/c_lang.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
+#include "zek/types/language_record.h"
+#include "zek/types/type_print.h"
 #include "zek/types/types.h"
 #include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "libmoru/alloc.h"
-#include "zek/lang/c_eval.h"
-#include "zek/lang/language.h"
+#include "zek/value/c_eval.h"
+#include "zek/types/language_record.h"
 #include "zek/support/scope_exit.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"

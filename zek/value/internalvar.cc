@@ -17,7 +17,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/types/types.h"
 #include "zek/value/extension.h"
 #include "zek/support/pager.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/value/exp_opcode.h"
 #include "zek/value/value.h"
 

@@ -14,7 +14,7 @@
 #include "zek/arch/symbols.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/language.h"
+#include "zek/types/language_record.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"

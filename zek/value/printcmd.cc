@@ -15,7 +15,7 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/language.h"
+#include "zek/types/language_record.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"

@@ -11,7 +11,7 @@
 
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/target_access.h"
-#include "zek/lang/language.h"
+#include "zek/types/language_record.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 

@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/language.h"
+#include "zek/types/language_record.h"
 #include "zek/types/types.h"
 #include "zek/value/overload.h"
 #include "zek/value/target_float.h"

@@ -10,9 +10,9 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
-#include "zek/lang/cp_namespace.h"
-#include "zek/lang/language.h"
+#include "zek/types/language_record.h"
 #include "zek/types/types.h"
+#include "zek/value/cxx_lookup.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
@@ -281,7 +281,8 @@ value *value_struct_member_at_bitpos(value **object, LONGEST bitpos, type *field
 value *namespace_member_value(type *curtype, const char *name, int want_address, noside mode) {
   frame_info *frame = selected_frame_if_frames();
   const block *b = frame ? get_frame_block(frame, nullptr) : nullptr;
-  block_symbol sym = cp_lookup_symbol_namespace(TYPE_NAME(curtype), name, b, VAR_DOMAIN);
+  block_symbol sym =
+      cxx_name_lookups().symbol_in_namespace(TYPE_NAME(curtype), name, b, VAR_DOMAIN);
   if (!sym.sym) return nullptr;
   value *v;
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS && sym.sym->aclass() == LOC_TYPEDEF)

@@ -10,7 +10,7 @@
 #include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/target_access.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/cp_abi.h"
+#include "zek/value/cxx_abi.h"
 #include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/warnings.h"

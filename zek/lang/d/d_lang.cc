@@ -9,7 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"

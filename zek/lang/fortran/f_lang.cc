@@ -12,7 +12,7 @@
 #include "zek/arch/arch.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_valprint.h"
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/infrun/infcall.h"
 #include "zek/lang/cp_support.h"

@@ -13,7 +13,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/grammar_support.h"

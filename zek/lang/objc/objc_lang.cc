@@ -13,7 +13,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/infrun/infcall.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/c_chars.h"
-#include "zek/lang/c_eval.h"
+#include "zek/value/c_chars.h"
+#include "zek/value/c_eval.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"

@@ -18,7 +18,7 @@
 #include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/demangle.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/lang/rust/rust_exp.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"

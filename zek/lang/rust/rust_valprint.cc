@@ -7,9 +7,9 @@
 
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 #include "zek/lang/c_valprint.h"
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/lang/rust/rust_lang.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

@@ -1,7 +1,7 @@
 // Character sets: the name list and its fallback, the settings and their
 // "auto" texts, conversion with and without escapes, and the wide-character
 // iterator over valid, invalid and cut-off input.
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
+#include "zek/value/cxx_lookup.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 
@@ -70,6 +73,28 @@ TEST_F(CpNamespaceTest, InnermostNamespaceFirst) {
   EXPECT_EQ(nonlocal("n", body), outer);
   outer->source_name = "other";
   EXPECT_EQ(nonlocal("n", body), nullptr);
+}
+
+TEST_F(CpNamespaceTest, ValuesAskThroughTheInstalledAnswers) {
+  cxx_name_lookup none;
+  std::vector<symbol *> list;
+  const std::function<void()> asks[] = {
+      [&] { none.symbol_in_namespace("A", "n", nullptr, VAR_DOMAIN); },
+      [&] { none.first_component_length("A::n"); },
+      [&] { none.unqualified_function_name("A::f(int)"); },
+      [&] { none.overload_list("f", "A"); },
+      [&] { none.add_adl_overloads({}, "f", &list); },
+  };
+  for (const auto &ask : asks)
+    EXPECT_EQ(error_of(ask), "C++ name lookup is not supported by this build.");
+  cxx_name_lookup &cxx = cxx_name_lookups();
+  symbol *in_a = fake_->add(file_.global, "A::n", bt_->bt_int);
+  fake_->add(file_.global, "n", bt_->bt_int);
+  EXPECT_EQ(cxx.symbol_in_namespace("A", "n", file_.static_block, VAR_DOMAIN).sym, in_a);
+  EXPECT_EQ(cxx.symbol_in_namespace("B", "n", file_.static_block, VAR_DOMAIN).sym, nullptr);
+  EXPECT_EQ(cxx.first_component_length("A<int>::B::f"), 6u);
+  EXPECT_EQ(cxx.unqualified_function_name("A::B::f(int)"), "f");
+  EXPECT_EQ(cxx.unqualified_function_name("f"), "f");
 }
 
 TEST_F(CpNamespaceTest, UsingDirectivesAndTheirCycles) {

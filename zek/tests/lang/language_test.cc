@@ -5,9 +5,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "zek/arch/arch_language.h"
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/objc/objc_lang.h"
 #include "zek/lang/demangle.h"
@@ -258,6 +259,25 @@ TEST_F(LanguageTest, FramesFollowTheTableThroughItsAnswers) {
   set_language_mode(language_mode_manual);
   table.follow_frame_language(language_c);
   EXPECT_EQ(current_language(), language_by_code(language_fortran));
+}
+
+TEST_F(LanguageTest, ValuesReadTheSelectionThroughItsAnswers) {
+  language_selection none;
+  const std::function<void()> asks[] = {
+      [&] { none.current(); },
+      [&] { none.mode(); },
+      [&] { none.by_code(language_c); },
+      [&] { none.select(language_c); },
+      [&] { none.arch_types(&c_language_defn, arch_.get()); },
+  };
+  for (const auto &ask : asks)
+    EXPECT_EQ(error_of(ask), "The language table is not supported by this build.");
+  // The mode the values read is the one the table sets.
+  EXPECT_EQ(language_mode(), language_mode_auto);
+  EXPECT_EQ(set_language_mode(language_mode_manual), language_mode_auto);
+  EXPECT_EQ(language_mode(), language_mode_manual);
+  EXPECT_EQ(set_language_mode(language_mode_auto), language_mode_manual);
+  EXPECT_EQ(language_mode(), language_mode_auto);
 }
 
 TEST_F(LanguageTest, PointerLikeTypesAndWordBreaks) {

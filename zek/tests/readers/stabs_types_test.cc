@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/lang/cp_seams.h"
+#include "zek/value/cp_seams.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"

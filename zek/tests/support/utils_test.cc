@@ -11,7 +11,7 @@
 #include <string>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/support/utils.h"
 #include "zek/tests/zek_test_env.h"
 

@@ -10,8 +10,8 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/types/builtin_types.h"
-#include "zek/lang/c_eval.h"
-#include "zek/lang/charset.h"
+#include "zek/value/c_eval.h"
+#include "zek/value/charset.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"

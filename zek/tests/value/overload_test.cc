@@ -9,7 +9,7 @@
 
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/eval.h"

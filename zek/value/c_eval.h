@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "zek/lang/c_lang.h"
+#include "zek/value/c_chars.h"
 #include "zek/value/expression.h"
 #include "zek/value/value.h"
 

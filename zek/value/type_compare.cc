@@ -1,6 +1,6 @@
 // Type comparison, conversion ranking and type copies: see type_compare.h.
 // Ranking never fails: every pair of types gets a rank.
-#include "zek/lang/type_compare.h"
+#include "zek/value/type_compare.h"
 
 #include <cstring>
 #include <unordered_set>
@@ -11,7 +11,7 @@
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/cp_seams.h"
+#include "zek/value/cp_seams.h"
 #include "zek/types/type_objfile.h"
 #include "zek/types/type_seams.h"
 #include "zek/types/types.h"

@@ -1,7 +1,7 @@
 // The character-set names offered when "iconv -l" cannot be run: the
 // names the host C library's iconv knows, in its listing order (made from
 // "LC_ALL=C iconv -l" with the trailing slashes cut).
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 
 const char *const charset_builtin_names[] = {
     "437",

@@ -6,12 +6,22 @@
 
 #include <cstdint>
 
-#include "zek/lang/c_lang.h"
-
 struct type;
 class ui_file;
 class zekarch;
 struct value_print_options;
+
+// The kind a literal token carries; character literals add C_CHAR.
+enum c_string_kind : int {
+  C_STRING = 0,
+  C_WIDE_STRING = 1,
+  C_STRING_16 = 2,
+  C_STRING_32 = 3,
+  C_CHAR = 4,
+  C_WIDE_CHAR = 5,
+  C_CHAR_16 = 6,
+  C_CHAR_32 = 7,
+};
 
 // The kind of a character type; the charset of that kind when asked.
 c_string_kind c_char_kind_of(type *elttype, zekarch *arch, const char **charset);

@@ -1,7 +1,7 @@
 // Character sets.  The valid names come from "iconv -l", run once when they
 // are first needed (or a built-in copy of that listing); conversions open an iconv
 // descriptor per call, and the iterator keeps one per string.
-#include "zek/lang/charset.h"
+#include "zek/value/charset.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 

@@ -1,7 +1,7 @@
 // The C++ seam of the type layer: see cp_seams.h.
-#include "zek/lang/cp_seams.h"
+#include "zek/value/cp_seams.h"
 
-#include "zek/lang/cp_abi.h"
+#include "zek/value/cxx_abi.h"
 
 namespace {
 

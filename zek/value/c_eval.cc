@@ -1,7 +1,7 @@
 // The C family's element evaluator: string and character literals have
 // their escapes converted and their text put into the target character
 // set of their kind; everything else goes to the standard evaluator.
-#include "zek/lang/c_eval.h"
+#include "zek/value/c_eval.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,10 +11,10 @@
 #include "libmoru/c_escape.h"
 #include "zek/arch/arch.h"
 #include "zek/inferior/target_access.h"
-#include "zek/lang/c_chars.h"
-#include "zek/lang/charset.h"
-#include "zek/lang/language.h"
-#include "zek/lang/typeprint.h"
+#include "zek/value/c_chars.h"
+#include "zek/value/charset.h"
+#include "zek/types/language_record.h"
+#include "zek/types/type_print.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_fetch.h"

@@ -1,6 +1,6 @@
 // The register display lines, and the display the architecture's default
 // printers ask: see register_print.h.
-#include "zek/lang/register_print.h"
+#include "zek/value/register_print.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/register_display.h"
-#include "zek/lang/language.h"
+#include "zek/types/language_record.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/types/types.h"

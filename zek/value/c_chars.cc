@@ -1,13 +1,13 @@
 // C character kinds and their character sets, the literal printers of the
 // C family's language records, and the textual-type tests the value
 // printer and the string reader share.
-#include "zek/lang/c_chars.h"
+#include "zek/value/c_chars.h"
 
 #include <cstring>
 
 #include "zek/arch/arch.h"
-#include "zek/lang/charset.h"
-#include "zek/lang/language.h"
+#include "zek/value/charset.h"
+#include "zek/types/language_record.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/value/valprint.h"
