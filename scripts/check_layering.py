@@ -21,16 +21,14 @@ Four rules, checked on every #include of the tree:
      through observers, registries and the interface.  The roof includes
      nothing of top/: top starts the roof, the roof asks the interface.
      Consecutive floors form one library (ZEK_LIBRARIES, one per line of
-     zek/CMakeLists.txt); no include crosses a library's floor upward.  The
-     values and the languages still need each other both ways (languages
-     print values, which print through the languages), so they share one
-     library; the type system, the value record and the architecture
-     beneath them, and the symbol tables and the target stack above them,
-     are libraries of their own, asked through the interfaces installed
-     above.  The upward includes inside the shared library
-     that stand today are listed in scripts/layering_allowed.txt, and the
-     list may only shrink: a new upward include fails, and so does a listed
-     one that is gone (strike it).
+     zek/CMakeLists.txt); no include crosses a library's floor upward.  Each
+     floor of the core (types, the value record, architectures, values,
+     languages, symbol tables, the target stack) is a library of its own,
+     asking the floors above through the interfaces they install.  An
+     upward include inside a library shared by several floors may stand
+     only when scripts/layering_allowed.txt lists it, and the list may only
+     shrink: a new upward include fails, and so does a listed one that is
+     gone (strike it).
 
   5. Each front end on the roof (ZEK_FRONT_ENDS) includes the headers of at
      most as many other zek folders as scripts/front_ends_allowed.txt says;
@@ -116,9 +114,7 @@ ZEK_FLOORS = (
 )
 # The floors that share one library, by their lowest folder; every other
 # floor is a library of its own.
-ZEK_LIBRARIES = {
-    'value': ('value', 'lang'),
-}
+ZEK_LIBRARIES = {}
 # Subfolders of a floor that are roof libraries of their own (a language
 # over the core's language table).
 ZEK_ROOF_SUBFOLDERS = {

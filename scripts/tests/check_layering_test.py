@@ -6,6 +6,7 @@ import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import check_layering  # noqa: E402
@@ -94,6 +95,12 @@ ZEK_TREE = {
 class ZekFloors(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
+        # The values and the languages as one library, as they once were:
+        # the allowed list applies inside a shared library only.
+        shared = mock.patch.dict(check_layering.ZEK_LIBRARIES,
+                                 {'value': ('value', 'lang')})
+        shared.start()
+        self.addCleanup(shared.stop)
         for path, text in ZEK_TREE.items():
             self.write(path, text)
 

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -440,6 +441,13 @@ class cxx_lookup_answers : public cxx_name_lookup {
   void add_adl_overloads(const std::vector<type *> &arg_types, const char *func_name,
                          std::vector<symbol *> *candidates) override {
     make_adl_overload_list(arg_types, func_name, candidates);
+  }
+  std::string without_parameter_list(const char *name) override {
+    char *stripped = cp_strip_parameter_list(name);
+    if (stripped == nullptr) return name;
+    std::string result = stripped;
+    std::free(stripped);
+    return result;
   }
 };
 

@@ -18,6 +18,8 @@ void cxx_name_lookup::add_adl_overloads(const std::vector<type *> &, const char 
   no_lookup();
 }
 
+std::string cxx_name_lookup::without_parameter_list(const char *) { no_lookup(); }
+
 void install_cxx_name_lookup(cxx_name_lookup &answers) {
   installed_interface<cxx_name_lookup>() = &answers;
 }

@@ -29,6 +29,9 @@ class cxx_name_lookup {
   // Adds the candidates argument-dependent lookup finds.
   virtual void add_adl_overloads(const std::vector<type *> &arg_types, const char *func_name,
                                  std::vector<symbol *> *candidates);
+  // NAME without its parameter list (as a frame line shows a C++
+  // function); NAME itself when it has none.
+  virtual std::string without_parameter_list(const char *name);
 };
 
 // The C++ support's answers, installed once at load; not session state.

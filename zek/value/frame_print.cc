@@ -19,9 +19,6 @@
 #include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_style.h"
-#include "zek/lang/cp_support.h"
-#include "zek/lang/demangle.h"
-#include "zek/lang/language.h"
 #include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
 #include "zek/support/exceptions.h"
@@ -30,9 +27,12 @@
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/types/language_record.h"
 #include "zek/types/type_annotate.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
+#include "zek/value/cxx_lookup.h"
+#include "zek/value/demangle_flags.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
@@ -402,10 +402,7 @@ std::string frame_function_name(frame_info *frame, language *funlang, symbol **f
     *funlang = func->lang;
     if (funcp != nullptr) *funcp = func;
     if (*funlang == language_cplus) {
-      if (char *stripped = cp_strip_parameter_list(name.c_str())) {
-        name = stripped;
-        std::free(stripped);
-      }
+      name = cxx_name_lookups().without_parameter_list(name.c_str());
     }
     return name;
   }
