@@ -2,14 +2,12 @@
 // that captures the function's return value, and the check that reports
 // and deletes the finish breakpoints whose frame went another way.
 #include "zek/arch/arch_utils.h"
+#include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/execution.h"
-#include "zek/inferior/inferior.h"
-#include "zek/inferior/progspace.h"
-#include "zek/inferior/target_access.h"
-#include "zek/inferior/zekthread.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
@@ -92,11 +90,11 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     }
   });
   if (PyErr_Occurred()) return -1;
-  if (inferior_ptid == null_ptid) {
+  if (!has_selected_thread()) {
     PyErr_SetString(PyExc_ValueError, "No thread currently selected.");
     return -1;
   }
-  int thread = inferior_thread()->global_num;
+  int thread = thread_global_number(selected_thread());
   int internal_bp = 0;
   if (internal && (internal_bp = PyObject_IsTrue(internal)) < 0) {
     PyErr_Clear();
@@ -139,7 +137,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", f->base.number);
     return -1;
   }
-  tie_breakpoint_to_frame(f->base.bp, caller_id, current_program_space());
+  tie_breakpoint_to_frame(f->base.bp, caller_id, selected_program_space());
   f->base.is_finish_bp = 1;
   return 0;
 }
@@ -154,10 +152,10 @@ void detect_out_of_scope(breakpoint *hit) {
     next = breakpoint_after(b);
     auto *obj = static_cast<PyObject *>(breakpoint_script_object(b));
     if (!is_finish_object(obj) || b == hit) continue;
-    if (breakpoint_program_space(b) != current_inferior()->pspace) continue;
+    if (breakpoint_program_space(b) != inferior_program_space(selected_inferior())) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
-      if (target_supplies_registers() && find_frame_by_id(breakpoint_frame(b))) return;
+      if (target_has_registers() && find_frame_by_id(breakpoint_frame(b))) return;
       if (breakpoint_enabled(b) && PyObject_HasAttrString(obj, "out_of_scope")) {
         zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
         if (!r) zekpy_print_stack();

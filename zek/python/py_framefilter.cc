@@ -6,10 +6,10 @@
 #include <unordered_set>
 
 #include "zek/api/frames.h"
+#include "zek/api/styles.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_print.h"
-#include "zek/cli/cli_style.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
@@ -154,7 +154,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *
     }
     if (fa->entry_kind == print_entry_values_only || fa->entry_kind == print_entry_values_compact)
       stb.write_string("@entry");
-    out->stream_field("name", stb, variable_name_style().style());
+    out->stream_field("name", stb, style_of(text_style::variable_name));
   } else {
     out->string_field("name", name.c_str());
   }
@@ -170,8 +170,8 @@ void py_print_single_arg(ui_out *out, const std::string &name, const frame_arg *
       py_print_value(out, v, opts, 0, args_type, language);
     } else {
       zek_assert_as(fa != nullptr && fa->has_error, "fa != NULL && fa->error != NULL");
-      out->formatted_field_styled("value", metadata_style().style(), "<error reading variable: %s>",
-                                  fa->error.c_str());
+      out->formatted_field_styled("value", style_of(text_style::metadata),
+                                  "<error reading variable: %s>", fa->error.c_str());
     }
   }
   if (open_tuple) out->close_level(ui_out_type_tuple);
@@ -381,7 +381,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
       if (!has_function)
         out->skipped_field("func");
       else
-        out->string_field("func", function.c_str(), function_name_style().style());
+        out->string_field("func", function.c_str(), style_of(text_style::function_name));
     }));
   }
 
@@ -420,7 +420,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
           out->wrap_point_hint("   ");
           out->output_text(" at ");
           annotation_frame_source_file();
-          out->string_field("file", file.c_str(), file_name_style().style());
+          out->string_field("file", file.c_str(), style_of(text_style::file_name));
           // A front end opens the source by its full path, as for frames
           // printed without filters; only the frame's own file has one.
           if (mi && sal.st && sal.st->filename && file == sal.st->filename)

@@ -11,15 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "zek/api/commands.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
 #include "zek/lang/language.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
@@ -458,10 +456,11 @@ void zekpy_initialize_unwind_hooks() {
   static bool registered = false;
   if (!registered) {
     registered = true;
-    add_setshow_zuinteger_setting(
-        "py-unwind", class_internals, debug_level, "Set Python unwinder debugging.",
-        "Show Python unwinder debugging.", "When non-zero, Python unwinder debugging is enabled.",
-        nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+    add_setting("py-unwind", command_category::maintenance, setting_kind::zuinteger, debug_level,
+                {"Set Python unwinder debugging.", "Show Python unwinder debugging.",
+                 "When non-zero, Python unwinder debugging is enabled."},
+                nullptr, nullptr, command_list_of(command_list_kind::set_debug),
+                command_list_of(command_list_kind::show_debug));
     state().attached_slot = register_zekarch_data_post_init(make_attached_flag);
   }
   static const zek::observers::token arch_token;

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/inferior/target_access.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
@@ -387,8 +388,8 @@ void read_value_string(value *v, LONGEST length, std::string *bytes, type **char
     if (n < whole) break;
     if (whole < want) {
       // The element that could not be read raises its own memory error.
-      read_memory_or_error(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), width);
-      raise_memory_error(TARGET_XFER_E_IO, addr + done * width);
+      read_target_memory(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), width);
+      raise_unreadable_memory(addr + done * width);
     }
   }
 }
