@@ -130,3 +130,9 @@ bool address_in_code_section(CORE_ADDR addr) {
   obj_section *sec = find_pc_section_in_map(addr);
   return sec && sec->the_vof_section && (sec->the_vof_section->flags & CODE);
 }
+
+void read_target_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
+  read_memory_or_error(addr, buf, len);
+}
+
+void raise_unreadable_memory(CORE_ADDR addr) { raise_memory_error(TARGET_XFER_E_IO, addr); }

@@ -91,3 +91,10 @@ class terminal_for_notices {
  private:
   bool m_program_held;
 };
+
+// ---- Reading memory ----
+
+// Reads LEN bytes at ADDR into BUF; raises when one cannot be read.
+void read_target_memory(CORE_ADDR addr, zek_byte *buf, size_t len);
+// The error that says the memory at ADDR cannot be read.
+[[noreturn]] void raise_unreadable_memory(CORE_ADDR addr);

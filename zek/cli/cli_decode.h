@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include "zek/support/auto_boolean.h"
+
 class ui_file;
 class regex_matcher;
 class completion_tracker;
@@ -51,8 +53,6 @@ enum var_types {
   var_zuinteger_unlimited = 10,
   var_enum = 11,
 };
-
-enum auto_boolean { AUTO_BOOLEAN_TRUE = 0, AUTO_BOOLEAN_FALSE = 1, AUTO_BOOLEAN_AUTO = 2 };
 
 extern const char *const boolean_enums[];
 extern const char *const auto_boolean_enums[];

@@ -7,11 +7,11 @@
 
 #include "zek/api/ada.h"
 #include "zek/api/breakpoints.h"
+#include "zek/api/commands.h"
 #include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/cli/completer.h"
-#include "zek/inferior/inferior.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
@@ -67,38 +67,23 @@ void mi_info_zek_mi_command_handler(const char *, char **argv, int argc) {
 
 void mi_complete_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("Usage: -complete COMMAND");
-  if (max_completions == 0) raise_error("max-completions is zero, completion is disabled.");
-  const char *word = nullptr;
-  int quote_char = 0;
-  completion_result result = complete_command_line(argv[0], &word, &quote_char);
-  std::string prefix(argv[0], word ? static_cast<size_t>(word - argv[0]) : 0);
+  line_completions result = complete_line_text(argv[0]);
+  std::string prefix(argv[0], result.word_start);
   ui_out *out = current_uiout;
   // The prefix is the front end's own text and the candidates may be file
   // names: both are written as escaped strings like every other field.
-  if (result.number_matches > 0)
-    out->string_field("completion", (prefix + result.match_list[0]).c_str());
+  if (!result.matches.empty()) out->string_field("completion", (prefix + result.common).c_str());
   {
     ui_out_emit_list list(out, "matches");
-    if (result.number_matches == 1) {
-      out->string_field(nullptr, (prefix + result.match_list[0]).c_str());
-    } else if (result.number_matches > 1) {
-      result.sort_match_list();
-      std::vector<std::string> seen;
-      for (size_t i = 1; i <= result.number_matches; ++i) {
-        std::string entry = prefix + result.match_list[i];
-        if (!seen.empty() && seen.back() == entry) continue;
-        seen.push_back(entry);
-        out->string_field(nullptr, entry.c_str());
-      }
-    }
+    for (const std::string &match : result.matches)
+      out->string_field(nullptr, (prefix + match).c_str());
   }
-  out->string_field("max_completions_reached",
-                    static_cast<int>(result.number_matches) == max_completions ? "1" : "0");
+  out->string_field("max_completions_reached", result.limit_reached ? "1" : "0");
 }
 
 void mi_ada_task_info_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Invalid MI command");
-  ada_api().print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr, current_inferior());
+  ada_api().print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr, selected_inferior());
 }
 
 void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {

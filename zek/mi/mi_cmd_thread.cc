@@ -10,9 +10,7 @@
 
 #include "zek/api/run_control.h"
 #include "zek/api/target_io.h"
-#include "zek/inferior/inferior.h"
-#include "zek/inferior/progspace.h"
-#include "zek/inferior/zekthread.h"
+#include "zek/api/threads.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/command_line.h"
@@ -32,27 +30,28 @@ std::string octal_exit_code(int64_t code) {
 }
 
 void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned long> &ids) {
-  if (!ids.empty() && ids.count(static_cast<unsigned long>(inf->number)) == 0) return;
+  if (!ids.empty() && ids.count(static_cast<unsigned long>(inferior_number(inf))) == 0) return;
   ui_out *out = current_uiout;
   ui_out_emit_tuple tuple(out, nullptr);
-  out->formatted_field("id", "i%d", inf->number);
+  out->formatted_field("id", "i%d", inferior_number(inf));
   out->string_field("type", "process");
-  if (inf->exit_code_valid) out->string_field("exit-code", octal_exit_code(inf->exit_code).c_str());
-  if (inf->pid != 0) out->signed_field("pid", inf->pid);
-  if (inf->pspace && !inf->pspace->exec_filename.empty())
-    out->string_field("executable", inf->pspace->exec_filename.c_str());
-  if (inf->pid != 0) {
+  if (inferior_exit_code(inf))
+    out->string_field("exit-code", octal_exit_code(*inferior_exit_code(inf)).c_str());
+  if (inferior_pid(inf) != 0) out->signed_field("pid", inferior_pid(inf));
+  if (inferior_program_space(inf) && !program_space_exec_name(inferior_program_space(inf)).empty())
+    out->string_field("executable", program_space_exec_name(inferior_program_space(inf)).c_str());
+  if (inferior_pid(inf) != 0) {
     std::set<int> cores;
-    for (thread_info *t : all_threads_list()) {
-      if (t->inf != inf || t->state == THREAD_EXITED) continue;
-      int core = thread_core(t->ptid);
+    for (thread_info *t : thread_list()) {
+      if (thread_inferior(t) != inf || thread_state_of(t) == thread_run_state::exited) continue;
+      int core = thread_core(thread_ptid(t));
       if (core != -1) cores.insert(core);
     }
     if (!cores.empty()) {
       ui_out_emit_list list(out, "cores");
       for (int core : cores) out->signed_field(nullptr, core);
     }
-    if (recurse) print_threads(out, nullptr, inf->pid);
+    if (recurse) print_threads(out, nullptr, inferior_pid(inf));
   }
 }
 
@@ -70,10 +69,10 @@ void mi_thread_list_ids_handler(const char *, char **, int argc) {
   int count = 0, current = -1;
   {
     ui_out_emit_tuple tuple(out, "thread-ids");
-    for (thread_info *t : all_threads_list()) {
-      if (t->state == THREAD_EXITED) continue;
-      if (t->ptid == inferior_ptid) current = t->global_num;
-      out->signed_field("thread-id", t->global_num);
+    for (thread_info *t : thread_list()) {
+      if (thread_state_of(t) == thread_run_state::exited) continue;
+      if (thread_ptid(t) == selected_ptid()) current = thread_global_number(t);
+      out->signed_field("thread-id", thread_global_number(t));
       ++count;
     }
   }
@@ -84,22 +83,22 @@ void mi_thread_list_ids_handler(const char *, char **, int argc) {
 void mi_thread_select_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-thread-select: USAGE: threadnum.");
   int number = static_cast<int>(value_to_longest(parse_eval_expression(argv[0])));
-  thread_info *t = thread_by_global_number(number);
+  thread_info *t = thread_numbered(number);
   if (!t) raise_error("Thread ID %d not known.", number);
-  ptid_t before = inferior_ptid;
-  if (t->state == THREAD_EXITED || !thread_alive(t->ptid))
+  ptid_t before = selected_ptid();
+  if (thread_state_of(t) == thread_run_state::exited || !thread_alive(thread_ptid(t)))
     raise_error("Thread ID %s has terminated.", argv[0]);
-  switch_to_thread(t);
+  select_thread(t);
   announce_thread_and_frame_selection(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
-  if (!(inferior_ptid == before))
+  if (!(selected_ptid() == before))
     zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
                                                                 USER_SELECTED_FRAME);
 }
 
 void mi_add_inferior_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-add-inferior should be passed no arguments");
-  inferior *inf = add_inferior_with_spaces();
-  current_uiout->formatted_field("inferior", "i%d", inf->number);
+  inferior *inf = add_inferior_with_own_spaces();
+  current_uiout->formatted_field("inferior", "i%d", inferior_number(inf));
 }
 
 void mi_remove_inferior_handler(const char *, char **argv, int argc) {
@@ -108,26 +107,26 @@ void mi_remove_inferior_handler(const char *, char **argv, int argc) {
   char tail = 0;
   if (std::sscanf(argv[0], "i%d%c", &number, &tail) != 1)
     raise_error("the thread group id is syntactically invalid");
-  inferior *inf = find_inferior_by_number(number);
+  inferior *inf = inferior_numbered(number);
   if (!inf) raise_error("the specified thread group does not exist");
-  if (inf->pid != 0) raise_error("cannot remove an active inferior");
-  if (inf == current_inferior()) {
+  if (inferior_pid(inf) != 0) raise_error("cannot remove an active inferior");
+  if (inf == selected_inferior()) {
     inferior *other = nullptr;
-    for (inferior *i : all_inferiors())
+    for (inferior *i : inferior_list())
       if (i != inf) {
         other = i;
         break;
       }
     if (!other) raise_error("Cannot remove last inferior");
-    set_current_inferior(other);
-    thread_info *t = other->pid != 0 ? any_thread_of_inferior(other) : nullptr;
+    select_inferior(other);
+    thread_info *t = inferior_pid(other) != 0 ? any_thread_of(other) : nullptr;
     if (t)
-      switch_to_thread(t);
+      select_thread(t);
     else
-      switch_to_no_thread();
-    set_current_program_space(other->pspace);
+      select_no_thread();
+    select_program_space(inferior_program_space(other));
   }
-  delete_inferior(inf);
+  remove_inferior(inf);
 }
 
 void mi_target_detach_handler(const char *, char **argv, int argc) {
@@ -140,21 +139,21 @@ void mi_target_detach_handler(const char *, char **argv, int argc) {
       unsigned long number = std::strtoul(argv[0] + 1, &end, 0);
       if (*end != '\0' || end == argv[0] + 1)
         raise_error("Invalid syntax of thread-group id '%s'", argv[0]);
-      inferior *inf = find_inferior_by_number(static_cast<int>(number));
+      inferior *inf = inferior_numbered(static_cast<int>(number));
       if (!inf) raise_error("Non-existent thread-group id '%d'", static_cast<int>(number));
-      pid = inf->pid;
+      pid = inferior_pid(inf);
     } else {
       pid = static_cast<int>(std::strtol(argv[0], &end, 10));
       if (*end != '\0') raise_error("Invalid identifier '%s'", argv[0]);
     }
     thread_info *found = nullptr;
-    for (thread_info *t : all_threads_list())
-      if (t->ptid.pid == pid && t->state != THREAD_EXITED) {
+    for (thread_info *t : thread_list())
+      if (thread_ptid(t).pid == pid && thread_state_of(t) != thread_run_state::exited) {
         found = t;
         break;
       }
     if (!found) raise_error("Thread group is empty");
-    switch_to_thread(found);
+    select_thread(found);
   }
   detach_program();
 }
@@ -241,12 +240,12 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
   }
   if (ids.size() == 1) {
     int number = static_cast<int>(*ids.begin());
-    inferior *inf = find_inferior_by_number(number);
+    inferior *inf = inferior_numbered(number);
     if (!inf) raise_error("Non-existent thread group id '%d'", number);
-    print_threads(out, nullptr, inf->pid);
+    print_threads(out, nullptr, inferior_pid(inf));
     return;
   }
   ui_out_emit_list list(out, "groups");
   refresh_threads();
-  for (inferior *inf : all_inferiors()) write_inferior_group(inf, recurse, ids);
+  for (inferior *inf : inferior_list()) write_inferior_group(inf, recurse, ids);
 }

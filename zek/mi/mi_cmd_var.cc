@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/threads.h"
 #include "zek/api/value_display.h"
-#include "zek/inferior/zekthread.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
@@ -290,11 +290,11 @@ void mi_var_update_handler(const char *, char **argv, int argc) {
     for (varobj *var : roots) {
       int thread_number = varobj_thread_id(var);
       if (thread_number == -1) {
-        thread_info *tp = current_thread_or_null();
-        if (tp && tp->state != THREAD_STOPPED) continue;
+        thread_info *tp = selected_thread();
+        if (tp && thread_state_of(tp) != thread_run_state::stopped) continue;
       } else {
-        thread_info *tp = thread_by_global_number(thread_number);
-        if (tp && tp->state != THREAD_STOPPED) continue;
+        thread_info *tp = thread_numbered(thread_number);
+        if (tp && thread_state_of(tp) != thread_run_state::stopped) continue;
       }
       if (data.only_floating && !varobj_is_floating(var)) continue;
       report_changes(var, data.values, false);

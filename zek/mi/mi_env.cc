@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/threads.h"
 #include "zek/mi/mi_cmds.h"
-#include "zek/inferior/inferior.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
@@ -61,7 +61,7 @@ void mi_environment_path_handler(const char *, char **argv, int argc) {
   char *oarg = nullptr;
   bool reset = false;
   while (mi_getopt_strict("-environment-path", argc, argv, opts, &oind, &oarg) == 0) reset = true;
-  inferior_environment &env = current_inferior()->environment;
+  inferior_environment &env = inferior_env(selected_inferior());
   std::string path;
   if (reset) {
     path = startup_path();

@@ -7,12 +7,11 @@
 #include "zek/api/run_control.h"
 #include "zek/api/source_files.h"
 #include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
 #include "zek/arch/trace_upcalls.h"
-#include "zek/inferior/inferior.h"
-#include "zek/inferior/zekthread.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/support/cli_out.h"
@@ -86,7 +85,7 @@ void stop_reason(F printer) {
 void report_normal_stop(bpstat *, int print_frame) {
   for_each_mi([print_frame](mi_interp *mi) {
     mi_ui_out *out = mi->mi_uiout.get();
-    thread_info *tp = current_thread_or_null();
+    thread_info *tp = selected_thread();
     if (print_frame && tp) {
       if (const char *reason = finished_command_reason(tp)) out->string_field("reason", reason);
       // The UI's console interpreter, made here when no command made it:
@@ -98,14 +97,14 @@ void report_normal_stop(bpstat *, int print_frame) {
       scope_exit restore([saved] { current_uiout = saved; });
       print_stop_report(out, !console_prints);
       if (console_prints) print_stop_report(mi->console_uiout.get(), true);
-      out->signed_field("thread-id", tp->global_num);
+      out->signed_field("thread-id", thread_global_number(tp));
       if (non_stop_mode()) {
         ui_out_emit_list list(out, "stopped-threads");
-        out->signed_field(nullptr, tp->global_num);
+        out->signed_field(nullptr, thread_global_number(tp));
       } else {
         out->string_field("stopped-threads", "all");
       }
-      int core = thread_core(tp->ptid);
+      int core = thread_core(thread_ptid(tp));
       if (core != -1) out->signed_field("core", core);
     }
     mi->raw_output->write_string("*stopped");
@@ -118,8 +117,8 @@ void report_normal_stop(bpstat *, int print_frame) {
 
 void report_target_resumed(const ptid_t &ptid) {
   bool wildcard = ptid == minus_one_ptid || ptid.is_pid();
-  thread_info *tp = wildcard ? current_thread_or_null() : thread_by_ptid(ptid);
-  if (tp && tp->control.in_inferior_call) return;
+  thread_info *tp = wildcard ? selected_thread() : thread_of_ptid(ptid);
+  if (tp && thread_in_inferior_call(tp)) return;
   mi_shared_state &st = mi_state();
   for_each_mi([&](mi_interp *mi) {
     ui_file *out = mi->raw_output;
@@ -129,14 +128,15 @@ void report_target_resumed(const ptid_t &ptid) {
       out->write_string("^running\n");
     }
     int with_process = 0;
-    for (inferior *inf : all_inferiors())
-      if (inf->pid != 0) ++with_process;
+    for (inferior *inf : inferior_list())
+      if (inferior_pid(inf) != 0) ++with_process;
     if (wildcard && with_process <= 1) {
       out->write_string("*running,thread-id=\"all\"\n");
     } else {
-      for (thread_info *t : all_threads_list()) {
-        if (t->state == THREAD_EXITED || !t->ptid.matches(ptid)) continue;
-        out->print_formatted("*running,thread-id=\"%d\"\n", t->global_num);
+      for (thread_info *t : thread_list()) {
+        if (thread_state_of(t) == thread_run_state::exited || !thread_ptid(t).matches(ptid))
+          continue;
+        out->print_formatted("*running,thread-id=\"%d\"\n", thread_global_number(t));
       }
     }
     if (result_due) {
@@ -163,7 +163,7 @@ void report_breakpoint(breakpoint *b, const char *name) {
 
 void report_selection_changed(user_selected_what selection) {
   if (mi_suppress_notification().selection_changes) return;
-  thread_info *tp = inferior_ptid == null_ptid ? nullptr : thread_by_ptid(inferior_ptid);
+  thread_info *tp = selected_ptid() == null_ptid ? nullptr : thread_of_ptid(selected_ptid());
   for_each_mi([&](mi_interp *mi) {
     mi_ui_out *out = mi->mi_uiout.get();
     out->redirect_output(mi->notify_stream.get());
@@ -171,8 +171,8 @@ void report_selection_changed(user_selected_what selection) {
     if (selection & USER_SELECTED_INFERIOR) announce_inferior_selection(mi->console_uiout.get());
     if (tp && (selection & (USER_SELECTED_THREAD | USER_SELECTED_FRAME))) {
       announce_thread_and_frame_selection(mi->console_uiout.get(), selection);
-      mi->notify_stream->print_formatted("thread-selected,id=\"%d\"", tp->global_num);
-      if (tp->state != THREAD_RUNNING && frames_available())
+      mi->notify_stream->print_formatted("thread-selected,id=\"%d\"", thread_global_number(tp));
+      if (thread_state_of(tp) != thread_run_state::running && frames_available())
         print_stack_frame_to_output(out, get_selected_frame(nullptr), true, SRC_AND_LOC, true);
     }
     mi->notify_stream->flush_output();
@@ -188,7 +188,7 @@ void report_library(so_list *so, const char *name, bool loaded) {
 void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *) {
   if (mi_suppress_notification().memory_changes) return;
   notify_fields("memory-changed", [=](mi_interp *, mi_ui_out *out) {
-    out->formatted_field("thread-group", "i%d", (inf ? inf : current_inferior())->number);
+    out->formatted_field("thread-group", "i%d", inferior_number(inf ? inf : selected_inferior()));
     out->address_field("addr", zekarch_addr_bit(target_zekarch()), addr);
     out->formatted_field("len", "0x%zx", static_cast<size_t>(len));
     if (address_in_code_section(addr)) out->string_field("type", "code");
@@ -202,7 +202,7 @@ void mi_write_library(ui_out *out, const shared_library &lib, bool loaded) {
   out->string_field("target-name", lib.name);
   out->string_field("host-name", lib.host_name);
   if (loaded) out->signed_field("symbols-loaded", lib.symbols_loaded ? 1 : 0);
-  out->formatted_field("thread-group", "i%d", current_inferior()->number);
+  out->formatted_field("thread-group", "i%d", inferior_number(selected_inferior()));
   if (!loaded) return;
   ui_out_emit_list ranges(out, "ranges");
   ui_out_emit_tuple range(out, nullptr);
@@ -225,38 +225,43 @@ void mi_attach_observers() {
       [](int status) { stop_reason([status](ui_out *o) { print_program_exit(o, status); }); });
   obs::events.no_history.add_observer([] { stop_reason([](ui_out *o) { print_no_history(o); }); });
   obs::events.new_thread.add_observer([](thread_info *t) {
-    notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", t->global_num, t->inf->number);
+    notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", thread_global_number(t),
+                inferior_number(thread_inferior(t)));
   });
   obs::events.thread_exit.add_observer([](thread_info *t, int silent) {
     if (silent) return;
-    notify_text("thread-exited,id=\"%d\",group-id=\"i%d\"", t->global_num, t->inf->number);
+    notify_text("thread-exited,id=\"%d\",group-id=\"i%d\"", thread_global_number(t),
+                inferior_number(thread_inferior(t)));
   });
   obs::events.inferior_added.add_observer(
-      [](inferior *inf) { notify_text("thread-group-added,id=\"i%d\"", inf->number); });
+      [](inferior *inf) { notify_text("thread-group-added,id=\"i%d\"", inferior_number(inf)); });
   obs::events.inferior_appeared.add_observer([](inferior *inf) {
-    notify_text("thread-group-started,id=\"i%d\",pid=\"%d\"", inf->number, inf->pid);
+    notify_text("thread-group-started,id=\"i%d\",pid=\"%d\"", inferior_number(inf),
+                inferior_pid(inf));
   });
   obs::events.inferior_exit.add_observer([](inferior *inf) {
-    if (inf->exit_code_valid)
+    if (inferior_exit_code(inf))
       notify_text(
-          "thread-group-exited,id=\"i%d\",exit-code=\"%s\"", inf->number,
-          inf->exit_code == 0
+          "thread-group-exited,id=\"i%d\",exit-code=\"%s\"", inferior_number(inf),
+          *inferior_exit_code(inf) == 0
               ? "0"
-              : printf_to_string("0%" PRIo64, static_cast<uint64_t>(inf->exit_code)).c_str());
+              : printf_to_string("0%" PRIo64, static_cast<uint64_t>(*inferior_exit_code(inf)))
+                    .c_str());
     else
-      notify_text("thread-group-exited,id=\"i%d\"", inf->number);
+      notify_text("thread-group-exited,id=\"i%d\"", inferior_number(inf));
   });
   obs::events.inferior_removed.add_observer(
-      [](inferior *inf) { notify_text("thread-group-removed,id=\"i%d\"", inf->number); });
+      [](inferior *inf) { notify_text("thread-group-removed,id=\"i%d\"", inferior_number(inf)); });
   obs::events.record_changed.add_observer(
       [](inferior *inf, int started, const char *method, const char *format) {
         if (!started)
-          notify_text("record-stopped,thread-group=\"i%d\"", inf->number);
+          notify_text("record-stopped,thread-group=\"i%d\"", inferior_number(inf));
         else if (format)
           notify_text("record-started,thread-group=\"i%d\",method=\"%s\",format=\"%s\"",
-                      inf->number, method, format);
+                      inferior_number(inf), method, format);
         else
-          notify_text("record-started,thread-group=\"i%d\",method=\"%s\"", inf->number, method);
+          notify_text("record-started,thread-group=\"i%d\",method=\"%s\"", inferior_number(inf),
+                      method);
       });
   obs::events.normal_stop.add_observer(report_normal_stop);
   obs::events.target_resumed.add_observer(report_target_resumed);
@@ -265,8 +270,8 @@ void mi_attach_observers() {
   obs::events.solib_unloaded.add_observer(
       [](so_list *so) { report_library(so, "library-unloaded", false); });
   obs::events.about_to_proceed.add_observer([] {
-    thread_info *tp = current_thread_or_null();
-    if (tp == nullptr || !tp->control.in_inferior_call) mi_state().mi_proceeded = 1;
+    thread_info *tp = selected_thread();
+    if (tp == nullptr || !thread_in_inferior_call(tp)) mi_state().mi_proceeded = 1;
   });
   // These records end after their last result: a newline in the text
   // would reach the front end as an escaped "\n" outside any c-string.

@@ -2,13 +2,13 @@
 // input lines go to command execution, and "-interpreter-exec" runs lines
 // in another interpreter.
 #include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/mi/mi_interp.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
-#include "zek/inferior/inferior.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/command_line.h"
@@ -108,9 +108,9 @@ void mi_interp::init(bool top_level) {
   zek_assert_as(mi_uiout != nullptr, "mi->mi_uiout != nullptr");
   console_uiout.reset(new_cli_ui_out(console_stream.get()));
   if (!top_level) return;
-  for (inferior *inf : all_inferiors()) {
+  for (inferior *inf : inferior_list()) {
     terminal_for_notices terminal;
-    notify_stream->print_formatted("thread-group-added,id=\"i%d\"", inf->number);
+    notify_stream->print_formatted("thread-group-added,id=\"i%d\"", inferior_number(inf));
     notify_stream->flush_output();
   }
 }

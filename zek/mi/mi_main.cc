@@ -8,18 +8,14 @@
 #include <cstring>
 
 #include "zek/api/breakpoints.h"
+#include "zek/api/commands.h"
 #include "zek/api/frames.h"
 #include "zek/api/language_choice.h"
 #include "zek/api/run_control.h"
 #include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
-#include "zek/inferior/inferior.h"
-#include "zek/inferior/progspace.h"
-#include "zek/inferior/zekthread.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
@@ -128,25 +124,26 @@ void apply_general_options(mi_parsed_command &parse) {
   if (parse.frame != -1 && parse.thread == -1)
     raise_error("Cannot specify --frame without --thread");
   if (parse.thread_group != -1) {
-    inferior *inf = find_inferior_by_number(parse.thread_group);
+    inferior *inf = inferior_numbered(parse.thread_group);
     if (!inf) raise_error("Invalid thread group for the --thread-group option");
-    set_current_inferior(inf);
-    if (inf->pid != 0) {
-      thread_info *tp = any_live_thread_of_inferior(inf);
+    select_inferior(inf);
+    if (inferior_pid(inf) != 0) {
+      thread_info *tp = any_live_thread_of(inf);
       if (tp)
-        switch_to_thread(tp);
+        select_thread(tp);
       else
-        switch_to_no_thread();
+        select_no_thread();
     } else {
-      switch_to_no_thread();
+      select_no_thread();
     }
-    set_current_program_space(inf->pspace);
+    select_program_space(inferior_program_space(inf));
   }
   if (parse.thread != -1) {
-    thread_info *tp = thread_by_global_number(parse.thread);
+    thread_info *tp = thread_numbered(parse.thread);
     if (!tp) raise_error("Invalid thread id: %d", parse.thread);
-    if (tp->state == THREAD_EXITED) raise_error("Thread id: %d has terminated", parse.thread);
-    switch_to_thread(tp);
+    if (thread_state_of(tp) == thread_run_state::exited)
+      raise_error("Thread id: %d has terminated", parse.thread);
+    select_thread(tp);
   }
   if (parse.frame != -1) {
     int level = parse.frame;
@@ -295,7 +292,7 @@ void mi_run_input_line(const char *line, bool) {
     print_error_record(token, ex);
     return;
   }
-  ptid_t previous_ptid = inferior_ptid;
+  ptid_t previous_ptid = selected_ptid();
   int *flag = nullptr;
   int saved_flag = 0;
   if (parse->row && parse->row->suppress_notification) {
@@ -325,15 +322,15 @@ void mi_run_input_line(const char *line, bool) {
   }
   ui_out *top_builder =
       ui_top_level_interpreter() ? ui_top_level_interpreter()->output_builder() : nullptr;
-  if (top_builder && top_builder->is_mi_like_p() && any_thread_exists() &&
+  if (top_builder && top_builder->is_mi_like_p() && threads_exist() &&
       !reports_selection_itself(*parse)) {
-    thread_info *now = current_thread_or_null();
+    thread_info *now = selected_thread();
     bool changed = false;
     if (parse->thread == -1)
       changed =
-          !(previous_ptid == null_ptid) && !(inferior_ptid == previous_ptid) && now != nullptr;
+          !(previous_ptid == null_ptid) && !(selected_ptid() == previous_ptid) && now != nullptr;
     else
-      changed = now != nullptr && now->global_num != parse->thread;
+      changed = now != nullptr && thread_global_number(now) != parse->thread;
     if (changed)
       zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
                                                                   USER_SELECTED_FRAME);
@@ -451,17 +448,17 @@ void mi_exec_run_handler(const char *, char **argv, int argc) {
     return;
   }
   thread_selection_keeper restore;
-  program_space *saved_space = current_program_space();
-  scope_exit restore_space([saved_space] { set_current_program_space(saved_space); });
-  for (inferior *inf : all_inferiors()) {
-    if (inf->pid != 0) {
-      thread_info *tp = any_thread_of_inferior(inf);
+  program_space *saved_space = selected_program_space();
+  scope_exit restore_space([saved_space] { select_program_space(saved_space); });
+  for (inferior *inf : inferior_list()) {
+    if (inferior_pid(inf) != 0) {
+      thread_info *tp = any_thread_of(inf);
       if (!tp) raise_error("Inferior has no threads.");
-      switch_to_thread(tp);
+      select_thread(tp);
     } else {
-      set_current_inferior(inf);
-      switch_to_no_thread();
-      set_current_program_space(inf->pspace);
+      select_inferior(inf);
+      select_no_thread();
+      select_program_space(inferior_program_space(inf));
     }
     run_one();
   }
@@ -481,7 +478,7 @@ namespace {
 
 void set_mi_async(const char *, int, cmd_list_element *) {
   main_state &s = mstate();
-  if (any_live_inferior()) {
+  if (process_running()) {
     s.async_setting = s.async_in_force;
     raise_error("Cannot change this setting while the inferior is running.");
   }
@@ -495,18 +492,19 @@ void show_mi_async(ui_file *file, int, cmd_list_element *, const char *value) {
 }  // namespace
 
 void mi_main_initialize() {
-  cmd_list_element *set = nullptr, *show = nullptr;
-  add_setshow_command_pair("mi-async", class_running, var_boolean, &mstate().async_setting,
-                           "Set whether MI asynchronous mode is enabled.",
-                           "Show whether MI asynchronous mode is enabled.",
-                           "Tells ZEK whether MI should be in asynchronous mode.", set_mi_async,
-                           show_mi_async, &cli_lists.setlist, &cli_lists.showlist, &set, &show);
-  set->enums = boolean_enums;
+  setting_commands pair = add_setting("mi-async", command_category::running, setting_kind::boolean,
+                                      &mstate().async_setting,
+                                      {"Set whether MI asynchronous mode is enabled.",
+                                       "Show whether MI asynchronous mode is enabled.",
+                                       "Tells ZEK whether MI should be in asynchronous mode."},
+                                      set_mi_async, show_mi_async);
   // The old name, kept for front ends that still use it.
-  deprecate_command(add_alias_cmd("target-async", set, class_running, 0, &cli_lists.setlist),
-                    "set mi-async");
-  deprecate_command(add_alias_cmd("target-async", show, class_running, 0, &cli_lists.showlist),
-                    "show mi-async");
+  deprecate_command_for(add_alias_of_command("target-async", pair.set, command_category::running,
+                                             false, command_list_of(command_list_kind::set)),
+                        "set mi-async");
+  deprecate_command_for(add_alias_of_command("target-async", pair.show, command_category::running,
+                                             false, command_list_of(command_list_kind::show)),
+                        "show mi-async");
 }
 
 void mi_initialize_command_table() { mi_build_command_hash(); }

@@ -19,12 +19,9 @@
 #include "libmoru/strutil.h"
 #include "vof/compress.h"
 #include "vof/section.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
-#include "zek/cli/cli_style.h"
-#include "zek/cli/completer.h"
-#include "zek/inferior/progspace.h"
+#include "zek/api/commands.h"
+#include "zek/api/styles.h"
+#include "zek/api/threads.h"
 #include "zek/python/extension_lang.h"
 #include "zek/support/callback_hold.h"
 #include "zek/support/command_line.h"
@@ -78,7 +75,9 @@ struct auto_load_state {
   char *scripts_directory = nullptr;
   std::vector<std::string> safe_path_vec;
   std::map<const program_space *, pspace_scripts> spaces;
-  cmd_list set_list, show_list, info_list;
+  cmd_list *set_list = new_command_list();
+  cmd_list *show_list = new_command_list();
+  cmd_list *info_list = new_command_list();
 };
 
 auto_load_state &state() {
@@ -212,16 +211,15 @@ pspace_scripts *scripts_of(const program_space *ps) {
 // Marks the program spaces that have a record, so that deleting one drops
 // its record with it.
 registry_data *record_key() {
-  static registry_data *key = register_program_space_data_key(
-      nullptr, [](program_space *ps, void *) { state().spaces.erase(ps); });
+  static registry_data *key =
+      new_program_space_slot([](program_space *ps, void *) { state().spaces.erase(ps); });
   return key;
 }
 
 pspace_scripts &scripts_for_loading(const program_space *ps) {
   // An object file without a program space belongs to the current one.
-  auto *space = const_cast<program_space *>(ps ? ps : current_program_space());
-  if (!fetch_program_space_data(space, record_key()))
-    store_program_space_data(space, record_key(), space);
+  auto *space = const_cast<program_space *>(ps ? ps : selected_program_space());
+  if (!program_space_slot(space, record_key())) set_program_space_slot(space, record_key(), space);
   return state().spaces[space];
 }
 
@@ -306,7 +304,7 @@ void print_auto_loaded_script(ui_out *uiout, const auto_loaded_script &s) {
   uiout->output_text("\n");
   if (s.has_full_path && s.full_path != s.name) {
     uiout->output_text("\tfull name: ");
-    uiout->string_field("full_path", s.full_path.c_str(), file_name_style().style());
+    uiout->string_field("full_path", s.full_path.c_str(), style_of(text_style::file_name));
     uiout->output_text("\n");
   }
 }
@@ -323,7 +321,7 @@ void print_auto_loaded_scripts(const char *pattern, int, const extension_languag
   const char *text = pattern && *pattern ? pattern : "";
   regex_matcher matcher(text, REG_NOSUB, "Invalid regexp");
   std::vector<const auto_loaded_script *> files, texts;
-  if (pspace_scripts *ps = scripts_of(current_program_space())) {
+  if (pspace_scripts *ps = scripts_of(selected_program_space())) {
     auto gather = [&](const std::vector<auto_loaded_script> &from,
                       std::vector<const auto_loaded_script *> &into) {
       for (const auto &e : from)
@@ -384,27 +382,27 @@ void set_auto_load_cmd(const char *args, int from_tty) {
   };
   if (!prefix_of("off") && !prefix_of("0") && !prefix_of("no") && !prefix_of("disable"))
     raise_error("%s", error_text);
-  for (cmd_list_element *c = state().set_list.first; c; c = c->next) {
-    if (c->var_type != var_boolean) continue;
-    zek_assert_as(c->type == set_cmd, "list->type == set_cmd");
-    do_set_command(args, from_tty, c);
+  for (cmd_list_element *c = first_command(state().set_list); c; c = command_after(c)) {
+    if (setting_kind_of(c) != setting_kind::boolean) continue;
+    zek_assert_as(command_is_setting(c), "list->type == set_cmd");
+    set_setting_from_text(c, args, from_tty);
   }
 }
 
 void show_auto_load_cmd(const char *, int from_tty) {
-  show_settings_list(&state().show_list, from_tty, "");
+  show_settings_in(state().show_list, from_tty, "");
 }
 
 void info_auto_load_cmd(const char *, int from_tty) {
   ui_out *uiout = current_uiout;
   ui_out_emit_tuple list(uiout, "infolist");
-  for (cmd_list_element *c = state().info_list.first; c; c = c->next) {
-    zek_assert_as(!c->prefixlist, "!list->prefixlist");
-    zek_assert_as(c->type == not_set_cmd, "list->type == not_set_cmd");
+  for (cmd_list_element *c = first_command(state().info_list); c; c = command_after(c)) {
+    zek_assert_as(!command_subcommands(c), "!list->prefixlist");
+    zek_assert_as(!command_is_setting(c), "list->type == not_set_cmd");
     ui_out_emit_tuple option(uiout, "option");
-    uiout->string_field("name", c->name);
+    uiout->string_field("name", command_name(c));
     uiout->output_text(":  ");
-    run_command_element(c, pattern_nl(), from_tty);
+    run_command(c, pattern_nl(), from_tty);
   }
 }
 
@@ -469,7 +467,7 @@ void on_new_objfile(objfile *of) {
     load_objfile_auto_scripts(of);
     return;
   }
-  state().spaces.erase(current_program_space());
+  state().spaces.erase(selected_program_space());
 }
 
 }  // namespace
@@ -663,36 +661,31 @@ void load_objfile_auto_scripts(objfile *of) {
 // here, and the auto-load module adds its own entries after.
 void auto_load_python_initialize() {
   auto_load_state &s = state();
-  clear_command_list(&s.set_list);
-  clear_command_list(&s.show_list);
-  clear_command_list(&s.info_list);
-  add_setshow_boolean_setting(
-      "python-scripts", class_support, &s.python_scripts,
-      "Set the debugger's behaviour regarding auto-loaded Python scripts.",
-      "Show the debugger's behaviour regarding auto-loaded Python scripts.",
-      "If enabled, auto-loaded Python scripts are loaded when the debugger reads\nan executable "
-      "or shared library.\nThis options has security implications for untrusted inferiors.",
-      nullptr, show_python_scripts, &s.set_list, &s.show_list);
-  add_setshow_boolean_setting(
-      "auto-load-scripts", class_support, &s.python_scripts,
-      "Set the debugger's behaviour regarding auto-loaded Python scripts, deprecated.",
-      "Show the debugger's behaviour regarding auto-loaded Python scripts, deprecated.", nullptr,
-      nullptr, show_python_scripts, &cli_lists.setlist, &cli_lists.showlist);
-  for (cmd_list *list : {&cli_lists.setlist, &cli_lists.showlist}) {
-    const char *name = "auto-load-scripts";
-    cmd_list_element *c = lookup_command_1(&name, list, nullptr, 1);
-    if (c && c != CMD_LIST_AMBIGUOUS)
-      deprecate_command(c, list == &cli_lists.setlist ? "set auto-load python-scripts"
-                                                      : "show auto-load python-scripts");
-  }
-  add_command("python-scripts", class_status, info_auto_load_python_scripts,
-              "Print the list of automatically loaded Python scripts.\nUsage: info auto-load "
-              "python-scripts [REGEXP]",
-              &s.info_list);
+  clear_commands(s.set_list);
+  clear_commands(s.show_list);
+  clear_commands(s.info_list);
+  add_setting(
+      "python-scripts", command_category::support, setting_kind::boolean, &s.python_scripts,
+      {"Set the debugger's behaviour regarding auto-loaded Python scripts.",
+       "Show the debugger's behaviour regarding auto-loaded Python scripts.",
+       "If enabled, auto-loaded Python scripts are loaded when the debugger reads\nan executable "
+       "or shared library.\nThis options has security implications for untrusted inferiors."},
+      nullptr, show_python_scripts, s.set_list, s.show_list);
+  setting_commands old = add_setting(
+      "auto-load-scripts", command_category::support, setting_kind::boolean, &s.python_scripts,
+      {"Set the debugger's behaviour regarding auto-loaded Python scripts, deprecated.",
+       "Show the debugger's behaviour regarding auto-loaded Python scripts, deprecated.", nullptr},
+      nullptr, show_python_scripts);
+  if (old.set) deprecate_command_for(old.set, "set auto-load python-scripts");
+  if (old.show) deprecate_command_for(old.show, "show auto-load python-scripts");
+  add_command_to("python-scripts", command_category::status, info_auto_load_python_scripts,
+                 "Print the list of automatically loaded Python scripts.\nUsage: info auto-load "
+                 "python-scripts [REGEXP]",
+                 s.info_list);
   cmd_list_element *c =
-      add_info_command("auto-load-scripts", info_auto_load_python_scripts,
-                       "Print the list of automatically loaded Python scripts, deprecated.");
-  deprecate_command(c, "info auto-load python-scripts");
+      add_info_command_named("auto-load-scripts", info_auto_load_python_scripts,
+                             "Print the list of automatically loaded Python scripts, deprecated.");
+  deprecate_command_for(c, "info auto-load python-scripts");
 }
 
 void auto_load_initialize() {
@@ -700,43 +693,45 @@ void auto_load_initialize() {
   set_text(s.safe_path_text, default_dirs);
   set_text(s.scripts_directory, default_dirs);
   s.safe_path_vec.clear();
-  add_prefix_command("auto-load", class_internals, set_auto_load_cmd,
-                     "Auto-loading specific settings.\nConfigure various auto-load-specific "
-                     "variables such as\nautomatic loading of Python scripts.",
-                     &s.set_list, "set auto-load ", 1, &cli_lists.setlist);
-  add_prefix_command("auto-load", class_internals, show_auto_load_cmd,
-                     "Show auto-loading specific settings.\nShow configuration of various "
-                     "auto-load-specific variables such as\nautomatic loading of Python scripts.",
-                     &s.show_list, "show auto-load ", 0, &cli_lists.showlist);
-  add_prefix_command("auto-load", class_status, info_auto_load_cmd,
-                     "Print current status of auto-loaded files.\nPrint whether various files "
-                     "like Python scripts or .zekinit files have been\nfound and/or loaded.",
-                     &s.info_list, "info auto-load ", 0, &cli_lists.infolist);
-  add_setshow_boolean_setting(
-      "zek-scripts", class_support, &s.zek_scripts,
-      "Enable or disable auto-loading of canned sequences of commands scripts.",
-      "Show whether auto-loading of canned sequences of commands scripts is enabled.",
-      "If enabled, canned sequences of commands are loaded when the debugger reads\nan "
-      "executable or shared library.\nThis option has security implications for untrusted "
-      "inferiors.",
-      nullptr, show_zek_scripts, &s.set_list, &s.show_list);
-  add_command("zek-scripts", class_status, info_auto_load_command_scripts,
-              "Print the list of automatically loaded sequences of commands.\nUsage: info "
-              "auto-load zek-scripts [REGEXP]",
-              &s.info_list);
-  add_setshow_boolean_setting(
-      "local-zekinit", class_support, &auto_load_config.auto_load_local_zekinit,
-      "Enable or disable auto-loading of .zekinit script in current directory.",
-      "Show whether auto-loading .zekinit script in current directory is enabled.",
-      "If enabled, canned sequences of commands are loaded when debugger starts\nfrom .zekinit "
-      "file in current directory.  Such files are deprecated,\nuse a script associated with "
-      "inferior executable file instead.\nThis option has security implications for untrusted "
-      "inferiors.",
-      nullptr, show_local_zekinit, &s.set_list, &s.show_list);
-  add_command("local-zekinit", class_status, info_auto_load_local_zekinit,
-              "Print whether current directory .zekinit file has been loaded.\nUsage: info "
-              "auto-load local-zekinit",
-              &s.info_list);
+  add_prefix_command_to("auto-load", command_category::maintenance, set_auto_load_cmd,
+                        "Auto-loading specific settings.\nConfigure various auto-load-specific "
+                        "variables such as\nautomatic loading of Python scripts.",
+                        s.set_list, "set auto-load ", 1, command_list_of(command_list_kind::set));
+  add_prefix_command_to(
+      "auto-load", command_category::maintenance, show_auto_load_cmd,
+      "Show auto-loading specific settings.\nShow configuration of various "
+      "auto-load-specific variables such as\nautomatic loading of Python scripts.",
+      s.show_list, "show auto-load ", 0, command_list_of(command_list_kind::show));
+  add_prefix_command_to("auto-load", command_category::status, info_auto_load_cmd,
+                        "Print current status of auto-loaded files.\nPrint whether various files "
+                        "like Python scripts or .zekinit files have been\nfound and/or loaded.",
+                        s.info_list, "info auto-load ", 0,
+                        command_list_of(command_list_kind::info));
+  add_setting("zek-scripts", command_category::support, setting_kind::boolean, &s.zek_scripts,
+              {"Enable or disable auto-loading of canned sequences of commands scripts.",
+               "Show whether auto-loading of canned sequences of commands scripts is enabled.",
+               "If enabled, canned sequences of commands are loaded when the debugger reads\nan "
+               "executable or shared library.\nThis option has security implications for untrusted "
+               "inferiors."},
+              nullptr, show_zek_scripts, s.set_list, s.show_list);
+  add_command_to("zek-scripts", command_category::status, info_auto_load_command_scripts,
+                 "Print the list of automatically loaded sequences of commands.\nUsage: info "
+                 "auto-load zek-scripts [REGEXP]",
+                 s.info_list);
+  add_setting(
+      "local-zekinit", command_category::support, setting_kind::boolean,
+      &auto_load_config.auto_load_local_zekinit,
+      {"Enable or disable auto-loading of .zekinit script in current directory.",
+       "Show whether auto-loading .zekinit script in current directory is enabled.",
+       "If enabled, canned sequences of commands are loaded when debugger starts\nfrom .zekinit "
+       "file in current directory.  Such files are deprecated,\nuse a script associated with "
+       "inferior executable file instead.\nThis option has security implications for untrusted "
+       "inferiors."},
+      nullptr, show_local_zekinit, s.set_list, s.show_list);
+  add_command_to("local-zekinit", command_category::status, info_auto_load_local_zekinit,
+                 "Print whether current directory .zekinit file has been loaded.\nUsage: info "
+                 "auto-load local-zekinit",
+                 s.info_list);
   static std::string scripts_help;
   scripts_help = printf_to_string(
       "Automatically loaded scripts are located in one of the directories listed\nby this "
@@ -745,45 +740,47 @@ void auto_load_initialize() {
       "listed here need to be present also in the 'set auto-load safe-path'\noption.",
       ext_lang_objfile_script_suffix(&extension_language_zek),
       ext_lang_objfile_script_suffix(&extension_language_python));
-  add_setshow_optional_filename_setting(
-      "scripts-directory", class_support, &s.scripts_directory,
-      "Set the list of directories from which to load auto-loaded scripts.",
-      "Show the list of directories from which to load auto-loaded scripts.", scripts_help.c_str(),
-      set_scripts_directory_hook, show_scripts_directory, &s.set_list, &s.show_list);
-  add_setshow_optional_filename_setting(
-      "safe-path", class_support, &s.safe_path_text,
-      "Set the list of files and directories that are safe for auto-loading.",
-      "Show the list of files and directories that are safe for auto-loading.",
-      "Various files loaded automatically for the 'set auto-load ...' options must\nbe located "
-      "in one of the directories listed by this option.  Warning will be\nprinted and file will "
-      "not be used otherwise.\nYou can mix both directory and filename entries.\nSetting this "
-      "parameter to an empty list resets it to its default value.\nSetting this parameter to "
-      "'/' (without the quotes) allows any file\nfor the 'set auto-load ...' options.  Each "
-      "path entry can be also shell\nwildcard pattern; '*' does not match directory "
-      "separator.\nThis option is ignored for the kinds of files having 'set auto-load ... "
-      "off'.\nThis option has security implications for untrusted inferiors.",
-      set_safe_path_hook, show_safe_path, &s.set_list, &s.show_list);
-  set_command_completer(
-      add_command("add-auto-load-safe-path", class_support, add_auto_load_safe_path_command,
-                  "Add entries to the list of directories from which it is safe to auto-load "
-                  "files.\nSee the commands 'set auto-load safe-path' and 'show auto-load "
-                  "safe-path' to\naccess the current full list setting.",
-                  &cli_lists.cmdlist),
-      filename_completer);
-  set_command_completer(
-      add_command("add-auto-load-scripts-directory", class_support,
-                  add_auto_load_scripts_directory_command,
-                  "Add entries to the list of directories from which to load auto-loaded "
-                  "scripts.\nSee the commands 'set auto-load scripts-directory' and\n'show "
-                  "auto-load scripts-directory' to access the current full list setting.",
-                  &cli_lists.cmdlist),
-      filename_completer);
-  add_setshow_boolean_setting(
-      "auto-load", class_internals, &s.debug, "Set auto-load verifications debugging.",
-      "Show auto-load verifications debugging.",
-      "When non-zero, debugging output for files of 'set auto-load "
-      "...'\nis displayed.",
-      nullptr, show_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+  add_setting("scripts-directory", command_category::support, setting_kind::optional_filename,
+              &s.scripts_directory,
+              {"Set the list of directories from which to load auto-loaded scripts.",
+               "Show the list of directories from which to load auto-loaded scripts.",
+               scripts_help.c_str()},
+              set_scripts_directory_hook, show_scripts_directory, s.set_list, s.show_list);
+  add_setting(
+      "safe-path", command_category::support, setting_kind::optional_filename, &s.safe_path_text,
+      {"Set the list of files and directories that are safe for auto-loading.",
+       "Show the list of files and directories that are safe for auto-loading.",
+       "Various files loaded automatically for the 'set auto-load ...' options must\nbe located "
+       "in one of the directories listed by this option.  Warning will be\nprinted and file will "
+       "not be used otherwise.\nYou can mix both directory and filename entries.\nSetting this "
+       "parameter to an empty list resets it to its default value.\nSetting this parameter to "
+       "'/' (without the quotes) allows any file\nfor the 'set auto-load ...' options.  Each "
+       "path entry can be also shell\nwildcard pattern; '*' does not match directory "
+       "separator.\nThis option is ignored for the kinds of files having 'set auto-load ... "
+       "off'.\nThis option has security implications for untrusted inferiors."},
+      set_safe_path_hook, show_safe_path, s.set_list, s.show_list);
+  set_command_completion(
+      add_command_to("add-auto-load-safe-path", command_category::support,
+                     add_auto_load_safe_path_command,
+                     "Add entries to the list of directories from which it is safe to auto-load "
+                     "files.\nSee the commands 'set auto-load safe-path' and 'show auto-load "
+                     "safe-path' to\naccess the current full list setting.",
+                     command_list_of(command_list_kind::top)),
+      completer_of(completer_kind::filename));
+  set_command_completion(
+      add_command_to("add-auto-load-scripts-directory", command_category::support,
+                     add_auto_load_scripts_directory_command,
+                     "Add entries to the list of directories from which to load auto-loaded "
+                     "scripts.\nSee the commands 'set auto-load scripts-directory' and\n'show "
+                     "auto-load scripts-directory' to access the current full list setting.",
+                     command_list_of(command_list_kind::top)),
+      completer_of(completer_kind::filename));
+  add_setting("auto-load", command_category::maintenance, setting_kind::boolean, &s.debug,
+              {"Set auto-load verifications debugging.", "Show auto-load verifications debugging.",
+               "When non-zero, debugging output for files of 'set auto-load "
+               "...'\nis displayed."},
+              nullptr, show_debug, command_list_of(command_list_kind::set_debug),
+              command_list_of(command_list_kind::show_debug));
   static const zek::observers::token token;
   zek::observers::events.new_objfile.remove_observer(token);
   zek::observers::events.new_objfile.add_observer(on_new_objfile, &token);

@@ -8,9 +8,7 @@
 #include "zek/value/extension.h"
 
 #include "zek/api/breakpoints.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_script.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/api/scripts.h"
 #include "zek/python/auto_load.h"
 #include "zek/support/observable.h"
 #include "zek/support/session_reset.h"
@@ -21,12 +19,12 @@ static const char zek_source_file[] = "zek/extension";
 namespace {
 
 void source_command_script(const extension_language_defn *, FILE *stream, const char *file) {
-  run_script_file(stream, file);
+  run_command_file(stream, file);
 }
 
 void source_objfile_command_script(const extension_language_defn *, objfile *, FILE *stream,
                                    const char *file) {
-  run_script_file(stream, file);
+  run_command_file(stream, file);
 }
 
 int zek_auto_load_enabled(const extension_language_defn *);
@@ -71,7 +69,7 @@ bool source_by_suffix(FILE *stream, const char *file) {
     sourcer(lang, stream, file);
     return true;
   }
-  if (std::strcmp(script_ext_mode, "strict") == 0) raise_ext_lang_unsupported(lang);
+  if (script_extension_strict()) raise_ext_lang_unsupported(lang);
   return false;
 }
 
@@ -80,11 +78,13 @@ int zek_auto_load_enabled(const extension_language_defn *) { return auto_load_ze
 }  // namespace
 
 const extension_language_defn extension_language_zek = {
-    EXT_LANG_ZEK, "zek", "ZEK", ".zek", "-zek.zek", 5, &zek_script_ops, nullptr,
+    EXT_LANG_ZEK,    "zek",   "ZEK", ".zek", "-zek.zek", script_block_kind::commands,
+    &zek_script_ops, nullptr,
 };
 
 const extension_language_defn extension_language_guile = {
-    EXT_LANG_GUILE, "guile", "Guile", ".scm", "-zek.scm", 8, nullptr, nullptr,
+    EXT_LANG_GUILE,           "guile", "Guile", ".scm", "-zek.scm",
+    script_block_kind::guile, nullptr, nullptr,
 };
 
 const extension_language_defn *get_ext_lang_defn(extension_language kind) {
@@ -158,7 +158,7 @@ void finish_ext_lang_startup() {
 
 void eval_ext_lang_from_control_command(command_line *cmd) {
   for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
-    if ((*p)->control_kind != cmd->control_type) continue;
+    if (static_cast<int>((*p)->control_kind) != script_block_kind_number(cmd)) continue;
     if (!(*p)->ops || !(*p)->ops->eval_from_control_command) raise_ext_lang_unsupported(*p);
     (*p)->ops->eval_from_control_command(*p, cmd);
     return;
@@ -275,8 +275,7 @@ void collect_xmethod_workers(type *obj_type, const char *method_name,
 }
 
 void register_extension_observers() {
-  cli_upcall_hooks().eval_extension_block = eval_ext_lang_from_control_command;
-  cli_upcall_hooks().source_extension_script = source_by_suffix;
+  install_script_runners(eval_ext_lang_from_control_command, source_by_suffix);
   static class : public frame_filter_interface {
     frame_filter_answer run(frame_info *frame, const frame_filter_request &request, ui_out *out,
                             int frame_low, int frame_high) override {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zek/api/frame_filters.h"
+#include "zek/api/scripts.h"
 
 struct breakpoint;
 struct command_line;
@@ -96,7 +97,7 @@ struct extension_language_defn {
   const char *title;
   const char *script_suffix;
   const char *objfile_script_suffix;
-  int control_kind;
+  script_block_kind control_kind;
   const extension_language_script_ops *script_ops;
   const extension_language_ops *ops;
 };

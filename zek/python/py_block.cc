@@ -11,7 +11,7 @@
 
 #include "zek/api/frames.h"
 #include "zek/api/languages.h"
-#include "zek/inferior/progspace.h"
+#include "zek/api/threads.h"
 #include "zek/python/objfile_files.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
@@ -663,7 +663,7 @@ void forget_progspace(program_space *ps, void *) {
 }
 
 registry_data *progspace_key() {
-  static registry_data *key = register_program_space_data_key(nullptr, forget_progspace);
+  static registry_data *key = new_program_space_slot(forget_progspace);
   return key;
 }
 
@@ -678,7 +678,7 @@ PyObject *progspace_object(program_space *ps) {
   if (!o) return nullptr;
   Py_INCREF(o);
   registry().progspaces[ps] = o;
-  store_program_space_data(ps, progspace_key(), ps);
+  set_program_space_slot(ps, progspace_key(), ps);
   return o;
 }
 
@@ -827,7 +827,7 @@ PyObject *objfpy_lookup_static(PyObject *self, PyObject *args, PyObject *kw) {
 PyObject *pspy_filename(PyObject *self, void *) {
   auto *ps = static_cast<program_space *>(reinterpret_cast<wrapper *>(self)->ptr);
   if (!ps) Py_RETURN_NONE;
-  objfile *main = ps->symfile_objfile;
+  objfile *main = program_space_main_objfile(ps);
   if (!main) Py_RETURN_NONE;
   return string_or_none(objfile_name(main));
 }
@@ -835,7 +835,7 @@ PyObject *pspy_filename(PyObject *self, void *) {
 PyObject *objfile_list(program_space *ps) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (objfile *of : ps->objfiles) {
+  for (objfile *of : program_space_objfiles(ps)) {
     zekpy_ref o(objfile_object(of));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
@@ -878,10 +878,10 @@ PyObject *block_for_pc_object(PyObject *args) {
 // Runs BODY with PS current, the previous program space back on every path.
 template <typename F>
 bool in_progspace(program_space *ps, F &&body) {
-  program_space *previous = current_program_space();
-  set_current_program_space(ps);
+  program_space *previous = selected_program_space();
+  select_program_space(ps);
   bool ok = zekpy_catch(body);
-  set_current_program_space(previous);
+  select_program_space(previous);
   return ok;
 }
 
@@ -1005,7 +1005,7 @@ PyObject *zekpy_lookup_static_symbols(PyObject *, PyObject *args, PyObject *kw) 
   if (!zekpy_catch([&] {
         lookup_name_info lookup(name, symbol_name_match_full);
         expand_symtabs_matching_all(nullptr, &lookup, nullptr, nullptr, ALL_DOMAIN);
-        for (objfile *of : current_program_space()->objfiles)
+        for (objfile *of : program_space_objfiles(selected_program_space()))
           for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
             if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK])
               continue;
@@ -1026,12 +1026,12 @@ PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
   return objfile_object(zekpy_globals().current_objfile);
 }
 
-PyObject *zekpy_objfiles(PyObject *, PyObject *) { return objfile_list(current_program_space()); }
+PyObject *zekpy_objfiles(PyObject *, PyObject *) { return objfile_list(selected_program_space()); }
 
 PyObject *zekpy_progspaces(PyObject *, PyObject *) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (program_space *ps : all_program_spaces()) {
+  for (program_space *ps : program_space_list()) {
     zekpy_ref o(progspace_object(ps));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
@@ -1039,7 +1039,7 @@ PyObject *zekpy_progspaces(PyObject *, PyObject *) {
 }
 
 PyObject *zekpy_current_progspace(PyObject *, PyObject *) {
-  return progspace_object(current_program_space());
+  return progspace_object(selected_program_space());
 }
 
 PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
@@ -1064,7 +1064,7 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
   }
   objfile *found = nullptr;
   if (!zekpy_catch([&] {
-        for (objfile *of : current_program_space()->objfiles) {
+        for (objfile *of : program_space_objfiles(selected_program_space())) {
           if (of->separate_debug_objfile_backlink) continue;
           if (by_build_id == Py_True) {
             std::string id;

@@ -8,7 +8,7 @@
 #include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/languages.h"
-#include "zek/inferior/zekthread.h"
+#include "zek/api/threads.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
@@ -127,9 +127,8 @@ int set_thread(PyObject *self, PyObject *value, void *) {
     long n = PyLong_AsLong(value);
     if (PyErr_Occurred()) return -1;
     thread_info *tp = nullptr;
-    zekpy_catch([&] {
-      tp = n > 0 && n <= INT32_MAX ? thread_by_global_number(static_cast<int>(n)) : nullptr;
-    });
+    zekpy_catch(
+        [&] { tp = n > 0 && n <= INT32_MAX ? thread_numbered(static_cast<int>(n)) : nullptr; });
     PyErr_Clear();
     if (!tp) {
       PyErr_SetString(PyExc_RuntimeError, "Invalid thread ID.");

@@ -10,8 +10,7 @@
 #include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/languages.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/completer.h"
+#include "zek/api/commands.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
 #include "zek/value/internalvar.h"
@@ -24,27 +23,9 @@ struct cmdpy_object {
   cmd_list *sub_list;
 };
 
-struct completer_entry {
-  completer_func completer;
-};
-
-completer_func builtin_completer(long kind) {
-  switch (kind) {
-    case 0:
-      return null_completer;
-    case 1:
-      return filename_completer;
-    case 2:
-      return location_completer();
-    case 3:
-      return command_name_completer;
-    case 4:
-      return symbol_completer;
-    case 5:
-      return expression_text_completer;
-    default:
-      return nullptr;
-  }
+completion_hook builtin_completer(long kind) {
+  if (kind < 0 || kind > last_completer_kind) return nullptr;
+  return completer_of(static_cast<completer_kind>(kind));
 }
 
 PyObject *cmdpy_dont_repeat(PyObject *, PyObject *) {
@@ -53,7 +34,7 @@ PyObject *cmdpy_dont_repeat(PyObject *, PyObject *) {
 }
 
 cmdpy_object *command_object(cmd_list_element *c) {
-  auto *obj = static_cast<cmdpy_object *>(get_command_context(c));
+  auto *obj = static_cast<cmdpy_object *>(command_context(c));
   if (!obj) raise_error("Invalid invocation of Python command object.");
   return obj;
 }
@@ -63,7 +44,7 @@ void cmdpy_function(const char *args, int from_tty, cmd_list_element *c) {
   cmdpy_object *obj = command_object(c);
   PyObject *self = reinterpret_cast<PyObject *>(obj);
   if (!PyObject_HasAttrString(self, "invoke")) {
-    if (obj->command && obj->command->prefixlist) return;
+    if (obj->command && command_subcommands(obj->command)) return;
     raise_error("Python command object missing 'invoke' method.");
   }
   zekpy_ref argument(zekpy_host_to_string(args ? args : ""));
@@ -105,7 +86,7 @@ void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const cha
       PyErr_Clear();
       return;
     }
-    if (completer_func f = builtin_completer(kind)) f(c, tracker, text, word);
+    if (completion_hook f = builtin_completer(kind)) f(c, tracker, text, word);
     return;
   }
   zekpy_ref iter(PyObject_GetIter(result.get()));
@@ -120,7 +101,7 @@ void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const cha
       PyErr_Clear();
       continue;
     }
-    tracker.add_completion_text(s);
+    offer_completion(tracker, s.c_str());
     added = true;
   }
   if (added) PyErr_Clear();
@@ -140,9 +121,8 @@ void cmdpy_completer_brkchars(cmd_list_element *c, completion_tracker &tracker, 
     PyErr_Clear();
     return;
   }
-  if (completer_func f = builtin_completer(kind))
-    if (completer_handle_brkchars_ftype b = completer_brkchars_function(f))
-      b(c, tracker, text, word);
+  if (completion_hook f = builtin_completer(kind))
+    if (completion_hook b = completer_word_finder(f)) b(c, tracker, text, word);
 }
 
 void cmdpy_destroyer(cmd_list_element *c, void *context) {
@@ -150,17 +130,12 @@ void cmdpy_destroyer(cmd_list_element *c, void *context) {
   if (!obj) return;
   PyGILState_STATE state = PyGILState_Ensure();
   obj->command = nullptr;
-  if (c->prefix_text) {
-    std::free(const_cast<char *>(c->prefix_text));
-    c->prefix_text = nullptr;
-  }
-  delete obj->sub_list;
+  release_script_prefix_text(c);
+  delete_command_list(obj->sub_list);
   obj->sub_list = nullptr;
   Py_DECREF(reinterpret_cast<PyObject *>(obj));
   PyGILState_Release(state);
 }
-
-bool valid_class(int c) { return (c >= -1 && c <= 7) || c == 10 || c == 11 || c == 14; }
 
 bool command_name_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
@@ -193,7 +168,7 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     PyErr_SetString(PyExc_RuntimeError, "Command object already initialized.");
     return -1;
   }
-  if (!valid_class(cmdtype)) {
+  if (!valid_command_category(cmdtype)) {
     PyErr_SetString(PyExc_RuntimeError, "Invalid command class argument.");
     return -1;
   }
@@ -205,47 +180,44 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   if (is_prefix && (prefix = PyObject_IsTrue(is_prefix)) < 0) return -1;
   cmd_list *list = nullptr;
   std::string cmd_name;
-  if (!zekpy_parse_command_name(name, &list, &cli_lists.cmdlist, &cmd_name)) return -1;
+  if (!zekpy_parse_command_name(name, &list, command_list_of(command_list_kind::top), &cmd_name))
+    return -1;
   std::string doc;
   if (!object_doc(self, "This command is not documented.", &doc)) return -1;
   Py_INCREF(self);
   cmd_list_element *c = nullptr;
+  script_command spec;
+  spec.name = cmd_name.c_str();
+  spec.category = static_cast<command_category>(cmdtype);
+  spec.doc = doc.c_str();
+  spec.handler = cmdpy_function;
+  spec.context = obj;
+  spec.forget = cmdpy_destroyer;
+  std::string prefix_name;
   bool ok = zekpy_catch([&] {
     if (prefix) {
       // The words of the full name, one blank apart, and one after.
-      std::string prefix_name;
       for (const char *p = name; *p;) {
         while (*p == ' ' || *p == '\t') ++p;
         const char *start = p;
         while (*p && *p != ' ' && *p != '\t') ++p;
         if (p > start) prefix_name.append(start, static_cast<size_t>(p - start)).push_back(' ');
       }
-      obj->sub_list = new cmd_list;
-      c = add_prefix_command(checked_strdup(cmd_name.c_str()), cmdtype, nullptr,
-                             checked_strdup(doc.c_str()), obj->sub_list,
-                             checked_strdup(prefix_name.c_str()),
-                             PyObject_HasAttrString(self, "invoke"), list);
-    } else {
-      c = add_command_without_handler(checked_strdup(cmd_name.c_str()), cmdtype,
-                                      checked_strdup(doc.c_str()), list);
+      spec.subcommands = obj->sub_list = new_command_list();
+      spec.prefix_text = prefix_name.c_str();
+      spec.runs_alone = PyObject_HasAttrString(self, "invoke");
     }
+    c = add_script_command(list, spec);
   });
   if (!ok) {
     Py_DECREF(self);
     return -1;
   }
-  c->name_owned = 1;
-  c->doc_owned = 1;
-  set_command_handler(c, cmdpy_function);
-  set_command_context(c, obj);
-  c->remove_callback = cmdpy_destroyer;
   obj->command = c;
-  if (completetype == -1) {
-    set_command_completer(c, cmdpy_completer);
-    set_command_completer_brkchars(c, cmdpy_completer_brkchars);
-  } else {
-    set_command_completer(c, builtin_completer(completetype));
-  }
+  if (completetype == -1)
+    set_command_completion(c, cmdpy_completer, cmdpy_completer_brkchars);
+  else
+    set_command_completion(c, builtin_completer(completetype));
   return 0;
 }
 
@@ -319,16 +291,16 @@ bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start
   size_t lead = prefix.find_first_not_of(" \t");
   prefix = prefix.substr(lead);
   const char *p = prefix.c_str();
-  cmd_list_element *elt = lookup_command_1(&p, start, nullptr, 1);
-  if (!elt || elt == CMD_LIST_AMBIGUOUS || *p) {
+  cmd_list_element *elt = find_command(&p, start);
+  if (!elt || *p) {
     PyErr_Format(PyExc_RuntimeError, "Could not find command prefix %s.", prefix.c_str());
     return false;
   }
-  if (!elt->prefixlist) {
+  if (!command_subcommands(elt)) {
     PyErr_Format(PyExc_RuntimeError, "'%s' is not a prefix command.", prefix.c_str());
     return false;
   }
-  *list = elt->prefixlist;
+  *list = command_subcommands(elt);
   return true;
 }
 

@@ -8,9 +8,7 @@
 #include "zek/api/architectures.h"
 #include "zek/api/languages.h"
 #include "zek/api/breakpoints.h"
-#include "zek/inferior/zekthread.h"
-#include "zek/inferior/inferior.h"
-#include "zek/inferior/progspace.h"
+#include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/objfiles.h"
@@ -361,9 +359,9 @@ void zekpy_attach_event_observers() {
   obs::events.normal_stop.remove_observer(stop_token);
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
-        if (inferior_ptid == null_ptid) return;
-        thread_info *tp = current_thread_or_null();
-        auto sig = static_cast<zek_signal>(tp ? tp->suspend.stop_signal : 0);
+        if (!has_selected_thread()) return;
+        thread_info *tp = selected_thread();
+        auto sig = tp ? thread_stop_signal(tp) : static_cast<zek_signal>(0);
         handle(selected_architecture(), current_source_language(),
                [&] { return evpy_emit_stop(chain, sig); });
       },
@@ -423,9 +421,8 @@ void zekpy_attach_event_observers() {
       [](inferior *inf) {
         handle(target_arch(), current_source_language(), [&] {
           return emit_event("exited", EV_EXITED, [&](PyObject *e) {
-            if (inf->exit_code_valid &&
-                set_owned(e, "exit_code", PyLong_FromLongLong(inf->exit_code)) < 0)
-              return -1;
+            std::optional<int64_t> code = inferior_exit_code(inf);
+            if (code && set_owned(e, "exit_code", PyLong_FromLongLong(*code)) < 0) return -1;
             return zekpy_set_inferior_attribute(e, inf);
           });
         });
@@ -437,7 +434,7 @@ void zekpy_attach_event_observers() {
         handle(of ? objfile_architecture(of) : target_arch(), current_source_language(), [&] {
           if (!of)
             return emit_event("clear_objfiles", EV_CLEAR_OBJFILES, [](PyObject *e) {
-              return set_owned(e, "progspace", pspace_to_pspace_object(current_program_space()));
+              return set_owned(e, "progspace", pspace_to_pspace_object(selected_program_space()));
             });
           return emit_event("new_objfile", EV_NEW_OBJFILE, [&](PyObject *e) {
             return set_owned(e, "new_objfile", objfile_to_objfile_object(of));

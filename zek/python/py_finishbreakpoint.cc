@@ -6,10 +6,8 @@
 #include "zek/api/languages.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/execution.h"
-#include "zek/inferior/inferior.h"
-#include "zek/inferior/progspace.h"
-#include "zek/inferior/target_access.h"
-#include "zek/inferior/zekthread.h"
+#include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/symtab.h"
@@ -91,11 +89,11 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     }
   });
   if (PyErr_Occurred()) return -1;
-  if (inferior_ptid == null_ptid) {
+  if (!has_selected_thread()) {
     PyErr_SetString(PyExc_ValueError, "No thread currently selected.");
     return -1;
   }
-  int thread = inferior_thread()->global_num;
+  int thread = thread_global_number(selected_thread());
   int internal_bp = 0;
   if (internal && (internal_bp = PyObject_IsTrue(internal)) < 0) {
     PyErr_Clear();
@@ -138,7 +136,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", f->base.number);
     return -1;
   }
-  tie_breakpoint_to_frame(f->base.bp, caller_id, current_program_space());
+  tie_breakpoint_to_frame(f->base.bp, caller_id, selected_program_space());
   f->base.is_finish_bp = 1;
   return 0;
 }
@@ -153,7 +151,7 @@ void detect_out_of_scope(breakpoint *hit) {
     next = breakpoint_after(b);
     auto *obj = static_cast<PyObject *>(breakpoint_script_object(b));
     if (!is_finish_object(obj) || b == hit) continue;
-    if (breakpoint_program_space(b) != current_inferior()->pspace) continue;
+    if (breakpoint_program_space(b) != inferior_program_space(selected_inferior())) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
       if (target_supplies_registers() && frame_of_id(breakpoint_frame(b))) return;

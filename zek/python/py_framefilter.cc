@@ -10,7 +10,8 @@
 #include "zek/api/languages.h"
 #include "zek/api/symbols.h"
 #include "zek/api/value_display.h"
-#include "zek/cli/cli_style.h"
+#include "zek/api/styles.h"
+#include "zek/value/frame_print.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/annotate.h"
@@ -147,7 +148,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
     }
     if (fa->form == entry_value_form::entry_only || fa->form == entry_value_form::compact)
       stb.write_string("@entry");
-    out->stream_field("name", stb, variable_name_style().style());
+    out->stream_field("name", stb, style_of(text_style::variable_name));
   } else {
     out->string_field("name", name.c_str());
   }
@@ -163,8 +164,8 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
       py_print_value(out, v, opts, 0, args_type, language);
     } else {
       zek_assert_as(fa != nullptr && fa->has_error, "fa != NULL && fa->error != NULL");
-      out->formatted_field_styled("value", metadata_style().style(), "<error reading variable: %s>",
-                                  fa->error.c_str());
+      out->formatted_field_styled("value", style_of(text_style::metadata),
+                                  "<error reading variable: %s>", fa->error.c_str());
     }
   }
   if (open_tuple) out->close_level(ui_out_type_tuple);
@@ -376,7 +377,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
       if (!has_function)
         out->skipped_field("func");
       else
-        out->string_field("func", function.c_str(), function_name_style().style());
+        out->string_field("func", function.c_str(), style_of(text_style::function_name));
     }));
   }
 
@@ -415,7 +416,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
           out->wrap_point_hint("   ");
           out->output_text(" at ");
           annotation_frame_source_file();
-          out->string_field("file", file.c_str(), file_name_style().style());
+          out->string_field("file", file.c_str(), style_of(text_style::file_name));
           // A front end opens the source by its full path, as for frames
           // printed without filters; only the frame's own file has one.
           if (mi && sal.st && sal.st->filename && file == sal.st->filename)

@@ -12,10 +12,8 @@
 #include "zek/api/architectures.h"
 #include "zek/api/execution.h"
 #include "zek/api/languages.h"
-#include "zek/inferior/inferior.h"
-#include "zek/inferior/progspace.h"
-#include "zek/inferior/target_access.h"
-#include "zek/inferior/zekthread.h"
+#include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
@@ -139,35 +137,37 @@ PyObject *infpy_threads(PyObject *self, PyObject *) {
 PyObject *infpy_architecture(PyObject *self, PyObject *) {
   inferior *inf = require_inferior(self);
   if (!inf) return nullptr;
-  return zekarch_to_arch_object(inf->arch ? inf->arch : program_architecture());
+  return zekarch_to_arch_object(inferior_architecture(inf) ? inferior_architecture(inf)
+                                                           : program_architecture());
 }
 
 PyObject *infpy_get_num(PyObject *self, void *) {
   inferior *inf = require_inferior(self);
-  return inf ? PyLong_FromLong(inf->number) : nullptr;
+  return inf ? PyLong_FromLong(inferior_number(inf)) : nullptr;
 }
 
 PyObject *infpy_get_pid(PyObject *self, void *) {
   inferior *inf = require_inferior(self);
-  return inf ? PyLong_FromLong(inf->pid) : nullptr;
+  return inf ? PyLong_FromLong(inferior_pid(inf)) : nullptr;
 }
 
 PyObject *infpy_get_was_attached(PyObject *self, void *) {
   inferior *inf = require_inferior(self);
-  return inf ? PyBool_FromLong(inf->was_attached) : nullptr;
+  return inf ? PyBool_FromLong(inferior_was_attached(inf)) : nullptr;
 }
 
 PyObject *infpy_get_progspace(PyObject *self, void *) {
   inferior *inf = require_inferior(self);
   if (!inf) return nullptr;
-  zek_assert_as(inf->pspace != nullptr, "pspace != nullptr");
-  return pspace_to_pspace_object(inf->pspace);
+  zek_assert_as(inferior_program_space(inf) != nullptr, "pspace != nullptr");
+  return pspace_to_pspace_object(inferior_program_space(inf));
 }
 
 PyObject *infpy_repr(PyObject *self) {
   inferior *inf = inf_of(self)->inf;
   if (!inf) return PyUnicode_FromString("<zek.Inferior (invalid)>");
-  return PyUnicode_FromFormat("<zek.Inferior num=%d, pid=%d>", inf->number, inf->pid);
+  return PyUnicode_FromFormat("<zek.Inferior num=%d, pid=%d>", inferior_number(inf),
+                              inferior_pid(inf));
 }
 
 PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
@@ -201,7 +201,7 @@ PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
       return nullptr;
     }
     buffer = grown;
-    if (n && !zekpy_catch([&] { read_memory_or_error(addr + done, buffer + done, n); })) {
+    if (n && !zekpy_catch([&] { read_target_memory(addr + done, buffer + done, n); })) {
       PyMem_RawFree(buffer);
       return nullptr;
     }
@@ -239,7 +239,7 @@ PyObject *infpy_write_memory(PyObject *, PyObject *args, PyObject *kw) {
     return nullptr;
   }
   if (!zekpy_catch(
-          [&] { write_memory_and_notify(addr, static_cast<const zek_byte *>(view.buf), length); }))
+          [&] { write_target_memory(addr, static_cast<const zek_byte *>(view.buf), length); }))
     return nullptr;
   Py_RETURN_NONE;
 }
@@ -327,21 +327,23 @@ PyObject *thpy_is_valid(PyObject *self, PyObject *) {
 
 PyObject *thpy_switch(PyObject *self, PyObject *) {
   thread_info *t = require_thread(self);
-  if (!t || !zekpy_catch([&] { switch_to_thread(t); })) return nullptr;
+  if (!t || !zekpy_catch([&] { select_thread(t); })) return nullptr;
   Py_RETURN_NONE;
 }
 
-PyObject *thpy_state_is(PyObject *self, thread_state wanted) {
+PyObject *thpy_state_is(PyObject *self, thread_run_state wanted) {
   thread_info *t = require_thread(self);
-  return t ? PyBool_FromLong(t->state == wanted) : nullptr;
+  return t ? PyBool_FromLong(thread_state_of(t) == wanted) : nullptr;
 }
 PyObject *thpy_is_stopped(PyObject *self, PyObject *) {
-  return thpy_state_is(self, THREAD_STOPPED);
+  return thpy_state_is(self, thread_run_state::stopped);
 }
 PyObject *thpy_is_running(PyObject *self, PyObject *) {
-  return thpy_state_is(self, THREAD_RUNNING);
+  return thpy_state_is(self, thread_run_state::running);
 }
-PyObject *thpy_is_exited(PyObject *self, PyObject *) { return thpy_state_is(self, THREAD_EXITED); }
+PyObject *thpy_is_exited(PyObject *self, PyObject *) {
+  return thpy_state_is(self, thread_run_state::exited);
+}
 
 PyObject *thpy_handle(PyObject *self, PyObject *) {
   thread_info *t = require_thread(self);
@@ -359,7 +361,7 @@ PyObject *thpy_handle(PyObject *self, PyObject *) {
 PyObject *thpy_get_name(PyObject *self, void *) {
   thread_info *t = require_thread(self);
   if (!t) return nullptr;
-  if (t->name) return zekpy_host_to_string(t->name->c_str());
+  if (thread_user_name(t)) return zekpy_host_to_string(thread_user_name(t)->c_str());
   const char *name = nullptr;
   if (!zekpy_catch([&] { name = thread_target_name(t); })) return nullptr;
   if (!name) Py_RETURN_NONE;
@@ -374,7 +376,7 @@ int thpy_set_name(PyObject *self, PyObject *value, void *) {
     return -1;
   }
   if (value == Py_None) {
-    t->name.reset();
+    set_thread_user_name(t, std::nullopt);
     return 0;
   }
   if (!zekpy_is_string(value)) {
@@ -383,23 +385,23 @@ int thpy_set_name(PyObject *self, PyObject *value, void *) {
   }
   std::string text;
   if (!zekpy_string_to_host(value, &text)) return -1;
-  t->name = text;
+  set_thread_user_name(t, text);
   return 0;
 }
 
 PyObject *thpy_get_num(PyObject *self, void *) {
   thread_info *t = require_thread(self);
-  return t ? PyLong_FromLong(t->per_inferior_num) : nullptr;
+  return t ? PyLong_FromLong(thread_number(t)) : nullptr;
 }
 
 PyObject *thpy_get_global_num(PyObject *self, void *) {
   thread_info *t = require_thread(self);
-  return t ? PyLong_FromLong(t->global_num) : nullptr;
+  return t ? PyLong_FromLong(thread_global_number(t)) : nullptr;
 }
 
 PyObject *thpy_get_ptid(PyObject *self, void *) {
   thread_info *t = require_thread(self);
-  return t ? zekpy_create_ptid_object(t->ptid) : nullptr;
+  return t ? zekpy_create_ptid_object(thread_ptid(t)) : nullptr;
 }
 
 PyObject *thpy_get_inferior(PyObject *self, void *) {
@@ -442,7 +444,7 @@ void membuf_dealloc(PyObject *self) {
 }
 
 PyObject *create_thread_object(thread_info *t) {
-  zekpy_ref inf_obj(inferior_to_inferior_object(t->inf));
+  zekpy_ref inf_obj(inferior_to_inferior_object(thread_inferior(t)));
   if (!inf_obj) return nullptr;
   PyTypeObject *tp = state().thread_type;
   PyObject *obj = tp->tp_alloc(tp, 0);
@@ -462,7 +464,7 @@ void on_new_thread(thread_info *t) {
       zekpy_print_stack();
       return;
     }
-    std::vector<PyObject *> &list = state().threads[t->inf];
+    std::vector<PyObject *> &list = state().threads[thread_inferior(t)];
     Py_INCREF(thread_obj.get());
     list.insert(list.begin(), thread_obj.get());
     PyObject *registry = zekpy_event_registry("new_thread");
@@ -478,12 +480,12 @@ void on_new_thread(thread_info *t) {
 
 void on_thread_exit(thread_info *t, int) {
   if (!zekpy_globals().initialized) return;
-  auto it = state().objects.find(t->inf);
+  auto it = state().objects.find(thread_inferior(t));
   if (it == state().objects.end()) return;
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
                       python_language() ? python_language() : current_source_language());
-    std::vector<PyObject *> &list = state().threads[t->inf];
+    std::vector<PyObject *> &list = state().threads[thread_inferior(t)];
     for (auto e = list.begin(); e != list.end(); ++e) {
       if (thr_of(*e)->thread != t) continue;
       PyObject *obj = *e;
@@ -515,7 +517,7 @@ void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior *
 PyObject *zekpy_inferiors(PyObject *, PyObject *) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (inferior *inf : all_inferiors()) {
+  for (inferior *inf : inferior_list()) {
     zekpy_ref o(inferior_to_inferior_object(inf));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
@@ -523,12 +525,12 @@ PyObject *zekpy_inferiors(PyObject *, PyObject *) {
 }
 
 PyObject *zekpy_selected_inferior(PyObject *, PyObject *) {
-  return inferior_to_inferior_object(current_inferior());
+  return inferior_to_inferior_object(selected_inferior());
 }
 
 PyObject *zekpy_selected_thread(PyObject *, PyObject *) {
-  if (inferior_ptid == null_ptid) Py_RETURN_NONE;
-  return thread_to_thread_object(inferior_thread());
+  if (!has_selected_thread()) Py_RETURN_NONE;
+  return thread_to_thread_object(selected_thread());
 }
 
 PyTypeObject *make_type(const char *name, const char *doc, PyType_Slot *extra, size_t basicsize) {
@@ -546,8 +548,8 @@ PyTypeObject *make_type(const char *name, const char *doc, PyType_Slot *extra, s
 }  // namespace
 
 void zekpy_adopt_threads() {
-  for (thread_info *t : all_threads_list())
-    if (t->state != THREAD_EXITED) on_new_thread(t);
+  for (thread_info *t : thread_list())
+    if (thread_state_of(t) != thread_run_state::exited) on_new_thread(t);
 }
 
 void zekpy_release_inferiors() {
@@ -570,7 +572,7 @@ PyObject *inferior_to_inferior_object(inferior *inf) {
 }
 
 PyObject *thread_to_thread_object(thread_info *t) {
-  auto it = state().threads.find(t->inf);
+  auto it = state().threads.find(thread_inferior(t));
   if (it != state().threads.end())
     for (PyObject *obj : it->second)
       if (thr_of(obj)->thread == t) {

@@ -9,7 +9,8 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
-#include "zek/cli/cli_script.h"
+#include "zek/api/scripts.h"
+#include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
@@ -22,7 +23,6 @@
 #include "zek/value/value.h"
 #include "zek/types/types.h"
 #include "libmoru/argv.h"
-#include "zek/inferior/progspace.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab_search.h"
@@ -58,16 +58,16 @@ PyObject *zekpy_execute(PyObject *, PyObject *args, PyObject *kw) {
     auto reader = [&]() -> const char * {
       return next < lines.size() ? lines[next++].c_str() : nullptr;
     };
-    counted_command_line cmdlines = read_command_lines_with(reader, 1);
+    command_block cmdlines = read_command_block(reader);
     bool saved_async = current_ui ? current_ui->runs_async : false;
     if (current_ui) current_ui->runs_async = false;
     scope_exit restore_async([&] {
       if (current_ui) current_ui->runs_async = saved_async;
     });
     if (to_string)
-      captured = execute_user_command_capture(cmdlines.get(), from_tty);
+      captured = run_command_block_capture(cmdlines, from_tty);
     else
-      execute_user_command(cmdlines.get(), from_tty);
+      run_command_block(cmdlines, from_tty);
   });
   if (!ok) return nullptr;
   if (to_string) return PyUnicode_FromString(captured.c_str());

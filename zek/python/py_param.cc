@@ -10,9 +10,7 @@
 #include "libmoru/strutil.h"
 #include "zek/api/architectures.h"
 #include "zek/api/languages.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
+#include "zek/api/commands.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
@@ -34,7 +32,7 @@ union parm_storage {
 
 struct parmpy_object {
   PyObject_HEAD PyObject *dict;
-  int kind;
+  setting_kind kind;
   parm_storage value;
   const char **enumeration;
 };
@@ -51,41 +49,41 @@ void *slot(F fn) {
   return reinterpret_cast<void *>(fn);
 }
 
-bool is_string_kind(int kind) {
-  return kind == var_string || kind == var_string_noescape || kind == var_optional_filename ||
-         kind == var_filename;
+bool is_string_kind(setting_kind kind) {
+  return kind == setting_kind::string || kind == setting_kind::string_noescape ||
+         kind == setting_kind::optional_filename || kind == setting_kind::filename;
 }
 
-PyObject *value_of(int kind, const void *var) {
+PyObject *value_of(setting_kind kind, const void *var) {
   switch (kind) {
-    case var_boolean:
+    case setting_kind::boolean:
       return PyBool_FromLong(*static_cast<const bool *>(var));
-    case var_auto_boolean: {
+    case setting_kind::auto_boolean: {
       auto_boolean v = *static_cast<const auto_boolean *>(var);
       if (v == AUTO_BOOLEAN_TRUE) Py_RETURN_TRUE;
       if (v == AUTO_BOOLEAN_FALSE) Py_RETURN_FALSE;
       Py_RETURN_NONE;
     }
-    case var_uinteger: {
+    case setting_kind::uinteger: {
       unsigned v = *static_cast<const unsigned *>(var);
       if (v == UINT_MAX) Py_RETURN_NONE;
       return PyLong_FromUnsignedLong(v);
     }
-    case var_integer: {
+    case setting_kind::integer: {
       int v = *static_cast<const int *>(var);
       if (v == INT_MAX) Py_RETURN_NONE;
       return PyLong_FromLong(v);
     }
-    case var_zinteger:
-    case var_zuinteger_unlimited:
+    case setting_kind::zinteger:
+    case setting_kind::zuinteger_unlimited:
       return PyLong_FromLong(*static_cast<const int *>(var));
-    case var_zuinteger:
+    case setting_kind::zuinteger:
       return PyLong_FromUnsignedLong(*static_cast<const unsigned *>(var));
-    case var_string:
-    case var_string_noescape:
-    case var_optional_filename:
-    case var_filename:
-    case var_enum: {
+    case setting_kind::string:
+    case setting_kind::string_noescape:
+    case setting_kind::optional_filename:
+    case setting_kind::filename:
+    case setting_kind::enumeration: {
       const char *text = *static_cast<const char *const *>(var);
       return zekpy_host_to_string(text ? text : "");
     }
@@ -96,15 +94,16 @@ PyObject *value_of(int kind, const void *var) {
 }
 
 int set_parameter_value(parmpy_object *self, PyObject *value) {
-  int kind = self->kind;
+  setting_kind kind = self->kind;
   if (is_string_kind(kind)) {
-    if (!zekpy_is_string(value) && !(value == Py_None && kind != var_filename)) {
+    if (!zekpy_is_string(value) && !(value == Py_None && kind != setting_kind::filename)) {
       PyErr_SetString(PyExc_RuntimeError, "String required for filename.");
       return -1;
     }
     if (value == Py_None) {
       std::free(self->value.stringval);
-      self->value.stringval = kind == var_optional_filename ? checked_strdup("") : nullptr;
+      self->value.stringval =
+          kind == setting_kind::optional_filename ? checked_strdup("") : nullptr;
       return 0;
     }
     std::string text;
@@ -114,7 +113,7 @@ int set_parameter_value(parmpy_object *self, PyObject *value) {
     return 0;
   }
   switch (kind) {
-    case var_enum: {
+    case setting_kind::enumeration: {
       if (!zekpy_is_string(value)) {
         PyErr_SetString(PyExc_RuntimeError, "ENUM arguments must be a string.");
         return -1;
@@ -129,14 +128,14 @@ int set_parameter_value(parmpy_object *self, PyObject *value) {
       PyErr_SetString(PyExc_RuntimeError, "The value must be member of an enumeration.");
       return -1;
     }
-    case var_boolean:
+    case setting_kind::boolean:
       if (!PyBool_Check(value)) {
         PyErr_SetString(PyExc_RuntimeError, "A boolean argument is required.");
         return -1;
       }
       self->value.boolval = value == Py_True;
       return 0;
-    case var_auto_boolean:
+    case setting_kind::auto_boolean:
       if (!PyBool_Check(value) && value != Py_None) {
         PyErr_SetString(PyExc_RuntimeError, "A boolean or None is required");
         return -1;
@@ -145,11 +144,11 @@ int set_parameter_value(parmpy_object *self, PyObject *value) {
                                 : value == Py_True ? AUTO_BOOLEAN_TRUE
                                                    : AUTO_BOOLEAN_FALSE;
       return 0;
-    case var_integer:
-    case var_zinteger:
-    case var_uinteger:
-    case var_zuinteger:
-    case var_zuinteger_unlimited: {
+    case setting_kind::integer:
+    case setting_kind::zinteger:
+    case setting_kind::uinteger:
+    case setting_kind::zuinteger:
+    case setting_kind::zuinteger_unlimited: {
       if (!PyLong_Check(value)) {
         PyErr_SetString(PyExc_RuntimeError, "The value must be integer.");
         return -1;
@@ -161,22 +160,22 @@ int set_parameter_value(parmpy_object *self, PyObject *value) {
         return -1;
       }
       bool ok;
-      if (kind == var_uinteger) {
+      if (kind == setting_kind::uinteger) {
         if (l == 0) l = UINT_MAX;
         ok = l >= 0 && l <= UINT_MAX;
-      } else if (kind == var_zuinteger) {
+      } else if (kind == setting_kind::zuinteger) {
         ok = l >= 0 && l <= UINT_MAX;
-      } else if (kind == var_zuinteger_unlimited) {
+      } else if (kind == setting_kind::zuinteger_unlimited) {
         ok = l >= -1 && l <= INT_MAX;
       } else {
         ok = l >= INT_MIN && l <= INT_MAX;
-        if (ok && kind == var_integer && l == 0) l = INT_MAX;
+        if (ok && kind == setting_kind::integer && l == 0) l = INT_MAX;
       }
       if (!ok) {
         PyErr_SetString(PyExc_RuntimeError, "Range exceeded.");
         return -1;
       }
-      if (kind == var_uinteger || kind == var_zuinteger)
+      if (kind == setting_kind::uinteger || kind == setting_kind::zuinteger)
         self->value.uintval = static_cast<unsigned>(l);
       else
         self->value.intval = static_cast<int>(l);
@@ -232,7 +231,7 @@ bool string_result(PyObject *result, std::string *out) {
 
 void set_handler(const char *, int, cmd_list_element *c) {
   zekpy_enter guard(selected_architecture(), current_source_language());
-  auto *obj = static_cast<PyObject *>(get_command_context(c));
+  auto *obj = static_cast<PyObject *>(command_context(c));
   if (!obj || !PyObject_HasAttrString(obj, "get_set_string")) return;
   zekpy_ref result(PyObject_CallMethod(obj, "get_set_string", nullptr));
   std::string text;
@@ -242,7 +241,7 @@ void set_handler(const char *, int, cmd_list_element *c) {
 
 void show_handler(ui_file *file, int, cmd_list_element *c, const char *value) {
   zekpy_enter guard(selected_architecture(), current_source_language());
-  auto *obj = static_cast<PyObject *>(get_command_context(c));
+  auto *obj = static_cast<PyObject *>(command_context(c));
   if (!obj) return;
   if (PyObject_HasAttrString(obj, "get_show_string")) {
     zekpy_ref text(PyUnicode_FromString(value));
@@ -274,17 +273,17 @@ int parmpy_init(PyObject *self, PyObject *args, PyObject *) {
     PyErr_SetString(PyExc_RuntimeError, "Invalid command class argument.");
     return -1;
   }
-  if (kind < 0 || kind > var_enum) {
+  if (kind < 0 || kind > last_setting_kind) {
     PyErr_SetString(PyExc_RuntimeError, "Invalid parameter class argument.");
     return -1;
   }
-  if (enum_values && kind != var_enum) {
+  if (enum_values && kind != static_cast<int>(setting_kind::enumeration)) {
     PyErr_SetString(PyExc_RuntimeError, "Only PARAM_ENUM accepts a fourth argument.");
     return -1;
   }
   parmpy_object *p = self_of(self);
   std::vector<std::string> items;
-  if (kind == var_enum) {
+  if (kind == static_cast<int>(setting_kind::enumeration)) {
     if (!enum_values) {
       PyErr_SetString(PyExc_RuntimeError, "An enumeration is required for PARAM_ENUM.");
       return -1;
@@ -313,12 +312,14 @@ int parmpy_init(PyObject *self, PyObject *args, PyObject *) {
   }
   cmd_list *set_list = nullptr, *show_list = nullptr;
   std::string cmd_name;
-  if (!zekpy_parse_command_name(name, &set_list, &cli_lists.setlist, &cmd_name) ||
-      !zekpy_parse_command_name(name, &show_list, &cli_lists.showlist, &cmd_name))
+  if (!zekpy_parse_command_name(name, &set_list, command_list_of(command_list_kind::set),
+                                &cmd_name) ||
+      !zekpy_parse_command_name(name, &show_list, command_list_of(command_list_kind::show),
+                                &cmd_name))
     return -1;
-  p->kind = kind;
+  p->kind = static_cast<setting_kind>(kind);
   std::memset(&p->value, 0, sizeof p->value);
-  if (kind == var_enum) {
+  if (p->kind == setting_kind::enumeration) {
     p->enumeration = new const char *[items.size() + 1];
     for (size_t i = 0; i < items.size(); ++i) p->enumeration[i] = checked_strdup(items[i].c_str());
     p->enumeration[items.size()] = nullptr;
@@ -332,62 +333,12 @@ int parmpy_init(PyObject *self, PyObject *args, PyObject *) {
     const char *n = checked_strdup(cmd_name.c_str());
     const char *sd = checked_strdup(set_doc.c_str()), *hd = checked_strdup(show_doc.c_str()),
                *d = checked_strdup(doc.c_str());
-    switch (kind) {
-      case var_boolean:
-        add_setshow_boolean_setting(n, cmdclass, &p->value.boolval, sd, hd, d, set_handler,
-                                    show_handler, set_list, show_list);
-        break;
-      case var_auto_boolean:
-        add_setshow_auto_boolean_setting(n, cmdclass, &p->value.autoboolval, sd, hd, d, set_handler,
-                                         show_handler, set_list, show_list);
-        break;
-      case var_uinteger:
-        add_setshow_uinteger_setting(n, cmdclass, &p->value.uintval, sd, hd, d, set_handler,
-                                     show_handler, set_list, show_list);
-        break;
-      case var_integer:
-        add_setshow_integer_setting(n, cmdclass, &p->value.intval, sd, hd, d, set_handler,
-                                    show_handler, set_list, show_list);
-        break;
-      case var_string:
-        add_setshow_string_setting(n, cmdclass, &p->value.stringval, sd, hd, d, set_handler,
-                                   show_handler, set_list, show_list);
-        break;
-      case var_string_noescape:
-        add_setshow_string_noescape_setting(n, cmdclass, &p->value.stringval, sd, hd, d,
-                                            set_handler, show_handler, set_list, show_list);
-        break;
-      case var_optional_filename:
-        add_setshow_optional_filename_setting(n, cmdclass, &p->value.stringval, sd, hd, d,
-                                              set_handler, show_handler, set_list, show_list);
-        break;
-      case var_filename:
-        add_setshow_filename_setting(n, cmdclass, &p->value.stringval, sd, hd, d, set_handler,
-                                     show_handler, set_list, show_list);
-        break;
-      case var_zinteger:
-        add_setshow_zinteger_setting(n, cmdclass, &p->value.intval, sd, hd, d, set_handler,
-                                     show_handler, set_list, show_list);
-        break;
-      case var_zuinteger:
-        add_setshow_zuinteger_setting(n, cmdclass, &p->value.uintval, sd, hd, d, set_handler,
-                                      show_handler, set_list, show_list);
-        break;
-      case var_zuinteger_unlimited:
-        add_setshow_zuinteger_unlimited_setting(n, cmdclass, &p->value.intval, sd, hd, d,
-                                                set_handler, show_handler, set_list, show_list);
-        break;
-      case var_enum:
-        add_setshow_enum_setting(n, cmdclass, p->enumeration, &p->value.cstringval, sd, hd, d,
-                                 set_handler, show_handler, set_list, show_list);
-        break;
-    }
-    for (cmd_list *list : {show_list, set_list}) {
-      const char *text = n;
-      cmd_list_element *result_list = nullptr;
-      cmd_list_element *c = lookup_command_1(&text, list, &result_list, 0);
-      if (c && c != reinterpret_cast<cmd_list_element *>(-1)) set_command_context(c, self);
-    }
+    void *storage = &p->value;
+    setting_commands made =
+        add_setting(n, static_cast<command_category>(cmdclass), p->kind, storage, {sd, hd, d},
+                    set_handler, show_handler, set_list, show_list, p->enumeration);
+    for (cmd_list_element *c : {made.show, made.set})
+      if (c) set_command_context_to(c, self);
   });
   if (!ok) {
     Py_DECREF(self);
@@ -416,23 +367,23 @@ PyObject *zekpy_parameter(PyObject *, PyObject *args) {
   cmd_list_element *cmd = nullptr;
   if (!zekpy_catch([&] {
         const char *p = name;
-        cmd_list *list = &cli_lists.showlist;
+        cmd_list *list = command_list_of(command_list_kind::show);
         for (;;) {
           while (*p == ' ' || *p == '\t') ++p;
           if (!*p) break;
-          cmd_list_element *elt = lookup_command_1(&p, list, nullptr, 1);
-          if (!elt || elt == CMD_LIST_AMBIGUOUS) {
+          cmd_list_element *elt = find_command(&p, list);
+          if (!elt) {
             cmd = nullptr;
             return;
           }
           cmd = elt;
           while (*p == ' ' || *p == '\t') ++p;
           if (!*p) break;
-          if (!elt->prefixlist) {
+          list = command_subcommands(elt);
+          if (!list) {
             cmd = nullptr;
             return;
           }
-          list = elt->prefixlist;
         }
       }))
     return nullptr;
@@ -440,11 +391,11 @@ PyObject *zekpy_parameter(PyObject *, PyObject *args) {
     PyErr_Format(PyExc_RuntimeError, "Could not find parameter `%s'.", name);
     return nullptr;
   }
-  if (!cmd->var) {
+  if (!command_is_setting(cmd)) {
     PyErr_Format(PyExc_RuntimeError, "`%s' is not a parameter.", name);
     return nullptr;
   }
-  return value_of(cmd->var_type, cmd->var);
+  return value_of(setting_kind_of(cmd), setting_storage(cmd));
 }
 
 }  // namespace
@@ -472,18 +423,19 @@ int zekpy_initialize_parameters(PyObject *module) {
     const char *name;
     int kind;
   } constants[] = {
-      {"PARAM_BOOLEAN", var_boolean},
-      {"PARAM_AUTO_BOOLEAN", var_auto_boolean},
-      {"PARAM_UINTEGER", var_uinteger},
-      {"PARAM_INTEGER", var_integer},
-      {"PARAM_STRING", var_string},
-      {"PARAM_STRING_NOESCAPE", var_string_noescape},
-      {"PARAM_OPTIONAL_FILENAME", var_optional_filename},
-      {"PARAM_FILENAME", var_filename},
-      {"PARAM_ZINTEGER", var_zinteger},
-      {"PARAM_ZUINTEGER", var_zuinteger},
-      {"PARAM_ZUINTEGER_UNLIMITED", var_zuinteger_unlimited},
-      {"PARAM_ENUM", var_enum},
+      // CONSTTABLE
+      {"PARAM_BOOLEAN", static_cast<int>(setting_kind::boolean)},
+      {"PARAM_AUTO_BOOLEAN", static_cast<int>(setting_kind::auto_boolean)},
+      {"PARAM_UINTEGER", static_cast<int>(setting_kind::uinteger)},
+      {"PARAM_INTEGER", static_cast<int>(setting_kind::integer)},
+      {"PARAM_STRING", static_cast<int>(setting_kind::string)},
+      {"PARAM_STRING_NOESCAPE", static_cast<int>(setting_kind::string_noescape)},
+      {"PARAM_OPTIONAL_FILENAME", static_cast<int>(setting_kind::optional_filename)},
+      {"PARAM_FILENAME", static_cast<int>(setting_kind::filename)},
+      {"PARAM_ZINTEGER", static_cast<int>(setting_kind::zinteger)},
+      {"PARAM_ZUINTEGER", static_cast<int>(setting_kind::zuinteger)},
+      {"PARAM_ZUINTEGER_UNLIMITED", static_cast<int>(setting_kind::zuinteger_unlimited)},
+      {"PARAM_ENUM", static_cast<int>(setting_kind::enumeration)},
   };
   for (const auto &c : constants)
     if (PyModule_AddIntConstant(module, c.name, c.kind) < 0) return -1;

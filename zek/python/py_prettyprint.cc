@@ -8,7 +8,8 @@
 
 #include "zek/api/architectures.h"
 #include "zek/api/languages.h"
-#include "zek/cli/cli_style.h"
+#include "zek/api/threads.h"
+#include "zek/api/styles.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/scope_exit.h"
@@ -16,7 +17,6 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/inferior/progspace.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value/extension.h"
@@ -95,9 +95,9 @@ void print_stack_unless_memory_error(ui_file *stream) {
     message.clear();
   }
   if (message.empty())
-    puts_styled_paged("<error reading variable>", metadata_style().style(), stream);
+    puts_styled_paged("<error reading variable>", style_of(text_style::metadata), stream);
   else
-    printf_styled_paged(stream, metadata_style().style(), "<error reading variable: %s>",
+    printf_styled_paged(stream, style_of(text_style::metadata), "<error reading variable: %s>",
                         message.c_str());
 }
 
@@ -523,7 +523,7 @@ void varobj_print_error() {
 }  // namespace
 
 PyObject *zekpy_find_pretty_printer(PyObject *value) {
-  for (objfile *of : current_program_space()->objfiles) {
+  for (objfile *of : program_space_objfiles(selected_program_space())) {
     zekpy_ref owner(objfile_to_objfile_object(of));
     if (!owner) {
       PyErr_Clear();
@@ -532,7 +532,7 @@ PyObject *zekpy_find_pretty_printer(PyObject *value) {
     zekpy_ref printer(search_object_list(owner.get(), value));
     if (!printer || printer.get() != Py_None) return printer.release();
   }
-  zekpy_ref space(pspace_to_pspace_object(current_program_space()));
+  zekpy_ref space(pspace_to_pspace_object(selected_program_space()));
   if (!space) return nullptr;
   zekpy_ref printer(search_object_list(space.get(), value));
   if (!printer || printer.get() != Py_None) return printer.release();

@@ -6,8 +6,8 @@
 
 #include "zek/api/architectures.h"
 #include "zek/api/disassembly.h"
-#include "zek/inferior/target_access.h"
-#include "zek/inferior/zekthread.h"
+#include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/python/py_record.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
@@ -324,7 +324,7 @@ PyObject *recpy_bt_insn_data(PyObject *self) {
   zekpy_ref bytes(PyBytes_FromStringAndSize(nullptr, insn.size));
   if (!bytes) return nullptr;
   auto *buf = reinterpret_cast<zek_byte *>(PyBytes_AS_STRING(bytes.get()));
-  if (!zekpy_catch([&] { read_memory_or_error(insn.pc, buf, static_cast<size_t>(insn.size)); }))
+  if (!zekpy_catch([&] { read_target_memory(insn.pc, buf, static_cast<size_t>(insn.size)); }))
     return nullptr;
   return PyMemoryView_FromObject(bytes.get());
 }

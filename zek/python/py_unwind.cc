@@ -16,9 +16,7 @@
 #include "zek/api/languages.h"
 #include "zek/api/registers.h"
 #include "zek/api/unwinders.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
+#include "zek/api/commands.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -452,10 +450,11 @@ void zekpy_initialize_unwind_hooks() {
   static bool registered = false;
   if (!registered) {
     registered = true;
-    add_setshow_zuinteger_setting(
-        "py-unwind", class_internals, debug_level, "Set Python unwinder debugging.",
-        "Show Python unwinder debugging.", "When non-zero, Python unwinder debugging is enabled.",
-        nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+    add_setting("py-unwind", command_category::maintenance, setting_kind::zuinteger, debug_level,
+                {"Set Python unwinder debugging.", "Show Python unwinder debugging.",
+                 "When non-zero, Python unwinder debugging is enabled."},
+                nullptr, nullptr, command_list_of(command_list_kind::set_debug),
+                command_list_of(command_list_kind::show_debug));
   }
   static const zek::observers::token arch_token;
   zek::observers::events.architecture_changed.remove_observer(arch_token);

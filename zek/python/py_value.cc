@@ -11,7 +11,8 @@
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_queries.h"
-#include "zek/inferior/target_access.h"
+#include "zek/api/target_io.h"
+#include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
@@ -376,8 +377,8 @@ void read_value_string(value *v, LONGEST length, std::string *bytes, type **char
     if (n < whole) break;
     if (whole < want) {
       // The element that could not be read raises its own memory error.
-      read_memory_or_error(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), width);
-      raise_memory_error(TARGET_XFER_E_IO, addr + done * width);
+      read_target_memory(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), width);
+      raise_unreadable_memory(addr + done * width);
     }
   }
 }

@@ -8,10 +8,10 @@
 #include "zek/api/architectures.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_queries.h"
+#include "zek/api/threads.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/inferior/progspace.h"
 #include "zek/types/types.h"
 #include "zek/value/extension.h"
 #include "zek/value/value.h"
@@ -196,11 +196,11 @@ ext_lang_rc zekpy_get_matching_xmethod_workers(
   if (!type_object) return fail();
   zekpy_ref all(PyList_New(0));
   if (!all) return fail();
-  for (objfile *of : current_program_space()->objfiles) {
+  for (objfile *of : program_space_objfiles(selected_program_space())) {
     zekpy_ref owner(objfile_to_objfile_object(of));
     if (!owner || !append_list(all.get(), owner.get())) return fail();
   }
-  zekpy_ref space(pspace_to_pspace_object(current_program_space()));
+  zekpy_ref space(pspace_to_pspace_object(selected_program_space()));
   if (!space || !append_list(all.get(), space.get())) return fail();
   PyObject *package = zekpy_globals().zek_python_module;
   if (package && PyObject_HasAttrString(package, "xmethods") && !append_list(all.get(), package))

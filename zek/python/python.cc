@@ -17,9 +17,8 @@
 #include <string>
 
 #include "toolchain_config.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_script.h"
-#include "zek/cli/cli_setshow.h"
+#include "zek/api/commands.h"
+#include "zek/api/scripts.h"
 #include "libmoru/hashtab.h"
 #include "zek/support/observable.h"
 #include "zek/python/auto_load.h"
@@ -54,8 +53,8 @@ const char *const print_stack_enums[] = {print_stack_none, print_stack_full, pri
                                          nullptr};
 
 struct python_commands {
-  cmd_list set_python_list;
-  cmd_list show_python_list;
+  cmd_list *set_python_list = new_command_list();
+  cmd_list *show_python_list = new_command_list();
   const char *print_stack = print_stack_message;
 };
 
@@ -290,8 +289,7 @@ void python_command(const char *arg, int) {
     if (!run_simple_string(arg)) raise_error("Error while executing Python code.");
     return;
   }
-  counted_command_line block = build_control_command_line(python_control, "");
-  if (block) run_control_command_untraced(block.get());
+  read_and_run_script_block(script_block_kind::python);
 }
 
 void python_interactive_command(const char *arg, int) {
@@ -320,11 +318,11 @@ void python_interactive_command(const char *arg, int) {
 }
 
 void set_python_command(const char *, int) {
-  print_help_list(&commands().set_python_list, "set python ", -1, zek_stdout);
+  print_command_list_help(commands().set_python_list, "set python ", zek_stdout);
 }
 
 void show_python_command(const char *, int from_tty) {
-  show_settings_list(&commands().show_python_list, from_tty, "");
+  show_settings_in(commands().show_python_list, from_tty, "");
 }
 
 // The interpreter's line reader: the debugger's own, with its annotation.
@@ -375,13 +373,9 @@ constexpr char readline_blocker[] =
 int python_initialized(const extension_language_defn *) { return zekpy_globals().initialized; }
 
 void python_eval_from_control_command(const extension_language_defn *, command_line *cmd) {
-  if (cmd->body_list_1) raise_error("Invalid \"python\" block structure.");
-  zekpy_enter guard = enter_current();
   std::string text;
-  for (command_line *l = cmd->body_list_0.get(); l; l = l->next) {
-    text += l->line;
-    text += '\n';
-  }
+  if (!script_block_text(cmd, &text)) raise_error("Invalid \"python\" block structure.");
+  zekpy_enter guard = enter_current();
   if (!run_simple_string(text.c_str())) raise_error("Error while executing Python code.");
 }
 
@@ -677,35 +671,38 @@ bool init_module_contents() {
 
 void register_commands() {
   python_commands &c = commands();
-  clear_command_list(&c.set_python_list);
-  clear_command_list(&c.show_python_list);
-  add_command("python-interactive", class_obscure, python_interactive_command,
-              "Start an interactive Python prompt.\n\nTo return to ZEK, type the EOF character "
-              "(e.g., Ctrl-D on an empty\nprompt).\n\nAlternatively, a single-line Python "
-              "command can be given as an\nargument, and if the command is an expression, the "
-              "result will be\nprinted.  For example:\n\n    (zek) python-interactive 2 + 3\n    5",
-              &cli_lists.cmdlist);
-  add_alias_of("pi", "python-interactive", class_obscure, 1, &cli_lists.cmdlist);
-  add_command("python", class_obscure, python_command,
-              "Evaluate a Python command.\n\nThe command can be given as an argument, for "
-              "instance:\n\n    python print (23)\n\nIf no argument is given, the following "
-              "lines are read and used\nas the Python commands.  Type a line containing \"end\" "
-              "to indicate\nthe end of the command.",
-              &cli_lists.cmdlist);
-  add_alias_of("py", "python", class_obscure, 1, &cli_lists.cmdlist);
-  add_prefix_command("python", class_none, show_python_command,
-                     "Prefix command for python preference settings.", &c.show_python_list,
-                     "show python ", 0, &cli_lists.showlist);
-  add_prefix_command("python", class_none, set_python_command,
-                     "Prefix command for python preference settings.", &c.set_python_list,
-                     "set python ", 0, &cli_lists.setlist);
-  add_setshow_enum_setting("print-stack", class_none, print_stack_enums, &c.print_stack,
-                           "Set mode for Python stack dump on error.",
-                           "Show the mode of Python stack printing on error.",
-                           "none  == no stack or message will be printed.\nfull == a message "
-                           "and a stack will be printed.\nmessage == an error message without a "
-                           "stack will be printed.",
-                           nullptr, nullptr, &c.set_python_list, &c.show_python_list);
+  clear_commands(c.set_python_list);
+  clear_commands(c.show_python_list);
+  add_command_to(
+      "python-interactive", command_category::obscure, python_interactive_command,
+      "Start an interactive Python prompt.\n\nTo return to ZEK, type the EOF character "
+      "(e.g., Ctrl-D on an empty\nprompt).\n\nAlternatively, a single-line Python "
+      "command can be given as an\nargument, and if the command is an expression, the "
+      "result will be\nprinted.  For example:\n\n    (zek) python-interactive 2 + 3\n    5",
+      command_list_of(command_list_kind::top));
+  add_alias_to("pi", "python-interactive", command_category::obscure, 1,
+               command_list_of(command_list_kind::top));
+  add_command_to("python", command_category::obscure, python_command,
+                 "Evaluate a Python command.\n\nThe command can be given as an argument, for "
+                 "instance:\n\n    python print (23)\n\nIf no argument is given, the following "
+                 "lines are read and used\nas the Python commands.  Type a line containing \"end\" "
+                 "to indicate\nthe end of the command.",
+                 command_list_of(command_list_kind::top));
+  add_alias_to("py", "python", command_category::obscure, 1,
+               command_list_of(command_list_kind::top));
+  add_prefix_command_to("python", command_category::none, show_python_command,
+                        "Prefix command for python preference settings.", c.show_python_list,
+                        "show python ", 0, command_list_of(command_list_kind::show));
+  add_prefix_command_to("python", command_category::none, set_python_command,
+                        "Prefix command for python preference settings.", c.set_python_list,
+                        "set python ", 0, command_list_of(command_list_kind::set));
+  add_setting("print-stack", command_category::none, setting_kind::enumeration, &c.print_stack,
+              {"Set mode for Python stack dump on error.",
+               "Show the mode of Python stack printing on error.",
+               "none  == no stack or message will be printed.\nfull == a message "
+               "and a stack will be printed.\nmessage == an error message without a "
+               "stack will be printed."},
+              nullptr, nullptr, c.set_python_list, c.show_python_list, print_stack_enums);
 }
 
 const session_snapshot_registration print_stack_reset(commands().print_stack);
@@ -713,7 +710,13 @@ const session_snapshot_registration print_stack_reset(commands().print_stack);
 }  // namespace
 
 const extension_language_defn extension_language_python = {
-    EXT_LANG_PYTHON,       "python", "Python", ".py", "-zek.py", 6, &python_extension_script_ops,
+    EXT_LANG_PYTHON,
+    "python",
+    "Python",
+    ".py",
+    "-zek.py",
+    script_block_kind::python,
+    &python_extension_script_ops,
     &python_extension_ops,
 };
 

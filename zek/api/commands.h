@@ -1,0 +1,192 @@
+// Commands, settings and completion as the front ends add, find and run
+// them.  Commands and their lists are handles the command table owns; the
+// kinds a front end names are the enums below.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "zek/support/auto_boolean.h"
+
+class ui_file;
+class completion_tracker;
+struct cmd_list;
+struct cmd_list_element;
+
+// The help classes a command is listed under, numbered as scripts see them.
+enum class command_category : int {
+  none = -1,
+  running = 0,
+  data = 1,
+  stack = 2,
+  files = 3,
+  support = 4,
+  status = 5,
+  breakpoints = 6,
+  tracepoints = 7,
+  obscure = 10,
+  maintenance = 11,
+  user = 14,
+};
+// Whether scripts may name NUMBER as a command's class.
+bool valid_command_category(int number);
+
+// The shared lists a front end hangs its commands on.
+enum class command_list_kind { top, info, set, show, set_debug, show_debug };
+cmd_list *command_list_of(command_list_kind kind);
+// A list of its own, for a prefix's subcommands, and its end (null does
+// nothing).
+cmd_list *new_command_list();
+void delete_command_list(cmd_list *list);
+
+using command_hook = void (*)(const char *args, int from_tty);
+// A handler that is told which command runs it.
+using element_hook = void (*)(const char *args, int from_tty, cmd_list_element *c);
+using show_hook = void (*)(ui_file *file, int from_tty, cmd_list_element *c, const char *value);
+using completion_hook = void (*)(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                                 const char *word);
+
+// Registration into LIST; the table keeps NAME and DOC as given.
+cmd_list_element *add_command_to(const char *name, command_category category, command_hook handler,
+                                 const char *doc, cmd_list *list);
+cmd_list_element *add_info_command_named(const char *name, command_hook handler, const char *doc);
+// A prefix over SUBCOMMANDS; PREFIX_TEXT is the words before them ("set
+// auto-load "); ALLOW_UNKNOWN runs HANDLER on words that name no subcommand.
+cmd_list_element *add_prefix_command_to(const char *name, command_category category,
+                                        command_hook handler, const char *doc,
+                                        cmd_list *subcommands, const char *prefix_text,
+                                        bool allow_unknown, cmd_list *list);
+// NAME for the command TARGET_TEXT names, or for TARGET; ABBREVIATION keeps
+// it out of the listings.
+cmd_list_element *add_alias_to(const char *name, const char *target_text, command_category category,
+                               bool abbreviation, cmd_list *list);
+cmd_list_element *add_alias_of_command(const char *name, cmd_list_element *target,
+                                       command_category category, bool abbreviation,
+                                       cmd_list *list);
+// Warns on use that REPLACEMENT is the command to use now.
+void deprecate_command_for(cmd_list_element *c, const char *replacement);
+
+// A command a script defines.  The table copies NAME, DOC and PREFIX_TEXT;
+// HANDLER runs it, CONTEXT stays with it, and FORGET is told when the
+// table drops it.  SUBCOMMANDS (with PREFIX_TEXT) make it a prefix, and
+// RUNS_ALONE lets the bare prefix run HANDLER.
+struct script_command {
+  const char *name = nullptr;
+  command_category category = command_category::none;
+  const char *doc = nullptr;
+  cmd_list *subcommands = nullptr;
+  const char *prefix_text = nullptr;
+  bool runs_alone = false;
+  element_hook handler = nullptr;
+  void *context = nullptr;
+  void (*forget)(cmd_list_element *c, void *context) = nullptr;
+};
+cmd_list_element *add_script_command(cmd_list *list, const script_command &spec);
+// Frees the prefix text add_script_command copied, as its FORGET does.
+void release_script_prefix_text(cmd_list_element *c);
+
+// The command the first word of *LINE names in LIST, *LINE moved past it;
+// null when none or more than one does.  HELP_CLASSES_TOO finds the help
+// class entries as well.
+cmd_list_element *find_command(const char **line, cmd_list *list, bool help_classes_too = false);
+
+// Commands as a front end reads them.
+const char *command_name(const cmd_list_element *c);
+cmd_list_element *first_command(const cmd_list *list);
+cmd_list_element *command_after(const cmd_list_element *c);
+// The list of C's subcommands, null unless C is a prefix.
+cmd_list *command_subcommands(const cmd_list_element *c);
+void *command_context(const cmd_list_element *c);
+void set_command_context_to(cmd_list_element *c, void *context);
+// Runs C on ARGS as if the user had typed it.
+void run_command(cmd_list_element *c, const char *args, int from_tty);
+// Prints the one-line help of every command of LIST, as a bare prefix does.
+void print_command_list_help(cmd_list *list, const char *prefix_text, ui_file *stream);
+// Drops every command of LIST.
+void clear_commands(cmd_list *list);
+
+// ---------------------------------------------------------------------------
+// Settings: a set and a show command over a value the caller stores.
+
+// The kinds of values, numbered as scripts see them.
+enum class setting_kind : int {
+  boolean = 0,
+  auto_boolean = 1,
+  uinteger = 2,  // 0 in "set" means unlimited (stored as the largest)
+  integer = 3,   // likewise
+  string = 4,
+  string_noescape = 5,
+  optional_filename = 6,
+  filename = 7,
+  zinteger = 8,
+  zuinteger = 9,
+  zuinteger_unlimited = 10,  // -1 means unlimited
+  enumeration = 11,
+};
+inline constexpr int last_setting_kind = static_cast<int>(setting_kind::enumeration);
+
+struct setting_docs {
+  const char *set = nullptr;
+  const char *show = nullptr;
+  const char *help = nullptr;
+};
+struct setting_commands {
+  cmd_list_element *set = nullptr;
+  cmd_list_element *show = nullptr;
+};
+// The set and show commands NAME over STORAGE, whose type KIND gives (bool,
+// auto_boolean, unsigned, int, char * or the chosen const char * of
+// CHOICES).  SET runs after a new value is stored, SHOW prints the value
+// (null: the show doc and the value).
+setting_commands add_setting(const char *name, command_category category, setting_kind kind,
+                             void *storage, const setting_docs &docs, element_hook set,
+                             show_hook show, cmd_list *set_list, cmd_list *show_list,
+                             const char *const *choices = nullptr);
+// The same on the shared "set"/"show" lists.
+setting_commands add_setting(const char *name, command_category category, setting_kind kind,
+                             void *storage, const setting_docs &docs, element_hook set,
+                             show_hook show, const char *const *choices = nullptr);
+
+// Whether C is one of a setting's commands, its kind and storage.
+bool command_is_setting(const cmd_list_element *c);
+setting_kind setting_kind_of(const cmd_list_element *c);
+void *setting_storage(const cmd_list_element *c);
+// Sets C's value from ARGS as "set" does.
+void set_setting_from_text(cmd_list_element *c, const char *args, int from_tty);
+// Shows every setting of LIST, as a bare "show" prefix does.
+void show_settings_in(cmd_list *list, int from_tty, const char *prefix);
+
+// ---------------------------------------------------------------------------
+// Completion.
+
+// The completers a script may choose, numbered as scripts see them.
+enum class completer_kind : int {
+  none = 0,
+  filename = 1,
+  location = 2,
+  command = 3,
+  symbol = 4,
+  expression = 5,
+};
+inline constexpr int last_completer_kind = static_cast<int>(completer_kind::expression);
+completion_hook completer_of(completer_kind kind);
+// The hook that finds the word COMPLETER completes, or null for the
+// default word breaks.
+completion_hook completer_word_finder(completion_hook completer);
+
+// COMPLETER completes C's arguments; WORD_FINDER finds the word it works on.
+void set_command_completion(cmd_list_element *c, completion_hook completer,
+                            completion_hook word_finder = nullptr);
+// Offers TEXT as one candidate.
+void offer_completion(completion_tracker &tracker, const char *text);
+
+// The completions of a whole command line.
+struct line_completions {
+  size_t word_start = 0;             // where in the line the completed word begins
+  std::vector<std::string> matches;  // the candidates, sorted, as the word's new text
+  std::string common;                // the text all candidates share, when there are any
+  bool limit_reached = false;        // as many as "max-completions" allows
+};
+// Raises when "max-completions" is zero.
+line_completions complete_line_text(const char *line);
