@@ -11,11 +11,30 @@ namespace {
 constexpr char zek_source_file[] = "zek/registry";
 }  // namespace
 
-registry_data_registry program_space_data_registry;
-registry_data_registry address_space_data_registry;
-registry_data_registry inferior_data_registry;
-registry_data_registry objfile_data_registry;
-registry_data_registry vof_data_registry;
+registry_data_registry &program_space_data_registry() {
+  static registry_data_registry keys;
+  return keys;
+}
+
+registry_data_registry &address_space_data_registry() {
+  static registry_data_registry keys;
+  return keys;
+}
+
+registry_data_registry &inferior_data_registry() {
+  static registry_data_registry keys;
+  return keys;
+}
+
+registry_data_registry &objfile_data_registry() {
+  static registry_data_registry keys;
+  return keys;
+}
+
+registry_data_registry &vof_data_registry() {
+  static registry_data_registry keys;
+  return keys;
+}
 
 registry_data *registry_register_data(registry_data_registry *registry,
                                       void (*save)(void *, void *), void (*free)(void *, void *)) {
