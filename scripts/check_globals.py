@@ -51,10 +51,11 @@ FUNCTION_POINTER = re.compile(
     r'^[^()]*\(\s*[\w:]*\*\s*(const\s+)?([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*\)\s*\(')
 # What zek may keep at most: the count only falls.  Mutable variables in zek,
 # and those of them in files that register no session reset.
-ZEK_CEILING = 150
-UNRESET_CEILING = 89
+ZEK_CEILING = 120
+UNRESET_CEILING = 0
 
-RESETS = re.compile(r'\bregister_session_(?:reset|snapshot)\b|\bsession_(?:reset|snapshot)_registration\b')
+RESETS = re.compile(r'\bregister_session_(?:reset|snapshot|text_snapshot)\b|'
+                    r'\bsession_(?:reset|snapshot|text_snapshot)_registration\b')
 
 
 def without_template_arguments(text):

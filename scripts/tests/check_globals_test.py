@@ -72,6 +72,22 @@ class Snippets(unittest.TestCase):
                  for line, d in check_globals.declarations('// x\n\nint a;\nvoid f();\n  int b;\n')]
         self.assertEqual([p for p in found if p[1]], [(3, 'a'), (5, 'b')])
 
+    def test_files_that_register_a_reset(self):
+        cases = [
+            ('const session_reset_registration r(clear);\n', True),
+            ('const session_snapshot_registration r(config);\n', True),
+            ('const session_text_snapshot_registration r(path);\n', True),
+            ('register_session_reset([] { n = 0; });\n', True),
+            ('register_session_snapshot(config);\n', True),
+            ('register_session_text_snapshot(path);\n', True),
+            ('zek_session_reset();\n', False),
+            ('session_text_registration r(path);\n', False),
+            ('register_session_resets(list);\n', False),
+        ]
+        for text, registers in cases:
+            with self.subTest(text):
+                self.assertEqual(bool(check_globals.RESETS.search(text)), registers)
+
     def test_allowed_list(self):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, 'vof'))

@@ -180,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       }
     }
     register_dwarf_symbol_impls();
-    sym.set_aclass_index(dwarf2_loclist_index);
+    sym.set_aclass_index(dwarf_symbol_impls().loclist);
     sym.location_baton = &baton;
     string_file out;
     try {

@@ -23,6 +23,7 @@
 #include "zek/support/dump_file.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
@@ -33,8 +34,13 @@
 
 static const char zek_source_file[] = "zek/zekarch";
 
-registry_data_registry zekarch_data_registry;
+registry_data_registry &zekarch_data_registry() {
+  static registry_data_registry keys;
+  return keys;
+}
+
 unsigned int zekarch_debug = 0;
+const session_snapshot_registration zekarch_debug_reset(zekarch_debug);
 
 namespace {
 
@@ -63,7 +69,7 @@ void call_free(void (*func)(void *, void *), void *container, void *value) {
 
 void grow_data_slots(zekarch *arch, registry_data *key) {
   if (key->index < arch->data.num_data) return;
-  unsigned n = zekarch_data_registry.num_registrations;
+  unsigned n = zekarch_data_registry().num_registrations;
   auto *slots = static_cast<void **>(checked_calloc(n, sizeof(void *)));
   for (unsigned i = 0; i < arch->data.num_data; ++i) slots[i] = arch->data.data[i];
   std::free(arch->data.data);
@@ -75,7 +81,7 @@ void grow_data_slots(zekarch *arch, registry_data *key) {
 
 zekarch::zekarch() {
   obstack_init(&storage);
-  registry_alloc_data(&zekarch_data_registry, &data);
+  registry_alloc_data(&zekarch_data_registry(), &data);
 #define ZV(T, N, I)
 #define ZVC(T, N, I, B)
 #define ZPV(T, N)
@@ -90,7 +96,7 @@ zekarch::zekarch() {
 }
 
 zekarch::~zekarch() {
-  registry_container_free_data(&zekarch_data_registry, call_free, this, &data);
+  registry_container_free_data(&zekarch_data_registry(), call_free, this, &data);
   obstack_free(&storage, nullptr);
 }
 
@@ -176,8 +182,8 @@ void *zekarch_tdep(zekarch *arch) {
 // Per-architecture data.
 
 registry_data *register_zekarch_data_post_init(void (*free)(void *, void *)) {
-  registry_data *key = registry_register_data(&zekarch_data_registry, nullptr, free);
-  key_inits().resize(zekarch_data_registry.num_registrations);
+  registry_data *key = registry_register_data(&zekarch_data_registry(), nullptr, free);
+  key_inits().resize(zekarch_data_registry().num_registrations);
   return key;
 }
 

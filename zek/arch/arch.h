@@ -154,8 +154,8 @@ class zekarch {
   registry_fields data;
 };
 
-// Keys for per-architecture data.
-extern registry_data_registry zekarch_data_registry;
+// Keys for per-architecture data, registered at start-up: not session state.
+registry_data_registry &zekarch_data_registry();
 
 // The level of the "debug arch" setting; 2 and above traces every getter.
 extern unsigned int zekarch_debug;

@@ -28,6 +28,7 @@
 #include "zek/cli/completer.h"
 #include "zek/inferior/target_access.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
@@ -283,6 +284,7 @@ void set_disassembler_options(const char *text) {
 namespace {
 
 char *prospective_options = nullptr;
+const session_text_snapshot_registration prospective_options_reset(prospective_options);
 
 void set_disassembler_options_command(const char *, int, cmd_list_element *) {
   set_disassembler_options(prospective_options);

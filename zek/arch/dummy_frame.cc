@@ -12,6 +12,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/value_record/value_record.h"
 #include "zek/value_record/value_contents.h"
@@ -173,6 +174,9 @@ bool find_dummy_frame_dtor(dummy_frame_dtor_ftype dtor, void *data) {
 void discard_all_dummy_frames() {
   while (dummy_frame_stack != nullptr) discard_dummy_frame_at(&dummy_frame_stack);
 }
+
+// A fresh session has made no inferior calls.
+const session_reset_registration dummy_frames_reset(discard_all_dummy_frames);
 
 frame_id default_dummy_frame_id(zekarch *, frame_info *this_frame) {
   return make_frame_id(frame_stack_pointer(this_frame), get_frame_pc(this_frame));

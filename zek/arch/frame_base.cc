@@ -25,8 +25,6 @@ CORE_ADDR default_frame_base_address(frame_info *this_frame, void **) {
 constexpr frame_base_methods default_frame_base = {
     nullptr, default_frame_base_address, default_frame_base_address, default_frame_base_address};
 
-registry_data *frame_base_data = nullptr;
-
 void *frame_base_table_init(obstack *storage) {
   auto *table = static_cast<frame_base_table *>(obstack_alloc(storage, sizeof(frame_base_table)));
   table->head = nullptr;
@@ -35,9 +33,14 @@ void *frame_base_table_init(obstack *storage) {
   return table;
 }
 
+// Registered once, at start-up or on first use; fixed from then.
+registry_data *frame_base_key() {
+  static registry_data *const key = register_zekarch_data_pre_init(frame_base_table_init);
+  return key;
+}
+
 frame_base_table *table_of(zekarch *arch) {
-  if (frame_base_data == nullptr) _initialize_frame_base();
-  return static_cast<frame_base_table *>(zekarch_data(arch, frame_base_data));
+  return static_cast<frame_base_table *>(zekarch_data(arch, frame_base_key()));
 }
 
 }  // namespace
@@ -63,7 +66,4 @@ const frame_base_methods *find_frame_base_of(frame_info *this_frame) {
   return table->default_base;
 }
 
-void _initialize_frame_base() {
-  if (frame_base_data == nullptr)
-    frame_base_data = register_zekarch_data_pre_init(frame_base_table_init);
-}
+void _initialize_frame_base() { (void)frame_base_key(); }

@@ -35,8 +35,6 @@ struct frame_unwind_table {
   frame_unwind_table_entry **osabi_head;
 };
 
-registry_data *frame_unwind_data = nullptr;
-
 frame_unwind_table_entry *new_entry(obstack *storage, const frame_unwind *unwinder) {
   auto *entry = static_cast<frame_unwind_table_entry *>(
       obstack_alloc(storage, sizeof(frame_unwind_table_entry)));
@@ -54,9 +52,14 @@ void *frame_unwind_table_init(obstack *storage) {
   return table;
 }
 
+// Registered once, at start-up or on first use; fixed from then.
+registry_data *frame_unwind_key() {
+  static registry_data *const key = register_zekarch_data_pre_init(frame_unwind_table_init);
+  return key;
+}
+
 frame_unwind_table *table_of(zekarch *arch) {
-  if (frame_unwind_data == nullptr) _initialize_frame_unwind();
-  return static_cast<frame_unwind_table *>(zekarch_data(arch, frame_unwind_data));
+  return static_cast<frame_unwind_table *>(zekarch_data(arch, frame_unwind_key()));
 }
 
 }  // namespace
@@ -179,7 +182,4 @@ value *unwind_value_address(frame_info *frame, int regnum, CORE_ADDR addr) {
   return v;
 }
 
-void _initialize_frame_unwind() {
-  if (frame_unwind_data == nullptr)
-    frame_unwind_data = register_zekarch_data_pre_init(frame_unwind_table_init);
-}
+void _initialize_frame_unwind() { (void)frame_unwind_key(); }

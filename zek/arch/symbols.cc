@@ -12,25 +12,9 @@ constexpr char zek_source_file[] = "zek/symtab";
 
 namespace {
 
-struct symbol_impl_table {
-  symbol_impl entries[MAX_SYMBOL_IMPLS];
-};
-
-constexpr symbol_impl_table plain_symbol_impls() {
-  symbol_impl_table t{};
-  for (int i = 0; i < LOC_CLASS_COUNT; ++i) t.entries[i].aclass = static_cast<address_class>(i);
-  return t;
-}
-
-constinit symbol_impl_table impl_table = plain_symbol_impls();
-// Only grows, while the readers start up.
-int impl_count = LOC_CLASS_COUNT;
-
-int next_symbol_impl() { return impl_count++; }
+int next_symbol_impl() { return symbol_impl_record().count++; }
 
 }  // namespace
-
-const symbol_impl (&symbol_impls)[MAX_SYMBOL_IMPLS] = impl_table.entries;
 
 // An expanded unit holds many symbols: the class and operations cost a
 // symbol five bits, not three pointers.
@@ -38,37 +22,37 @@ static_assert(sizeof(void *) != 8 || sizeof(symbol) <= 88, "symbol record grew")
 
 int register_symbol_computed_impl(address_class aclass, const symbol_computed_ops *ops) {
   zek_assert_as(aclass == LOC_COMPUTED, "aclass == LOC_COMPUTED");
-  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
+  zek_assert_as(symbol_impl_record().count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
   zek_assert_as(ops != nullptr, "ops != NULL");
   zek_assert_as(ops->describe_location != nullptr, "ops->describe_location != NULL");
   zek_assert_as(ops->get_symbol_read_needs != nullptr, "ops->get_symbol_read_needs != NULL");
   zek_assert_as(ops->read_variable != nullptr, "ops->read_variable != NULL");
   int result = next_symbol_impl();
-  impl_table.entries[result] = {aclass, ops, nullptr, nullptr};
+  symbol_impl_record().entries[result] = {aclass, ops, nullptr, nullptr};
   return result;
 }
 
 int register_symbol_block_impl(address_class aclass, const symbol_block_ops *ops) {
   zek_assert_as(aclass == LOC_BLOCK, "aclass == LOC_BLOCK");
-  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
+  zek_assert_as(symbol_impl_record().count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
   zek_assert_as(ops != nullptr, "ops != NULL");
   zek_assert_as(ops->find_frame_base_location != nullptr, "ops->find_frame_base_location != NULL");
   int result = next_symbol_impl();
-  impl_table.entries[result] = {aclass, nullptr, ops, nullptr};
+  symbol_impl_record().entries[result] = {aclass, nullptr, ops, nullptr};
   return result;
 }
 
 int register_symbol_register_impl(address_class aclass, const symbol_register_ops *ops) {
   zek_assert_as(aclass == LOC_REGISTER || aclass == LOC_REGPARM_ADDR,
                 "aclass == LOC_REGISTER || aclass == LOC_REGPARM_ADDR");
-  zek_assert_as(impl_count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
+  zek_assert_as(symbol_impl_record().count < MAX_SYMBOL_IMPLS, "result < MAX_SYMBOL_IMPLS");
   int result = next_symbol_impl();
-  impl_table.entries[result] = {aclass, nullptr, nullptr, ops};
+  symbol_impl_record().entries[result] = {aclass, nullptr, nullptr, ops};
   return result;
 }
 
 void symbol::set_aclass_index(int index) {
-  zek_assert(index >= 0 && index < impl_count);
+  zek_assert(index >= 0 && index < symbol_impl_record().count);
   impl_index = static_cast<uint8_t>(index) & 31;
 }
 

@@ -88,7 +88,31 @@ struct symbol_impl {
   const symbol_block_ops *ops_block = nullptr;
   const symbol_register_ops *ops_register = nullptr;
 };
-extern const symbol_impl (&symbol_impls)[MAX_SYMBOL_IMPLS];
+
+// The implementation table: the plain classes, then those the readers
+// register while they start up.  Fixed once the readers are in: not session
+// state.
+struct symbol_impl_table {
+  symbol_impl entries[MAX_SYMBOL_IMPLS];
+  int count = LOC_CLASS_COUNT;
+};
+
+constexpr symbol_impl_table plain_symbol_impls() {
+  symbol_impl_table t{};
+  for (int i = 0; i < LOC_CLASS_COUNT; ++i) t.entries[i].aclass = static_cast<address_class>(i);
+  return t;
+}
+
+// Its one instance, made at compile time, so that no start-up order
+// matters and a symbol's lookup takes no guard.
+inline symbol_impl_table &symbol_impl_record() {
+  static constinit symbol_impl_table table = plain_symbol_impls();
+  return table;
+}
+
+inline const symbol_impl (&symbol_impls())[MAX_SYMBOL_IMPLS] {
+  return symbol_impl_record().entries;
+}
 
 // Each returns the index of the new entry, which the reader's symbols store.
 int register_symbol_computed_impl(address_class aclass, const symbol_computed_ops *ops);
@@ -153,7 +177,7 @@ struct symbol {
   bool is_argument = false;
   symbol_record_kind record_kind = SYMBOL_RECORD_PLAIN;
 
-  const symbol_impl &impl() const { return symbol_impls[impl_index]; }
+  const symbol_impl &impl() const { return symbol_impls()[impl_index]; }
   address_class aclass() const { return impl().aclass; }
   // A plain class (below LOC_CLASS_COUNT) or a registered implementation.
   void set_aclass_index(int index);

@@ -48,10 +48,6 @@ bool breakpoint_is_exception_catchpoint(const breakpoint *b);
 // null) filters the exception types.
 void catch_cxx_exception_event(int kind, const char *regex, bool temp, int from_tty);
 
-extern breakpoint_ops signal_catchpoint_ops;
-extern breakpoint_ops syscall_catchpoint_ops;
-extern breakpoint_ops exception_catchpoint_ops;
-
 // The subcommand lists of "catch" and "tcatch".
 // The prefix lists of "catch" and "tcatch", filled at start-up: a command
 // table, not session state.

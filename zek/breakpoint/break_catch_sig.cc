@@ -24,8 +24,6 @@
 
 static const char zek_source_file[] = "zek/break-catch-sig";
 
-breakpoint_ops signal_catchpoint_ops;
-
 namespace {
 
 std::vector<unsigned> &counts() {
@@ -191,7 +189,8 @@ void catch_signal_command(const char *arg, int, cmd_list_element *command) {
   std::vector<zek_signal> list;
   if (*arg != '\0') list = parse_signal_list(arg, &catch_all);
   auto c = std::make_unique<signal_catchpoint>();
-  prepare_catchpoint(c.get(), current_architecture(), temp, nullptr, &signal_catchpoint_ops);
+  prepare_catchpoint(c.get(), current_architecture(), temp, nullptr,
+                     &breakpoint_kinds().signal_catchpoint_ops);
   c->signals_to_catch = std::move(list);
   c->catch_all = catch_all;
   enrol_breakpoint(0, std::move(c), 1);
@@ -202,7 +201,7 @@ void catch_signal_command(const char *arg, int, cmd_list_element *command) {
 const std::vector<unsigned> &signal_catch_counts() { return counts(); }
 
 void fill_signal_catchpoint_ops() {
-  breakpoint_ops *ops = &signal_catchpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().signal_catchpoint_ops;
   *ops = base_breakpoint_ops;
   ops->insert_location = signal_insert;
   ops->remove_location = signal_remove;

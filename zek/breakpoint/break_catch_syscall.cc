@@ -27,8 +27,6 @@
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 
-breakpoint_ops syscall_catchpoint_ops;
-
 namespace {
 
 struct syscall_catch_counts {
@@ -36,8 +34,6 @@ struct syscall_catch_counts {
   std::vector<int> counts_by_number;
   int total_syscall_count = 0;
 };
-
-registry_data *counts_key = nullptr;
 
 // The counts are indexed by number: a number past any real table is
 // refused when typed, and one from a table file is not counted, rather
@@ -48,11 +44,17 @@ bool countable(int number) { return number >= 0 && number <= max_syscall_number;
 
 void free_counts(inferior *, void *data) { delete static_cast<syscall_catch_counts *>(data); }
 
+// Registered once, at start-up or on first use; fixed from then.
+registry_data *counts_key() {
+  static registry_data *const key = register_inferior_data_key(nullptr, free_counts);
+  return key;
+}
+
 syscall_catch_counts *counts_of(inferior *inf) {
-  auto *c = static_cast<syscall_catch_counts *>(fetch_inferior_data(inf, counts_key));
+  auto *c = static_cast<syscall_catch_counts *>(fetch_inferior_data(inf, counts_key()));
   if (c == nullptr) {
     c = new syscall_catch_counts;
-    store_inferior_data(inf, counts_key, c);
+    store_inferior_data(inf, counts_key(), c);
   }
   return c;
 }
@@ -243,7 +245,7 @@ void catch_syscall_command(const char *arg, int, cmd_list_element *command) {
   lookup(arch, 0);
   std::vector<int> list = parse_syscall_list(arg, target_zekarch());
   auto c = std::make_unique<syscall_catchpoint>();
-  prepare_catchpoint(c.get(), arch, temp, nullptr, &syscall_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, temp, nullptr, &breakpoint_kinds().syscall_catchpoint_ops);
   c->syscalls_to_catch = std::move(list);
   enrol_breakpoint(0, std::move(c), 1);
 }
@@ -280,7 +282,7 @@ bool syscall_catching_active() { return counts_of(current_inferior())->total_sys
 
 bool syscall_number_caught(int number) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->ops != &syscall_catchpoint_ops) continue;
+    if (b->ops != &breakpoint_kinds().syscall_catchpoint_ops) continue;
     if (b->enable_state == bp_disabled || b->enable_state == bp_disabled_for_call) continue;
     if (catches(static_cast<syscall_catchpoint *>(b), number)) return true;
   }
@@ -288,7 +290,7 @@ bool syscall_number_caught(int number) {
 }
 
 void fill_syscall_catchpoint_ops() {
-  breakpoint_ops *ops = &syscall_catchpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().syscall_catchpoint_ops;
   *ops = base_breakpoint_ops;
   ops->insert_location = syscall_insert;
   ops->remove_location = syscall_remove;
@@ -301,7 +303,7 @@ void fill_syscall_catchpoint_ops() {
 
 void _initialize_break_catch_syscall() {
   ensure_breakpoint_kind_tables();
-  counts_key = register_inferior_data_key(nullptr, free_counts);
+  (void)counts_key();
   zek::observers::events.inferior_exit.add_observer([](inferior *inf) {
     syscall_catch_counts *c = counts_of(inf);
     c->any_syscall_count = 0;

@@ -30,8 +30,6 @@
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
-breakpoint_ops exception_catchpoint_ops;
-
 namespace {
 
 struct exception_event {
@@ -176,7 +174,8 @@ void create_exception_catchpoint(int kind, const char *filter_text, bool temp, c
   if (!filter.empty())
     c->type_pattern =
         std::make_unique<regex_matcher>(filter.c_str(), REG_NOSUB, "invalid type-matching regexp");
-  prepare_catchpoint(c.get(), current_architecture(), temp, cond, &exception_catchpoint_ops);
+  prepare_catchpoint(c.get(), current_architecture(), temp, cond,
+                     &breakpoint_kinds().exception_catchpoint_ops);
   // The placeholder location goes: the runtime's probes or functions
   // give the real ones.
   for (bp_location *loc = detach_locations_of_program_space(c.get(), nullptr), *next;
@@ -240,11 +239,11 @@ void catch_cxx_exception_event(int kind, const char *regex, bool temp, int) {
 }
 
 bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
-  return b->ops == &exception_catchpoint_ops;
+  return b->ops == &breakpoint_kinds().exception_catchpoint_ops;
 }
 
 void fill_exception_catchpoint_ops() {
-  breakpoint_ops *ops = &exception_catchpoint_ops;
+  breakpoint_ops *ops = &breakpoint_kinds().exception_catchpoint_ops;
   *ops = breakpoint_kinds().bkpt_breakpoint_ops;
   ops->make_location = exception_make_location;
   ops->re_set = exception_re_set;

@@ -201,6 +201,9 @@ struct breakpoint_kind_tables {
   breakpoint_ops vfork_catchpoint_ops;
   breakpoint_ops exec_catchpoint_ops;
   breakpoint_ops shlib_catchpoint_ops;
+  breakpoint_ops signal_catchpoint_ops;
+  breakpoint_ops syscall_catchpoint_ops;
+  breakpoint_ops exception_catchpoint_ops;
 };
 breakpoint_kind_tables &breakpoint_kinds();
 

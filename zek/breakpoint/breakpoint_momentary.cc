@@ -46,7 +46,7 @@ minimal_symbol *symbol_not_found_marker() {
 
 registry_data *master_cache_key() {
   static registry_data *key = registry_register_data(
-      &objfile_data_registry, nullptr,
+      &objfile_data_registry(), nullptr,
       [](void *, void *data) { delete static_cast<objfile_master_cache *>(data); });
   return key;
 }
@@ -54,7 +54,7 @@ registry_data *master_cache_key() {
 objfile_master_cache *master_cache_of(objfile *of) {
   // The key is registered at first use, after object files already made.
   registry_data *key = master_cache_key();
-  registry_grow_data(&objfile_data_registry, &of->data);
+  registry_grow_data(&objfile_data_registry(), &of->data);
   auto *cache = static_cast<objfile_master_cache *>(registry_data_get(&of->data, key));
   if (cache == nullptr) {
     cache = new objfile_master_cache;

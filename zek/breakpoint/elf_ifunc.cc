@@ -60,7 +60,7 @@ int entries_equal(const void *a, const void *b) {
 
 registry_data *ifunc_cache_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr,
+      registry_register_data(&objfile_data_registry(), nullptr,
                              [](void *, void *table) { htab_destroy(static_cast<htab_t>(table)); });
   return key;
 }
@@ -75,7 +75,7 @@ htab_t make_cache_of(objfile *of) {
   if (htab_t table = cache_of(of)) return table;
   registry_data *key = ifunc_cache_key();
   // A key first used after the objfile was made gets its slot now.
-  if (key->index >= of->data.num_data) registry_grow_data(&objfile_data_registry, &of->data);
+  if (key->index >= of->data.num_data) registry_grow_data(&objfile_data_registry(), &of->data);
   htab_t table =
       htab_create_with_allocator(1, hash_entry, entries_equal, nullptr, checked_calloc, std::free);
   registry_set_data(&of->data, key, table);

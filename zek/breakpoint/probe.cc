@@ -238,7 +238,6 @@ static cmd_list &info_probes_cmdlist() {
   static cmd_list list;
   return list;
 }
-bool info_probes_registered = false;
 
 }  // namespace
 
@@ -480,6 +479,8 @@ std::vector<probe *> probes_named_in_objfile(objfile *of, const std::string &pro
 }
 
 cmd_list *info_probes_cmdlist_get() {
+  // Made on first use: a command table, not session state.
+  static bool info_probes_registered = false;
   if (!info_probes_registered) {
     info_probes_registered = true;
     add_prefix_command("probes", class_status, info_probes_command,

@@ -20,6 +20,7 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
@@ -234,6 +235,7 @@ void complete_skip_numbers(cmd_list_element *, completion_tracker &tracker, cons
 }  // namespace
 
 bool skip_debug = false;
+const session_snapshot_registration skip_debug_reset(skip_debug);
 
 skiplist_entry::skiplist_entry(bool file_is_glob, std::string file, bool function_is_regexp,
                                std::string function, private_key)

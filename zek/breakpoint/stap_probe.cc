@@ -20,6 +20,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/support/session_reset.h"
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
@@ -35,6 +36,7 @@
 #include "zek/support/utils.h"
 
 unsigned int stap_expression_debug = 0;
+const session_snapshot_registration stap_expression_debug_reset(stap_expression_debug);
 
 namespace {
 

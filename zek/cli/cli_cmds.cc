@@ -54,17 +54,7 @@ const char *script_ext_mode = script_ext_soft;
 const session_snapshot_registration script_ext_mode_reset(script_ext_mode);
 
 // A fresh session is back in the directory start-up chose.
-const session_reset_registration current_directory_reset([taken = false, was_set = false,
-                                                          start = std::string()]() mutable {
-  if (!taken) {
-    taken = true;
-    was_set = current_directory != nullptr;
-    if (was_set) start = current_directory;
-    return;
-  }
-  std::free(current_directory);
-  current_directory = was_set ? checked_strdup(start.c_str()) : nullptr;
-});
+const session_text_snapshot_registration current_directory_reset(current_directory);
 
 // The line editor's tilde expansion; a name it cannot expand stays as is.
 static std::string tilde_expanded_name(const char *name) {

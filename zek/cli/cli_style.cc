@@ -6,6 +6,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
@@ -14,6 +15,7 @@
 static const char zek_source_file[] = "zek/cli/cli-style";
 
 bool source_styling = true;
+const session_snapshot_registration source_styling_reset(source_styling);
 
 const char *const style_color_names[] = {"none", "black",   "red",  "green", "yellow",
                                          "blue", "magenta", "cyan", "white", nullptr};

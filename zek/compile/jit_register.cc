@@ -57,7 +57,7 @@ void free_objfile_data(void *container, void *value);
 
 registry_data *objfile_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr, free_objfile_data);
+      registry_register_data(&objfile_data_registry(), nullptr, free_objfile_data);
   return key;
 }
 // Made before any objfile, so that every objfile has the slot.
@@ -73,7 +73,7 @@ jit_program_space_data *pspace_data(program_space *ps) {
 }
 
 jit_objfile_data *objfile_data_if_any(objfile *of) {
-  registry_grow_data(&objfile_data_registry, &of->data);
+  registry_grow_data(&objfile_data_registry(), &of->data);
   return static_cast<jit_objfile_data *>(registry_data_get(&of->data, objfile_key()));
 }
 

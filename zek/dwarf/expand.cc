@@ -452,7 +452,7 @@ void mark_common_block_symbol_computed(symbol *sym, die_info *common_die,
   baton->data = bytes;
   baton->size = size;
   sym->location_baton = baton;
-  sym->set_aclass_index(dwarf2_locexpr_index);
+  sym->set_aclass_index(dwarf_symbol_impls().locexpr);
 }
 
 void dwarf_read_common_block(die_info *die, dwarf2_cu *cu) {
@@ -574,7 +574,7 @@ void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu)
                                                 &cu->of()->objfile_obstack, cu);
   if (v.baton) {
     sym->location_baton = v.baton;
-    sym->set_aclass_index(dwarf2_locexpr_index);
+    sym->set_aclass_index(dwarf_symbol_impls().locexpr);
   } else if (v.bytes) {
     // The value is read as many bytes as its type has: fewer bytes than
     // that (damaged debug information, complained about above) are no value.

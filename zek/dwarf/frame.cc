@@ -41,7 +41,7 @@ T *obstack_make(obstack *storage) {
 }
 
 registry_data *fde_table_objfile_key() {
-  static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, nullptr);
+  static registry_data *key = registry_register_data(&objfile_data_registry(), nullptr, nullptr);
   return key;
 }
 // Made before any objfile, so that every objfile has the slot.

@@ -15,6 +15,7 @@
 #include "zek/dwarf/index_write.h"
 #include "zek/dwarf/read.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/support/ui.h"
@@ -23,13 +24,16 @@
 #include "zeksupport/errors.h"
 
 index_cache global_index_cache;
+const session_snapshot_registration global_index_cache_reset(global_index_cache);
 bool debug_index_cache = false;
+const session_snapshot_registration debug_index_cache_reset(debug_index_cache);
 
 namespace {
 
 constexpr char zek_source_file[] = "zek/dwarf-index-cache";
 
 char *index_cache_directory = nullptr;
+const session_text_snapshot_registration index_cache_directory_reset(index_cache_directory);
 // The prefix commands' lists, filled at start-up: a command table, not
 // session state.
 struct index_cache_command_lists {

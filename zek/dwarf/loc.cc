@@ -539,20 +539,18 @@ const symbol_frame_base_ops dwarf2_block_frame_base_loclist_funcs = {
     loclist_frame_base_location,
 };
 
-int dwarf2_locexpr_index = -1;
-int dwarf2_loclist_index = -1;
-int dwarf2_locexpr_block_index = -1;
-int dwarf2_loclist_block_index = -1;
-
-void register_dwarf_symbol_impls() {
-  if (dwarf2_locexpr_index >= 0) return;
-  dwarf2_locexpr_index = register_symbol_computed_impl(LOC_COMPUTED, &dwarf2_locexpr_funcs);
-  dwarf2_loclist_index = register_symbol_computed_impl(LOC_COMPUTED, &dwarf2_loclist_funcs);
-  dwarf2_locexpr_block_index =
-      register_symbol_block_impl(LOC_BLOCK, &dwarf2_block_frame_base_locexpr_funcs);
-  dwarf2_loclist_block_index =
-      register_symbol_block_impl(LOC_BLOCK, &dwarf2_block_frame_base_loclist_funcs);
+const dwarf_symbol_impl_indices &dwarf_symbol_impls() {
+  // Braces run their initialisers in order: the indexes come out as listed.
+  static const dwarf_symbol_impl_indices indices{
+      register_symbol_computed_impl(LOC_COMPUTED, &dwarf2_locexpr_funcs),
+      register_symbol_computed_impl(LOC_COMPUTED, &dwarf2_loclist_funcs),
+      register_symbol_block_impl(LOC_BLOCK, &dwarf2_block_frame_base_locexpr_funcs),
+      register_symbol_block_impl(LOC_BLOCK, &dwarf2_block_frame_base_loclist_funcs),
+  };
+  return indices;
 }
+
+void register_dwarf_symbol_impls() { (void)dwarf_symbol_impls(); }
 
 const symbol_location_ops *symbol_dwarf_location_ops(const symbol *sym) {
   const symbol_computed_ops *ops = sym->impl().ops_computed;

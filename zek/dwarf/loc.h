@@ -97,12 +97,15 @@ extern const symbol_location_ops dwarf2_loclist_funcs;
 extern const symbol_frame_base_ops dwarf2_block_frame_base_locexpr_funcs;
 extern const symbol_frame_base_ops dwarf2_block_frame_base_loclist_funcs;
 
-// The implementation indexes the reader's symbols store, registered once
-// at start-up by register_dwarf_symbol_impls.
-extern int dwarf2_locexpr_index;
-extern int dwarf2_loclist_index;
-extern int dwarf2_locexpr_block_index;
-extern int dwarf2_loclist_block_index;
+// The implementation indexes the reader's symbols store, registered on
+// first use (register_dwarf_symbol_impls at start-up) and fixed from then.
+struct dwarf_symbol_impl_indices {
+  int locexpr;
+  int loclist;
+  int locexpr_block;
+  int loclist_block;
+};
+const dwarf_symbol_impl_indices &dwarf_symbol_impls();
 void register_dwarf_symbol_impls();
 
 // The DWARF location table of a symbol, or null for any other symbol.

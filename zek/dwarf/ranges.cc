@@ -369,7 +369,8 @@ void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *
     fill_in_loclist_baton(cu, baton, attr);
     if (!cu->base_address_known)
       complaint("Location list used without specifying the CU base address.");
-    sym->set_aclass_index(is_block ? dwarf2_loclist_block_index : dwarf2_loclist_index);
+    sym->set_aclass_index(is_block ? dwarf_symbol_impls().loclist_block
+                                   : dwarf_symbol_impls().loclist);
     sym->location_baton = baton;
     cu->uses_location_lists = true;
     return;
@@ -386,7 +387,8 @@ void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *
     baton->data = nullptr;
     baton->size = 0;
   }
-  sym->set_aclass_index(is_block ? dwarf2_locexpr_block_index : dwarf2_locexpr_index);
+  sym->set_aclass_index(is_block ? dwarf_symbol_impls().locexpr_block
+                                 : dwarf_symbol_impls().locexpr);
   sym->location_baton = baton;
 }
 

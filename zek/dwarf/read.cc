@@ -90,7 +90,7 @@ namespace {
 
 registry_data *dwarf_key() {
   static registry_data *key = registry_register_data(
-      &objfile_data_registry, nullptr,
+      &objfile_data_registry(), nullptr,
       [](void *, void *value) { delete static_cast<dwarf2_per_objfile *>(value); });
   return key;
 }

@@ -81,13 +81,13 @@ private_inferior::~private_inferior() = default;
 inferior::inferior(int pid_)
     : pid(pid_), environment(inferior_environment::from_host_environment()) {
   number = ++state().highest_inferior_num;
-  registry_alloc_data(&inferior_data_registry, &registry);
+  registry_alloc_data(&inferior_data_registry(), &registry);
 }
 
 inferior::~inferior() {
   continuations.clear();
   if (registry.data != nullptr)
-    registry_container_free_data(&inferior_data_registry, call_adapted, this, &registry);
+    registry_container_free_data(&inferior_data_registry(), call_adapted, this, &registry);
   // The thread records outlive nothing: the list is empty or every
   // thread exited; free what is left.
   for (thread_info *tp : threads) delete tp;
@@ -246,22 +246,22 @@ void announce_selected_inferior(ui_out *uiout) {
 
 registry_data *register_inferior_data_key(void (*save)(inferior *, void *),
                                           void (*free)(inferior *, void *)) {
-  return registry_register_data(&inferior_data_registry,
+  return registry_register_data(&inferior_data_registry(),
                                 reinterpret_cast<void (*)(void *, void *)>(save),
                                 reinterpret_cast<void (*)(void *, void *)>(free));
 }
 
 void store_inferior_data(inferior *inf, registry_data *key, void *value) {
-  registry_grow_data(&inferior_data_registry, &inf->registry);
+  registry_grow_data(&inferior_data_registry(), &inf->registry);
   registry_set_data(&inf->registry, key, value);
 }
 
 void *fetch_inferior_data(inferior *inf, registry_data *key) {
-  registry_grow_data(&inferior_data_registry, &inf->registry);
+  registry_grow_data(&inferior_data_registry(), &inf->registry);
   return registry_data_get(&inf->registry, key);
 }
 
 void clear_inferior_data(inferior *inf) {
-  registry_grow_data(&inferior_data_registry, &inf->registry);
-  registry_clear_data(&inferior_data_registry, call_adapted, inf, &inf->registry);
+  registry_grow_data(&inferior_data_registry(), &inf->registry);
+  registry_clear_data(&inferior_data_registry(), call_adapted, inf, &inf->registry);
 }

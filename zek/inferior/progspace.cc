@@ -46,7 +46,7 @@ bool shared_address_space() { return upcall_shared_address_space(); }
 address_space *new_address_space() {
   auto *aspace = new address_space;
   aspace->num = ++state().highest_address_space_num;
-  registry_alloc_data(&address_space_data_registry, &aspace->registry);
+  registry_alloc_data(&address_space_data_registry(), &aspace->registry);
   return aspace;
 }
 
@@ -57,7 +57,7 @@ address_space *address_space_for_new_program_space() {
 }
 
 void free_address_space(address_space *aspace) {
-  registry_container_free_data(&address_space_data_registry, call_adapted<address_space>, aspace,
+  registry_container_free_data(&address_space_data_registry(), call_adapted<address_space>, aspace,
                                &aspace->registry);
   delete aspace;
 }
@@ -86,7 +86,7 @@ void rebuild_address_spaces() {
 program_space::program_space(address_space *space) : aspace(space) {
   progspace_state &s = state();
   number = ++s.last_program_space_num;
-  registry_alloc_data(&program_space_data_registry, &registry);
+  registry_alloc_data(&program_space_data_registry(), &registry);
   s.spaces.push_back(this);
 }
 
@@ -101,7 +101,7 @@ program_space::~program_space() {
   if (up.free_all_objfiles) up.free_all_objfiles();
   if (!shared_address_space() && aspace != nullptr) free_address_space(aspace);
   clear_solib_change_lists(this);
-  registry_container_free_data(&program_space_data_registry, call_adapted<program_space>, this,
+  registry_container_free_data(&program_space_data_registry(), call_adapted<program_space>, this,
                                &registry);
   state().current = previous;
 }
@@ -170,46 +170,46 @@ void clear_solib_change_lists(program_space *pspace) {
 
 registry_data *register_program_space_data_key(void (*save)(program_space *, void *),
                                                void (*free)(program_space *, void *)) {
-  return registry_register_data(&program_space_data_registry,
+  return registry_register_data(&program_space_data_registry(),
                                 reinterpret_cast<void (*)(void *, void *)>(save),
                                 reinterpret_cast<void (*)(void *, void *)>(free));
 }
 
 void store_program_space_data(program_space *pspace, registry_data *key, void *value) {
-  registry_grow_data(&program_space_data_registry, &pspace->registry);
+  registry_grow_data(&program_space_data_registry(), &pspace->registry);
   registry_set_data(&pspace->registry, key, value);
 }
 
 void *fetch_program_space_data(program_space *pspace, registry_data *key) {
-  registry_grow_data(&program_space_data_registry, &pspace->registry);
+  registry_grow_data(&program_space_data_registry(), &pspace->registry);
   return registry_data_get(&pspace->registry, key);
 }
 
 void clear_program_space_data(program_space *pspace) {
-  registry_grow_data(&program_space_data_registry, &pspace->registry);
-  registry_clear_data(&program_space_data_registry, call_adapted<program_space>, pspace,
+  registry_grow_data(&program_space_data_registry(), &pspace->registry);
+  registry_clear_data(&program_space_data_registry(), call_adapted<program_space>, pspace,
                       &pspace->registry);
 }
 
 registry_data *register_address_space_data_key(void (*save)(address_space *, void *),
                                                void (*free)(address_space *, void *)) {
-  return registry_register_data(&address_space_data_registry,
+  return registry_register_data(&address_space_data_registry(),
                                 reinterpret_cast<void (*)(void *, void *)>(save),
                                 reinterpret_cast<void (*)(void *, void *)>(free));
 }
 
 void store_address_space_data(address_space *aspace, registry_data *key, void *value) {
-  registry_grow_data(&address_space_data_registry, &aspace->registry);
+  registry_grow_data(&address_space_data_registry(), &aspace->registry);
   registry_set_data(&aspace->registry, key, value);
 }
 
 void *fetch_address_space_data(address_space *aspace, registry_data *key) {
-  registry_grow_data(&address_space_data_registry, &aspace->registry);
+  registry_grow_data(&address_space_data_registry(), &aspace->registry);
   return registry_data_get(&aspace->registry, key);
 }
 
 void clear_address_space_data(address_space *aspace) {
-  registry_grow_data(&address_space_data_registry, &aspace->registry);
-  registry_clear_data(&address_space_data_registry, call_adapted<address_space>, aspace,
+  registry_grow_data(&address_space_data_registry(), &aspace->registry);
+  registry_clear_data(&address_space_data_registry(), call_adapted<address_space>, aspace,
                       &aspace->registry);
 }

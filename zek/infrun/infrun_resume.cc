@@ -22,6 +22,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target_terminal.h"
@@ -102,7 +103,6 @@ void resume_1(zek_signal sig);
 }  // namespace
 
 step_over_record step_over_info;
-ptid_t previous_current_ptid = null_ptid;
 
 void infrun_debug_printf(const char *fmt, ...) {
   if (!run_control.debug_infrun) return;
@@ -807,3 +807,6 @@ void reset_step_over_state() {
   step_over_info = {};
   displaced_states().clear();
 }
+
+// A fresh session steps over nothing.
+const session_reset_registration step_over_reset(reset_step_over_state);

@@ -11,6 +11,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
 #include "zek/infrun/thread.h"
+#include "zek/support/session_reset.h"
 #include "zek/types/types.h"
 #include "zek/cli/cli_script.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -102,6 +103,8 @@ void tear_down_stopped_thread_fsms(thread_info *event_thread) {
 }  // namespace
 
 int stop_id = 0;
+ptid_t previous_current_ptid = null_ptid;
+// The "stop" command, found at start-up: a command table, not session state.
 cmd_list_element *stop_command_element = nullptr;
 
 int current_stop_id() { return stop_id; }
@@ -521,6 +524,9 @@ void reset_run_control_state() {
   stop_events.stop_stack_dummy = 0;
   stop_events.stop_shows_frame = 0;
 }
+
+// A fresh session has not run or stopped.
+const session_reset_registration run_control_state_reset(reset_run_control_state);
 
 // ---------------------------------------------------------------------------
 // Stop state kept across inferior calls.

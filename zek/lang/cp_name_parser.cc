@@ -15,9 +15,11 @@
 #include "libmoru/cp_demangle.h"
 #include "libmoru/demangle.h"
 #include "zek/lang/cp_name_state.h"
+#include "zek/support/session_reset.h"
 #include "zeksupport/errors.h"
 
 int cpnameyydebug = 0;
+const session_snapshot_registration cpnameyydebug_reset(cpnameyydebug);
 
 namespace {
 

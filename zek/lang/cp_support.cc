@@ -29,6 +29,7 @@
 #include "zek/lang/cp_name_parser.h"
 #include "zek/lang/lookup_name.h"
 #include "zek/lang/typeprint.h"
+#include "zek/support/session_reset.h"
 #include "zek/types/complaints.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
@@ -618,11 +619,17 @@ void add_adl_overload_list(const char *func_name, type *t, std::vector<symbol *>
 
 // --- demangler crash guard ----------------------------------------------------------
 
+// The jump and signal of the demangling in progress on this thread, and
+// whether its crash may dump core: set around each demangling, not session
+// state.
 thread_local sigjmp_buf *demangler_crash_jump = nullptr;
 thread_local int demangler_crash_signal = 0;
 std::atomic<bool> core_dump_flag{false};
+// A crash is reported once a session.
 std::atomic<bool> crash_reported{false};
+const session_reset_registration crash_reported_reset([] { crash_reported.store(false); });
 bool catch_crashes = true;
+const session_snapshot_registration catch_crashes_reset(catch_crashes);
 
 void demangler_crash_signal_handler(int signo) {
   if (core_dump_flag.load()) {
@@ -872,10 +879,10 @@ void make_adl_overload_list(const std::vector<type *> &arg_types, const char *fu
 bool &catch_demangler_crashes() { return catch_crashes; }
 
 char *guarded_demangle(const char *name, int options, demangle_ftype *demangler) {
-  void (*saved_handler)(int) = thread_local_segv_handler;
+  void (*saved_handler)(int) = thread_segv_handler();
   sigjmp_buf *saved_jump = demangler_crash_jump;
   const bool catching = catch_crashes;
-  thread_local_segv_handler = catching ? demangler_crash_signal_handler : nullptr;
+  thread_segv_handler() = catching ? demangler_crash_signal_handler : nullptr;
   const bool core_allowed = core_dump_flag.load();
   sigjmp_buf jump;
   demangler_crash_jump = &jump;
@@ -898,7 +905,7 @@ char *guarded_demangle(const char *name, int options, demangle_ftype *demangler)
         [copy, core_allowed, signo] { report_demangler_crash(copy, core_allowed, signo); });
     result = nullptr;
   }
-  thread_local_segv_handler = saved_handler;
+  thread_segv_handler() = saved_handler;
   demangler_crash_jump = saved_jump;
   return result;
 }

@@ -25,8 +25,6 @@
 
 namespace {
 
-cxx_abi_ops tolk_v2_abi_ops;
-
 int tolkv2_is_constructor_name(const char *name) {
   // The character test also accepts the terminating NUL: "__" qualifies.
   if (name[0] == '_' && name[1] == '_' &&
@@ -193,6 +191,8 @@ int tolkv2_baseclass_offset(type *t, int index, const unsigned char *valaddr,
 }  // namespace
 
 void _initialize_tolk_v2_abi() {
+  // The ABI list points at it for the process's life; written here only.
+  static cxx_abi_ops tolk_v2_abi_ops;
   tolk_v2_abi_ops = cxx_abi_ops{};
   tolk_v2_abi_ops.short_name = "tolk-v2";
   tolk_v2_abi_ops.longname = "TOLK OCRA++ Version 2 ABI";

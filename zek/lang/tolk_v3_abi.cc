@@ -58,10 +58,16 @@ enum vtable_field {
   vtable_field_virtual_functions
 };
 
-registry_data *vtable_type_key = nullptr;
-registry_data *std_type_info_key = nullptr;
+// Registered once, at start-up or on first use; fixed from then.
+registry_data *vtable_type_key() {
+  static registry_data *const key = register_zekarch_data_post_init();
+  return key;
+}
 
-cxx_abi_ops tolk_v3_abi_ops;
+registry_data *std_type_info_key() {
+  static registry_data *const key = register_zekarch_data_post_init();
+  return key;
+}
 
 type *ptrdiff_type_of(zekarch *arch) {
   return TYPE_FIELD_TYPE(tolkv3_vtable_type(arch), vtable_field_offset_to_top);
@@ -594,19 +600,19 @@ int tolkv3_passed_by_reference(type *t) { return passed_by_reference_1(t, 0); }
 bool tolkv3_dynamic_class(type *t) { return dynamic_class_1(t, 0); }
 
 type *tolkv3_vtable_type(zekarch *arch) {
-  type *t = static_cast<type *>(zekarch_data(arch, vtable_type_key));
+  type *t = static_cast<type *>(zekarch_data(arch, vtable_type_key()));
   if (t == nullptr) {
     t = build_vtable_type(arch);
-    set_zekarch_data(arch, vtable_type_key, t);
+    set_zekarch_data(arch, vtable_type_key(), t);
   }
   return t;
 }
 
 type *tolkv3_std_type_info_type(zekarch *arch) {
-  type *t = static_cast<type *>(zekarch_data(arch, std_type_info_key));
+  type *t = static_cast<type *>(zekarch_data(arch, std_type_info_key()));
   if (t == nullptr) {
     t = build_std_type_info_type(arch);
-    set_zekarch_data(arch, std_type_info_key, t);
+    set_zekarch_data(arch, std_type_info_key(), t);
   }
   return t;
 }
@@ -617,10 +623,10 @@ int tolkv3_vtable_address_point_offset(zekarch *arch) {
 }
 
 void _initialize_tolk_v3_abi() {
-  if (vtable_type_key == nullptr) {
-    vtable_type_key = register_zekarch_data_post_init();
-    std_type_info_key = register_zekarch_data_post_init();
-  }
+  (void)vtable_type_key();
+  (void)std_type_info_key();
+  // The ABI list points at it for the process's life; written here only.
+  static cxx_abi_ops tolk_v3_abi_ops;
   tolk_v3_abi_ops = cxx_abi_ops{};
   tolk_v3_abi_ops.short_name = "tolk-v3";
   tolk_v3_abi_ops.longname = "TOLK OCRA++ Version 3 ABI";

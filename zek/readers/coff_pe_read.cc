@@ -20,6 +20,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
@@ -157,6 +158,7 @@ void show_coff_pe_read_debug(ui_file *file, int, cmd_list_element *, const char 
 }  // namespace
 
 unsigned coff_pe_read_debug = 0;
+const session_snapshot_registration coff_pe_read_debug_reset(coff_pe_read_debug);
 
 unsigned pe_read_u16_at(vof *file, file_ptr offset) {
   return static_cast<unsigned>(read_le_at(file, offset, 2));

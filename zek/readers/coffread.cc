@@ -67,7 +67,7 @@ struct coff_symfile_info {
 void free_symfile_info(void *, void *data) { delete static_cast<coff_symfile_info *>(data); }
 registry_data *coff_symfile_info_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr, free_symfile_info);
+      registry_register_data(&objfile_data_registry(), nullptr, free_symfile_info);
   return key;
 }
 

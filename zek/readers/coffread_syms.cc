@@ -85,9 +85,14 @@ int coff_symbol_register_number(symbol *sym, zekarch *arch) {
   return zekarch_sdb_reg_to_regnum(arch, static_cast<int>(sym->value.ivalue));
 }
 const symbol_register_ops coff_register_funcs = {coff_symbol_register_number};
-int coff_register_index = -1;
+// Registered on first use (register_coff_symbol_impls at start-up), fixed
+// from then.
+int coff_register_index() {
+  static const int index = register_symbol_register_impl(LOC_REGISTER, &coff_register_funcs);
+  return index;
+}
 
-void set_register_class(symbol *sym) { sym->set_aclass_index(coff_register_index); }
+void set_register_class(symbol *sym) { sym->set_aclass_index(coff_register_index()); }
 
 // A tag or end index that names an entry of the table.
 bool symbol_number_in_table(int64_t index) {
@@ -191,10 +196,7 @@ void read_members(int lastsym, Fn fn) {
 
 }  // namespace
 
-void register_coff_symbol_impls() {
-  if (coff_register_index >= 0) return;
-  coff_register_index = register_symbol_register_impl(LOC_REGISTER, &coff_register_funcs);
-}
+void register_coff_symbol_impls() { (void)coff_register_index(); }
 
 coff_reader_state &coff_state() {
   static coff_reader_state state;

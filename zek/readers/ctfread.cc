@@ -68,13 +68,13 @@ void free_type_map(void *, void *value) { delete static_cast<ctf_type_map *>(val
 
 registry_data *container_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr, free_container);
+      registry_register_data(&objfile_data_registry(), nullptr, free_container);
   return key;
 }
 
 registry_data *type_map_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr, free_type_map);
+      registry_register_data(&objfile_data_registry(), nullptr, free_type_map);
   return key;
 }
 

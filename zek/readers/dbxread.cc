@@ -36,7 +36,7 @@ namespace {
 void free_file_info(void *, void *data) { delete static_cast<stabs_file_info *>(data); }
 registry_data *file_info_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr, free_file_info);
+      registry_register_data(&objfile_data_registry(), nullptr, free_file_info);
   return key;
 }
 [[maybe_unused]] registry_data *const file_info_key_made = file_info_key();

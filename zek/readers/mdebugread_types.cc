@@ -22,7 +22,7 @@ namespace {
 constexpr int max_xref_depth = 64;
 
 registry_data *ecoff_basic_type_key() {
-  static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, nullptr);
+  static registry_data *key = registry_register_data(&objfile_data_registry(), nullptr, nullptr);
   return key;
 }
 

@@ -41,7 +41,7 @@ constexpr int max_type_depth = 512;
 constexpr int max_method_arguments = 1024;
 
 registry_data *builtin_stab_types_key() {
-  static registry_data *key = registry_register_data(&objfile_data_registry, nullptr, nullptr);
+  static registry_data *key = registry_register_data(&objfile_data_registry(), nullptr, nullptr);
   return key;
 }
 void free_header_files(void *, void *data) {
@@ -49,7 +49,7 @@ void free_header_files(void *, void *data) {
 }
 registry_data *header_files_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr, free_header_files);
+      registry_register_data(&objfile_data_registry(), nullptr, free_header_files);
   return key;
 }
 // Made before any objfile, so that every objfile has the slots.

@@ -25,11 +25,15 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
 
-// The remote target whose I/O is running, for the quit handler.
-remote_target *io_target = nullptr;
+// The remote target whose I/O is running, for the quit handler: set only
+// around a serial call, not session state.
+remote_target *&io_target() {
+  static remote_target *target = nullptr;
+  return target;
+}
 
 void remote_quit_handler() {
-  remote_target *remote = io_target;
+  remote_target *remote = io_target();
   if (!check_quit_flag()) return;
   if (remote == nullptr) {
     quit_now();
@@ -56,14 +60,14 @@ void remote_quit_handler() {
 class scoped_remote_io {
  public:
   explicit scoped_remote_io(remote_target *t)
-      : m_saved_handler(zek_warnings.quit_handler), m_saved_target(io_target), m_target(t) {
+      : m_saved_handler(zek_warnings.quit_handler), m_saved_target(io_target()), m_target(t) {
     t->rs.ctrlc_during_io = false;
     zek_warnings.quit_handler = remote_quit_handler;
-    io_target = t;
+    io_target() = t;
   }
   ~scoped_remote_io() {
     zek_warnings.quit_handler = m_saved_handler;
-    io_target = m_saved_target;
+    io_target() = m_saved_target;
     // A Ctrl-C held back during the I/O is handled at the next check.
     if (m_target->rs.ctrlc_during_io) set_quit_flag();
   }

@@ -12,6 +12,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/minsyms.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char *zek_source_file = "zek/remote";
 
 bool use_agent_flag = false;
+const session_snapshot_registration use_agent_flag_reset(use_agent_flag);
 
 }  // namespace
 

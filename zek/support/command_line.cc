@@ -9,6 +9,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
@@ -50,6 +51,12 @@ void reset_command_repeat_state() {
   s.previous_repeat_arguments = nullptr;
   s.dont_repeat_suppressed = 0;
 }
+
+// A fresh session repeats nothing and reports every change.
+const session_reset_registration command_line_reset([] {
+  reset_command_repeat_state();
+  cli_suppress_notification = cli_suppress_notification_flags{};
+});
 
 void dont_repeat_command() {
   repeat_state &s = state();

@@ -15,6 +15,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
@@ -94,6 +95,9 @@ struct async_event_handler {
 
 void (*event_loop_error_recovery)() = nullptr;
 void (*after_char_processing_hook)() = nullptr;
+// The front end installs these at start-up; a fresh session has them so.
+const session_snapshot_registration error_recovery_reset(event_loop_error_recovery);
+const session_snapshot_registration after_char_processing_reset(after_char_processing_hook);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -42,6 +43,8 @@ void print_exception_text(ui_file *file, const zek_exception &ex) {
 }  // namespace
 
 void (*deprecated_error_begin_hook)() = nullptr;
+// A front end's, installed at start-up; a fresh session has it so.
+const session_snapshot_registration error_begin_hook_reset(deprecated_error_begin_hook);
 
 void annotation_error_begin() {
   if (zek_session.annotation_level > 1) puts_paged("\n\032\032error-begin\n", zek_stderr);

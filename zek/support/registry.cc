@@ -11,11 +11,22 @@ namespace {
 constexpr char zek_source_file[] = "zek/registry";
 }  // namespace
 
-registry_data_registry program_space_data_registry;
-registry_data_registry address_space_data_registry;
-registry_data_registry inferior_data_registry;
-registry_data_registry objfile_data_registry;
-registry_data_registry vof_data_registry;
+namespace {
+
+enum container_kind { program_spaces, address_spaces, inferiors, objfiles, vofs, container_kinds };
+
+registry_data_registry &keys_of(container_kind kind) {
+  static registry_data_registry keys[container_kinds];
+  return keys[kind];
+}
+
+}  // namespace
+
+registry_data_registry &program_space_data_registry() { return keys_of(program_spaces); }
+registry_data_registry &address_space_data_registry() { return keys_of(address_spaces); }
+registry_data_registry &inferior_data_registry() { return keys_of(inferiors); }
+registry_data_registry &objfile_data_registry() { return keys_of(objfiles); }
+registry_data_registry &vof_data_registry() { return keys_of(vofs); }
 
 registry_data *registry_register_data(registry_data_registry *registry,
                                       void (*save)(void *, void *), void (*free)(void *, void *)) {

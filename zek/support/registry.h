@@ -44,8 +44,10 @@ void registry_container_free_data(registry_data_registry *registry,
                                   registry_fields *fields);
 
 // The kinds of container.
-extern registry_data_registry program_space_data_registry;
-extern registry_data_registry address_space_data_registry;
-extern registry_data_registry inferior_data_registry;
-extern registry_data_registry objfile_data_registry;
-extern registry_data_registry vof_data_registry;
+// The keys of each kind of container, registered at start-up and fixed
+// from then: the program's tables, not session state.
+registry_data_registry &program_space_data_registry();
+registry_data_registry &address_space_data_registry();
+registry_data_registry &inferior_data_registry();
+registry_data_registry &objfile_data_registry();
+registry_data_registry &vof_data_registry();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
@@ -196,6 +197,8 @@ void debug_trace_item(serial *record, int kind, int value, int timeout) {
 }  // namespace
 
 int (*deprecated_ui_loop_hook)(int) = nullptr;
+// A front end's, installed at start-up; a fresh session has it so.
+const session_snapshot_registration ui_loop_hook_reset(deprecated_ui_loop_hook);
 
 serial *open_serial(const char *name) {
   const char *backend = nullptr;

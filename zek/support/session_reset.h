@@ -41,3 +41,14 @@ struct session_snapshot_registration {
     register_session_snapshot(record);
   }
 };
+
+// Registers a reset that puts an owned text setting (malloc'd, freed by its
+// setter) back to the text it held at the first zek_session_reset(): the
+// current text is freed and a fresh copy put in, never the old pointer,
+// which the setter may have freed since.
+void register_session_text_snapshot(char *&text);
+
+// The same, declared at namespace scope beside the setting.
+struct session_text_snapshot_registration {
+  explicit session_text_snapshot_registration(char *&text) { register_session_text_snapshot(text); }
+};

@@ -47,13 +47,16 @@ void set_interrupt_wakeup_event(serial *event) { wakeup_event() = event; }
 
 serial *interrupt_wakeup_event() { return wakeup_event(); }
 
-thread_local void (*thread_local_segv_handler)(int) = nullptr;
+segv_handler_fn &thread_segv_handler() {
+  thread_local segv_handler_fn handler = nullptr;
+  return handler;
+}
 
 namespace {
 void on_sigsegv(int sig) {
   install_segv_handler();
-  if (thread_local_segv_handler == nullptr) std::abort();
-  thread_local_segv_handler(sig);
+  if (thread_segv_handler() == nullptr) std::abort();
+  thread_segv_handler()(sig);
 }
 }  // namespace
 

@@ -19,7 +19,9 @@ void set_interrupt_wakeup_event(serial *event);
 serial *interrupt_wakeup_event();
 
 // The SIGSEGV hook of the calling thread: set only while the demangler
-// runs under its crash guard.  Without it a SIGSEGV aborts the process.
-extern thread_local void (*thread_local_segv_handler)(int);
+// runs under its crash guard, so per thread and not session state.
+// Without it a SIGSEGV aborts the process.
+using segv_handler_fn = void (*)(int);
+segv_handler_fn &thread_segv_handler();
 // The process-wide SIGSEGV handler (on the alternate signal stack).
 void install_segv_handler();

@@ -8,10 +8,18 @@
 #include <cstdlib>
 
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/upcalls.h"
 
+// The UIs are the front end's, made and freed by it; these name two of
+// them, and let go of one as it is freed.
 ui *current_ui = nullptr;
 ui *main_ui = nullptr;
+
+// A fresh session reads from its main UI.
+const session_reset_registration current_ui_reset([] {
+  if (main_ui != nullptr) current_ui = main_ui;
+});
 
 namespace {
 
@@ -52,6 +60,8 @@ ui::~ui() {
   std::vector<ui *> &list = records().list;
   auto it = std::find(list.begin(), list.end(), this);
   if (it != list.end()) list.erase(it);
+  if (main_ui == this) main_ui = nullptr;
+  if (current_ui == this) current_ui = main_ui;
 }
 
 scoped_restore_ui_streams::scoped_restore_ui_streams(ui *u)

@@ -1,4 +1,5 @@
 // The stream kinds.  Write errors of the C library are not reported.
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 
 #include <poll.h>
@@ -19,6 +20,7 @@ namespace {
 constexpr char zek_source_file[] = "zek/ui-file";
 }  // namespace
 
+// A sink that keeps nothing: not session state.
 null_file null_stream;
 
 void ui_file::write_async_safe(const char *, long) {
@@ -215,6 +217,7 @@ long ui_file_read(ui_file *file, char *buf, long length) { return file->read(buf
 void ui_file_puts(const char *text, ui_file *file) { file->write_string(text); }
 
 bool cli_styling = true;
+const session_snapshot_registration cli_styling_reset(cli_styling);
 
 bool term_allows_styling() {
   const char *term = std::getenv("TERM");

@@ -1,5 +1,6 @@
 // Quoted characters and C escapes, protocol dumps, address text, process
 // ids, waiting for children, path arithmetic, bit copying and blanks.
+#include "zek/support/session_reset.h"
 #include "zek/support/utils.h"
 
 #include <fnmatch.h>
@@ -26,9 +27,6 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/utils";
 
-// The blank cache: grows only.
-std::string blank_cache;
-
 // What puts_escaped_debug remembers between calls.
 struct escaped_debug_state {
   std::string prev_prefix;
@@ -46,6 +44,7 @@ uint64_t cut_address(int addr_bit, uint64_t addr) {
 }  // namespace
 
 bool sevenbit_strings = false;
+const session_snapshot_registration sevenbit_strings_reset(sevenbit_strings);
 
 void emit_quoted_char(int c, quoted_char_writer writer, ui_file *stream, int quoter) {
   c &= 0xff;
@@ -137,6 +136,9 @@ int parse_c_escape(zekarch *arch, const char **pos) {
 }
 
 void reset_escaped_debug_state() { debug_dump = escaped_debug_state(); }
+
+// A fresh session's debug output starts a line.
+const session_reset_registration escaped_debug_reset(reset_escaped_debug_state);
 
 void puts_escaped_debug(const char *prefix, const char *text, const char *suffix) {
   escaped_debug_state &s = debug_dump;
@@ -362,6 +364,9 @@ void copy_bits(uint8_t *dest, uint64_t dest_offset, const uint8_t *src, uint64_t
 }
 
 const char *spaces_string(int n) {
+  // Grows only; the texts handed out stay valid until it grows.  A cache,
+  // not session state.
+  static std::string blank_cache;
   if (n < 0) n = 0;
   if (static_cast<size_t>(n) > blank_cache.size()) blank_cache.assign(static_cast<size_t>(n), ' ');
   return blank_cache.c_str() + (blank_cache.size() - static_cast<size_t>(n));

@@ -55,19 +55,27 @@ const sym_fns *read_elf_stabs(objfile *of) {
 }
 
 // The probes of a file, kept with its handle so that every objfile of the
-// file shares them.
-registry_data *probe_key = nullptr;
+// file shares them; the key is registered once, at start-up or on first
+// use, and fixed from then.
 using probe_list = std::vector<std::unique_ptr<probe>>;
 
+registry_data *probe_key() {
+  static registry_data *const key = register_vof_data_key(nullptr, [](void *, void *value) {
+    if (symtab_upcall_hooks().free_probes)
+      symtab_upcall_hooks().free_probes(static_cast<probe_list *>(value));
+  });
+  return key;
+}
+
 const probe_list &elf_probes_of(objfile *of) {
-  auto *probes = static_cast<probe_list *>(fetch_vof_data(of->ovof, probe_key));
+  auto *probes = static_cast<probe_list *>(fetch_vof_data(of->ovof, probe_key()));
   if (probes == nullptr) {
     if (!symtab_upcall_hooks().read_probes) {
       static const probe_list *const none = new probe_list;
       return *none;
     }
     probes = symtab_upcall_hooks().read_probes(of);
-    store_vof_data(of->ovof, probe_key, probes);
+    store_vof_data(of->ovof, probe_key(), probes);
   }
   return *probes;
 }
@@ -342,11 +350,8 @@ const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true, &psym_functions);
 void elf_install_lazy_psyms(objfile *of) { objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms); }
 
 void _initialize_elfread() {
-  // Tests run the start-up of this module more than once.
-  if (probe_key == nullptr)
-    probe_key = register_vof_data_key(nullptr, [](void *, void *value) {
-      if (symtab_upcall_hooks().free_probes)
-        symtab_upcall_hooks().free_probes(static_cast<probe_list *>(value));
-    });
+  // Tests run the start-up of this module more than once: the key is
+  // registered the first time only.
+  (void)probe_key();
   register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns);
 }

@@ -3,6 +3,7 @@
 #include "zek/symtab/macroscope.h"
 
 #include "zek/arch/frame.h"
+#include "zek/support/session_reset.h"
 #include "zek/types/type_seams.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/listing_seam.h"
@@ -77,12 +78,17 @@ const macro_definition *standard_macro_lookup(const char *name, void *scope) {
   return lookup_user_then_scope(name, static_cast<const macro_lookup_scope *>(scope));
 }
 
+// The macros the user defines; a fresh session has defined none.
+macro_table *macro_user_macros = nullptr;
+
 void reset_user_macros() {
   if (macro_user_macros != nullptr) destroy_macro_table(macro_user_macros);
   macro_user_macros = create_macro_table(nullptr, nullptr, nullptr);
   macro_set_main(macro_user_macros, "<user-defined>");
   macro_allow_redefinitions(macro_user_macros);
 }
+
+const session_reset_registration user_macros_reset(reset_user_macros);
 
 void _initialize_macroscope() {
   reset_user_macros();

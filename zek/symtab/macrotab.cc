@@ -192,8 +192,6 @@ void define_internal(macro_source_file *source, int line, const char *name, int 
 
 }  // namespace
 
-macro_table *macro_user_macros = nullptr;
-
 macro_compunit_dirname_fn set_macro_compunit_dirname(macro_compunit_dirname_fn fn) {
   macro_compunit_dirname_fn old = compunit_dirname();
   compunit_dirname() = fn;

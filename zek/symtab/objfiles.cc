@@ -33,10 +33,10 @@ void call_free(void (*func)(void *, void *), void *container, void *value) {
 
 // The shared data of a handle, freed when the handle closes; registered at
 // start-up, before any handle has registry slots.
-registry_data *shared_data_key_slot = nullptr;
 registry_data *shared_data_key() {
-  zek_assert(shared_data_key_slot != nullptr);
-  return shared_data_key_slot;
+  static registry_data *const key = register_vof_data_key(
+      nullptr, [](void *, void *value) { delete static_cast<objfile_shared_data *>(value); });
+  return key;
 }
 
 void build_objfile_section_table(objfile *of) {
@@ -69,11 +69,7 @@ void unlink_objfile(objfile *of) {
 
 }  // namespace
 
-void _initialize_objfiles() {
-  if (!shared_data_key_slot)
-    shared_data_key_slot = register_vof_data_key(
-        nullptr, [](void *, void *value) { delete static_cast<objfile_shared_data *>(value); });
-}
+void _initialize_objfiles() { (void)shared_data_key(); }
 
 objfile_shared_data::objfile_shared_data() { obstack_init(&storage); }
 
@@ -95,7 +91,7 @@ objfile_shared_data *objfile_shared_data_for(vof *handle) {
 
 objfile::objfile(zekarch *arch_, std::string name_) : arch(arch_), name(std::move(name_)) {
   obstack_init(&objfile_obstack);
-  registry_alloc_data(&objfile_data_registry, &data);
+  registry_alloc_data(&objfile_data_registry(), &data);
   flags = OBJF_NOT_FILENAME;
   shared_data = new objfile_shared_data;
   shared_data->arch = arch_;
@@ -109,7 +105,7 @@ objfile::objfile(vof *handle, const char *name_, unsigned flags_) : arch(nullptr
   }
   pspace = current_program_space();
   obstack_init(&objfile_obstack);
-  registry_alloc_data(&objfile_data_registry, &data);
+  registry_alloc_data(&objfile_data_registry(), &data);
   if (!name_) {
     name = "<<anonymous objfile>>";
   } else if ((flags & OBJF_NOT_FILENAME) || is_target_filename(name_)) {
@@ -142,7 +138,7 @@ objfile::~objfile() {
   if (pspace) {
     if (sf && sf->sym_finish) sf->sym_finish(this);
   }
-  registry_container_free_data(&objfile_data_registry, call_free, this, &data);
+  registry_container_free_data(&objfile_data_registry(), call_free, this, &data);
   if (owns_shared_data) delete shared_data;
   zek_vof_unref(ovof);
   if (pspace) {
@@ -445,14 +441,14 @@ class objfile_record_answers : public type_objfile {
   }
   void set_table(objfile *of, void *table) override {
     // A key registered after the object file was made gets its slot now.
-    registry_grow_data(&objfile_data_registry, &of->data);
+    registry_grow_data(&objfile_data_registry(), &of->data);
     registry_set_data(&of->data, key(), table);
   }
 
  private:
   static registry_data *key() {
     static registry_data *const types_key =
-        registry_register_data(&objfile_data_registry, nullptr, nullptr);
+        registry_register_data(&objfile_data_registry(), nullptr, nullptr);
     return types_key;
   }
 };

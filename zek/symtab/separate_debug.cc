@@ -2,6 +2,7 @@
 // file's own directory, its .debug subdirectory and each debug-file
 // directory (also below the system root), the CRC acceptance test, and the
 // "debug-file-directory" and "debug separate-debug-file" settings.
+#include "zek/support/session_reset.h"
 #include "zek/symtab/separate_debug.h"
 
 #include <sys/stat.h>
@@ -24,10 +25,13 @@
 #include "zeksupport/host.h"
 
 bool separate_debug_file_debug = false;
+const session_snapshot_registration separate_debug_file_debug_reset(separate_debug_file_debug);
 
 namespace {
 
 char *debug_file_directory_staging = nullptr;
+const session_text_snapshot_registration debug_file_directory_staging_reset(
+    debug_file_directory_staging);
 
 void trace(const char *fmt, const char *text) {
   if (!separate_debug_file_debug) return;

@@ -2,6 +2,7 @@
 // finding each library's file through the system root, mapping its
 // sections, reading its symbols into an objfile, the sharedlibrary and
 // "info sharedlibrary" commands and the library settings.
+#include "zek/support/session_reset.h"
 #include "zek/symtab/solib.h"
 
 #include <fcntl.h>
@@ -48,13 +49,17 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
+// The library operations, chosen at start-up: not session state.
 const target_so_ops *current_target_so_ops = nullptr;
 bool auto_solib_add = true;
+const session_snapshot_registration auto_solib_add_reset(auto_solib_add);
 
 namespace {
 
 char *sysroot_staging = nullptr;
+const session_text_snapshot_registration sysroot_staging_reset(sysroot_staging);
 char *solib_search_path = nullptr;
+const session_text_snapshot_registration solib_search_path_reset(solib_search_path);
 
 const target_so_ops *ops() { return current_target_so_ops; }
 

@@ -2,6 +2,7 @@
 // substitute-path rules, openp, and the full and displayed names of a
 // symbol table's file.  Directories are put at the front of a path once
 // each: a directory named again moves to the front.
+#include "zek/support/session_reset.h"
 #include "zek/symtab/source.h"
 
 #include <fcntl.h>
@@ -38,6 +39,7 @@
 constexpr char zek_source_file[] = "zek/source";
 
 char *source_path = nullptr;
+const session_text_snapshot_registration source_path_reset(source_path);
 
 namespace {
 
@@ -441,6 +443,7 @@ const char *symtab_full_path(symtab *st) {
 }
 
 const char *filename_display_string = filename_display_relative;
+const session_snapshot_registration filename_display_string_reset(filename_display_string);
 
 const char *symtab_display_file_name(symtab *st) {
   if (filename_display_string == filename_display_basename) return path_basename(st->filename);

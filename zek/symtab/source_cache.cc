@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "zek/support/scope_exit.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
@@ -19,6 +20,8 @@
 constexpr char zek_source_file[] = "zek/source-cache";
 
 source_cache g_source_cache;
+// The files may have changed since: a fresh session reads them again.
+const session_reset_registration source_cache_reset([] { g_source_cache.clear(); });
 
 namespace {
 

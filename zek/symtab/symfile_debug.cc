@@ -8,6 +8,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/source.h"
@@ -18,6 +19,7 @@
 #include "zeksupport/print_utils.h"
 
 bool debug_symfile = false;
+const session_snapshot_registration debug_symfile_reset(debug_symfile);
 
 namespace {
 
@@ -29,11 +31,17 @@ struct symfile_trace_record {
   sym_fns copy;
 };
 
-registry_data *trace_key = nullptr;
+// Registered once, at start-up or on first use; fixed from then.
+registry_data *trace_key() {
+  static registry_data *const key = registry_register_data(
+      &objfile_data_registry(), nullptr,
+      [](void *, void *value) { delete static_cast<symfile_trace_record *>(value); });
+  return key;
+}
 
 symfile_trace_record *trace_of(objfile *of) {
-  if (!trace_key || of->data.num_data <= trace_key->index) return nullptr;
-  return static_cast<symfile_trace_record *>(registry_data_get(&of->data, trace_key));
+  if (of->data.num_data <= trace_key()->index) return nullptr;
+  return static_cast<symfile_trace_record *>(registry_data_get(&of->data, trace_key()));
 }
 
 const sym_fns *real(objfile *of) {
@@ -244,7 +252,7 @@ void install_symfile_debug_logging(objfile *of) {
 
   if (r->sym_probes) c.sym_probes = &debug_probe_table;
   c.qf = &debug_quick_functions;
-  registry_set_data(&of->data, trace_key, record);
+  registry_set_data(&of->data, trace_key(), record);
   of->sf = &record->copy;
 }
 
@@ -252,7 +260,7 @@ void uninstall_symfile_debug_logging(objfile *of) {
   symfile_trace_record *record = trace_of(of);
   zek_assert_as(record != nullptr, "symfile_debug_installed (objfile)");
   of->sf = record->real;
-  registry_set_data(&of->data, trace_key, nullptr);
+  registry_set_data(&of->data, trace_key(), nullptr);
   delete record;
 }
 
@@ -274,10 +282,7 @@ void show_debug_symfile(ui_file *file, int, cmd_list_element *, const char *valu
 }  // namespace
 
 void _initialize_symfile_debug() {
-  if (!trace_key)
-    trace_key = registry_register_data(&objfile_data_registry, nullptr, [](void *, void *value) {
-      delete static_cast<symfile_trace_record *>(value);
-    });
+  (void)trace_key();
   add_setshow_boolean_setting(
       "symfile", class_obscure, &debug_symfile, "Set debugging of the symfile functions.",
       "Show debugging of the symfile functions.",

@@ -1,6 +1,7 @@
 // Symbol tables by source file name: the matching of a typed name against a
 // recorded one, the walk over matching file tables, and the seen-name set
 // that listings and completion use to print each file once.
+#include "zek/support/session_reset.h"
 #include "zek/symtab/symtab_by_file.h"
 
 #include <fnmatch.h>
@@ -24,6 +25,7 @@
 constexpr char zek_source_file[] = "zek/symtab";
 
 bool basenames_may_differ = false;
+const session_snapshot_registration basenames_may_differ_reset(basenames_may_differ);
 
 namespace {
 

@@ -123,7 +123,7 @@ void zek_vof_ref(vof *handle) {
     d->inode = st.st_ino;
     d->device = st.st_dev;
   }
-  registry_alloc_data(&vof_data_registry, &d->registry);
+  registry_alloc_data(&vof_data_registry(), &d->registry);
   handle->client_data = d.release();
   bool inserted = open_handle_table().insert(handle).second;
   zek_assert_as(inserted, "slot && !*slot");
@@ -143,7 +143,7 @@ void zek_vof_unref(vof *handle) {
     auto it = handle_cache().find(key_of(vof_file_name(handle), *d));
     if (it != handle_cache().end() && it->second == handle) handle_cache().erase(it);
   }
-  registry_container_free_data(&vof_data_registry, call_free, handle, &d->registry);
+  registry_container_free_data(&vof_data_registry(), call_free, handle, &d->registry);
   for (vof *included : d->included_handles) zek_vof_unref(included);
   delete d;
   handle->client_data = nullptr;
@@ -363,7 +363,7 @@ bool vof_handle_needs_relocation(vof *handle) {
 }
 
 registry_data *register_vof_data_key(void (*save)(void *, void *), void (*free)(void *, void *)) {
-  return registry_register_data(&vof_data_registry, save, free);
+  return registry_register_data(&vof_data_registry(), save, free);
 }
 
 void store_vof_data(vof *handle, registry_data *key, void *value) {

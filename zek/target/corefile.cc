@@ -14,6 +14,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/support/observable.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/cli/cli_cmds.h"
@@ -181,7 +182,10 @@ void write_memory_signed(CORE_ADDR addr, int len, int order, LONGEST value) {
 // ---------------------------------------------------------------------------
 // Executable and core files.
 
+// The front ends add their hooks at start-up; a fresh session has them so.
 exec_file_hook_fn deprecated_exec_file_display_hook = nullptr;
+const session_snapshot_registration exec_file_display_hook_reset(deprecated_exec_file_display_hook);
+// The core target's file, opened and released with it.
 vof *core_vof = nullptr;
 const char *tolktarget = nullptr;
 
@@ -191,6 +195,8 @@ std::vector<exec_file_hook_fn> &extra_exec_file_hooks() {
   static std::vector<exec_file_hook_fn> hooks;
   return hooks;
 }
+
+const session_snapshot_registration extra_exec_file_hooks_reset(extra_exec_file_hooks());
 
 void call_all_exec_file_hooks(const char *name) {
   for (exec_file_hook_fn hook : extra_exec_file_hooks()) hook(name);
@@ -208,6 +214,11 @@ void tolktarget_set_hook(const char *, int, cmd_list_element *) {
   tolktarget_text[n] = '\0';
   tolktarget = std::strcmp(tolktarget_text, "auto") == 0 ? nullptr : tolktarget_text;
 }
+
+// A fresh session's target name is the one start-up chose: the text back
+// through a copy, then the name read from it again.
+const session_text_snapshot_registration tolktarget_text_reset(tolktarget_text);
+const session_reset_registration tolktarget_reset([] { tolktarget_set_hook(nullptr, 0, nullptr); });
 
 void show_tolktarget(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "The current VOF target is \"%s\".\n", value);

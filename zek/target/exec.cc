@@ -2,6 +2,7 @@
 // program space (the executable's sections and those other object files
 // enter), the commands "file", "exec-file" and "section", and the "write"
 // setting.
+#include "zek/support/session_reset.h"
 #include "zek/target/exec.h"
 
 #include <sys/stat.h>
@@ -37,6 +38,7 @@
 #include "libmoru/argv.h"
 
 bool write_files = false;
+const session_snapshot_registration write_files_reset(write_files);
 
 static const char zek_source_file[] = "zek/exec";
 
@@ -148,6 +150,8 @@ const target_identity exec_target_identity{
     "exec", "Local exec file",
     "Use an executable file as a target.\nSpecify the filename of the executable file."};
 
+// The one executable-file target, pushed while a file is open: its
+// sections are the program space's.
 exec_target the_exec_target;
 
 const target_identity &exec_target::identity() const { return exec_target_identity; }

@@ -1,5 +1,6 @@
 // Memory regions: the target's and the user's lists, the lookup that the
 // memory path makes for every transfer, and address ranges.
+#include "zek/support/session_reset.h"
 #include "zek/target/memattr.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ std::vector<memory_region> &active_regions() {
 }  // namespace
 
 bool inaccessible_by_default = true;
+const session_snapshot_registration inaccessible_by_default_reset(inaccessible_by_default);
 
 bool use_target_regions() { return !lists().user_active; }
 

@@ -1,5 +1,6 @@
 // The memory-writing load that targets reached over a connection use: see
 // memory_load.h.
+#include "zek/support/session_reset.h"
 #include "zek/target/memory_load.h"
 
 #include <chrono>
@@ -34,6 +35,9 @@
 int (*deprecated_ui_load_progress_hook)(const char *, unsigned long) = nullptr;
 void (*deprecated_show_load_progress)(const char *, unsigned long, unsigned long, unsigned long,
                                       unsigned long) = nullptr;
+// The front ends install these at start-up; a fresh session has them so.
+const session_snapshot_registration ui_load_progress_hook_reset(deprecated_ui_load_progress_hook);
+const session_snapshot_registration show_load_progress_reset(deprecated_show_load_progress);
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The Ravenscar thread target: recognising the run-time by its symbols,
 // the task running on each processor, register access for tasks that are
 // not running, and the "set/show ravenscar task-switching" setting.
+#include "zek/support/session_reset.h"
 #include "zek/target/ravenscar_thread.h"
 
 #include <cstdio>
@@ -29,6 +30,7 @@
 static const char zek_source_file[] = "zek/ravenscar-thread";
 
 bool ravenscar_task_support = true;
+const session_snapshot_registration ravenscar_task_support_reset(ravenscar_task_support);
 
 namespace {
 

@@ -3,6 +3,7 @@
 // ever given away.
 #include "zek/target/target_terminal.h"
 
+#include "zek/support/session_reset.h"
 #include "zek/target/target.h"
 #include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
@@ -80,5 +81,8 @@ void target_terminal::reset() {
   m_terminal_state = ours;
   m_inferior_state = ours;
 }
+
+// A fresh session holds its terminal.
+const session_reset_registration terminal_state_reset(target_terminal::reset);
 
 bool top_target_supports_terminal_ours() { return top_of_target_stack()->supports_terminal_ours(); }

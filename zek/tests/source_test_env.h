@@ -61,7 +61,7 @@ class SourceTest : public UiTest {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     dir_ = std::filesystem::canonical(dir_);
-    saved_cwd_ = current_directory;
+    std::free(current_directory);
     current_directory = checked_strdup(dir_.c_str());
     source_path = nullptr;
     const struct {
@@ -82,16 +82,11 @@ class SourceTest : public UiTest {
   }
   void TearDown() override {
     reset_listing_state();
-    g_source_cache.clear();
     clear_substitute_rules();
     for (cmd_list *list : {&cli_lists.cmdlist, &cli_lists.setlist, &cli_lists.showlist,
                            &cli_lists.unsetlist, &cli_lists.infolist})
       clear_command_list(list);
     clear_all_internalvars();
-    std::free(source_path);
-    source_path = nullptr;
-    std::free(current_directory);
-    current_directory = saved_cwd_;
     current_uiout = nullptr;
     builder_.reset();
     std::filesystem::remove_all(dir_);
@@ -124,7 +119,6 @@ class SourceTest : public UiTest {
   }
 
   std::filesystem::path dir_;
-  char *saved_cwd_ = nullptr;
   std::unique_ptr<cli_ui_out> builder_;
   unsigned saved_chars_ = 0, saved_lines_ = 0;
 };

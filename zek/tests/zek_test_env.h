@@ -34,7 +34,6 @@ class UiTest : public ::testing::Test {
     old_main_ = main_ui;
     main_ui = console_.get();
     reset_pager_state();
-    reset_warning_state();
     install_problem_handlers();
     internal_error_problem().should_quit = internal_problem_no;
     internal_error_problem().should_dump_core = internal_problem_no;
@@ -46,7 +45,6 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override {
     reset_pager_state();
-    reset_warning_state();
     set_zek_problem_handlers({});
     set_current_ui(old_ui_);
     main_ui = old_main_;

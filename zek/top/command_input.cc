@@ -22,6 +22,7 @@
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
@@ -51,7 +52,10 @@ input_state &state() {
   return s;
 }
 
+// Set by the termination signal's handler; a fresh session has no request
+// to leave pending.
 volatile sig_atomic_t termination_requested = 0;
+const session_reset_registration termination_reset([] { termination_requested = 0; });
 
 void handle_termination(int) { termination_requested = 1; }
 

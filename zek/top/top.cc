@@ -1,6 +1,7 @@
 // The top level: command execution with repetition and hooks, the
 // top-level settings, line input over the current UI's stream, the quit
 // path and the debugger's self-description.
+#include "zek/support/session_reset.h"
 #include "zek/top/top.h"
 
 #include <fcntl.h>
@@ -76,10 +77,12 @@ const char *skip_blanks(const char *p) {
 }  // namespace
 
 void reset_top_state() {
-  reset_command_repeat_state();
   zek_session.source_file_name.clear();
   zek_session.source_line_number = 0;
 }
+
+// A fresh session reads no script.
+const session_reset_registration top_state_reset(reset_top_state);
 
 const char *get_prompt_text() { return state().prompt ? state().prompt : ""; }
 
@@ -274,6 +277,7 @@ static void new_ui_console_command(const char *args, int) {
 
 // "set data-directory": the staged text becomes the data directory.
 char *data_directory_staging = nullptr;
+const session_text_snapshot_registration data_directory_staging_reset(data_directory_staging);
 
 static void set_data_directory_command(const char *, int, cmd_list_element *) {
   set_data_directory(data_directory_staging ? data_directory_staging : "");

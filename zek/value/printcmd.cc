@@ -14,6 +14,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
+#include "zek/support/session_reset.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/language_record.h"
 #include "zek/types/types.h"
@@ -39,7 +40,9 @@
 
 static const char zek_source_file[] = "zek/printcmd";
 
+// The format of the last "print/F"; a fresh session has printed nothing.
 char last_format = 0;
+const session_reset_registration last_format_reset([] { last_format = 0; });
 
 format_data decode_format(const char **text, int default_format, int default_size) {
   format_data val;

@@ -62,7 +62,7 @@ void for_each_msymbol(F &&fn) {
 // a file without methods is not searched again.
 registry_data *method_count_key() {
   static registry_data *key =
-      registry_register_data(&objfile_data_registry, nullptr,
+      registry_register_data(&objfile_data_registry(), nullptr,
                              [](void *, void *value) { delete static_cast<unsigned *>(value); });
   return key;
 }
@@ -205,7 +205,7 @@ void objc_find_methods(char sign, const char *class_name, const char *category,
   registry_data *key = method_count_key();
   for (objfile *of : current_program_space()->objfiles) {
     if (!of->shared_data) continue;
-    if (of->data.num_data <= key->index) registry_grow_data(&objfile_data_registry, &of->data);
+    if (of->data.num_data <= key->index) registry_grow_data(&objfile_data_registry(), &of->data);
     auto *stored = static_cast<unsigned *>(registry_data_get(&of->data, key));
     if (stored != nullptr && *stored == 0) continue;
     unsigned count = 0;

@@ -128,7 +128,6 @@ class StackTest : public TypeTest {
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
     reset_valprint_options();
-    reset_frame_print_state();
     prepend_frame_unwinder(arch_.get(), &table_normal_unwind);
     prepend_frame_unwinder(arch_.get(), &table_dummy_unwind);
     for (cmd_list *l : {&cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist})
@@ -163,7 +162,6 @@ class StackTest : public TypeTest {
                         &cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
                         &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);
-    reset_frame_print_state();
     reset_valprint_options();
     value_chain_release_all();
     current_uiout = nullptr;

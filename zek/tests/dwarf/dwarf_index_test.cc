@@ -57,11 +57,6 @@ class DwarfIndexTest : public DwarfTest {
     select_language(language_c);
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-    reset_zek_index_warnings();
-  }
-  void TearDown() override {
-    global_index_cache.disable();
-    DwarfTest::TearDown();
   }
 
   // The tests give the partial symbols themselves: loading must not

@@ -78,7 +78,7 @@ class LocTest : public TypeTest {
       blocks_[level].function = &functions_[level];
       functions_[level].linkage_name = level == 0 ? "callee" : "caller";
       register_dwarf_symbol_impls();
-      functions_[level].set_aclass_index(dwarf2_locexpr_block_index);
+      functions_[level].set_aclass_index(dwarf_symbol_impls().locexpr_block);
       functions_[level].sym_type = function_type_returning(bt_->bt_int);
       functions_[level].value.blk = &blocks_[level];
       frame_base_[level] = {frame_base_bytes_[level].data(), frame_base_bytes_[level].size(), false,
@@ -138,7 +138,7 @@ class LocTest : public TypeTest {
     s->linkage_name = name;
     s->sym_type = t;
     register_dwarf_symbol_impls();
-    s->set_aclass_index(dwarf2_locexpr_index);
+    s->set_aclass_index(dwarf_symbol_impls().locexpr);
     s->location_baton = baton.get();
     locexpr_batons_.push_back(std::move(baton));
     symbols_.push_back(std::move(s));
@@ -155,7 +155,7 @@ class LocTest : public TypeTest {
     s->linkage_name = name;
     s->sym_type = t;
     register_dwarf_symbol_impls();
-    s->set_aclass_index(dwarf2_loclist_index);
+    s->set_aclass_index(dwarf_symbol_impls().loclist);
     s->location_baton = baton.get();
     loclist_batons_.push_back(std::move(baton));
     symbols_.push_back(std::move(s));

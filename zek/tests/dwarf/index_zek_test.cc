@@ -96,7 +96,6 @@ class ZekIndexTest : public zektest::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     reset_type_seams();
-    reset_zek_index_warnings();
     stop_whining() = 1;
     case_sensitivity = case_sensitive_on;
   }

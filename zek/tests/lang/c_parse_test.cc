@@ -3,6 +3,8 @@
 // parentheses), the element array itself and the lexer's errors.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <functional>
 #include <string>
 
@@ -683,6 +685,40 @@ std::string nesting_name(const ::testing::TestParamInfo<nesting_case> &info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DeepNesting, ::testing::ValuesIn(nesting_cases), nesting_name);
+
+// A thread with a small stack still parses a deep text (on the big stack)
+// and a long shallow one, with the same result as here.
+TEST_F(ParseTest, ASmallStackThreadParsesDeepAndLongTexts) {
+  std::string deep(3000, '(');
+  deep += "1";
+  deep += std::string(3000, ')');
+  std::string wide = "1";
+  for (int i = 0; i < 100; ++i) wide += " + 1";
+  const std::string texts[] = {deep, wide};
+  std::string here[2], there[2];
+  for (int i = 0; i < 2; ++i) here[i] = reprint(texts[i].c_str());
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, 256 << 10), 0);
+  struct job {
+    const std::string *texts;
+    std::string *out;
+  } j{texts, there};
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attr,
+                [](void *arg) -> void * {
+                  auto *jj = static_cast<job *>(arg);
+                  for (int i = 0; i < 2; ++i) jj->out[i] = reprint(jj->texts[i].c_str());
+                  return nullptr;
+                },
+                &j),
+            0);
+  pthread_attr_destroy(&attr);
+  pthread_join(thread, nullptr);
+  EXPECT_EQ(here[0], "1");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(there[i], here[i]) << i;
+}
 
 TEST_F(ParseTest, DeepDeclaratorsAreBoundedToo) {
   std::string text = "sizeof (int ";

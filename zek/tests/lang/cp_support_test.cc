@@ -356,7 +356,7 @@ class DemanglerCrashGuardTest : public UiTest {
     run_main_thread_queue(0, nullptr);
     if (err_.string() != report) std::_Exit(5);
     // Outside the guard the hook is gone again.
-    if (thread_local_segv_handler != nullptr) std::_Exit(6);
+    if (thread_segv_handler() != nullptr) std::_Exit(6);
     char *plain = guarded_demangle("x", 0, copying_demangler);
     if (plain == nullptr || std::strcmp(plain, "x") != 0) std::_Exit(7);
     std::free(plain);

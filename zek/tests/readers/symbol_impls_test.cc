@@ -30,7 +30,7 @@ class SymbolImplsTest : public zektest::UiTest {};
 
 TEST_F(SymbolImplsTest, PlainClassesAreTheFirstEntries) {
   for (int i = 0; i < LOC_CLASS_COUNT; ++i) {
-    const symbol_impl &e = symbol_impls[i];
+    const symbol_impl &e = symbol_impls()[i];
     EXPECT_EQ(e.aclass, i);
     EXPECT_EQ(e.ops_computed, nullptr) << i;
     EXPECT_EQ(e.ops_block, nullptr) << i;
@@ -106,10 +106,12 @@ TEST_F(SymbolImplsTest, SymbolsTakeClassAndOperationsFromTheirEntry) {
     address_class aclass;
     const void *computed, *block;
   } cases[] = {
-      {dwarf2_locexpr_index, LOC_COMPUTED, &dwarf2_locexpr_funcs, nullptr},
-      {dwarf2_loclist_index, LOC_COMPUTED, &dwarf2_loclist_funcs, nullptr},
-      {dwarf2_locexpr_block_index, LOC_BLOCK, nullptr, &dwarf2_block_frame_base_locexpr_funcs},
-      {dwarf2_loclist_block_index, LOC_BLOCK, nullptr, &dwarf2_block_frame_base_loclist_funcs},
+      {dwarf_symbol_impls().locexpr, LOC_COMPUTED, &dwarf2_locexpr_funcs, nullptr},
+      {dwarf_symbol_impls().loclist, LOC_COMPUTED, &dwarf2_loclist_funcs, nullptr},
+      {dwarf_symbol_impls().locexpr_block, LOC_BLOCK, nullptr,
+       &dwarf2_block_frame_base_locexpr_funcs},
+      {dwarf_symbol_impls().loclist_block, LOC_BLOCK, nullptr,
+       &dwarf2_block_frame_base_loclist_funcs},
       {LOC_COMPUTED, LOC_COMPUTED, nullptr, nullptr},
       {LOC_BLOCK, LOC_BLOCK, nullptr, nullptr},
   };
@@ -125,9 +127,9 @@ TEST_F(SymbolImplsTest, SymbolsTakeClassAndOperationsFromTheirEntry) {
     EXPECT_EQ(static_cast<const void *>(symbol_dwarf_frame_base_ops(&sym)), c.block);
   }
   // Registered once, however often the reader starts.
-  int before = dwarf2_locexpr_index;
+  int before = dwarf_symbol_impls().locexpr;
   register_dwarf_symbol_impls();
-  EXPECT_EQ(dwarf2_locexpr_index, before);
+  EXPECT_EQ(dwarf_symbol_impls().locexpr, before);
 }
 
 }  // namespace

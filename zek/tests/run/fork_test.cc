@@ -577,12 +577,12 @@ class ExceptionCatch : public EventCatch {
  protected:
   void SetUp() override {
     EventCatch::SetUp();
-    saved_ = exception_catchpoint_ops.decode_location;
-    exception_catchpoint_ops.decode_location = no_runtime;
+    saved_ = breakpoint_kinds().exception_catchpoint_ops.decode_location;
+    breakpoint_kinds().exception_catchpoint_ops.decode_location = no_runtime;
     functions_asked().clear();
   }
   void TearDown() override {
-    exception_catchpoint_ops.decode_location = saved_;
+    breakpoint_kinds().exception_catchpoint_ops.decode_location = saved_;
     EventCatch::TearDown();
   }
   // Gives catchpoint NUMBER the location a runtime function would have.
@@ -593,7 +593,7 @@ class ExceptionCatch : public EventCatch {
     add_location_to_breakpoint(breakpoint_by_number(number), &sal);
     update_global_location_list(ugll_no_insertion);
   }
-  decltype(exception_catchpoint_ops.decode_location) saved_ = nullptr;
+  decltype(breakpoint_kinds().exception_catchpoint_ops.decode_location) saved_ = nullptr;
 };
 
 TEST_F(ExceptionCatch, EachKindLooksForItsRuntimeFunction) {

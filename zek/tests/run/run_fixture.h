@@ -21,6 +21,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/minsyms.h"
@@ -91,6 +92,9 @@ struct debugger {
     } catch (const zek_exception &ex) {
       error = ex.what();
     }
+    // The session as start-up left it, which each case's reset comes back
+    // to.
+    zek_session_reset();
   }
 };
 
@@ -168,14 +172,12 @@ class RunControl : public ::testing::Test {
       switch_to_no_thread();
       exit_inferior_quietly(current_inferior());
     }
-    clear_breakpoint_state();
-    reset_run_control_state();
+    // A fresh session: no breakpoints, nothing run, values numbered from $1.
+    zek_session_reset();
     invalidate_all_regcaches();
     invalidate_target_memory_cache();
     reinit_frame_cache();
-    // Each test numbers its printed values from $1 and its threads from 1,
-    // as a new session does.
-    clear_value_history();
+    // Threads numbered from 1, as a new session does.
     reset_thread_list();
     top_.reset();
   }

@@ -51,7 +51,6 @@ class CommandLineTest : public zektest::UiTest {
  protected:
   void TearDown() override {
     clear_command_list(&cli_lists.cmdlist);
-    reset_top_state();
     UiTest::TearDown();
   }
 };

@@ -21,6 +21,14 @@
 #include "zek/remote/remote.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
+#include "zek/arch/arch.h"
+#include "zek/dwarf/index_cache.h"
+#include "zek/support/command_line.h"
+#include "zek/support/ui_style.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/symtab_by_file.h"
+#include "zek/target/corefile.h"
+#include "zek/value/printcmd.h"
 
 namespace {
 
@@ -42,6 +50,31 @@ TEST(SessionResetTest, RunsEveryResetInOrderEachTime) {
   zek_session_reset();
   zek_session_reset();
   EXPECT_EQ(trail(), "abab");
+}
+
+// An owned text comes back as a fresh copy of its first text; a text left
+// as it was keeps its pointer, and an unset one is unset again.
+TEST(SessionResetTest, TextSnapshotRestoresACopy) {
+  static char *set_text = checked_strdup("start");
+  static char *unset_text = nullptr;
+  static char *kept_text = checked_strdup("kept");
+  static const bool registered = [] {
+    register_session_text_snapshot(set_text);
+    register_session_text_snapshot(unset_text);
+    register_session_text_snapshot(kept_text);
+    return true;
+  }();
+  (void)registered;
+  zek_session_reset();  // the first since registration: the start texts
+  char *const kept = kept_text;
+  std::free(set_text);
+  set_text = checked_strdup("changed");
+  unset_text = checked_strdup("made");
+  zek_session_reset();
+  EXPECT_STREQ(set_text, "start");
+  EXPECT_EQ(unset_text, nullptr);
+  EXPECT_EQ(kept_text, kept);
+  EXPECT_STREQ(kept_text, "kept");
 }
 
 TEST(SessionResetTest, SnapshotTakenAtFirstResetThenRestored) {
@@ -135,6 +168,31 @@ const record_row record_rows[] = {
        std::free(current_directory);
        current_directory = checked_strdup("/elsewhere");
      }},
+    {"last_format", [] { return std::to_string(int(last_format)); }, [] { last_format = 'x'; }},
+    {"source_path", [] { return std::string(source_path ? source_path : "(none)"); },
+     [] {
+       std::free(source_path);
+       source_path = checked_strdup("/elsewhere");
+     }},
+    {"tolktarget", [] { return std::string(tolktarget ? tolktarget : "(auto)"); },
+     [] { set_default_object_target(tolktarget ? "auto" : "elf32-sparc"); }},
+    {"basenames_may_differ", [] { return std::to_string(basenames_may_differ); },
+     [] { basenames_may_differ = !basenames_may_differ; }},
+    {"arch_debug", [] { return std::to_string(zekarch_debug); }, [] { zekarch_debug += 2; }},
+    {"cli_styling", [] { return std::to_string(cli_styling); }, [] { cli_styling = !cli_styling; }},
+    {"step_over", [] { return std::to_string(step_over_info.address); },
+     [] { step_over_info.address = 0x40001000; }},
+    {"stop_id",
+     [] { return std::to_string(stop_id) + " " + std::to_string(previous_current_ptid.pid); },
+     [] {
+       stop_id += 3;
+       previous_current_ptid = ptid_t{41, 0, 0};
+     }},
+    {"index_cache", [] { return global_index_cache.directory(); },
+     [] { global_index_cache.set_directory(global_index_cache.directory() + "/elsewhere"); }},
+    {"suppress_notification",
+     [] { return std::to_string(cli_suppress_notification.user_selected_context); },
+     [] { cli_suppress_notification.user_selected_context = 1; }},
 };
 
 class SessionRecordTest : public ::testing::TestWithParam<record_row> {};

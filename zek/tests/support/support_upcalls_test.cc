@@ -39,7 +39,6 @@ class UpcallsTest : public zektest::UiTest {
       setenv("TERM", term_.c_str(), 1);
     else
       unsetenv("TERM");
-    reset_top_state();
     UiTest::TearDown();
   }
   bool had_term_ = false;

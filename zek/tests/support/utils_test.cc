@@ -176,12 +176,10 @@ TEST(WaitToDie, ZeroTimeoutPolls) {
 }
 
 TEST_F(UiTest, EscapedDebugDump) {
-  reset_escaped_debug_state();
   puts_escaped_debug("[", "a\tb\n", "]");
   puts_escaped_debug("[", "c", "]");
   puts_escaped_debug("<", "d\x01", ">");
   EXPECT_EQ(log_.string(), "[a\\tb\\n]\n[c]\n<d\\x01");
-  reset_escaped_debug_state();
 }
 
 TEST(Strings, PrefixAndEqual) {

@@ -11,6 +11,7 @@
 #include "vof/errors.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/tests/zek_test_env.h"
 
@@ -225,7 +226,7 @@ TEST_F(WarningTest, ReportFlushesPendingStdoutFirst) {
 
 TEST_F(WarningTest, ProblemSettingsAreResettable) {
   internal_warning_problem().should_quit = internal_problem_yes;
-  reset_warning_state();
+  zek_session_reset();
   EXPECT_EQ(internal_warning_problem().should_quit, internal_problem_ask);
   EXPECT_EQ(demangler_warning_problem().should_dump_core, internal_problem_no);
   EXPECT_FALSE(demangler_warning_problem().user_settable_should_dump_core);

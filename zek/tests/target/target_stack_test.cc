@@ -254,7 +254,6 @@ class terminal_layer : public counted_layer {
 TEST_F(TargetStackTest, TerminalHandOver) {
   terminal_layer term;
   push_target_onto_stack(&term);
-  target_terminal::reset();
   console_->prompt_status = 1;  // no foreground command: the debugger keeps it
   target_terminal::give_to_inferior();
   EXPECT_EQ(target_terminal::state(), ours);
@@ -276,7 +275,6 @@ TEST_F(TargetStackTest, TerminalHandOver) {
   set_current_ui(saved);
   EXPECT_EQ(term.calls, "inferior save output inferior save ours ");
   console_->prompt_status = 1;
-  target_terminal::reset();
 }
 
 // Files of text by name; the layer's descriptors start at 100.

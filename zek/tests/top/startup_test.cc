@@ -123,15 +123,13 @@ TEST_P(PrependDirectories, Path) {
   dir.make_dir("b");
   dir.make_dir("ab");
   dir.write("file", "x");
-  char *saved_cwd = current_directory;
+  std::free(current_directory);
   current_directory = checked_strdup(w.c_str());
   char *path = checked_strdup(expand(c.before, w).c_str());
   prepend_directories(expand(c.text, w).c_str(), &path, c.parse_separators);
   EXPECT_EQ(std::string(path), expand(c.after, w));
   EXPECT_EQ(err_.string(), c.warning ? expand(c.warning, w) : "");
   std::free(path);
-  std::free(current_directory);
-  current_directory = saved_cwd;
 }
 
 const prepend_case prepend_cases[] = {

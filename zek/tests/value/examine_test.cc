@@ -53,8 +53,6 @@ class ExamineTest : public TypeTest {
   }
   void TearDown() override {
     top_.reset();
-    clear_examine_state();
-    reset_display_state();
     for (cmd_list *l : {&cli_lists.cmdlist, &cli_lists.setlist, &cli_lists.infolist})
       clear_command_list(l);
     clear_all_internalvars();

@@ -119,8 +119,6 @@ class FixturePrintTest : public TypeTest {
     symbols_.reset();
     tear_down_language();
     address_view::current() = nullptr;
-    clear_examine_state();
-    reset_display_state();
     for (cmd_list *l : {&print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist,
                         &cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
                         &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
