@@ -275,8 +275,15 @@ void collect_xmethod_workers(type *obj_type, const char *method_name,
 }
 
 void register_extension_observers() {
-  cli_upcall_hooks().eval_extension_block = eval_ext_lang_from_control_command;
-  cli_upcall_hooks().source_extension_script = source_by_suffix;
+  static class : public extension_script_interface {
+    void eval_extension_block(command_line *block) override {
+      eval_ext_lang_from_control_command(block);
+    }
+    bool source_extension_script(FILE *stream, const char *file) override {
+      return source_by_suffix(stream, file);
+    }
+  } script_answers;
+  install_hooks<extension_script_interface>(script_answers);
   static class : public frame_filter_interface {
     frame_filter_answer run(frame_info *frame, const frame_filter_request &request, ui_out *out,
                             int frame_low, int frame_high) override {
