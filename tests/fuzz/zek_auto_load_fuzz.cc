@@ -9,7 +9,6 @@
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/zek_fuzz_session.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/cli/cli_upcalls.h"
 #include "zek/python/auto_load.h"
 #include "zek/support/command_line.h"
 #include "zek/symtab/objfiles.h"
@@ -22,7 +21,7 @@ struct fuzz_auto_load : zek_fuzz_session {
   fuzz_auto_load() {
     execute_command("set auto-load safe-path /nonexistent-zek-safe-path", 0);
     // Script blocks and files would run Python: none may run here.
-    cli_upcall_hooks().eval_extension_block = [](command_line *) {};
+    read_script_blocks_only();
     of = new objfile(current_architecture(), "/nonexistent/fuzz-objfile");
   }
 };

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "zek/cli/cli_upcalls.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -18,6 +19,19 @@ struct zek_fuzz_session {
   string_file out, err;
   ui console{stdin, stdout, stderr};
   cli_ui_out builder{&out};
+
+  // Script blocks of an extension language are read, never run; script
+  // files still go to their language.
+  static void read_script_blocks_only() {
+    static struct : extension_script_interface {
+      extension_script_interface *installed = &extension_script_hooks();
+      void eval_extension_block(command_line *) override {}
+      bool source_extension_script(FILE *stream, const char *file) override {
+        return installed->source_extension_script(stream, file);
+      }
+    } blocks_unrun;
+    install_hooks<extension_script_interface>(blocks_unrun);
+  }
 
   zek_fuzz_session() {
     install_problem_handlers();

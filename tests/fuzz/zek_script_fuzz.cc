@@ -15,7 +15,6 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/support/cli_out.h"
 #include "zek/cli/cli_script.h"
-#include "zek/cli/cli_upcalls.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
@@ -49,7 +48,7 @@ struct fuzz_debugger : zek_fuzz_session {
     disable("dump-me", &cli_lists.maintenancelist);  // it kills the process on purpose
     zek_warnings.quit_handler = budget_quit_handler;
     // Script blocks of an extension language are read, never run.
-    cli_upcall_hooks().eval_extension_block = [](command_line *) {};
+    read_script_blocks_only();
   }
 };
 

@@ -48,8 +48,14 @@ type *new_fixed_record(type *t, int kind, int nfields) {
 }
 
 // Values printed under Ada are fixed first.
+class ada_fixing final : public ada_printing_interface {
+ public:
+  value *fix_for_printing(value *v) override { return ada_fixed_value_of(v); }
+};
+
 const bool fixing_installed = [] {
-  value_upcall_hooks().fix_for_printing = ada_fixed_value_of;
+  static ada_fixing answers;
+  install_hooks<ada_printing_interface>(answers);
   return true;
 }();
 

@@ -47,6 +47,17 @@ bool script_extension_strict() { return std::strcmp(script_ext_mode, "strict") =
 
 void install_script_runners(void (*run_block)(command_line *block),
                             bool (*source_file)(FILE *stream, const char *file)) {
-  cli_upcall_hooks().eval_extension_block = run_block;
-  cli_upcall_hooks().source_extension_script = source_file;
+  // Installed once, by the one extension language.
+  static class : public extension_script_interface {
+   public:
+    void (*run)(command_line *) = nullptr;
+    bool (*source)(FILE *, const char *) = nullptr;
+    void eval_extension_block(command_line *block) override { run(block); }
+    bool source_extension_script(FILE *stream, const char *file) override {
+      return source(stream, file);
+    }
+  } runners;
+  runners.run = run_block;
+  runners.source = source_file;
+  install_hooks<extension_script_interface>(runners);
 }

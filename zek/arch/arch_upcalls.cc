@@ -2,7 +2,15 @@
 // arch_upcalls.h.
 #include "zek/arch/arch_upcalls.h"
 
-arch_upcalls &arch_upcall_hooks() {
-  static arch_upcalls hooks;
-  return hooks;
+#include "zek/support/installed_interface.h"
+
+void frame_breakpoint_interface::delete_call_breakpoints(frame_id, thread_info *) {}
+bool frame_breakpoint_interface::stopped_by_user_breakpoint(const block *, bpstat *) {
+  return false;
 }
+frame_breakpoint_interface &frame_breakpoint_hooks() {
+  return *installed_interface<frame_breakpoint_interface>();
+}
+
+void sparc_cfi_interface::init_sparc32_cfi(zekarch *) {}
+sparc_cfi_interface &sparc_cfi_hooks() { return *installed_interface<sparc_cfi_interface>(); }

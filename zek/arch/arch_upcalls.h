@@ -1,29 +1,36 @@
 // What the frames and architectures ask of the floors above them: the
 // breakpoints of an inferior call, whether a user breakpoint explains a
 // stop inside an inlined function, and the call-frame information rules of
-// SPARC.  The floor that answers installs its hook when its module is
-// loaded; until then each falls back on the plain behaviour its comment
-// gives.
+// SPARC.  Each floor that answers installs its interface once at load;
+// until then each default gives the plain behaviour its comment names.
 #pragma once
 
 #include "zek/arch/frame.h"
+#include "zek/support/installed_interface.h"
 
 class zekarch;
 struct block;
 struct bpstat;
 struct thread_info;
 
-struct arch_upcalls {
+// The breakpoints the frames ask about (breakpoint).
+class frame_breakpoint_interface {
+ public:
+  virtual ~frame_breakpoint_interface() = default;
   // Deletes the breakpoint at the return of the call whose dummy frame ID
-  // of THREAD is popped, with its related ones (breakpoint); nothing.
-  void (*delete_call_breakpoints)(frame_id id, thread_info *thread) = nullptr;
+  // of THREAD is popped, with its related ones; nothing.
+  virtual void delete_call_breakpoints(frame_id id, thread_info *thread);
   // Whether a user breakpoint in STOP_CHAIN stopped the thread in
-  // FRAME_BLOCK's function (breakpoint); no.
-  bool (*stopped_by_user_breakpoint)(const block *frame_block, bpstat *stop_chain) = nullptr;
-  // Gives a new SPARC architecture its CFI register defaults and its
-  // window-save operation (dwarf/frame_unwinder); nothing.
-  void (*init_sparc32_cfi)(zekarch *arch) = nullptr;
+  // FRAME_BLOCK's function; no.
+  virtual bool stopped_by_user_breakpoint(const block *frame_block, bpstat *stop_chain);
 };
+frame_breakpoint_interface &frame_breakpoint_hooks();
 
-// The installed hooks (one record for the process; main thread only).
-arch_upcalls &arch_upcall_hooks();
+// Gives a new SPARC architecture its CFI register defaults and its
+// window-save operation (dwarf/frame_unwinder); nothing.
+class sparc_cfi_interface {
+ public:
+  virtual ~sparc_cfi_interface() = default;
+  virtual void init_sparc32_cfi(zekarch *arch);
+};
+sparc_cfi_interface &sparc_cfi_hooks();

@@ -440,20 +440,30 @@ namespace {
 
 // The escapes of echoed text and of string settings are read for the
 // current architecture.
+class cli_arch final : public current_arch_interface {
+ public:
+  zekarch *current_architecture() override { return ::current_architecture(); }
+};
+
 const bool cli_arch_hook_installed = [] {
-  cli_upcall_hooks().current_architecture = current_architecture;
+  static cli_arch answers;
+  install_hooks<current_arch_interface>(answers);
   return true;
 }();
 
 // The program-space records share address spaces as the target's
 // architecture says.
-const bool address_space_hooks_installed = [] {
-  inferior_upcall_hooks().shared_address_space = [] {
+class target_arch_spaces final : public address_space_interface {
+ public:
+  bool shared_address_space() override {
     return zekarch_has_shared_address_space(target_zekarch()) != 0;
-  };
-  inferior_upcall_hooks().global_solist = [] {
-    return zekarch_has_global_solist(target_zekarch()) != 0;
-  };
+  }
+  bool global_solist() override { return zekarch_has_global_solist(target_zekarch()) != 0; }
+};
+
+const bool address_space_hooks_installed = [] {
+  static target_arch_spaces answers;
+  install_hooks<address_space_interface>(answers);
   return true;
 }();
 

@@ -74,8 +74,7 @@ void pop_dummy_frame(dummy_frame **dp) {
   zek_assert_as(dummy->id.thread == inferior_thread(), "dummy->id.thread == inferior_thread ()");
   run_dtors(dummy, 1);
   restore_inferior_call_state(std::move(dummy->caller_state));
-  if (arch_upcall_hooks().delete_call_breakpoints)
-    arch_upcall_hooks().delete_call_breakpoints(dummy->id.id, dummy->id.thread);
+  frame_breakpoint_hooks().delete_call_breakpoints(dummy->id.id, dummy->id.thread);
   remove_dummy_frame(dp);
   reinit_frame_cache();
 }

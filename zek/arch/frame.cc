@@ -1435,9 +1435,19 @@ void _initialize_frame() {
 
 namespace {
 
-// The thread and program-space records forget the frames on a switch.
+// The thread and program-space records forget the frames on a switch, the
+// register caches when a process goes, and an exiting thread's inline
+// frames.
+class frame_caches final : public frame_cache_interface {
+ public:
+  void reinit_frame_cache() override { ::reinit_frame_cache(); }
+  void invalidate_all_regcaches() override { ::invalidate_all_regcaches(); }
+  void clear_inline_frame_state(ptid_t ptid) override { ::clear_inline_frame_state(ptid); }
+};
+
 const bool frame_cache_hook_installed = [] {
-  inferior_upcall_hooks().reinit_frame_cache = reinit_frame_cache;
+  static frame_caches answers;
+  install_hooks<frame_cache_interface>(answers);
   return true;
 }();
 

@@ -10,7 +10,6 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
-#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -60,8 +59,7 @@ bool block_starting_point_at(CORE_ADDR pc, const block *b) {
 }
 
 bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chain) {
-  return arch_upcall_hooks().stopped_by_user_breakpoint &&
-         arch_upcall_hooks().stopped_by_user_breakpoint(frame_block, stop_chain);
+  return frame_breakpoint_hooks().stopped_by_user_breakpoint(frame_block, stop_chain);
 }
 
 bool inline_frame_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
@@ -196,13 +194,3 @@ const frame_unwind inline_frame_unwind = {
     nullptr,
     nullptr,
 };
-
-namespace {
-
-// An exiting thread forgets the inline frames it was stepped into.
-const bool inline_frame_hook_installed = [] {
-  inferior_upcall_hooks().clear_inline_frame_state = clear_inline_frame_state;
-  return true;
-}();
-
-}  // namespace

@@ -10,7 +10,6 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/reggroups.h"
-#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/cli/cli_cmds.h"
@@ -686,13 +685,3 @@ void _initialize_regcache() {
 }
 
 regcache *thread_regcache(thread_info *thread) { return find_or_create_regcache(thread->ptid); }
-
-namespace {
-
-// The inferior records drop the caches when a process goes.
-const bool regcache_hook_installed = [] {
-  inferior_upcall_hooks().invalidate_all_regcaches = invalidate_all_regcaches;
-  return true;
-}();
-
-}  // namespace

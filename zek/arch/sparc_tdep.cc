@@ -721,7 +721,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_default_frame_base(arch, &sparc32_frame_base_methods);
   // The CFI unwinders stay out: frames are unwound from the prologues, and
   // the call-frame information serves only the frame-address queries.
-  if (arch_upcall_hooks().init_sparc32_cfi) arch_upcall_hooks().init_sparc32_cfi(arch);
+  sparc_cfi_hooks().init_sparc32_cfi(arch);
   zekarch_init_osabi(info, arch);
   append_frame_unwinder(arch, &sparc32_frame_unwinder);
 

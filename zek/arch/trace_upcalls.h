@@ -2,12 +2,14 @@
 // tracing layer on the roof: its trace state variables, the selected trace
 // frame, the question before detaching while a trace runs, and the merge
 // of the definitions a target uploads when it is connected.  The layer
-// installs its hooks at start-up; until then each falls back on the plain
-// behaviour its comment gives.
+// installs its interface once at start-up; until then each default gives
+// the plain behaviour its comment names.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "zek/support/installed_interface.h"
 
 // A trace state variable ("tvariable $NAME"), numbered for the target.
 struct trace_state_variable {
@@ -22,26 +24,28 @@ struct trace_state_variable {
 struct uploaded_tp;
 struct uploaded_tsv;
 
-struct trace_upcalls {
+// The tracing layer's answers; each default answers as its comment says.
+class trace_state_interface {
+ public:
+  virtual ~trace_state_interface() = default;
   // The variable of that name (without "$"); none.
-  trace_state_variable *(*lookup_tsv_by_name)(const char *name) = nullptr;
+  virtual trace_state_variable *lookup_tsv_by_name(const char *name);
   // The target's current value of variable NUMBER; unknown.
-  bool (*target_tsv_value)(int number, int64_t *value) = nullptr;
+  virtual bool target_tsv_value(int number, int64_t *value);
   // The selected trace frame's number; -1 (none).
-  int (*current_traceframe_number)() = nullptr;
+  virtual int current_traceframe_number();
   // Asks before a detach leaves a trace running (may refuse); nothing.
-  void (*confirm_detach_while_tracing)(int from_tty) = nullptr;
+  virtual void confirm_detach_while_tracing(int from_tty);
   // Leaves trace-frame mode without touching frames; nothing.
-  void (*forget_trace_selection)() = nullptr;
+  virtual void forget_trace_selection();
   // Take over a target's uploaded variables / tracepoints, emptying the
   // list; nothing (the caller frees what is left).
-  void (*merge_uploaded_state_variables)(uploaded_tsv **list) = nullptr;
-  void (*merge_uploaded_tracepoints)(uploaded_tp **list) = nullptr;
+  virtual void merge_uploaded_state_variables(uploaded_tsv **list);
+  virtual void merge_uploaded_tracepoints(uploaded_tp **list);
 };
+trace_state_interface &trace_state_hooks();
 
-// The installed hooks (one record for the process; main thread only).
-trace_upcalls &trace_upcall_hooks();
-
+// The asks.
 trace_state_variable *lookup_tsv_by_name(const char *name);
 bool target_trace_state_variable_value(int number, int64_t *value);
 int current_traceframe_number();

@@ -8,7 +8,6 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/elf_ifunc.h"
-#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/callback_hold.h"
 #include "zek/support/exceptions.h"
@@ -582,13 +581,3 @@ void dprintf_after_condition_holds(bpstat *bs) {
   bs->commands.reset();
   run_chain_command_lists(&tmp);
 }
-
-namespace {
-
-// The thread records free their stop chains.
-const bool bpstat_hook_installed = [] {
-  inferior_upcall_hooks().free_bpstat_chain = bpstat_free_chain;
-  return true;
-}();
-
-}  // namespace

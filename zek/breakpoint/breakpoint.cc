@@ -522,9 +522,19 @@ bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chai
 }
 
 // Popped dummy frames and stops at inlined functions ask about breakpoints.
+class frame_breakpoints final : public frame_breakpoint_interface {
+ public:
+  void delete_call_breakpoints(frame_id id, thread_info *thread) override {
+    ::delete_call_breakpoints(id, thread);
+  }
+  bool stopped_by_user_breakpoint(const block *frame_block, bpstat *stop_chain) override {
+    return stopped_by_user_bp_inline_frame(frame_block, stop_chain);
+  }
+};
+
 const bool frame_hooks_installed = [] {
-  arch_upcall_hooks().delete_call_breakpoints = delete_call_breakpoints;
-  arch_upcall_hooks().stopped_by_user_breakpoint = stopped_by_user_bp_inline_frame;
+  static frame_breakpoints answers;
+  install_hooks<frame_breakpoint_interface>(answers);
   return true;
 }();
 

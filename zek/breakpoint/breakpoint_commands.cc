@@ -497,8 +497,16 @@ void set_ignore_command(const char *args, int from_tty) {
 namespace {
 
 // A script's "commands" block reaches the breakpoints here.
+class script_commands final : public script_breakpoint_interface {
+ public:
+  int commands_from_script(const char *arg, command_line *control) override {
+    return ::commands_from_script(arg, control);
+  }
+};
+
 const bool cli_breakpoint_hook_installed = [] {
-  cli_upcall_hooks().commands_from_script = commands_from_script;
+  static script_commands answers;
+  install_hooks<script_breakpoint_interface>(answers);
   return true;
 }();
 

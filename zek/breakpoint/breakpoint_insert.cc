@@ -595,9 +595,19 @@ void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf, const zek
 
 namespace {
 // Memory transfers and a mourned inferior reach the locations here.
+class inserted_breakpoints final : public breakpoint_shadow_interface {
+ public:
+  void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf,
+                                  const zek_byte *writebuf_org, CORE_ADDR memaddr,
+                                  uint64_t len) override {
+    ::overlay_breakpoint_shadows(readbuf, writebuf, writebuf_org, memaddr, len);
+  }
+  void mark_locations_not_inserted() override { ::mark_locations_not_inserted(); }
+};
+
 const bool target_hooks_installed = [] {
-  target_upcall_hooks().overlay_breakpoint_shadows = overlay_breakpoint_shadows;
-  target_upcall_hooks().mark_locations_not_inserted = mark_locations_not_inserted;
+  static inserted_breakpoints answers;
+  install_hooks<breakpoint_shadow_interface>(answers);
   return true;
 }();
 }  // namespace

@@ -546,8 +546,19 @@ void release_exited_thread_breakpoints(thread_info *tp) {
   delete_thread_longjmp_breakpoints_at_stop(tp->global_num);
 }
 
+// The thread records leave an exiting thread's breakpoints here, and free
+// their stop chains.
+class thread_breakpoints final : public thread_breakpoint_interface {
+ public:
+  void release_exited_thread_breakpoints(thread_info *thread) override {
+    ::release_exited_thread_breakpoints(thread);
+  }
+  void free_bpstat_chain(bpstat **chain) override { bpstat_free_chain(chain); }
+};
+
 const bool exited_thread_hook_installed = [] {
-  inferior_upcall_hooks().release_exited_thread_breakpoints = release_exited_thread_breakpoints;
+  static thread_breakpoints answers;
+  install_hooks<thread_breakpoint_interface>(answers);
   return true;
 }();
 

@@ -229,8 +229,14 @@ void reset_every_breakpoint_location() {
 
 // The symbol tables re-set breakpoints through here when their symbols
 // change.
+class symbol_change_reset final : public breakpoint_reset_interface {
+ public:
+  void reset_breakpoint_locations() override { reset_every_breakpoint_location(); }
+};
+
 const bool breakpoint_reset_installed = [] {
-  symtab_upcall_hooks().reset_breakpoint_locations = reset_every_breakpoint_location;
+  static symbol_change_reset answers;
+  install_hooks<breakpoint_reset_interface>(answers);
   return true;
 }();
 

@@ -942,13 +942,19 @@ std::vector<symtab_and_line> decode_spec_at_last_displayed(const char *text, int
 
 namespace {
 // The listing's locations resolve here, in list mode.
-const bool list_decoder_installed = [] {
-  symtab_upcall_hooks().decode_list_location = [](const char **text, symtab *default_file,
-                                                  int default_line) {
+class list_decoder final : public list_location_interface {
+ public:
+  std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
+                                                    int default_line) override {
     event_location_up location = parse_event_location(text, current_language());
     return decode_line_1(location.get(), DECODE_LINE_LIST_MODE, nullptr, default_file,
                          default_line);
-  };
+  }
+};
+
+const bool list_decoder_installed = [] {
+  static list_decoder answers;
+  install_hooks<list_location_interface>(answers);
   return true;
 }();
 }  // namespace

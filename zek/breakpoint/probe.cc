@@ -499,13 +499,19 @@ cmd_list *info_probes_cmdlist_get() {
 
 namespace {
 // The ELF reader reads and frees each file's probes through here.
-const bool elf_probes_installed = [] {
-  symtab_upcall_hooks().read_probes = [](objfile *of) {
+class elf_probes final : public probe_reader_interface {
+ public:
+  probe_vector *read_probes(objfile *of) override {
     auto owned = std::make_unique<probe_vector>();
     read_all_kinds_of_probes(owned.get(), of);
     return owned.release();
-  };
-  symtab_upcall_hooks().free_probes = [](probe_vector *probes) { delete probes; };
+  }
+  void free_probes(probe_vector *probes) override { delete probes; }
+};
+
+const bool elf_probes_installed = [] {
+  static elf_probes answers;
+  install_hooks<probe_reader_interface>(answers);
   return true;
 }();
 }  // namespace

@@ -147,7 +147,7 @@ static void echo_command(const char *text, int) {
       int c = static_cast<unsigned char>(*p++);
       if (c == '\\') {
         if (*p == '\0') return;
-        c = parse_c_escape(cli_current_architecture(), &p);
+        c = parse_c_escape(current_arch_hooks().current_architecture(), &p);
         if (c >= 0) stdout_printf_paged("%c", c);
       } else {
         stdout_printf_paged("%c", c);
@@ -298,12 +298,12 @@ static void with_command_completer(cmd_list_element *, completion_tracker &track
 
 // Records a child's wait status in $_shell_exitcode / $_shell_exitsignal.
 static void exit_status_set_internal_vars(int status) {
-  cli_clear_internalvar("_shell_exitcode");
-  cli_clear_internalvar("_shell_exitsignal");
+  convenience_variable_hooks().clear_internalvar("_shell_exitcode");
+  convenience_variable_hooks().clear_internalvar("_shell_exitsignal");
   if (WIFEXITED(status))
-    cli_set_internalvar_integer("_shell_exitcode", WEXITSTATUS(status));
+    convenience_variable_hooks().set_internalvar_integer("_shell_exitcode", WEXITSTATUS(status));
   else if (WIFSIGNALED(status))
-    cli_set_internalvar_integer("_shell_exitsignal", WTERMSIG(status));
+    convenience_variable_hooks().set_internalvar_integer("_shell_exitsignal", WTERMSIG(status));
   else
     report_warning("unexpected shell command exit status %d", status);
 }
@@ -548,7 +548,9 @@ void source_script_file(const char *file, int from_tty) {
   }
   scope_exit closer([stream] { std::fclose(stream); });
   // With extension recognition a script language's suffix picks its runner.
-  if (script_ext_mode != script_ext_off && cli_source_extension_script(stream, file)) return;
+  if (script_ext_mode != script_ext_off &&
+      extension_script_hooks().source_extension_script(stream, file))
+    return;
   run_script_file(stream, file);
 }
 

@@ -57,7 +57,7 @@ void start_logging(const char *args, int from_tty) {
   s.active = s.file_name;
   flush_stream(zek_stdout);
   // The interpreter reroutes the UI's streams and keeps the log file.
-  cli_redirect_logging(std::move(log), s.redirect, s.debug_redirect);
+  command_loop_hooks().redirect_logging(std::move(log), s.redirect, s.debug_redirect);
   if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(zek_stdout);
 }
 
@@ -65,7 +65,7 @@ void stop_logging(const char *, int from_tty) {
   logging_state &s = state();
   if (s.active.empty()) return;
   flush_stream(zek_stdout);
-  cli_redirect_logging(nullptr, false, false);
+  command_loop_hooks().redirect_logging(nullptr, false, false);
   if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(nullptr);
   if (from_tty) printf_unpaged(zek_stdout, "Done logging to %s.\n", s.active.c_str());
   s.active.clear();

@@ -454,7 +454,9 @@ void while_command(const char *arg, int from_tty) {
 }
 void if_command(const char *arg, int from_tty) { while_or_if_command(arg, from_tty, if_control); }
 
-bool eval_condition(const char *text) { return cli_eval_condition(expand_user_args(text).c_str()); }
+bool eval_condition(const char *text) {
+  return cli_expression_hooks().eval_condition(expand_user_args(text).c_str());
+}
 
 }  // namespace
 
@@ -638,15 +640,15 @@ command_control_type run_control_command(command_line *cmd, int from_tty) {
     case commands_control: {
       print_command_trace("commands %s", cmd->line.c_str());
       std::string args = expand_user_args(cmd->line.c_str());
-      cli_commands_from_script(args.c_str(), cmd);
+      script_breakpoint_hooks().commands_from_script(args.c_str(), cmd);
       return simple_control;
     }
     case python_control:
     case guile_control:
-      cli_eval_extension_block(cmd);
+      extension_script_hooks().eval_extension_block(cmd);
       return simple_control;
     case compile_control:
-      cli_eval_compile_block(cmd);
+      compile_block_hooks().eval_compile_block(cmd);
       return simple_control;
     default:
       report_warning("Invalid control type in canned commands structure.");
@@ -811,7 +813,7 @@ void run_script_file(FILE *stream, const char *file) {
   scoped_restore_value<int> line(zek_session.source_line_number, 0);
   scoped_restore_value<std::string> name(zek_session.source_file_name, file);
   try {
-    cli_run_command_file_lines(stream);
+    command_loop_hooks().run_command_file_lines(stream);
   } catch (const zek_exception &ex) {
     if (ex.reason != RETURN_ERROR) throw;
     raise_error_with_code(ex.error, "%s:%d: Error in sourced command file:\n%s",

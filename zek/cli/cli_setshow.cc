@@ -266,7 +266,7 @@ bool match_unlimited_keyword(const char **arg, bool expression) {
 // The 64-bit value of the text: an expression, or a literal or $variable.
 static int64_t read_integer(const char **arg, bool expression) {
   if (expression) {
-    int64_t v = cli_parse_eval_to_long(*arg);
+    int64_t v = cli_expression_hooks().parse_eval_to_long(*arg);
     *arg += std::strlen(*arg);
     return v;
   }
@@ -344,7 +344,7 @@ static char *decode_string_escapes(const char *arg) {
     }
     ++p;
     if (!*p) break;
-    int c = parse_c_escape(cli_current_architecture(), &p);
+    int c = parse_c_escape(current_arch_hooks().current_architecture(), &p);
     if (c == 0) break;
     if (c > 0) out += static_cast<char>(c);
   }
@@ -377,8 +377,9 @@ static int parse_signed_setting(var_types kind, const char *arg) {
     error_argument_required(kind == var_integer ? "integer to set it to, or \"unlimited\"."
                                                 : "integer to set it to.");
   const char *p = arg;
-  int64_t v =
-      (kind == var_integer && match_unlimited_keyword(&p, true)) ? 0 : cli_parse_eval_to_long(arg);
+  int64_t v = (kind == var_integer && match_unlimited_keyword(&p, true))
+                  ? 0
+                  : cli_expression_hooks().parse_eval_to_long(arg);
   if (kind == var_integer && v == 0) return INT32_MAX;
   if (v < INT32_MIN || v > (kind == var_integer ? INT32_MAX - 1 : INT32_MAX))
     raise_error("integer %s out of range", std::to_string(v).c_str());

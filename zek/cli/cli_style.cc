@@ -126,13 +126,16 @@ ZEK_STYLE(metadata_style, "metadata", ui_file_style::DIM)
 #undef ZEK_STYLE
 
 namespace {
-const ui_file_style &current_address_style() { return address_style_option().style(); }
-const ui_file_style &current_highlight_style() { return highlight_style_option().style(); }
-
 // The support floor prints addresses and matches in these styles.
+class set_styles final : public output_style_interface {
+ public:
+  const ui_file_style &address_style() override { return address_style_option().style(); }
+  const ui_file_style &highlight_style() override { return highlight_style_option().style(); }
+};
+
 const bool support_styles_installed = [] {
-  support_upcall_hooks().address_style = current_address_style;
-  support_upcall_hooks().highlight_style = current_highlight_style;
+  static set_styles answers;
+  install_hooks<output_style_interface>(answers);
   return true;
 }();
 }  // namespace

@@ -1,76 +1,66 @@
 // The command-table floor's hooks into the floors above: see cli_upcalls.h.
 #include "zek/cli/cli_upcalls.h"
 
-#include <utility>
-
+#include "zek/support/installed_interface.h"
 #include "zeksupport/errors.h"
 
-cli_upcalls &cli_upcall_hooks() {
-  static cli_upcalls hooks;
-  return hooks;
+void command_loop_interface::run_command_file_lines(FILE *) { raise_error("No command loop."); }
+void command_loop_interface::redirect_logging(ui_file_up, bool, bool) {}
+command_loop_interface &command_loop_hooks() {
+  return *installed_interface<command_loop_interface>();
 }
 
-void cli_run_command_file_lines(FILE *stream) {
-  if (!cli_upcall_hooks().run_command_file_lines) raise_error("No command loop.");
-  cli_upcall_hooks().run_command_file_lines(stream);
+LONGEST cli_expression_interface::parse_eval_to_long(const char *) {
+  raise_error("No expression evaluator.");
+}
+bool cli_expression_interface::eval_condition(const char *) {
+  raise_error("No expression evaluator.");
+}
+cli_expression_interface &cli_expression_hooks() {
+  return *installed_interface<cli_expression_interface>();
 }
 
-void cli_redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect) {
-  if (cli_upcall_hooks().redirect_logging)
-    cli_upcall_hooks().redirect_logging(std::move(logfile), logging_redirect, debug_redirect);
+bool convenience_variable_interface::internalvar_integer(const char *, LONGEST *) { return false; }
+bool convenience_variable_interface::history_integer(const char *, const char **, LONGEST *) {
+  return false;
+}
+void convenience_variable_interface::set_internalvar_integer(const char *, LONGEST) {}
+void convenience_variable_interface::clear_internalvar(const char *) {}
+convenience_variable_interface &convenience_variable_hooks() {
+  return *installed_interface<convenience_variable_interface>();
 }
 
-LONGEST cli_parse_eval_to_long(const char *text) {
-  if (!cli_upcall_hooks().parse_eval_to_long) raise_error("No expression evaluator.");
-  return cli_upcall_hooks().parse_eval_to_long(text);
+zekarch *current_arch_interface::current_architecture() { return nullptr; }
+current_arch_interface &current_arch_hooks() {
+  return *installed_interface<current_arch_interface>();
 }
 
-bool cli_eval_condition(const char *text) {
-  if (!cli_upcall_hooks().eval_condition) raise_error("No expression evaluator.");
-  return cli_upcall_hooks().eval_condition(text);
+int script_breakpoint_interface::commands_from_script(const char *, command_line *) {
+  raise_error("No breakpoints.");
+}
+script_breakpoint_interface &script_breakpoint_hooks() {
+  return *installed_interface<script_breakpoint_interface>();
 }
 
-bool cli_internalvar_integer(const char *name, LONGEST *result) {
-  return cli_upcall_hooks().internalvar_integer &&
-         cli_upcall_hooks().internalvar_integer(name, result);
+void symbol_completion_interface::complete_symbols(completion_tracker &, const char *,
+                                                   const char *) {}
+void symbol_completion_interface::complete_expression(completion_tracker &, const char *,
+                                                      const char *) {}
+symbol_completion_interface &symbol_completion_hooks() {
+  return *installed_interface<symbol_completion_interface>();
 }
 
-bool cli_history_integer(const char *text, const char **end, LONGEST *result) {
-  return cli_upcall_hooks().history_integer &&
-         cli_upcall_hooks().history_integer(text, end, result);
+void extension_script_interface::eval_extension_block(command_line *) {
+  raise_error("Python scripting is not supported in this copy of ZEK.");
+}
+bool extension_script_interface::source_extension_script(FILE *, const char *) { return false; }
+extension_script_interface &extension_script_hooks() {
+  return *installed_interface<extension_script_interface>();
 }
 
-void cli_set_internalvar_integer(const char *name, LONGEST value) {
-  if (cli_upcall_hooks().set_internalvar_integer)
-    cli_upcall_hooks().set_internalvar_integer(name, value);
+void compile_block_interface::eval_compile_block(command_line *) {
+  raise_error("Command not supported on this host.");
 }
-
-void cli_clear_internalvar(const char *name) {
-  if (cli_upcall_hooks().clear_internalvar) cli_upcall_hooks().clear_internalvar(name);
-}
-
-zekarch *cli_current_architecture() {
-  return cli_upcall_hooks().current_architecture ? cli_upcall_hooks().current_architecture()
-                                                 : nullptr;
-}
-
-int cli_commands_from_script(const char *arg, command_line *control) {
-  if (!cli_upcall_hooks().commands_from_script) raise_error("No breakpoints.");
-  return cli_upcall_hooks().commands_from_script(arg, control);
-}
-
-void cli_eval_extension_block(command_line *block) {
-  if (!cli_upcall_hooks().eval_extension_block)
-    raise_error("Python scripting is not supported in this copy of ZEK.");
-  cli_upcall_hooks().eval_extension_block(block);
-}
-
-void cli_eval_compile_block(command_line *block) {
-  if (!cli_upcall_hooks().eval_compile_block) raise_error("Command not supported on this host.");
-  cli_upcall_hooks().eval_compile_block(block);
-}
-
-bool cli_source_extension_script(FILE *stream, const char *file) {
-  return cli_upcall_hooks().source_extension_script &&
-         cli_upcall_hooks().source_extension_script(stream, file);
+compile_block_interface &compile_block_hooks() {
+  return *installed_interface<compile_block_interface>();
 }

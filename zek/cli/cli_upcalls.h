@@ -1,14 +1,16 @@
 // What the command-table floor asks of the floors above it, beside the
 // running and reading of command lines (zek/support/command_line.h): a
-// command file's lines, an expression's value, the convenience variables,
-// the current architecture, the breakpoint commands of a script, logging
-// through the interpreter, and the completers of symbols and expressions.
-// The floor that answers installs its hook when its module is loaded;
-// until then each falls back on the behaviour its comment gives.
+// command file's lines and logging through the interpreter, an
+// expression's value, the convenience variables, the current architecture,
+// the breakpoint commands of a script, the completers of symbols and
+// expressions, and the script blocks of other languages.  Each floor that
+// answers installs its interface once at load; until then each default
+// gives the behaviour its comment names.
 #pragma once
 
 #include <cstdio>
 
+#include "zek/support/installed_interface.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/common_types.h"
 
@@ -16,70 +18,91 @@ class zekarch;
 class completion_tracker;
 struct command_line;
 
-struct cli_upcalls {
-  // Runs the lines of a command file (top); "No command loop." is raised.
-  void (*run_command_file_lines)(FILE *stream) = nullptr;
-  // Hands logging to the current interpreter, null stopping it (top); the
-  // log file is closed.
-  void (*redirect_logging)(ui_file_up logfile, bool logging_redirect,
-                           bool debug_redirect) = nullptr;
-
-  // An expression's value as an integer (value); "No expression evaluator."
-  // is raised.
-  LONGEST (*parse_eval_to_long)(const char *text) = nullptr;
-  // Whether an expression's value is true (value); as above.
-  bool (*eval_condition)(const char *text) = nullptr;
-  // The integer of convenience variable NAME, false when it has none (value);
-  // false.
-  bool (*internalvar_integer)(const char *name, LONGEST *result) = nullptr;
-  // The integer of the history reference at TEXT, *END set past it (value);
-  // false.
-  bool (*history_integer)(const char *text, const char **end, LONGEST *result) = nullptr;
-  // Sets convenience variable NAME to an integer, or empties it (value);
-  // nothing.
-  void (*set_internalvar_integer)(const char *name, LONGEST value) = nullptr;
-  void (*clear_internalvar)(const char *name) = nullptr;
-
-  // The current architecture (arch); none.
-  zekarch *(*current_architecture)() = nullptr;
-
-  // Attaches the block of a script's "commands" to breakpoints (breakpoint);
-  // "No breakpoints." is raised.
-  int (*commands_from_script)(const char *arg, command_line *control) = nullptr;
-
-  // The completions of symbol names and of an expression ending at TEXT
-  // (symtab); none.
-  void (*complete_symbols)(completion_tracker &tracker, const char *text,
-                           const char *word) = nullptr;
-  void (*complete_expression)(completion_tracker &tracker, const char *text,
-                              const char *word) = nullptr;
-
-  // Runs a script block of an extension language (the extension dispatch);
-  // "Python scripting is not supported in this copy of ZEK." is raised.
-  void (*eval_extension_block)(command_line *block) = nullptr;
-  // Runs the open script FILE by its name's suffix, true when a language
-  // other than the command language took it (the extension dispatch);
-  // false, the file is read as commands.
-  bool (*source_extension_script)(FILE *stream, const char *file) = nullptr;
-  // Compiles and runs a "compile" block in the inferior (compile); "Command
-  // not supported on this host." is raised.
-  void (*eval_compile_block)(command_line *block) = nullptr;
+// The command loop (top).
+class command_loop_interface {
+ public:
+  virtual ~command_loop_interface() = default;
+  // Runs the lines of a command file; "No command loop." is raised.
+  virtual void run_command_file_lines(FILE *stream);
+  // Hands logging to the current interpreter, null stopping it; the log
+  // file is closed.
+  virtual void redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect);
 };
+command_loop_interface &command_loop_hooks();
 
-// The installed hooks (one record for the process; main thread only).
-cli_upcalls &cli_upcall_hooks();
+// The expression evaluator (value/eval).
+class cli_expression_interface {
+ public:
+  virtual ~cli_expression_interface() = default;
+  // An expression's value as an integer; "No expression evaluator." is
+  // raised.
+  virtual LONGEST parse_eval_to_long(const char *text);
+  // Whether an expression's value is true; as above.
+  virtual bool eval_condition(const char *text);
+};
+cli_expression_interface &cli_expression_hooks();
 
-// The hooks with their fallbacks.
-void cli_run_command_file_lines(FILE *stream);
-void cli_redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect);
-LONGEST cli_parse_eval_to_long(const char *text);
-bool cli_eval_condition(const char *text);
-bool cli_internalvar_integer(const char *name, LONGEST *result);
-bool cli_history_integer(const char *text, const char **end, LONGEST *result);
-void cli_set_internalvar_integer(const char *name, LONGEST value);
-void cli_clear_internalvar(const char *name);
-zekarch *cli_current_architecture();
-int cli_commands_from_script(const char *arg, command_line *control);
-void cli_eval_extension_block(command_line *block);
-void cli_eval_compile_block(command_line *block);
-bool cli_source_extension_script(FILE *stream, const char *file);
+// The convenience variables and the value history (value/internalvar).
+class convenience_variable_interface {
+ public:
+  virtual ~convenience_variable_interface() = default;
+  // The integer of variable NAME, false when it has none; false.
+  virtual bool internalvar_integer(const char *name, LONGEST *result);
+  // The integer of the history reference at TEXT, *END set past it; false.
+  virtual bool history_integer(const char *text, const char **end, LONGEST *result);
+  // Sets variable NAME to an integer, or empties it; nothing.
+  virtual void set_internalvar_integer(const char *name, LONGEST value);
+  virtual void clear_internalvar(const char *name);
+};
+convenience_variable_interface &convenience_variable_hooks();
+
+// The current architecture (arch); none.
+class current_arch_interface {
+ public:
+  virtual ~current_arch_interface() = default;
+  virtual zekarch *current_architecture();
+};
+current_arch_interface &current_arch_hooks();
+
+// The breakpoints' "commands" of a script (breakpoint).
+class script_breakpoint_interface {
+ public:
+  virtual ~script_breakpoint_interface() = default;
+  // Attaches the block to breakpoints; "No breakpoints." is raised.
+  virtual int commands_from_script(const char *arg, command_line *control);
+};
+script_breakpoint_interface &script_breakpoint_hooks();
+
+// The completions of symbol names and of an expression ending at TEXT
+// (symtab); none.
+class symbol_completion_interface {
+ public:
+  virtual ~symbol_completion_interface() = default;
+  virtual void complete_symbols(completion_tracker &tracker, const char *text, const char *word);
+  virtual void complete_expression(completion_tracker &tracker, const char *text, const char *word);
+};
+symbol_completion_interface &symbol_completion_hooks();
+
+// The extension languages' scripts (the extension dispatch).
+class extension_script_interface {
+ public:
+  virtual ~extension_script_interface() = default;
+  // Runs a script block of an extension language; "Python scripting is not
+  // supported in this copy of ZEK." is raised.
+  virtual void eval_extension_block(command_line *block);
+  // Runs the open script FILE by its name's suffix, true when a language
+  // other than the command language took it; false, the file is read as
+  // commands.
+  virtual bool source_extension_script(FILE *stream, const char *file);
+};
+extension_script_interface &extension_script_hooks();
+
+// The compile feature (compile).
+class compile_block_interface {
+ public:
+  virtual ~compile_block_interface() = default;
+  // Compiles and runs a "compile" block in the inferior; "Command not
+  // supported on this host." is raised.
+  virtual void eval_compile_block(command_line *block);
+};
+compile_block_interface &compile_block_hooks();

@@ -49,7 +49,7 @@ int parse_number_with_trailer(const char **pp, int trailer) {
   if (*p == '$') {
     if (history_reference_at(p)) {
       LONGEST v = 0;
-      if (cli_history_integer(p, &p, &v))
+      if (convenience_variable_hooks().history_integer(p, &p, &v))
         retval = static_cast<int>(v);
       else
         stdout_puts_paged("History value must have integer type.\n");
@@ -59,7 +59,7 @@ int parse_number_with_trailer(const char **pp, int trailer) {
       std::string name(start, static_cast<size_t>(end - start));
       p = end;
       int64_t v = 0;
-      if (cli_internalvar_integer(name.c_str(), &v)) {
+      if (convenience_variable_hooks().internalvar_integer(name.c_str(), &v)) {
         retval = static_cast<int>(v);
       } else {
         stdout_puts_paged("Convenience variable must have integer value.\n");
@@ -101,12 +101,13 @@ uint64_t parse_ulongest_argument(const char **pp, int trailer) {
   if (*p == '$') {
     LONGEST v = 0;
     if (history_reference_at(p)) {
-      if (!cli_history_integer(p, &p, &v)) raise_error("History value must have integer type.");
+      if (!convenience_variable_hooks().history_integer(p, &p, &v))
+        raise_error("History value must have integer type.");
     } else {
       const char *start = p + 1;
       const char *end = variable_name_end(start);
       std::string name(start, static_cast<size_t>(end - start));
-      if (!cli_internalvar_integer(name.c_str(), &v))
+      if (!convenience_variable_hooks().internalvar_integer(name.c_str(), &v))
         raise_error("Convenience variable $%s does not have integer value.", name.c_str());
       p = end;
     }

@@ -56,7 +56,7 @@ void command_name_completer_brkchars(cmd_list_element *, completion_tracker &, c
 
 void symbol_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
                       const char *word) {
-  if (cli_upcall_hooks().complete_symbols) cli_upcall_hooks().complete_symbols(tracker, text, word);
+  symbol_completion_hooks().complete_symbols(tracker, text, word);
 }
 
 void default_completer_brkchars(cmd_list_element *, completion_tracker &, const char *,
@@ -68,8 +68,7 @@ void null_completer(cmd_list_element *, completion_tracker &, const char *, cons
 
 void expression_text_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
                                const char *word) {
-  if (cli_upcall_hooks().complete_expression)
-    cli_upcall_hooks().complete_expression(tracker, text, word);
+  symbol_completion_hooks().complete_expression(tracker, text, word);
 }
 
 const char *advance_to_expression_word(completion_tracker &tracker, const char *text) {

@@ -543,7 +543,10 @@ void _initialize_compile() {
       "triplet will be searched in $PATH.",
       nullptr, show_compile_ocra, &cli_lists.setlist, &cli_lists.showlist);
 
-  cli_upcall_hooks().eval_compile_block = eval_compile_block;
+  static class : public compile_block_interface {
+    void eval_compile_block(command_line *block) override { ::eval_compile_block(block); }
+  } compile_answers;
+  install_hooks<compile_block_interface>(compile_answers);
   compile_language_hook_record().c_instance = c_get_compile_context;
   compile_language_hook_record().c_program = c_compile_program;
   install_compile_loc_hooks();

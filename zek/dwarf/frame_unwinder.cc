@@ -364,8 +364,14 @@ CORE_ADDR evaluate_cfa_expression(const uint8_t *exp, uint64_t len, int addr_siz
 
 namespace {
 // Each new SPARC architecture gets its CFI rules from here.
+class sparc_cfi final : public sparc_cfi_interface {
+ public:
+  void init_sparc32_cfi(zekarch *arch) override { dwarf2_init_sparc32_cfi(arch); }
+};
+
 const bool sparc_cfi_installed = [] {
-  arch_upcall_hooks().init_sparc32_cfi = dwarf2_init_sparc32_cfi;
+  static sparc_cfi answers;
+  install_hooks<sparc_cfi_interface>(answers);
   return true;
 }();
 }  // namespace

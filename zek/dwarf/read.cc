@@ -503,9 +503,15 @@ void elf_read_dwarf_psymbols(objfile *of) {
 }
 
 // The ELF reader reads a file's DWARF through here.
+class elf_dwarf final : public dwarf_reader_interface {
+ public:
+  bool elf_read_dwarf(objfile *of) override { return ::elf_read_dwarf(of); }
+  void elf_read_dwarf_psymbols(objfile *of) override { ::elf_read_dwarf_psymbols(of); }
+};
+
 const bool elf_dwarf_installed = [] {
-  symtab_upcall_hooks().elf_read_dwarf = elf_read_dwarf;
-  symtab_upcall_hooks().elf_read_dwarf_psymbols = elf_read_dwarf_psymbols;
+  static elf_dwarf answers;
+  install_hooks<dwarf_reader_interface>(answers);
   return true;
 }();
 

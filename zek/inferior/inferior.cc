@@ -62,8 +62,8 @@ void exit_inferior_1(inferior *inf, bool silent) {
   }
   inf->detach_after_vfork = false;
   inf->stop_soon = NO_STOP_QUIETLY;
-  upcall_invalidate_all_regcaches();
-  upcall_reinit_frame_cache();
+  frame_cache_hooks().invalidate_all_regcaches();
+  frame_cache_hooks().reinit_frame_cache();
 }
 
 }  // namespace
@@ -233,7 +233,7 @@ int count_inferiors() { return static_cast<int>(all_inferiors().size()); }
 
 std::string inferior_pid_text(int pid) {
   if (pid == 0) return "<null>";
-  return upcall_pid_to_str(ptid_t{pid, 0, 0});
+  return process_name_hooks().pid_to_str(ptid_t{pid, 0, 0});
 }
 
 void announce_selected_inferior(ui_out *uiout) {

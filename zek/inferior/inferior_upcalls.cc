@@ -1,30 +1,34 @@
 // The execution records' hooks into the floors above: see inferior_upcalls.h.
 #include "zek/inferior/inferior_upcalls.h"
 
-inferior_upcalls &inferior_upcall_hooks() {
-  static inferior_upcalls hooks;
-  return hooks;
-}
+#include "zek/support/installed_interface.h"
 
-void upcall_reinit_frame_cache() {
-  if (inferior_upcall_hooks().reinit_frame_cache) inferior_upcall_hooks().reinit_frame_cache();
-}
+void frame_cache_interface::reinit_frame_cache() {}
+void frame_cache_interface::invalidate_all_regcaches() {}
+void frame_cache_interface::clear_inline_frame_state(ptid_t) {}
+frame_cache_interface &frame_cache_hooks() { return *installed_interface<frame_cache_interface>(); }
 
-void upcall_invalidate_all_regcaches() {
-  if (inferior_upcall_hooks().invalidate_all_regcaches)
-    inferior_upcall_hooks().invalidate_all_regcaches();
-}
-
-std::string upcall_pid_to_str(ptid_t ptid) {
-  if (inferior_upcall_hooks().pid_to_str) return inferior_upcall_hooks().pid_to_str(ptid);
+std::string process_name_interface::pid_to_str(ptid_t ptid) {
   return "process " + std::to_string(ptid.pid);
 }
-
-bool upcall_shared_address_space() {
-  return inferior_upcall_hooks().shared_address_space &&
-         inferior_upcall_hooks().shared_address_space();
+process_name_interface &process_name_hooks() {
+  return *installed_interface<process_name_interface>();
 }
 
-bool upcall_global_solist() {
-  return inferior_upcall_hooks().global_solist && inferior_upcall_hooks().global_solist();
+bool address_space_interface::shared_address_space() { return false; }
+bool address_space_interface::global_solist() { return false; }
+address_space_interface &address_space_hooks() {
+  return *installed_interface<address_space_interface>();
+}
+
+void program_space_symbols_interface::forget_shared_libraries() {}
+void program_space_symbols_interface::free_all_objfiles() {}
+program_space_symbols_interface &program_space_symbols_hooks() {
+  return *installed_interface<program_space_symbols_interface>();
+}
+
+void thread_breakpoint_interface::release_exited_thread_breakpoints(thread_info *) {}
+void thread_breakpoint_interface::free_bpstat_chain(bpstat **) {}
+thread_breakpoint_interface &thread_breakpoint_hooks() {
+  return *installed_interface<thread_breakpoint_interface>();
 }

@@ -36,7 +36,7 @@ void call_adapted(void (*func)(void *, void *), void *container, void *value) {
   reinterpret_cast<void (*)(T *, void *)>(func)(static_cast<T *>(container), value);
 }
 
-bool shared_address_space() { return upcall_shared_address_space(); }
+bool shared_address_space() { return address_space_hooks().shared_address_space(); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void rebuild_address_spaces() {
   address_space *shared = shared_address_space() ? new_address_space() : nullptr;
   for (program_space *ps : s.spaces) ps->aspace = shared != nullptr ? shared : new_address_space();
   for (address_space *aspace : old) free_address_space(aspace);
-  bool global_solist = upcall_global_solist();
+  bool global_solist = address_space_hooks().global_solist();
   for (inferior *inf : all_inferiors())
     inf->aspace = global_solist ? address_space_for_new_program_space() : inf->pspace->aspace;
 }
@@ -96,9 +96,8 @@ program_space::~program_space() {
   state().current = this;
   // The executable and the core file belong to the exec and core targets,
   // which keep one each for the first program space: nothing to close here.
-  const inferior_upcalls &up = inferior_upcall_hooks();
-  if (up.forget_shared_libraries) up.forget_shared_libraries();
-  if (up.free_all_objfiles) up.free_all_objfiles();
+  program_space_symbols_hooks().forget_shared_libraries();
+  program_space_symbols_hooks().free_all_objfiles();
   if (!shared_address_space() && aspace != nullptr) free_address_space(aspace);
   clear_solib_change_lists(this);
   registry_container_free_data(&program_space_data_registry(), call_adapted<program_space>, this,
@@ -127,7 +126,7 @@ void set_current_program_space(program_space *pspace) {
   zek_assert_as(pspace != nullptr, "pspace != NULL");
   if (state().current == pspace) return;
   state().current = pspace;
-  upcall_reinit_frame_cache();
+  frame_cache_hooks().reinit_frame_cache();
 }
 
 const std::vector<program_space *> &all_program_spaces() {

@@ -71,10 +71,7 @@ thread_info::thread_info(inferior *inf_, ptid_t ptid_) : ptid(ptid_), inf(inf_) 
   suspend.pending_waitstatus.kind = TARGET_WAITKIND_IGNORE;
 }
 
-thread_info::~thread_info() {
-  if (inferior_upcall_hooks().free_bpstat_chain)
-    inferior_upcall_hooks().free_bpstat_chain(&control.stop_bpstat);
-}
+thread_info::~thread_info() { thread_breakpoint_hooks().free_bpstat_chain(&control.stop_bpstat); }
 
 void thread_info::set_run_state(bool running) {
   if (running) {
@@ -126,7 +123,7 @@ thread_info *add_thread_announced_with_data(ptid_t ptid,
   thread_info *tp = add_thread_silent(ptid);
   tp->target_data = std::move(data);
   if (event_printing.print_thread_events)
-    stdout_printf_unpaged("[New %s]\n", upcall_pid_to_str(ptid).c_str());
+    stdout_printf_unpaged("[New %s]\n", process_name_hooks().pid_to_str(ptid).c_str());
   annotation_new_thread();
   return tp;
 }
@@ -141,11 +138,10 @@ void mark_thread_exited(thread_info *tp, bool silent) {
   if (tp->state == THREAD_EXITED) return;
   zek::observers::events.thread_exit.notify(tp, silent ? 1 : 0);
   tp->state = THREAD_EXITED;
-  const inferior_upcalls &up = inferior_upcall_hooks();
-  if (up.release_exited_thread_breakpoints) up.release_exited_thread_breakpoints(tp);
-  if (up.free_bpstat_chain) up.free_bpstat_chain(&tp->control.stop_bpstat);
+  thread_breakpoint_hooks().release_exited_thread_breakpoints(tp);
+  thread_breakpoint_hooks().free_bpstat_chain(&tp->control.stop_bpstat);
   cancel_thread_execution_command(tp);
-  if (up.clear_inline_frame_state) up.clear_inline_frame_state(tp->ptid);
+  frame_cache_hooks().clear_inline_frame_state(tp->ptid);
 }
 
 void reset_thread_list() {
@@ -301,7 +297,7 @@ void switch_to_thread(thread_info *thr) {
   zek_assert_as(thr != nullptr, "thr != NULL");
   if (thr->ptid == inferior_ptid && thr->inf == current_inferior()) return;
   switch_to_thread_without_registers(thr);
-  upcall_reinit_frame_cache();
+  frame_cache_hooks().reinit_frame_cache();
 }
 
 void switch_to_thread_without_registers(thread_info *thr) {
@@ -313,7 +309,7 @@ void switch_to_thread_without_registers(thread_info *thr) {
 void switch_to_no_thread() {
   if (inferior_ptid == null_ptid) return;
   inferior_ptid = null_ptid;
-  upcall_reinit_frame_cache();
+  frame_cache_hooks().reinit_frame_cache();
 }
 
 void validate_registers_access() {

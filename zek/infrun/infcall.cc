@@ -652,12 +652,18 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
 
 namespace {
 // Expressions call functions of the program through here.
-const bool value_calls_installed = [] {
-  value_upcall_hooks().call_function = [](value *function, type *default_return_type,
-                                          const std::vector<value *> &args) {
+class hand_calls final : public inferior_call_interface {
+ public:
+  value *call_function(value *function, type *default_return_type,
+                       const std::vector<value *> &args) override {
     std::vector<value *> coerced(args);
     return call_function_by_hand_dummy(function, default_return_type, coerced, nullptr, nullptr);
-  };
+  }
+};
+
+const bool value_calls_installed = [] {
+  static hand_calls answers;
+  install_hooks<inferior_call_interface>(answers);
   return true;
 }();
 }  // namespace

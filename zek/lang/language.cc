@@ -436,13 +436,19 @@ range_check_setting range_check() { return state().range_value; }
 
 namespace {
 // Every variable is read by its own language's reader.
-const bool variable_reading_installed = [] {
-  value_upcall_hooks().read_variable = [](symbol *var, const block *var_block, frame_info *frame) {
+class language_readers final : public variable_reader_interface {
+ public:
+  value *read_variable(symbol *var, const block *var_block, frame_info *frame) override {
     const language_defn *lang = language_by_code(var->lang);
     zek_assert_as(lang != nullptr, "lang != NULL");
     zek_assert_as(lang->la_read_var_value != nullptr, "lang->la_read_var_value != NULL");
     return lang->la_read_var_value(var, var_block, frame);
-  };
+  }
+};
+
+const bool variable_reading_installed = [] {
+  static language_readers answers;
+  install_hooks<variable_reader_interface>(answers);
   return true;
 }();
 }  // namespace

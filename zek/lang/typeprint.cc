@@ -32,6 +32,7 @@
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_ops.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/value_upcalls.h"
 #include "zeksupport/errors.h"
 
@@ -329,12 +330,15 @@ value *evaluate_without_effects(expression *expr) {
     if (oplen <= 0) return nullptr;
     pos += oplen;
   }
-  value_upcalls &hooks = value_upcall_hooks();
-  auto saved = hooks.call_function;
-  hooks.call_function = [](value *, type *, const std::vector<value *> &) -> value * {
-    raise_error("no calls while reading a type");
-  };
-  scope_exit restore([&hooks, saved] { hooks.call_function = saved; });
+  static class : public inferior_call_interface {
+    value *call_function(value *, type *, const std::vector<value *> &) override {
+      raise_error("no calls while reading a type");
+    }
+  } no_calls;
+  inferior_call_interface *&calls = installed_interface<inferior_call_interface>();
+  inferior_call_interface *saved = calls;
+  calls = &no_calls;
+  scope_exit restore([&calls, saved] { calls = saved; });
   try {
     return evaluate_full_expression(expr);
   } catch (const zek_exception_error &) {

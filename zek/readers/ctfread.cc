@@ -811,8 +811,14 @@ void ctf_read_partial_symbols(objfile *of) {
 
 namespace {
 // The ELF reader reads a file's CTF through here.
+class elf_ctf final : public ctf_reader_interface {
+ public:
+  void elf_read_ctf(objfile *of) override { ctf_read_partial_symbols(of); }
+};
+
 const bool elf_ctf_installed = [] {
-  symtab_upcall_hooks().elf_read_ctf = ctf_read_partial_symbols;
+  static elf_ctf answers;
+  install_hooks<ctf_reader_interface>(answers);
   return true;
 }();
 }  // namespace

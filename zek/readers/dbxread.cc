@@ -697,11 +697,17 @@ const sym_fns &elf_stabs_sym_fns() {
 }
 
 // The ELF reader reads a file's stabs through here.
-const bool elf_stabs_installed = [] {
-  symtab_upcall_hooks().elf_read_stabs = [](objfile *of, vof_section *stab, vof_section *strings) {
+class elf_stabs final : public stabs_reader_interface {
+ public:
+  const sym_fns *elf_read_stabs(objfile *of, vof_section *stab, vof_section *strings) override {
     stabs_in_elf_build(of, stab, strings);
     return &elf_stabs_sym_fns();
-  };
+  }
+};
+
+const bool elf_stabs_installed = [] {
+  static elf_stabs answers;
+  install_hooks<stabs_reader_interface>(answers);
   return true;
 }();
 

@@ -194,8 +194,7 @@ void remote_target::shutdown() {
   inferior_ptid = null_ptid;
   // The breakpoints left with the board: what the exit observers delete
   // must not be taken out of a target that is gone.
-  if (target_upcall_hooks().mark_locations_not_inserted)
-    target_upcall_hooks().mark_locations_not_inserted();
+  breakpoint_shadow_hooks().mark_locations_not_inserted();
   discard_all_inferiors();
   delete this;
 }

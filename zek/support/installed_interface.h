@@ -4,14 +4,29 @@
 // runs: not session state.
 #pragma once
 
+#include <type_traits>
+
 #include "zeksupport/errors.h"
+
+// INTERFACE's own defaults.
+template <typename Interface>
+Interface &interface_defaults() {
+  static Interface defaults;
+  return defaults;
+}
 
 // The slot of INTERFACE's installed answers (its defaults until then).
 template <typename Interface>
 Interface *&installed_interface() {
-  static Interface defaults;
-  static Interface *answers = &defaults;
+  static Interface *answers = &interface_defaults<Interface>();
   return answers;
+}
+
+// Puts ANSWERS in as INTERFACE's, for the process (named, not deduced: the
+// answers are of a class derived from it).
+template <typename Interface>
+void install_hooks(std::type_identity_t<Interface> &answers) {
+  installed_interface<Interface>() = &answers;
 }
 
 // The default of an ask that nothing installed answers.

@@ -467,8 +467,7 @@ void init_screen_size() {
   if (zek_session.batch_flag) {
     pager_config.lines_per_page = UNLIMITED_SIZE;
     pager_config.chars_per_line = UNLIMITED_SIZE;
-  } else if (int w = 0, h = 0; support_upcall_hooks().text_window_command_size &&
-                               support_upcall_hooks().text_window_command_size(&w, &h)) {
+  } else if (int w = 0, h = 0; text_window_hooks().command_size(&w, &h)) {
     pager_config.lines_per_page = static_cast<unsigned int>(h);
     pager_config.chars_per_line = static_cast<unsigned int>(w);
   } else {

@@ -106,11 +106,10 @@ secondary_prompt_scope::~secondary_prompt_scope() {
 
 char *zek_readline_wrapper(const char *prompt) {
   secondary_prompt_scope nested;
-  if (auto read_in_window = support_upcall_hooks().text_window_read_line) {
-    flush_stream(zek_stdout);
-    char *line = nullptr;
-    if (read_in_window(prompt ? prompt : "", &line)) return line;
-  }
+  // While the text windows hold the terminal the answer is theirs to read.
+  flush_stream(zek_stdout);
+  if (char *answer = nullptr; text_window_hooks().read_line(prompt ? prompt : "", &answer))
+    return answer;
   // The prompt is the line editor's: it does not go through the pager.
   if (prompt && *prompt) {
     flush_stream(zek_stdout);

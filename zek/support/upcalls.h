@@ -1,8 +1,8 @@
 // What the support floor asks of the floors above it while it runs: the
-// interruptible poll, the quit of the command loop, two named styles and
-// the target character set.  The floor that answers installs its hook when
-// its module is loaded; until then each falls back on the plain behaviour
-// its comment gives.
+// interruptible poll and the quit of the command loop, two named styles,
+// the target character set and the text windows.  Each floor that answers
+// installs its interface once at load; until then each default gives the
+// plain behaviour its comment names.
 #pragma once
 
 #include <poll.h>
@@ -10,34 +10,55 @@
 #include <cstddef>
 #include <string>
 
+#include "zek/support/installed_interface.h"
+
 class zekarch;
 struct ui_file_style;
 
-struct support_upcalls {
-  // poll, woken early by the user's interrupt (top/event_top); plain poll.
-  int (*poll_interruptible)(pollfd *fds, size_t count, int timeout_ms) = nullptr;
-  // Leaves the debugger as "quit" does (top); the quit is raised instead.
-  void (*quit_debugger)() = nullptr;
-  // The "address" and "highlight" styles as set (cli/cli_style); no style.
-  const ui_file_style &(*address_style)() = nullptr;
-  const ui_file_style &(*highlight_style)() = nullptr;
-  // A host character in the target character set of ARCH: sets *CONVERTED
-  // (empty when the set has none) and returns the set's name (value/charset);
-  // the byte as it is.
-  const char *(*host_char_to_target)(zekarch *arch, unsigned char c,
-                                     std::string *converted) = nullptr;
-  // The command window's width and height while the text windows are on
-  // (tui); false, the terminal's size is used.
-  bool (*text_window_command_size)(int *width, int *height) = nullptr;
-  // Reads an answer (a query's, the page prompt's) after PROMPT in the
-  // command window while the text windows hold the terminal (tui): sets
-  // *LINE (heap, null at end of input) and returns true; false, the
-  // console's own reading.
-  bool (*text_window_read_line)(const char *prompt, char **line) = nullptr;
+// The user's interrupt and quit (top/event_top).
+class quit_interface {
+ public:
+  virtual ~quit_interface() = default;
+  // poll, woken early by the user's interrupt; a plain poll.
+  virtual int poll_interruptible(pollfd *fds, size_t count, int timeout_ms);
+  // Leaves the debugger as "quit" does; nothing, the quit is raised instead.
+  virtual void quit_debugger();
 };
+quit_interface &quit_hooks();
 
-// The installed hooks (one record for the process; main thread only).
-support_upcalls &support_upcall_hooks();
+// The "address" and "highlight" styles as set (cli/cli_style); no style.
+class output_style_interface {
+ public:
+  virtual ~output_style_interface() = default;
+  virtual const ui_file_style &address_style();
+  virtual const ui_file_style &highlight_style();
+};
+output_style_interface &output_style_hooks();
+
+// The target character set (value/charset).
+class target_charset_interface {
+ public:
+  virtual ~target_charset_interface() = default;
+  // A host character in the target character set of ARCH: sets *CONVERTED
+  // (empty when the set has none) and returns the set's name; the byte as
+  // it is, in a set without a name.
+  virtual const char *host_char_to_target(zekarch *arch, unsigned char c, std::string *converted);
+};
+target_charset_interface &target_charset_hooks();
+
+// The text windows while they hold the terminal (tui).
+class text_window_interface {
+ public:
+  virtual ~text_window_interface() = default;
+  // The command window's width and height; false, the terminal's size is
+  // used.
+  virtual bool command_size(int *width, int *height);
+  // Reads an answer (a query's, the page prompt's) after PROMPT in the
+  // command window: sets *LINE (heap, null at end of input) and returns
+  // true; false, the console's own reading.
+  virtual bool read_line(const char *prompt, char **line);
+};
+text_window_interface &text_window_hooks();
 
 // poll over FDS that returns -1 with errno EINTR when the user interrupts.
 int select_interruptible(pollfd *fds, size_t count, int timeout_ms);

@@ -124,9 +124,7 @@ int parse_c_escape(zekarch *arch, const char **pos) {
   const int value = static_cast<int>(e.value);
   const unsigned char host_byte = static_cast<unsigned char>(value);
   std::string converted(1, static_cast<char>(host_byte));
-  const char *target = "";
-  if (support_upcall_hooks().host_char_to_target)
-    target = support_upcall_hooks().host_char_to_target(arch, host_byte, &converted);
+  const char *target = target_charset_hooks().host_char_to_target(arch, host_byte, &converted);
   if (converted.size() != 1)
     raise_error(
         "The escape sequence `\\%c' is equivalent to plain `%c', which has no equivalent\n"

@@ -296,7 +296,7 @@ void check_quit() {
 void quit_now() {
   if (zek_warnings.sync_quit_force_run) {
     zek_warnings.sync_quit_force_run = false;
-    if (support_upcall_hooks().quit_debugger) support_upcall_hooks().quit_debugger();
+    quit_hooks().quit_debugger();
   }
   // The dummy target never hands the terminal back, so no signal note.
   raise_quit("Quit");

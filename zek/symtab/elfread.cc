@@ -33,15 +33,10 @@ void elf_new_init(objfile *) {}
 void elf_finish(objfile *) {}
 void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
 void elf_reader_read(objfile *of, unsigned add_flags);
-void elf_read_psymbols(objfile *of) {
-  if (symtab_upcall_hooks().elf_read_dwarf_psymbols)
-    symtab_upcall_hooks().elf_read_dwarf_psymbols(of);
-}
+void elf_read_psymbols(objfile *of) { dwarf_reader_hooks().elf_read_dwarf_psymbols(of); }
 
 // Whether the file has DWARF; the DWARF reader then installs its table.
-bool read_elf_dwarf(objfile *of) {
-  return symtab_upcall_hooks().elf_read_dwarf && symtab_upcall_hooks().elf_read_dwarf(of);
-}
+bool read_elf_dwarf(objfile *of) { return dwarf_reader_hooks().elf_read_dwarf(of); }
 
 // Stabs in ".stab" with their strings in ".stabstr": the reader table of
 // a file that has them, or null.
@@ -49,9 +44,8 @@ const sym_fns *read_elf_stabs(objfile *of) {
   if (of->flags & OBJF_SKIP_DEBUG_INFO) return nullptr;
   vof_section *stab = vof_section_by_name(of->ovof, ".stab");
   vof_section *strings = vof_section_by_name(of->ovof, ".stabstr");
-  if (stab == nullptr || strings == nullptr || !symtab_upcall_hooks().elf_read_stabs)
-    return nullptr;
-  return symtab_upcall_hooks().elf_read_stabs(of, stab, strings);
+  if (stab == nullptr || strings == nullptr) return nullptr;
+  return stabs_reader_hooks().elf_read_stabs(of, stab, strings);
 }
 
 // The probes of a file, kept with its handle so that every objfile of the
@@ -61,8 +55,7 @@ using probe_list = std::vector<std::unique_ptr<probe>>;
 
 registry_data *probe_key() {
   static registry_data *const key = register_vof_data_key(nullptr, [](void *, void *value) {
-    if (symtab_upcall_hooks().free_probes)
-      symtab_upcall_hooks().free_probes(static_cast<probe_list *>(value));
+    probe_reader_hooks().free_probes(static_cast<probe_list *>(value));
   });
   return key;
 }
@@ -70,11 +63,11 @@ registry_data *probe_key() {
 const probe_list &elf_probes_of(objfile *of) {
   auto *probes = static_cast<probe_list *>(fetch_vof_data(of->ovof, probe_key()));
   if (probes == nullptr) {
-    if (!symtab_upcall_hooks().read_probes) {
+    probes = probe_reader_hooks().read_probes(of);
+    if (probes == nullptr) {
       static const probe_list *const none = new probe_list;
       return *none;
     }
-    probes = symtab_upcall_hooks().read_probes(of);
     store_vof_data(of->ovof, probe_key(), probes);
   }
   return *probes;
@@ -335,7 +328,7 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
     } else if (ctf_section) {
       // CTF is read only when there is neither DWARF nor a separate file.
       objfile_set_sym_fns(of, &elf_sym_fns);
-      if (symtab_upcall_hooks().elf_read_ctf) symtab_upcall_hooks().elf_read_ctf(of);
+      ctf_reader_hooks().elf_read_ctf(of);
     }
   }
 }

@@ -28,8 +28,7 @@ const listing_seam_hooks &listing_hooks() { return hooks(); }
 std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                   int default_line) {
   if (!hooks().decode_list_location) {
-    if (!symtab_upcall_hooks().decode_list_location) return {};
-    return symtab_upcall_hooks().decode_list_location(text, default_file, default_line);
+    return list_location_hooks().decode_list_location(text, default_file, default_line);
   }
   return hooks().decode_list_location(text, default_file, default_line);
 }

@@ -15,6 +15,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/solib.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
@@ -421,9 +422,17 @@ bool pc_in_named_section(uint64_t pc, const char *name) {
 
 namespace {
 
-// A program space going away frees its object files.
+// A program space going away forgets its shared libraries and frees its
+// object files.
+class program_space_symbols final : public program_space_symbols_interface {
+ public:
+  void forget_shared_libraries() override { ::forget_shared_libraries(); }
+  void free_all_objfiles() override { ::free_all_objfiles(); }
+};
+
 const bool objfiles_hook_installed = [] {
-  inferior_upcall_hooks().free_all_objfiles = free_all_objfiles;
+  static program_space_symbols answers;
+  install_hooks<program_space_symbols_interface>(answers);
   return true;
 }();
 

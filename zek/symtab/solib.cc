@@ -29,7 +29,6 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
 #include "zek/inferior/inferior.h"
-#include "zek/inferior/inferior_upcalls.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/target_access.h"
 #include "zek/support/callback_hold.h"
@@ -631,13 +630,3 @@ void _initialize_solib() {
       "This takes precedence over the environment variables PATH and LD_LIBRARY_PATH.",
       set_solib_search_path, show_solib_search_path, &cli_lists.setlist, &cli_lists.showlist);
 }
-
-namespace {
-
-// A program space going away forgets its shared libraries.
-const bool solib_hook_installed = [] {
-  inferior_upcall_hooks().forget_shared_libraries = forget_shared_libraries;
-  return true;
-}();
-
-}  // namespace

@@ -190,12 +190,20 @@ void complete_expression_or_symbols(completion_tracker &tracker, const char *tex
 
 namespace {
 
-const bool cli_completion_hooks_installed = [] {
-  cli_upcall_hooks().complete_symbols = [](completion_tracker &tracker, const char *text,
-                                           const char *word) {
+class symbol_completions final : public symbol_completion_interface {
+ public:
+  void complete_symbols(completion_tracker &tracker, const char *text, const char *word) override {
     default_symbol_completer(nullptr, tracker, text, word);
-  };
-  cli_upcall_hooks().complete_expression = complete_expression_or_symbols;
+  }
+  void complete_expression(completion_tracker &tracker, const char *text,
+                           const char *word) override {
+    complete_expression_or_symbols(tracker, text, word);
+  }
+};
+
+const bool cli_completion_hooks_installed = [] {
+  static symbol_completions answers;
+  install_hooks<symbol_completion_interface>(answers);
   return true;
 }();
 

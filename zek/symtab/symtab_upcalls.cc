@@ -1,14 +1,51 @@
 // The symbol tables' hooks into the floors above: see symtab_upcalls.h.
 #include "zek/symtab/symtab_upcalls.h"
 
+#include "zek/support/installed_interface.h"
+#include "zek/symtab/symtab.h"
 #include "zek/symtab/symfile.h"
 
-symtab_upcalls &symtab_upcall_hooks() {
-  static symtab_upcalls hooks;
-  return hooks;
+bool dwarf_reader_interface::elf_read_dwarf(objfile *) { return false; }
+void dwarf_reader_interface::elf_read_dwarf_psymbols(objfile *) {}
+dwarf_reader_interface &dwarf_reader_hooks() {
+  return *installed_interface<dwarf_reader_interface>();
 }
 
-void reset_all_breakpoint_locations() {
-  if (symtab_upcall_hooks().reset_breakpoint_locations)
-    symtab_upcall_hooks().reset_breakpoint_locations();
+const sym_fns *stabs_reader_interface::elf_read_stabs(objfile *, vof_section *, vof_section *) {
+  return nullptr;
 }
+stabs_reader_interface &stabs_reader_hooks() {
+  return *installed_interface<stabs_reader_interface>();
+}
+
+void ctf_reader_interface::elf_read_ctf(objfile *) {}
+ctf_reader_interface &ctf_reader_hooks() { return *installed_interface<ctf_reader_interface>(); }
+
+std::vector<std::unique_ptr<probe>> *probe_reader_interface::read_probes(objfile *) {
+  return nullptr;
+}
+void probe_reader_interface::free_probes(std::vector<std::unique_ptr<probe>> *) {}
+probe_reader_interface &probe_reader_hooks() {
+  return *installed_interface<probe_reader_interface>();
+}
+
+std::vector<symtab_and_line> list_location_interface::decode_list_location(const char **, symtab *,
+                                                                           int) {
+  return {};
+}
+list_location_interface &list_location_hooks() {
+  return *installed_interface<list_location_interface>();
+}
+
+void breakpoint_reset_interface::reset_breakpoint_locations() {}
+breakpoint_reset_interface &breakpoint_reset_hooks() {
+  return *installed_interface<breakpoint_reset_interface>();
+}
+
+bool target_file_interface::filesystem_is_local() { return true; }
+vof *target_file_interface::open_target_file(const char *, const char *) {
+  raise_not_supported("Opening the target's files");
+}
+target_file_interface &target_file_hooks() { return *installed_interface<target_file_interface>(); }
+
+void reset_all_breakpoint_locations() { breakpoint_reset_hooks().reset_breakpoint_locations(); }

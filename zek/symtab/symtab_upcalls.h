@@ -1,13 +1,15 @@
 // What the symbol tables ask of the floors above them: the readers of an
 // ELF file's DWARF, stabs and CTF, the file's probes, the location decoder
 // of the listing, the re-setting of breakpoints once the symbols change,
-// and the target's files for "target:" names.  The floor that answers
-// installs its hook when its module is loaded; until then each falls back
-// on the plain behaviour its comment gives.
+// and the target's files for "target:" names.  Each floor that answers
+// installs its interface once at load; until then each default gives the
+// plain behaviour its comment names.
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "zek/support/installed_interface.h"
 
 class probe;
 struct objfile;
@@ -17,37 +19,77 @@ struct symtab_and_line;
 struct vof;
 struct vof_section;
 
-struct symtab_upcalls {
-  // Whether an ELF file has DWARF, its reader table then chosen and
-  // installed (dwarf/read); no DWARF.
-  bool (*elf_read_dwarf)(objfile *of) = nullptr;
-  // The partial symtabs of an ELF file whose DWARF is read lazily
-  // (dwarf/read); none.
-  void (*elf_read_dwarf_psymbols)(objfile *of) = nullptr;
-  // Reads the stabs in STAB with their strings in STRINGS and returns the
-  // reader table of such a file (readers/dbxread); left unread.
-  const sym_fns *(*elf_read_stabs)(objfile *of, vof_section *stab, vof_section *strings) = nullptr;
-  // The partial symtabs of an ELF file's CTF (readers/ctfread); none.
-  void (*elf_read_ctf)(objfile *of) = nullptr;
-  // A file's probes of every kind, on the heap, and their release
-  // (breakpoint/probe); no probes.
-  std::vector<std::unique_ptr<probe>> *(*read_probes)(objfile *of) = nullptr;
-  void (*free_probes)(std::vector<std::unique_ptr<probe>> *probes) = nullptr;
-  // A location parsed from the head of *TEXT (advanced past it) and
-  // resolved in list mode against the defaults (breakpoint/line_location);
-  // no places.
-  std::vector<symtab_and_line> (*decode_list_location)(const char **text, symtab *default_file,
-                                                       int default_line) = nullptr;
-  // Re-sets every breakpoint's locations from the symbols (breakpoint);
-  // nothing.
-  void (*reset_breakpoint_locations)() = nullptr;
-  // Whether the top target's files are the host's (target); they are.
-  bool (*target_filesystem_is_local)() = nullptr;
-  // A "target:" file opened through the target's file I/O with a new
-  // reference, or null with the object-file library's error set (target);
-  // only asked when the file system is not local.
-  vof *(*open_target_file)(const char *name, const char *format) = nullptr;
+// An ELF file's DWARF (dwarf/read).
+class dwarf_reader_interface {
+ public:
+  virtual ~dwarf_reader_interface() = default;
+  // Whether the file has DWARF, its reader table then chosen and
+  // installed; no DWARF.
+  virtual bool elf_read_dwarf(objfile *of);
+  // The partial symtabs of a file whose DWARF is read lazily; none.
+  virtual void elf_read_dwarf_psymbols(objfile *of);
 };
+dwarf_reader_interface &dwarf_reader_hooks();
 
-// The installed hooks (one record for the process; main thread only).
-symtab_upcalls &symtab_upcall_hooks();
+// An ELF file's stabs (readers/dbxread).
+class stabs_reader_interface {
+ public:
+  virtual ~stabs_reader_interface() = default;
+  // Reads the stabs in STAB with their strings in STRINGS and returns the
+  // reader table of such a file; null, left unread.
+  virtual const sym_fns *elf_read_stabs(objfile *of, vof_section *stab, vof_section *strings);
+};
+stabs_reader_interface &stabs_reader_hooks();
+
+// An ELF file's CTF (readers/ctfread).
+class ctf_reader_interface {
+ public:
+  virtual ~ctf_reader_interface() = default;
+  // The partial symtabs of the file's CTF; none.
+  virtual void elf_read_ctf(objfile *of);
+};
+ctf_reader_interface &ctf_reader_hooks();
+
+// A file's probes of every kind (breakpoint/probe).
+class probe_reader_interface {
+ public:
+  virtual ~probe_reader_interface() = default;
+  // The probes, on the heap, and their release; null, no probes.
+  virtual std::vector<std::unique_ptr<probe>> *read_probes(objfile *of);
+  virtual void free_probes(std::vector<std::unique_ptr<probe>> *probes);
+};
+probe_reader_interface &probe_reader_hooks();
+
+// The location decoder of the listing (breakpoint/line_location).
+class list_location_interface {
+ public:
+  virtual ~list_location_interface() = default;
+  // A location parsed from the head of *TEXT (advanced past it) and
+  // resolved in list mode against the defaults; no places, the text left
+  // as it was.
+  virtual std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
+                                                            int default_line);
+};
+list_location_interface &list_location_hooks();
+
+// Re-sets every breakpoint's locations from the symbols (breakpoint);
+// nothing.
+class breakpoint_reset_interface {
+ public:
+  virtual ~breakpoint_reset_interface() = default;
+  virtual void reset_breakpoint_locations();
+};
+breakpoint_reset_interface &breakpoint_reset_hooks();
+
+// The top target's files for "target:" names (target).
+class target_file_interface {
+ public:
+  virtual ~target_file_interface() = default;
+  // Whether the top target's files are the host's; they are.
+  virtual bool filesystem_is_local();
+  // A file opened through the target's file I/O with a new reference, or
+  // null with the object-file library's error set; only asked when the
+  // file system is not local.
+  virtual vof *open_target_file(const char *name, const char *format);
+};
+target_file_interface &target_file_hooks();

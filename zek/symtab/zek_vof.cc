@@ -157,12 +157,10 @@ void zek_vof_unref(vof *handle) {
 
 vof *zek_vof_open(const char *name, const char *target, int fd) {
   if (is_target_filename(name)) {
-    const symtab_upcalls &hooks = symtab_upcall_hooks();
-    if (hooks.target_filesystem_is_local && hooks.open_target_file &&
-        !hooks.target_filesystem_is_local()) {
+    if (!target_file_hooks().filesystem_is_local()) {
       zek_assert_as(fd == -1, "fd == -1");
       // The target's files may change under the same name: never shared.
-      return hooks.open_target_file(name, target);
+      return target_file_hooks().open_target_file(name, target);
     }
     // The target's files are the host's.
     name += 7;

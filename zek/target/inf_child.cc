@@ -60,8 +60,7 @@ void announce_detach(int from_tty) {
 void standard_mourn_inferior() {
   inferior *inf = current_inferior();
   switch_to_no_thread();
-  if (target_upcall_hooks().mark_locations_not_inserted)
-    target_upcall_hooks().mark_locations_not_inserted();
+  breakpoint_shadow_hooks().mark_locations_not_inserted();
   if (inf != nullptr && inf->pid != 0) exit_inferior(inf);
   invalidate_all_regcaches();
   reopen_exec_file_if_changed();
@@ -182,14 +181,11 @@ std::optional<std::string> inf_child_target::readlink_file(inferior *, const cha
 
 bool inf_child_target::use_agent(bool use) {
   if (!can_use_agent()) return false;
-  if (target_upcall_hooks().set_use_agent) target_upcall_hooks().set_use_agent(use);
+  agent_hooks().set_use_agent(use);
   return true;
 }
 
-bool inf_child_target::can_use_agent() {
-  return target_upcall_hooks().agent_library_loaded != nullptr &&
-         target_upcall_hooks().agent_library_loaded();
-}
+bool inf_child_target::can_use_agent() { return agent_hooks().agent_library_loaded(); }
 
 void inf_child_target::unpush_native_when_idle() {
   if (!opened_explicitly() && !any_inferior_has_process()) remove_target_from_stack(this);

@@ -324,8 +324,14 @@ bool target_stack_access::filesystem_is_local() {
 namespace {
 
 // The inferior and thread records name processes as the target does.
+class top_target_names final : public process_name_interface {
+ public:
+  std::string pid_to_str(ptid_t ptid) override { return top_target_pid_to_str(ptid); }
+};
+
 const bool pid_text_hook_installed = [] {
-  inferior_upcall_hooks().pid_to_str = top_target_pid_to_str;
+  static top_target_names answers;
+  install_hooks<process_name_interface>(answers);
   return true;
 }();
 

@@ -1,29 +1,37 @@
-// What the targets ask of the breakpoints above them: the program's bytes
-// under inserted breakpoint instructions, and the news that no location
-// is in the program any more.  The breakpoints install their hooks when
-// their module is loaded; until then there are no inserted breakpoints
-// and each hook does nothing.
+// What the targets ask of the floors above them: the program's bytes under
+// inserted breakpoint instructions, the news that no location is in the
+// program any more, and the in-process agent.  Each floor that answers
+// installs its interface once at load; until then there are no inserted
+// breakpoints and no agent, and each default does nothing.
 #pragma once
 
 #include <cstdint>
 
+#include "zek/support/installed_interface.h"
 #include "zeksupport/common_types.h"
 
-struct target_upcalls {
-  // Reads see the program's bytes under inserted breakpoints, writes
-  // under them go to the shadows (breakpoint/breakpoint_insert).
-  void (*overlay_breakpoint_shadows)(zek_byte *readbuf, zek_byte *writebuf,
-                                     const zek_byte *writebuf_org, CORE_ADDR memaddr,
-                                     uint64_t len) = nullptr;
-  // Every location is out of the program, as after it was started afresh
-  // (breakpoint/breakpoint_insert).
-  void (*mark_locations_not_inserted)() = nullptr;
-  // Whether the in-process agent's library is in the program, and the
-  // "agent" setting's new value (the agent module); without them there is
-  // no agent to use.
-  bool (*agent_library_loaded)() = nullptr;
-  void (*set_use_agent)(bool use) = nullptr;
+// The inserted breakpoints (breakpoint/breakpoint_insert).
+class breakpoint_shadow_interface {
+ public:
+  virtual ~breakpoint_shadow_interface() = default;
+  // Reads see the program's bytes under inserted breakpoints, writes under
+  // them go to the shadows.
+  virtual void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf,
+                                          const zek_byte *writebuf_org, CORE_ADDR memaddr,
+                                          uint64_t len);
+  // Every location is out of the program, as after it was started afresh.
+  virtual void mark_locations_not_inserted();
 };
+breakpoint_shadow_interface &breakpoint_shadow_hooks();
 
-// The installed hooks (one record for the process; main thread only).
-target_upcalls &target_upcall_hooks();
+// The in-process agent (the agent module); without it there is no agent
+// to use.
+class agent_interface {
+ public:
+  virtual ~agent_interface() = default;
+  // Whether the agent's library is in the program; no.
+  virtual bool agent_library_loaded();
+  // The "agent" setting's new value; nothing.
+  virtual void set_use_agent(bool use);
+};
+agent_interface &agent_hooks();

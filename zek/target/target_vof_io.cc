@@ -145,11 +145,13 @@ void *zek_vof_iovec_fileio_open(vof *file, void *inferior_arg) {
 }
 
 void install_target_vof_io() {
-  symtab_upcalls &hooks = symtab_upcall_hooks();
-  hooks.target_filesystem_is_local = [] { return top_of_target_stack()->filesystem_is_local(); };
-  hooks.open_target_file = [](const char *name, const char *format) {
-    return zek_vof_open_iovec(name, format, zek_vof_iovec_fileio_open, current_inferior(),
-                              target_file_pread, target_file_close, target_file_stat)
-        .release();
-  };
+  static class : public target_file_interface {
+    bool filesystem_is_local() override { return top_of_target_stack()->filesystem_is_local(); }
+    vof *open_target_file(const char *name, const char *format) override {
+      return zek_vof_open_iovec(name, format, zek_vof_iovec_fileio_open, current_inferior(),
+                                target_file_pread, target_file_close, target_file_stat)
+          .release();
+    }
+  } answers;
+  install_hooks<target_file_interface>(answers);
 }

@@ -122,19 +122,19 @@ target_xfer_status memory_transfer_partial(target_ops *ops, target_object object
     memaddr = address_significant_part(zekarch_significant_addr_bit(arch), memaddr);
   // Inserted breakpoint instructions stay out of sight: reads see the
   // shadows, writes under a breakpoint go to its shadow.
-  const auto overlay_shadows = target_upcall_hooks().overlay_breakpoint_shadows;
+  breakpoint_shadow_interface &shadows = breakpoint_shadow_hooks();
   if (readbuf != nullptr) {
     target_xfer_status status =
         memory_transfer_in_region(ops, object, readbuf, nullptr, memaddr, len, xfered_len);
-    if (status == TARGET_XFER_MOVED && !xfer_config.reveal_inserted_breakpoints && overlay_shadows)
-      overlay_shadows(readbuf, nullptr, nullptr, memaddr, *xfered_len);
+    if (status == TARGET_XFER_MOVED && !xfer_config.reveal_inserted_breakpoints)
+      shadows.overlay_breakpoint_shadows(readbuf, nullptr, nullptr, memaddr, *xfered_len);
     return status;
   }
   // Writes are cut to the layer's limit before the copy is made.
   ULONGEST n = std::min(len, ops->get_memory_xfer_limit());
   std::vector<zek_byte> copy(writebuf, writebuf + n);
-  if (!xfer_config.reveal_inserted_breakpoints && overlay_shadows)
-    overlay_shadows(nullptr, copy.data(), writebuf, memaddr, n);
+  if (!xfer_config.reveal_inserted_breakpoints)
+    shadows.overlay_breakpoint_shadows(nullptr, copy.data(), writebuf, memaddr, n);
   return memory_transfer_in_region(ops, object, nullptr, copy.data(), memaddr, n, xfered_len);
 }
 

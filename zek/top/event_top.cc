@@ -339,8 +339,19 @@ int poll_waking_on_interrupt(pollfd *fds, size_t count, int timeout_ms) {
   return n;
 }
 
+// The support floor's poll wakes on the interrupt, and its forced quit
+// leaves as "quit" does.
+class interrupt_answers final : public quit_interface {
+ public:
+  int poll_interruptible(pollfd *fds, size_t count, int timeout_ms) override {
+    return poll_waking_on_interrupt(fds, count, timeout_ms);
+  }
+  void quit_debugger() override { ::quit_debugger(nullptr, 0); }
+};
+
 const bool interruptible_poll_installed = [] {
-  support_upcall_hooks().poll_interruptible = poll_waking_on_interrupt;
+  static interrupt_answers answers;
+  install_hooks<quit_interface>(answers);
   return true;
 }();
 

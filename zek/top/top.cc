@@ -483,13 +483,18 @@ void quit_debugger(const char *exp, int from_tty) {
 
 namespace {
 
-// The forced quit of the support floor, and the command files and logging
-// of the command tables, end here.
+// The command files and logging of the command tables end here.
+class command_loop_answers final : public command_loop_interface {
+ public:
+  void run_command_file_lines(FILE *stream) override { ::run_command_file_lines(stream); }
+  void redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect) override {
+    redirect_current_interp_logging(std::move(logfile), logging_redirect, debug_redirect);
+  }
+};
+
 const bool command_loop_hooks_installed = [] {
-  support_upcall_hooks().quit_debugger = [] { quit_debugger(nullptr, 0); };
-  cli_upcalls &cli = cli_upcall_hooks();
-  cli.run_command_file_lines = run_command_file_lines;
-  cli.redirect_logging = redirect_current_interp_logging;
+  static command_loop_answers answers;
+  install_hooks<command_loop_interface>(answers);
   return true;
 }();
 

@@ -97,5 +97,8 @@ void register_agent_setting() {
     agent_state &st = state();
     if (of != nullptr && !st.symbols_found && st.setting != agent_off) agent_find_symbols(of);
   });
-  target_upcall_hooks().agent_library_loaded = agent_symbols_found;
+  static class : public agent_interface {
+    bool agent_library_loaded() override { return agent_symbols_found(); }
+  } answers;
+  install_hooks<agent_interface>(answers);
 }

@@ -28,12 +28,24 @@ void for_each_trace_state_variable(const std::function<void(const trace_state_va
 }
 
 void install_trace_upcalls() {
-  trace_upcalls &h = trace_upcall_hooks();
-  h.lookup_tsv_by_name = find_by_name;
-  h.target_tsv_value = target_value;
-  h.current_traceframe_number = [] { return selected_traceframe_number(); };
-  h.forget_trace_selection = reset_trace_selection;
-  h.confirm_detach_while_tracing = confirm_detach_while_tracing_now;
-  h.merge_uploaded_state_variables = merge_uploaded_state_variable_list;
-  h.merge_uploaded_tracepoints = merge_uploaded_tracepoint_list;
+  static class : public trace_state_interface {
+    trace_state_variable *lookup_tsv_by_name(const char *name) override {
+      return find_by_name(name);
+    }
+    bool target_tsv_value(int number, int64_t *value) override {
+      return target_value(number, value);
+    }
+    int current_traceframe_number() override { return selected_traceframe_number(); }
+    void confirm_detach_while_tracing(int from_tty) override {
+      confirm_detach_while_tracing_now(from_tty);
+    }
+    void forget_trace_selection() override { reset_trace_selection(); }
+    void merge_uploaded_state_variables(uploaded_tsv **list) override {
+      merge_uploaded_state_variable_list(list);
+    }
+    void merge_uploaded_tracepoints(uploaded_tp **list) override {
+      merge_uploaded_tracepoint_list(list);
+    }
+  } answers;
+  install_hooks<trace_state_interface>(answers);
 }

@@ -70,9 +70,17 @@ void refresh_registers() {
 }
 
 // The lower floors' questions, answered while the windows are on.
+class window_answers final : public text_window_interface {
+ public:
+  bool command_size(int *width, int *height) override {
+    return tui_command_window_size(width, height);
+  }
+  bool read_line(const char *prompt, char **line) override { return tui_read_answer(prompt, line); }
+};
+
 const bool core_hooks_installed = [] {
-  support_upcall_hooks().text_window_command_size = tui_command_window_size;
-  support_upcall_hooks().text_window_read_line = tui_read_answer;
+  static window_answers answers;
+  install_hooks<text_window_interface>(answers);
   disassembly_window w;
   w.shown = [] { return tui_window_shown(DISASSEM_WIN); };
   w.show_code = tui_show_assembly_at;

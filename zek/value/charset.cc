@@ -412,8 +412,16 @@ const char *host_char_in_target_charset(zekarch *arch, unsigned char c, std::str
   return target;
 }
 
+class escape_charset final : public target_charset_interface {
+ public:
+  const char *host_char_to_target(zekarch *arch, unsigned char c, std::string *converted) override {
+    return host_char_in_target_charset(arch, c, converted);
+  }
+};
+
 const bool escape_charset_installed = [] {
-  support_upcall_hooks().host_char_to_target = host_char_in_target_charset;
+  static escape_charset answers;
+  install_hooks<target_charset_interface>(answers);
   return true;
 }();
 

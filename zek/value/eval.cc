@@ -1569,13 +1569,19 @@ namespace {
 
 // The conditions of the command scripts and the integer settings are
 // evaluated here.
-const bool cli_eval_hooks_installed = [] {
-  cli_upcall_hooks().parse_eval_to_long = parse_eval_to_long;
-  cli_upcall_hooks().eval_condition = [](const char *text) {
+class cli_evaluator final : public cli_expression_interface {
+ public:
+  LONGEST parse_eval_to_long(const char *text) override { return ::parse_eval_to_long(text); }
+  bool eval_condition(const char *text) override {
     // The values the condition makes go as soon as its truth is known.
     scoped_value_mark mark;
     return !value_is_false(parse_eval_expression(text));
-  };
+  }
+};
+
+const bool cli_eval_hooks_installed = [] {
+  static cli_evaluator answers;
+  install_hooks<cli_expression_interface>(answers);
   return true;
 }();
 

@@ -580,16 +580,25 @@ namespace {
 
 // The command tables' number arguments and the shell's exit status go
 // through the convenience variables and the history here.
-const bool cli_internalvar_hooks_installed = [] {
-  cli_upcalls &hooks = cli_upcall_hooks();
-  hooks.internalvar_integer = [](const char *name, LONGEST *result) {
+class cli_variables final : public convenience_variable_interface {
+ public:
+  bool internalvar_integer(const char *name, LONGEST *result) override {
     return get_internalvar_integer(lookup_internalvar(name), result);
-  };
-  hooks.history_integer = value_history_integer;
-  hooks.set_internalvar_integer = [](const char *name, LONGEST value) {
-    set_internalvar_integer(lookup_internalvar(name), value);
-  };
-  hooks.clear_internalvar = [](const char *name) { clear_internalvar(lookup_internalvar(name)); };
+  }
+  bool history_integer(const char *text, const char **end, LONGEST *result) override {
+    return value_history_integer(text, end, result);
+  }
+  void set_internalvar_integer(const char *name, LONGEST value) override {
+    ::set_internalvar_integer(lookup_internalvar(name), value);
+  }
+  void clear_internalvar(const char *name) override {
+    ::clear_internalvar(lookup_internalvar(name));
+  }
+};
+
+const bool cli_internalvar_hooks_installed = [] {
+  static cli_variables answers;
+  install_hooks<convenience_variable_interface>(answers);
   return true;
 }();
 

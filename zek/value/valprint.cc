@@ -199,8 +199,8 @@ void value_print_common(value *val, ui_file *stream, int recurse,
                         const value_print_options *options, const language_defn *language) {
   if (!check_value_printable(val, stream, options)) return;
   // Ada values print under the type fixed for their object.
-  if (language && language->la_language == language_ada && value_upcall_hooks().fix_for_printing)
-    val = value_upcall_hooks().fix_for_printing(val);
+  if (language && language->la_language == language_ada)
+    val = ada_printing_hooks().fix_for_printing(val);
   if (value_lazy(val)) value_fetch_lazy(val);
   print_value_of_type(value_type(val), value_get_embedded_offset(val), value_address(val), stream,
                       recurse, val, options, language);

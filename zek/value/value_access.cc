@@ -47,9 +47,7 @@ symbol_needs_kind symbol_read_needs(symbol *sym) {
 bool symbol_needs_frame_to_read(symbol *sym) { return symbol_read_needs(sym) == NEEDS_FRAME; }
 
 value *read_var_value(symbol *var, const block *var_block, frame_info *frame) {
-  if (value_upcall_hooks().read_variable)
-    return value_upcall_hooks().read_variable(var, var_block, frame);
-  return default_read_var_value(var, var_block, frame);
+  return variable_reader_hooks().read_variable(var, var_block, frame);
 }
 
 // The frame the variable lives in: climb from the frame's innermost block

@@ -1,18 +1,33 @@
 // The value floor's hooks into the floors above: see value_upcalls.h.
 #include "zek/value/value_upcalls.h"
 
+#include "zek/support/installed_interface.h"
+#include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
 
-value_upcalls &value_upcall_hooks() {
-  static value_upcalls hooks;
-  return hooks;
+value *inferior_call_interface::call_function(value *, type *, const std::vector<value *> &) {
+  raise_error("You can't do that without a process to debug.");
+}
+inferior_call_interface &inferior_call_hooks() {
+  return *installed_interface<inferior_call_interface>();
+}
+
+value *ada_printing_interface::fix_for_printing(value *v) { return v; }
+ada_printing_interface &ada_printing_hooks() {
+  return *installed_interface<ada_printing_interface>();
+}
+
+value *variable_reader_interface::read_variable(symbol *var, const block *var_block,
+                                                frame_info *frame) {
+  return default_read_var_value(var, var_block, frame);
+}
+variable_reader_interface &variable_reader_hooks() {
+  return *installed_interface<variable_reader_interface>();
 }
 
 value *call_function_in_inferior(value *function, type *default_return_type,
                                  const std::vector<value *> &args) {
-  if (!value_upcall_hooks().call_function)
-    raise_error("You can't do that without a process to debug.");
-  return value_upcall_hooks().call_function(function, default_return_type, args);
+  return inferior_call_hooks().call_function(function, default_return_type, args);
 }
 
 [[noreturn]] void error_unknown_return_type(const char *func_name) {

@@ -1,10 +1,13 @@
 // What the values ask of the floors above them: calling a function of the
 // program from an expression, and reading a variable the way its language
-// reads it.  The run floor installs its hook when its
-// module is loaded; until then a call is refused as one without a process.
+// reads it.  Each floor that answers installs its
+// interface once at load; until then a call is refused as one without a
+// process.
 #pragma once
 
 #include <vector>
+
+#include "zek/support/installed_interface.h"
 
 struct block;
 struct frame_info;
@@ -12,23 +15,36 @@ struct symbol;
 struct type;
 struct value;
 
-struct value_upcalls {
+// The run floor's calls of the program's functions (infrun/infcall).
+class inferior_call_interface {
+ public:
+  virtual ~inferior_call_interface() = default;
   // Calls FUNCTION with ARGS; DEFAULT_RETURN_TYPE stands when the
-  // function's type gives none (infrun/infcall).
-  value *(*call_function)(value *function, type *default_return_type,
-                          const std::vector<value *> &args) = nullptr;
-  // The value as printed under an Ada language record: its type fixed for
-  // the object (zek/ada); unset, the value itself.
-  value *(*fix_for_printing)(value *v) = nullptr;
-  // The variable read by its language's reader (zek/lang); unset, the
-  // default reading.
-  value *(*read_variable)(symbol *var, const block *var_block, frame_info *frame) = nullptr;
+  // function's type gives none.  Refused as a call without a process.
+  virtual value *call_function(value *function, type *default_return_type,
+                               const std::vector<value *> &args);
 };
+inferior_call_interface &inferior_call_hooks();
 
-// The installed hooks (one record for the process; main thread only).
-value_upcalls &value_upcall_hooks();
+// The value as printed under an Ada language record: its type fixed for
+// the object (zek/ada); the value itself.
+class ada_printing_interface {
+ public:
+  virtual ~ada_printing_interface() = default;
+  virtual value *fix_for_printing(value *v);
+};
+ada_printing_interface &ada_printing_hooks();
 
-// A function of the program called through the installed hook.
+// The variable read by its language's reader (zek/lang); the default
+// reading.
+class variable_reader_interface {
+ public:
+  virtual ~variable_reader_interface() = default;
+  virtual value *read_variable(symbol *var, const block *var_block, frame_info *frame);
+};
+variable_reader_interface &variable_reader_hooks();
+
+// A function of the program called through the installed answers.
 value *call_function_in_inferior(value *function, type *default_return_type,
                                  const std::vector<value *> &args);
 

@@ -4,6 +4,7 @@
 // core falls back on the plain behaviour the hook's comment gives.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,72 +14,51 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/dwarf/frame.h"
-#include "zek/readers/ctfread.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_upcalls.h"
 #include "zek/target/target_upcalls.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/sparc_arch_env.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/value/value_upcalls.h"
 
 namespace {
 
-// Each test puts back the hooks it changed.
-class CoreUpcallsTest : public zektest::UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    arch_ = arch_upcall_hooks();
-    value_ = value_upcall_hooks();
-    symtab_ = symtab_upcall_hooks();
-    target_ = target_upcall_hooks();
-  }
-  void TearDown() override {
-    arch_upcall_hooks() = arch_;
-    value_upcall_hooks() = value_;
-    symtab_upcall_hooks() = symtab_;
-    target_upcall_hooks() = target_;
-    UiTest::TearDown();
-  }
-  arch_upcalls arch_;
-  value_upcalls value_;
-  symtab_upcalls symtab_;
-  target_upcalls target_;
-};
+using zektest::hooks_installed;
+using zektest::scoped_hooks;
+
+class CoreUpcallsTest : public zektest::UiTest {};
 
 TEST_F(CoreUpcallsTest, TheFloorsAboveInstallEveryHook) {
   const struct {
-    const char *hook;
+    const char *hooks;
     bool installed;
   } cases[] = {
-      {"delete_call_breakpoints", arch_upcall_hooks().delete_call_breakpoints != nullptr},
-      {"stopped_by_user_breakpoint", arch_upcall_hooks().stopped_by_user_breakpoint != nullptr},
-      {"init_sparc32_cfi", arch_upcall_hooks().init_sparc32_cfi == dwarf2_init_sparc32_cfi},
-      {"call_function", value_upcall_hooks().call_function != nullptr},
-      {"fix_for_printing", value_upcall_hooks().fix_for_printing != nullptr},
-      {"elf_read_dwarf", symtab_upcall_hooks().elf_read_dwarf != nullptr},
-      {"elf_read_dwarf_psymbols", symtab_upcall_hooks().elf_read_dwarf_psymbols != nullptr},
-      {"elf_read_stabs", symtab_upcall_hooks().elf_read_stabs != nullptr},
-      {"elf_read_ctf", symtab_upcall_hooks().elf_read_ctf == ctf_read_partial_symbols},
-      {"read_probes", symtab_upcall_hooks().read_probes != nullptr},
-      {"free_probes", symtab_upcall_hooks().free_probes != nullptr},
-      {"decode_list_location", symtab_upcall_hooks().decode_list_location != nullptr},
-      {"reset_breakpoint_locations", symtab_upcall_hooks().reset_breakpoint_locations != nullptr},
-      {"overlay_breakpoint_shadows",
-       target_upcall_hooks().overlay_breakpoint_shadows == overlay_breakpoint_shadows},
-      {"mark_locations_not_inserted",
-       target_upcall_hooks().mark_locations_not_inserted == mark_locations_not_inserted},
+      {"frame breakpoints", hooks_installed<frame_breakpoint_interface>()},
+      {"sparc cfi", hooks_installed<sparc_cfi_interface>()},
+      {"inferior calls", hooks_installed<inferior_call_interface>()},
+      {"ada printing", hooks_installed<ada_printing_interface>()},
+      {"variable readers", hooks_installed<variable_reader_interface>()},
+      {"dwarf", hooks_installed<dwarf_reader_interface>()},
+      {"stabs", hooks_installed<stabs_reader_interface>()},
+      {"ctf", hooks_installed<ctf_reader_interface>()},
+      {"probes", hooks_installed<probe_reader_interface>()},
+      {"list locations", hooks_installed<list_location_interface>()},
+      {"breakpoint reset", hooks_installed<breakpoint_reset_interface>()},
+      {"breakpoint shadows", hooks_installed<breakpoint_shadow_interface>()},
   };
-  for (const auto &c : cases) EXPECT_TRUE(c.installed) << c.hook;
+  for (const auto &c : cases) EXPECT_TRUE(c.installed) << c.hooks;
 }
 
 // The SPARC architecture takes its CFI rules from the DWARF unwinder, and
 // refuses vendor operations without it.
 TEST_F(CoreUpcallsTest, SparcTakesItsCfiRulesFromTheUnwinder) {
   zektest::ensure_sparc_architecture();
+  sparc_cfi_interface no_unwinder;
   for (bool with_unwinder : {true, false}) {
-    if (!with_unwinder) arch_upcall_hooks().init_sparc32_cfi = nullptr;
+    std::optional<scoped_hooks<sparc_cfi_interface>> without;
+    if (!with_unwinder) without.emplace(no_unwinder);
     zekarch_info info;
     info.vof_arch_info = &vof_sparc_arch;
     info.byte_order = ZEKARCH_BIG;
@@ -92,41 +72,58 @@ TEST_F(CoreUpcallsTest, SparcTakesItsCfiRulesFromTheUnwinder) {
 }
 
 TEST_F(CoreUpcallsTest, CallWithoutTheRunFloorIsRefused) {
-  value_upcall_hooks().call_function = nullptr;
+  inferior_call_interface no_calls;
+  scoped_hooks<inferior_call_interface> without(no_calls);
   EXPECT_EQ(error_of([] { call_function_in_inferior(nullptr, nullptr, {}); }),
             "You can't do that without a process to debug.");
 }
 
+// Without the target stack a "target:" file is the host's, and the target's
+// own files are never opened.
+TEST_F(CoreUpcallsTest, TargetFilesWithoutTheTargetStackAreTheHosts) {
+  target_file_interface none;
+  EXPECT_TRUE(none.filesystem_is_local());
+  EXPECT_EQ(error_of([&] { none.open_target_file("target:/lib/a.o", nullptr); }),
+            "Opening the target's files is not supported by this build.");
+}
+
 TEST_F(CoreUpcallsTest, CallGoesToTheRunFloor) {
-  static value *called;
-  called = nullptr;
-  value_upcall_hooks().call_function = [](value *function, type *,
-                                          const std::vector<value *> &args) {
-    called = function;
-    return args.empty() ? nullptr : args.front();
-  };
+  struct : inferior_call_interface {
+    value *called = nullptr;
+    value *call_function(value *function, type *, const std::vector<value *> &args) override {
+      called = function;
+      return args.empty() ? nullptr : args.front();
+    }
+  } run_floor;
+  scoped_hooks<inferior_call_interface> installed(run_floor);
   auto *fn = reinterpret_cast<value *>(0x10);
   auto *arg = reinterpret_cast<value *>(0x20);
   EXPECT_EQ(call_function_in_inferior(fn, nullptr, {arg}), arg);
-  EXPECT_EQ(called, fn);
+  EXPECT_EQ(run_floor.called, fn);
 }
 
 TEST_F(CoreUpcallsTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
-  static int resets;
-  resets = 0;
-  symtab_upcall_hooks().reset_breakpoint_locations = [] { ++resets; };
+  struct : breakpoint_reset_interface {
+    int resets = 0;
+    void reset_breakpoint_locations() override { ++resets; }
+  } counting;
+  breakpoint_reset_interface none;
+  {
+    scoped_hooks<breakpoint_reset_interface> installed(counting);
+    reset_all_breakpoint_locations();
+  }
+  EXPECT_EQ(counting.resets, 1);
+  scoped_hooks<breakpoint_reset_interface> without(none);
   reset_all_breakpoint_locations();
-  EXPECT_EQ(resets, 1);
-  symtab_upcall_hooks().reset_breakpoint_locations = nullptr;
-  reset_all_breakpoint_locations();
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(counting.resets, 1);
 }
 
 // Without a location decoder a list location names no places, and the
 // text is left as it was.
 TEST_F(CoreUpcallsTest, ListLocationsWithoutADecoderNameNothing) {
   listing_seam_hooks saved = set_listing_seam_hooks({});
-  symtab_upcall_hooks().decode_list_location = nullptr;
+  list_location_interface no_decoder;
+  scoped_hooks<list_location_interface> without(no_decoder);
   const char *text = "main";
   EXPECT_TRUE(decode_list_location(&text, nullptr, 0).empty());
   EXPECT_STREQ(text, "main");

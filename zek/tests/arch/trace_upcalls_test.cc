@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "zek/breakpoint/probe.h"
 #include "zeksupport/common_exceptions.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/types.h"
 #include "zek/value/internalvar.h"
@@ -14,21 +17,27 @@
 
 namespace {
 
-class TraceUpcallsTest : public zektest::TypeTest {
- protected:
-  void SetUp() override {
-    TypeTest::SetUp();
-    saved_ = trace_upcall_hooks();
-    trace_upcall_hooks() = trace_upcalls();
+trace_state_variable counted{"counted", 3, 0, false, 0, false};
+
+// A tracing layer with one variable, whose value the target knows once
+// KNOWN is set.
+struct one_variable : trace_state_interface {
+  bool known = false;
+  trace_state_variable *lookup_tsv_by_name(const char *name) override {
+    return std::string(name) == "counted" ? &counted : nullptr;
   }
-  void TearDown() override {
-    trace_upcall_hooks() = saved_;
-    TypeTest::TearDown();
+  bool target_tsv_value(int number, int64_t *value) override {
+    if (!known) return false;
+    *value = number * 100;
+    return true;
   }
-  trace_upcalls saved_;
 };
 
-trace_state_variable counted{"counted", 3, 0, false, 0, false};
+class TraceUpcallsTest : public zektest::TypeTest {
+ protected:
+  trace_state_interface none_;
+  zektest::scoped_hooks<trace_state_interface> no_layer_{none_};
+};
 
 TEST_F(TraceUpcallsTest, FallbacksWithoutTheTracingLayer) {
   EXPECT_EQ(lookup_tsv_by_name("counted"), nullptr);
@@ -40,16 +49,12 @@ TEST_F(TraceUpcallsTest, FallbacksWithoutTheTracingLayer) {
 }
 
 TEST_F(TraceUpcallsTest, AConvenienceVariableReadsTheTargetsValue) {
-  trace_upcall_hooks().lookup_tsv_by_name = [](const char *name) {
-    return std::string(name) == "counted" ? &counted : nullptr;
-  };
+  one_variable layer;
+  zektest::scoped_hooks<trace_state_interface> installed(layer);
   internalvar *var = lookup_internalvar("counted");
   // Unknown on the target: void.
   EXPECT_EQ(TYPE_CODE(value_type(internalvar_value(arch_.get(), var))), TYPE_CODE_VOID);
-  trace_upcall_hooks().target_tsv_value = [](int number, int64_t *value) {
-    *value = number * 100;
-    return true;
-  };
+  layer.known = true;
   value *known = internalvar_value(arch_.get(), var);
   EXPECT_EQ(value_to_longest(known), 300);
   EXPECT_EQ(TYPE_LENGTH(value_type(known)), 8u);

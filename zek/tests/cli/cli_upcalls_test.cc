@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/location_completer.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/common_exceptions.h"
@@ -21,7 +23,6 @@ namespace {
 class CliUpcallsTest : public zektest::TypeTest {
  protected:
   void TearDown() override {
-    cli_upcall_hooks() = saved_;
     clear_all_internalvars();
     TypeTest::TearDown();
   }
@@ -35,28 +36,27 @@ class CliUpcallsTest : public zektest::TypeTest {
     }
     return "";
   }
-  cli_upcalls saved_ = cli_upcall_hooks();
 };
 
 TEST_F(CliUpcallsTest, ValuesAnswerTheCommandTables) {
-  EXPECT_EQ(cli_parse_eval_to_long("6*7"), 42);
-  EXPECT_TRUE(cli_eval_condition("1 < 2"));
-  EXPECT_FALSE(cli_eval_condition("2 < 1"));
+  EXPECT_EQ(cli_expression_hooks().parse_eval_to_long("6*7"), 42);
+  EXPECT_TRUE(cli_expression_hooks().eval_condition("1 < 2"));
+  EXPECT_FALSE(cli_expression_hooks().eval_condition("2 < 1"));
 
-  cli_set_internalvar_integer("count", 5);
+  convenience_variable_hooks().set_internalvar_integer("count", 5);
   const char *text = "$count";
   EXPECT_EQ(parse_number_argument(&text), 5);
   LONGEST v = 0;
-  EXPECT_TRUE(cli_internalvar_integer("count", &v));
+  EXPECT_TRUE(convenience_variable_hooks().internalvar_integer("count", &v));
   EXPECT_EQ(v, 5);
   // Emptied, the variable has no integer; it is still there.
-  cli_clear_internalvar("count");
-  EXPECT_FALSE(cli_internalvar_integer("count", &v));
+  convenience_variable_hooks().clear_internalvar("count");
+  EXPECT_FALSE(convenience_variable_hooks().internalvar_integer("count", &v));
   EXPECT_NE(lookup_only_internalvar("count"), nullptr);
 }
 
 TEST_F(CliUpcallsTest, ArchitectureAndCompletersAnswer) {
-  EXPECT_EQ(cli_current_architecture(), current_architecture());
+  EXPECT_EQ(current_arch_hooks().current_architecture(), current_architecture());
   // The location completer finds its word itself.
   EXPECT_EQ(completer_brkchars_function(location_spec_completer), location_spec_completer_brkchars);
   EXPECT_EQ(completer_brkchars_function(filename_completer), filename_completer_brkchars);
@@ -66,19 +66,40 @@ TEST_F(CliUpcallsTest, ArchitectureAndCompletersAnswer) {
 // With nothing installed, running or evaluating is refused in words and the
 // rest answers nothing.
 TEST_F(CliUpcallsTest, FallbacksWithoutTheFloorsAbove) {
-  cli_upcall_hooks() = cli_upcalls();
-  EXPECT_EQ(error_of([] { cli_run_command_file_lines(nullptr); }), "No command loop.");
-  EXPECT_EQ(error_of([] { cli_parse_eval_to_long("1"); }), "No expression evaluator.");
-  EXPECT_EQ(error_of([] { cli_eval_condition("1"); }), "No expression evaluator.");
-  EXPECT_EQ(error_of([] { cli_commands_from_script("1", nullptr); }), "No breakpoints.");
-  EXPECT_EQ(cli_current_architecture(), nullptr);
+  command_loop_interface loop;
+  cli_expression_interface expressions;
+  script_breakpoint_interface breakpoints;
+  extension_script_interface scripts;
+  compile_block_interface compile;
+  const struct {
+    const char *ask;
+    std::function<void()> run;
+    const char *error;
+  } refusals[] = {
+      {"command file", [&] { loop.run_command_file_lines(nullptr); }, "No command loop."},
+      {"integer", [&] { expressions.parse_eval_to_long("1"); }, "No expression evaluator."},
+      {"condition", [&] { expressions.eval_condition("1"); }, "No expression evaluator."},
+      {"commands", [&] { breakpoints.commands_from_script("1", nullptr); }, "No breakpoints."},
+      {"script block", [&] { scripts.eval_extension_block(nullptr); },
+       "Python scripting is not supported in this copy of ZEK."},
+      {"compile block", [&] { compile.eval_compile_block(nullptr); },
+       "Command not supported on this host."},
+  };
+  for (const auto &r : refusals) EXPECT_EQ(error_of(r.run), r.error) << r.ask;
+  EXPECT_FALSE(scripts.source_extension_script(nullptr, "x.py"));
+  EXPECT_EQ(current_arch_interface().current_architecture(), nullptr);
+
+  convenience_variable_interface no_variables;
+  zektest::scoped_hooks<convenience_variable_interface> variables(no_variables);
   LONGEST v = 0;
-  EXPECT_FALSE(cli_internalvar_integer("count", &v));
+  EXPECT_FALSE(convenience_variable_hooks().internalvar_integer("count", &v));
   const char *end = nullptr;
-  EXPECT_FALSE(cli_history_integer("$1", &end, &v));
+  EXPECT_FALSE(convenience_variable_hooks().history_integer("$1", &end, &v));
   // Setting a variable makes none.
-  cli_set_internalvar_integer("count", 5);
+  convenience_variable_hooks().set_internalvar_integer("count", 5);
   EXPECT_EQ(lookup_only_internalvar("count"), nullptr);
+  symbol_completion_interface no_symbols;
+  zektest::scoped_hooks<symbol_completion_interface> symbols(no_symbols);
   completion_tracker tracker;
   symbol_completer(nullptr, tracker, "ma", "ma");
   expression_text_completer(nullptr, tracker, "ma", "ma");

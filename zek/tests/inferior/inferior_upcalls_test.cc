@@ -1,7 +1,7 @@
 // The execution records' hooks as the floors above install them: each
-// answering file puts its own function in its slot when it is loaded, a
-// thread's exit calls the exit hooks in order, and without the answering
-// floor the plain fallback of zek/inferior/inferior_upcalls.h runs.
+// answering floor installs its answers when it is loaded, a thread's exit
+// asks them in order, and without the answering floor the plain defaults
+// of zek/inferior/inferior_upcalls.h answer.
 #include "zek/inferior/inferior_upcalls.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/solib.h"
 #include "zek/target/target.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 
@@ -31,10 +32,8 @@ class InferiorUpcallsTest : public UiTest {
     UiTest::SetUp();
     reset_inferior_list();
     top_ = std::make_unique<scoped_top_target>(&target_);
-    saved_ = inferior_upcall_hooks();
   }
   void TearDown() override {
-    inferior_upcall_hooks() = saved_;
     reset_inferior_list();
     top_.reset();
     UiTest::TearDown();
@@ -42,27 +41,23 @@ class InferiorUpcallsTest : public UiTest {
 
   test_layer target_;
   std::unique_ptr<scoped_top_target> top_;
-  inferior_upcalls saved_;
 };
 
-TEST_F(InferiorUpcallsTest, EachAnsweringFileInstallsItsOwnFunction) {
-  const inferior_upcalls &up = inferior_upcall_hooks();
+TEST_F(InferiorUpcallsTest, EachAnsweringFloorInstallsItsAnswers) {
   struct {
-    const char *slot;
+    const char *hooks;
     bool installed;
   } cases[] = {
-      {"reinit_frame_cache", up.reinit_frame_cache == &reinit_frame_cache},
-      {"invalidate_all_regcaches", up.invalidate_all_regcaches == &invalidate_all_regcaches},
-      {"pid_to_str", up.pid_to_str == &top_target_pid_to_str},
-      {"shared_address_space", up.shared_address_space != nullptr},
-      {"global_solist", up.global_solist != nullptr},
-      {"forget_shared_libraries", up.forget_shared_libraries == &forget_shared_libraries},
-      {"free_all_objfiles", up.free_all_objfiles == &free_all_objfiles},
-      {"release_exited_thread_breakpoints", up.release_exited_thread_breakpoints != nullptr},
-      {"free_bpstat_chain", up.free_bpstat_chain == &bpstat_free_chain},
-      {"clear_inline_frame_state", up.clear_inline_frame_state == &clear_inline_frame_state},
+      {"frame caches", hooks_installed<frame_cache_interface>()},
+      {"process names", hooks_installed<process_name_interface>()},
+      {"address spaces", hooks_installed<address_space_interface>()},
+      {"program-space symbols", hooks_installed<program_space_symbols_interface>()},
+      {"thread breakpoints", hooks_installed<thread_breakpoint_interface>()},
   };
-  for (const auto &c : cases) EXPECT_TRUE(c.installed) << c.slot;
+  for (const auto &c : cases) EXPECT_TRUE(c.installed) << c.hooks;
+  // The records name a process as the top target does.
+  EXPECT_EQ(process_name_hooks().pid_to_str(ptid_t{42, 0, 0}),
+            top_target_pid_to_str(ptid_t{42, 0, 0}));
 }
 
 std::vector<std::string> *exit_calls;
@@ -70,14 +65,19 @@ std::vector<std::string> *exit_calls;
 TEST_F(InferiorUpcallsTest, AThreadsExitReleasesBreakpointsThenItsStopChainThenInlineFrames) {
   std::vector<std::string> calls;
   exit_calls = &calls;
-  inferior_upcalls &up = inferior_upcall_hooks();
-  up.release_exited_thread_breakpoints = [](thread_info *tp) {
-    exit_calls->push_back("breakpoints of " + std::to_string(tp->ptid.lwp));
-  };
-  up.free_bpstat_chain = [](bpstat **) { exit_calls->push_back("stop chain"); };
-  up.clear_inline_frame_state = [](ptid_t ptid) {
-    exit_calls->push_back("inline frames of " + std::to_string(ptid.lwp));
-  };
+  struct : thread_breakpoint_interface {
+    void release_exited_thread_breakpoints(thread_info *tp) override {
+      exit_calls->push_back("breakpoints of " + std::to_string(tp->ptid.lwp));
+    }
+    void free_bpstat_chain(bpstat **) override { exit_calls->push_back("stop chain"); }
+  } breakpoints;
+  struct : frame_cache_interface {
+    void clear_inline_frame_state(ptid_t ptid) override {
+      exit_calls->push_back("inline frames of " + std::to_string(ptid.lwp));
+    }
+  } frames;
+  scoped_hooks<thread_breakpoint_interface> breakpoint_hooks(breakpoints);
+  scoped_hooks<frame_cache_interface> frame_hooks(frames);
   set_inferior_process(current_inferior(), 5);
   thread_info *tp = add_thread_silent(ptid_t{5, 9, 0});
   delete_thread_silent(tp);
@@ -94,14 +94,23 @@ TEST_F(InferiorUpcallsTest, AThreadsExitReleasesBreakpointsThenItsStopChainThenI
 }
 
 TEST_F(InferiorUpcallsTest, WithoutTheAnsweringFloorsThePlainFallbacksRun) {
-  inferior_upcall_hooks() = inferior_upcalls{};
-  EXPECT_EQ(upcall_pid_to_str(ptid_t{42, 0, 0}), "process 42");
+  frame_cache_interface no_frames;
+  process_name_interface no_names;
+  address_space_interface no_spaces;
+  program_space_symbols_interface no_symbols;
+  thread_breakpoint_interface no_breakpoints;
+  scoped_hooks<frame_cache_interface> frames(no_frames);
+  scoped_hooks<process_name_interface> names(no_names);
+  scoped_hooks<address_space_interface> spaces(no_spaces);
+  scoped_hooks<program_space_symbols_interface> symbols(no_symbols);
+  scoped_hooks<thread_breakpoint_interface> breakpoints(no_breakpoints);
+  EXPECT_EQ(process_name_hooks().pid_to_str(ptid_t{42, 0, 0}), "process 42");
   EXPECT_EQ(inferior_pid_text(7), "process 7");
   EXPECT_EQ(inferior_pid_text(0), "<null>");
-  EXPECT_FALSE(upcall_shared_address_space());
-  EXPECT_FALSE(upcall_global_solist());
-  upcall_reinit_frame_cache();
-  upcall_invalidate_all_regcaches();
+  EXPECT_FALSE(address_space_hooks().shared_address_space());
+  EXPECT_FALSE(address_space_hooks().global_solist());
+  frame_cache_hooks().reinit_frame_cache();
+  frame_cache_hooks().invalidate_all_regcaches();
   set_inferior_process(current_inferior(), 8);
   thread_info *tp = add_thread_announced(ptid_t{8, 1, 0});
   EXPECT_EQ(out_.string(), "[New process 8]\n");

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/builtin_types.h"
 #include "zek/value/eval.h"
@@ -295,17 +297,7 @@ class ObjcDispatchTest : public ObjcMessageTest {
  protected:
   void SetUp() override {
     ObjcMessageTest::SetUp();
-    saved_calls_ = value_upcall_hooks();
-    value_upcall_hooks().call_function = [](value *function, type *,
-                                            const std::vector<value *> &args) {
-      std::vector<uint64_t> call{value_to_address(function)};
-      for (value *a : args) call.push_back(static_cast<uint64_t>(value_to_longest(a)));
-      log().push_back(call);
-      uint64_t answer = answers().empty() ? 0 : answers().front();
-      if (!answers().empty()) answers().erase(answers().begin());
-      return value_from_integer(arch_builtin_types(value_architecture(function))->bt_long,
-                                static_cast<LONGEST>(answer));
-    };
+    calls_.emplace(scripted_calls_);
     log().clear();
     answers().clear();
     objc_parse_hooks hooks = objc_hooks();
@@ -322,9 +314,22 @@ class ObjcDispatchTest : public ObjcMessageTest {
   }
   void TearDown() override {
     std::erase(current_program_space()->objfiles, of_.get());
-    value_upcall_hooks() = saved_calls_;
+    calls_.reset();
     ObjcMessageTest::TearDown();
   }
+  // Each call recorded and answered from the script.
+  struct scripted_calls : inferior_call_interface {
+    value *call_function(value *function, type *, const std::vector<value *> &args) override {
+      std::vector<uint64_t> call{value_to_address(function)};
+      for (value *a : args) call.push_back(static_cast<uint64_t>(value_to_longest(a)));
+      log().push_back(call);
+      uint64_t answer = answers().empty() ? 0 : answers().front();
+      if (!answers().empty()) answers().erase(answers().begin());
+      return value_from_integer(arch_builtin_types(value_architecture(function))->bt_long,
+                                static_cast<LONGEST>(answer));
+    }
+  } scripted_calls_;
+  std::optional<zektest::scoped_hooks<inferior_call_interface>> calls_;
   void symbols(std::initializer_list<std::pair<const char *, uint64_t>> list) {
     minimal_symbol_reader reader(of_.get());
     for (const auto &[name, address] : list)
@@ -339,7 +344,6 @@ class ObjcDispatchTest : public ObjcMessageTest {
     static std::vector<uint64_t> list;
     return list;
   }
-  value_upcalls saved_calls_;
 };
 
 TEST_F(ObjcDispatchTest, AsksTheReceiverThenSends) {

@@ -17,6 +17,7 @@
 #include "zek/infrun/thread_fsm.h"
 #include "zek/support/ui.h"
 #include "zek/support/upcalls.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/interps.h"
 #include "zek/top/top.h"
@@ -131,14 +132,16 @@ TEST_F(CommandLineTest, AnswersGoToTheTextWindowsWhileTheyRead) {
   static std::string asked;
   static bool nested;
   static bool take;
-  support_upcalls saved = support_upcall_hooks();
-  support_upcall_hooks().text_window_read_line = [](const char *prompt, char **line) {
-    if (!take) return false;
-    asked = prompt;
-    nested = ui_in_secondary_prompt(current_ui);
-    *line = strdup("n");
-    return true;
-  };
+  struct reading_windows final : text_window_interface {
+    bool read_line(const char *prompt, char **line) override {
+      if (!take) return false;
+      asked = prompt;
+      nested = ui_in_secondary_prompt(current_ui);
+      *line = strdup("n");
+      return true;
+    }
+  } windows;
+  zektest::scoped_hooks<text_window_interface> in_windows(windows);
   take = true;
   char *line = zek_readline_wrapper("(y or n) ");
   ASSERT_NE(line, nullptr);
@@ -156,7 +159,6 @@ TEST_F(CommandLineTest, AnswersGoToTheTextWindowsWhileTheyRead) {
   line = zek_readline_wrapper("(y or n) ");
   current_ui->instream = old_in;
   std::fclose(in);
-  support_upcall_hooks() = saved;
   ASSERT_NE(line, nullptr);
   EXPECT_STREQ(line, "y");
   std::free(line);

@@ -17,7 +17,9 @@
 
 #include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
+#include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
@@ -59,15 +61,56 @@ int status_of_child(void (*child)()) {
   return WEXITSTATUS(status);
 }
 
-// The address style is blue and the highlight style red until a "set style"
-// command changes them.
-TEST_F(UpcallsTest, AddressesAndMatchesTakeTheStyleCommandsStyles) {
+// An address and a match of "b" in "abc", as a styled terminal shows them.
+std::string address_and_match() {
   string_file term(true);
   cli_ui_out builder(&term);
   builder.address_field("addr", 32, 0x40001000);
   regex_matcher re("b", REG_EXTENDED, "bad");
   puts_highlighted_paged("abc", re, &term);
-  EXPECT_EQ(term.string(), "\033[34m0x40001000\033[ma\033[31mb\033[mc");
+  return term.string();
+}
+
+// The address style is blue and the highlight style red until a "set style"
+// command changes them.
+TEST_F(UpcallsTest, AddressesAndMatchesTakeTheStyleCommandsStyles) {
+  EXPECT_EQ(address_and_match(), "\033[34m0x40001000\033[ma\033[31mb\033[mc");
+}
+
+// Without the floors above, addresses and matches print plain, an escape's
+// character is the host's, the terminal's size stands, the console reads the
+// answers, and the wait is a plain poll.
+TEST_F(UpcallsTest, WithoutTheFloorsAboveThePlainDefaultsAnswer) {
+  output_style_interface no_styles;
+  target_charset_interface no_charset;
+  text_window_interface no_windows;
+  quit_interface no_quit;
+  zektest::scoped_hooks<output_style_interface> styles(no_styles);
+  zektest::scoped_hooks<target_charset_interface> charset(no_charset);
+  zektest::scoped_hooks<text_window_interface> windows(no_windows);
+  zektest::scoped_hooks<quit_interface> quit(no_quit);
+
+  // No colour; the highlighter's resets around the match stay.
+  std::string plain = address_and_match();
+  EXPECT_EQ(plain.find("\033[3"), std::string::npos) << plain;
+  std::erase(plain, '\033');
+  EXPECT_EQ(plain, "0x40001000a[mb[mc");
+
+  const char *escape = "a";
+  EXPECT_EQ(parse_c_escape(nullptr, &escape), '\a');
+  int w = -1, h = -1;
+  EXPECT_FALSE(text_window_hooks().command_size(&w, &h));
+  char *line = nullptr;
+  EXPECT_FALSE(text_window_hooks().read_line("(y or n) ", &line));
+  EXPECT_EQ(line, nullptr);
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "x", 1), 1);
+  pollfd p = {fds[0], POLLIN, 0};
+  EXPECT_EQ(select_interruptible(&p, 1, 30000), 1);
+  close(fds[0]);
+  close(fds[1]);
 }
 
 // A page prompt answered leaves the command line to repeat, as when no

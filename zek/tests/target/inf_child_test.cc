@@ -24,6 +24,7 @@
 #include "zek/support/command_line.h"
 #include "zek/target/inf_child.h"
 #include "zek/target/target_upcalls.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/fileio.h"
 #include "zeksupport/signals.h"
@@ -321,10 +322,14 @@ TEST_F(InfChildTest, CtrlCGoesToTheProgramHoldingTheTerminal) {
 TEST_F(InfChildTest, TheAgentIsUsedOnlyWhenItsLibraryIsLoaded) {
   EXPECT_FALSE(target_.can_use_agent());
   EXPECT_FALSE(target_.use_agent(true));
-  target_upcalls saved = target_upcall_hooks();
-  static bool loaded = false, setting = false;
-  target_upcall_hooks().agent_library_loaded = [] { return loaded; };
-  target_upcall_hooks().set_use_agent = [](bool use) { setting = use; };
+  struct : agent_interface {
+    bool loaded = false, setting = false;
+    bool agent_library_loaded() override { return loaded; }
+    void set_use_agent(bool use) override { setting = use; }
+  } agent;
+  scoped_hooks<agent_interface> installed(agent);
+  bool &loaded = agent.loaded;
+  const bool &setting = agent.setting;
   EXPECT_FALSE(target_.use_agent(true));
   EXPECT_FALSE(setting);
   loaded = true;
@@ -333,7 +338,6 @@ TEST_F(InfChildTest, TheAgentIsUsedOnlyWhenItsLibraryIsLoaded) {
   EXPECT_TRUE(setting);
   EXPECT_TRUE(target_.use_agent(false));
   EXPECT_FALSE(setting);
-  target_upcall_hooks() = saved;
 }
 
 }  // namespace

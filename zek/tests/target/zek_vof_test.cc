@@ -20,6 +20,7 @@
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/target_fileio.h"
 #include "zek/target/target_vof_io.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/errors.h"
@@ -103,18 +104,16 @@ class ZekVofTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    saved_hooks_ = symtab_upcall_hooks();
     install_target_vof_io();
     target_.files["/lib/a.o"] = small_elf();
   }
   void TearDown() override {
-    symtab_upcall_hooks() = saved_hooks_;
     reset_fileio_handles();
     UiTest::TearDown();
   }
   file_target target_;
   scoped_top_target top_{&target_};
-  symtab_upcalls saved_hooks_;
+  kept_hooks<target_file_interface> saved_hooks_;
   testsupport::scratch_dir dir_{"zek-vof"};
 };
 

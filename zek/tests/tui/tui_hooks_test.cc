@@ -13,6 +13,7 @@
 #include "zek/support/upcalls.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/cli_out.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/tui/tui.h"
 
@@ -30,14 +31,13 @@ class TuiHooks : public zektest::UiTest {
 };
 
 TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
-  ASSERT_NE(support_upcall_hooks().text_window_command_size, nullptr);
+  ASSERT_TRUE(zektest::hooks_installed<text_window_interface>());
   int w = -1, h = -1;
-  EXPECT_FALSE(support_upcall_hooks().text_window_command_size(&w, &h));
+  EXPECT_FALSE(text_window_hooks().command_size(&w, &h));
   EXPECT_EQ(w, -1);
   // Answers are the console's to read.
-  ASSERT_NE(support_upcall_hooks().text_window_read_line, nullptr);
   char *line = nullptr;
-  EXPECT_FALSE(support_upcall_hooks().text_window_read_line("(y or n) ", &line));
+  EXPECT_FALSE(text_window_hooks().read_line("(y or n) ", &line));
   EXPECT_EQ(line, nullptr);
   const text_window_listing_hooks &l = text_window_listing();
   ASSERT_NE(l.disassembly_window_shown, nullptr);
