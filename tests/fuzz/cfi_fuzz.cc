@@ -19,7 +19,7 @@
 #include "zek/arch/arch.h"
 #include "zek/dwarf/frame.h"
 #include "zek/inferior/progspace.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/zek_vof.h"
 #include "zeksupport/common_exceptions.h"

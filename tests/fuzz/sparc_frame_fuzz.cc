@@ -122,9 +122,9 @@ void set_up_once() {
     return function_at(pc);
   };
   set_symbol_address_hooks(hooks);
-  symtab_seam_ops ops;
+  symtab_hook_ops ops;
   ops.minimal_symbol_at_pc = function_at;
-  set_symtab_seam_ops(ops);
+  set_symtab_hook_ops(ops);
 }
 
 }  // namespace

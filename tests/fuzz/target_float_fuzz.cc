@@ -11,7 +11,7 @@
 #include "zek/arch/arch.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/types/builtin_types.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/value/target_float.h"
 #include "zeksupport/common_exceptions.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

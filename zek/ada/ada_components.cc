@@ -16,7 +16,7 @@
 #include "zek/ada/ada_scalars.h"
 #include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"

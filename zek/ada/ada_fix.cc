@@ -22,12 +22,12 @@
 #include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/ada_tasks_seam.h"
+#include "zek/lang/ada_tasks_hooks.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
@@ -582,7 +582,7 @@ void task_command(const char *arg, int) {
 }
 
 // The task list as the Ravenscar layer sees it.
-std::vector<ada_task_info> &seam_list() {
+std::vector<ada_task_info> &hooked_task_list() {
   static std::vector<ada_task_info> list;
   return list;
 }
@@ -649,11 +649,11 @@ void _initialize_ada_tasks() {
       d.valid = false;
     }
   });
-  ada_tasks_install_seam_hooks();
+  ada_tasks_install_hooks();
 }
 
-void ada_tasks_install_seam_hooks() {
-  ada_tasks_seam_hooks hooks;
+void ada_tasks_install_hooks() {
+  ada_tasks_hook_record hooks;
   hooks.control_block_check = ada_tasks_read_tcb_types;
   hooks.task_number_valid = ada_task_number_valid;
   hooks.task_number_of_ptid = [](ptid_t ptid) {
@@ -661,7 +661,7 @@ void ada_tasks_install_seam_hooks() {
     return thread ? ada_get_task_number(thread) : 0;
   };
   hooks.task_list = []() -> std::vector<ada_task_info> * {
-    std::vector<ada_task_info> &list = seam_list();
+    std::vector<ada_task_info> &list = hooked_task_list();
     list.clear();
     try {
       for (ada_task_entry &e : task_list()) list.push_back({e.ptid, e.state, e.base_cpu});
@@ -669,7 +669,7 @@ void ada_tasks_install_seam_hooks() {
     }
     return &list;
   };
-  set_ada_tasks_seam_hooks(hooks);
+  set_ada_tasks_hooks(hooks);
 }
 
 namespace {

@@ -39,4 +39,4 @@ void print_ada_task_info(ui_out *uiout, const char *arg, inferior *inf);
 void _initialize_ada_tasks();
 // What the Ravenscar layer and the breakpoints below ask of the tasks
 // (done by the start-up; tests that read real tasks do it themselves).
-void ada_tasks_install_seam_hooks();
+void ada_tasks_install_hooks();

@@ -151,7 +151,7 @@ interp *command_or_current_interpreter() {
 
 // Installed at load: a command's interpreter is asked for from beneath.
 const bool command_interpreter_hook_installed = [] {
-  command_line_upcall_hooks().interp_for_current_command = command_or_current_interpreter;
+  command_line_hooks().interp_for_current_command = command_or_current_interpreter;
   return true;
 }();
 

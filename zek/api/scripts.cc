@@ -5,7 +5,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_script.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 
 static_assert(static_cast<int>(script_block_kind::commands) == commands_control);
 static_assert(static_cast<int>(script_block_kind::python) == python_control);

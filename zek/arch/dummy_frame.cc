@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "zek/arch/arch.h"
-#include "zek/arch/arch_upcalls.h"
+#include "zek/arch/arch_hooks.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/inferior/zekthread.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "zek/arch/arch_upcalls.h"
+#include "zek/arch/arch_hooks.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/symbol_lookup.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "zek/arch/reggroups_seam.h"
+#include "zek/arch/reggroups_hooks.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/completer";

@@ -10,7 +10,7 @@
 
 #include "vof/arch.h"
 #include "zek/arch/arch_defaults.h"
-#include "zek/arch/arch_upcalls.h"
+#include "zek/arch/arch_hooks.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"

@@ -14,7 +14,7 @@
 #include "zek/lang/language.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/target/target_stack_access.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"

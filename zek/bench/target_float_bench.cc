@@ -10,7 +10,7 @@
 #include "zek/bench/bench_timing.h"
 #include "zek/types/builtin_types.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/value/target_float.h"
 
 int main(int argc, char **argv) {

@@ -9,7 +9,7 @@
 #include "zek/bench/bench_timing.h"
 #include "zek/types/builtin_types.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 
 int main(int argc, char **argv) {

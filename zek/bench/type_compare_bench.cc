@@ -12,7 +12,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/value/type_compare.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 
 namespace {

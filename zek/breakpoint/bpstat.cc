@@ -20,7 +20,7 @@
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
-#include "zek/lang/ada_tasks_seam.h"
+#include "zek/lang/ada_tasks_hooks.h"
 #include "zek/value/value_arith.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
-#include "zek/arch/arch_upcalls.h"
+#include "zek/arch/arch_hooks.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"

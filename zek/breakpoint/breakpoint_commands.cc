@@ -7,7 +7,7 @@
 #include "zek/value/frame_print.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_utils.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"

@@ -32,7 +32,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/parse.h"
-#include "zek/lang/ada_tasks_seam.h"
+#include "zek/lang/ada_tasks_hooks.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

@@ -22,7 +22,7 @@
 #include "zek/target/mem_break.h"
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
-#include "zek/target/target_upcalls.h"
+#include "zek/target/target_hooks.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

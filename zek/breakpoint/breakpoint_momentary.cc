@@ -10,7 +10,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/break_catch.h"
-#include "zek/inferior/inferior_upcalls.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"

@@ -21,7 +21,7 @@
 #include "zek/symtab/solib.h"
 #include "zek/target/target_terminal.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 #include "zek/support/ui.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"

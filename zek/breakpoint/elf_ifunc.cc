@@ -35,7 +35,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 #include "zek/support/session_flags.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"

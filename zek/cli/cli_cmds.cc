@@ -23,7 +23,7 @@ cli_command_lists cli_lists;
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/command_line.h"

@@ -10,7 +10,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"

@@ -18,7 +18,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/support/cli_out.h"
 #include "zek/cli/cli_style.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/support/command_line.h"
 #include "zek/support/pager.h"

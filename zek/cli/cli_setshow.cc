@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/observable.h"

@@ -9,7 +9,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-style";

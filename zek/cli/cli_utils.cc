@@ -10,7 +10,7 @@
 #include "libmoru/strutil.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-utils";

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/word_breaks.h"
 #include "zeksupport/errors.h"

@@ -9,7 +9,7 @@
 #include "zek/lang/demangle.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

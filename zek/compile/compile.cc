@@ -25,7 +25,7 @@
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/cli/completer.h"
 #include "zek/compile/compile_loc2c.h"
 #include "zek/compile/compile_object_load.h"

@@ -21,7 +21,7 @@
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/types/builtin_types.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"

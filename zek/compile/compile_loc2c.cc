@@ -12,7 +12,7 @@
 #include "zek/arch/frame.h"
 #include "zek/compile/compile_instance.h"
 #include "zek/compile/compile_program.h"
-#include "zek/dwarf/compile_loc_seam.h"
+#include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/unit_services.h"

@@ -11,7 +11,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/dwarf/loc.h"
 #include "zek/symtab/block.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
 #include "zek/symtab/symtab.h"

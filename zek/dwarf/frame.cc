@@ -17,7 +17,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/inferior/progspace.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"

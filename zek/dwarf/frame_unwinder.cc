@@ -5,7 +5,7 @@
 #include <new>
 
 #include "zek/arch/arch.h"
-#include "zek/arch/arch_upcalls.h"
+#include "zek/arch/arch_hooks.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -14,7 +14,7 @@
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/frame_tailcall.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/target/target.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"

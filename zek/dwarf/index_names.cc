@@ -9,7 +9,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
 #include "vof/support/bytes.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/language_code.h"
 #include "zeksupport/print_utils.h"

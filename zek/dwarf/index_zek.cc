@@ -10,7 +10,7 @@
 #include <strings.h>
 
 #include "vof/support/bytes.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/language_code.h"
 #include "zeksupport/print_utils.h"

@@ -14,7 +14,7 @@
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/types/dwarf_property_seam.h"
+#include "zek/types/dwarf_property_hooks.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_entry.h"

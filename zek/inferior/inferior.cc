@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "zek/inferior/inferior_upcalls.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "zek/inferior/inferior.h"
-#include "zek/inferior/inferior_upcalls.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/zekthread.h"
 #include "zeksupport/errors.h"
 

@@ -1,13 +1,13 @@
 // Threads: the thread record and lists, the two numberings, the current
 // thread, run-state setters, the step-over chain's storage, stack
 // temporaries and thread-id texts.  What a thread's exit or a switch must
-// tell the floors above goes through inferior_upcalls.h.
+// tell the floors above goes through inferior_hooks.h.
 #include "zek/inferior/zekthread.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "zek/inferior/inferior_upcalls.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/thread_fsm.h"
 #include "zek/support/annotate.h"

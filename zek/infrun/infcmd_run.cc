@@ -37,7 +37,7 @@
 #include "zek/target/target_terminal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
-#include "zek/arch/trace_upcalls.h"
+#include "zek/arch/trace_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {

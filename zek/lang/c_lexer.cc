@@ -15,8 +15,8 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/language.h"
-#include "zek/types/type_seams.h"
-#include "zek/value/objc_seam.h"
+#include "zek/types/type_hooks.h"
+#include "zek/value/objc_hooks.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 

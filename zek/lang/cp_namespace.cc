@@ -19,7 +19,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

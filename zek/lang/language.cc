@@ -30,7 +30,7 @@
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/lang/typeprint.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
@@ -42,7 +42,7 @@
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

@@ -18,7 +18,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/value/type_compare.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -33,7 +33,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_ops.h"
 #include "zek/support/installed_interface.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {

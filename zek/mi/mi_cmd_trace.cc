@@ -16,7 +16,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
-#include "zek/arch/trace_upcalls.h"
+#include "zek/arch/trace_hooks.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"

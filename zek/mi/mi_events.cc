@@ -11,7 +11,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
-#include "zek/arch/trace_upcalls.h"
+#include "zek/arch/trace_hooks.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/support/cli_out.h"

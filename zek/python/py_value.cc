@@ -27,7 +27,7 @@
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zek/value/valprint_string.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"

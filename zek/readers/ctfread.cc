@@ -28,7 +28,7 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"

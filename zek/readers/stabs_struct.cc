@@ -9,7 +9,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
-#include "zek/value/cp_seams.h"
+#include "zek/value/cp_hooks.h"
 #include "zek/lang/cp_support.h"
 #include "zek/types/types.h"
 #include "zek/readers/stabsread.h"

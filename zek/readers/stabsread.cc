@@ -12,7 +12,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/cp_support.h"
 #include "zek/support/scope_exit.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"

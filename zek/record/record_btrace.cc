@@ -44,7 +44,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/ui.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"

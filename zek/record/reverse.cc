@@ -21,7 +21,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zeksupport/errors.h"

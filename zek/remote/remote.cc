@@ -20,7 +20,7 @@
 #include "zek/remote/remote_fileio.h"
 #include "zek/remote/remote_trace.h"
 #include "zek/target/inf_child.h"
-#include "zek/target/target_upcalls.h"
+#include "zek/target/target_hooks.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"

@@ -22,7 +22,7 @@
 #include "zek/support/warnings.h"
 #include "zek/target/exec.h"
 #include "zek/support/ui.h"
-#include "zek/arch/trace_upcalls.h"
+#include "zek/arch/trace_hooks.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/target/trace_definitions.h"
 #include "zek/target/trace_status.h"

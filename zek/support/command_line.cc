@@ -124,16 +124,15 @@ void scoped_command_repeat_arguments::apply(const char *line, const char *args) 
 // ---------------------------------------------------------------------------
 // What the top level answers.
 
-command_line_upcalls &command_line_upcall_hooks() {
-  static command_line_upcalls hooks;
+command_line_hook_record &command_line_hooks() {
+  static command_line_hook_record hooks;
   return hooks;
 }
 
 void execute_command(const char *line, int from_tty) {
   // What the command deletes stays allocated until the walks it started end.
   scoped_deferred_release keep_deleted;
-  if (command_line_upcall_hooks().execute_command)
-    command_line_upcall_hooks().execute_command(line, from_tty);
+  if (command_line_hooks().execute_command) command_line_hooks().execute_command(line, from_tty);
 }
 
 void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
@@ -160,27 +159,24 @@ std::string execute_command_capture_string(const char *line, int from_tty, bool 
 }
 
 const char *read_command_line(const char *prompt, const char *annotation_suffix) {
-  if (!command_line_upcall_hooks().read_command_line) return nullptr;
+  if (!command_line_hooks().read_command_line) return nullptr;
   secondary_prompt_scope nested;
-  return command_line_upcall_hooks().read_command_line(prompt, annotation_suffix);
+  return command_line_hooks().read_command_line(prompt, annotation_suffix);
 }
 
 interp *interp_for_current_command() {
-  if (!command_line_upcall_hooks().interp_for_current_command) return nullptr;
-  return command_line_upcall_hooks().interp_for_current_command();
+  if (!command_line_hooks().interp_for_current_command) return nullptr;
+  return command_line_hooks().interp_for_current_command();
 }
 
 void disable_console_input() {
-  if (command_line_upcall_hooks().disable_console_input)
-    command_line_upcall_hooks().disable_console_input();
+  if (command_line_hooks().disable_console_input) command_line_hooks().disable_console_input();
 }
 
 void reenable_console_input() {
-  if (command_line_upcall_hooks().reenable_console_input)
-    command_line_upcall_hooks().reenable_console_input();
+  if (command_line_hooks().reenable_console_input) command_line_hooks().reenable_console_input();
 }
 
 void zek_rl_callback_handler_reinstall() {
-  if (command_line_upcall_hooks().reinstall_line_editor)
-    command_line_upcall_hooks().reinstall_line_editor();
+  if (command_line_hooks().reinstall_line_editor) command_line_hooks().reinstall_line_editor();
 }

@@ -74,7 +74,7 @@ void reenable_console_input();
 // The line editor's handler installed again when it is not.
 void zek_rl_callback_handler_reinstall();
 
-struct command_line_upcalls {
+struct command_line_hook_record {
   // Runs the line (top/top); nothing runs.
   void (*execute_command)(const char *line, int from_tty) = nullptr;
   // Reads a line from the current UI (top/command_input); end of input.
@@ -88,4 +88,4 @@ struct command_line_upcalls {
 };
 
 // The installed hooks (one record for the process; main thread only).
-command_line_upcalls &command_line_upcall_hooks();
+command_line_hook_record &command_line_hooks();

@@ -16,7 +16,7 @@
 #include "zek/support/cli_out.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"

@@ -14,7 +14,7 @@
 #include "zek/support/serial.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 

@@ -9,7 +9,7 @@
 
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 
 // The UIs are the front end's, made and freed by it; these name two of
 // them, and let go of one as it is freed.

@@ -11,7 +11,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_style.h"
 #include "zek/support/utils.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

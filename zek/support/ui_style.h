@@ -79,7 +79,7 @@ bool ansi_escape_length(const char *text, int *n_read);
 extern bool cli_styling;
 
 // The styles of addresses and highlighted matches as they stand (the style
-// commands install them: zek/support/upcalls.h).
+// commands install them: zek/support/support_hooks.h).
 const ui_file_style &address_style();
 const ui_file_style &highlight_style();
 

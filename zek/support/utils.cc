@@ -19,7 +19,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

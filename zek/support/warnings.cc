@@ -21,7 +21,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/session_flags.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui.h"
 #include "libmoru/strutil.h"
 #include "zeksupport/common_utils.h"
@@ -71,7 +71,7 @@ internal_problem &internal_error_problem() { return zek_warnings.internal_error_
 internal_problem &internal_warning_problem() { return zek_warnings.internal_warning_record; }
 internal_problem &demangler_warning_problem() { return zek_warnings.demangler_warning_record; }
 
-void default_quit_handler_seam() {}
+void default_quit_handler_hook() {}
 
 warning_state zek_warnings;
 const session_snapshot_registration warning_state_reset(zek_warnings);

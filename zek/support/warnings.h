@@ -60,7 +60,7 @@ void report_core_dump_impossible(const char *message);
 // Interrupts.
 using quit_handler_fn = void (*)();
 // The quit handler no front end replaced: nothing more to do.
-void default_quit_handler_seam();
+void default_quit_handler_hook();
 
 // The module's records: the internal problems' settings, how deep the
 // problem handler has been re-entered (0: not), the text before every
@@ -79,7 +79,7 @@ struct warning_state {
   warning_hook_fn deprecated_warning_hook = nullptr;
   query_hook_fn deprecated_query_hook = nullptr;
   bool sync_quit_force_run = false;
-  quit_handler_fn quit_handler = default_quit_handler_seam;
+  quit_handler_fn quit_handler = default_quit_handler_hook;
 };
 extern warning_state zek_warnings;
 void check_quit();

@@ -20,7 +20,7 @@
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"

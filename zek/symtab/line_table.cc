@@ -13,7 +13,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/block.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/symfile.h"

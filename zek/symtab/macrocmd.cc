@@ -10,7 +10,7 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/macroscope.h"
 #include "zeksupport/errors.h"
 

@@ -4,9 +4,9 @@
 
 #include "zek/arch/frame.h"
 #include "zek/support/session_reset.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/buildsym.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/macroexp.h"
 #include "zeksupport/errors.h"

@@ -10,7 +10,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/inferior/inferior_upcalls.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"

@@ -29,7 +29,7 @@
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/line_table.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "zek/arch/reggroups_seam.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/arch/reggroups_hooks.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/cli/word_breaks.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"

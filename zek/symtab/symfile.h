@@ -181,7 +181,7 @@ language language_from_file_name(const char *name);
 void add_extension_language(const char *extension, language lang);
 
 // Breakpoints are re-set from the new symbols by the breakpoint layer
-// (zek/symtab/symtab_upcalls.h).
+// (zek/symtab/symtab_hooks.h).
 void reset_all_breakpoint_locations();
 
 // The "symbol-file" command, also run by "file".

@@ -24,7 +24,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/overlay.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symfile.h"
@@ -35,20 +35,20 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/symtab";
 
-symtab_seam_ops &seam() {
-  static symtab_seam_ops ops;
+symtab_hook_ops &hook() {
+  static symtab_hook_ops ops;
   return ops;
 }
 
-const session_snapshot_registration seam_reset(seam());
+const session_snapshot_registration hook_reset(hook());
 
 }  // namespace
 
-const symtab_seam_ops &seam_symtab_ops() { return seam(); }
+const symtab_hook_ops &current_symtab_hook_ops() { return hook(); }
 
-symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops) {
-  symtab_seam_ops old = seam();
-  seam() = ops;
+symtab_hook_ops set_symtab_hook_ops(const symtab_hook_ops &ops) {
+  symtab_hook_ops old = hook();
+  hook() = ops;
   return old;
 }
 
@@ -60,14 +60,14 @@ unsigned &symbol_lookup_debug() {
 }
 
 const block *block_at_pc(uint64_t pc) {
-  if (seam().block_at_pc) return seam().block_at_pc(pc);
+  if (hook().block_at_pc) return hook().block_at_pc(pc);
   const block *b = nullptr;
   return blockvector_at_pc(pc, &b) ? b : nullptr;
 }
 
 bool block_map_at_pc(uint64_t pc, const block **found) {
   *found = nullptr;
-  if (seam().block_map_at_pc) return seam().block_map_at_pc(pc, found);
+  if (hook().block_map_at_pc) return hook().block_map_at_pc(pc, found);
   const block *b = nullptr;
   const blockvector *bv = blockvector_at_pc(pc, &b);
   if (bv == nullptr || bv->map == nullptr) return false;
@@ -76,19 +76,19 @@ bool block_map_at_pc(uint64_t pc, const block **found) {
 }
 
 compunit_symtab *compunit_at_pc(uint64_t pc) {
-  if (seam().compunit_at_pc) return seam().compunit_at_pc(pc);
+  if (hook().compunit_at_pc) return hook().compunit_at_pc(pc);
   obj_section *section = overlay_section_at_pc(pc);
   return compunit_at_pc_in_section(
       pc, section && overlay_section_is_mapped(section) ? section : nullptr);
 }
 
 language compunit_source_language(const compunit_symtab *cu) {
-  if (seam().compunit_source_language) return seam().compunit_source_language(cu);
+  if (hook().compunit_source_language) return hook().compunit_source_language(cu);
   return cu && cu->filetabs ? cu->filetabs->lang : language_unknown;
 }
 
 bool executable_entry_point(uint64_t *addr) {
-  return seam().executable_entry_point ? seam().executable_entry_point(addr) : false;
+  return hook().executable_entry_point ? hook().executable_entry_point(addr) : false;
 }
 
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) {
@@ -96,13 +96,13 @@ bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) {
 }
 
 bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of) {
-  return seam().lookup_minimal_symbol ? seam().lookup_minimal_symbol(name, of)
+  return hook().lookup_minimal_symbol ? hook().lookup_minimal_symbol(name, of)
                                       : lookup_minimal_symbol(name, nullptr, of);
 }
 
 bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc) {
-  return seam().minimal_symbol_at_pc
-             ? seam().minimal_symbol_at_pc(pc)
+  return hook().minimal_symbol_at_pc
+             ? hook().minimal_symbol_at_pc(pc)
              : minimal_symbol_at_pc_in_section_preferring(pc, nullptr, PREFER_TEXT);
 }
 
@@ -212,14 +212,14 @@ void set_program_main_name(const char *name, language lang) {
 }
 
 const block *get_selected_block() {
-  if (seam().selected_block) return seam().selected_block();
+  if (hook().selected_block) return hook().selected_block();
   frame_info *frame = selected_frame_if_frames();
   return frame ? get_frame_block(frame, nullptr) : nullptr;
 }
 
 void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) {
-  if (seam().iterate_over_file_blocks) {
-    seam().iterate_over_file_blocks(callback, data);
+  if (hook().iterate_over_file_blocks) {
+    hook().iterate_over_file_blocks(callback, data);
     return;
   }
   for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})

@@ -4,7 +4,7 @@
 // through zek/arch/symbol_lookup.h, which this floor answers.
 // Minimal symbols and sections come from the loaded objfiles; until full
 // symbol tables load nothing creates symbols and those lookups find none.
-// Tests install fake tables through set_symtab_seam_ops and
+// Tests install fake tables through set_symtab_hook_ops and
 // set_symbol_address_hooks, which take precedence.
 #pragma once
 
@@ -16,7 +16,7 @@
 
 #include "zek/arch/symbols.h"
 #include "zek/lang/lookup_name.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/overlay.h"
@@ -91,7 +91,7 @@ const block *get_selected_block();
 void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data);
 
 // The fake symbol table's hooks; a null hook finds nothing.
-struct symtab_seam_ops {
+struct symtab_hook_ops {
   block_symbol (*lookup_symbol_in_scope)(const char *name, const block *scope,
                                          int domain) = nullptr;
   block_symbol (*lookup_global_linkage_symbol)(const char *name, const block *b,
@@ -111,8 +111,8 @@ struct symtab_seam_ops {
   bool (*executable_entry_point)(uint64_t *addr) = nullptr;
 };
 // Installs the hooks and returns the previous ones.
-symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops);
-const symtab_seam_ops &seam_symtab_ops();
+symtab_hook_ops set_symtab_hook_ops(const symtab_hook_ops &ops);
+const symtab_hook_ops &current_symtab_hook_ops();
 
 // The "symbol-lookup" debug level.
 unsigned &symbol_lookup_debug();

@@ -21,7 +21,7 @@
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -394,8 +394,8 @@ block_symbol lookup_global_or_static_symbol(const char *name, int block_index, o
 }
 
 block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
-  if (seam_symtab_ops().lookup_global_linkage_symbol)
-    return seam_symtab_ops().lookup_global_linkage_symbol(name, b, domain);
+  if (current_symtab_hook_ops().lookup_global_linkage_symbol)
+    return current_symtab_hook_ops().lookup_global_linkage_symbol(name, b, domain);
   if (const block *global = block_global_scope(b))
     if (symbol *sym = lookup_symbol_in_block_matching(name, symbol_name_match_full, global, domain))
       return {sym, global};
@@ -403,8 +403,8 @@ block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int 
 }
 
 block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
-  if (seam_symtab_ops().lookup_static_linkage_symbol)
-    return seam_symtab_ops().lookup_static_linkage_symbol(name, domain);
+  if (current_symtab_hook_ops().lookup_static_linkage_symbol)
+    return current_symtab_hook_ops().lookup_static_linkage_symbol(name, domain);
   return lookup_global_or_static_symbol(name, STATIC_BLOCK, nullptr, domain);
 }
 
@@ -523,8 +523,8 @@ block_symbol lookup_symbol_by_search_name(const char *search_name, const block *
 }
 
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
-  if (seam_symtab_ops().lookup_symbol_in_scope)
-    return seam_symtab_ops().lookup_symbol_in_scope(name, scope, domain);
+  if (current_symtab_hook_ops().lookup_symbol_in_scope)
+    return current_symtab_hook_ops().lookup_symbol_in_scope(name, scope, domain);
   return lookup_symbol_in_language_scope(name, scope, domain, current_language()->la_language,
                                          nullptr);
 }

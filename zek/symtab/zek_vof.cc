@@ -28,7 +28,7 @@
 #include "zeksupport/print_utils.h"
 #include "vof/archive.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "zek/support/pager.h"
 #include "zek/target/corefile.h"
 #include "zek/support/ui.h"
-#include "zek/target/target_upcalls.h"
+#include "zek/target/target_hooks.h"
 #include "zek/inferior/inferior_terminal.h"
 #include "zek/inferior/waitstatus.h"
 #include "zek/support/session_reset.h"

@@ -15,7 +15,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/lang/ada_tasks_seam.h"
+#include "zek/lang/ada_tasks_hooks.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/support/observable.h"

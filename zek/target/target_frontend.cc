@@ -9,7 +9,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/inferior/inferior_upcalls.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"

@@ -12,7 +12,7 @@
 #include "vof/file.h"
 #include "zek/inferior/inferior.h"
 #include "zek/support/warnings.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/target.h"
 #include "zek/target/target_fileio.h"

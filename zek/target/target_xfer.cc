@@ -19,7 +19,7 @@
 #include "zek/target/target_stack_access.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/target/target_upcalls.h"
+#include "zek/target/target_hooks.h"
 #include "zek/value/value_scalar.h"
 #include "zek/support/utils.h"
 #include "vof/section.h"

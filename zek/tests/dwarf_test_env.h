@@ -23,7 +23,7 @@
 #include "zek/dwarf/units.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
@@ -195,7 +195,7 @@ class DwarfTest : public zektest::UiTest {
   void SetUp() override {
     UiTest::SetUp();
     ensure_dwarf_reading();
-    reset_type_seams();
+    reset_type_hooks();
     reset_complaint_counters();
     stop_whining() = 1000;
     dwarf_read_config.max_cache_age = 5;

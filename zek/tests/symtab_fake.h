@@ -1,4 +1,4 @@
-// A symbol table for the C++ tests, installed behind the symbol seam while
+// A symbol table for the C++ tests, installed behind the symbol hook while
 // it lives: files with a global and a static block, nested blocks with
 // namespace scopes and using directives, symbols and minimal symbols.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
 
@@ -19,7 +19,7 @@ class symtab_fake {
  public:
   symtab_fake() {
     current() = this;
-    symtab_seam_ops ops;
+    symtab_hook_ops ops;
     ops.lookup_symbol_in_scope = scope_lookup;
     ops.lookup_global_linkage_symbol = global_lookup;
     ops.lookup_static_linkage_symbol = static_lookup;
@@ -27,14 +27,14 @@ class symtab_fake {
     ops.minimal_symbol_at_pc = msym_at_pc;
     ops.selected_block = [] { return current()->selected; };
     ops.iterate_over_file_blocks = iterate;
-    old_ = set_symtab_seam_ops(ops);
+    old_ = set_symtab_hook_ops(ops);
     type_lookup_hooks hooks;
     hooks.lookup_symbol_type = type_lookup;
     old_hooks_ = set_type_lookup_hooks(hooks);
   }
   ~symtab_fake() {
     for (auto &b : blocks_) multidict_free(b->multidict);
-    set_symtab_seam_ops(old_);
+    set_symtab_hook_ops(old_);
     set_type_lookup_hooks(old_hooks_);
     current() = nullptr;
   }
@@ -193,7 +193,7 @@ class symtab_fake {
   std::deque<std::vector<symbol *>> template_arguments_;
   std::vector<std::unique_ptr<using_direct>> directives_;
   std::deque<minimal_symbol> msyms_;
-  symtab_seam_ops old_;
+  symtab_hook_ops old_;
   type_lookup_hooks old_hooks_;
 };
 

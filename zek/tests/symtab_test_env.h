@@ -9,7 +9,7 @@
 #include "zek/arch/arch.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
@@ -22,7 +22,7 @@ class SymtabTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    reset_type_seams();
+    reset_type_hooks();
     register_language_file_extensions();
     arch_ = zekarch_create_sparc32();
     symbol_lookup_debug() = 0;
@@ -33,7 +33,7 @@ class SymtabTest : public UiTest {
     for (auto &of : files_) std::erase(list, of.get());
     files_.clear();
     symbol_cache_flush(current_program_space());
-    reset_type_seams();
+    reset_type_hooks();
     UiTest::TearDown();
   }
   // A new objfile at the end of the program space's list.

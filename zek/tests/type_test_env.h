@@ -12,7 +12,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
@@ -23,7 +23,7 @@ class TypeTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    reset_type_seams();
+    reset_type_hooks();
     old_language_ = select_language(language_c);
     arch_ = zekarch_create_sparc32();
     of_ = std::make_unique<objfile>(arch_.get(), "prog");
@@ -32,7 +32,7 @@ class TypeTest : public UiTest {
   void TearDown() override {
     of_.reset();
     arch_.reset();
-    reset_type_seams();
+    reset_type_hooks();
     select_language(old_language_);
     opaque_type_resolution() = true;
     UiTest::TearDown();

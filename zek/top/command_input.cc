@@ -151,7 +151,7 @@ const char *read_line_from_ui(const char *prompt, const char *) {
 
 // Installed at load, so that a line is read wherever the top level is linked.
 const bool line_reader_installed = [] {
-  command_line_upcall_hooks().read_command_line = read_line_from_ui;
+  command_line_hooks().read_command_line = read_line_from_ui;
   return true;
 }();
 

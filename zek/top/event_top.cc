@@ -34,7 +34,7 @@
 #include "zek/top/top.h"
 #include "zek/tui/tui.h"
 #include "zek/support/ui.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -476,9 +476,9 @@ void stop_watching_console_input() {
 
 // Installed at load: the floors beneath reach the console's input here.
 const bool console_input_hooks_installed = [] {
-  command_line_upcall_hooks().disable_console_input = stop_watching_console_input;
-  command_line_upcall_hooks().reenable_console_input = watch_console_input_again;
-  command_line_upcall_hooks().reinstall_line_editor = reinstall_line_editor;
+  command_line_hooks().disable_console_input = stop_watching_console_input;
+  command_line_hooks().reenable_console_input = watch_console_input_again;
+  command_line_hooks().reinstall_line_editor = reinstall_line_editor;
   return true;
 }();
 

@@ -18,7 +18,7 @@
 #include "zek/breakpoint/rbreak.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
@@ -32,7 +32,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/serial.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
@@ -191,7 +191,7 @@ void run_command_line(const char *line, int from_tty) {
 
 // Installed at load, so that a command runs wherever the top level is linked.
 const bool command_runner_installed = [] {
-  command_line_upcall_hooks().execute_command = run_command_line;
+  command_line_hooks().execute_command = run_command_line;
   return true;
 }();
 

@@ -15,7 +15,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
-#include "zek/target/target_upcalls.h"
+#include "zek/target/target_hooks.h"
 
 namespace {
 

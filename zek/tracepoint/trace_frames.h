@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "zek/arch/trace_upcalls.h"
+#include "zek/arch/trace_hooks.h"
 #include "zeksupport/common_types.h"
 
 class regcache;

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "zek/arch/trace_upcalls.h"
+#include "zek/arch/trace_hooks.h"
 
 void for_each_trace_state_variable(const std::function<void(const trace_state_variable &)> &f);
 // Installs the tracing layer's answers for the floors beneath.
-void install_trace_upcalls();
+void install_trace_hooks();

@@ -20,7 +20,7 @@ void _initialize_tracepoint() {
     int pc = 0;
     gen_expr(exp, &pc, ax, value);
   });
-  install_trace_upcalls();
+  install_trace_hooks();
   install_tracepoint_download();
   register_trace_run_commands();
   register_trace_frame_commands();

@@ -16,7 +16,7 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_layout.h"
 #include "zek/tui/tui_source.h"
@@ -183,8 +183,8 @@ int command_mode_key(int count, int key) {
 
 }  // namespace
 
-tui_top_upcalls &tui_top_hooks() {
-  static tui_top_upcalls h;
+tui_top_hook_record &tui_top_hooks() {
+  static tui_top_hook_record h;
   return h;
 }
 

@@ -69,8 +69,8 @@ void _initialize_tui_win();
 void _initialize_tui_resize_setting();
 
 // What the text interface asks of the top level (installed by it).
-struct tui_top_upcalls {
+struct tui_top_hook_record {
   // The current UI's top-level interpreter's name; null: none.
   const char *(*top_level_interpreter_name)() = nullptr;
 };
-tui_top_upcalls &tui_top_hooks();
+tui_top_hook_record &tui_top_hooks();

@@ -18,7 +18,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_style.h"
 #include "zek/symtab/line_table.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"

@@ -9,7 +9,7 @@
 
 #include "zek/types/type_arch.h"
 #include "zek/types/type_objfile.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "zek/types/builtin_types.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
 

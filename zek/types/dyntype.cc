@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "zek/cli/cli_style.h"
-#include "zek/types/dwarf_property_seam.h"
+#include "zek/types/dwarf_property_hooks.h"
 #include "zek/types/type_arch.h"
 #include "zek/types/type_language.h"
 #include "zek/types/types.h"
 #include "zek/support/pager.h"
-#include "zek/inferior/target_memory_seam.h"
+#include "zek/inferior/target_memory_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {

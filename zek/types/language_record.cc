@@ -5,7 +5,7 @@
 
 #include "zek/support/installed_interface.h"
 #include "zek/types/lookup_domain.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 
 namespace {

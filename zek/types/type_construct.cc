@@ -9,7 +9,7 @@
 #include "zek/types/type_arch.h"
 #include "zek/types/type_language.h"
 #include "zek/types/type_objfile.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/symbol_compare.h"

@@ -19,7 +19,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/warnings.h"
 #include "zeksupport/environ.h"
 #include "zeksupport/errors.h"

@@ -6,7 +6,7 @@
 #include <climits>
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
-#include "zek/cli/cli_upcalls.h"
+#include "zek/cli/cli_hooks.h"
 
 #include <cstring>
 #include <string>
@@ -24,7 +24,7 @@
 #include "zek/support/deep_stack.h"
 #include "zek/value/demangle_flags.h"
 #include "zek/value/internalvar.h"
-#include "zek/value/objc_seam.h"
+#include "zek/value/objc_hooks.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_access.h"

@@ -14,7 +14,7 @@
 #include "zek/value/c_eval.h"
 #include "zek/types/language_record.h"
 #include "zek/support/scope_exit.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"

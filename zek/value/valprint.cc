@@ -28,7 +28,7 @@
 #include "zek/value/symbolic_address.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"

@@ -13,7 +13,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/value-access";

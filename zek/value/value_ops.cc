@@ -22,7 +22,7 @@
 #include "zek/value/value_members.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value/valprint_options.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

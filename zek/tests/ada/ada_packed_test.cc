@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "zek/ada/ada_packed.h"
-#include "zek/types/dwarf_property_seam.h"
+#include "zek/types/dwarf_property_hooks.h"
 #include "zek/types/dyntype.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"

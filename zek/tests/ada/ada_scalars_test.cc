@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "zek/ada/ada_scalars.h"
-#include "zek/types/dwarf_property_seam.h"
+#include "zek/types/dwarf_property_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"

@@ -24,7 +24,7 @@
 #include "zek/cli/completer.h"
 #include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
@@ -412,7 +412,7 @@ class ListingTest : public DisasmTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     fake_path = dir_.string() + "/src;touch " + (dir_ / "marker").string() + ";'x'.c";
-    listing_seam_hooks hooks;
+    listing_hook_record hooks;
     hooks.symbols_loaded = [] { return true; };
     hooks.select_default_source = [] { set_current_source_position(fake_file(), 50); };
     hooks.decode_list_location = decode;
@@ -423,11 +423,11 @@ class ListingTest : public DisasmTest {
     };
     // A known full name is the file's: the listing does not look for it.
     fake_symtab.fullname = checked_strdup(fake_path.c_str());
-    old_ = set_listing_seam_hooks(hooks);
+    old_ = set_listing_hooks(hooks);
     reset_listing_state();
   }
   void TearDown() override {
-    set_listing_seam_hooks(old_);
+    set_listing_hooks(old_);
     reset_listing_state();
     std::free(fake_symtab.fullname);
     fake_symtab.fullname = nullptr;
@@ -472,7 +472,7 @@ class ListingTest : public DisasmTest {
     return {at(fake_file(), static_cast<int>(line))};
   }
   std::filesystem::path dir_;
-  listing_seam_hooks old_;
+  listing_hook_record old_;
 };
 
 TEST_F(ListingTest, RangesFollowTheListingState) {
@@ -598,7 +598,7 @@ class MixedListing : public DisasmTest {
   void SetUp() override {
     DisasmTest::SetUp();
     hostile_ends = false;
-    listing_seam_hooks hooks;
+    listing_hook_record hooks;
     hooks.linetable_of = [](symtab *) { return &mixed_table; };
     hooks.line_at_pc = mixed_line_at;
     hooks.print_source_lines = [](symtab *, int first, int stop, int flags) {
@@ -606,13 +606,13 @@ class MixedListing : public DisasmTest {
         stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "", line);
       return stop;
     };
-    old_ = set_listing_seam_hooks(hooks);
+    old_ = set_listing_hooks(hooks);
   }
   void TearDown() override {
-    set_listing_seam_hooks(old_);
+    set_listing_hooks(old_);
     DisasmTest::TearDown();
   }
-  listing_seam_hooks old_;
+  listing_hook_record old_;
 };
 
 const char address_order[] =

@@ -111,7 +111,7 @@ class FrameTest : public TypeTest {
     TypeTest::SetUp();
     farch_ = frameless_copy_of(arch_.get());
     frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
-    set_symtab_seam_ops(symtab_seam_ops{});
+    set_symtab_hook_ops(symtab_hook_ops{});
   }
   void TearDown() override {
     clear_inline_frame_state(minus_one_ptid);
@@ -233,7 +233,7 @@ TEST_F(FrameTest, StopsAtMainUnlessPastMain) {
   block body;
   body.start = func_of(1), body.end = func_of(1) + 0x10, body.function = &main_fn;
   main_block = &body;
-  symtab_seam_ops ops;
+  symtab_hook_ops ops;
   ops.lookup_minimal_symbol = [](const char *name, objfile *) {
     return std::string(name) == "main" ? bound_minimal_symbol{&main_sym, nullptr}
                                        : bound_minimal_symbol{};
@@ -241,7 +241,7 @@ TEST_F(FrameTest, StopsAtMainUnlessPastMain) {
   ops.block_at_pc = [](uint64_t pc) -> const block * {
     return pc >= main_block->start && pc < main_block->end ? main_block : nullptr;
   };
-  set_symtab_seam_ops(ops);
+  set_symtab_hook_ops(ops);
   frame_info *f1 = frame_at(1);
   EXPECT_EQ(get_frame_func(f1), func_of(1));
   EXPECT_EQ(get_prev_frame(f1), nullptr);
@@ -594,9 +594,9 @@ class InlineTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     blocks_now = &blocks_;
-    symtab_seam_ops ops;
+    symtab_hook_ops ops;
     ops.block_at_pc = innermost_at;
-    set_symtab_seam_ops(ops);
+    set_symtab_hook_ops(ops);
     build(1);
     stack_.levels[0].func = 0x1000;
     stack_.by_pc = true;
@@ -684,9 +684,9 @@ TEST_F(InlineTest, ClearingByProcessKeepsOtherProcesses) {
 TEST_F(InlineTest, BlocksThatNoLongerNestAreBadDebugInformation) {
   frame_info *h = get_current_frame();
   get_frame_type(h);
-  symtab_seam_ops ops;
+  symtab_hook_ops ops;
   ops.block_at_pc = [](uint64_t) -> const block * { return &blocks_now->f; };
-  set_symtab_seam_ops(ops);
+  set_symtab_hook_ops(ops);
   // The next frame sees no inlined function at the pc.
   EXPECT_EQ(error_of([&] { get_frame_type(get_prev_frame_always(h)); }),
             "Bad debug information detected: more inline frames than inlined functions at "
@@ -696,9 +696,9 @@ TEST_F(InlineTest, BlocksThatNoLongerNestAreBadDebugInformation) {
 TEST_F(InlineTest, MoreHiddenFramesThanInlinedFunctionsIsBadDebugInformation) {
   thread_info *t = frames_->thread();
   skip_inline_frames(t, nullptr);
-  symtab_seam_ops ops;
+  symtab_hook_ops ops;
   ops.block_at_pc = [](uint64_t) -> const block * { return &blocks_now->g; };
-  set_symtab_seam_ops(ops);
+  set_symtab_hook_ops(ops);
   reinit_frame_cache();
   EXPECT_EQ(error_of([] { get_frame_type(get_current_frame()); }),
             "Bad debug information detected: more hidden inline frames than inlined functions "
@@ -722,7 +722,7 @@ class FunctionLookupTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    symtab_seam_ops ops;
+    symtab_hook_ops ops;
     ops.block_at_pc = [](uint64_t pc) -> const block * {
       for (const block_range &r : split_now->b.ranges)
         if (pc >= r.start && pc < r.end) return &split_now->b;
@@ -731,7 +731,7 @@ class FunctionLookupTest : public FrameTest {
     ops.compunit_at_pc = [](uint64_t pc) {
       return pc < 0x1000 ? reinterpret_cast<compunit_symtab *>(1) : nullptr;
     };
-    set_symtab_seam_ops(ops);
+    set_symtab_hook_ops(ops);
   }
 };
 
@@ -772,12 +772,12 @@ TEST_F(FunctionLookupTest, PcOutsideItsFunctionsRangesIsBadDebugInformation) {
   block inner;
   inner.start = 0x200, inner.end = 0x210, inner.superblock = &fn.b;
   inner_block_now = &inner;
-  symtab_seam_ops ops;
+  symtab_hook_ops ops;
   ops.block_at_pc = [](uint64_t pc) -> const block * {
     return pc >= 0x200 && pc < 0x210 ? inner_block_now : nullptr;
   };
   ops.compunit_at_pc = [](uint64_t) { return reinterpret_cast<compunit_symtab *>(1); };
-  set_symtab_seam_ops(ops);
+  set_symtab_hook_ops(ops);
   EXPECT_EQ(error_of([] { find_pc_partial_function(0x204, nullptr, nullptr, nullptr); }),
             "Bad debug information detected: no range of function split holds 0x204.");
 }
@@ -816,14 +816,14 @@ class PartialFunction : public FrameTest, public ::testing::WithParamInterface<p
     near_sym = {"near", nullptr, 0x300, 0x40, true, mst_text, &text};
     far_sym = {"far", nullptr, 0x500, 0x20, true, mst_text, &text};
     stray_sym = {"stray", nullptr, 0x1f00, 0x10, true, mst_text, nullptr};
-    symtab_seam_ops ops;
+    symtab_hook_ops ops;
     ops.block_at_pc = [](uint64_t pc) -> const block * {
       return pc >= 0x200 && pc < 0x400 ? &fn_block : nullptr;
     };
     ops.compunit_at_pc = [](uint64_t pc) {
       return pc < 0x1000 ? reinterpret_cast<compunit_symtab *>(1) : nullptr;
     };
-    set_symtab_seam_ops(ops);
+    set_symtab_hook_ops(ops);
     symbol_address_hooks hooks;
     hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
       return pc >= text.addr && pc < text.endaddr ? &text : nullptr;

@@ -96,9 +96,9 @@ class SparcFrameTest : public TypeTest {
       return bound_minimal_symbol{&it->second, nullptr};
     };
     set_symbol_address_hooks(hooks);
-    symtab_seam_ops ops;
+    symtab_hook_ops ops;
     ops.minimal_symbol_at_pc = [](uint64_t pc) { return hooks_msym_at(pc); };
-    set_symtab_seam_ops(ops);
+    set_symtab_hook_ops(ops);
     thread_.emplace();
     reinit_frame_cache();
     invalidate_all_regcaches();

@@ -22,10 +22,10 @@ namespace {
 class AskSymbolTablesTest : public TypeTest {
  protected:
   void TearDown() override {
-    set_symtab_seam_ops(saved_);
+    set_symtab_hook_ops(saved_);
     TypeTest::TearDown();
   }
-  symtab_seam_ops saved_ = seam_symtab_ops();
+  symtab_hook_ops saved_ = current_symtab_hook_ops();
 };
 
 TEST_F(AskSymbolTablesTest, EveryAskOfMissingTablesSaysWhatIsMissing) {
@@ -84,7 +84,7 @@ TEST_F(AskSymbolTablesTest, TheAsksReachTheSymbolTables) {
   inner.end = 0x200;
   routine.linkage_name = "routine";
   routine.address = 0x100;
-  symtab_seam_ops ops;
+  symtab_hook_ops ops;
   ops.block_at_pc = [](uint64_t pc) -> const block * {
     return pc >= inner.start && pc < inner.end ? &inner : nullptr;
   };
@@ -95,7 +95,7 @@ TEST_F(AskSymbolTablesTest, TheAsksReachTheSymbolTables) {
   ops.minimal_symbol_at_pc = [](uint64_t pc) {
     return pc == 0x180 ? bound_minimal_symbol{&routine, nullptr} : bound_minimal_symbol{};
   };
-  set_symtab_seam_ops(ops);
+  set_symtab_hook_ops(ops);
 
   symbol_lookup &tables = symbol_lookups();
   EXPECT_EQ(tables.block_at_pc(0x180), &inner);

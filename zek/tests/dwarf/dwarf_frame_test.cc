@@ -15,7 +15,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/dwarf/frame.h"
 #include "zek/inferior/progspace.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/tests/cfi_bytes.h"

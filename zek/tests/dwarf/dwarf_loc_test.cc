@@ -14,7 +14,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/dwarf/compile_loc_seam.h"
+#include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_agent.h"
 #include "zek/dwarf/loc_describe.h"
@@ -86,7 +86,7 @@ class LocTest : public TypeTest {
       functions_[level].location_baton = &frame_base_[level];
     }
     active_blocks() = {&blocks_[0], &blocks_[1]};
-    symtab_seam_ops ops;
+    symtab_hook_ops ops;
     ops.block_at_pc = [](uint64_t pc) -> const block * {
       for (block *b : active_blocks())
         if (pc >= b->start && pc < b->end) return b;
@@ -97,7 +97,7 @@ class LocTest : public TypeTest {
         if (pc >= b->start && pc < b->end) return fake_compunit();
       return nullptr;
     };
-    set_symtab_seam_ops(ops);
+    set_symtab_hook_ops(ops);
   }
   void TearDown() override {
     value_chain_release_all();

@@ -9,7 +9,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/index_names.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/tests/zek_test_env.h"
 
 namespace {
@@ -119,7 +119,7 @@ class DebugNamesTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    reset_type_seams();
+    reset_type_hooks();
     stop_whining() = 1;
     // 1: global function of a CU; 2: static variable of a CU; 3: global
     // structure of a TU.
@@ -130,7 +130,7 @@ class DebugNamesTest : public zektest::UiTest {
         {"main", {1, 0, 0}, {}}, {"counter", {1, 1, 2, 2, 0}, {}}, {"point", {3, 0, 0}, {}}};
   }
   void TearDown() override {
-    reset_type_seams();
+    reset_type_hooks();
     UiTest::TearDown();
   }
   std::string warnings() {

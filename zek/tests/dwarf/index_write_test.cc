@@ -10,7 +10,7 @@
 #include "zek/dwarf/index_names.h"
 #include "zek/dwarf/index_write.h"
 #include "zek/dwarf/index_zek.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
@@ -21,11 +21,11 @@ class IndexWriteTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    reset_type_seams();
+    reset_type_hooks();
     stop_whining() = 1;
   }
   void TearDown() override {
-    reset_type_seams();
+    reset_type_hooks();
     UiTest::TearDown();
   }
   // A .zek_index of the table and units given.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "zek/dwarf/index_zek.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/language_code.h"
 
@@ -95,13 +95,13 @@ class ZekIndexTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    reset_type_seams();
+    reset_type_hooks();
     stop_whining() = 1;
     case_sensitivity = case_sensitive_on;
   }
   void TearDown() override {
     case_sensitivity = case_sensitive_on;
-    reset_type_seams();
+    reset_type_hooks();
     UiTest::TearDown();
   }
   // The warnings printed; a warning may first end a pending line.

@@ -21,7 +21,7 @@ namespace {
 
 class CpNamespaceTest : public TypeTest {
  protected:
-  // The fake is installed after the type layer's seams are reset.
+  // The fake is installed after the type layer's hooks are reset.
   void SetUp() override {
     TypeTest::SetUp();
     fake_ = std::make_unique<symtab_fake>();

@@ -19,11 +19,11 @@
 #include "zek/types/builtin_types.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
-#include "zek/value/objc_seam.h"
+#include "zek/value/objc_hooks.h"
 #include "zek/value/parse.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {

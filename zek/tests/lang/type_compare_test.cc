@@ -8,7 +8,7 @@
 #include "libmoru/hashtab.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/value/cp_seams.h"
+#include "zek/value/cp_hooks.h"
 #include "zek/value/type_compare.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
@@ -248,17 +248,17 @@ TEST_F(RankTest, UniqueAncestorCountsSubobjectsByOffset) {
   type *e = objfile_struct("E", {field(nullptr, b_), field(nullptr, b_, 64)});
   attach_cplus_specific_data(e);
   TYPE_CPLUS_SPECIFIC(e)->n_baseclasses = 2;
-  cp_seam_ops cp;
+  cp_hook_ops cp;
   cp.baseclass_offset = [](type *t, int index, const unsigned char *, int64_t, uint64_t,
                            const value *) {
     return static_cast<int>(TYPE_FIELD_BITPOS(t, index) / 8);
   };
-  cp_seam_ops old = set_cp_seam_ops(cp);
+  cp_hook_ops old = set_cp_hook_ops(cp);
   value *ev = value_zeroed(e, lval_memory), *cv = value_zeroed(c_, lval_memory);
   EXPECT_FALSE(is_unique_ancestor(a_, ev));
   EXPECT_TRUE(is_unique_ancestor(a_, cv));
   EXPECT_TRUE(is_unique_ancestor(b_, cv));
-  set_cp_seam_ops(old);
+  set_cp_hook_ops(old);
 }
 
 TEST_F(TypeTest, DeepEqualityFollowsCyclesAcrossObjectFiles) {

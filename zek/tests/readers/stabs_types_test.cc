@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/value/cp_seams.h"
+#include "zek/value/cp_hooks.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
@@ -527,11 +527,11 @@ TEST_F(StabsTypesTest, MalformedBodiesGiveTheErrorType) {
 
 TEST_F(StabsTypesTest, ClassMethods) {
   // Destructors are told by the ABI; here any physical name with "D1E".
-  cp_seam_ops ops = current_cp_seam_ops();
+  cp_hook_ops ops = current_cp_hook_ops();
   ops.is_destructor_name = [](const char *physname) {
     return std::strstr(physname, "D1E") != nullptr;
   };
-  const cp_seam_ops old = set_cp_seam_ops(ops);
+  const cp_hook_ops old = set_cp_hook_ops(ops);
   const struct {
     const char *text, *methods, *complaint;
   } cases[] = {
@@ -574,7 +574,7 @@ TEST_F(StabsTypesTest, ClassMethods) {
     EXPECT_EQ(err_.string(),
               *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "");
   }
-  set_cp_seam_ops(old);
+  set_cp_hook_ops(old);
 }
 
 TEST_F(StabsTypesTest, VirtualTablePointerOwner) {

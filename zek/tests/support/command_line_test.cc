@@ -16,7 +16,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/support/ui.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/interps.h"
@@ -91,8 +91,8 @@ TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {
   static bool seen[2];
   static int calls;
   calls = 0;
-  command_line_upcalls saved = command_line_upcall_hooks();
-  command_line_upcall_hooks().read_command_line = [](const char *, const char *) -> const char * {
+  command_line_hook_record saved = command_line_hooks();
+  command_line_hooks().read_command_line = [](const char *, const char *) -> const char * {
     int call = calls++;
     seen[call] = ui_in_secondary_prompt(current_ui);
     if (call == 0) read_command_line(">", "commands");
@@ -100,7 +100,7 @@ TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {
   };
   EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
   read_command_line(">", "commands");
-  command_line_upcall_hooks() = saved;
+  command_line_hooks() = saved;
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(seen[0]);
   EXPECT_TRUE(seen[1]);

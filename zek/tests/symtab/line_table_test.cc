@@ -12,7 +12,7 @@
 #include "zek/arch/arch.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"

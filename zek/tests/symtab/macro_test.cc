@@ -8,9 +8,9 @@
 
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_style.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/symtab/bcache.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/macroexp.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
@@ -24,11 +24,11 @@ class MacroTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     zektest::UiTest::SetUp();
-    reset_type_seams();
+    reset_type_hooks();
   }
   void TearDown() override {
     set_macro_compunit_dirname(nullptr);
-    reset_type_seams();
+    reset_type_hooks();
     zektest::UiTest::TearDown();
   }
 };

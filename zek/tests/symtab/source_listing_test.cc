@@ -16,7 +16,7 @@
 #include "zek/lang/language.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/source_test_env.h"
@@ -323,9 +323,9 @@ class InfoLine : public SourceTest {
     for (auto [line, pc] : {std::pair{3, 0x1000}, {4, 0x1008}, {6, 0x1010}, {0, 0x1020}})
       b.record_line(b.get_current_subfile(), line, static_cast<uint64_t>(pc));
     unit_ = b.end_symtab(0x1020, 0);
-    listing_seam_hooks hooks;
+    listing_hook_record hooks;
     hooks.decode_list_location = decode;
-    set_listing_seam_hooks(hooks);
+    set_listing_hooks(hooks);
   }
   void TearDown() override {
     std::erase(current_program_space()->objfiles, of_.get());

@@ -17,7 +17,7 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/support/observable.h"
 #include "zek/symtab/block.h"

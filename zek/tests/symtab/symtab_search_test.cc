@@ -19,7 +19,7 @@
 #include "zek/support/cli_out.h"
 #include "zek/inferior/progspace.h"
 #include "zek/top/top.h"
-#include "zek/types/type_seams.h"
+#include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"

@@ -23,7 +23,7 @@
 #include "zek/inferior/waitstatus.h"
 #include "zek/support/command_line.h"
 #include "zek/target/inf_child.h"
-#include "zek/target/target_upcalls.h"
+#include "zek/target/target_hooks.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/fileio.h"

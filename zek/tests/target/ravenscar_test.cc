@@ -20,7 +20,7 @@
 #include "zek/tests/thread_fake.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_tasks.h"
-#include "zek/lang/ada_tasks_seam.h"
+#include "zek/lang/ada_tasks_hooks.h"
 #include "zek/mi/mi_out.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
@@ -90,7 +90,7 @@ class RavenscarTest : public TypeTest {
     // The program always has the Ada record: its names hash by their
     // encoded forms.
     _initialize_ada_exp();
-    ada_tasks_install_seam_hooks();
+    ada_tasks_install_hooks();
     ravenscar_task_support = true;
   }
   void TearDown() override {
@@ -141,9 +141,9 @@ class RavenscarTest : public TypeTest {
 
 TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {
   // Only the run time's symbols vary here: its task types count as found.
-  ada_tasks_seam_hooks types_found;
+  ada_tasks_hook_record types_found;
   types_found.control_block_check = []() -> const char * { return nullptr; };
-  set_ada_tasks_seam_hooks(types_found);
+  set_ada_tasks_hooks(types_found);
   static const struct {
     const char *what;
     std::vector<const char *> names;
@@ -187,8 +187,8 @@ TEST_F(RavenscarTest, SettingOffOrMissingTaskTypesPushNothing) {
   ravenscar_inferior_created(top(), 0);
   EXPECT_FALSE(pushed());
   ravenscar_task_support = true;
-  ada_tasks_seam_hooks none;  // no Ada support: the types are never found
-  set_ada_tasks_seam_hooks(none);
+  ada_tasks_hook_record none;  // no Ada support: the types are never found
+  set_ada_tasks_hooks(none);
   ravenscar_inferior_created(top(), 0);
   EXPECT_FALSE(pushed());
   EXPECT_NE(

@@ -16,7 +16,7 @@
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
 #include "vof/vof.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/target_fileio.h"
 #include "zek/target/target_vof_io.h"

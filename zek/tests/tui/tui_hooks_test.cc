@@ -10,7 +10,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/value/frame_print.h"
 #include "zek/commands/cli_listing.h"
-#include "zek/support/upcalls.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/cli_out.h"
 #include "zek/tests/installed_hooks.h"
@@ -26,7 +26,7 @@ class TuiHooks : public zektest::UiTest {
     text_window_listing() = saved_listing_;
     UiTest::TearDown();
   }
-  tui_top_upcalls saved_top_ = tui_top_hooks();
+  tui_top_hook_record saved_top_ = tui_top_hooks();
   text_window_listing_hooks saved_listing_ = text_window_listing();
 };
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "zek/types/dwarf_property_seam.h"
+#include "zek/types/dwarf_property_hooks.h"
 #include "zek/types/dyntype.h"
 #include "zek/types/type_language.h"
 #include "zek/lang/language.h"
-#include "zek/inferior/target_memory_seam.h"
+#include "zek/inferior/target_memory_hooks.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {

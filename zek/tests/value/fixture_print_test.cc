@@ -106,7 +106,7 @@ class FixturePrintTest : public TypeTest {
     load_image(image);
     symbols_ = std::make_unique<symtab_fake>();
     file_ = symbols_->add_file();
-    // The same minimal symbols behind the symbol seam, where the C++ ABI
+    // The same minimal symbols behind the symbol hook, where the C++ ABI
     // looks up the table an object's pointer leads to.
     for (const minimal_symbol &m : view_.msyms)
       symbols_->add_msym(m.linkage_name, m.demangled_name, m.address, m.size);

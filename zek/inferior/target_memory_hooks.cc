@@ -1,6 +1,6 @@
-// The target-memory seam of the type layer: see target_memory_seam.h.
+// The target-memory hook of the type layer: see target_memory_hooks.h.
 #include "zek/support/session_reset.h"
-#include "zek/inferior/target_memory_seam.h"
+#include "zek/inferior/target_memory_hooks.h"
 
 #include "zek/inferior/target_access.h"
 

@@ -1,5 +1,5 @@
-// The targets' hooks into the floors above: see target_upcalls.h.
-#include "zek/target/target_upcalls.h"
+// The targets' hooks into the floors above: see target_hooks.h.
+#include "zek/target/target_hooks.h"
 
 #include "zek/support/installed_interface.h"
 

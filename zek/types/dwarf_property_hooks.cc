@@ -1,6 +1,6 @@
-// The DWARF property seam of dynamic-type resolution: see
-// dwarf_property_seam.h.
-#include "zek/types/dwarf_property_seam.h"
+// The DWARF property hook of dynamic-type resolution: see
+// dwarf_property_hooks.h.
+#include "zek/types/dwarf_property_hooks.h"
 
 #include "zek/support/session_reset.h"
 #include "zek/types/types.h"

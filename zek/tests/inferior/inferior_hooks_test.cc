@@ -1,8 +1,8 @@
 // The execution records' hooks as the floors above install them: each
 // answering floor installs its answers when it is loaded, a thread's exit
 // asks them in order, and without the answering floor the plain defaults
-// of zek/inferior/inferior_upcalls.h answer.
-#include "zek/inferior/inferior_upcalls.h"
+// of zek/inferior/inferior_hooks.h answer.
+#include "zek/inferior/inferior_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 namespace zektest {
 namespace {
 
-class InferiorUpcallsTest : public UiTest {
+class InferiorHooksTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -43,7 +43,7 @@ class InferiorUpcallsTest : public UiTest {
   std::unique_ptr<scoped_top_target> top_;
 };
 
-TEST_F(InferiorUpcallsTest, EachAnsweringFloorInstallsItsAnswers) {
+TEST_F(InferiorHooksTest, EachAnsweringFloorInstallsItsAnswers) {
   struct {
     const char *hooks;
     bool installed;
@@ -62,7 +62,7 @@ TEST_F(InferiorUpcallsTest, EachAnsweringFloorInstallsItsAnswers) {
 
 std::vector<std::string> *exit_calls;
 
-TEST_F(InferiorUpcallsTest, AThreadsExitReleasesBreakpointsThenItsStopChainThenInlineFrames) {
+TEST_F(InferiorHooksTest, AThreadsExitReleasesBreakpointsThenItsStopChainThenInlineFrames) {
   std::vector<std::string> calls;
   exit_calls = &calls;
   struct : thread_breakpoint_interface {
@@ -93,7 +93,7 @@ TEST_F(InferiorUpcallsTest, AThreadsExitReleasesBreakpointsThenItsStopChainThenI
   exit_calls = nullptr;
 }
 
-TEST_F(InferiorUpcallsTest, WithoutTheAnsweringFloorsThePlainFallbacksRun) {
+TEST_F(InferiorHooksTest, WithoutTheAnsweringFloorsThePlainFallbacksRun) {
   frame_cache_interface no_frames;
   process_name_interface no_names;
   address_space_interface no_spaces;

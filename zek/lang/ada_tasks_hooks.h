@@ -30,7 +30,7 @@ void iterate_over_live_ada_tasks(const std::function<void(ada_task_info *)> &cal
 bool ada_task_number_known(int number);
 int ada_task_number_of_ptid(ptid_t ptid);
 
-struct ada_tasks_seam_hooks {
+struct ada_tasks_hook_record {
   const char *(*control_block_check)() = nullptr;
   bool (*task_number_valid)(int number) = nullptr;
   int (*task_number_of_ptid)(ptid_t ptid) = nullptr;
@@ -38,4 +38,4 @@ struct ada_tasks_seam_hooks {
   std::function<std::vector<ada_task_info> *()> task_list;
 };
 // Installs hooks and returns the previous ones.
-ada_tasks_seam_hooks set_ada_tasks_seam_hooks(const ada_tasks_seam_hooks &hooks);
+ada_tasks_hook_record set_ada_tasks_hooks(const ada_tasks_hook_record &hooks);

@@ -1,8 +1,8 @@
 // The command tables' hooks as the floors above install them: expressions,
 // convenience variables and the history, the architecture, the symbol and
 // location completers.  Without the answering floor's hook the fallback of
-// zek/cli/cli_upcalls.h runs, and each test sees it.
-#include "zek/cli/cli_upcalls.h"
+// zek/cli/cli_hooks.h runs, and each test sees it.
+#include "zek/cli/cli_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-class CliUpcallsTest : public zektest::TypeTest {
+class CliHooksTest : public zektest::TypeTest {
  protected:
   void TearDown() override {
     clear_all_internalvars();
@@ -38,7 +38,7 @@ class CliUpcallsTest : public zektest::TypeTest {
   }
 };
 
-TEST_F(CliUpcallsTest, ValuesAnswerTheCommandTables) {
+TEST_F(CliHooksTest, ValuesAnswerTheCommandTables) {
   EXPECT_EQ(cli_expression_hooks().parse_eval_to_long("6*7"), 42);
   EXPECT_TRUE(cli_expression_hooks().eval_condition("1 < 2"));
   EXPECT_FALSE(cli_expression_hooks().eval_condition("2 < 1"));
@@ -55,7 +55,7 @@ TEST_F(CliUpcallsTest, ValuesAnswerTheCommandTables) {
   EXPECT_NE(lookup_only_internalvar("count"), nullptr);
 }
 
-TEST_F(CliUpcallsTest, ArchitectureAndCompletersAnswer) {
+TEST_F(CliHooksTest, ArchitectureAndCompletersAnswer) {
   EXPECT_EQ(current_arch_hooks().current_architecture(), current_architecture());
   // The location completer finds its word itself.
   EXPECT_EQ(completer_brkchars_function(location_spec_completer), location_spec_completer_brkchars);
@@ -65,7 +65,7 @@ TEST_F(CliUpcallsTest, ArchitectureAndCompletersAnswer) {
 
 // With nothing installed, running or evaluating is refused in words and the
 // rest answers nothing.
-TEST_F(CliUpcallsTest, FallbacksWithoutTheFloorsAbove) {
+TEST_F(CliHooksTest, FallbacksWithoutTheFloorsAbove) {
   command_loop_interface loop;
   cli_expression_interface expressions;
   script_breakpoint_interface breakpoints;

@@ -1,5 +1,5 @@
-// The execution records' hooks into the floors above: see inferior_upcalls.h.
-#include "zek/inferior/inferior_upcalls.h"
+// The execution records' hooks into the floors above: see inferior_hooks.h.
+#include "zek/inferior/inferior_hooks.h"
 
 #include "zek/support/installed_interface.h"
 

@@ -10,27 +10,27 @@
 
 #include "vof/arch.h"
 #include "zek/arch/arch_defaults.h"
-#include "zek/arch/arch_upcalls.h"
+#include "zek/arch/arch_hooks.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/dwarf/frame.h"
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab_upcalls.h"
-#include "zek/target/target_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
+#include "zek/target/target_hooks.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/sparc_arch_env.h"
 #include "zek/tests/zek_test_env.h"
-#include "zek/value/value_upcalls.h"
+#include "zek/value/value_hooks.h"
 
 namespace {
 
 using zektest::hooks_installed;
 using zektest::scoped_hooks;
 
-class CoreUpcallsTest : public zektest::UiTest {};
+class CoreHooksTest : public zektest::UiTest {};
 
-TEST_F(CoreUpcallsTest, TheFloorsAboveInstallEveryHook) {
+TEST_F(CoreHooksTest, TheFloorsAboveInstallEveryHook) {
   const struct {
     const char *hooks;
     bool installed;
@@ -53,7 +53,7 @@ TEST_F(CoreUpcallsTest, TheFloorsAboveInstallEveryHook) {
 
 // The SPARC architecture takes its CFI rules from the DWARF unwinder, and
 // refuses vendor operations without it.
-TEST_F(CoreUpcallsTest, SparcTakesItsCfiRulesFromTheUnwinder) {
+TEST_F(CoreHooksTest, SparcTakesItsCfiRulesFromTheUnwinder) {
   zektest::ensure_sparc_architecture();
   sparc_cfi_interface no_unwinder;
   for (bool with_unwinder : {true, false}) {
@@ -71,7 +71,7 @@ TEST_F(CoreUpcallsTest, SparcTakesItsCfiRulesFromTheUnwinder) {
   }
 }
 
-TEST_F(CoreUpcallsTest, CallWithoutTheRunFloorIsRefused) {
+TEST_F(CoreHooksTest, CallWithoutTheRunFloorIsRefused) {
   inferior_call_interface no_calls;
   scoped_hooks<inferior_call_interface> without(no_calls);
   EXPECT_EQ(error_of([] { call_function_in_inferior(nullptr, nullptr, {}); }),
@@ -80,14 +80,14 @@ TEST_F(CoreUpcallsTest, CallWithoutTheRunFloorIsRefused) {
 
 // Without the target stack a "target:" file is the host's, and the target's
 // own files are never opened.
-TEST_F(CoreUpcallsTest, TargetFilesWithoutTheTargetStackAreTheHosts) {
+TEST_F(CoreHooksTest, TargetFilesWithoutTheTargetStackAreTheHosts) {
   target_file_interface none;
   EXPECT_TRUE(none.filesystem_is_local());
   EXPECT_EQ(error_of([&] { none.open_target_file("target:/lib/a.o", nullptr); }),
             "Opening the target's files is not supported by this build.");
 }
 
-TEST_F(CoreUpcallsTest, CallGoesToTheRunFloor) {
+TEST_F(CoreHooksTest, CallGoesToTheRunFloor) {
   struct : inferior_call_interface {
     value *called = nullptr;
     value *call_function(value *function, type *, const std::vector<value *> &args) override {
@@ -102,7 +102,7 @@ TEST_F(CoreUpcallsTest, CallGoesToTheRunFloor) {
   EXPECT_EQ(run_floor.called, fn);
 }
 
-TEST_F(CoreUpcallsTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
+TEST_F(CoreHooksTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
   struct : breakpoint_reset_interface {
     int resets = 0;
     void reset_breakpoint_locations() override { ++resets; }
@@ -120,14 +120,14 @@ TEST_F(CoreUpcallsTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
 
 // Without a location decoder a list location names no places, and the
 // text is left as it was.
-TEST_F(CoreUpcallsTest, ListLocationsWithoutADecoderNameNothing) {
-  listing_seam_hooks saved = set_listing_seam_hooks({});
+TEST_F(CoreHooksTest, ListLocationsWithoutADecoderNameNothing) {
+  listing_hook_record saved = set_listing_hooks({});
   list_location_interface no_decoder;
   scoped_hooks<list_location_interface> without(no_decoder);
   const char *text = "main";
   EXPECT_TRUE(decode_list_location(&text, nullptr, 0).empty());
   EXPECT_STREQ(text, "main");
-  set_listing_seam_hooks(saved);
+  set_listing_hooks(saved);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ struct type_lookup_hooks {
   type *(*symbol_type)(const symbol *sym) = nullptr;
   bool (*symbol_is_typedef)(const symbol *sym) = nullptr;
 };
-// The symbol tables' lookups, which a reset of the seams comes back to.
+// The symbol tables' lookups, which a reset of the hooks comes back to.
 void install_type_lookup_hooks(const type_lookup_hooks &hooks);
 // A test's own lookups; returns the previous ones.
 type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks);
@@ -44,4 +44,4 @@ const type_lookup_hooks &current_type_lookup_hooks();
 int &currently_reading_symtab();
 
 // Puts the flag, the switch, the hooks and the count back as at start.
-void reset_type_seams();
+void reset_type_hooks();

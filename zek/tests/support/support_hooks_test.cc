@@ -2,8 +2,8 @@
 // addresses and matches, the poll an interrupt wakes and the forced quit;
 // and the page prompt's forgetting of the command line, which the support
 // floor does itself.  Without the answering floor's hook the plain fallback of
-// zek/support/upcalls.h runs, and each test sees it.
-#include "zek/support/upcalls.h"
+// zek/support/support_hooks.h runs, and each test sees it.
+#include "zek/support/support_hooks.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -27,7 +27,7 @@
 
 namespace {
 
-class UpcallsTest : public zektest::UiTest {
+class SupportHooksTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -73,14 +73,14 @@ std::string address_and_match() {
 
 // The address style is blue and the highlight style red until a "set style"
 // command changes them.
-TEST_F(UpcallsTest, AddressesAndMatchesTakeTheStyleCommandsStyles) {
+TEST_F(SupportHooksTest, AddressesAndMatchesTakeTheStyleCommandsStyles) {
   EXPECT_EQ(address_and_match(), "\033[34m0x40001000\033[ma\033[31mb\033[mc");
 }
 
 // Without the floors above, addresses and matches print plain, an escape's
 // character is the host's, the terminal's size stands, the console reads the
 // answers, and the wait is a plain poll.
-TEST_F(UpcallsTest, WithoutTheFloorsAboveThePlainDefaultsAnswer) {
+TEST_F(SupportHooksTest, WithoutTheFloorsAboveThePlainDefaultsAnswer) {
   output_style_interface no_styles;
   target_charset_interface no_charset;
   text_window_interface no_windows;
@@ -115,7 +115,7 @@ TEST_F(UpcallsTest, WithoutTheFloorsAboveThePlainDefaultsAnswer) {
 
 // A page prompt answered leaves the command line to repeat, as when no
 // prompt came.
-TEST_F(UpcallsTest, PagePromptKeepsTheCommandLine) {
+TEST_F(SupportHooksTest, PagePromptKeepsTheCommandLine) {
   char answer[] = "\n";
   FILE *input = fmemopen(answer, std::strlen(answer), "r");
   ASSERT_NE(input, nullptr);
@@ -137,7 +137,7 @@ TEST_F(UpcallsTest, PagePromptKeepsTheCommandLine) {
 
 // The user's interrupt ends a wait on a descriptor that stays silent; the
 // time-out only guards against a hang.
-TEST(SupportUpcalls, InterruptWakesTheWait) {
+TEST(SupportHooks, InterruptWakesTheWait) {
   EXPECT_EQ(status_of_child([] {
               install_signal_handlers();
               int fds[2];
@@ -153,7 +153,7 @@ TEST(SupportUpcalls, InterruptWakesTheWait) {
 
 // A quit forced by a signal leaves the debugger with status 0 instead of
 // raising "Quit".
-TEST(SupportUpcalls, ForcedQuitLeavesTheDebugger) {
+TEST(SupportHooks, ForcedQuitLeavesTheDebugger) {
   EXPECT_EQ(status_of_child([] {
               zek_warnings.sync_quit_force_run = true;
               try {

@@ -1,5 +1,5 @@
-// The tracing layer's hooks for the floors beneath it: see trace_upcalls.h.
-#include "zek/arch/trace_upcalls.h"
+// The tracing layer's hooks for the floors beneath it: see trace_hooks.h.
+#include "zek/arch/trace_hooks.h"
 
 #include "zek/support/installed_interface.h"
 

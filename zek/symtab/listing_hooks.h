@@ -17,7 +17,7 @@ enum print_source_lines_flag {
   PRINT_SOURCE_LINES_FILENAME = SOURCE_PRINT_FILE_NAME
 };
 
-struct listing_seam_hooks {
+struct listing_hook_record {
   // Whether a fake symbol table stands in for loaded symbols.
   bool (*symbols_loaded)() = nullptr;
   // A location parsed from the head of *text (advanced past it) and
@@ -32,9 +32,9 @@ struct listing_seam_hooks {
   // The line-table entry of the pc (file, line, start and end).
   symtab_and_line (*line_at_pc)(uint64_t pc, int notcurrent) = nullptr;
 };
-listing_seam_hooks set_listing_seam_hooks(const listing_seam_hooks &hooks);
+listing_hook_record set_listing_hooks(const listing_hook_record &hooks);
 // The installed hooks (the listing consults them first).
-const listing_seam_hooks &listing_hooks();
+const listing_hook_record &listing_hooks();
 
 std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                   int default_line);

@@ -1,5 +1,5 @@
-// The value floor's hooks into the floors above: see value_upcalls.h.
-#include "zek/value/value_upcalls.h"
+// The value floor's hooks into the floors above: see value_hooks.h.
+#include "zek/value/value_hooks.h"
 
 #include "zek/support/installed_interface.h"
 #include "zek/value/value_access.h"

@@ -9,7 +9,7 @@
 struct type;
 struct value;
 
-struct cp_seam_ops {
+struct cp_hook_ops {
   // Offset in bytes of base class INDEX of T inside the object.
   int (*baseclass_offset)(type *t, int index, const unsigned char *valaddr, int64_t embedded_offset,
                           uint64_t address, const value *val) = nullptr;
@@ -17,8 +17,8 @@ struct cp_seam_ops {
   bool (*is_destructor_name)(const char *physname) = nullptr;
 };
 
-cp_seam_ops set_cp_seam_ops(const cp_seam_ops &ops);
-const cp_seam_ops &current_cp_seam_ops();
+cp_hook_ops set_cp_hook_ops(const cp_hook_ops &ops);
+const cp_hook_ops &current_cp_hook_ops();
 
 // The installed operations, else the selected ABI's: an internal error for
 // a missing base-class offset, no constructor or destructor names.

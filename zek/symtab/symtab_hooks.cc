@@ -1,5 +1,5 @@
-// The symbol tables' hooks into the floors above: see symtab_upcalls.h.
-#include "zek/symtab/symtab_upcalls.h"
+// The symbol tables' hooks into the floors above: see symtab_hooks.h.
+#include "zek/symtab/symtab_hooks.h"
 
 #include "zek/support/installed_interface.h"
 #include "zek/symtab/symtab.h"

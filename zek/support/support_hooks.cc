@@ -1,5 +1,5 @@
-// The support floor's hooks into the floors above: see upcalls.h.
-#include "zek/support/upcalls.h"
+// The support floor's hooks into the floors above: see support_hooks.h.
+#include "zek/support/support_hooks.h"
 
 #include <cerrno>
 

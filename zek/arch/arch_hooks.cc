@@ -1,6 +1,6 @@
 // The frame and architecture floor's hooks into the floors above: see
-// arch_upcalls.h.
-#include "zek/arch/arch_upcalls.h"
+// arch_hooks.h.
+#include "zek/arch/arch_hooks.h"
 
 #include "zek/support/installed_interface.h"
 

@@ -1,4 +1,4 @@
-#include "zek/value/objc_seam.h"
+#include "zek/value/objc_hooks.h"
 
 namespace {
 objc_parse_hooks &hook_record() {

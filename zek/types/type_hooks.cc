@@ -1,5 +1,5 @@
-// The symbol-table seam of the type layer: see type_seams.h.
-#include "zek/types/type_seams.h"
+// The symbol-table hook of the type layer: see type_hooks.h.
+#include "zek/types/type_hooks.h"
 
 #include <cstdarg>
 #include <string>
@@ -16,32 +16,32 @@ type_lookup_hooks &installed_hooks() {
   return hooks;
 }
 
-struct type_seam_state {
+struct type_hook_state {
   type_lookup_hooks hooks = installed_hooks();
   int reading = 0;
 };
 
-type_seam_state &seam_state() {
-  static type_seam_state state;
+type_hook_state &hook_state() {
+  static type_hook_state state;
   return state;
 }
 }  // namespace
 
 type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks) {
-  type_lookup_hooks old = seam_state().hooks;
-  seam_state().hooks = hooks;
+  type_lookup_hooks old = hook_state().hooks;
+  hook_state().hooks = hooks;
   return old;
 }
 
 void install_type_lookup_hooks(const type_lookup_hooks &hooks) {
   installed_hooks() = hooks;
-  seam_state().hooks = hooks;
+  hook_state().hooks = hooks;
 }
 
-const type_lookup_hooks &current_type_lookup_hooks() { return seam_state().hooks; }
-int &currently_reading_symtab() { return seam_state().reading; }
-void reset_type_seams() {
-  seam_state() = type_seam_state{};
+const type_lookup_hooks &current_type_lookup_hooks() { return hook_state().hooks; }
+int &currently_reading_symtab() { return hook_state().reading; }
+void reset_type_hooks() {
+  hook_state() = type_hook_state{};
   stop_whining() = 0;
   reset_complaint_counters();
 }

@@ -1,6 +1,6 @@
 // The compile feature's C generation for DWARF locations, reached through
-// the hooks it installs: see compile_loc_seam.h.
-#include "zek/dwarf/compile_loc_seam.h"
+// the hooks it installs: see compile_loc_hooks.h.
+#include "zek/dwarf/compile_loc_hooks.h"
 
 #include "zeksupport/errors.h"
 

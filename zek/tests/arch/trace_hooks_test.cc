@@ -1,6 +1,6 @@
 // The tracing layer's hooks for the floors beneath: their fallbacks, and a
 // convenience variable read through a trace state variable.
-#include "zek/arch/trace_upcalls.h"
+#include "zek/arch/trace_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +33,13 @@ struct one_variable : trace_state_interface {
   }
 };
 
-class TraceUpcallsTest : public zektest::TypeTest {
+class TraceHooksTest : public zektest::TypeTest {
  protected:
   trace_state_interface none_;
   zektest::scoped_hooks<trace_state_interface> no_layer_{none_};
 };
 
-TEST_F(TraceUpcallsTest, FallbacksWithoutTheTracingLayer) {
+TEST_F(TraceHooksTest, FallbacksWithoutTheTracingLayer) {
   EXPECT_EQ(lookup_tsv_by_name("counted"), nullptr);
   EXPECT_EQ(current_traceframe_number(), -1);
   int64_t v = 0;
@@ -48,7 +48,7 @@ TEST_F(TraceUpcallsTest, FallbacksWithoutTheTracingLayer) {
   forget_trace_selection();
 }
 
-TEST_F(TraceUpcallsTest, AConvenienceVariableReadsTheTargetsValue) {
+TEST_F(TraceHooksTest, AConvenienceVariableReadsTheTargetsValue) {
   one_variable layer;
   zektest::scoped_hooks<trace_state_interface> installed(layer);
   internalvar *var = lookup_internalvar("counted");
@@ -63,7 +63,7 @@ TEST_F(TraceUpcallsTest, AConvenienceVariableReadsTheTargetsValue) {
 
 // A probe's argument goes to whichever compiler the tracing layer installed;
 // without one it is refused.
-TEST_F(TraceUpcallsTest, ProbeArgumentsGoThroughTheInstalledCompiler) {
+TEST_F(TraceHooksTest, ProbeArgumentsGoThroughTheInstalledCompiler) {
   probe_argument_compiler saved = set_probe_argument_compiler(nullptr);
   try {
     compile_probe_argument(nullptr, nullptr, nullptr);

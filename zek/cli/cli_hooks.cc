@@ -1,5 +1,5 @@
-// The command-table floor's hooks into the floors above: see cli_upcalls.h.
-#include "zek/cli/cli_upcalls.h"
+// The command-table floor's hooks into the floors above: see cli_hooks.h.
+#include "zek/cli/cli_hooks.h"
 
 #include "zek/support/installed_interface.h"
 #include "zeksupport/errors.h"

@@ -1,15 +1,15 @@
 // List-mode locations through the location decoder, and line tables, each
 // behind a hook that tests may install.
-#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/listing_hooks.h"
 
 #include "zek/support/session_reset.h"
-#include "zek/symtab/symtab_upcalls.h"
+#include "zek/symtab/symtab_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {
 
-listing_seam_hooks &hooks() {
-  static listing_seam_hooks h;
+listing_hook_record &hooks() {
+  static listing_hook_record h;
   return h;
 }
 
@@ -17,13 +17,13 @@ const session_snapshot_registration hooks_reset(hooks());
 
 }  // namespace
 
-listing_seam_hooks set_listing_seam_hooks(const listing_seam_hooks &h) {
-  listing_seam_hooks old = hooks();
+listing_hook_record set_listing_hooks(const listing_hook_record &h) {
+  listing_hook_record old = hooks();
   hooks() = h;
   return old;
 }
 
-const listing_seam_hooks &listing_hooks() { return hooks(); }
+const listing_hook_record &listing_hooks() { return hooks(); }
 
 std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                   int default_line) {

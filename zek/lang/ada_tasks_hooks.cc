@@ -1,14 +1,14 @@
 // The stand-in Ada task support: no task control block types, no tasks,
 // unless hooks supply them.
-#include "zek/lang/ada_tasks_seam.h"
+#include "zek/lang/ada_tasks_hooks.h"
 #include "zek/support/session_reset.h"
 
 #include <vector>
 
 namespace {
 
-ada_tasks_seam_hooks &hooks() {
-  static ada_tasks_seam_hooks h;
+ada_tasks_hook_record &hooks() {
+  static ada_tasks_hook_record h;
   return h;
 }
 
@@ -46,8 +46,8 @@ void iterate_over_live_ada_tasks(const std::function<void(ada_task_info *)> &cal
       if (t.state != ada_task_terminated) callback(&t);
 }
 
-ada_tasks_seam_hooks set_ada_tasks_seam_hooks(const ada_tasks_seam_hooks &h) {
-  ada_tasks_seam_hooks old = hooks();
+ada_tasks_hook_record set_ada_tasks_hooks(const ada_tasks_hook_record &h) {
+  ada_tasks_hook_record old = hooks();
   hooks() = h;
   return old;
 }
