@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The register of seams and stand-ins (scripts/seams.txt).
+"""The register of hooks and stand-ins (scripts/hooks.txt).
 
-A seam is a place where a lower floor of the debugger asks a higher one
-through a hook, or where a stand-in answers for a module that a later
-change brings.  Each has a row in the register:
+A hook is a place where a lower floor of the debugger asks a higher one
+through an installed interface; a stand-in answers for a module that a
+later change brings.  Each has a row in the register:
 
     FILE | what it stands for | REPLACED BY | proving test
 
@@ -17,11 +17,11 @@ that replaces it.  The check fails
   - on a proving test named by its path (zek/tests/x.cc, tests/y.cases)
     that the tree does not have: a test moved or renamed leaves the row
     proving nothing;
-  - on a file of zek whose name says "seam" or "pending", or whose comments
-    say "seam", "stand-in", "not built" or "not (something) yet", without
+  - on a file of zek whose name says "seam" (the old word for a hook) or
+    "pending", or whose comments say "seam", "stand-in", "not built" or "not (something) yet", without
     a row.
 
-Usage: check_seams.py [ROOT]
+Usage: check_hooks.py [ROOT]
 Prints one line per problem, then the number of rows, and exits 1 on any.
 """
 
@@ -29,7 +29,7 @@ import os
 import re
 import sys
 
-REGISTER = os.path.join('scripts', 'seams.txt')
+REGISTER = os.path.join('scripts', 'hooks.txt')
 SCANNED = ('zek', 'zeksupport')
 SKIPPED = {'tests', 'bench', 'fuzz', 'data'}
 NAME_WORDS = re.compile(r'seam|pending', re.I)
@@ -120,7 +120,7 @@ def main(argv):
     found, count = problems(root)
     for line in found:
         print(line)
-    print('seams: %d row%s' % (count, '' if count == 1 else 's'))
+    print('hooks: %d row%s' % (count, '' if count == 1 else 's'))
     return 1 if found else 0
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The seams check on a small made-up tree: a registered hook and stand-in
+"""The hooks check on a small made-up tree: a registered hook and stand-in
 pass; an unregistered seam, a stand-in whose module exists, a row whose file
 is gone, a stand-in replaced from a folder that does not exist, a proving
 test that is not in the tree and a malformed row fail."""
@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-import check_seams  # noqa: E402
+import check_hooks  # noqa: E402
 
 TREE = {
     'zek/lang/type_seams.h': '// hooks\n',
@@ -43,10 +43,10 @@ class Seams(unittest.TestCase):
             f.write(text)
 
     def check(self, register):
-        self.write('scripts/seams.txt', register)
-        return check_seams.problems(self.dir.name)
+        self.write('scripts/hooks.txt', register)
+        return check_hooks.problems(self.dir.name)
 
-    def test_registered_seams_pass(self):
+    def test_registered_hooks_pass(self):
         found, count = self.check(
             '# comment\n'
             'zek/lang/type_seams.h | lookups | hook | zek/tests/t.cc\n'
@@ -65,12 +65,12 @@ class Seams(unittest.TestCase):
             'zek/value/plain.cc | a printer | [later] zek/languages/printer.cc | t\n'
             'zek/record/record.cc | a hook | hook | zek/tests/t.cc (its lookups), zek/tests/gone_test.cc\n')
         text = '\n'.join(found)
-        self.assertIn('seams.txt:6: the test zek/tests/gone_test.cc is not in the tree', text)
+        self.assertIn('hooks.txt:6: the test zek/tests/gone_test.cc is not in the tree', text)
         self.assertNotIn('zek/tests/t.cc is not', text)
         self.assertIn('zek/languages/printer.cc lies in no folder of the tree', text)
         self.assertIn('zek/remote/regs.cc exists: retire zek/arch/dump.cc', text)
         self.assertIn('zek/gone.h is gone', text)
-        self.assertIn('seams.txt:4: a row is', text)
+        self.assertIn('hooks.txt:4: a row is', text)
         # The malformed row registers nothing: both files of the hook are flagged.
         self.assertIn('zek/lang/type_seams.h: names or describes a seam', text)
         self.assertIn('zek/lang/type_seams.cc: names or describes a seam', text)
