@@ -154,7 +154,7 @@ void detect_out_of_scope(breakpoint *hit) {
     if (breakpoint_program_space(b) != inferior_program_space(selected_inferior())) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
-      if (target_supplies_registers() && frame_of_id(breakpoint_frame(b))) return;
+      if (target_has_registers() && frame_of_id(breakpoint_frame(b))) return;
       if (breakpoint_enabled(b) && PyObject_HasAttrString(obj, "out_of_scope")) {
         zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
         if (!r) zekpy_print_stack();
