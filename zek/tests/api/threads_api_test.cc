@@ -13,27 +13,14 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/tests/inferior_list_test.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 
 namespace zektest {
 namespace {
 
-class ThreadsApiTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    reset_inferior_list();
-    top_ = std::make_unique<scoped_top_target>(&target_);
-  }
-  void TearDown() override {
-    reset_inferior_list();
-    top_.reset();
-    UiTest::TearDown();
-  }
-  test_layer target_;
-  std::unique_ptr<scoped_top_target> top_;
-};
+using ThreadsApiTest = InferiorListTest<>;
 
 TEST_F(ThreadsApiTest, EachStateReadsAsItsKind) {
   inferior *inf = current_inferior();

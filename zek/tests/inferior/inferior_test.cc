@@ -11,24 +11,15 @@
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
+#include "zek/tests/inferior_list_test.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 
 namespace zektest {
 namespace {
 
-class InferiorTest : public UiTest {
+class InferiorTest : public InferiorListTest<> {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    reset_inferior_list();
-    top_ = std::make_unique<scoped_top_target>(&target_);
-  }
-  void TearDown() override {
-    reset_inferior_list();
-    top_.reset();
-    UiTest::TearDown();
-  }
   // An inferior with a program space of its own.
   inferior *with_own_space() {
     inferior *inf = create_inferior_object(0);
@@ -42,8 +33,6 @@ class InferiorTest : public UiTest {
     return out;
   }
 
-  test_layer target_;
-  std::unique_ptr<scoped_top_target> top_;
 };
 
 TEST_F(InferiorTest, NumbersAreNeverReused) {

@@ -15,6 +15,7 @@
 #include "zek/infrun/tid_parse.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
+#include "zek/tests/inferior_list_test.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/value/internalvar.h"
@@ -36,18 +37,8 @@ class thread_layer : public test_layer {
   std::vector<ptid_t> dead;
 };
 
-class ThreadModelTest : public UiTest {
+class ThreadModelTest : public InferiorListTest<thread_layer> {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    reset_inferior_list();
-    top_ = std::make_unique<scoped_top_target>(&target_);
-  }
-  void TearDown() override {
-    reset_inferior_list();
-    top_.reset();
-    UiTest::TearDown();
-  }
   // A process in the inferior with threads of the given lwps.
   std::vector<thread_info *> start(inferior *inf, int pid, std::vector<long> lwps) {
     set_inferior_process(inf, pid);
@@ -68,8 +59,6 @@ class ThreadModelTest : public UiTest {
     return out;
   }
 
-  thread_layer target_;
-  std::unique_ptr<scoped_top_target> top_;
 };
 
 TEST_F(ThreadModelTest, GlobalAndPerInferiorNumbers) {

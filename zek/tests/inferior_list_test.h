@@ -1,0 +1,32 @@
+// The fixture of the tests over the inferior list and its threads.
+#pragma once
+
+#include <memory>
+
+#include "zek/inferior/inferior.h"
+#include "zek/target/target.h"
+#include "zek/tests/test_target.h"
+#include "zek/tests/zek_test_env.h"
+
+namespace zektest {
+
+// A test over a fresh inferior list, with a LAYER on top of the target
+// stack for its whole run.
+template <typename Layer = test_layer>
+class InferiorListTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    reset_inferior_list();
+    top_ = std::make_unique<scoped_top_target>(&target_);
+  }
+  void TearDown() override {
+    reset_inferior_list();
+    top_.reset();
+    UiTest::TearDown();
+  }
+  Layer target_;
+  std::unique_ptr<scoped_top_target> top_;
+};
+
+}  // namespace zektest
