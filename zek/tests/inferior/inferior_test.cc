@@ -32,7 +32,6 @@ class InferiorTest : public InferiorListTest<> {
     for (inferior *inf : all_inferiors()) out.push_back(inf->number);
     return out;
   }
-
 };
 
 TEST_F(InferiorTest, NumbersAreNeverReused) {

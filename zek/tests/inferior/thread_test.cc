@@ -58,7 +58,6 @@ class ThreadModelTest : public InferiorListTest<thread_layer> {
     for (thread_info *tp : inf->threads) out.emplace_back(tp->global_num, tp->per_inferior_num);
     return out;
   }
-
 };
 
 TEST_F(ThreadModelTest, GlobalAndPerInferiorNumbers) {
