@@ -58,6 +58,9 @@ int main(int argc, char **argv) {
   current_uiout = &builder;
   init_screen_size();
   set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+  // The language table installs its answers when its object is linked:
+  // naming one of its functions links it.
+  (void)language_name_of(language_c);
   select_language(language_c);
   max_value_size() = -1;
 
