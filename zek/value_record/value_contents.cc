@@ -31,6 +31,8 @@ LONGEST value_unit_size(const value *v) {
 
 zek_byte *value_get_raw_contents(value *v) {
   allocate_value_contents_checked(v);
+  // Most values start their buffer: no architecture to ask then.
+  if (v->embedded_offset == 0) return v->contents.get();
   return v->contents.get() + v->embedded_offset * value_unit_size(v);
 }
 
