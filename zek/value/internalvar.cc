@@ -210,8 +210,7 @@ void set_internalvar_component(internalvar *var, LONGEST offset, LONGEST bitpos,
     raise_internal_error(zek_source_file, __LINE__, "set_internalvar_component");
   value *held = var->held.get();
   zek_byte *addr = value_get_writable_contents(held);
-  zekarch *arch = get_type_arch(value_type(held));
-  int unit_size = arch ? zekarch_addressable_memory_unit_size(arch) : 1;
+  int unit_size = static_cast<int>(value_unit_size(held));
   if (bitsize)
     store_bit_field(value_type(held), addr + offset, value_to_longest(newval), bitpos,
                     static_cast<int>(bitsize));

@@ -36,8 +36,7 @@ static bool is_reference_code(int code) {
 
 void read_value_from_memory(value *v, LONGEST bit_offset, int stack, CORE_ADDR memaddr,
                             zek_byte *buffer, LONGEST length) {
-  zekarch *arch = get_type_arch(value_type(v));
-  LONGEST unit = arch ? zekarch_addressable_memory_unit_size(arch) : 1;
+  LONGEST unit = value_unit_size(v);
   target_object object = stack ? TARGET_OBJECT_STACK_MEMORY : TARGET_OBJECT_MEMORY;
   LONGEST done = 0;
   while (done < length) {
