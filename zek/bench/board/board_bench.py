@@ -119,6 +119,32 @@ def symbol(bindir, program, name):
     return m.group(1)
 
 
+def cases(bindir, program, folder, rounds):
+    """The jobs: (name, the debugger's commands, the client's actions)."""
+    limit = symbol(bindir, program, "limit")
+    counter = symbol(bindir, program, "counter")
+    # The client steps while the pc is in a loop's code: line 10's from
+    # its start to line 11's, and lines 11-12's up to line 13's.
+    line10 = line_range(bindir, program, folder, 10)[0]
+    line11 = line_range(bindir, program, folder, 11)[0]
+    line12 = line_range(bindir, program, folder, 12)[0]
+    line13 = line_range(bindir, program, folder, 13)[0]
+    return [
+        ("x/100000xw", ["x/100000xw 0x40000000"],
+         ["read", "0x40000000", "400000", "2048"]),
+        ("1000 stepi", ["tbreak 10", "continue"] + ["stepi"] * 1000,
+         ["run-to", line10, "stepi", "1000"]),
+        ("next over line 10", ["tbreak 10", "continue", "set var limit = %d" % rounds, "next"],
+         ["run-to", line10, "poke", limit, str(rounds), "step-range", line10, line11]),
+        ("until out of lines 11-12", ["tbreak 12", "continue", "set var limit = %d" % rounds,
+                                      "until", "until"],
+         ["run-to", line12, "poke", limit, str(rounds), "step-range", line11, line13]),
+        ("false condition at line 12", ["set var limit = %d" % rounds,
+                                        "break 12 if counter == -1", "continue"],
+         ["poke", limit, str(rounds), "cond-break", line12, counter, "-1"]),
+    ]
+
+
 def report(name, seconds, sent, steps_hint=None):
     resumes = sum(1 for p in sent if p == "c" or p.startswith("vCont;c") or p.startswith("C"))
     steps = resumes if steps_hint is None else steps_hint
@@ -141,29 +167,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="board-bench-")
     try:
         program = build(bindir, folder)
-        limit = symbol(bindir, program, "limit")
-        counter = symbol(bindir, program, "counter")
-        # The client steps while the pc is in a loop's code: line 10's from
-        # its start to line 11's, and lines 11-12's up to line 13's.
-        line10 = line_range(bindir, program, folder, 10)[0]
-        line11 = line_range(bindir, program, folder, 11)[0]
-        line12 = line_range(bindir, program, folder, 12)[0]
-        line13 = line_range(bindir, program, folder, 13)[0]
-        cases = [
-            ("x/100000xw", ["x/100000xw 0x40000000"],
-             ["read", "0x40000000", "400000", "2048"]),
-            ("1000 stepi", ["tbreak 10", "continue"] + ["stepi"] * 1000,
-             ["run-to", line10, "stepi", "1000"]),
-            ("next over line 10", ["tbreak 10", "continue", "set var limit = %d" % rounds, "next"],
-             ["run-to", line10, "poke", limit, str(rounds), "step-range", line10, line11]),
-            ("until out of lines 11-12", ["tbreak 12", "continue", "set var limit = %d" % rounds,
-                                          "until", "until"],
-             ["run-to", line12, "poke", limit, str(rounds), "step-range", line11, line13]),
-            ("false condition at line 12", ["set var limit = %d" % rounds,
-                                            "break 12 if counter == -1", "continue"],
-             ["poke", limit, str(rounds), "cond-break", line12, counter, "-1"]),
-        ]
-        for name, commands, actions in cases:
+        for name, commands, actions in cases(bindir, program, folder, rounds):
             seconds, _, out = zek(debugger, program, folder, commands, False)
             _, sent, _ = zek(debugger, program, folder, commands, True)
             report(name, seconds, sent)
