@@ -6,8 +6,8 @@ Usage: board_pairs.py [--pairs N] [--count-rounds R] BUILD-DIR JOB [ROUNDS]
 JOB is the start of a job's name in board_bench.py ("1000 stepi", "next",
 "false"; ROUNDS as there, default 10000).  Each run is a whole process with
 qemu's start and end: the debugger's run, then the client's, N times (default
-5).  Printed per pair: the load average, both walls and the debugger's
-processor time (wait4), the ratio; then the medians.  Before the pairs, one
+5).  Printed per pair: the load average, both walls and processor times
+(wait4), the ratio; then the medians.  Before the pairs, one
 run of each counts the packets sent ("set debug remote 1"), with the loop's
 limit at R rounds if given (the count of a long job grows with the rounds).
 """
@@ -91,18 +91,19 @@ def main():
             with open("/proc/loadavg") as f:
                 load = " ".join(f.read().split()[:3])
             z, zcpu = timed(program, folder, ours, zout)
-            c, _ = timed(program, folder, theirs, cout)
+            c, ccpu = timed(program, folder, theirs, cout)
             walls.append((z, c))
-            cpus.append(zcpu)
+            cpus.append((zcpu, ccpu))
             ratios.append(z / c)
-            print("pair %d, load %s: zek %.2f s (cpu %.2f s), client %.2f s, ratio %.3f"
-                  % (i + 1, load, z, zcpu, c, z / c), flush=True)
+            print("pair %d, load %s: zek %.2f s (cpu %.2f s), client %.2f s (cpu %.2f s), ratio %.3f"
+                  % (i + 1, load, z, zcpu, c, ccpu, z / c), flush=True)
         print("zek stopped at: %s" % last_line(zout)[:70])
         print("client: %s" % last_line(cout))
-        print("%s, %d pairs: zek %.2f s (cpu %.2f s), client %.2f s, median ratio %.3f"
-              " (%.3f to %.3f)"
-              % (name, pairs, statistics.median(w[0] for w in walls), statistics.median(cpus),
-                 statistics.median(w[1] for w in walls), statistics.median(ratios),
+        print("%s, %d pairs: zek %.2f s (cpu %.2f s), client %.2f s (cpu %.2f s),"
+              " median ratio %.3f (%.3f to %.3f)"
+              % (name, pairs, statistics.median(w[0] for w in walls),
+                 statistics.median(c[0] for c in cpus), statistics.median(w[1] for w in walls),
+                 statistics.median(c[1] for c in cpus), statistics.median(ratios),
                  min(ratios), max(ratios)))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
