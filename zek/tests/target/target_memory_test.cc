@@ -137,8 +137,8 @@ TEST_F(TargetMemoryTest, AChangedTargetIsReadAfreshAndAnnounced) {
   ASSERT_EQ(buf[0], 0x11) << "the line was cached";
   zek::observers::token observing;
   std::vector<target_ops *> announced;
-  zek::observers::events.target_changed.add_observer(
-      [&](target_ops *t) { announced.push_back(t); }, &observing);
+  zek::observers::events.target_changed.add_observer([&](target_ops *t) { announced.push_back(t); },
+                                                     &observing);
   target_state_changed();
   zek::observers::events.target_changed.remove_observer(observing);
   EXPECT_EQ(announced, std::vector<target_ops *>{&target_});
