@@ -168,19 +168,31 @@ void setup_initial_inferior() {
   inf->aspace = inf->pspace->aspace;
 }
 
+namespace {
+
+// A fresh session's list: the first inferior alone, numbered 1, without a
+// process or threads, and the inferior and thread numbers restarting.
+// Before start-up has made the first inferior there is nothing to put back.
 void reset_inferior_list() {
+  inferior_state &s = state();
+  if (s.inferiors.empty()) return;
   switch_to_no_thread();
-  inferior *first = all_inferiors().front();
+  inferior *first = s.inferiors.front();
   set_current_inferior(first);
   set_current_program_space(first->pspace);
-  for (inferior *inf : std::vector<inferior *>(state().inferiors)) {
+  for (inferior *inf : std::vector<inferior *>(s.inferiors)) {
     exit_inferior_quietly(inf);
     if (inf != first) delete_inferior(inf);
   }
   reset_thread_list();
   first->last_thread_number = 0;
-  state().highest_inferior_num = first->number;
+  first->number = 1;
+  s.highest_inferior_num = 1;
 }
+
+}  // namespace
+
+const session_reset_registration inferior_list_reset(reset_inferior_list);
 
 inferior *current_inferior() {
   if (state().current == nullptr) current_program_space();

@@ -157,11 +157,6 @@ struct inferior_event_settings {
 };
 extern inferior_event_settings event_printing;
 
-// Back to the first inferior alone, without a process or threads, its
-// thread numbers and the inferior numbers restarting (tests run several
-// scenarios in one process).
-void reset_inferior_list();
-
 // Start-up: the first inferior, current and bound to the current program
 // space.
 void setup_initial_inferior();

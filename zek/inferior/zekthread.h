@@ -111,6 +111,9 @@ thread_info *add_thread_announced(ptid_t ptid);
 void delete_thread(thread_info *thread);
 void delete_thread_silent(thread_info *thread);
 void mark_thread_exited(thread_info *thread, bool silent);
+// Every inferior's threads gone and the global thread numbers restarting
+// (a kill or disconnect that leaves no process); each inferior's own
+// numbers go on, and only a session reset restarts those.
 void reset_thread_list();
 void thread_change_ptid(ptid_t old_ptid, ptid_t new_ptid);
 thread_info *thread_by_ptid(ptid_t ptid);

@@ -145,8 +145,7 @@ void core_target::shutdown() {
 
 void core_target::detach(inferior *, int from_tty) {
   unpush_target_or_fail(this);  // runs shutdown, which deletes this target
-  invalidate_all_regcaches();
-  reinit_frame_cache();
+  target_state_changed();
   if (from_tty) printf_paged(zek_stdout, "No core file now.\n");
 }
 

@@ -13,13 +13,17 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/callback_hold.h"
+#include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/target/dcache.h"
 #include "zek/target/target_fileio.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/support/command_line.h"
@@ -143,6 +147,13 @@ void pop_targets_from_stratum(strata s) {
 }
 
 void pop_all_targets() { pop_targets_above_stratum(stub_stratum); }
+
+void target_state_changed() {
+  invalidate_target_memory_cache();
+  invalidate_all_regcaches();
+  reinit_frame_cache();
+  zek::observers::events.target_changed.notify(top_of_target_stack());
+}
 
 namespace {
 

@@ -189,6 +189,10 @@ void unpush_target_or_fail(target_ops *t);
 void pop_targets_above_stratum(strata s);
 void pop_targets_from_stratum(strata s);
 void pop_all_targets();
+// The target below the debugger changed (a layer left the stack, or the
+// state behind it was replaced): the registers, frames and memory read
+// from the old one are dropped, and the change is announced.
+void target_state_changed();
 // A layer whose line broke in the middle of an operation: popping it there
 // would delete the threads, inferiors and frames that the operation's
 // callers still hold, so it leaves the stack when the command is over.

@@ -145,14 +145,12 @@ class scoped_fake_frames {
   scoped_fake_frames(zekarch *arch, register_target *target, fake_stack *stack)
       : m_top(target), m_old_arch(target_zekarch()), m_old_stack(active_fake_stack()) {
     set_target_zekarch(arch);
-    invalidate_all_regcaches();
-    reinit_frame_cache();
+    target_state_changed();
     m_thread.emplace();
     active_fake_stack() = stack;
   }
   ~scoped_fake_frames() {
-    reinit_frame_cache();
-    invalidate_all_regcaches();
+    target_state_changed();
     active_fake_stack() = m_old_stack;
     m_thread.reset();
     if (m_old_arch != nullptr) set_target_zekarch(m_old_arch);

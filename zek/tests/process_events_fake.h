@@ -161,7 +161,6 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     status->value = e.value;
     status->exec_pathname = e.exec_path;
     status->related_pid = e.related;
-    invalidate_all_regcaches();
     return e.thread == null_ptid ? ptid : e.thread;
   }
 

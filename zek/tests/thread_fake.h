@@ -6,7 +6,7 @@
 
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/target/dcache.h"
+#include "zek/target/target.h"
 
 namespace zektest {
 
@@ -21,11 +21,11 @@ class scoped_fake_thread {
     ptid.pid = inf->pid;
     m_thread = add_thread_silent(ptid);
     switch_to_thread(m_thread);
-    // Memory read for an earlier scenario's thread of the same id is stale.
-    invalidate_target_memory_cache();
+    // What was read for an earlier scenario's thread of the same id is stale.
+    target_state_changed();
   }
   ~scoped_fake_thread() {
-    invalidate_target_memory_cache();
+    target_state_changed();
     switch_to_no_thread();
     if (m_started_process)
       exit_inferior_quietly(current_inferior());

@@ -12,14 +12,6 @@ namespace {
 
 class AdaInferiorState : public TypeTest {
  protected:
-  void SetUp() override {
-    TypeTest::SetUp();
-    reset_inferior_list();
-  }
-  void TearDown() override {
-    reset_inferior_list();
-    TypeTest::TearDown();
-  }
   // A type pointer that is only compared.
   type *marker() { return reinterpret_cast<type *>(&marker_); }
   int marker_ = 0;

@@ -175,8 +175,7 @@ TEST_F(DisasmTest, FunctionOfTheSelectedFrame) {
   scoped_fake_frames frames(farch.get(), &target, &stack);
   auto select_level = [&](uint32_t pc, int level) {
     target.set(pc_regnum, pc);
-    invalidate_all_regcaches();
-    reinit_frame_cache();
+    target_state_changed();
     frame_info *frame = get_current_frame();
     for (int i = 0; i < level; ++i) frame = get_prev_frame(frame);
     ASSERT_NE(frame, nullptr);

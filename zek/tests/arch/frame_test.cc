@@ -643,9 +643,8 @@ TEST_F(InlineTest, StopAtTheirStartHidesThemUntilSteppedInto) {
   // A moved pc forgets the record.
   clear_inline_frame_state(t->ptid);
   skip_inline_frames(t, nullptr);
-  reinit_frame_cache();
   target_.set(pc_reg, 0x1044);
-  invalidate_all_regcaches();
+  target_state_changed();
   EXPECT_EQ(inline_skipped_frames(t), 0);
 }
 
@@ -909,8 +908,7 @@ TEST_F(FrameTest, TrampolineFoundAroundThePc) {
   EXPECT_TRUE(frame_id_eq(get_frame_id(f0), make_frame_id(0x7000, 0x6000)));
   // Elsewhere the patterns do not match.
   target_.set(pc_reg, func_of(0));
-  reinit_frame_cache();
-  invalidate_all_regcaches();
+  target_state_changed();
   EXPECT_EQ(get_frame_type(get_current_frame()), NORMAL_FRAME);
 }
 

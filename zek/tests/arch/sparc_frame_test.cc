@@ -18,6 +18,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
+#include "zek/target/target.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/tests/type_test_env.h"
@@ -100,12 +101,10 @@ class SparcFrameTest : public TypeTest {
     ops.minimal_symbol_at_pc = [](uint64_t pc) { return hooks_msym_at(pc); };
     set_symtab_hook_ops(ops);
     thread_.emplace();
-    reinit_frame_cache();
-    invalidate_all_regcaches();
+    target_state_changed();
   }
   void TearDown() override {
-    reinit_frame_cache();
-    invalidate_all_regcaches();
+    target_state_changed();
     thread_.reset();
     functions().clear();
     top_.reset();

@@ -180,8 +180,7 @@ class StackTest : public TypeTest {
     for (size_t d : dummies) fake_frames()[d].type = DUMMY_FRAME;
     target_.set(sparc_pc_regnum, static_cast<uint32_t>(fake_frames()[0].pc));
     target_.set(sparc_sp_regnum, static_cast<uint32_t>(fake_frames()[0].sp));
-    invalidate_all_regcaches();
-    reinit_frame_cache();
+    target_state_changed();
   }
 
   // What the command line printed, or "error: " and its message.

@@ -19,6 +19,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
@@ -76,7 +77,6 @@ class ThreadCommandTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    reset_inferior_list();
     cli_styling = false;
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
@@ -109,7 +109,7 @@ class ThreadCommandTest : public TypeTest {
     frames_.reset();
     symbols_.reset();
     farch_.reset();
-    reset_inferior_list();
+    zek_session_reset();
     for (cmd_list *l : {&cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.setlist,
                         &cli_lists.showlist, &cli_lists.infolist, &cli_lists.cmdlist})
       clear_command_list(l);

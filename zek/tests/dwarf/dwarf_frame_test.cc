@@ -45,9 +45,7 @@ class CfiTest : public TypeTest {
   }
   void TearDown() override {
     if (HasFailure()) std::fprintf(stderr, "said: %s\n", err_.string().c_str());
-    reinit_frame_cache();
-    while (!current_program_space()->objfiles.empty())
-      delete current_program_space()->objfiles.front();
+    free_all_objfiles();
     TypeTest::TearDown();
   }
 

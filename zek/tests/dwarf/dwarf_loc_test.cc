@@ -336,8 +336,7 @@ TEST_F(LocTest, PiecedWritesGoToEachPlace) {
   value_assign(v, value_from_integer(bt_->bt_int, 0x12345678));
   EXPECT_EQ(target_.bytes[0x3000], 0x56);
   EXPECT_EQ(target_.bytes[0x3001], 0x78);
-  reinit_frame_cache();
-  invalidate_all_regcaches();
+  target_state_changed();
   // The register keeps its other half.
   zek_byte reg[4];
   read_frame_register(get_current_frame(), 8, reg);
@@ -352,8 +351,7 @@ TEST_F(LocTest, BitPieceWriteIsReadModifyWrite) {
   type *bits = bt_->bt_unsigned_char;
   value *v = eval_as(bits, {DW_OP_reg0 + 8, DW_OP_bit_piece, 3, 5});
   value_assign(v, value_from_integer(bits, 0));
-  reinit_frame_cache();
-  invalidate_all_regcaches();
+  target_state_changed();
   zek_byte reg[4];
   read_frame_register(get_current_frame(), 8, reg);
   EXPECT_EQ(reg[0] << 24 | reg[1] << 16 | reg[2] << 8 | reg[3], static_cast<int>(0xffffff1f));
@@ -369,8 +367,7 @@ TEST_F(LocTest, WritingAStackValuePieceMarksItOptimizedOut) {
                      {DW_OP_reg0 + 8, DW_OP_piece, 2, lit(3), DW_OP_stack_value, DW_OP_piece, 2});
   value *copy = value_from_integer(bt_->bt_int, 0x00050006);
   EXPECT_EQ(error_of([&] { value_assign(v, copy); }), "");
-  reinit_frame_cache();
-  invalidate_all_regcaches();
+  target_state_changed();
   zek_byte reg[4];
   read_frame_register(get_current_frame(), 8, reg);
   EXPECT_EQ(reg[2], 0x00);

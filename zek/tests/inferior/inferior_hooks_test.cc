@@ -19,6 +19,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/solib.h"
 #include "zek/target/target.h"
+#include "zek/tests/inferior_list_test.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
@@ -26,22 +27,7 @@
 namespace zektest {
 namespace {
 
-class InferiorHooksTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    reset_inferior_list();
-    top_ = std::make_unique<scoped_top_target>(&target_);
-  }
-  void TearDown() override {
-    reset_inferior_list();
-    top_.reset();
-    UiTest::TearDown();
-  }
-
-  test_layer target_;
-  std::unique_ptr<scoped_top_target> top_;
-};
+using InferiorHooksTest = InferiorListTest<>;
 
 TEST_F(InferiorHooksTest, EachAnsweringFloorInstallsItsAnswers) {
   struct {

@@ -77,6 +77,41 @@ TEST_F(ThreadModelTest, GlobalAndPerInferiorNumbers) {
   EXPECT_EQ(count_all_threads(), 3);
 }
 
+// Whatever the session left, a session reset gives what start-up gives:
+// inferior 1 alone and current, without a process or threads, and the
+// inferior and both thread numberings restarting.
+TEST_F(ThreadModelTest, ASessionResetGivesTheStartUpList) {
+  struct left_case {
+    const char *name;
+    bool first_deleted;
+  };
+  const left_case cases[] = {{"several inferiors with threads", false},
+                             {"inferior 1 deleted", true}};
+  for (const left_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    inferior *one = current_inferior();
+    start(one, 100, {1, 2});
+    inferior *two = add_inferior(200);
+    add_thread_silent(ptid_t{200, 7, 0});
+    add_inferior(0);
+    switch_to_thread(two->threads[0]);
+    if (c.first_deleted) delete_inferior(one);
+    zek_session_reset();
+    EXPECT_EQ(count_inferiors(), 1);
+    inferior *first = current_inferior();
+    EXPECT_EQ(first->number, 1);
+    EXPECT_EQ(first->pid, 0);
+    EXPECT_TRUE(first->threads.empty());
+    EXPECT_EQ(inferior_ptid, null_ptid);
+    EXPECT_EQ(count_all_threads(), 0);
+    EXPECT_EQ(add_inferior(0)->number, 2);
+    thread_info *tp = start(first, 300, {1})[0];
+    EXPECT_EQ(tp->global_num, 1);
+    EXPECT_EQ(tp->per_inferior_num, 1);
+    zek_session_reset();
+  }
+}
+
 TEST_F(ThreadModelTest, IdTextIsQualifiedOnlyWithSeveralInferiors) {
   inferior *one = current_inferior();
   thread_info *tp = start(one, 100, {1})[0];

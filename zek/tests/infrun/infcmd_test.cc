@@ -17,6 +17,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/symtab_fake.h"
@@ -71,7 +72,6 @@ class InfcmdTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    reset_inferior_list();
     reset_signal_tables();
     cli_styling = false;
     zek_session.confirm = false;
@@ -99,7 +99,7 @@ class InfcmdTest : public TypeTest {
     frames_.reset();
     symbols_.reset();
     farch_.reset();
-    reset_inferior_list();
+    zek_session_reset();
     reset_signal_tables();
     run_control.non_stop = false;
     event_printing.print_inferior_events = true;

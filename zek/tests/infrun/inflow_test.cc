@@ -9,6 +9,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
 #include "zek/inferior/progspace.h"
+#include "zek/support/session_reset.h"
 #include "zek/tests/zek_test_env.h"
 
 namespace zektest {
@@ -18,14 +19,13 @@ class InflowTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    reset_inferior_list();
     first_ = current_inferior();
     second_ = create_inferior_object(0);
     second_->pspace = current_program_space();
   }
   void TearDown() override {
     forget_inferior_terminal(first_);
-    reset_inferior_list();
+    zek_session_reset();
     UiTest::TearDown();
   }
   inferior *first_ = nullptr;

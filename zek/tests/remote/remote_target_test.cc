@@ -249,18 +249,11 @@ class RemoteWaitTest : public RemoteTargetTest {
  protected:
   void SetUp() override {
     RemoteTargetTest::SetUp();
-    reset_thread_list();
-    reset_inferior_list();
     set_inferior_process(current_inferior(), 1);
     // The process's main thread, as connecting made it.
     switch_to_thread(add_thread_silent(ptid_t{1, 0, 0}));
     remote_.rs.general_thread_sent = inferior_ptid;
     remote_.rs.awaiting_stop_reply = true;
-  }
-  void TearDown() override {
-    reset_thread_list();
-    reset_inferior_list();
-    RemoteTargetTest::TearDown();
   }
   ptid_t wait(target_waitstatus *status) {
     ptid_t ptid = remote_.wait(minus_one_ptid, status, 0);

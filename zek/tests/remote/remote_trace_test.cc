@@ -797,8 +797,6 @@ class BtraceReopenTest : public RemoteBtraceTest {
  protected:
   void SetUp() override {
     RemoteBtraceTest::SetUp();
-    reset_thread_list();
-    reset_inferior_list();
     set_inferior_process(current_inferior(), 1);
     first_ = add_thread_silent(ptid_t{1, 1, 0});
     second_ = add_thread_silent(ptid_t{1, 2, 0});
@@ -807,8 +805,7 @@ class BtraceReopenTest : public RemoteBtraceTest {
   }
   void TearDown() override {
     for (btrace_target_info *tinfo : adopted_) remote_.teardown_btrace(tinfo);
-    reset_thread_list();
-    reset_inferior_list();
+    zek_session_reset();
     RemoteBtraceTest::TearDown();
   }
   void reopen() {

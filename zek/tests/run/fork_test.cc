@@ -27,8 +27,6 @@ class EventCatch : public RunControl {
   void TearDown() override {
     run("delete");
     RunControl::TearDown();
-    // Thread numbers restart, so that a later stop shows no thread prefix.
-    reset_thread_list();
   }
   static fake_event forked(target_waitkind kind, int child, CORE_ADDR pc) {
     fake_event e = event_of(kind);

@@ -136,7 +136,7 @@ TEST_F(RecordCommands, SaveGotoAndInfo) {
 
 TEST_F(RecordCommands, TheFrameCodeAsksTheRecordTargetsUnwindersFirst) {
   asked_unwinder::asked() = 0;
-  reinit_frame_cache();
+  target_state_changed();
   // Both of them, then the architecture's own finds the frame.
   EXPECT_NE(run("frame").find("main"), std::string::npos);
   EXPECT_GE(asked_unwinder::asked(), 2);

@@ -28,6 +28,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/arch/blockframe.h"
 #include "zek/target/dcache.h"
+#include "zek/target/target.h"
 #include "zek/tests/process_events_fake.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
@@ -172,13 +173,11 @@ class RunControl : public ::testing::Test {
       switch_to_no_thread();
       exit_inferior_quietly(current_inferior());
     }
-    // A fresh session: no breakpoints, nothing run, values numbered from $1.
+    // A fresh session: no breakpoints, nothing run, inferior 1 alone with
+    // its threads numbered from 1, values numbered from $1; then nothing
+    // read from the fake outlives it.
     zek_session_reset();
-    invalidate_all_regcaches();
-    invalidate_target_memory_cache();
-    reinit_frame_cache();
-    // Threads numbered from 1, as a new session does.
-    reset_thread_list();
+    target_state_changed();
     top_.reset();
   }
 

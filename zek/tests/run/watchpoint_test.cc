@@ -304,8 +304,7 @@ TEST_F(Watchpoint, LeavingTheBlockDeletesTheWatchpoint) {
   fake_.registers[SPARC_I7_REGNUM] = static_cast<uint32_t>(call);
   fake_.put_word(main_sp + 56, main_fp);
   fake_.put_word(main_sp + 60, 0x40000010);
-  invalidate_all_regcaches();
-  reinit_frame_cache();
+  target_state_changed();
 
   fake_.hw_watchpoint_slots = 1;
   EXPECT_EQ(run("watch sum"), "Hardware watchpoint 1: sum\n");

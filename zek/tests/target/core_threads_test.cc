@@ -11,6 +11,7 @@
 
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
+#include "zek/support/session_reset.h"
 #include "zek/tests/sparc_arch_env.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
@@ -62,7 +63,6 @@ class CoreThreadsTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    reset_inferior_list();
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     builder_ = std::make_unique<cli_ui_out>(&out_);
@@ -76,7 +76,7 @@ class CoreThreadsTest : public TypeTest {
   }
   void TearDown() override {
     if (core_vof != nullptr) pop_all_targets();
-    reset_inferior_list();
+    zek_session_reset();
     TypeTest::TearDown();
   }
   void open(const cfi_bytes &notes) {

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/regcache.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/observable.h"
 #include "zek/target/dcache.h"
 #include "zek/target/mem_break.h"
 #include "zek/target/memattr.h"
 #include "zek/target/osdata.h"
+#include "zek/target/target.h"
 #include "zek/target/target_flash.h"
 #include "zek/tests/process_target_fake.h"
 #include "zek/tests/type_test_env.h"
@@ -29,7 +32,7 @@ class TargetMemoryTest : public TypeTest {
   }
   void TearDown() override {
     top_.reset();
-    if (current_memory_cache_exists()) invalidate_target_memory_cache();
+    target_state_changed();
     reset_memory_regions();
     TypeTest::TearDown();
   }
@@ -118,6 +121,31 @@ TEST_F(TargetMemoryTest, CacheServesStackReadsAndFollowsWrites) {
   int before = target_.reads;
   inferior_ptid = ptid_t{43, 0, 0};
   ASSERT_EQ(target_read_stack_memory(0x1004, buf, 1), 0);
+  EXPECT_GT(target_.reads, before);
+}
+
+// The state behind the target replaced: memory and registers are read
+// afresh, and the change is announced with the target now on top.
+TEST_F(TargetMemoryTest, AChangedTargetIsReadAfreshAndAnnounced) {
+  target_.fill(0x1000, 0x100, 0x11);
+  zek_byte buf[1];
+  ASSERT_EQ(target_read_stack_memory(0x1004, buf, 1), 0);
+  find_or_create_regcache_for_ptid(inferior_ptid, arch_.get(), nullptr);
+  ASSERT_GT(live_regcache_count(), 0u);
+  target_.fill(0x1000, 0x100, 0x55);
+  ASSERT_EQ(target_read_stack_memory(0x1004, buf, 1), 0);
+  ASSERT_EQ(buf[0], 0x11) << "the line was cached";
+  zek::observers::token observing;
+  std::vector<target_ops *> announced;
+  zek::observers::events.target_changed.add_observer([&](target_ops *t) { announced.push_back(t); },
+                                                     &observing);
+  target_state_changed();
+  zek::observers::events.target_changed.remove_observer(observing);
+  EXPECT_EQ(announced, std::vector<target_ops *>{&target_});
+  EXPECT_EQ(live_regcache_count(), 0u);
+  int before = target_.reads;
+  ASSERT_EQ(target_read_stack_memory(0x1004, buf, 1), 0);
+  EXPECT_EQ(buf[0], 0x55);
   EXPECT_GT(target_.reads, before);
 }
 

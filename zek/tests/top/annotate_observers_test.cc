@@ -10,6 +10,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/support/annotate.h"
 #include "zek/support/observable.h"
+#include "zek/tests/inferior_list_test.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/annotate_observers.h"
@@ -19,20 +20,16 @@ namespace {
 
 const char invalid_marker[] = "\n\032\032breakpoints-invalid\n";
 
-class AnnotateObserversTest : public UiTest {
+class AnnotateObserversTest : public InferiorListTest<> {
  protected:
   void SetUp() override {
-    UiTest::SetUp();
-    reset_inferior_list();
-    top_ = std::make_unique<scoped_top_target>(&target_);
+    InferiorListTest::SetUp();
     _initialize_annotate();
   }
   void TearDown() override {
     zek_session.annotation_level = 0;
     reset_annotation_state();
-    reset_inferior_list();
-    top_.reset();
-    UiTest::TearDown();
+    InferiorListTest::TearDown();
   }
   // Each event in turn: the breakpoint is created, changed, deleted.
   static void table_events(breakpoint *b) {
@@ -40,9 +37,6 @@ class AnnotateObserversTest : public UiTest {
     zek::observers::events.breakpoint_modified.notify(b);
     zek::observers::events.breakpoint_deleted.notify(b);
   }
-
-  test_layer target_;
-  std::unique_ptr<scoped_top_target> top_;
 };
 
 TEST_F(AnnotateObserversTest, UserBreakpointsInvalidateTheTable) {
