@@ -71,7 +71,12 @@ thread_info::thread_info(inferior *inf_, ptid_t ptid_) : ptid(ptid_), inf(inf_) 
   suspend.pending_waitstatus.kind = TARGET_WAITKIND_IGNORE;
 }
 
-thread_info::~thread_info() { thread_breakpoint_hooks().free_bpstat_chain(&control.stop_bpstat); }
+thread_info::~thread_info() {
+  // A thread freed while queued for a step-over must not stay the chain's
+  // head or a neighbour's link.
+  remove_from_step_over_chain_if_queued(this);
+  thread_breakpoint_hooks().free_bpstat_chain(&control.stop_bpstat);
+}
 
 void thread_info::set_run_state(bool running) {
   if (running) {

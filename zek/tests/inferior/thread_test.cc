@@ -112,6 +112,21 @@ TEST_F(ThreadModelTest, ASessionResetGivesTheStartUpList) {
   }
 }
 
+// A thread still queued for a step-over when the list is emptied leaves
+// the chain, so the chain never holds a freed thread.
+TEST_F(ThreadModelTest, AResetEmptiesTheStepOverChain) {
+  std::vector<thread_info *> threads = start(current_inferior(), 100, {1, 2, 3});
+  step_over_chain_enqueue(threads[0]);
+  step_over_chain_enqueue(threads[2]);
+  zek_session_reset();
+  EXPECT_EQ(step_over_queue_head, nullptr);
+  thread_info *fresh = start(current_inferior(), 200, {1})[0];
+  step_over_chain_enqueue(fresh);
+  EXPECT_EQ(step_over_queue_head, fresh);
+  EXPECT_EQ(thread_step_over_chain_next(fresh), nullptr);
+  step_over_chain_remove(fresh);
+}
+
 TEST_F(ThreadModelTest, IdTextIsQualifiedOnlyWithSeveralInferiors) {
   inferior *one = current_inferior();
   thread_info *tp = start(one, 100, {1})[0];
