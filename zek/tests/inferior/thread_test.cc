@@ -112,13 +112,13 @@ TEST_F(ThreadModelTest, ASessionResetGivesTheStartUpList) {
   }
 }
 
-// A thread still queued for a step-over when the list is emptied leaves
-// the chain, so the chain never holds a freed thread.
-TEST_F(ThreadModelTest, AResetEmptiesTheStepOverChain) {
+// A thread still queued for a step-over when kill or disconnect empties
+// the thread list leaves the chain, so the chain never holds a freed thread.
+TEST_F(ThreadModelTest, EmptyingTheListEmptiesTheStepOverChain) {
   std::vector<thread_info *> threads = start(current_inferior(), 100, {1, 2, 3});
   step_over_chain_enqueue(threads[0]);
   step_over_chain_enqueue(threads[2]);
-  zek_session_reset();
+  reset_thread_list();
   EXPECT_EQ(step_over_queue_head, nullptr);
   thread_info *fresh = start(current_inferior(), 200, {1})[0];
   step_over_chain_enqueue(fresh);
