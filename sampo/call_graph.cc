@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "kitra/common/tool_base.h"
 #include "sampo/sampo.h"
@@ -79,24 +80,20 @@ namespace {
 // they will read: those reads meet the calls in no order.
 constexpr size_t kCallsAhead = 16;
 
-// The positions 0..n-1 in the order of key(position), equal keys in the
-// order of `in`; ahead(position) asks for what key will read.
-template <typename Key, typename Ahead>
-std::vector<uint32_t> counting_sort(const std::vector<uint32_t> &in, size_t keys, Key key,
-                                    Ahead ahead) {
-  std::vector<uint32_t> start(keys + 1, 0);
-  for (size_t k = 0; k < in.size(); ++k) {
-    if (k + kCallsAhead < in.size()) ahead(in[k + kCallsAhead]);
-    ++start[key(in[k]) + 1];
-  }
-  for (size_t k = 0; k < keys; ++k) start[k + 1] += start[k];
-  std::vector<uint32_t> out(in.size());
-  for (size_t k = 0; k < in.size(); ++k) {
-    if (k + kCallsAhead < in.size()) ahead(in[k + kCallsAhead]);
-    out[start[key(in[k])]++] = in[k];
-  }
-  return out;
-}
+// One of a caller's calls: the callee and the call's place in the order
+// read, compared as one number.
+struct callee_call {
+  uint64_t key;  // callee << 32 | place
+  uint32_t child() const { return uint32_t(key >> 32); }
+  uint32_t at() const { return uint32_t(key); }
+};
+
+// A pair's first call: its place, callee and the pair's total count.
+struct first_call {
+  uint32_t at;
+  uint32_t child;
+  unsigned long count;
+};
 
 }  // namespace
 
@@ -117,55 +114,60 @@ void add_tallied_arcs(sampo_run &run) {
   // order of its list of children, so that walks along the lists read
   // neighbouring records; the lists come out as arc_add builds them.
   const size_t symbols = run.symtab.len();
-  std::vector<uint32_t> order(calls.size());
-  for (size_t i = 0; i < calls.size(); ++i) order[i] = uint32_t(i);
-  auto ask = [&](uint32_t i) { __builtin_prefetch(&calls[i]); };
-  order = counting_sort(
-      order, symbols, [&](uint32_t i) { return calls[i].child; }, ask);
-  order = counting_sort(
-      order, symbols, [&](uint32_t i) { return calls[i].parent; }, ask);
-  // The first call of each pair, holding the pair's total.
-  std::vector<uint32_t> firsts;
-  firsts.reserve(order.size());
-  for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kCallsAhead < order.size()) ask(order[k + kCallsAhead]);
-    uint32_t i = order[k];
-    if (!firsts.empty()) {
-      sampo_run::tally &f = calls[firsts.back()];
-      if (f.parent == calls[i].parent && f.child == calls[i].child) {
-        f.count += calls[i].count;
-        continue;
-      }
-    }
-    firsts.push_back(i);
+  // Each caller's calls side by side, in the order read (a counting sort
+  // reading the calls in turn), then each caller's few sorted by callee:
+  // the calls of a pair lie together, first call first, and the rest of
+  // the work reads one caller's calls at a time.
+  std::vector<uint32_t> parent_start(symbols + 1, 0);
+  for (const sampo_run::tally &t : calls) ++parent_start[t.parent + 1];
+  for (size_t k = 0; k < symbols; ++k) parent_start[k + 1] += parent_start[k];
+  std::vector<callee_call> by_parent(calls.size());
+  {
+    std::vector<uint32_t> fill(parent_start.begin(), parent_start.end() - 1);
+    for (size_t i = 0; i < calls.size(); ++i)
+      by_parent[fill[calls[i].parent]++].key = uint64_t(calls[i].child) << 32 | uint32_t(i);
   }
-  order = {};
   std::vector<profile_arc *> by_first(calls.size(), nullptr);
+  std::vector<first_call> firsts;
   size_t asked = 0;
-  for (size_t b = 0; b < firsts.size();) {
-    for (; asked < std::min(firsts.size(), b + kCallsAhead); ++asked) {
-      ask(firsts[asked]);
-      __builtin_prefetch(&by_first[firsts[asked]], 1);
+  for (size_t p = 0; p < symbols; ++p) {
+    const uint32_t b = parent_start[p], e = parent_start[p + 1];
+    if (b == e) continue;
+    for (; asked < std::min(by_parent.size(), size_t(e) + kCallsAhead); ++asked) {
+      __builtin_prefetch(&calls[by_parent[asked].at()], 1);
+      __builtin_prefetch(&by_first[by_parent[asked].at()], 1);
     }
-    size_t e = b;
-    while (e < firsts.size() && calls[firsts[e]].parent == calls[firsts[b]].parent) ++e;
+    std::sort(by_parent.begin() + b, by_parent.begin() + e,
+              [](const callee_call &l, const callee_call &r) { return l.key < r.key; });
+    // The first call of each pair, holding the pair's total.
+    firsts.clear();
+    for (uint32_t k = b; k < e; ++k) {
+      const callee_call c = by_parent[k];
+      if (k != b && by_parent[k - 1].child() == c.child())
+        firsts.back().count += calls[c.at()].count;
+      else
+        firsts.push_back({c.at(), c.child(), calls[c.at()].count});
+    }
     // The list of children starts with the pair called first last.
-    std::sort(firsts.begin() + long(b), firsts.begin() + long(e), std::greater<uint32_t>());
-    profile_symbol *parent = syms + calls[firsts[b]].parent;
+    std::sort(firsts.begin(), firsts.end(),
+              [](const first_call &l, const first_call &r) { return l.at > r.at; });
+    profile_symbol *parent = syms + p;
     profile_arc **link = &parent->children;
-    for (size_t k = b; k < e; ++k) {
-      const sampo_run::tally &t = calls[firsts[k]];
+    for (const first_call &f : firsts) {
       run.arc_store.emplace_back();
       profile_arc *a = &run.arc_store.back();
       a->parent = parent;
-      a->child = syms + t.child;
-      a->count = t.count;
+      a->child = syms + f.child;
+      a->count = f.count;
       *link = a;
       link = &a->next_child;
-      by_first[firsts[k]] = a;
+      by_first[f.at] = a;
+      // The count the index takes, read with the calls in turn.
+      calls[f.at].count = f.count;
     }
-    b = e;
   }
+  by_parent = {};
+  parent_start = {};
   // The lists of parents hold the arcs newest first, and are laid out side
   // by side in the index of callers as they are threaded: each callee's
   // arcs go to its slice from the end, in the order the pairs were first
