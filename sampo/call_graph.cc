@@ -36,8 +36,7 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
     a->count += count;
     return;
   }
-  run.arc_store.emplace_back();
-  profile_arc *a = &run.arc_store.back();
+  profile_arc *a = run.arc_store.make();
   a->parent = parent;
   a->child = child;
   a->count = count;
@@ -154,8 +153,7 @@ void add_tallied_arcs(sampo_run &run) {
     profile_symbol *parent = syms + p;
     profile_arc **link = &parent->children;
     for (const first_call &f : firsts) {
-      run.arc_store.emplace_back();
-      profile_arc *a = &run.arc_store.back();
+      profile_arc *a = run.arc_store.make();
       a->parent = parent;
       a->child = syms + f.child;
       a->count = f.count;
@@ -312,6 +310,12 @@ struct numbering {
   size_t index(const profile_symbol *s) const {
     const profile_symbol *base = run.symtab.begin();
     return s >= base && s < base + run.symtab.len() ? size_t(s - base) : run.symtab.len();
+  }
+
+  // How many arcs S has to callees, 4 for a record outside the table.
+  size_t callees_of(const profile_symbol *s) const {
+    size_t i = index(s);
+    return i < heads.size() ? callee_start[i + 1] - callee_start[i] : 4;
   }
 
   profile_symbol *head_of(const profile_symbol *s) const {
@@ -477,15 +481,17 @@ void for_each_caller(sampo_run &run, const profile_symbol *symbol,
 
 // The cycle number, print flag and time fraction of each symbol of the
 // table, side by side and written with the records', so that the walks over
-// callers read a small array instead of each caller's record.
+// callers read small arrays instead of each caller's record.  The cycle
+// numbers are apart from the rest: the walks over a cycle's members read
+// little else of their callers.
 struct caller_fields {
-  struct entry {
-    int cycle_num = 0;
+  struct flags {
     int print_flag = 0;
     double prop_fract = 0;
   };
   const profile_symbol *syms;
-  std::vector<entry> of;
+  std::vector<int> cycle_of;
+  std::vector<flags> flags_of;
 
   // Each cycle's members in the order of its chain, made with the cycles:
   // cycle n's are members[member_start[n - 1]] up to members[member_start[n]].
@@ -494,17 +500,26 @@ struct caller_fields {
   const bool sides;
 
   explicit caller_fields(sampo_run &run)
-      : syms(run.symtab.begin()), of(run.symtab.len()), sides(caller_sides_current(run)) {}
+      : syms(run.symtab.begin()),
+        cycle_of(run.symtab.len()),
+        flags_of(run.symtab.len()),
+        sides(caller_sides_current(run)) {}
 
   std::span<profile_symbol *const> cycle_members(int n) const {
     return {members.data() + member_start[size_t(n) - 1], members.data() + member_start[size_t(n)]};
   }
 
+  // What a walk over a symbol's callers reads of the symbol and its callers.
+  enum reads {
+    RECORD_AND_FLAGS,  // the symbol's record, the callers' flags
+    CYCLES,            // the callers' cycles alone
+  };
+
   // Asks for what a walk over S's callers reads, a few turns ahead: in step
   // 0 its record and its callers' slices, in step 1 the callers' fields.
-  void ask(const sampo_run &run, const profile_symbol *s, int step) const {
-    bool inside = s >= syms && s < syms + of.size();
-    if (step == 0) prefetch_lines(s, sizeof *s);
+  void ask(const sampo_run &run, const profile_symbol *s, int step, reads what) const {
+    bool inside = s >= syms && s < syms + cycle_of.size();
+    if (step == 0 && what == RECORD_AND_FLAGS) prefetch_lines(s, sizeof *s);
     if (!inside || !sides) return;
     size_t k = size_t(s - syms);
     uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
@@ -513,8 +528,14 @@ struct caller_fields {
       prefetch_lines(run.caller_count.data() + b, (e - b) * sizeof(unsigned long));
       return;
     }
-    for (uint32_t j = b; j < e; ++j)
-      if (run.caller_from[j] != symbol_table::kNoEntry) __builtin_prefetch(&of[run.caller_from[j]]);
+    for (uint32_t j = b; j < e; ++j) {
+      uint32_t from = run.caller_from[j];
+      if (from == symbol_table::kNoEntry) continue;
+      if (what == CYCLES)
+        __builtin_prefetch(&cycle_of[from]);
+      else
+        __builtin_prefetch(&flags_of[from]);
+    }
   }
 
   // F(member) for each of cycle n's members, asking ahead for their callers.
@@ -522,34 +543,29 @@ struct caller_fields {
   void for_each_member(const sampo_run &run, int n, F f) const {
     std::span<profile_symbol *const> m = cycle_members(n);
     for (size_t k = 0; k < m.size(); ++k) {
-      if (k + 6 < m.size()) ask(run, m[k + 6], 0);
-      if (k + 2 < m.size()) ask(run, m[k + 2], 1);
+      if (k + 6 < m.size()) ask(run, m[k + 6], 0, CYCLES);
+      if (k + 2 < m.size()) ask(run, m[k + 2], 1, CYCLES);
       f(m[k]);
     }
   }
 
-  entry *find(const profile_symbol *s) {
-    return s >= syms && s < syms + of.size() ? &of[size_t(s - syms)] : nullptr;
-  }
+  bool inside(const profile_symbol *s) const { return s >= syms && s < syms + cycle_of.size(); }
   int cycle_num(const caller_ref &c) const {
-    return c.from != symbol_table::kNoEntry ? of[c.from].cycle_num : c.record->cycle_num;
+    return c.from != symbol_table::kNoEntry ? cycle_of[c.from] : c.record->cycle_num;
   }
   int print_flag(const caller_ref &c) const {
-    return c.from != symbol_table::kNoEntry ? of[c.from].print_flag : c.record->print_flag;
+    return c.from != symbol_table::kNoEntry ? flags_of[c.from].print_flag : c.record->print_flag;
   }
   double prop_fract(const caller_ref &c) const {
-    return c.from != symbol_table::kNoEntry ? of[c.from].prop_fract : c.record->prop_fract;
+    return c.from != symbol_table::kNoEntry ? flags_of[c.from].prop_fract : c.record->prop_fract;
   }
   void set_cycle(profile_symbol *s, int n) {
     s->cycle_num = n;
-    if (entry *e = find(s)) e->cycle_num = n;
+    if (inside(s)) cycle_of[size_t(s - syms)] = n;
   }
   // After the record's print flag or fraction changed.
   void sync_flags(const profile_symbol *s) {
-    if (entry *e = find(s)) {
-      e->print_flag = s->print_flag;
-      e->prop_fract = s->prop_fract;
-    }
+    if (inside(s)) flags_of[size_t(s - syms)] = {s->print_flag, s->prop_fract};
   }
 };
 
@@ -636,8 +652,8 @@ void propagate_flags(sampo_run &run, caller_fields &fields,
   profile_symbol *old_head = nullptr;
   std::vector<profile_arc *> scratch;
   for (size_t i = top_sorted.size(); i-- > 0;) {
-    if (i >= 6) fields.ask(run, top_sorted[i - 6], 0);
-    if (i >= 2) fields.ask(run, top_sorted[i - 2], 1);
+    if (i >= 6) fields.ask(run, top_sorted[i - 6], 0, caller_fields::RECORD_AND_FLAGS);
+    if (i >= 2) fields.ask(run, top_sorted[i - 2], 1, caller_fields::RECORD_AND_FLAGS);
     profile_symbol *child = top_sorted[i];
     if (child->cycle_head != old_head) {
       old_head = child->cycle_head;
@@ -787,8 +803,14 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   propagate_flags(run, fields, top_sorted);
   for (int n = 1; n <= run.num_cycles; ++n) {
     profile_symbol *cyc = &run.cycle_headers[size_t(n)];
-    for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next)
-      if (m->prop_fract != 0.0) cyc->time += m->time;
+    // The members in the chain's order, as listed with the cycles, asked
+    // for ahead rather than chased along the chain.
+    std::span<profile_symbol *const> members = fields.cycle_members(n);
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k + 8 < members.size()) __builtin_prefetch(&members[k + 8]->time);
+      if (k + 8 < members.size()) __builtin_prefetch(&members[k + 8]->prop_fract);
+      if (members[k]->prop_fract != 0.0) cyc->time += members[k]->time;
+    }
     cyc->prop_self = cyc->prop_fract * cyc->time;
   }
   // A parent's record, its arcs, then their callees' records, a few turns
@@ -796,7 +818,8 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   for (size_t i = 0; i < top_sorted.size(); ++i) {
     if (i + 6 < top_sorted.size()) prefetch_lines(top_sorted[i + 6], sizeof(profile_symbol));
     if (i + 3 < top_sorted.size() && top_sorted[i + 3]->children != nullptr)
-      prefetch_lines(top_sorted[i + 3]->children, 4 * 64);
+      prefetch_lines(top_sorted[i + 3]->children,
+                     std::min<size_t>(numbers.callees_of(top_sorted[i + 3]), 64) * sizeof(profile_arc));
     if (i + 1 < top_sorted.size())
       for (const profile_arc *a = top_sorted[i + 1]->children; a != nullptr; a = a->next_child)
         prefetch_lines(a->child, sizeof(profile_symbol));

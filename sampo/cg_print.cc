@@ -23,6 +23,7 @@ struct end_tag {
   int index;
   int cycle_num;
   unsigned long head_calls;  // its cycle head's calls
+  uint32_t children;         // its arcs to callees
   bool printed;              // its print flag
 };
 
@@ -61,6 +62,8 @@ end_tags make_end_tags(sampo_run &run) {
     t.cycle_num = s.cycle_num;
     t.head_calls = s.cycle_head != nullptr ? s.cycle_head->ncalls : s.ncalls;
     t.printed = s.print_flag != 0;
+    t.children = 0;
+    for (const profile_arc *a = s.children; a != nullptr; a = a->next_child) ++t.children;
   }
   return e;
 }
@@ -93,7 +96,12 @@ void prefetch_entry(const sampo_run &run, const end_tags &e, const profile_symbo
       if (indexed)
         for (uint32_t j = run.caller_start[i]; j < run.caller_start[i + 1]; ++j)
           __builtin_prefetch(run.callers[j]);
-      if (s->children != nullptr) prefetch_lines(s->children, 4 * 64);
+      // A caller's arcs made from one profile file lie together, from the
+      // list's first.
+      if (s->children != nullptr) {
+        const end_tag *t = e.find(s);
+        prefetch_lines(s->children, (t != nullptr ? std::min(t->children, 64u) : 4) * sizeof(profile_arc));
+      }
       break;
     default:
       if (indexed)

@@ -281,7 +281,29 @@ struct sampo_run {
     unsigned long count;
   };
   std::vector<tally> tallies;
-  std::deque<profile_arc> arc_store;
+  // The arcs, which never move; made in blocks, so that the arcs made one
+  // after another (a caller's, from the first profile file) lie together.
+  class arc_pool {
+   public:
+    profile_arc *make() {
+      if (blocks_.empty() || used_ == block_size(blocks_.size() - 1)) {
+        blocks_.push_back(std::make_unique<profile_arc[]>(block_size(blocks_.size())));
+        used_ = 0;
+      }
+      ++count_;
+      return &blocks_.back()[used_++];
+    }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+   private:
+    // Small for a small profile, up to 4096 arcs (256 KiB) a block.
+    static size_t block_size(size_t block) { return size_t(64) << std::min<size_t>(block, 6); }
+    std::vector<std::unique_ptr<profile_arc[]>> blocks_;
+    size_t used_ = 0;
+    size_t count_ = 0;
+  };
+  arc_pool arc_store;
   std::vector<profile_arc *> arcs;
   // Each symtab record's arcs from its callers side by side, in the order
   // of its list of parents, so that walks over them need not chase the
