@@ -287,13 +287,17 @@ struct numbering {
   std::vector<profile_symbol *> heads;
   std::vector<profile_symbol *> callees;
   std::vector<size_t> callee_start;
+  // per symbol: its cycle_next, so that the walks along a cycle's chain,
+  // which meet the records in no order, read a small array
+  std::vector<profile_symbol *> next_of;
 
   explicit numbering(sampo_run &r)
       : run(r),
         depth_of(r.symtab.len() + 1, 0),
         tail(r.symtab.len() + 1, nullptr),
         group(1, 0),
-        order_of(r.symtab.len() + 1, 0) {
+        order_of(r.symtab.len() + 1, 0),
+        next_of(r.symtab.len() + 1, nullptr) {
     heads.reserve(r.symtab.len());
     callee_start.reserve(r.symtab.len() + 1);
     for (profile_symbol &s : r.symtab.base) {
@@ -317,6 +321,8 @@ struct numbering {
     size_t i = index(s);
     return i < heads.size() ? callee_start[i + 1] - callee_start[i] : 4;
   }
+
+  profile_symbol *next_in_chain(const profile_symbol *s) const { return next_of[index(s)]; }
 
   profile_symbol *head_of(const profile_symbol *s) const {
     size_t i = index(s);
@@ -363,7 +369,7 @@ struct numbering {
     profile_symbol *sym = stack.back().sym;
     if (head_of(sym) == sym) {
       ++counter;
-      for (profile_symbol *m = sym; m != nullptr; m = m->cycle_next) {
+      for (profile_symbol *m = sym; m != nullptr; m = next_in_chain(m)) {
         m->top_order = counter;
         order_of[index(m)] = counter;
         if (run.debugging(DFNDEBUG))
@@ -405,9 +411,10 @@ struct numbering {
       if (member_head == member) {
         profile_symbol *t = chain_tail(head);
         t->cycle_next = member;
+        next_of[index(t)] = member;
         set_head(member, head);
         profile_symbol *last = member;
-        for (profile_symbol *m = member->cycle_next; m != nullptr; m = m->cycle_next) {
+        for (profile_symbol *m = next_in_chain(member); m != nullptr; m = next_in_chain(m)) {
           set_head(m, head);
           last = m;
         }
@@ -429,6 +436,13 @@ struct numbering {
       dfn_frame &f = stack.back();
       profile_symbol *child;
       if (f.next < f.end) {
+        // What the test of a callee a few arcs on will read.
+        if (f.next + 4 < f.end) {
+          size_t later = index(callees[f.next + 4]);
+          __builtin_prefetch(&order_of[later]);
+          __builtin_prefetch(&depth_of[later]);
+          __builtin_prefetch(&heads[std::min(later, heads.size() - 1)]);
+        }
         child = callees[f.next++];
       } else if (f.next_arc != nullptr) {
         child = f.next_arc->child;
@@ -569,7 +583,7 @@ struct caller_fields {
   }
 };
 
-void cycle_link(sampo_run &run, caller_fields &fields) {
+void cycle_link(sampo_run &run, const numbering &numbers, caller_fields &fields) {
   int count = 0;
   for (profile_symbol &s : run.symtab.base)
     if (s.cycle_head == &s && s.cycle_next != nullptr) ++count;
@@ -587,7 +601,7 @@ void cycle_link(sampo_run &run, caller_fields &fields) {
     cyc->cycle_next = &s;
     if (run.debugging(CYCLEDEBUG))
       std::printf("[cycle_link] %s is the head of cycle %d\n", s.name, n);
-    for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
+    for (profile_symbol *m = &s; m != nullptr; m = numbers.next_in_chain(m)) {
       fields.set_cycle(m, n);
       m->cycle_head = cyc;
       fields.members.push_back(m);
@@ -782,11 +796,11 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       find_calls_in_range(run, &s, s.addr, high);
     }
   if (!callers_indexed(run)) index_callers(run);
-  numbering numbers(run);
+  numbering numbers(run); 
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);
   caller_fields fields(run);
-  cycle_link(run, fields);
+  cycle_link(run, numbers, fields);
   std::vector<profile_symbol *> top_sorted;
   top_sorted.reserve(run.symtab.len());
   for (profile_symbol &s : run.symtab.base) top_sorted.push_back(&s);
@@ -800,7 +814,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       std::printf("%s\n", s->name);
     }
   }
-  propagate_flags(run, fields, top_sorted);
+  propagate_flags(run, fields, top_sorted); 
   for (int n = 1; n <= run.num_cycles; ++n) {
     profile_symbol *cyc = &run.cycle_headers[size_t(n)];
     // The members in the chain's order, as listed with the cycles, asked

@@ -438,6 +438,9 @@ void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less le
 
 // The shown name of symtab's record I, made on first use.
 const sampo_run::shown_name &table_name(sampo_run &run, size_t i);
+// Asks for what printing SYMBOL's shown name reads, for walks that meet the
+// names in no order: in step 0 its entry, in step 1 the name it holds.
+void prefetch_table_name(const sampo_run &run, const profile_symbol *symbol, int step);
 // A name's place in strcmp's order, with its first eight bytes packed into
 // the key so that most comparisons need not read the names.
 struct name_key {
