@@ -48,7 +48,9 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
   run.caller_start.clear();
 }
 
-void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
+namespace {
+
+void tally_call(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
   profile_symbol *parent = sym_lookup(run, run.symtab, from_pc);
   profile_symbol *hit = sym_lookup(run, run.symtab, self_pc);
   if (parent == nullptr || hit == nullptr) return;
@@ -71,6 +73,45 @@ void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long co
   // The callee's count is added with the arcs, so that the records are not
   // visited in the calls' order.
   run.tallies.push_back({uint32_t(parent - run.symtab.begin()), entry, count});
+}
+
+// The pending calls looked up and tallied, in the order read.
+void tally_pending(sampo_run &run) {
+  for (; run.pending_count != 0; --run.pending_count) {
+    const sampo_run::pending_call c = run.pending[run.pending_first];
+    run.pending_first = (run.pending_first + 1) % sampo_run::kPendingCalls;
+    tally_call(run, c.from, c.self, c.count);
+  }
+  run.pending_first = 0;
+}
+
+}  // namespace
+
+void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
+  constexpr size_t kSlots = sampo_run::kPendingCalls;
+  // Traced, each call's lookup is printed as it is read.
+  if (run.debugging(TALLYDEBUG | LOOKUPDEBUG)) {
+    tally_pending(run);
+    tally_call(run, from_pc, self_pc, count);
+    return;
+  }
+  if (run.pending_count == kSlots) {
+    const sampo_run::pending_call c = run.pending[run.pending_first];
+    run.pending_first = (run.pending_first + 1) % kSlots;
+    --run.pending_count;
+    tally_call(run, c.from, c.self, c.count);
+  }
+  run.pending[(run.pending_first + run.pending_count) % kSlots] = {from_pc, self_pc, count};
+  ++run.pending_count;
+  sym_lookup_ahead(run.symtab, from_pc, 0);
+  sym_lookup_ahead(run.symtab, self_pc, 0);
+  // Half way along, the ranges where the searches start.
+  if (run.pending_count > kSlots / 2) {
+    const sampo_run::pending_call &c =
+        run.pending[(run.pending_first + run.pending_count - 1 - kSlots / 2) % kSlots];
+    sym_lookup_ahead(run.symtab, c.from, 1);
+    sym_lookup_ahead(run.symtab, c.self, 1);
+  }
 }
 
 namespace {
@@ -97,6 +138,7 @@ struct first_call {
 }  // namespace
 
 void add_tallied_arcs(sampo_run &run) {
+  tally_pending(run);
   std::vector<sampo_run::tally> calls = std::move(run.tallies);
   run.tallies.clear();
   if (calls.empty()) return;

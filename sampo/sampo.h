@@ -281,6 +281,16 @@ struct sampo_run {
     unsigned long count;
   };
   std::vector<tally> tallies;
+  // Calls read and not yet looked up, oldest first from pending_first: each
+  // call's lookups are asked for a few calls before they are made, since
+  // the calls meet the table in no order.
+  struct pending_call {
+    address from, self;
+    unsigned long count;
+  };
+  static constexpr size_t kPendingCalls = 8;
+  pending_call pending[kPendingCalls] = {};
+  size_t pending_first = 0, pending_count = 0;
   // The arcs, which never move; made in blocks, so that the arcs made one
   // after another (a caller's, from the first profile file) lie together.
   class arc_pool {
@@ -481,6 +491,9 @@ void core_create_line_syms(sampo_run &run);
 void read_symbol_table_file(sampo_run &run, const char *name);
 void symtab_finalize(sampo_run &run, symbol_table &table);
 profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr);
+// Asks for what sym_lookup of ADDR will read: in step 0 where the search
+// starts, in step 1 the ranges it meets.
+void sym_lookup_ahead(const symbol_table &table, address addr, int step);
 source_file *find_source_file(sampo_run &run, const char *path);
 source_file *find_source_file_by_name(sampo_run &run, const char *name);
 
@@ -509,6 +522,8 @@ void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, ad
 // none.
 using call_finder = void (*)(sampo_run &run, profile_symbol *parent, address low, address high);
 call_finder call_finder_for(const char *arch_name);
+// A call read from a profile file; untraced, its lookups may wait for a few
+// later calls, and add_tallied_arcs makes them first.
 void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count);
 profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *child);
 void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count);

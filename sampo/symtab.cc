@@ -436,6 +436,21 @@ void symtab_finalize(sampo_run &run, symbol_table &table) {
   }
 }
 
+void sym_lookup_ahead(const symbol_table &table, address addr, int step) {
+  if (table.buckets.empty() || !table.ranges_current() || addr < table.bucket_low) return;
+  address b = (addr - table.bucket_low) >> table.bucket_shift;
+  if (b >= table.buckets.size()) return;
+  if (step == 0) {
+    __builtin_prefetch(&table.buckets[b]);
+    return;
+  }
+  size_t i = table.buckets[b];
+  if (i < table.len()) {
+    __builtin_prefetch(&table.ranges[i]);
+    __builtin_prefetch(&table.entries[i]);
+  }
+}
+
 profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr) {
   size_t low = 0, high = table.len();
   // A table filled or replaced since it was finalised gets its ranges anew.
