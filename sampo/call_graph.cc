@@ -838,7 +838,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       find_calls_in_range(run, &s, s.addr, high);
     }
   if (!callers_indexed(run)) index_callers(run);
-  numbering numbers(run); 
+  numbering numbers(run);
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);
   caller_fields fields(run);
@@ -856,7 +856,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       std::printf("%s\n", s->name);
     }
   }
-  propagate_flags(run, fields, top_sorted); 
+  propagate_flags(run, fields, top_sorted);
   for (int n = 1; n <= run.num_cycles; ++n) {
     profile_symbol *cyc = &run.cycle_headers[size_t(n)];
     // The members in the chain's order, as listed with the cycles, asked
@@ -874,8 +874,9 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   for (size_t i = 0; i < top_sorted.size(); ++i) {
     if (i + 6 < top_sorted.size()) prefetch_lines(top_sorted[i + 6], sizeof(profile_symbol));
     if (i + 3 < top_sorted.size() && top_sorted[i + 3]->children != nullptr)
-      prefetch_lines(top_sorted[i + 3]->children,
-                     std::min<size_t>(numbers.callees_of(top_sorted[i + 3]), 64) * sizeof(profile_arc));
+      prefetch_lines(
+          top_sorted[i + 3]->children,
+          std::min<size_t>(numbers.callees_of(top_sorted[i + 3]), 64) * sizeof(profile_arc));
     if (i + 1 < top_sorted.size())
       for (const profile_arc *a = top_sorted[i + 1]->children; a != nullptr; a = a->next_child)
         prefetch_lines(a->child, sizeof(profile_symbol));

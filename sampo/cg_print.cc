@@ -102,7 +102,8 @@ void prefetch_entry(const sampo_run &run, const end_tags &e, const profile_symbo
       // list's first.
       if (s->children != nullptr) {
         const end_tag *t = e.find(s);
-        prefetch_lines(s->children, (t != nullptr ? std::min(t->children, 64u) : 4) * sizeof(profile_arc));
+        prefetch_lines(s->children,
+                       (t != nullptr ? std::min(t->children, 64u) : 4) * sizeof(profile_arc));
       }
       break;
     default:

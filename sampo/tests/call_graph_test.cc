@@ -85,7 +85,8 @@ struct batch_case {
   const char *name;
   int functions;
   int calls;
-  int split;  // where the calls are split into two batches (as two profile files would be), 0 for one
+  int split;  // where the calls are split into two batches (as two profile files would be), 0 for
+              // one
 };
 
 class TalliedArcs : public testing::TestWithParam<batch_case> {};

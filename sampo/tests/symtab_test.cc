@@ -99,7 +99,8 @@ class LookupTest : public testing::TestWithParam<lookup_case> {};
 TEST_P(LookupTest, FindsWhatTheSearchFinds) {
   sampo::sampo_run run;
   std::vector<std::string> names;
-  for (size_t i = 0; i < GetParam().ranges.size(); ++i) names.push_back(std::string("s").append(std::to_string(i)));
+  for (size_t i = 0; i < GetParam().ranges.size(); ++i)
+    names.push_back(std::string("s").append(std::to_string(i)));
   for (size_t i = 0; i < GetParam().ranges.size(); ++i) {
     profile_symbol s = sym(names[i].c_str(), GetParam().ranges[i].first, true, true);
     s.end_addr = GetParam().ranges[i].second;
