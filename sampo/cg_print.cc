@@ -347,11 +347,7 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
   }
   cyc->cycle_next = sorted;
   for (size_t k = 0; k < members.size(); ++k) {
-    if (k + 4 < members.size()) {
-      prefetch_lines(members[k + 4], sizeof(profile_symbol));
-      prefetch_table_name(run, members[k + 4], 0);
-    }
-    if (k + 2 < members.size()) prefetch_table_name(run, members[k + 2], 1);
+    prefetch_printed(run, members, k, 4, 2);
     profile_symbol *m = members[k];
     add_blank_index_columns(out);
     add_times(out, l, m->prop_self / rate, m->prop_child / rate);
@@ -525,11 +521,7 @@ void print_call_graph_index(sampo_run &run) {
     int col = 0, start = 0;
     for (size_t j = r; j < count; j += rows) {
       // The entries a few rows on, in this column.
-      if (j + 4 < count) {
-        prefetch_lines(list[j + 4], sizeof(profile_symbol));
-        prefetch_table_name(run, list[j + 4], 0);
-      }
-      if (j + 2 < count) prefetch_table_name(run, list[j + 2], 1);
+      prefetch_printed(run, list, j, 4, 2);
       profile_symbol *s = list[j];
       char tag[32];
       std::snprintf(tag, sizeof tag, s->print_flag ? "[%d]" : "(%d)", s->index);

@@ -212,11 +212,7 @@ void print_flat_profile(sampo_run &run) {
           run.hist_dimension, "calls", label, label, "name");
   double rate = double(run.clock_rate);
   for (size_t k = 0; k < order.size(); ++k) {
-    if (k + 8 < order.size()) {
-      prefetch_lines(order[k + 8], sizeof(profile_symbol));
-      prefetch_table_name(run, order[k + 8], 0);
-    }
-    if (k + 4 < order.size()) prefetch_table_name(run, order[k + 4], 1);
+    prefetch_printed(run, order, k, 8, 4);
     profile_symbol *s = order[k];
     if (!spec_selected(run, INCL_FLAT, EXCL_FLAT, s)) continue;
     if (run.ignore_zeros && s->ncalls == 0 && s->time == 0) continue;

@@ -167,6 +167,15 @@ void prefetch_table_name(const sampo_run &run, const profile_symbol *symbol, int
     __builtin_prefetch(run.shown_names.data() + entry.at);
 }
 
+void prefetch_printed(const sampo_run &run, std::span<profile_symbol *const> list, size_t k,
+                      size_t far, size_t near) {
+  if (k + far < list.size()) {
+    prefetch_lines(list[k + far], sizeof(profile_symbol));
+    prefetch_table_name(run, list[k + far], 0);
+  }
+  if (k + near < list.size()) prefetch_table_name(run, list[k + near], 1);
+}
+
 bool names_plain(const sampo_run &run) {
   return !run.line_granularity && !run.inline_file_names && !run.debugging(DFNDEBUG | PROPDEBUG);
 }

@@ -451,6 +451,10 @@ const sampo_run::shown_name &table_name(sampo_run &run, size_t i);
 // Asks for what printing SYMBOL's shown name reads, for walks that meet the
 // names in no order: in step 0 its entry, in step 1 the name it holds.
 void prefetch_table_name(const sampo_run &run, const profile_symbol *symbol, int step);
+// For a walk printing LIST's symbols in turn, at the Kth: asks for the
+// record and name entry FAR symbols on and the name NEAR symbols on.
+void prefetch_printed(const sampo_run &run, std::span<profile_symbol *const> list, size_t k,
+                      size_t far, size_t near);
 // A name's place in strcmp's order, with its first eight bytes packed into
 // the key so that most comparisons need not read the names.
 struct name_key {
