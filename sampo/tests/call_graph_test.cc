@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <tuple>
@@ -88,6 +89,9 @@ struct batch_case {
   int split;  // where the calls are split into two batches (as two profile files would be), 0 for
               // one
 };
+
+// Named in messages by its name, not its bytes.
+void PrintTo(const batch_case &c, std::ostream *os) { *os << c.name; }
 
 class TalliedArcs : public testing::TestWithParam<batch_case> {};
 
