@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "kitra/common/tool_base.h"
 #include "sampo/sampo.h"
@@ -35,8 +36,7 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
     a->count += count;
     return;
   }
-  run.arc_store.emplace_back();
-  profile_arc *a = &run.arc_store.back();
+  profile_arc *a = run.arc_store.make();
   a->parent = parent;
   a->child = child;
   a->count = count;
@@ -48,7 +48,9 @@ void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsi
   run.caller_start.clear();
 }
 
-void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
+namespace {
+
+void tally_call(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
   profile_symbol *parent = sym_lookup(run, run.symtab, from_pc);
   profile_symbol *hit = sym_lookup(run, run.symtab, self_pc);
   if (parent == nullptr || hit == nullptr) return;
@@ -73,34 +75,70 @@ void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long co
   run.tallies.push_back({uint32_t(parent - run.symtab.begin()), entry, count});
 }
 
+// The pending calls looked up and tallied, in the order read.
+void tally_pending(sampo_run &run) {
+  for (; run.pending_count != 0; --run.pending_count) {
+    const sampo_run::pending_call c = run.pending[run.pending_first];
+    run.pending_first = (run.pending_first + 1) % sampo_run::kPendingCalls;
+    tally_call(run, c.from, c.self, c.count);
+  }
+  run.pending_first = 0;
+}
+
+}  // namespace
+
+void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
+  constexpr size_t kSlots = sampo_run::kPendingCalls;
+  // Traced, each call's lookup is printed as it is read.
+  if (run.debugging(TALLYDEBUG | LOOKUPDEBUG)) {
+    tally_pending(run);
+    tally_call(run, from_pc, self_pc, count);
+    return;
+  }
+  if (run.pending_count == kSlots) {
+    const sampo_run::pending_call c = run.pending[run.pending_first];
+    run.pending_first = (run.pending_first + 1) % kSlots;
+    --run.pending_count;
+    tally_call(run, c.from, c.self, c.count);
+  }
+  run.pending[(run.pending_first + run.pending_count) % kSlots] = {from_pc, self_pc, count};
+  ++run.pending_count;
+  sym_lookup_ahead(run.symtab, from_pc, 0);
+  sym_lookup_ahead(run.symtab, self_pc, 0);
+  // Half way along, the ranges where the searches start.
+  if (run.pending_count > kSlots / 2) {
+    const sampo_run::pending_call &c =
+        run.pending[(run.pending_first + run.pending_count - 1 - kSlots / 2) % kSlots];
+    sym_lookup_ahead(run.symtab, c.from, 1);
+    sym_lookup_ahead(run.symtab, c.self, 1);
+  }
+}
+
 namespace {
 
 // How far ahead the passes over the calls in sorted order ask for the calls
 // they will read: those reads meet the calls in no order.
 constexpr size_t kCallsAhead = 16;
 
-// The positions 0..n-1 in the order of key(position), equal keys in the
-// order of `in`; ahead(position) asks for what key will read.
-template <typename Key, typename Ahead>
-std::vector<uint32_t> counting_sort(const std::vector<uint32_t> &in, size_t keys, Key key,
-                                    Ahead ahead) {
-  std::vector<uint32_t> start(keys + 1, 0);
-  for (size_t k = 0; k < in.size(); ++k) {
-    if (k + kCallsAhead < in.size()) ahead(in[k + kCallsAhead]);
-    ++start[key(in[k]) + 1];
-  }
-  for (size_t k = 0; k < keys; ++k) start[k + 1] += start[k];
-  std::vector<uint32_t> out(in.size());
-  for (size_t k = 0; k < in.size(); ++k) {
-    if (k + kCallsAhead < in.size()) ahead(in[k + kCallsAhead]);
-    out[start[key(in[k])]++] = in[k];
-  }
-  return out;
-}
+// One of a caller's calls: the callee and the call's place in the order
+// read, compared as one number.
+struct callee_call {
+  uint64_t key;  // callee << 32 | place
+  uint32_t child() const { return uint32_t(key >> 32); }
+  uint32_t at() const { return uint32_t(key); }
+};
+
+// A pair's first call: its place, callee and the pair's total count.
+struct first_call {
+  uint32_t at;
+  uint32_t child;
+  unsigned long count;
+};
 
 }  // namespace
 
 void add_tallied_arcs(sampo_run &run) {
+  tally_pending(run);
   std::vector<sampo_run::tally> calls = std::move(run.tallies);
   run.tallies.clear();
   if (calls.empty()) return;
@@ -117,55 +155,59 @@ void add_tallied_arcs(sampo_run &run) {
   // order of its list of children, so that walks along the lists read
   // neighbouring records; the lists come out as arc_add builds them.
   const size_t symbols = run.symtab.len();
-  std::vector<uint32_t> order(calls.size());
-  for (size_t i = 0; i < calls.size(); ++i) order[i] = uint32_t(i);
-  auto ask = [&](uint32_t i) { __builtin_prefetch(&calls[i]); };
-  order = counting_sort(
-      order, symbols, [&](uint32_t i) { return calls[i].child; }, ask);
-  order = counting_sort(
-      order, symbols, [&](uint32_t i) { return calls[i].parent; }, ask);
-  // The first call of each pair, holding the pair's total.
-  std::vector<uint32_t> firsts;
-  firsts.reserve(order.size());
-  for (size_t k = 0; k < order.size(); ++k) {
-    if (k + kCallsAhead < order.size()) ask(order[k + kCallsAhead]);
-    uint32_t i = order[k];
-    if (!firsts.empty()) {
-      sampo_run::tally &f = calls[firsts.back()];
-      if (f.parent == calls[i].parent && f.child == calls[i].child) {
-        f.count += calls[i].count;
-        continue;
-      }
-    }
-    firsts.push_back(i);
+  // Each caller's calls side by side, in the order read (a counting sort
+  // reading the calls in turn), then each caller's few sorted by callee:
+  // the calls of a pair lie together, first call first, and the rest of
+  // the work reads one caller's calls at a time.
+  std::vector<uint32_t> parent_start(symbols + 1, 0);
+  for (const sampo_run::tally &t : calls) ++parent_start[t.parent + 1];
+  for (size_t k = 0; k < symbols; ++k) parent_start[k + 1] += parent_start[k];
+  std::vector<callee_call> by_parent(calls.size());
+  {
+    std::vector<uint32_t> fill(parent_start.begin(), parent_start.end() - 1);
+    for (size_t i = 0; i < calls.size(); ++i)
+      by_parent[fill[calls[i].parent]++].key = uint64_t(calls[i].child) << 32 | uint32_t(i);
   }
-  order = {};
   std::vector<profile_arc *> by_first(calls.size(), nullptr);
+  std::vector<first_call> firsts;
   size_t asked = 0;
-  for (size_t b = 0; b < firsts.size();) {
-    for (; asked < std::min(firsts.size(), b + kCallsAhead); ++asked) {
-      ask(firsts[asked]);
-      __builtin_prefetch(&by_first[firsts[asked]], 1);
+  for (size_t p = 0; p < symbols; ++p) {
+    const uint32_t b = parent_start[p], e = parent_start[p + 1];
+    if (b == e) continue;
+    for (; asked < std::min(by_parent.size(), size_t(e) + kCallsAhead); ++asked) {
+      __builtin_prefetch(&calls[by_parent[asked].at()], 1);
+      __builtin_prefetch(&by_first[by_parent[asked].at()], 1);
     }
-    size_t e = b;
-    while (e < firsts.size() && calls[firsts[e]].parent == calls[firsts[b]].parent) ++e;
+    std::sort(by_parent.begin() + b, by_parent.begin() + e,
+              [](const callee_call &l, const callee_call &r) { return l.key < r.key; });
+    // The first call of each pair, holding the pair's total.
+    firsts.clear();
+    for (uint32_t k = b; k < e; ++k) {
+      const callee_call c = by_parent[k];
+      if (k != b && by_parent[k - 1].child() == c.child())
+        firsts.back().count += calls[c.at()].count;
+      else
+        firsts.push_back({c.at(), c.child(), calls[c.at()].count});
+    }
     // The list of children starts with the pair called first last.
-    std::sort(firsts.begin() + long(b), firsts.begin() + long(e), std::greater<uint32_t>());
-    profile_symbol *parent = syms + calls[firsts[b]].parent;
+    std::sort(firsts.begin(), firsts.end(),
+              [](const first_call &l, const first_call &r) { return l.at > r.at; });
+    profile_symbol *parent = syms + p;
     profile_arc **link = &parent->children;
-    for (size_t k = b; k < e; ++k) {
-      const sampo_run::tally &t = calls[firsts[k]];
-      run.arc_store.emplace_back();
-      profile_arc *a = &run.arc_store.back();
+    for (const first_call &f : firsts) {
+      profile_arc *a = run.arc_store.make();
       a->parent = parent;
-      a->child = syms + t.child;
-      a->count = t.count;
+      a->child = syms + f.child;
+      a->count = f.count;
       *link = a;
       link = &a->next_child;
-      by_first[firsts[k]] = a;
+      by_first[f.at] = a;
+      // The count the index takes, read with the calls in turn.
+      calls[f.at].count = f.count;
     }
-    b = e;
   }
+  by_parent = {};
+  parent_start = {};
   // The lists of parents hold the arcs newest first, and are laid out side
   // by side in the index of callers as they are threaded: each callee's
   // arcs go to its slice from the end, in the order the pairs were first
@@ -287,13 +329,17 @@ struct numbering {
   std::vector<profile_symbol *> heads;
   std::vector<profile_symbol *> callees;
   std::vector<size_t> callee_start;
+  // per symbol: its cycle_next, so that the walks along a cycle's chain,
+  // which meet the records in no order, read a small array
+  std::vector<profile_symbol *> next_of;
 
   explicit numbering(sampo_run &r)
       : run(r),
         depth_of(r.symtab.len() + 1, 0),
         tail(r.symtab.len() + 1, nullptr),
         group(1, 0),
-        order_of(r.symtab.len() + 1, 0) {
+        order_of(r.symtab.len() + 1, 0),
+        next_of(r.symtab.len() + 1, nullptr) {
     heads.reserve(r.symtab.len());
     callee_start.reserve(r.symtab.len() + 1);
     for (profile_symbol &s : r.symtab.base) {
@@ -311,6 +357,14 @@ struct numbering {
     const profile_symbol *base = run.symtab.begin();
     return s >= base && s < base + run.symtab.len() ? size_t(s - base) : run.symtab.len();
   }
+
+  // How many arcs S has to callees, 4 for a record outside the table.
+  size_t callees_of(const profile_symbol *s) const {
+    size_t i = index(s);
+    return i < heads.size() ? callee_start[i + 1] - callee_start[i] : 4;
+  }
+
+  profile_symbol *next_in_chain(const profile_symbol *s) const { return next_of[index(s)]; }
 
   profile_symbol *head_of(const profile_symbol *s) const {
     size_t i = index(s);
@@ -357,7 +411,7 @@ struct numbering {
     profile_symbol *sym = stack.back().sym;
     if (head_of(sym) == sym) {
       ++counter;
-      for (profile_symbol *m = sym; m != nullptr; m = m->cycle_next) {
+      for (profile_symbol *m = sym; m != nullptr; m = next_in_chain(m)) {
         m->top_order = counter;
         order_of[index(m)] = counter;
         if (run.debugging(DFNDEBUG))
@@ -399,9 +453,10 @@ struct numbering {
       if (member_head == member) {
         profile_symbol *t = chain_tail(head);
         t->cycle_next = member;
+        next_of[index(t)] = member;
         set_head(member, head);
         profile_symbol *last = member;
-        for (profile_symbol *m = member->cycle_next; m != nullptr; m = m->cycle_next) {
+        for (profile_symbol *m = next_in_chain(member); m != nullptr; m = next_in_chain(m)) {
           set_head(m, head);
           last = m;
         }
@@ -423,6 +478,13 @@ struct numbering {
       dfn_frame &f = stack.back();
       profile_symbol *child;
       if (f.next < f.end) {
+        // What the test of a callee a few arcs on will read.
+        if (f.next + 4 < f.end) {
+          size_t later = index(callees[f.next + 4]);
+          __builtin_prefetch(&order_of[later]);
+          __builtin_prefetch(&depth_of[later]);
+          __builtin_prefetch(&heads[std::min(later, heads.size() - 1)]);
+        }
         child = callees[f.next++];
       } else if (f.next_arc != nullptr) {
         child = f.next_arc->child;
@@ -475,15 +537,17 @@ void for_each_caller(sampo_run &run, const profile_symbol *symbol,
 
 // The cycle number, print flag and time fraction of each symbol of the
 // table, side by side and written with the records', so that the walks over
-// callers read a small array instead of each caller's record.
+// callers read small arrays instead of each caller's record.  The cycle
+// numbers are apart from the rest: the walks over a cycle's members read
+// little else of their callers.
 struct caller_fields {
-  struct entry {
-    int cycle_num = 0;
+  struct flags {
     int print_flag = 0;
     double prop_fract = 0;
   };
   const profile_symbol *syms;
-  std::vector<entry> of;
+  std::vector<int> cycle_of;
+  std::vector<flags> flags_of;
 
   // Each cycle's members in the order of its chain, made with the cycles:
   // cycle n's are members[member_start[n - 1]] up to members[member_start[n]].
@@ -492,17 +556,26 @@ struct caller_fields {
   const bool sides;
 
   explicit caller_fields(sampo_run &run)
-      : syms(run.symtab.begin()), of(run.symtab.len()), sides(caller_sides_current(run)) {}
+      : syms(run.symtab.begin()),
+        cycle_of(run.symtab.len()),
+        flags_of(run.symtab.len()),
+        sides(caller_sides_current(run)) {}
 
   std::span<profile_symbol *const> cycle_members(int n) const {
     return {members.data() + member_start[size_t(n) - 1], members.data() + member_start[size_t(n)]};
   }
 
+  // What a walk over a symbol's callers reads of the symbol and its callers.
+  enum reads {
+    RECORD_AND_FLAGS,  // the symbol's record, the callers' flags
+    CYCLES,            // the callers' cycles alone
+  };
+
   // Asks for what a walk over S's callers reads, a few turns ahead: in step
   // 0 its record and its callers' slices, in step 1 the callers' fields.
-  void ask(const sampo_run &run, const profile_symbol *s, int step) const {
-    bool inside = s >= syms && s < syms + of.size();
-    if (step == 0) prefetch_lines(s, sizeof *s);
+  void ask(const sampo_run &run, const profile_symbol *s, int step, reads what) const {
+    bool inside = s >= syms && s < syms + cycle_of.size();
+    if (step == 0 && what == RECORD_AND_FLAGS) prefetch_lines(s, sizeof *s);
     if (!inside || !sides) return;
     size_t k = size_t(s - syms);
     uint32_t b = run.caller_start[k], e = run.caller_start[k + 1];
@@ -511,8 +584,14 @@ struct caller_fields {
       prefetch_lines(run.caller_count.data() + b, (e - b) * sizeof(unsigned long));
       return;
     }
-    for (uint32_t j = b; j < e; ++j)
-      if (run.caller_from[j] != symbol_table::kNoEntry) __builtin_prefetch(&of[run.caller_from[j]]);
+    for (uint32_t j = b; j < e; ++j) {
+      uint32_t from = run.caller_from[j];
+      if (from == symbol_table::kNoEntry) continue;
+      if (what == CYCLES)
+        __builtin_prefetch(&cycle_of[from]);
+      else
+        __builtin_prefetch(&flags_of[from]);
+    }
   }
 
   // F(member) for each of cycle n's members, asking ahead for their callers.
@@ -520,38 +599,33 @@ struct caller_fields {
   void for_each_member(const sampo_run &run, int n, F f) const {
     std::span<profile_symbol *const> m = cycle_members(n);
     for (size_t k = 0; k < m.size(); ++k) {
-      if (k + 6 < m.size()) ask(run, m[k + 6], 0);
-      if (k + 2 < m.size()) ask(run, m[k + 2], 1);
+      if (k + 6 < m.size()) ask(run, m[k + 6], 0, CYCLES);
+      if (k + 2 < m.size()) ask(run, m[k + 2], 1, CYCLES);
       f(m[k]);
     }
   }
 
-  entry *find(const profile_symbol *s) {
-    return s >= syms && s < syms + of.size() ? &of[size_t(s - syms)] : nullptr;
-  }
+  bool inside(const profile_symbol *s) const { return s >= syms && s < syms + cycle_of.size(); }
   int cycle_num(const caller_ref &c) const {
-    return c.from != symbol_table::kNoEntry ? of[c.from].cycle_num : c.record->cycle_num;
+    return c.from != symbol_table::kNoEntry ? cycle_of[c.from] : c.record->cycle_num;
   }
   int print_flag(const caller_ref &c) const {
-    return c.from != symbol_table::kNoEntry ? of[c.from].print_flag : c.record->print_flag;
+    return c.from != symbol_table::kNoEntry ? flags_of[c.from].print_flag : c.record->print_flag;
   }
   double prop_fract(const caller_ref &c) const {
-    return c.from != symbol_table::kNoEntry ? of[c.from].prop_fract : c.record->prop_fract;
+    return c.from != symbol_table::kNoEntry ? flags_of[c.from].prop_fract : c.record->prop_fract;
   }
   void set_cycle(profile_symbol *s, int n) {
     s->cycle_num = n;
-    if (entry *e = find(s)) e->cycle_num = n;
+    if (inside(s)) cycle_of[size_t(s - syms)] = n;
   }
   // After the record's print flag or fraction changed.
   void sync_flags(const profile_symbol *s) {
-    if (entry *e = find(s)) {
-      e->print_flag = s->print_flag;
-      e->prop_fract = s->prop_fract;
-    }
+    if (inside(s)) flags_of[size_t(s - syms)] = {s->print_flag, s->prop_fract};
   }
 };
 
-void cycle_link(sampo_run &run, caller_fields &fields) {
+void cycle_link(sampo_run &run, const numbering &numbers, caller_fields &fields) {
   int count = 0;
   for (profile_symbol &s : run.symtab.base)
     if (s.cycle_head == &s && s.cycle_next != nullptr) ++count;
@@ -569,7 +643,7 @@ void cycle_link(sampo_run &run, caller_fields &fields) {
     cyc->cycle_next = &s;
     if (run.debugging(CYCLEDEBUG))
       std::printf("[cycle_link] %s is the head of cycle %d\n", s.name, n);
-    for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
+    for (profile_symbol *m = &s; m != nullptr; m = numbers.next_in_chain(m)) {
       fields.set_cycle(m, n);
       m->cycle_head = cyc;
       fields.members.push_back(m);
@@ -634,8 +708,8 @@ void propagate_flags(sampo_run &run, caller_fields &fields,
   profile_symbol *old_head = nullptr;
   std::vector<profile_arc *> scratch;
   for (size_t i = top_sorted.size(); i-- > 0;) {
-    if (i >= 6) fields.ask(run, top_sorted[i - 6], 0);
-    if (i >= 2) fields.ask(run, top_sorted[i - 2], 1);
+    if (i >= 6) fields.ask(run, top_sorted[i - 6], 0, caller_fields::RECORD_AND_FLAGS);
+    if (i >= 2) fields.ask(run, top_sorted[i - 2], 1, caller_fields::RECORD_AND_FLAGS);
     profile_symbol *child = top_sorted[i];
     if (child->cycle_head != old_head) {
       old_head = child->cycle_head;
@@ -768,7 +842,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);
   caller_fields fields(run);
-  cycle_link(run, fields);
+  cycle_link(run, numbers, fields);
   std::vector<profile_symbol *> top_sorted;
   top_sorted.reserve(run.symtab.len());
   for (profile_symbol &s : run.symtab.base) top_sorted.push_back(&s);
@@ -785,8 +859,14 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   propagate_flags(run, fields, top_sorted);
   for (int n = 1; n <= run.num_cycles; ++n) {
     profile_symbol *cyc = &run.cycle_headers[size_t(n)];
-    for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next)
-      if (m->prop_fract != 0.0) cyc->time += m->time;
+    // The members in the chain's order, as listed with the cycles, asked
+    // for ahead rather than chased along the chain.
+    std::span<profile_symbol *const> members = fields.cycle_members(n);
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k + 8 < members.size()) __builtin_prefetch(&members[k + 8]->time);
+      if (k + 8 < members.size()) __builtin_prefetch(&members[k + 8]->prop_fract);
+      if (members[k]->prop_fract != 0.0) cyc->time += members[k]->time;
+    }
     cyc->prop_self = cyc->prop_fract * cyc->time;
   }
   // A parent's record, its arcs, then their callees' records, a few turns
@@ -794,7 +874,9 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
   for (size_t i = 0; i < top_sorted.size(); ++i) {
     if (i + 6 < top_sorted.size()) prefetch_lines(top_sorted[i + 6], sizeof(profile_symbol));
     if (i + 3 < top_sorted.size() && top_sorted[i + 3]->children != nullptr)
-      prefetch_lines(top_sorted[i + 3]->children, 4 * 64);
+      prefetch_lines(
+          top_sorted[i + 3]->children,
+          std::min<size_t>(numbers.callees_of(top_sorted[i + 3]), 64) * sizeof(profile_arc));
     if (i + 1 < top_sorted.size())
       for (const profile_arc *a = top_sorted[i + 1]->children; a != nullptr; a = a->next_child)
         prefetch_lines(a->child, sizeof(profile_symbol));

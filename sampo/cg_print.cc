@@ -23,6 +23,7 @@ struct end_tag {
   int index;
   int cycle_num;
   unsigned long head_calls;  // its cycle head's calls
+  uint32_t children;         // its arcs to callees
   bool printed;              // its print flag
 };
 
@@ -61,6 +62,8 @@ end_tags make_end_tags(sampo_run &run) {
     t.cycle_num = s.cycle_num;
     t.head_calls = s.cycle_head != nullptr ? s.cycle_head->ncalls : s.ncalls;
     t.printed = s.print_flag != 0;
+    t.children = 0;
+    for (const profile_arc *a = s.children; a != nullptr; a = a->next_child) ++t.children;
   }
   return e;
 }
@@ -87,13 +90,21 @@ void prefetch_entry(const sampo_run &run, const end_tags &e, const profile_symbo
   switch (step) {
     case 0:
       prefetch_lines(s, sizeof *s);
+      prefetch_table_name(run, s, 0);
       if (indexed) __builtin_prefetch(run.callers.data() + run.caller_start[i]);
       break;
     case 1:
+      prefetch_table_name(run, s, 1);
       if (indexed)
         for (uint32_t j = run.caller_start[i]; j < run.caller_start[i + 1]; ++j)
           __builtin_prefetch(run.callers[j]);
-      if (s->children != nullptr) prefetch_lines(s->children, 4 * 64);
+      // A caller's arcs made from one profile file lie together, from the
+      // list's first.
+      if (s->children != nullptr) {
+        const end_tag *t = e.find(s);
+        prefetch_lines(s->children,
+                       (t != nullptr ? std::min(t->children, 64u) : 4) * sizeof(profile_arc));
+      }
       break;
     default:
       if (indexed)
@@ -336,7 +347,7 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
   }
   cyc->cycle_next = sorted;
   for (size_t k = 0; k < members.size(); ++k) {
-    if (k + 4 < members.size()) prefetch_lines(members[k + 4], sizeof(profile_symbol));
+    prefetch_printed(run, members, k, 4, 2);
     profile_symbol *m = members[k];
     add_blank_index_columns(out);
     add_times(out, l, m->prop_self / rate, m->prop_child / rate);
@@ -509,6 +520,8 @@ void print_call_graph_index(sampo_run &run) {
   for (size_t r = 0; r < rows; ++r) {
     int col = 0, start = 0;
     for (size_t j = r; j < count; j += rows) {
+      // The entries a few rows on, in this column.
+      prefetch_printed(run, list, j, 4, 2);
       profile_symbol *s = list[j];
       char tag[32];
       std::snprintf(tag, sizeof tag, s->print_flag ? "[%d]" : "(%d)", s->index);

@@ -173,7 +173,9 @@ void print_flat_profile(sampo_run &run) {
   } else {
     double largest = 0;
     bool any = false;
-    for (const profile_symbol *s : order) {
+    for (size_t k = 0; k < order.size(); ++k) {
+      if (k + 8 < order.size()) prefetch_lines(order[k + 8], sizeof(profile_symbol));
+      const profile_symbol *s = order[k];
       if (s->ncalls == 0) continue;
       double per_call = (s->time + s->child_time) / double(s->ncalls);
       if (!any || per_call > largest) largest = per_call;
@@ -209,7 +211,9 @@ void print_flat_profile(sampo_run &run) {
   out.add("%5.5s %9.9s  %8.8s %8.8s %8.8s %8.8s  %-8.8s\n", "time", run.hist_dimension,
           run.hist_dimension, "calls", label, label, "name");
   double rate = double(run.clock_rate);
-  for (profile_symbol *s : order) {
+  for (size_t k = 0; k < order.size(); ++k) {
+    prefetch_printed(run, order, k, 8, 4);
+    profile_symbol *s = order[k];
     if (!spec_selected(run, INCL_FLAT, EXCL_FLAT, s)) continue;
     if (run.ignore_zeros && s->ncalls == 0 && s->time == 0) continue;
     accumulated += s->time;

@@ -156,6 +156,26 @@ const sampo_run::shown_name &table_name(sampo_run &run, size_t i) {
   return entry;
 }
 
+void prefetch_table_name(const sampo_run &run, const profile_symbol *symbol, int step) {
+  const profile_symbol *base = run.symtab.base.data();
+  if (!in_symtab(run, symbol) || run.shown_of != base || run.shown.size() != run.symtab.len())
+    return;
+  const sampo_run::shown_name &entry = run.shown[size_t(symbol - base)];
+  if (step == 0)
+    __builtin_prefetch(&entry);
+  else if (entry.from != nullptr)
+    __builtin_prefetch(run.shown_names.data() + entry.at);
+}
+
+void prefetch_printed(const sampo_run &run, std::span<profile_symbol *const> list, size_t k,
+                      size_t far, size_t near) {
+  if (k + far < list.size()) {
+    prefetch_lines(list[k + far], sizeof(profile_symbol));
+    prefetch_table_name(run, list[k + far], 0);
+  }
+  if (k + near < list.size()) prefetch_table_name(run, list[k + near], 1);
+}
+
 bool names_plain(const sampo_run &run) {
   return !run.line_granularity && !run.inline_file_names && !run.debugging(DFNDEBUG | PROPDEBUG);
 }

@@ -281,7 +281,39 @@ struct sampo_run {
     unsigned long count;
   };
   std::vector<tally> tallies;
-  std::deque<profile_arc> arc_store;
+  // Calls read and not yet looked up, oldest first from pending_first: each
+  // call's lookups are asked for a few calls before they are made, since
+  // the calls meet the table in no order.
+  struct pending_call {
+    address from, self;
+    unsigned long count;
+  };
+  static constexpr size_t kPendingCalls = 8;
+  pending_call pending[kPendingCalls] = {};
+  size_t pending_first = 0, pending_count = 0;
+  // The arcs, which never move; made in blocks, so that the arcs made one
+  // after another (a caller's, from the first profile file) lie together.
+  class arc_pool {
+   public:
+    profile_arc *make() {
+      if (blocks_.empty() || used_ == block_size(blocks_.size() - 1)) {
+        blocks_.push_back(std::make_unique<profile_arc[]>(block_size(blocks_.size())));
+        used_ = 0;
+      }
+      ++count_;
+      return &blocks_.back()[used_++];
+    }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+   private:
+    // Small for a small profile, up to 4096 arcs (256 KiB) a block.
+    static size_t block_size(size_t block) { return size_t(64) << std::min<size_t>(block, 6); }
+    std::vector<std::unique_ptr<profile_arc[]>> blocks_;
+    size_t used_ = 0;
+    size_t count_ = 0;
+  };
+  arc_pool arc_store;
   std::vector<profile_arc *> arcs;
   // Each symtab record's arcs from its callers side by side, in the order
   // of its list of parents, so that walks over them need not chase the
@@ -416,6 +448,13 @@ void stable_sort_by_key(std::vector<profile_symbol *> &symbols, Key key, Less le
 
 // The shown name of symtab's record I, made on first use.
 const sampo_run::shown_name &table_name(sampo_run &run, size_t i);
+// Asks for what printing SYMBOL's shown name reads, for walks that meet the
+// names in no order: in step 0 its entry, in step 1 the name it holds.
+void prefetch_table_name(const sampo_run &run, const profile_symbol *symbol, int step);
+// For a walk printing LIST's symbols in turn, at the Kth: asks for the
+// record and name entry FAR symbols on and the name NEAR symbols on.
+void prefetch_printed(const sampo_run &run, std::span<profile_symbol *const> list, size_t k,
+                      size_t far, size_t near);
 // A name's place in strcmp's order, with its first eight bytes packed into
 // the key so that most comparisons need not read the names.
 struct name_key {
@@ -456,6 +495,9 @@ void core_create_line_syms(sampo_run &run);
 void read_symbol_table_file(sampo_run &run, const char *name);
 void symtab_finalize(sampo_run &run, symbol_table &table);
 profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr);
+// Asks for what sym_lookup of ADDR will read: in step 0 where the search
+// starts, in step 1 the ranges it meets.
+void sym_lookup_ahead(const symbol_table &table, address addr, int step);
 source_file *find_source_file(sampo_run &run, const char *path);
 source_file *find_source_file_by_name(sampo_run &run, const char *name);
 
@@ -484,6 +526,8 @@ void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, ad
 // none.
 using call_finder = void (*)(sampo_run &run, profile_symbol *parent, address low, address high);
 call_finder call_finder_for(const char *arch_name);
+// A call read from a profile file; untraced, its lookups may wait for a few
+// later calls, and add_tallied_arcs makes them first.
 void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count);
 profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *child);
 void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count);

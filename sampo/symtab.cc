@@ -378,16 +378,33 @@ void symtab_finalize(sampo_run &run, symbol_table &table) {
     refresh_ranges(table);
     return;
   }
-  std::stable_sort(table.base.begin(), table.base.end(),
-                   [](const profile_symbol &l, const profile_symbol &r) {
-                     if (l.addr != r.addr) return l.addr < r.addr;
-                     if (l.is_func != r.is_func) return l.is_func > r.is_func;
-                     return l.is_static < r.is_static;
-                   });
+  // By address, functions first, then globals first, else in the order
+  // given: sorted as keys read once a record, then the records taken in
+  // that order, rather than the records (a few hundred bytes each) moved
+  // through every pass of a sort.
+  struct order_key {
+    address addr;
+    size_t at;
+    unsigned rank;  // a function before a non-function, then a global before a static
+  };
+  std::vector<order_key> keys(table.base.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const profile_symbol &s = table.base[i];
+    keys[i] = {s.addr, i, (s.is_func ? 0u : 2u) + (s.is_static ? 1u : 0u)};
+  }
+  std::sort(keys.begin(), keys.end(), [](const order_key &l, const order_key &r) {
+    if (l.addr != r.addr) return l.addr < r.addr;
+    if (l.rank != r.rank) return l.rank < r.rank;
+    return l.at < r.at;
+  });
   std::vector<profile_symbol> kept;
   kept.reserve(table.base.size());
   size_t removed = 0;
-  for (profile_symbol &src : table.base) {
+  constexpr size_t kAhead = 8;
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (k + kAhead < keys.size())
+      prefetch_lines(&table.base[keys[k + kAhead].at], sizeof(profile_symbol));
+    const profile_symbol &src = table.base[keys[k].at];
     if (!kept.empty() && kept.back().addr == src.addr) {
       profile_symbol &dst = kept.back();
       const char *sn = src.name ? src.name : "", *dn = dst.name ? dst.name : "";
@@ -433,6 +450,21 @@ void symtab_finalize(sampo_run &run, symbol_table &table) {
     for (const profile_symbol &s : table.base)
       std::printf("[symtab_finalize] 0x%lx-0x%lx\t%s\n", (unsigned long)s.addr,
                   (unsigned long)s.end_addr, s.name);
+  }
+}
+
+void sym_lookup_ahead(const symbol_table &table, address addr, int step) {
+  if (table.buckets.empty() || !table.ranges_current() || addr < table.bucket_low) return;
+  address b = (addr - table.bucket_low) >> table.bucket_shift;
+  if (b >= table.buckets.size()) return;
+  if (step == 0) {
+    __builtin_prefetch(&table.buckets[b]);
+    return;
+  }
+  size_t i = table.buckets[b];
+  if (i < table.len()) {
+    __builtin_prefetch(&table.ranges[i]);
+    __builtin_prefetch(&table.entries[i]);
   }
 }
 

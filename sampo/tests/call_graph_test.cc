@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <tuple>
@@ -21,10 +22,10 @@ constexpr int kFunctions = 12;
 
 address entry_of(int i) { return 0x1000 + 0x10 * address(i); }
 
-void make_functions(sampo::sampo_run &run) {
-  for (int i = 0; i < kFunctions; ++i) {
+void make_functions(sampo::sampo_run &run, int functions = kFunctions) {
+  for (int i = 0; i < functions; ++i) {
     profile_symbol s;
-    s.name = run.keep_name("f" + std::to_string(i));
+    s.name = run.keep_name(std::string("f").append(std::to_string(i)));
     s.addr = entry_of(i);
     s.end_addr = s.addr + 0xf;
     s.is_func = 1;
@@ -39,13 +40,14 @@ struct call {
 };
 
 // Calls with repeats of one pair far apart, calls of a function to itself,
-// and callers with many callees.
-std::vector<call> calls() {
+// and callers with many callees; over more functions, callers with none and
+// pairs called once.
+std::vector<call> calls(int functions = kFunctions, int count = 400) {
   std::vector<call> out;
   uint32_t x = 12345;
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < count; ++i) {
     x = x * 1103515245u + 12345u;
-    int from = int((x >> 8) % kFunctions), to = int((x >> 16) % kFunctions);
+    int from = int((x >> 8) % uint32_t(functions)), to = int((x >> 16) % uint32_t(functions));
     out.push_back({from, to, 1 + (x >> 24) % 7});
   }
   return out;
@@ -80,14 +82,24 @@ graph_view view_of(sampo::sampo_run &run) {
   return v;
 }
 
-class TalliedArcs : public testing::TestWithParam<int> {};
+struct batch_case {
+  const char *name;
+  int functions;
+  int calls;
+  int split;  // where the calls are split into two batches (as two profile files would be), 0 for
+              // one
+};
 
-// The parameter: where the calls are split into two batches (as two
-// profile files would be), 0 for one batch.
+// Named in messages by its name, not its bytes.
+void PrintTo(const batch_case &c, std::ostream *os) { *os << c.name; }
+
+class TalliedArcs : public testing::TestWithParam<batch_case> {};
+
 TEST_P(TalliedArcs, ComeOutAsArcAddMakesThem) {
-  const std::vector<call> all = calls();
+  const batch_case &param = GetParam();
+  const std::vector<call> all = calls(param.functions, param.calls);
   sampo::sampo_run expected;
-  make_functions(expected);
+  make_functions(expected, param.functions);
   for (const call &c : all) {
     profile_symbol *child = &expected.symtab.base[size_t(c.to)];
     child->ncalls += c.count;
@@ -95,8 +107,8 @@ TEST_P(TalliedArcs, ComeOutAsArcAddMakesThem) {
   }
 
   sampo::sampo_run run;
-  make_functions(run);
-  size_t split = size_t(GetParam());
+  make_functions(run, param.functions);
+  size_t split = size_t(param.split);
   for (size_t i = 0; i < all.size(); ++i) {
     if (i == split) sampo::add_tallied_arcs(run);
     sampo::cg_tally(run, entry_of(all[i].from) + 4, entry_of(all[i].to), all[i].count);
@@ -106,11 +118,13 @@ TEST_P(TalliedArcs, ComeOutAsArcAddMakesThem) {
   EXPECT_TRUE(view_of(run) == view_of(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Batches, TalliedArcs, testing::Values(0, 1, 150),
-                         [](const testing::TestParamInfo<int> &i) {
-                           return i.param == 0 ? std::string("one_batch")
-                                               : "split_at_" + std::to_string(i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Batches, TalliedArcs,
+                         testing::Values(batch_case{"one_batch", kFunctions, 400, 0},
+                                         batch_case{"split_at_1", kFunctions, 400, 1},
+                                         batch_case{"split_at_150", kFunctions, 400, 150},
+                                         batch_case{"sparse_one_batch", 3000, 2500, 0},
+                                         batch_case{"dense_one_batch", 300, 20000, 0}),
+                         [](const testing::TestParamInfo<batch_case> &i) { return i.param.name; });
 
 // The side index of each symbol's callers must hold its list of parents,
 // in the list's order, whichever way the arcs were made; an arc added

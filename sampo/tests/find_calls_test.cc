@@ -40,7 +40,7 @@ class Finder : public testing::TestWithParam<finder_case> {};
 void set_up(sampo::sampo_run &run, vof_section &text, const finder_case &c) {
   for (int i = 0; i < 3; ++i) {
     profile_symbol s;
-    s.name = run.keep_name("f" + std::to_string(i));
+    s.name = run.keep_name(std::string("f").append(std::to_string(i)));
     s.addr = 0x1000 + 0x10 * address(i);
     s.end_addr = s.addr + 0xf;
     s.is_func = 1;

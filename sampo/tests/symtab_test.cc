@@ -39,7 +39,25 @@ TEST_P(FinalizeTest, KeepsOnePerAddress) {
   EXPECT_EQ(names, GetParam().kept);
 }
 
+// Forty global functions at one address, with their copies as static
+// functions and as objects, names in no order: the first global function
+// given stays, which only a sort keeping equals in their order gives.
+std::vector<profile_symbol> many_alike() {
+  static const char *const kNames[] = {"m7", "k2", "z9", "a1", "q4", "b8", "x3", "c5", "w0", "d6",
+                                       "v2", "e9", "u4", "f1", "t8", "g3", "s5", "h0", "r6", "i2",
+                                       "p9", "j4", "o1", "l8", "n3", "y5", "m0", "k6", "z2", "a9",
+                                       "q1", "b4", "x8", "c3", "w5", "d0", "v6", "e2", "u9", "f4"};
+  std::vector<profile_symbol> out;
+  for (int kind = 0; kind < 3; ++kind)
+    for (const char *name : kNames) out.push_back(sym(name, 0x100, kind == 0, kind != 2));
+  // The globals, then the statics, each from the last name to the first.
+  std::reverse(out.begin(), out.begin() + 80);
+  std::rotate(out.begin(), out.begin() + 40, out.begin() + 80);
+  return out;
+}
+
 const finalize_case kFinalize[] = {
+    {"first_of_many_alike", many_alike(), {"f4"}},
     {"global_over_static",
      {sym("start", 0x100, false, true), sym("_start", 0x100, true, true)},
      {"_start"}},
@@ -99,7 +117,8 @@ class LookupTest : public testing::TestWithParam<lookup_case> {};
 TEST_P(LookupTest, FindsWhatTheSearchFinds) {
   sampo::sampo_run run;
   std::vector<std::string> names;
-  for (size_t i = 0; i < GetParam().ranges.size(); ++i) names.push_back("s" + std::to_string(i));
+  for (size_t i = 0; i < GetParam().ranges.size(); ++i)
+    names.push_back(std::string("s").append(std::to_string(i)));
   for (size_t i = 0; i < GetParam().ranges.size(); ++i) {
     profile_symbol s = sym(names[i].c_str(), GetParam().ranges[i].first, true, true);
     s.end_addr = GetParam().ranges[i].second;
