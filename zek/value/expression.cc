@@ -25,16 +25,20 @@ static const char zek_source_file[] = "zek/expression";
 namespace {
 // The header is padded so that the elements start 16-byte aligned.
 constexpr size_t header_size = (sizeof(expression) + 15) & ~size_t{15};
-}  // namespace
 
-expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts) {
+expression *expression_block(const language_defn *lang, zekarch *arch, int nelts, bool zeroed) {
   size_t bytes = header_size + sizeof(expression_element) * static_cast<size_t>(nelts);
-  auto *exp = static_cast<expression *>(checked_calloc(1, bytes));
+  auto *exp = static_cast<expression *>(zeroed ? checked_calloc(1, bytes) : checked_malloc(bytes));
   exp->language = lang;
   exp->arch = arch;
   exp->nelts = nelts;
   exp->elts = reinterpret_cast<expression_element *>(reinterpret_cast<char *>(exp) + header_size);
   return exp;
+}
+}  // namespace
+
+expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts) {
+  return expression_block(lang, arch, nelts, true);
 }
 
 expression *reallocate_expression(expression *exp, int nelts) {
@@ -340,6 +344,8 @@ subexp_map map_subexpressions(const expression *in) {
     int end, oplen, args;
   };
   std::vector<group> groups;
+  // Most groups take two elements or more: room for them all at once.
+  groups.reserve(static_cast<size_t>(in->nelts) / 2 + 1);
   for (int end = in->nelts; end > 0;) {
     int oplen, args;
     operator_length_dispatch(in, end, &oplen, &args);
@@ -351,6 +357,7 @@ subexp_map map_subexpressions(const expression *in) {
     int start, depth;
   };
   std::vector<operand> stack;
+  stack.reserve(groups.size());
   for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
     if (stack.size() < static_cast<size_t>(g->args)) raise_error("Invalid expression");
     operand whole{g->end - g->oplen, 1};
@@ -416,7 +423,8 @@ int prefixify_subexp(const expression *in, expression *out, const subexp_map &ma
 int prefixify_expression(expression *expr, int last_struct, int *depth) {
   zek_assert_as(expr->nelts > 0, "expr->nelts > 0");
   size_t bytes = sizeof(expression_element) * static_cast<size_t>(expr->nelts);
-  expression *temp = allocate_expression(expr->language, expr->arch, expr->nelts);
+  // Every element is copied in: no zeroing first.
+  expression *temp = expression_block(expr->language, expr->arch, expr->nelts, false);
   std::memcpy(temp->elts, expr->elts, bytes);
   scope_exit free_temp([temp] { free_expression(temp); });
   subexp_map map = map_subexpressions(temp);
