@@ -235,7 +235,8 @@ namespace {
 
 size_t hash_register_name(const char *name, size_t length) {
   size_t h = 14695981039346656037ull;
-  for (size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
+  for (size_t i = 0; i < length; ++i)
+    h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
   return h;
 }
 
@@ -244,8 +245,7 @@ register_name_index::slot *find_register_slot(register_name_index *index, const 
                                               size_t length) {
   for (size_t i = hash_register_name(name, length) & index->mask;; i = (i + 1) & index->mask) {
     register_name_index::slot *s = &index->slots[i];
-    if (s->name == nullptr ||
-        (s->length == length && std::memcmp(s->name, name, length) == 0))
+    if (s->name == nullptr || (s->length == length && std::memcmp(s->name, name, length) == 0))
       return s;
   }
 }
@@ -283,7 +283,8 @@ int register_number_by_name(zekarch *arch, const char *name, int length) {
   int cooked = zekarch_num_cooked_regs(arch);
   // A name the namer gives holds no NUL: a NUL within LENGTH names nothing.
   if (std::memchr(name, '\0', len) == nullptr) {
-    register_name_index::slot *s = find_register_slot(cooked_register_names(arch, cooked), name, len);
+    register_name_index::slot *s =
+        find_register_slot(cooked_register_names(arch, cooked), name, len);
     if (s->name != nullptr) return s->regnum;
   }
   auto matches = [&](const char *candidate) {

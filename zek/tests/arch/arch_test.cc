@@ -205,8 +205,8 @@ TEST_F(ArchTest, RegisterNumbersByName) {
     int regnum;
   };
   const row rows[] = {
-      {"r0", -1, 0}, {"g1", -1, 2},  {"g10", -1, 5}, {"g10", 2, 2},  {"g", -1, -1},
-      {"g100", -1, -1}, {"", -1, 1}, {"g1\0", 3, -1}, {"r0x", 2, 0}, {"G1", -1, -1},
+      {"r0", -1, 0},    {"g1", -1, 2}, {"g10", -1, 5},  {"g10", 2, 2}, {"g", -1, -1},
+      {"g100", -1, -1}, {"", -1, 1},   {"g1\0", 3, -1}, {"r0x", 2, 0}, {"G1", -1, -1},
   };
   for (const row &r : rows)
     EXPECT_EQ(register_number_by_name(a, r.name, r.length), r.regnum) << r.name << " " << r.length;
