@@ -333,13 +333,17 @@ struct prefix_task {
 // groups are found walking back by their lengths, then combined in source
 // order with a stack of operand starts, so the cost is linear.
 struct subexp_map {
-  std::vector<int> start;  // indexed by group end; -1 where no group ends
+  struct at_end {
+    int start = -1;  // -1 where no group ends
+    int oplen = 0, args = 0;
+  };
+  std::vector<at_end> at;  // indexed by group end
   int depth = 0;
 };
 
 subexp_map map_subexpressions(const expression *in) {
   subexp_map map;
-  map.start.assign(static_cast<size_t>(in->nelts) + 1, -1);
+  map.at.assign(static_cast<size_t>(in->nelts) + 1, subexp_map::at_end{});
   struct group {
     int end, oplen, args;
   };
@@ -366,7 +370,7 @@ subexp_map map_subexpressions(const expression *in) {
       whole.depth = std::max(whole.depth, stack.back().depth + 1);
       stack.pop_back();
     }
-    map.start[g->end] = whole.start;
+    map.at[g->end] = {whole.start, g->oplen, g->args};
     map.depth = std::max(map.depth, whole.depth);
     stack.push_back(whole);
   }
@@ -386,9 +390,8 @@ int prefixify_subexp(const expression *in, expression *out, const subexp_map &ma
   while (work.size() > stop_at) {
     prefix_task task = work.back();
     work.pop_back();
-    int oplen, args;
-    operator_length_dispatch(in, task.inend, &oplen, &args);
-    check_group(in, task.inend, oplen, args);
+    // Every task ends a group the map has measured.
+    const int oplen = map.at[task.inend].oplen, args = map.at[task.inend].args;
     int opbeg = task.inend - oplen;
     std::memcpy(&out->elts[task.outbeg], &in->elts[opbeg], oplen * sizeof(expression_element));
     if (last_struct == opbeg && result == -1) {
@@ -402,7 +405,7 @@ int prefixify_subexp(const expression *in, expression *out, const subexp_map &ma
     children.clear();
     int inend = opbeg;
     for (int i = 0; i < args; ++i) {
-      int argstart = inend > 0 ? map.start[inend] : -1;
+      int argstart = inend > 0 ? map.at[inend].start : -1;
       if (argstart < 0) raise_error("Invalid expression");
       children.push_back({inend, argstart});  // outbeg holds the start for now
       inend = argstart;
