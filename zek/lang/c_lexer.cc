@@ -124,6 +124,14 @@ const lexer_table_chars &table_chars() {
   return chars;
 }
 
+// Whether the macro expander could act at text starting with C: only a
+// macro name (a letter or '_'), a comment or a blank it skips begins
+// anything it expands; numbers, operators and "$" names are left alone.
+bool may_start_macro(char c) {
+  return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '\v' ||
+         c == '\f';
+}
+
 bool is_cast_operator(const char *token, int len) {
   static const char *const casts[] = {"dynamic_cast", "static_cast", "reinterpret_cast",
                                       "const_cast"};
@@ -380,7 +388,7 @@ int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
 retry:
   // Blanks go before the macro check, which would skip them anyway.
   while (*ps->lexptr == ' ' || *ps->lexptr == '\t' || *ps->lexptr == '\n') ps->lexptr++;
-  if (m_macro_original_text == nullptr) {
+  if (m_macro_original_text == nullptr && may_start_macro(*ps->lexptr)) {
     const char *rest = ps->lexptr;
     if (char *expanded = symbol_lookups().expand_next_macro_token(&rest, m_macro_scope.get())) {
       std::string text(expanded);

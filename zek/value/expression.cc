@@ -25,8 +25,9 @@ static const char zek_source_file[] = "zek/expression";
 namespace {
 // The header is padded so that the elements start 16-byte aligned.
 constexpr size_t header_size = (sizeof(expression) + 15) & ~size_t{15};
+}  // namespace
 
-expression *expression_block(const language_defn *lang, zekarch *arch, int nelts, bool zeroed) {
+expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts, bool zeroed) {
   size_t bytes = header_size + sizeof(expression_element) * static_cast<size_t>(nelts);
   auto *exp = static_cast<expression *>(zeroed ? checked_calloc(1, bytes) : checked_malloc(bytes));
   exp->language = lang;
@@ -34,11 +35,6 @@ expression *expression_block(const language_defn *lang, zekarch *arch, int nelts
   exp->nelts = nelts;
   exp->elts = reinterpret_cast<expression_element *>(reinterpret_cast<char *>(exp) + header_size);
   return exp;
-}
-}  // namespace
-
-expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts) {
-  return expression_block(lang, arch, nelts, true);
 }
 
 expression *reallocate_expression(expression *exp, int nelts) {
@@ -427,7 +423,7 @@ int prefixify_expression(expression *expr, int last_struct, int *depth) {
   zek_assert_as(expr->nelts > 0, "expr->nelts > 0");
   size_t bytes = sizeof(expression_element) * static_cast<size_t>(expr->nelts);
   // Every element is copied in: no zeroing first.
-  expression *temp = expression_block(expr->language, expr->arch, expr->nelts, false);
+  expression *temp = allocate_expression(expr->language, expr->arch, expr->nelts, false);
   std::memcpy(temp->elts, expr->elts, bytes);
   scope_exit free_temp([temp] { free_expression(temp); });
   subexp_map map = map_subexpressions(temp);

@@ -27,7 +27,7 @@
 static const char zek_source_file[] = "zek/parse";
 
 expr_builder::expr_builder(const language_defn *lang, zekarch *arch, int initial)
-    : capacity(initial), expout(allocate_expression(lang, arch, initial)) {}
+    : capacity(initial), expout(allocate_expression(lang, arch, initial, false)) {}
 
 expr_builder::~expr_builder() { free_expression(expout); }
 
