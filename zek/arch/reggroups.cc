@@ -80,9 +80,26 @@ struct user_reg {
   user_reg *next;
 };
 
+// The cooked registers' names hashed to their first number: a "$" name in
+// an expression asks for it, and a walk of every name per ask made the
+// lookup most of a parse.  Made again when the namer or the register
+// count differ from those it was made from.
+struct register_name_index {
+  struct slot {
+    const char *name;  // null in an empty slot
+    size_t length;
+    int regnum;
+  };
+  const char *(*namer)(zekarch *, int) = nullptr;
+  int cooked = -1;
+  size_t mask = 0;
+  slot *slots = nullptr;
+};
+
 struct user_regs {
   user_reg *first = nullptr;
   user_reg **last = &first;
+  register_name_index *names = nullptr;
 };
 
 user_regs &builtin_user_regs() {
@@ -214,15 +231,66 @@ void add_arch_user_reg(zekarch *arch, const char *name, user_reg_read_ftype read
       static_cast<user_reg *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(user_reg))));
 }
 
+namespace {
+
+size_t hash_register_name(const char *name, size_t length) {
+  size_t h = 14695981039346656037ull;
+  for (size_t i = 0; i < length; ++i)
+    h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
+  return h;
+}
+
+// The slot holding NAME, or the empty slot where it would go.
+register_name_index::slot *find_register_slot(register_name_index *index, const char *name,
+                                              size_t length) {
+  for (size_t i = hash_register_name(name, length) & index->mask;; i = (i + 1) & index->mask) {
+    register_name_index::slot *s = &index->slots[i];
+    if (s->name == nullptr || (s->length == length && std::memcmp(s->name, name, length) == 0))
+      return s;
+  }
+}
+
+register_name_index *cooked_register_names(zekarch *arch, int cooked) {
+  user_regs *regs = user_regs_of(arch);
+  register_name_index *index = regs->names;
+  if (index != nullptr && index->namer == arch->register_name && index->cooked == cooked)
+    return index;
+  obstack *storage = zekarch_own_obstack(arch);
+  index = new (obstack_alloc(storage, sizeof(register_name_index))) register_name_index();
+  index->namer = arch->register_name;
+  index->cooked = cooked;
+  size_t size = 8;
+  while (size < 2 * static_cast<size_t>(cooked) + 2) size *= 2;
+  index->mask = size - 1;
+  index->slots = static_cast<register_name_index::slot *>(
+      obstack_alloc(storage, size * sizeof(register_name_index::slot)));
+  for (size_t i = 0; i < size; ++i) index->slots[i] = {nullptr, 0, -1};
+  for (int i = 0; i < cooked; ++i) {
+    const char *candidate = zekarch_register_name(arch, i);
+    if (candidate == nullptr) continue;
+    size_t length = std::strlen(candidate);
+    register_name_index::slot *s = find_register_slot(index, candidate, length);
+    if (s->name == nullptr) *s = {zekarch_obstack_copy_string(arch, candidate), length, i};
+  }
+  regs->names = index;
+  return index;
+}
+
+}  // namespace
+
 int register_number_by_name(zekarch *arch, const char *name, int length) {
   size_t len = length < 0 ? std::strlen(name) : static_cast<size_t>(length);
   int cooked = zekarch_num_cooked_regs(arch);
+  // A name the namer gives holds no NUL: a NUL within LENGTH names nothing.
+  if (std::memchr(name, '\0', len) == nullptr) {
+    register_name_index::slot *s =
+        find_register_slot(cooked_register_names(arch, cooked), name, len);
+    if (s->name != nullptr) return s->regnum;
+  }
   auto matches = [&](const char *candidate) {
     return candidate != nullptr && std::strlen(candidate) == len &&
            std::strncmp(candidate, name, len) == 0;
   };
-  for (int i = 0; i < cooked; ++i)
-    if (matches(zekarch_register_name(arch, i))) return i;
   int k = 0;
   for (user_reg *r = user_regs_of(arch)->first; r != nullptr; r = r->next, ++k)
     if (matches(r->name)) return cooked + k;

@@ -103,6 +103,35 @@ bool is_ident_char(char c) {
   return c == '_' || c == '$' || std::isalnum(u) || u >= 0x80;
 }
 
+// Which characters the operator tables hold second and the keywords
+// first: a token whose characters none of them has skips the tables' walk.
+struct lexer_table_chars {
+  bool operator_second[256] = {};
+  bool keyword_first[256] = {};
+};
+
+const lexer_table_chars &table_chars() {
+  static const lexer_table_chars chars = [] {
+    lexer_table_chars made;
+    for (const token_entry &t : operator_tokens_3)
+      made.operator_second[static_cast<unsigned char>(t.oper[1])] = true;
+    for (const token_entry &t : operator_tokens_2)
+      made.operator_second[static_cast<unsigned char>(t.oper[1])] = true;
+    for (const token_entry &k : keyword_tokens)
+      made.keyword_first[static_cast<unsigned char>(k.oper[0])] = true;
+    return made;
+  }();
+  return chars;
+}
+
+// Whether the macro expander could act at text starting with C: only a
+// macro name (a letter or '_'), a comment or a blank it skips begins
+// anything it expands; numbers, operators and "$" names are left alone.
+bool may_start_macro(char c) {
+  return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '/' || c == '\v' ||
+         c == '\f';
+}
+
 bool is_cast_operator(const char *token, int len) {
   static const char *const casts[] = {"dynamic_cast", "static_cast", "reinterpret_cast",
                                       "const_cast"};
@@ -357,7 +386,9 @@ int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
   bool cplus = ps->language()->la_language == language_cplus;
 
 retry:
-  if (m_macro_original_text == nullptr) {
+  // Blanks go before the macro check, which would skip them anyway.
+  while (*ps->lexptr == ' ' || *ps->lexptr == '\t' || *ps->lexptr == '\n') ps->lexptr++;
+  if (m_macro_original_text == nullptr && may_start_macro(*ps->lexptr)) {
     const char *rest = ps->lexptr;
     if (char *expanded = symbol_lookups().expand_next_macro_token(&rest, m_macro_scope.get())) {
       std::string text(expanded);
@@ -373,7 +404,8 @@ retry:
 
   // No operator starts with a letter, digit, blank or quote.
   if (std::ispunct(static_cast<unsigned char>(tokstart[0])) && tokstart[0] != '_' &&
-      tokstart[0] != '$' && tokstart[0] != '"' && tokstart[0] != '\'') {
+      tokstart[0] != '$' && tokstart[0] != '"' && tokstart[0] != '\'' &&
+      table_chars().operator_second[static_cast<unsigned char>(tokstart[1])]) {
     for (const token_entry &t : operator_tokens_3) {
       if (tokstart[0] != t.oper[0] || std::strncmp(tokstart, t.oper, 3) != 0) continue;
       if ((t.flags & token_flag_cplus_only) && !cplus) break;
@@ -567,7 +599,9 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
   lval->ptr = keep(std::string(name, namelen));
   lval->length = namelen;
   (void)quoted;
+  const bool maybe_keyword = table_chars().keyword_first[static_cast<unsigned char>(name[0])];
   for (const token_entry &k : keyword_tokens) {
+    if (!maybe_keyword) break;  // no keyword starts so
     if (k.oper[0] != name[0] || std::strncmp(k.oper, name, namelen) != 0 || k.oper[namelen] != '\0')
       continue;
     if ((k.flags & token_flag_cplus_only) && !cplus) break;
@@ -716,18 +750,15 @@ int c_lexer::c_yylex(c_token_value *lval) {
   m_replaying_queue = false;
 
   bool is_quoted_name = false;
-  c_token_and_value current{};
-  current.token = c_scan_token(&current.value, &is_quoted_name);
-  if (current.token == NAME)
-    current.token =
-        c_classify_name(&current.value, ps->context_block, is_quoted_name, m_last_was_structop);
+  int token = c_scan_token(lval, &is_quoted_name);
+  if (token == NAME)
+    token = c_classify_name(lval, ps->context_block, is_quoted_name, m_last_was_structop);
   if (ps->language()->la_language != language_cplus ||
-      (current.token != TYPENAME && current.token != COLONCOLON && current.token != FILENAME)) {
-    *lval = current.value;
-    return current.token;
-  }
+      (token != TYPENAME && token != COLONCOLON && token != FILENAME))
+    return token;
 
   // Queue "::" and names alternately until the pattern breaks.
+  c_token_and_value current{token, *lval};
   m_queue.push_back(current);
   bool last_was_coloncolon = current.token == COLONCOLON;
   for (;;) {

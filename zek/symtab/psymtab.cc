@@ -628,12 +628,21 @@ bool search_psymtab_tree(partial_symtab *pst, objfile *of, int kind, const looku
     }
   }
   psymtab_storage &s = objfile_psymtabs(of);
+  // A table's symbols mostly share one language: its matcher is asked for
+  // once, not per symbol.
+  language matcher_lang = nr_languages;
+  symbol_name_matcher_ftype matcher = nullptr;
   for (bool global : {true, false}) {
     auto [first, last] = slice(s, pst, global);
     for (auto it = first; it != last; ++it) {
       check_quit();
       const partial_symbol *p = *it;
-      if (!search_domain_accepts(p, kind) || !partial_symbol_name_matches(p, name)) continue;
+      if (!search_domain_accepts(p, kind)) continue;
+      if (p->lang != matcher_lang) {
+        matcher = symbol_name_matcher_for(language_by_code(p->lang), name);
+        matcher_lang = p->lang;
+      }
+      if (!matcher(psymbol_search_name(p), name, nullptr)) continue;
       // Searches by pattern see an Ada symbol's decoded name, as its full
       // symbol shows it.
       const char *shown = psymbol_search_name(p);

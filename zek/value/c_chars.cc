@@ -31,6 +31,8 @@ type *peel_typedef(type *t) {
 }
 
 bool named_wide_kind(const char *name, c_string_kind *kind) {
+  // The first letter settles the names of most types asked about.
+  if (name[0] != 'w' && name[0] != 'c') return false;
   if (std::strcmp(name, "wchar_t") == 0)
     *kind = C_WIDE_CHAR;
   else if (std::strcmp(name, "char16_t") == 0)

@@ -27,9 +27,9 @@ namespace {
 constexpr size_t header_size = (sizeof(expression) + 15) & ~size_t{15};
 }  // namespace
 
-expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts) {
+expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts, bool zeroed) {
   size_t bytes = header_size + sizeof(expression_element) * static_cast<size_t>(nelts);
-  auto *exp = static_cast<expression *>(checked_calloc(1, bytes));
+  auto *exp = static_cast<expression *>(zeroed ? checked_calloc(1, bytes) : checked_malloc(bytes));
   exp->language = lang;
   exp->arch = arch;
   exp->nelts = nelts;
@@ -329,17 +329,23 @@ struct prefix_task {
 // groups are found walking back by their lengths, then combined in source
 // order with a stack of operand starts, so the cost is linear.
 struct subexp_map {
-  std::vector<int> start;  // indexed by group end; -1 where no group ends
+  struct at_end {
+    int start = -1;  // -1 where no group ends
+    int oplen = 0, args = 0;
+  };
+  std::vector<at_end> at;  // indexed by group end
   int depth = 0;
 };
 
 subexp_map map_subexpressions(const expression *in) {
   subexp_map map;
-  map.start.assign(static_cast<size_t>(in->nelts) + 1, -1);
+  map.at.assign(static_cast<size_t>(in->nelts) + 1, subexp_map::at_end{});
   struct group {
     int end, oplen, args;
   };
   std::vector<group> groups;
+  // Most groups take two elements or more: room for them all at once.
+  groups.reserve(static_cast<size_t>(in->nelts) / 2 + 1);
   for (int end = in->nelts; end > 0;) {
     int oplen, args;
     operator_length_dispatch(in, end, &oplen, &args);
@@ -351,6 +357,7 @@ subexp_map map_subexpressions(const expression *in) {
     int start, depth;
   };
   std::vector<operand> stack;
+  stack.reserve(groups.size());
   for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
     if (stack.size() < static_cast<size_t>(g->args)) raise_error("Invalid expression");
     operand whole{g->end - g->oplen, 1};
@@ -359,7 +366,7 @@ subexp_map map_subexpressions(const expression *in) {
       whole.depth = std::max(whole.depth, stack.back().depth + 1);
       stack.pop_back();
     }
-    map.start[g->end] = whole.start;
+    map.at[g->end] = {whole.start, g->oplen, g->args};
     map.depth = std::max(map.depth, whole.depth);
     stack.push_back(whole);
   }
@@ -379,9 +386,8 @@ int prefixify_subexp(const expression *in, expression *out, const subexp_map &ma
   while (work.size() > stop_at) {
     prefix_task task = work.back();
     work.pop_back();
-    int oplen, args;
-    operator_length_dispatch(in, task.inend, &oplen, &args);
-    check_group(in, task.inend, oplen, args);
+    // Every task ends a group the map has measured.
+    const int oplen = map.at[task.inend].oplen, args = map.at[task.inend].args;
     int opbeg = task.inend - oplen;
     std::memcpy(&out->elts[task.outbeg], &in->elts[opbeg], oplen * sizeof(expression_element));
     if (last_struct == opbeg && result == -1) {
@@ -395,7 +401,7 @@ int prefixify_subexp(const expression *in, expression *out, const subexp_map &ma
     children.clear();
     int inend = opbeg;
     for (int i = 0; i < args; ++i) {
-      int argstart = inend > 0 ? map.start[inend] : -1;
+      int argstart = inend > 0 ? map.at[inend].start : -1;
       if (argstart < 0) raise_error("Invalid expression");
       children.push_back({inend, argstart});  // outbeg holds the start for now
       inend = argstart;
@@ -416,7 +422,8 @@ int prefixify_subexp(const expression *in, expression *out, const subexp_map &ma
 int prefixify_expression(expression *expr, int last_struct, int *depth) {
   zek_assert_as(expr->nelts > 0, "expr->nelts > 0");
   size_t bytes = sizeof(expression_element) * static_cast<size_t>(expr->nelts);
-  expression *temp = allocate_expression(expr->language, expr->arch, expr->nelts);
+  // Every element is copied in: no zeroing first.
+  expression *temp = allocate_expression(expr->language, expr->arch, expr->nelts, false);
   std::memcpy(temp->elts, expr->elts, bytes);
   scope_exit free_temp([temp] { free_expression(temp); });
   subexp_map map = map_subexpressions(temp);

@@ -67,8 +67,11 @@ struct expression_deleter {
 };
 using expression_up = std::unique_ptr<expression, expression_deleter>;
 
-// A fresh block for `nelts` elements (contents zero), and its regrowth.
-expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts);
+// A fresh block for `nelts` elements, and its regrowth.  The contents are
+// zero unless ZEROED is false, for a caller that writes every element it
+// reads.
+expression *allocate_expression(const language_defn *lang, zekarch *arch, int nelts,
+                                bool zeroed = true);
 expression *reallocate_expression(expression *exp, int nelts);
 
 struct exp_descriptor {

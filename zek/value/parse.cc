@@ -3,6 +3,7 @@
 // language, the language's grammar, the debug dumps and prefix conversion.
 #include "zek/value/parse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -25,8 +26,8 @@
 
 static const char zek_source_file[] = "zek/parse";
 
-expr_builder::expr_builder(const language_defn *lang, zekarch *arch)
-    : capacity(10), expout(allocate_expression(lang, arch, 10)) {}
+expr_builder::expr_builder(const language_defn *lang, zekarch *arch, int initial)
+    : capacity(initial), expout(allocate_expression(lang, arch, initial, false)) {}
 
 expr_builder::~expr_builder() { free_expression(expout); }
 
@@ -53,10 +54,19 @@ expression_up expr_builder::release() {
   return expression_up(done);
 }
 
+namespace {
+// A parse makes about one element per character of its text: sized so,
+// a long text is not copied at every doubling.
+int first_capacity(const char *input) {
+  size_t length = input != nullptr ? std::strlen(input) : 0;
+  return static_cast<int>(std::clamp<size_t>(length, 10, 1024));
+}
+}  // namespace
+
 parser_state::parser_state(const language_defn *lang, zekarch *arch, const block *block_,
                            uint64_t pc, int comma, const char *input, bool completion,
                            innermost_block_recorder *tracker)
-    : expr_builder(lang, arch),
+    : expr_builder(lang, arch, first_capacity(input)),
       context_block(block_),
       context_pc(pc),
       stop_at_comma(comma),

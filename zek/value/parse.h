@@ -53,7 +53,8 @@ struct typed_stoken {
 
 class expr_builder {
  public:
-  expr_builder(const language_defn *lang, zekarch *arch);
+  // INITIAL is the element count first allocated.
+  expr_builder(const language_defn *lang, zekarch *arch, int initial = 10);
   ~expr_builder();
   expr_builder(const expr_builder &) = delete;
   expr_builder &operator=(const expr_builder &) = delete;

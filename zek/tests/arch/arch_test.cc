@@ -190,6 +190,38 @@ TEST_F(ArchTest, StringListRendering) {
   EXPECT_STREQ(pstring_list(two), "a, b");
 }
 
+// Names to numbers: the first register of a name wins, a length cuts the
+// name, and a namer or register count set after a lookup is followed.
+TEST_F(ArchTest, RegisterNumbersByName) {
+  zekarch *a = minimal();
+  set_zekarch_num_regs(a, 6);
+  set_zekarch_register_name(a, [](zekarch *, int n) -> const char * {
+    static const char *const names[] = {"r0", "", "g1", "r0", nullptr, "g10"};
+    return names[n];
+  });
+  struct row {
+    const char *name;
+    int length;
+    int regnum;
+  };
+  const row rows[] = {
+      {"r0", -1, 0},    {"g1", -1, 2}, {"g10", -1, 5},  {"g10", 2, 2}, {"g", -1, -1},
+      {"g100", -1, -1}, {"", -1, 1},   {"g1\0", 3, -1}, {"r0x", 2, 0}, {"G1", -1, -1},
+  };
+  for (const row &r : rows)
+    EXPECT_EQ(register_number_by_name(a, r.name, r.length), r.regnum) << r.name << " " << r.length;
+
+  set_zekarch_register_name(a, [](zekarch *, int n) -> const char * {
+    static const char *const names[] = {"x0", "x1", "x2", "x3", "x4", "x5", "x6"};
+    return names[n];
+  });
+  EXPECT_EQ(register_number_by_name(a, "x3", -1), 3);
+  EXPECT_EQ(register_number_by_name(a, "r0", -1), -1);
+  EXPECT_EQ(register_number_by_name(a, "x6", -1), -1);
+  set_zekarch_num_regs(a, 7);
+  EXPECT_EQ(register_number_by_name(a, "x6", -1), 6);
+}
+
 TEST_F(ArchTest, GenericDefaults) {
   zekarch *a = minimal();
   EXPECT_EQ(legacy_register_sim_regno(a, 0), -2);

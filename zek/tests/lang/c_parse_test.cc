@@ -141,6 +141,19 @@ const reprint_case reprint_cases[] = {
     {"nosuch", "error: No symbol table is loaded.  Use the \"file\" command."},
     {"int(void, int)", "error: parameter types following 'void'"},
     {"sizeof (int (int, void))", "error: 'void' invalid as parameter type"},
+    // Operators written against their operands, and blanks of every kind.
+    {"$x>>=1", "$x >>= 1"},
+    {"$a<<$b>>1", "$a << $b >> 1"},
+    {"$a&&$b||!$c", "$a && $b || !$c"},
+    {"$a!=-1", "$a != -1"},
+    {"$a<=-$b", "$a <= -$b"},
+    {"$a- -$b", "$a - -$b"},
+    {"$a-->$b", "$a-- > $b"},
+    {"$a%=$b|=1", "$a %= $b |= 1"},
+    {"$p->q+1", "$p->q + 1"},
+    {"\t$x \n+\t\t1 ", "$x + 1"},
+    {"$int + $unsigned", "$int + $unsigned"},
+    {"(  unsigned   char ) $x", "(unsigned char) $x"},
 };
 
 std::string case_name(const ::testing::TestParamInfo<reprint_case> &info) {

@@ -550,6 +550,41 @@ TEST_F(ValPrintTest, TextualTypes) {
   EXPECT_FALSE(c_string_type_test(chars(0)));
 }
 
+// Which element types print as text: the character types by their code or
+// length, the wide ones by their names, through typedefs; names that only
+// look like those do not count.
+TEST_F(ValPrintTest, TextualElementTypesByKindAndName) {
+  type *struct_named = init_type(of_.get(), TYPE_CODE_STRUCT, 32, "wchar_t");
+  struct row {
+    const char *what;
+    type *t;
+    bool textual;
+  };
+  const row rows[] = {
+      {"char", bt_->bt_char, true},
+      {"signed char", bt_->bt_signed_char, true},
+      {"unsigned char", bt_->bt_unsigned_char, true},
+      {"wchar_t", bt_->bt_wchar, true},
+      {"char16_t", bt_->bt_char16, true},
+      {"char32_t", bt_->bt_char32, true},
+      {"typedef of char", typedef_of("mychar", bt_->bt_char), true},
+      {"typedef of unsigned char", typedef_of("byte", bt_->bt_unsigned_char), true},
+      {"typedef of typedef of wchar_t", typedef_of("w", typedef_of("wchar_t", bt_->bt_int)), true},
+      {"typedef of char16_t", typedef_of("u16", bt_->bt_char16), true},
+      {"int named wchar_t", init_type_integer(of_.get(), 32, 0, "wchar_t"), true},
+      {"int named char16_t", init_type_integer(of_.get(), 16, 1, "char16_t"), true},
+      {"int", bt_->bt_int, false},
+      {"int named char", init_type_integer(of_.get(), 32, 0, "char"), false},
+      {"int named wchar", init_type_integer(of_.get(), 32, 0, "wchar"), false},
+      {"int named char32_t_", init_type_integer(of_.get(), 32, 1, "char32_t_"), false},
+      {"int named c", init_type_integer(of_.get(), 32, 0, "c"), false},
+      {"int named nothing", init_type_integer(of_.get(), 32, 0, ""), false},
+      {"typedef char16_t of a struct", typedef_of("char16_t", struct_named), false},
+      {"struct named wchar_t", struct_named, false},
+  };
+  for (const row &r : rows) EXPECT_EQ(c_textual_element_type(r.t, 0), r.textual) << r.what;
+}
+
 // ---- the C printer
 
 TEST_F(ValPrintTest, CharactersAndSmallIntegers) {
