@@ -71,6 +71,7 @@ struct psym_unit {
   std::unordered_map<uint64_t, partial_die *> table;
   partial_symtab *pst = nullptr;
   build_context *ctx;
+  partial_symbol_batch *batch;
 };
 
 const char *module_name(dwarf2_cu *cu) { return objfile_name(cu->of()); }
@@ -255,7 +256,6 @@ psymbol_scope scope_by_language(const dwarf2_cu *cu) {
 // The pruned tree of the unit's DIEs from pos; the first kept top-level DIE.
 partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
   dwarf2_cu *cu = u.cu;
-  objfile *of = cu->of();
   bool load_all = cu->per_cu->load_all_partial_dies;
   u.table.clear();
   u.table.reserve(size_t(cu->header.unit_length / 12));
@@ -296,8 +296,7 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
         ((tag == DW_TAG_typedef && !pdi.has_children) || tag == DW_TAG_base_type ||
          tag == DW_TAG_subrange_type)) {
       if (building && pdi.name)
-        append_partial_symbol(pdi.name, false, VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0,
-                              cu->lang, of);
+        u.batch->add(pdi.name, false, VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0, cu->lang);
       pos = sibling_of(u, pdi, after);
       continue;
     }
@@ -309,8 +308,8 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
       if (!pdi.name)
         complaint("malformed enumerator DIE ignored");
       else if (building)
-        append_partial_symbol(pdi.name, false, VAR_DOMAIN, LOC_CONST, -1, scope_by_language(cu), 0,
-                              cu->lang, of);
+        u.batch->add(pdi.name, false, VAR_DOMAIN, LOC_CONST, -1, scope_by_language(cu), 0,
+                     cu->lang);
       pos = sibling_of(u, pdi, after);
       continue;
     }
@@ -492,7 +491,7 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
   uint64_t base = dwarf_unit_text_offset(cu->per_cu);
   language lang = cu->lang;
   auto enter = [&](int domain, int aclass, short section, psymbol_scope where, uint64_t address) {
-    append_partial_symbol(name, built, domain, aclass, section, where, address, lang, of);
+    u.batch->add(name, built, domain, aclass, section, where, address, lang);
   };
   switch (pdi->tag) {
     case DW_TAG_inlined_subroutine:
@@ -777,7 +776,8 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
   early_line_walk walk;
   walk.start(top, cu);
   if (has_children) {
-    psym_unit u{reader, cu, pos, {}, pst, d->ctx};
+    partial_symbol_batch batch(of);
+    psym_unit u{reader, cu, pos, {}, pst, d->ctx, &batch};
     pc_bounds b{~uint64_t(0), 0, !bounds};
     partial_die *first = load_unit_partial_dies(u, pos, true);
     scan_partial_die_list(first, b, u);
@@ -862,10 +862,12 @@ void build_type_psymtabs_reader(const die_reader_specs *reader, size_t pos, die_
   prepare_unit_language(cu, top, language_minimal);
   partial_symtab *pst = create_unit_psymtab(per_cu, cu->of(), "");
   pst->anonymous = true;
-  psym_unit u{reader, cu, pos, {}, pst, d->ctx};
+  partial_symbol_batch batch(cu->of());
+  psym_unit u{reader, cu, pos, {}, pst, d->ctx, &batch};
   pc_bounds b{~uint64_t(0), 0, false};
   partial_die *first = load_unit_partial_dies(u, pos, true);
   scan_partial_die_list(first, b, u);
+  batch.flush();
   finish_partial_symtab(cu->of(), pst);
 }
 
