@@ -173,7 +173,12 @@ const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos
                                       unsigned *length) {
   // Most numbers take one byte and name an entry found by index.
   std::span<const uint8_t> bytes = reader->bytes.view();
-  if (pos < bytes.size() && bytes[pos] != 0 && bytes[pos] < 0x80) {
+  if (pos < bytes.size() && bytes[pos] < 0x80) {
+    // A 0 ends a list of children.
+    if (bytes[pos] == 0) {
+      *length = 1;
+      return nullptr;
+    }
     if (const abbrev_entry *abbrev = reader->abbrevs->lookup_entry(bytes[pos])) {
       *length = 1;
       return abbrev;

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "libmoru/demangle.h"
@@ -68,7 +67,9 @@ struct psym_unit {
   const die_reader_specs *reader;
   dwarf2_cu *cu;
   size_t first_pos;
-  std::unordered_map<uint64_t, partial_die *> table;
+  // The DIEs a reference may name, by offset: read in offset order, so
+  // sorted as they are added.
+  std::vector<std::pair<uint64_t, partial_die *>> table;
   partial_symtab *pst = nullptr;
   build_context *ctx;
   partial_symbol_batch *batch;
@@ -324,7 +325,7 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
     if (!first) first = kept;
     if (load_all || tag == DW_TAG_constant || tag == DW_TAG_subprogram || tag == DW_TAG_variable ||
         tag == DW_TAG_namespace || pdi.is_declaration)
-      u.table[kept->sect_off] = kept;
+      u.table.emplace_back(kept->sect_off, kept);
     last = kept;
 
     bool descend =
@@ -355,13 +356,16 @@ partial_die *find_partial_die(uint64_t offset, bool supplementary, psym_unit &u)
   if (supplementary != p->in_supplementary || offset < p->sect_off ||
       offset >= p->sect_off + p->length)
     return nullptr;
-  auto found = u.table.find(offset);
-  if (found != u.table.end()) return found->second;
+  auto find = [&]() -> partial_die * {
+    auto found = std::lower_bound(u.table.begin(), u.table.end(), offset,
+                                  [](const auto &entry, uint64_t at) { return entry.first < at; });
+    return found != u.table.end() && found->first == offset ? found->second : nullptr;
+  };
+  if (partial_die *found = find()) return found;
   if (!p->load_all_partial_dies) {
     p->load_all_partial_dies = true;
     load_unit_partial_dies(u, u.first_pos, false);
-    found = u.table.find(offset);
-    if (found != u.table.end()) return found->second;
+    return find();
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "zek/symtab/psymtab.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -308,6 +309,17 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
     while (*x == *y && static_cast<unsigned char>(*x) > ' ' &&
            static_cast<unsigned char>(*x) < 0x7f)
       ++x, ++y;
+    // Two printable bytes that differ when folded decide the folded pass
+    // here: what the comparison would find, without its walk.
+    auto cx = static_cast<unsigned char>(*x), cy = static_cast<unsigned char>(*y);
+    if (cx > ' ' && cx < 0x7f && cy > ' ' && cy < 0x7f) {
+      int fx = std::tolower(cx), fy = std::tolower(cy);
+      if (fx != fy) {
+        if (cx == '(') return true;  // its parameter list starts first
+        if (cy == '(') return false;
+        return static_cast<unsigned char>(fx) < static_cast<unsigned char>(fy);
+      }
+    }
     return compare_ignoring_whitespace_ordered(x, y) < 0;
   });
 }
