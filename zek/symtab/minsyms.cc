@@ -269,12 +269,20 @@ void minimal_symbol_reader::install() {
   // Compact: the same name at the same address and section is one symbol.
   std::vector<minimal_symbol> kept;
   kept.reserve(keys.size());
+  // The records are met in address order, not where they lie: each is
+  // asked of memory a few keys ahead, and a neighbour is read only when
+  // its key's address is the same.
+  constexpr size_t ahead = 8;
   for (size_t i = 0; i < keys.size(); ++i) {
+    if (i + ahead < keys.size()) {
+      __builtin_prefetch(keys[i + ahead].place);
+      __builtin_prefetch(reinterpret_cast<const char *>(keys[i + ahead].place) + 64);
+    }
     minimal_symbol &a = *keys[i].place;
-    if (i + 1 < keys.size()) {
+    if (i + 1 < keys.size() && keys[i + 1].address == a.address) {
       minimal_symbol &b = *keys[i + 1].place;
-      if (a.address == b.address && a.section_index == b.section_index && a.linkage_name &&
-          b.linkage_name && std::strcmp(a.linkage_name, b.linkage_name) == 0) {
+      if (a.section_index == b.section_index && a.linkage_name && b.linkage_name &&
+          std::strcmp(a.linkage_name, b.linkage_name) == 0) {
         if (b.type == mst_unknown) b.type = a.type;
         continue;
       }
@@ -297,6 +305,9 @@ void minimal_symbol_reader::install() {
       base, base + d->msymbols.size(), [&](minimal_symbol *first, minimal_symbol *last) {
         std::vector<minimal_symbol *> fresh;
         for (minimal_symbol *m = first; m < last; ++m) {
+          // In address order the names lie all over the string table: each
+          // is asked of memory a few symbols ahead.
+          if (last - m > 8) __builtin_prefetch(m[8].linkage_name);
           if (compute_names(m)) fresh.push_back(m);
           hash_values &h = hashes[static_cast<size_t>(m - base)];
           h.name_hash = minimal_symbol_name_hash(m->linkage_name);

@@ -302,26 +302,31 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
   pst->global_count = static_cast<int>(s.global_psymbol_list.size()) - pst->global_start;
   pst->static_count = static_cast<int>(s.static_psymbol_list.size()) - pst->static_start;
   auto first = s.global_psymbol_list.begin() + pst->global_start;
-  std::sort(first, first + pst->global_count, [](const partial_symbol *a, const partial_symbol *b) {
-    const char *x = psymbol_search_name(a), *y = psymbol_search_name(b);
-    // Identical bytes that are not blanks compare equal in both of the
-    // comparison's passes: the order is decided by what follows them.
-    while (*x == *y && static_cast<unsigned char>(*x) > ' ' &&
-           static_cast<unsigned char>(*x) < 0x7f)
-      ++x, ++y;
-    // Two printable bytes that differ when folded decide the folded pass
-    // here: what the comparison would find, without its walk.
-    auto cx = static_cast<unsigned char>(*x), cy = static_cast<unsigned char>(*y);
-    if (cx > ' ' && cx < 0x7f && cy > ' ' && cy < 0x7f) {
-      int fx = std::tolower(cx), fy = std::tolower(cy);
-      if (fx != fy) {
-        if (cx == '(') return true;  // its parameter list starts first
-        if (cy == '(') return false;
-        return static_cast<unsigned char>(fx) < static_cast<unsigned char>(fy);
-      }
-    }
-    return compare_ignoring_whitespace_ordered(x, y) < 0;
-  });
+  if (pst->global_count < 2) return;
+  // The host's folding of the printable bytes, asked once a sort.
+  unsigned char folded[0x7f];
+  for (int c = '!'; c < 0x7f; ++c) folded[c] = static_cast<unsigned char>(std::tolower(c));
+  std::sort(first, first + pst->global_count,
+            [&](const partial_symbol *a, const partial_symbol *b) {
+              const char *x = psymbol_search_name(a), *y = psymbol_search_name(b);
+              // Identical bytes that are not blanks compare equal in both of the
+              // comparison's passes: the order is decided by what follows them.
+              while (*x == *y && static_cast<unsigned char>(*x) > ' ' &&
+                     static_cast<unsigned char>(*x) < 0x7f)
+                ++x, ++y;
+              // Two printable bytes that differ when folded decide the folded pass
+              // here: what the comparison would find, without its walk.
+              auto cx = static_cast<unsigned char>(*x), cy = static_cast<unsigned char>(*y);
+              if (cx > ' ' && cx < 0x7f && cy > ' ' && cy < 0x7f) {
+                unsigned char fx = folded[cx], fy = folded[cy];
+                if (fx != fy) {
+                  if (cx == '(') return true;  // its parameter list starts first
+                  if (cy == '(') return false;
+                  return fx < fy;
+                }
+              }
+              return compare_ignoring_whitespace_ordered(x, y) < 0;
+            });
 }
 
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst) {
