@@ -505,7 +505,11 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
                     (lang == language_fortran && pdi->die_parent &&
                      pdi->die_parent->tag == DW_TAG_subprogram);
       enter(VAR_DOMAIN, LOC_BLOCK, text, global ? SCOPE_GLOBAL : SCOPE_STATIC, addr);
-      if (pdi->main_subprogram) record_objfile_main_name(of, name, lang);
+      if (pdi->main_subprogram) {
+        // Its copy shares the names' storage: the names before it go in first.
+        u.batch->flush();
+        record_objfile_main_name(of, name, lang);
+      }
       break;
     }
     case DW_TAG_constant:
