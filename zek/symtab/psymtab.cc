@@ -225,7 +225,7 @@ using pending_psymbol = partial_symbol_batch::pending;
 pending_psymbol make_pending(std::string_view name, bool copy_name, int domain, int aclass,
                              short section, psymbol_scope where, uint64_t address, language lang) {
   pending_psymbol p;
-  // Zeroed whole: the cache keeps the record.s bytes, padding too.
+  // Zeroed whole: the cache keeps the record's bytes, padding too.
   std::memset(static_cast<void *>(&p.psym), 0, sizeof p.psym);
   p.psym.raw_address = address;
   p.psym.section = section;
