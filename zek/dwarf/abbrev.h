@@ -21,6 +21,13 @@ struct attr_spec {
   int64_t implicit_const;  // -1 for every form but DW_FORM_implicit_const
 };
 
+// One variable-size value of a DIE as skipping steps over it, after the
+// bytes of the fixed-size values before it.
+struct abbrev_skip_step {
+  uint32_t fixed_before;
+  uint16_t form;
+};
+
 struct abbrev_entry {
   uint32_t number;
   uint32_t tag;
@@ -34,6 +41,12 @@ struct abbrev_entry {
   // one (-1 where the bytes decide).
   int32_t fixed_size;
   int32_t sibling_offset;
+  // Where the bytes decide and no DW_AT_sibling is declared, how the
+  // values are stepped over when every variable one is of a few common
+  // forms (null otherwise): the steps, then the fixed bytes after them.
+  const abbrev_skip_step *skip_plan;
+  uint32_t skip_steps;
+  uint32_t skip_tail;
 };
 
 struct abbrev_table {

@@ -173,7 +173,12 @@ const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos
                                       unsigned *length) {
   // Most numbers take one byte and name an entry found by index.
   std::span<const uint8_t> bytes = reader->bytes.view();
-  if (pos < bytes.size() && bytes[pos] != 0 && bytes[pos] < 0x80) {
+  if (pos < bytes.size() && bytes[pos] < 0x80) {
+    // A 0 ends a list of children.
+    if (bytes[pos] == 0) {
+      *length = 1;
+      return nullptr;
+    }
     if (const abbrev_entry *abbrev = reader->abbrevs->lookup_entry(bytes[pos])) {
       *length = 1;
       return abbrev;
@@ -807,6 +812,45 @@ int32_t fixed_value_size(const die_reader_specs *reader, unsigned form) {
   return dwarf_form_fixed_size(form, form_unit(reader->unit->header));
 }
 
+// The entry's skipping plan from its values' sizes, on the table's arena.
+void plan_skipping(abbrev_table *table, abbrev_entry *e) {
+  e->skip_plan = nullptr;
+  e->skip_steps = 0;
+  e->skip_tail = 0;
+  if (e->fixed_size >= 0) return;
+  std::vector<abbrev_skip_step> steps;
+  uint64_t fixed = 0;
+  for (unsigned i = 0; i < e->num_attrs; ++i) {
+    const attr_spec &spec = e->attrs[i];
+    if (spec.name == DW_AT_sibling) return;
+    if (spec.skip_size >= 0) {
+      fixed += uint64_t(spec.skip_size);
+      continue;
+    }
+    switch (spec.form) {
+      case DW_FORM_exprloc:
+      case DW_FORM_block:
+      case DW_FORM_block1:
+      case DW_FORM_string:
+      case DW_FORM_udata:
+      case DW_FORM_sdata:
+        break;
+      default:
+        return;
+    }
+    if (fixed > UINT32_MAX) return;
+    steps.push_back({uint32_t(fixed), spec.form});
+    fixed = 0;
+  }
+  if (fixed > UINT32_MAX) return;
+  auto *plan = static_cast<abbrev_skip_step *>(
+      obstack_alloc(&table->arena, steps.size() * sizeof(abbrev_skip_step)));
+  std::copy(steps.begin(), steps.end(), plan);
+  e->skip_plan = plan;
+  e->skip_steps = uint32_t(steps.size());
+  e->skip_tail = uint32_t(fixed);
+}
+
 // Gives every entry of the reader's table its skipping sizes for the
 // reader's unit, once per table and unit shape.
 void size_abbrevs(const die_reader_specs *reader) {
@@ -829,9 +873,66 @@ void size_abbrevs(const die_reader_specs *reader) {
         size = one < 0 || size < 0 ? -1 : size + one;
       }
       e->fixed_size = size > INT32_MAX ? -1 : int32_t(size);
+      plan_skipping(table, e);
     }
   }
   table->sized_for = shape;
+}
+
+// Steps over the DIE's values by its abbreviation's plan, on the bytes
+// themselves; false where a value does not end inside the section (or
+// takes more bytes than any sound one would), which the full skip then
+// reports.
+bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                  size_t *after) {
+  std::span<const uint8_t> bytes = reader->bytes.view();
+  const uint8_t *data = bytes.data();
+  const size_t size = bytes.size();
+  size_t p = pos;
+  // A LEB128 number of at most `most` bytes at p.
+  auto leb = [&](unsigned most, uint64_t *value) {
+    uint64_t v = 0;
+    for (unsigned i = 0; i < most && p < size; ++i) {
+      uint8_t b = data[p++];
+      v |= uint64_t(b & 0x7f) << (7 * i);
+      if (!(b & 0x80)) {
+        *value = v;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (uint32_t i = 0; i < abbrev->skip_steps; ++i) {
+    const abbrev_skip_step &step = abbrev->skip_plan[i];
+    if (step.fixed_before > size || p > size - step.fixed_before) return false;
+    p += step.fixed_before;
+    uint64_t n = 0;
+    switch (step.form) {
+      case DW_FORM_exprloc:
+      case DW_FORM_block:
+        if (!leb(4, &n) || n > size - p) return false;
+        p += size_t(n);
+        break;
+      case DW_FORM_block1:
+        if (p >= size) return false;
+        n = data[p++];
+        if (n > size - p) return false;
+        p += size_t(n);
+        break;
+      case DW_FORM_string: {
+        const void *nul = p < size ? std::memchr(data + p, 0, size - p) : nullptr;
+        if (!nul) return false;
+        p = size_t(static_cast<const uint8_t *>(nul) - data) + 1;
+        break;
+      }
+      default:  // udata, sdata
+        if (!leb(9, &n)) return false;
+        break;
+    }
+  }
+  if (abbrev->skip_tail > size || p > size - abbrev->skip_tail) return false;
+  *after = p + abbrev->skip_tail;
+  return true;
 }
 
 // Skips a DIE's attributes; a usable DW_AT_sibling ends the DIE at once
@@ -859,6 +960,8 @@ size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_
   if (abbrev->fixed_size >= 0 && pos <= section_size &&
       size_t(abbrev->fixed_size) <= section_size - pos)
     return pos + size_t(abbrev->fixed_size);
+  size_t planned;
+  if (abbrev->skip_plan && skip_by_plan(reader, pos, abbrev, &planned)) return planned;
   vof_cursor in = cursor_at(reader, pos);
   for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
     const attr_spec &spec = abbrev->attrs[i];

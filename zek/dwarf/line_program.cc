@@ -4,6 +4,7 @@
 // no repeats once a discriminator was seen) and feeds the unit's builder.
 #include "zek/dwarf/line_program.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstring>
 #include <string>
@@ -232,6 +233,101 @@ class line_program_state : public dwarf_line_visitor {
   bool line_open_ = false;  // a row was recorded in this sequence
 };
 
+// Passes over a LEB128 number; false when it runs past the end or takes
+// ten bytes or more (left to the full walk, which reads it strictly).
+bool pass_leb(const uint8_t *&p, const uint8_t *end, uint64_t *value = nullptr) {
+  uint64_t v = 0;
+  for (unsigned shift = 0; p < end && shift < 63; shift += 7) {
+    uint8_t b = *p++;
+    v |= uint64_t(b & 0x7f) << shift;
+    if (!(b & 0x80)) {
+      if (value) *value = v;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The walk that only marks the files rows come from, for a unit not being
+// expanded: what a row, a file or an address does to anything else is not
+// needed.  False as soon as the program holds anything the full walk would
+// complain of, print or change the header for; the full walk then runs
+// from the start and marks the same files again, so nothing differs.
+bool mark_files_quickly(line_header *lh, dwarf2_cu *cu, const uint8_t *p, const uint8_t *end) {
+  if (dwarf_read_config.debug_dwarf_line || lh->maximum_ops_per_instruction > 1 ||
+      lh->line_range == 0)
+    return false;
+  const unsigned opcode_base = lh->opcode_base;
+  const unsigned address_size = cu->header.address_size;
+  line_file_entry *file = lh->file_name_at(1);
+  bool ended = false;
+  while (p < end) {
+    unsigned op = *p++;
+    ended = false;
+    if (op >= opcode_base) {
+      if (!file) return false;
+      file->included = true;
+      continue;
+    }
+    switch (op) {
+      case DW_LNS_extended_op: {
+        uint64_t length;
+        if (!pass_leb(p, end, &length) || length == 0 || length > uint64_t(end - p)) return false;
+        const uint8_t *next = p + length;
+        switch (*p++) {
+          case DW_LNE_end_sequence:
+            if (length != 1 || !file) return false;
+            file->included = true;
+            ended = true;
+            file = lh->file_name_at(1);
+            break;
+          case DW_LNE_set_address:
+            if (length != 1 + address_size) return false;
+            // An address of 0 may be complained of.
+            if (std::all_of(p, next, [](uint8_t b) { return b == 0; })) return false;
+            break;
+          case DW_LNE_set_discriminator:
+            if (!pass_leb(p, next) || p != next) return false;
+            break;
+          default:
+            return false;
+        }
+        p = next;
+        break;
+      }
+      case DW_LNS_copy:
+        if (!file) return false;
+        file->included = true;
+        break;
+      case DW_LNS_set_file: {
+        uint64_t n;
+        if (!pass_leb(p, end, &n) || !(file = lh->file_name_at(n))) return false;
+        break;
+      }
+      case DW_LNS_advance_pc:
+      case DW_LNS_advance_line:
+      case DW_LNS_set_column:
+        if (!pass_leb(p, end)) return false;
+        break;
+      case DW_LNS_negate_stmt:
+      case DW_LNS_set_basic_block:
+      case DW_LNS_const_add_pc:
+        break;
+      case DW_LNS_fixed_advance_pc:
+        if (end - p < 2) return false;
+        p += 2;
+        break;
+      default:
+        // Past the first nine: skipped by the header's operand count.
+        if (op >= lh->standard_opcode_lengths.size()) return false;
+        for (unsigned i = 0; i < lh->standard_opcode_lengths[op]; ++i)
+          if (!pass_leb(p, end)) return false;
+        break;
+    }
+  }
+  return ended;
+}
+
 void run_program(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t base,
                  uint64_t unrelocated_lowpc) {
   dwarf_line_header fields;
@@ -246,6 +342,8 @@ void run_program(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t bas
   vof_cursor in =
       section_cursor(lh->section).window(lh->program_start, lh->program_end - lh->program_start);
   if (in.failed() || !in.more()) return;
+  if (!cu->producer_checked) check_unit_producer(cu);
+  if (!record_lines && mark_files_quickly(lh, cu, in.here(), in.here() + in.remaining())) return;
   line_program_state state(lh, cu, record_lines, base, unrelocated_lowpc, machine);
   dwarf_line_walk how;
   how.operands = dwarf_line_operands::strict;

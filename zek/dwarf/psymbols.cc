@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "libmoru/demangle.h"
@@ -68,9 +67,12 @@ struct psym_unit {
   const die_reader_specs *reader;
   dwarf2_cu *cu;
   size_t first_pos;
-  std::unordered_map<uint64_t, partial_die *> table;
+  // The DIEs a reference may name, by offset: read in offset order, so
+  // sorted as they are added.
+  std::vector<std::pair<uint64_t, partial_die *>> table;
   partial_symtab *pst = nullptr;
   build_context *ctx;
+  partial_symbol_batch *batch;
 };
 
 const char *module_name(dwarf2_cu *cu) { return objfile_name(cu->of()); }
@@ -255,7 +257,6 @@ psymbol_scope scope_by_language(const dwarf2_cu *cu) {
 // The pruned tree of the unit's DIEs from pos; the first kept top-level DIE.
 partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
   dwarf2_cu *cu = u.cu;
-  objfile *of = cu->of();
   bool load_all = cu->per_cu->load_all_partial_dies;
   u.table.clear();
   u.table.reserve(size_t(cu->header.unit_length / 12));
@@ -296,8 +297,7 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
         ((tag == DW_TAG_typedef && !pdi.has_children) || tag == DW_TAG_base_type ||
          tag == DW_TAG_subrange_type)) {
       if (building && pdi.name)
-        append_partial_symbol(pdi.name, false, VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0,
-                              cu->lang, of);
+        u.batch->add(pdi.name, false, VAR_DOMAIN, LOC_TYPEDEF, -1, SCOPE_STATIC, 0, cu->lang);
       pos = sibling_of(u, pdi, after);
       continue;
     }
@@ -309,8 +309,8 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
       if (!pdi.name)
         complaint("malformed enumerator DIE ignored");
       else if (building)
-        append_partial_symbol(pdi.name, false, VAR_DOMAIN, LOC_CONST, -1, scope_by_language(cu), 0,
-                              cu->lang, of);
+        u.batch->add(pdi.name, false, VAR_DOMAIN, LOC_CONST, -1, scope_by_language(cu), 0,
+                     cu->lang);
       pos = sibling_of(u, pdi, after);
       continue;
     }
@@ -325,7 +325,7 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
     if (!first) first = kept;
     if (load_all || tag == DW_TAG_constant || tag == DW_TAG_subprogram || tag == DW_TAG_variable ||
         tag == DW_TAG_namespace || pdi.is_declaration)
-      u.table[kept->sect_off] = kept;
+      u.table.emplace_back(kept->sect_off, kept);
     last = kept;
 
     bool descend =
@@ -356,13 +356,16 @@ partial_die *find_partial_die(uint64_t offset, bool supplementary, psym_unit &u)
   if (supplementary != p->in_supplementary || offset < p->sect_off ||
       offset >= p->sect_off + p->length)
     return nullptr;
-  auto found = u.table.find(offset);
-  if (found != u.table.end()) return found->second;
+  auto find = [&]() -> partial_die * {
+    auto found = std::lower_bound(u.table.begin(), u.table.end(), offset,
+                                  [](const auto &entry, uint64_t at) { return entry.first < at; });
+    return found != u.table.end() && found->first == offset ? found->second : nullptr;
+  };
+  if (partial_die *found = find()) return found;
   if (!p->load_all_partial_dies) {
     p->load_all_partial_dies = true;
     load_unit_partial_dies(u, u.first_pos, false);
-    found = u.table.find(offset);
-    if (found != u.table.end()) return found->second;
+    return find();
   }
   return nullptr;
 }
@@ -492,7 +495,7 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
   uint64_t base = dwarf_unit_text_offset(cu->per_cu);
   language lang = cu->lang;
   auto enter = [&](int domain, int aclass, short section, psymbol_scope where, uint64_t address) {
-    append_partial_symbol(name, built, domain, aclass, section, where, address, lang, of);
+    u.batch->add(name, built, domain, aclass, section, where, address, lang);
   };
   switch (pdi->tag) {
     case DW_TAG_inlined_subroutine:
@@ -502,7 +505,11 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
                     (lang == language_fortran && pdi->die_parent &&
                      pdi->die_parent->tag == DW_TAG_subprogram);
       enter(VAR_DOMAIN, LOC_BLOCK, text, global ? SCOPE_GLOBAL : SCOPE_STATIC, addr);
-      if (pdi->main_subprogram) record_objfile_main_name(of, name, lang);
+      if (pdi->main_subprogram) {
+        // Its copy shares the names' storage: the names before it go in first.
+        u.batch->flush();
+        record_objfile_main_name(of, name, lang);
+      }
       break;
     }
     case DW_TAG_constant:
@@ -777,7 +784,8 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
   early_line_walk walk;
   walk.start(top, cu);
   if (has_children) {
-    psym_unit u{reader, cu, pos, {}, pst, d->ctx};
+    partial_symbol_batch batch(of);
+    psym_unit u{reader, cu, pos, {}, pst, d->ctx, &batch};
     pc_bounds b{~uint64_t(0), 0, !bounds};
     partial_die *first = load_unit_partial_dies(u, pos, true);
     scan_partial_die_list(first, b, u);
@@ -862,10 +870,12 @@ void build_type_psymtabs_reader(const die_reader_specs *reader, size_t pos, die_
   prepare_unit_language(cu, top, language_minimal);
   partial_symtab *pst = create_unit_psymtab(per_cu, cu->of(), "");
   pst->anonymous = true;
-  psym_unit u{reader, cu, pos, {}, pst, d->ctx};
+  partial_symbol_batch batch(cu->of());
+  psym_unit u{reader, cu, pos, {}, pst, d->ctx, &batch};
   pc_bounds b{~uint64_t(0), 0, false};
   partial_die *first = load_unit_partial_dies(u, pos, true);
   scan_partial_die_list(first, b, u);
+  batch.flush();
   finish_partial_symtab(cu->of(), pst);
 }
 

@@ -133,13 +133,17 @@ void bcache::grow_bucket_array() {
 }
 
 const void *bcache::insert(const void *bytes, size_t length, bool *added) {
+  return insert_hashed(bytes, length, m_hash_fn(bytes, length), added);
+}
+
+const void *bcache::insert_hashed(const void *bytes, size_t length, uint64_t full_hash,
+                                  bool *added) {
   if (added) *added = false;
   if (m_insert_count == 0) obstack_init(&m_storage);
   if (m_unique_count >= static_cast<uint32_t>(m_bucket_count * 5u)) grow_bucket_array();
   ++m_insert_count;
   m_insert_bytes += length;
 
-  uint64_t full_hash = m_hash_fn(bytes, length);
   bucket &chain = m_buckets[full_hash % m_bucket_count];
   auto half_hash = static_cast<uint16_t>(full_hash >> 16);
   auto low_hash = static_cast<uint32_t>(full_hash);

@@ -22,6 +22,14 @@ class bcache {
 
   // The cached copy of the bytes; *added says whether it was new.
   const void *insert(const void *bytes, size_t length, bool *added = nullptr);
+  // The same with the hash the cache's function gives the bytes, taken
+  // beforehand (hash_of) so that its chain could be fetched (prefetch)
+  // while other work went on.
+  const void *insert_hashed(const void *bytes, size_t length, uint64_t hash, bool *added = nullptr);
+  uint64_t hash_of(const void *bytes, size_t length) const { return m_hash_fn(bytes, length); }
+  void prefetch(uint64_t hash) const {
+    if (m_bucket_count) __builtin_prefetch(&m_buckets[hash % m_bucket_count]);
+  }
   const char *insert_string(const char *text, size_t length) {
     return static_cast<const char *>(insert(text, length));
   }

@@ -242,22 +242,25 @@ void minimal_symbol_reader::install() {
   if (symtab_create_debug())
     zek_stdlog->print_formatted("Installing %d minimal symbols of objfile %s.\n", m_recorded,
                                 objfile_name(m_objfile));
-  std::vector<minimal_symbol> all;
-  all.reserve(d->msymbols.size() + static_cast<size_t>(m_recorded));
-  all.insert(all.end(), d->msymbols.begin(), d->msymbols.end());
-  for (bunch *b = m_bunches; b; b = b->next) {
-    int fill = b == m_bunches ? m_bunch_fill : BUNCH_SIZE;
-    all.insert(all.end(), b->contents, b->contents + fill);
-  }
   // The sort moves keys, not records: the comparisons are the same, so the
-  // order (equal keys included) is the one sorting the records gave.
+  // order (equal keys included) is the one sorting the records gave.  The
+  // keys point at the records where they are, the installed ones first,
+  // then the bunches', newest first.
   struct sort_key {
     uint64_t address;
     const char *name;
-    size_t place;
+    minimal_symbol *place;
   };
-  std::vector<sort_key> keys(all.size());
-  for (size_t i = 0; i < all.size(); ++i) keys[i] = {all[i].address, all[i].linkage_name, i};
+  std::vector<sort_key> keys;
+  keys.reserve(d->msymbols.size() + static_cast<size_t>(m_recorded));
+  auto add_keys = [&](minimal_symbol *first, minimal_symbol *last) {
+    for (minimal_symbol *m = first; m < last; ++m) keys.push_back({m->address, m->linkage_name, m});
+  };
+  add_keys(d->msymbols.data(), d->msymbols.data() + d->msymbols.size());
+  for (bunch *b = m_bunches; b; b = b->next) {
+    int fill = b == m_bunches ? m_bunch_fill : BUNCH_SIZE;
+    add_keys(b->contents, b->contents + fill);
+  }
   std::sort(keys.begin(), keys.end(), [](const sort_key &a, const sort_key &b) {
     if (a.address != b.address) return a.address < b.address;
     if (!a.name || !b.name) return !a.name && b.name;
@@ -265,13 +268,21 @@ void minimal_symbol_reader::install() {
   });
   // Compact: the same name at the same address and section is one symbol.
   std::vector<minimal_symbol> kept;
-  kept.reserve(all.size());
+  kept.reserve(keys.size());
+  // The records are met in address order, not where they lie: each is
+  // asked of memory a few keys ahead, and a neighbour is read only when
+  // its key's address is the same.
+  constexpr size_t ahead = 8;
   for (size_t i = 0; i < keys.size(); ++i) {
-    minimal_symbol &a = all[keys[i].place];
-    if (i + 1 < keys.size()) {
-      minimal_symbol &b = all[keys[i + 1].place];
-      if (a.address == b.address && a.section_index == b.section_index && a.linkage_name &&
-          b.linkage_name && std::strcmp(a.linkage_name, b.linkage_name) == 0) {
+    if (i + ahead < keys.size()) {
+      __builtin_prefetch(keys[i + ahead].place);
+      __builtin_prefetch(reinterpret_cast<const char *>(keys[i + ahead].place) + 64);
+    }
+    minimal_symbol &a = *keys[i].place;
+    if (i + 1 < keys.size() && keys[i + 1].address == a.address) {
+      minimal_symbol &b = *keys[i + 1].place;
+      if (a.section_index == b.section_index && a.linkage_name && b.linkage_name &&
+          std::strcmp(a.linkage_name, b.linkage_name) == 0) {
         if (b.type == mst_unknown) b.type = a.type;
         continue;
       }
@@ -294,6 +305,9 @@ void minimal_symbol_reader::install() {
       base, base + d->msymbols.size(), [&](minimal_symbol *first, minimal_symbol *last) {
         std::vector<minimal_symbol *> fresh;
         for (minimal_symbol *m = first; m < last; ++m) {
+          // In address order the names lie all over the string table: each
+          // is asked of memory a few symbols ahead.
+          if (last - m > 8) __builtin_prefetch(m[8].linkage_name);
           if (compute_names(m)) fresh.push_back(m);
           hash_values &h = hashes[static_cast<size_t>(m - base)];
           h.name_hash = minimal_symbol_name_hash(m->linkage_name);

@@ -6,6 +6,7 @@
 #include "zek/symtab/psymtab.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -217,27 +218,83 @@ partial_symtab *begin_partial_symtab(objfile *of, const char *filename, uint64_t
   return pst;
 }
 
+namespace {
+
+using pending_psymbol = partial_symbol_batch::pending;
+
+pending_psymbol make_pending(std::string_view name, bool copy_name, int domain, int aclass,
+                             short section, psymbol_scope where, uint64_t address, language lang) {
+  pending_psymbol p;
+  // Zeroed whole: the cache keeps the record's bytes, padding too.
+  std::memset(static_cast<void *>(&p.psym), 0, sizeof p.psym);
+  p.psym.raw_address = address;
+  p.psym.section = section;
+  p.psym.domain = static_cast<unsigned char>(domain);
+  p.psym.aclass = static_cast<unsigned char>(aclass);
+  p.psym.lang = lang;
+  p.name = name;
+  p.name_hash = symbol_names_hash(name);
+  p.cache_hash = 0;
+  p.copy_name = copy_name;
+  p.where = where;
+  return p;
+}
+
+// The name interned; the record's hash taken and its chain asked for.
+void intern_pending_name(pending_psymbol &p, objfile *of, psymtab_storage &s) {
+  const demangled_name_record *names =
+      symbol_store_names_hashed(of->shared_data, p.name, p.name_hash, p.copy_name, &p.psym.lang);
+  p.psym.linkage_name = names->mangled;
+  p.psym.demangled_name = names->demangled;
+  p.cache_hash = s.psymbol_bcache.hash_of(&p.psym, sizeof p.psym);
+  s.psymbol_bcache.prefetch(p.cache_hash);
+}
+
+void list_pending(const pending_psymbol &p, psymtab_storage &s) {
+  bool added = false;
+  auto *cached = static_cast<partial_symbol *>(const_cast<void *>(
+      s.psymbol_bcache.insert_hashed(&p.psym, sizeof p.psym, p.cache_hash, &added)));
+  // Identical globals are listed once per objfile.
+  if (p.where == SCOPE_GLOBAL && !added) return;
+  (p.where == SCOPE_GLOBAL ? s.global_psymbol_list : s.static_psymbol_list).push_back(cached);
+  ++s.n_psyms;
+}
+
+}  // namespace
+
 void append_partial_symbol(std::string_view name, bool copy_name, int domain, int aclass,
                            short section, psymbol_scope where, uint64_t address, language lang,
                            objfile *of) {
   psymtab_storage &s = objfile_psymtabs(of);
-  partial_symbol psym{};
-  psym.raw_address = address;
-  psym.section = section;
-  psym.domain = static_cast<unsigned char>(domain);
-  psym.aclass = static_cast<unsigned char>(aclass);
-  psym.lang = lang;
-  const demangled_name_record *names =
-      symbol_store_names(of->shared_data, name, copy_name, &psym.lang);
-  psym.linkage_name = names->mangled;
-  psym.demangled_name = names->demangled;
-  bool added = false;
-  auto *cached = static_cast<partial_symbol *>(
-      const_cast<void *>(s.psymbol_bcache.insert(&psym, sizeof psym, &added)));
-  // Identical globals are listed once per objfile.
-  if (where == SCOPE_GLOBAL && !added) return;
-  (where == SCOPE_GLOBAL ? s.global_psymbol_list : s.static_psymbol_list).push_back(cached);
-  ++s.n_psyms;
+  pending_psymbol p = make_pending(name, copy_name, domain, aclass, section, where, address, lang);
+  intern_pending_name(p, of, s);
+  list_pending(p, s);
+}
+
+void partial_symbol_batch::add(std::string_view name, bool copy_name, int domain, int aclass,
+                               short section, psymbol_scope where, uint64_t address,
+                               language lang) {
+  pending_.push_back(make_pending(name, copy_name, domain, aclass, section, where, address, lang));
+}
+
+void partial_symbol_batch::flush() {
+  if (pending_.empty()) return;
+  psymtab_storage &s = objfile_psymtabs(of_);
+  // Each table is written in the symbols' order, so the names, the cache
+  // and the lists come out as from appending one after the other; only
+  // the name table is read ahead of the cache.
+  constexpr size_t slot_ahead = 8, name_ahead = 4;
+  size_t n = pending_.size();
+  for (size_t i = 0; i < std::min(n, slot_ahead); ++i)
+    prefetch_symbol_names(of_->shared_data, pending_[i].name_hash);
+  for (size_t i = 0; i < std::min(n, name_ahead); ++i) intern_pending_name(pending_[i], of_, s);
+  for (size_t i = 0; i < n; ++i) {
+    if (i + slot_ahead < n)
+      prefetch_symbol_names(of_->shared_data, pending_[i + slot_ahead].name_hash);
+    if (i + name_ahead < n) intern_pending_name(pending_[i + name_ahead], of_, s);
+    list_pending(pending_[i], s);
+  }
+  pending_.clear();
 }
 
 void finish_partial_symtab(objfile *of, partial_symtab *pst) {
@@ -245,15 +302,31 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
   pst->global_count = static_cast<int>(s.global_psymbol_list.size()) - pst->global_start;
   pst->static_count = static_cast<int>(s.static_psymbol_list.size()) - pst->static_start;
   auto first = s.global_psymbol_list.begin() + pst->global_start;
-  std::sort(first, first + pst->global_count, [](const partial_symbol *a, const partial_symbol *b) {
-    const char *x = psymbol_search_name(a), *y = psymbol_search_name(b);
-    // Identical bytes that are not blanks compare equal in both of the
-    // comparison's passes: the order is decided by what follows them.
-    while (*x == *y && static_cast<unsigned char>(*x) > ' ' &&
-           static_cast<unsigned char>(*x) < 0x7f)
-      ++x, ++y;
-    return compare_ignoring_whitespace_ordered(x, y) < 0;
-  });
+  if (pst->global_count < 2) return;
+  // The host's folding of the printable bytes, asked once a sort.
+  unsigned char folded[0x7f];
+  for (int c = '!'; c < 0x7f; ++c) folded[c] = static_cast<unsigned char>(std::tolower(c));
+  std::sort(first, first + pst->global_count,
+            [&](const partial_symbol *a, const partial_symbol *b) {
+              const char *x = psymbol_search_name(a), *y = psymbol_search_name(b);
+              // Identical bytes that are not blanks compare equal in both of the
+              // comparison's passes: the order is decided by what follows them.
+              while (*x == *y && static_cast<unsigned char>(*x) > ' ' &&
+                     static_cast<unsigned char>(*x) < 0x7f)
+                ++x, ++y;
+              // Two printable bytes that differ when folded decide the folded pass
+              // here: what the comparison would find, without its walk.
+              auto cx = static_cast<unsigned char>(*x), cy = static_cast<unsigned char>(*y);
+              if (cx > ' ' && cx < 0x7f && cy > ' ' && cy < 0x7f) {
+                unsigned char fx = folded[cx], fy = folded[cy];
+                if (fx != fy) {
+                  if (cx == '(') return true;  // its parameter list starts first
+                  if (cy == '(') return false;
+                  return fx < fy;
+                }
+              }
+              return compare_ignoring_whitespace_ordered(x, y) < 0;
+            });
 }
 
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst) {

@@ -99,6 +99,36 @@ partial_symtab *begin_partial_symtab(objfile *of, const char *filename, uint64_t
 void append_partial_symbol(std::string_view name, bool copy_name, int domain, int aclass,
                            short section, psymbol_scope where, uint64_t address, language lang,
                            objfile *of);
+
+// Partial symbols appended as a batch: each goes in as append_partial_symbol
+// puts it, in the order given, with the name table's slot and the byte
+// cache's chain of a few symbols ahead asked of the host's memory early.
+// What is still held goes in when the batch is flushed or ends.
+class partial_symbol_batch {
+ public:
+  explicit partial_symbol_batch(objfile *of) : of_(of) {}
+  ~partial_symbol_batch() { flush(); }
+  partial_symbol_batch(const partial_symbol_batch &) = delete;
+  partial_symbol_batch &operator=(const partial_symbol_batch &) = delete;
+  void add(std::string_view name, bool copy_name, int domain, int aclass, short section,
+           psymbol_scope where, uint64_t address, language lang);
+  void flush();
+
+  // One symbol on its way: its name interned, then its record cached and
+  // listed.
+  struct pending {
+    partial_symbol psym;
+    std::string_view name;
+    uint64_t cache_hash;
+    uint32_t name_hash;
+    bool copy_name;
+    psymbol_scope where;
+  };
+
+ private:
+  objfile *of_;
+  std::vector<pending> pending_;
+};
 void finish_partial_symtab(objfile *of, partial_symtab *pst);
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst);
 compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst);

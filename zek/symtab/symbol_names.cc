@@ -154,15 +154,29 @@ struct demangled_name_table {
 
 void demangled_name_table_deleter::operator()(demangled_name_table *table) const { delete table; }
 
+uint32_t symbol_names_hash(std::string_view name) {
+  return static_cast<uint32_t>(std::hash<std::string_view>{}(name));
+}
+
+void prefetch_symbol_names(objfile_shared_data *shared, uint32_t hash) {
+  if (const demangled_name_table *table = shared->demangled_names.get())
+    __builtin_prefetch(&table->slots[hash & (table->slots.size() - 1)]);
+}
+
 const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std::string_view name,
                                                 bool copy_name, language *lang) {
+  return symbol_store_names_hashed(shared, name, symbol_names_hash(name), copy_name, lang);
+}
+
+const demangled_name_record *symbol_store_names_hashed(objfile_shared_data *shared,
+                                                       std::string_view name, uint32_t hash,
+                                                       bool copy_name, language *lang) {
   if (!shared->demangled_names) {
     size_t n = shared->msymbols.size();
     shared->demangled_names.reset(new demangled_name_table(std::max(n, (n + 2) / 3 * 4)));
   }
   demangled_name_table &table = *shared->demangled_names;
   // One lookup, the name hashed once, finds the name or the slot it takes.
-  auto hash = static_cast<uint32_t>(std::hash<std::string_view>{}(name));
   demangled_name_table::slot &slot = table.find(name, hash);
   // A Go symbol may demangle where an earlier reading of the name did not.
   if (slot.record && !(*lang == language_go && slot.record->demangled == nullptr)) {

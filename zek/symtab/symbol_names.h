@@ -47,6 +47,13 @@ struct demangled_name_record {
 // record's.  COPY_NAME when NAME does not outlive the file.
 const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std::string_view name,
                                                 bool copy_name, language *lang);
+// The same with the name's hash in the table taken beforehand, so that its
+// slot could be fetched ahead (prefetch_symbol_names) while other work went on.
+uint32_t symbol_names_hash(std::string_view name);
+void prefetch_symbol_names(objfile_shared_data *shared, uint32_t hash);
+const demangled_name_record *symbol_store_names_hashed(objfile_shared_data *shared,
+                                                       std::string_view name, uint32_t hash,
+                                                       bool copy_name, language *lang);
 // The same for a full symbol: its linkage and source names.
 void symbol_set_names(symbol *sym, std::string_view name, bool copy_name,
                       objfile_shared_data *shared);

@@ -258,6 +258,152 @@ TEST_F(DwarfLinesTest, FilesMarkedAndGivenSymtabs) {
   EXPECT_EQ(run.rows(), "");
 }
 
+// The files a walk marked, by name.
+std::string marked_files(line_header *lh) {
+  std::string names;
+  for (const line_file_entry &fe : lh->file_names)
+    if (fe.included) names += std::string(names.empty() ? "" : " ") + (fe.name ? fe.name : "?");
+  return names;
+}
+
+// A unit not being expanded only has its files marked, by a walk of its
+// own: the same files and the same complaints as the full walk, whatever
+// the program holds.
+TEST_F(DwarfLinesTest, MarkingWalkAgreesWithFullWalk) {
+  const struct {
+    const char *what;
+    program_bytes program;
+    const char *marked;
+  } cases[] = {
+      {"rows in both files",
+       program_bytes()
+           .set_address(text_base)
+           .op(next_line)
+           .set_file(2)
+           .op(next_line)
+           .end_sequence(),
+       "t.c u.h"},
+      {"a file named but given no row",
+       program_bytes()
+           .set_address(text_base)
+           .set_file(2)
+           .op(DW_LNS_set_file)
+           .operand(1)
+           .op(DW_LNS_copy)
+           .end_sequence(),
+       "t.c"},
+      {"the end of a sequence marks its file, the next starts at file 1",
+       program_bytes()
+           .set_address(text_base)
+           .set_file(2)
+           .advance_pc(1)
+           .end_sequence()
+           .set_address(text_base + 8)
+           .op(DW_LNS_copy)
+           .end_sequence(),
+       "t.c u.h"},
+      {"operands of every kind",
+       [] {
+         program_bytes p;
+         p.set_address(text_base).op(DW_LNS_set_column).operand(300).op(DW_LNS_negate_stmt);
+         p.op(DW_LNS_set_basic_block).op(DW_LNS_const_add_pc).op(DW_LNS_fixed_advance_pc).u16(8);
+         p.op(DW_LNS_set_prologue_end).op(DW_LNS_set_isa).operand(1u << 20).discriminator(100);
+         p.advance_line(-1).set_file(2).op(next_line).end_sequence();
+         return p;
+       }(),
+       "u.h"},
+      {"a file defined by the program",
+       [] {
+         program_bytes p;
+         p.set_address(text_base);
+         p.u8(0).uleb(8).u8(DW_LNE_define_file).str("v.h").uleb(0).uleb(0).uleb(0);
+         p.set_file(3).op(DW_LNS_copy).end_sequence();
+         return p;
+       }(),
+       "v.h"},
+      {"a row at address 0", program_bytes().set_address(0).op(DW_LNS_copy).end_sequence(), "t.c"},
+      {"a sequence without its end",
+       program_bytes().set_address(text_base).set_file(2).op(next_line), "u.h"},
+      {"an extended opcode longer than it says",
+       [] {
+         program_bytes p;
+         p.set_address(text_base).set_file(2).op(DW_LNS_copy);
+         p.u8(0).uleb(3).u8(DW_LNE_set_discriminator).uleb(1);
+         p.set_file(1).op(next_line).end_sequence();
+         return p;
+       }(),
+       "u.h"},
+      {"an address of the wrong size",
+       [] {
+         program_bytes p;
+         p.op(DW_LNS_copy).u8(0).uleb(3).u8(DW_LNE_set_address).u16(4);
+         return p.set_file(2).op(DW_LNS_copy).end_sequence();
+       }(),
+       "t.c"},
+      {"an unknown extended opcode",
+       [] {
+         program_bytes p;
+         p.op(DW_LNS_copy).u8(0).uleb(1).u8(0x80);
+         return p.set_file(2).op(DW_LNS_copy).end_sequence();
+       }(),
+       "t.c"},
+      {"a file past the table, then rows",
+       program_bytes()
+           .set_address(text_base)
+           .set_file(9)
+           .op(DW_LNS_copy)
+           .op(next_line)
+           .end_sequence(),
+       ""},
+      {"an operand cut off by the end",
+       [] {
+         program_bytes p;
+         p.set_address(text_base).op(DW_LNS_copy).op(DW_LNS_fixed_advance_pc).u8(1);
+         return p;
+       }(),
+       "t.c"},
+      {"a LEB128 operand cut off by the end",
+       program_bytes()
+           .set_address(text_base)
+           .set_file(2)
+           .op(DW_LNS_copy)
+           .op(DW_LNS_advance_pc)
+           .op(0x80),
+       "u.h"},
+      {"an extended opcode's length past the end",
+       [] {
+         program_bytes p;
+         p.set_address(text_base).op(DW_LNS_copy).u8(0).uleb(40).u8(DW_LNE_end_sequence);
+         return p;
+       }(),
+       "t.c"},
+  };
+  for (const auto &c : cases) {
+    std::string full_marks, full_complaints;
+    {
+      dwarf2_per_objfile *state = load(line_sections(c.program.v));
+      LineRun run(state, text_base);
+      ASSERT_NE(run.header(), nullptr) << c.what;
+      full_marks = marked_files(run.header());
+      full_complaints = complaints();
+      err_.clear();
+      free_all_objfiles();
+    }
+    dwarf2_per_objfile *state = load(line_sections(c.program.v));
+    create_all_comp_units(state);
+    load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
+    dwarf2_cu *cu = state->all_comp_units[0]->cu;
+    line_header_up lh = decode_line_header(0, cu);
+    ASSERT_NE(lh, nullptr) << c.what;
+    mark_line_program_files(lh.get(), cu, text_base);
+    EXPECT_EQ(marked_files(lh.get()), c.marked) << c.what;
+    EXPECT_EQ(marked_files(lh.get()), full_marks) << c.what;
+    EXPECT_EQ(complaints(), full_complaints) << c.what;
+    err_.clear();
+    free_all_objfiles();
+  }
+}
+
 // The fixture's rows: the statement rows of add (line 6), scale (5) and
 // main (7 to 9) as clang's .loc directives give them, in one sequence
 // ending with the end marker (after a row that is not a statement), each

@@ -37,6 +37,7 @@ enum : unsigned {
   A_PARTIAL,         // partial unit; children
   A_IMPORT,          // imported unit: import (ref_addr)
   A_CU_RANGES,       // compile unit: name, language, low_pc (base), ranges (sec_offset); children
+  A_FUNC_MAIN,       // subprogram: name, external, low_pc, high_pc, main_subprogram
 };
 
 std::vector<uint8_t> table() {
@@ -143,6 +144,14 @@ std::vector<uint8_t> table() {
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_language, DW_FORM_data1},
         {DW_AT_specification, DW_FORM_ref_addr}}},
+      {A_FUNC_MAIN,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_main_subprogram, DW_FORM_flag_present}}},
   });
 }
 
@@ -241,6 +250,27 @@ TEST_F(DwarfPsymbolsTest, CUnitSymbols) {
             "S E d2 c8 0x0\n");
   EXPECT_EQ(psymtab_at_pc(of, 0x40000008, nullptr, {}), pst);
   EXPECT_EQ(psymtab_at_pc(of, 0x40000030, nullptr, {}), nullptr);
+  EXPECT_EQ(complaints(), "");
+}
+
+// The function a unit marks as the main program names the objfile's
+// main, among the symbols entered before and after it.
+TEST_F(DwarfPsymbolsTest, MainSubprogramNamesMain) {
+  dies d;
+  cu_die(d, "m.f90", DW_LANG_Fortran90, 0x40000000, 0x30);
+  d.uleb(A_FUNC).str("before").u32(0x40000000).u32(0x10);
+  d.uleb(A_FUNC_MAIN).str("prog").u32(0x40000010).u32(0x10);
+  d.uleb(A_FUNC).str("after").u32(0x40000020).u32(0x10);
+  d.u8(0);
+  objfile *of = build({unit(4, d.v)});
+  auto all = psymtabs(of);
+  ASSERT_EQ(all.size(), 1u) << complaints();
+  EXPECT_STREQ(of->shared_data->main_name, "prog");
+  EXPECT_EQ(of->shared_data->main_language, language_fortran);
+  EXPECT_EQ(listing(of, all[0]),
+            "G after d1 c10 0x40000020\n"
+            "G before d1 c10 0x40000000\n"
+            "G prog d1 c10 0x40000010\n");
   EXPECT_EQ(complaints(), "");
 }
 

@@ -448,6 +448,26 @@ TEST_F(DwarfUnitsTest, SkipBySizesOfTheAbbreviation) {
        DW_TAG_variable,
        false,
        {{DW_AT_const_value, DW_FORM_indirect}, {DW_AT_decl_line, DW_FORM_data2}}},
+      // Values whose bytes decide their sizes, between fixed ones.
+      {6,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_location, DW_FORM_exprloc},
+        {DW_AT_name, DW_FORM_strp},
+        {DW_AT_decl_line, DW_FORM_udata},
+        {DW_AT_const_value, DW_FORM_block1},
+        {DW_AT_decl_file, DW_FORM_data1}}},
+      {7,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_const_value, DW_FORM_sdata},
+        {DW_AT_name, DW_FORM_string},
+        {DW_AT_location, DW_FORM_block},
+        {DW_AT_type, DW_FORM_ref4}}},
+      {8,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_strp}, {DW_AT_frame_base, DW_FORM_exprloc}}},
   };
   const size_t header = 11;  // a version 4 unit's header
   auto variable = [](dw &d) { d.uleb(2).u32(0).u8(1).u32(0x40000000).u64(7); };
@@ -510,6 +530,48 @@ TEST_F(DwarfUnitsTest, SkipBySizesOfTheAbbreviation) {
          return d.v;
        },
        "", ""},
+      {"values sized by their bytes, in a function's children and after it",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(8).u32(0).uleb(1).u8(0x55);
+         d.uleb(6).uleb(2).u8(0x91).u8(0x7c).u32(0).uleb(300).u8(3).u8(1).u8(2).u8(3).u8(1);
+         d.uleb(7).sleb(-300).str("local").uleb(130);
+         for (int i = 0; i < 130; ++i) d.u8(0x96);
+         d.u32(0);
+         d.u8(0);
+         d.uleb(6).uleb(0).u32(0).uleb(1).u8(0).u8(1);
+         d.u8(0);
+         return d.v;
+       },
+       "", ""},
+      {"an expression longer than the section",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(6).uleb(50).u8(0x91);
+         return d.v;
+       },
+       "", "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+      {"a string without its end",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(7).sleb(5).u8('a').u8('b');
+         return d.v;
+       },
+       "", "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+      {"a number cut off by the section's end",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(6).uleb(1).u8(0x91).u32(0).u8(0x80);
+         return d.v;
+       },
+       "", "DWARF expression error: ran off end of buffer reading leb128 value"},
+      {"a block's bytes past the fixed value after it",
+       [&](bool) {
+         dw d;
+         d.uleb(1).uleb(6).uleb(1).u8(0x91).u32(0).uleb(1).u8(2).u8(1);
+         return d.v;
+       },
+       "", "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
       {"fixed sizes cut off by the section's end",
        [&](bool) {
          dw d;
