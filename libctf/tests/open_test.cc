@@ -304,7 +304,10 @@ TEST(CtfErrors, DebugChannelWithEmptySetting) {
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   ASSERT_GT(n, 0);
   self[n] = '\0';
-  std::string cmd = std::string("LIBCTF_DEBUG= LIBCTF_TEST_CHILD=1 '") + self +
+  // The child runs one named case: a shard setting inherited from this run
+  // could leave it none.
+  std::string cmd = std::string("env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX LIBCTF_DEBUG= "
+                                "LIBCTF_TEST_CHILD=1 '") + self +
                     "' --gtest_filter=CtfErrors.DebugChild 2>&1 >/dev/null";
   FILE *p = popen(cmd.c_str(), "r");
   ASSERT_TRUE(p);
