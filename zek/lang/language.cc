@@ -87,8 +87,7 @@ const char *const ada_suffixes[] = {".adb", ".ads", ".a", ".ada", ".dg", nullptr
 }  // namespace
 
 type *default_transparent_type_lookup(const char *name) {
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  return hooks.find_transparent_type ? hooks.find_transparent_type(name) : nullptr;
+  return current_type_lookup_hooks().find_transparent_type(name);
 }
 
 const operator_print_entry empty_op_print_tab[] = {{nullptr, OP_NULL, prec_none, 0}};

@@ -121,13 +121,12 @@ TEST_F(CoreHooksTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
 // Without a location decoder a list location names no places, and the
 // text is left as it was.
 TEST_F(CoreHooksTest, ListLocationsWithoutADecoderNameNothing) {
-  listing_hook_record saved = set_listing_hooks({});
+  zektest::scoped_hooks<listing_interface> plain(interface_defaults<listing_interface>());
   list_location_interface no_decoder;
   scoped_hooks<list_location_interface> without(no_decoder);
   const char *text = "main";
   EXPECT_TRUE(decode_list_location(&text, nullptr, 0).empty());
   EXPECT_STREQ(text, "main");
-  set_listing_hooks(saved);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/listing_hooks.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
@@ -412,22 +414,13 @@ class ListingTest : public DisasmTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     fake_path = dir_.string() + "/src;touch " + (dir_ / "marker").string() + ";'x'.c";
-    listing_hook_record hooks;
-    hooks.symbols_loaded = [] { return true; };
-    hooks.select_default_source = [] { set_current_source_position(fake_file(), 50); };
-    hooks.decode_list_location = decode;
-    hooks.print_source_lines = [](symtab *st, int first, int stop, int) {
-      int last = std::min(stop, 101);
-      stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
-      return last;
-    };
     // A known full name is the file's: the listing does not look for it.
     fake_symtab.fullname = checked_strdup(fake_path.c_str());
-    old_ = set_listing_hooks(hooks);
+    installed_.emplace(fake_listing_);
     reset_listing_state();
   }
   void TearDown() override {
-    set_listing_hooks(old_);
+    installed_.reset();
     reset_listing_state();
     std::free(fake_symtab.fullname);
     fake_symtab.fullname = nullptr;
@@ -439,6 +432,19 @@ class ListingTest : public DisasmTest {
   // Line numbers, and a few named places: "two" is a function in each of
   // two files, "dup" one place found twice and once without a file, "*N"
   // an address on line 7 of src.c below 0x3000 and in no file above.
+  struct fake_listing : listing_interface {
+    bool symbols_loaded() override { return true; }
+    void select_default_source() override { set_current_source_position(fake_file(), 50); }
+    std::vector<symtab_and_line> decode_list_location(const char **text, symtab *f,
+                                                      int line) override {
+      return decode(text, f, line);
+    }
+    int print_source_lines(symtab *st, int first, int stop, int) override {
+      int last = std::min(stop, 101);
+      stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
+      return last;
+    }
+  };
   static std::vector<symtab_and_line> decode(const char **text, symtab *, int) {
     static symbol f_sym, g_sym;
     f_sym.linkage_name = "f";
@@ -472,7 +478,8 @@ class ListingTest : public DisasmTest {
     return {at(fake_file(), static_cast<int>(line))};
   }
   std::filesystem::path dir_;
-  listing_hook_record old_;
+  fake_listing fake_listing_;
+  std::optional<zektest::scoped_hooks<listing_interface>> installed_;
 };
 
 TEST_F(ListingTest, RangesFollowTheListingState) {
@@ -598,21 +605,24 @@ class MixedListing : public DisasmTest {
   void SetUp() override {
     DisasmTest::SetUp();
     hostile_ends = false;
-    listing_hook_record hooks;
-    hooks.linetable_of = [](symtab *) { return &mixed_table; };
-    hooks.line_at_pc = mixed_line_at;
-    hooks.print_source_lines = [](symtab *, int first, int stop, int flags) {
+    installed_.emplace(mixed_);
+  }
+  void TearDown() override {
+    installed_.reset();
+    DisasmTest::TearDown();
+  }
+  struct mixed_listing : listing_interface {
+    const linetable *linetable_of(symtab *) override { return &mixed_table; }
+    symtab_and_line line_at_pc(uint64_t pc, int notcurrent) override {
+      return mixed_line_at(pc, notcurrent);
+    }
+    int print_source_lines(symtab *, int first, int stop, int flags) override {
       for (int line = first; line < stop; ++line)
         stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "", line);
       return stop;
-    };
-    old_ = set_listing_hooks(hooks);
-  }
-  void TearDown() override {
-    set_listing_hooks(old_);
-    DisasmTest::TearDown();
-  }
-  listing_hook_record old_;
+    }
+  } mixed_;
+  std::optional<zektest::scoped_hooks<listing_interface>> installed_;
 };
 
 const char address_order[] =

@@ -19,6 +19,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
@@ -96,9 +97,8 @@ class SparcFrameTest : public TypeTest {
       return bound_minimal_symbol{&it->second, nullptr};
     };
     set_symbol_address_hooks(hooks);
-    symtab_hook_ops ops;
-    ops.minimal_symbol_at_pc = [](uint64_t pc) { return hooks_msym_at(pc); };
-    set_symtab_hook_ops(ops);
+    tables_.emplace();
+    tables_->minimal_symbols_at = [](uint64_t pc) { return hooks_msym_at(pc); };
     thread_.emplace();
     reinit_frame_cache();
     invalidate_all_regcaches();
@@ -129,6 +129,7 @@ class SparcFrameTest : public TypeTest {
 
   frames_target target_;
   std::optional<scoped_fake_thread> thread_;
+  std::optional<zektest::scoped_symbol_tables> tables_;
   std::unique_ptr<scoped_top_target> top_;
 };
 

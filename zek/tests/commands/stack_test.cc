@@ -487,9 +487,8 @@ TEST_F(StackTest, ArgumentsAndLocalsOfFunctions) {
   block *f1_body = symbols_->new_block(file.static_block, "", f1);
   f1->value.blk = f1_body;
   blocks_at_pc() = {f0_body, f1_body};
-  symtab_hook_ops ops = set_symtab_hook_ops({});
-  ops.block_at_pc = block_of_pc;
-  set_symtab_hook_ops(ops);
+  scoped_symbol_tables tables;
+  tables.blocks = block_of_pc;
   arg_source() = {6, false, 0};
 
   const struct {
