@@ -595,11 +595,9 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
 // the program cannot answer (the name cannot be placed in its memory)
 // leaves the name an ordinary one.
 bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block *b) {
-  uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_class;
-  if (lookup == nullptr) return false;
   uint64_t cls = 0;
   try {
-    cls = lookup(ps->arch(), name);
+    cls = objc_hooks().runtime_class(ps->arch(), name);
   } catch (zek_exception_error &) {
     return false;
   }

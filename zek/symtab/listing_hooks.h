@@ -27,8 +27,7 @@ class listing_interface {
   virtual bool symbols_loaded();
   // A location parsed from the head of *text (advanced past it) and
   // resolved in list mode against the defaults; the location decoder's.
-  virtual std::vector<symtab_and_line> decode_list_location(const char **text,
-                                                            symtab *default_file,
+  virtual std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                             int default_line);
   // Chooses a default file and line when none is current: main's, else
   // the last source file read.

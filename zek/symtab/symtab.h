@@ -97,8 +97,7 @@ class symbol_table_interface {
  public:
   virtual ~symbol_table_interface() = default;
   virtual block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
-  virtual block_symbol lookup_global_linkage_symbol(const char *name, const block *b,
-                                                    int domain);
+  virtual block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain);
   virtual block_symbol lookup_static_linkage_symbol(const char *name, int domain);
   virtual bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of);
   virtual bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc);

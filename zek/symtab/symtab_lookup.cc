@@ -396,8 +396,8 @@ block_symbol lookup_global_or_static_symbol(const char *name, int block_index, o
 block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
   return symbol_table_hooks().lookup_global_linkage_symbol(name, b, domain);
 }
-block_symbol symbol_table_interface::lookup_global_linkage_symbol(const char *name,
-                                                                  const block *b, int domain) {
+block_symbol symbol_table_interface::lookup_global_linkage_symbol(const char *name, const block *b,
+                                                                  int domain) {
   if (const block *global = block_global_scope(b))
     if (symbol *sym = lookup_symbol_in_block_matching(name, symbol_name_match_full, global, domain))
       return {sym, global};

@@ -75,5 +75,4 @@ const char *multiple_symbols_mode();
 // blocks, then the quick functions, then the same for static blocks.
 type *basic_transparent_type_lookup(const char *name);
 
-
 void _initialize_symtab();

@@ -182,8 +182,7 @@ class symtab_fake {
 
   // The fake's answers; the tables' other asks stay the loaded ones'.
   struct tables : symbol_table_interface {
-    block_symbol lookup_symbol_in_scope(const char *name, const block *scope,
-                                        int domain) override {
+    block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) override {
       return scope_lookup(name, scope, domain);
     }
     block_symbol lookup_global_linkage_symbol(const char *name, const block *b,
@@ -224,10 +223,10 @@ class scoped_symbol_tables final : public symbol_table_interface {
   std::function<bound_minimal_symbol(uint64_t pc)> minimal_symbols_at;
 
   block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) override {
-    return symbols ? symbols(name, scope, domain) : outer_.lookup_symbol_in_scope(name, scope, domain);
+    return symbols ? symbols(name, scope, domain)
+                   : outer_.lookup_symbol_in_scope(name, scope, domain);
   }
-  block_symbol lookup_global_linkage_symbol(const char *name, const block *b,
-                                            int domain) override {
+  block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) override {
     return outer_.lookup_global_linkage_symbol(name, b, domain);
   }
   block_symbol lookup_static_linkage_symbol(const char *name, int domain) override {
@@ -240,8 +239,7 @@ class scoped_symbol_tables final : public symbol_table_interface {
     return minimal_symbols_at ? minimal_symbols_at(pc) : outer_.minimal_symbol_at_pc(pc);
   }
   const block *selected_block() override { return outer_.selected_block(); }
-  void iterate_over_file_blocks(bool (*callback)(const block *b, void *data),
-                                void *data) override {
+  void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) override {
     outer_.iterate_over_file_blocks(callback, data);
   }
   const block *block_at_pc(uint64_t pc) override {

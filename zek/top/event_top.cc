@@ -474,12 +474,12 @@ void stop_watching_console_input() {
   }
 }
 
-// Installed at load: the floors beneath reach the console's input here.
 class console_input final : public console_input_interface {
   void disable_console_input() override { stop_watching_console_input(); }
   void reenable_console_input() override { watch_console_input_again(); }
   void reinstall_line_editor() override { ::reinstall_line_editor(); }
 };
+// Installed at load: the floors beneath reach the console's input here.
 const bool console_input_hooks_installed = [] {
   static console_input answers;
   install_hooks<console_input_interface>(answers);

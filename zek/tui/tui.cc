@@ -46,7 +46,8 @@ const char *term_text() {
 }
 
 void first_time_setup() {
-  const char *interp = installed_interface<tui_interpreter_interface>()->top_level_interpreter_name();
+  const char *interp =
+      installed_interface<tui_interpreter_interface>()->top_level_interpreter_name();
   if (!interp || std::strcmp(interp, "tui") != 0)
     raise_error("Cannot enable the TUI when the interpreter is '%s'", interp ? interp : "");
   if (!zek_stdout->is_terminal() || !isatty(STDOUT_FILENO))
