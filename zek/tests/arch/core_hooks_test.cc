@@ -17,6 +17,7 @@
 #include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/frame.h"
 #include "zek/lang/ada_tasks_hooks.h"
+#include "zek/lang/language.h"
 #include "zek/support/command_line.h"
 #include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/symfile.h"
@@ -224,6 +225,20 @@ TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
                        return std::string("made");
                      }),
        "unsupported: Compiling code is not supported by this build."},
+      {"a C compile instance",
+       with_defaults(std::type_identity<compile_language_interface>(),
+                     [] {
+                       c_language_defn.la_compile_instance();
+                       return std::string("made");
+                     }),
+       "error: Compiling code is not supported by this build."},
+      {"a C++ program",
+       with_defaults(std::type_identity<compile_language_interface>(),
+                     [] {
+                       cplus_language_defn.la_compile_program(nullptr, "1", nullptr, nullptr, 0);
+                       return std::string("made");
+                     }),
+       "error: Compiling code is not supported by this build."},
       {"a type by name",
        with_defaults(std::type_identity<type_lookup_interface>(),
                      [&] {
