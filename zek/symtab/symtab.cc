@@ -14,7 +14,6 @@
 #include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
-#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
@@ -282,33 +281,27 @@ unsigned lookup_name_info::search_name_hash(language lang) const {
   return m_hash[index];
 }
 
-// Address queries: the fake or future symbol tables fill the hooks.
-namespace {
-symbol_address_hooks &address_hooks() {
-  static symbol_address_hooks hooks;
-  return hooks;
+// Address queries: the loaded object files answer unless a test installs
+// its own.
+symbol_address_interface &symbol_address_hooks() {
+  return *installed_interface<symbol_address_interface>();
 }
 
-const session_snapshot_registration address_hooks_reset(address_hooks());
-}  // namespace
-
-symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks) {
-  symbol_address_hooks old = address_hooks();
-  address_hooks() = hooks;
-  return old;
+bound_minimal_symbol symbol_address_interface::minimal_symbol_at_pc_in_section(
+    uint64_t pc, obj_section *section) {
+  return minimal_symbol_at_pc_in_section_preferring(pc, section, PREFER_TEXT);
 }
-
 bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section) {
-  auto fn = address_hooks().minimal_symbol_at_pc_in_section;
-  return fn ? fn(pc, section)
-            : minimal_symbol_at_pc_in_section_preferring(pc, section, PREFER_TEXT);
+  return symbol_address_hooks().minimal_symbol_at_pc_in_section(pc, section);
 }
-obj_section *find_pc_section(uint64_t pc) {
-  auto fn = address_hooks().find_pc_section;
-  return fn ? fn(pc) : find_pc_section_in_map(pc);
+obj_section *symbol_address_interface::find_pc_section(uint64_t pc) {
+  return find_pc_section_in_map(pc);
 }
+obj_section *find_pc_section(uint64_t pc) { return symbol_address_hooks().find_pc_section(pc); }
 std::vector<obj_section *> program_space_sections() {
-  if (auto fn = address_hooks().program_space_sections) return fn();
+  return symbol_address_hooks().program_space_sections();
+}
+std::vector<obj_section *> symbol_address_interface::program_space_sections() {
   std::vector<obj_section *> out;
   for (objfile *of : current_program_space()->objfiles) {
     if (of->separate_debug_objfile_backlink) continue;
@@ -317,10 +310,10 @@ std::vector<obj_section *> program_space_sections() {
   }
   return out;
 }
-int program_space_objfile_count() {
-  if (auto fn = address_hooks().program_space_objfile_count) return fn();
+int symbol_address_interface::program_space_objfile_count() {
   return static_cast<int>(current_program_space()->objfiles.size());
 }
+int program_space_objfile_count() { return symbol_address_hooks().program_space_objfile_count(); }
 bool any_objfile_has_full_symbols() {
   for (objfile *of : current_program_space()->objfiles)
     if (objfile_has_compunits(of)) return true;

@@ -4,8 +4,8 @@
 // through zek/arch/symbol_lookup.h, which this floor answers.
 // Minimal symbols and sections come from the loaded objfiles; until full
 // symbol tables load nothing creates symbols and those lookups find none.
-// Tests install fake tables over the symbol_table_interface and
-// set_symbol_address_hooks, which take precedence.
+// Tests install fake tables over the symbol_table_interface and the
+// symbol_address_interface, which take precedence.
 #pragma once
 
 #include <cstddef>
@@ -130,18 +130,19 @@ int objfile_section_holding(objfile *of, uint64_t address);
 // Reads FILE as the main symbol file (FLAGS: symfile_add_flags).
 void load_main_symbol_file(const char *file, int flags);
 
-// Address lookups.  A null hook finds nothing (no symbols are loaded);
-// tests and the symbol tables fill them.
-struct symbol_address_hooks {
-  bound_minimal_symbol (*minimal_symbol_at_pc_in_section)(uint64_t pc,
-                                                          obj_section *section) = nullptr;
-  obj_section *(*find_pc_section)(uint64_t pc) = nullptr;
+// Address lookups as the loaded object files answer them; tests install
+// their own over them.
+class symbol_address_interface {
+ public:
+  virtual ~symbol_address_interface() = default;
+  virtual bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section);
+  virtual obj_section *find_pc_section(uint64_t pc);
   // Every section of every object file of the current program space
   // (separate debug files skipped), and how many object files there are.
-  std::vector<obj_section *> (*program_space_sections)() = nullptr;
-  int (*program_space_objfile_count)() = nullptr;
+  virtual std::vector<obj_section *> program_space_sections();
+  virtual int program_space_objfile_count();
 };
-symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks);
+symbol_address_interface &symbol_address_hooks();
 
 // The best minimal symbol at or before the pc in the section (any section
 // when null).

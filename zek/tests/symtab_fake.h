@@ -263,4 +263,32 @@ class scoped_symbol_tables final : public symbol_table_interface {
   scoped_hooks<symbol_table_interface> installed_{*this};
 };
 
+// Answers a test gives for some of the address lookups, over the
+// installed ones (which answer the rest) for its scope.
+class scoped_symbol_addresses final : public symbol_address_interface {
+ public:
+  std::function<bound_minimal_symbol(uint64_t pc, obj_section *section)> symbols_at;
+  std::function<obj_section *(uint64_t pc)> sections_at;
+  std::function<std::vector<obj_section *>()> sections;
+  std::function<int()> objfile_count;
+
+  bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section) override {
+    return symbols_at ? symbols_at(pc, section)
+                      : outer_.minimal_symbol_at_pc_in_section(pc, section);
+  }
+  obj_section *find_pc_section(uint64_t pc) override {
+    return sections_at ? sections_at(pc) : outer_.find_pc_section(pc);
+  }
+  std::vector<obj_section *> program_space_sections() override {
+    return sections ? sections() : outer_.program_space_sections();
+  }
+  int program_space_objfile_count() override {
+    return objfile_count ? objfile_count() : outer_.program_space_objfile_count();
+  }
+
+ private:
+  symbol_address_interface &outer_ = symbol_address_hooks();
+  scoped_hooks<symbol_address_interface> installed_{*this};
+};
+
 }  // namespace zektest

@@ -29,6 +29,7 @@
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
 #include "zek/tui/tui_source.h"
@@ -60,9 +61,8 @@ class DisasmTest : public TypeTest {
     add_command("disassemble", class_data, disassemble_command, "Disassemble.", &cli_lists.cmdlist);
     add_command("list", class_files, list_command, "List.", &cli_lists.cmdlist);
     add_command("edit", class_files, edit_command, "Edit.", &cli_lists.cmdlist);
-    symbol_address_hooks hooks;
-    hooks.minimal_symbol_at_pc_in_section = symbol_at;
-    set_symbol_address_hooks(hooks);
+    addresses_.emplace();
+    addresses_->symbols_at = symbol_at;
     top_ = std::make_unique<scoped_top_target>(&mem_);
     mem_.put_words(0x1000, {0x9de3bf98,    // save  %sp, -104, %sp
                             0x40000003,    // call  0x1010
@@ -95,6 +95,7 @@ class DisasmTest : public TypeTest {
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
   std::unique_ptr<cli_ui_out> builder_;
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 struct listing_case {
@@ -258,9 +259,8 @@ bound_minimal_symbol step_symbol_at(uint64_t pc, obj_section *) {
 }
 
 TEST_F(DisasmTest, TextWindowStepsBackFromTheNearestSymbolBefore) {
-  symbol_address_hooks hooks;
-  hooks.minimal_symbol_at_pc_in_section = step_symbol_at;
-  set_symbol_address_hooks(hooks);
+  zektest::scoped_symbol_addresses addresses;
+  addresses.symbols_at = step_symbol_at;
   for (uint64_t a = 0x1000; a < 0x1040; a += 4) mem_.put_words(a, {0x01000000});  // nop
   for (uint64_t a = 0x3000; a < 0x3010; a += 4) mem_.put_words(a, {0x01000000});
   struct step_case {

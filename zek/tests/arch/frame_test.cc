@@ -819,19 +819,19 @@ class PartialFunction : public FrameTest, public ::testing::WithParamInterface<p
     tables_->compunits = [](uint64_t pc) {
       return pc < 0x1000 ? reinterpret_cast<compunit_symtab *>(1) : nullptr;
     };
-    symbol_address_hooks hooks;
-    hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
+    addresses_.emplace();
+    addresses_->sections_at = [](uint64_t pc) -> obj_section * {
       return pc >= text.addr && pc < text.endaddr ? &text : nullptr;
     };
-    hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
+    addresses_->symbols_at = [](uint64_t pc, obj_section *) {
       minimal_symbol *m = pc >= 0x1f00  ? &stray_sym
                           : pc >= 0x500 ? &far_sym
                           : pc >= 0x300 ? &near_sym
                                         : nullptr;
       return bound_minimal_symbol{m, nullptr};
     };
-    set_symbol_address_hooks(hooks);
   }
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 TEST_P(PartialFunction, NameAndRange) {
