@@ -16,10 +16,11 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/tests/thread_fake.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/test_target.h"
+#include "zek/tests/thread_fake.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -113,18 +114,14 @@ void set_up_once() {
   static image_target target;
   static scoped_top_target top(&target);
   static zektest::scoped_fake_thread thread;
-  symbol_address_hooks hooks;
-  hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
+  static zektest::scoped_symbol_addresses addresses;
+  addresses.sections_at = [](uint64_t pc) -> obj_section * {
     fuzz_state &s = state();
     return pc >= s.text.addr && pc < s.text.endaddr ? &s.text : nullptr;
   };
-  hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
-    return function_at(pc);
-  };
-  set_symbol_address_hooks(hooks);
-  symtab_hook_ops ops;
-  ops.minimal_symbol_at_pc = function_at;
-  set_symtab_hook_ops(ops);
+  addresses.symbols_at = [](uint64_t pc, obj_section *) { return function_at(pc); };
+  static zektest::scoped_symbol_tables tables;
+  tables.minimal_symbols_at = function_at;
 }
 
 }  // namespace

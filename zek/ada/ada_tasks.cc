@@ -652,24 +652,29 @@ void _initialize_ada_tasks() {
   ada_tasks_install_hooks();
 }
 
-void ada_tasks_install_hooks() {
-  ada_tasks_hook_record hooks;
-  hooks.control_block_check = ada_tasks_read_tcb_types;
-  hooks.task_number_valid = ada_task_number_valid;
-  hooks.task_number_of_ptid = [](ptid_t ptid) {
+namespace {
+class ada_task_answers final : public ada_tasks_interface {
+  const char *control_block_check() override { return ada_tasks_read_tcb_types(); }
+  bool task_number_valid(int number) override { return ada_task_number_valid(number); }
+  int task_number_of_ptid(ptid_t ptid) override {
     thread_info *thread = thread_by_ptid(ptid);
     return thread ? ada_get_task_number(thread) : 0;
-  };
-  hooks.task_list = []() -> std::vector<ada_task_info> * {
+  }
+  std::vector<ada_task_info> *task_list() override {
     std::vector<ada_task_info> &list = hooked_task_list();
     list.clear();
     try {
-      for (ada_task_entry &e : task_list()) list.push_back({e.ptid, e.state, e.base_cpu});
+      for (ada_task_entry &e : ::task_list()) list.push_back({e.ptid, e.state, e.base_cpu});
     } catch (const zek_exception_error &) {
     }
     return &list;
-  };
-  set_ada_tasks_hooks(hooks);
+  }
+};
+}  // namespace
+
+void ada_tasks_install_hooks() {
+  static ada_task_answers answers;
+  install_hooks<ada_tasks_interface>(answers);
 }
 
 namespace {

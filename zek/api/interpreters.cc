@@ -149,9 +149,13 @@ interp *command_or_current_interpreter() {
   return s.command_interpreter ? s.command_interpreter : s.current_interpreter;
 }
 
+class command_interpreter final : public command_interpreter_interface {
+  interp *interp_for_current_command() override { return command_or_current_interpreter(); }
+};
 // Installed at load: a command's interpreter is asked for from beneath.
 const bool command_interpreter_hook_installed = [] {
-  command_line_hooks().interp_for_current_command = command_or_current_interpreter;
+  static command_interpreter answers;
+  install_hooks<command_interpreter_interface>(answers);
   return true;
 }();
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "zek/arch/arch.h"
+#include "zek/support/installed_interface.h"
 #include "zeksupport/tdesc.h"
 
 struct inferior;
@@ -82,12 +83,14 @@ const target_desc *read_description_string(const char *text);
 
 // What finding a description asks of the target stack, which installs it:
 // the text of an available-features annex of the top target, ending in a
-// null byte (none when it has none), and the top target's own description.
-struct tdesc_target_hooks {
-  std::optional<std::vector<char>> (*read_features)(const char *annex) = nullptr;
-  const target_desc *(*read_description)() = nullptr;
+// null byte (none when it has none), and the top target's own description
+// (none by default).
+class tdesc_target_interface {
+ public:
+  virtual ~tdesc_target_interface() = default;
+  virtual std::optional<std::vector<char>> read_features(const char *annex);
+  virtual const target_desc *read_description();
 };
-void set_tdesc_target_hooks(const tdesc_target_hooks &hooks);
 // The top target's "target.xml" and the documents it includes; the top
 // target's own description.  Both none without the hooks.
 const target_desc *target_read_description_xml();

@@ -354,10 +354,7 @@ const target_desc *read_description_string(const char *text) {
 
 namespace {
 
-tdesc_target_hooks &target_hooks() {
-  static tdesc_target_hooks hooks;
-  return hooks;
-}
+tdesc_target_interface &target_hooks() { return *installed_interface<tdesc_target_interface>(); }
 
 std::optional<std::vector<char>> fetch_feature_from_target(const char *href, void *) {
   return target_hooks().read_features(href);
@@ -365,15 +362,15 @@ std::optional<std::vector<char>> fetch_feature_from_target(const char *href, voi
 
 }  // namespace
 
-void set_tdesc_target_hooks(const tdesc_target_hooks &hooks) { target_hooks() = hooks; }
+std::optional<std::vector<char>> tdesc_target_interface::read_features(const char *) {
+  return std::nullopt;
+}
+const target_desc *tdesc_target_interface::read_description() { return nullptr; }
 
 const target_desc *target_read_description_xml() {
-  if (target_hooks().read_features == nullptr) return nullptr;
   std::optional<std::vector<char>> text = target_hooks().read_features("target.xml");
   if (!text) return nullptr;
   return parse_description_xml(text->data(), fetch_feature_from_target, nullptr);
 }
 
-const target_desc *top_target_read_description() {
-  return target_hooks().read_description != nullptr ? target_hooks().read_description() : nullptr;
-}
+const target_desc *top_target_read_description() { return target_hooks().read_description(); }

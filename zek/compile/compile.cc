@@ -27,6 +27,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_hooks.h"
 #include "zek/cli/completer.h"
+#include "zek/compile/compile_cplus.h"
 #include "zek/compile/compile_loc2c.h"
 #include "zek/compile/compile_object_load.h"
 #include "zek/compile/compile_program.h"
@@ -547,7 +548,18 @@ void _initialize_compile() {
     void eval_compile_block(command_line *block) override { ::eval_compile_block(block); }
   } compile_answers;
   install_hooks<compile_block_interface>(compile_answers);
-  compile_language_hook_record().c_instance = c_get_compile_context;
-  compile_language_hook_record().c_program = c_compile_program;
+  static class : public compile_language_interface {
+    compile_instance *c_instance() override { return c_get_compile_context(); }
+    char *c_program(compile_instance *inst, const char *input, zekarch *arch,
+                    const block *expr_block, uint64_t expr_pc) override {
+      return c_compile_program(inst, input, arch, expr_block, expr_pc);
+    }
+    compile_instance *cplus_instance() override { return cplus_get_compile_context(); }
+    char *cplus_program(compile_instance *inst, const char *input, zekarch *arch,
+                        const block *expr_block, uint64_t expr_pc) override {
+      return cplus_compile_program(inst, input, arch, expr_block, expr_pc);
+    }
+  } language_answers;
+  install_hooks<compile_language_interface>(language_answers);
   install_compile_loc_hooks();
 }

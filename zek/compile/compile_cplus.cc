@@ -806,6 +806,4 @@ void _initialize_compile_cplus_types() {
                               "When enabled debugging messages are printed about definition "
                               "scopes during\nC++ type conversion for the compile commands.",
                               nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
-  compile_language_hook_record().cplus_instance = cplus_get_compile_context;
-  compile_language_hook_record().cplus_program = cplus_compile_program;
 }

@@ -569,7 +569,25 @@ void dwarf_bounds_to_c(string_file *stream, const char *result_name, const dynam
             start, end, nullptr, per_cu, false, 0);
 }
 
+namespace {
+class location_translator final : public compile_location_interface {
+  void expr_to_c(string_file *stream, const char *result_name, symbol *sym, CORE_ADDR pc,
+                 zekarch *arch, std::vector<bool> *registers_used, unsigned addr_size,
+                 const zek_byte *start, const zek_byte *end, dwarf2_per_cu_data *per_cu) override {
+    dwarf_expr_to_c(stream, result_name, sym, pc, arch, registers_used, addr_size, start, end,
+                    per_cu);
+  }
+  void bounds_to_c(string_file *stream, const char *result_name, const dynamic_prop *prop,
+                   symbol *sym, CORE_ADDR pc, zekarch *arch, std::vector<bool> *registers_used,
+                   unsigned addr_size, const zek_byte *start, const zek_byte *end,
+                   dwarf2_per_cu_data *per_cu) override {
+    dwarf_bounds_to_c(stream, result_name, prop, sym, pc, arch, registers_used, addr_size, start,
+                      end, per_cu);
+  }
+};
+}  // namespace
+
 void install_compile_loc_hooks() {
-  compile_loc_hook_record().expr_to_c = dwarf_expr_to_c;
-  compile_loc_hook_record().bounds_to_c = dwarf_bounds_to_c;
+  static location_translator answers;
+  install_hooks<compile_location_interface>(answers);
 }

@@ -884,12 +884,12 @@ void c_parser::emit_qualified_name(type *scope_type, const char *type_text, int 
 // An Objective-C message: "[" receiver (an expression or a class name),
 // then the selector's parts with their arguments, then "]".
 void c_parser::parse_objc_message() {
-  const objc_parse_hooks &hooks = objc_hooks();
-  if (hooks.selector_begin == nullptr) syntax_error();
+  objc_support_interface &hooks = objc_hooks();
+  if (!hooks.parses_messages()) syntax_error();
   advance();  // OBJC_LBRAC
   if (tok == TYPENAME) {
     std::string name(val.ptr, val.length);
-    uint64_t cls = hooks.runtime_class ? hooks.runtime_class(ps->arch(), name.c_str()) : 0;
+    uint64_t cls = hooks.runtime_class(ps->arch(), name.c_str());
     if (cls == 0) raise_error("%s is not an ObjC Class", name.c_str());
     emit_opcode(ps, OP_LONG);
     emit_type(ps, arch_builtin_types(ps->arch())->bt_int);

@@ -145,13 +145,9 @@ bool is_cast_operator(const char *token, int len) {
 // language or a typedef the lookup hooks know.
 type *type_of_type_name(parser_state *ps, const char *name, const block *b) {
   if (type *t = language_primitive_type_by_name(ps->language(), ps->arch(), name)) return t;
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  if (hooks.lookup_symbol_type) {
-    bool is_typedef = false;
-    type *t = hooks.lookup_symbol_type(name, b, VAR_DOMAIN, &is_typedef);
-    if (t && is_typedef) return t;
-  }
-  return nullptr;
+  bool is_typedef = false;
+  type *t = current_type_lookup_hooks().lookup_symbol_type(name, b, VAR_DOMAIN, &is_typedef);
+  return t && is_typedef ? t : nullptr;
 }
 
 }  // namespace
@@ -633,11 +629,9 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
 // the program cannot answer (the name cannot be placed in its memory)
 // leaves the name an ordinary one.
 bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block *b) {
-  uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_class;
-  if (lookup == nullptr) return false;
   uint64_t cls = 0;
   try {
-    cls = lookup(ps->arch(), name);
+    cls = objc_hooks().runtime_class(ps->arch(), name);
   } catch (zek_exception_error &) {
     return false;
   }

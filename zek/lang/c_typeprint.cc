@@ -330,14 +330,13 @@ bool needs_access_labels(type *t) {
 
 void print_template_args(const type_print_options *flags, type *t, ui_file *stream) {
   if (flags->raw || !HAVE_CPLUS_STRUCT(t)) return;
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  if (hooks.symbol_is_typedef == nullptr || hooks.symbol_type == nullptr) return;
+  type_lookup_interface &hooks = current_type_lookup_hooks();
   cplus_struct_info *c = TYPE_CPLUS_SPECIFIC(t);
   bool first = true;
   for (unsigned i = 0; i < c->n_template_arguments; ++i) {
     symbol *sym = c->template_arguments[i];
     if (!hooks.symbol_is_typedef(sym)) continue;
-    const char *name = hooks.symbol_linkage_name ? hooks.symbol_linkage_name(sym) : "";
+    const char *name = hooks.symbol_linkage_name(sym);
     if (first) {
       mark_wrap_point("    ");
       printf_paged(stream, "[with %s = ", name);
@@ -810,13 +809,12 @@ void c_typedef_printer(type *t, symbol *new_symbol, ui_file *stream) {
   t = check_typedef(t);
   puts_paged("typedef ", stream);
   print_type_current_language(t, "", stream, -1);
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  type *sym_type = hooks.symbol_type ? hooks.symbol_type(new_symbol) : nullptr;
-  const char *linkage = hooks.symbol_linkage_name ? hooks.symbol_linkage_name(new_symbol) : nullptr;
+  type_lookup_interface &hooks = current_type_lookup_hooks();
+  type *sym_type = hooks.symbol_type(new_symbol);
+  const char *linkage = hooks.symbol_linkage_name(new_symbol);
   if (sym_type == nullptr || TYPE_NAME(sym_type) == nullptr || linkage == nullptr ||
       std::strcmp(TYPE_NAME(sym_type), linkage) != 0 || TYPE_CODE(sym_type) == TYPE_CODE_TYPEDEF) {
-    const char *print_name =
-        hooks.symbol_print_name ? hooks.symbol_print_name(new_symbol) : linkage;
+    const char *print_name = hooks.symbol_print_name(new_symbol);
     printf_paged(stream, " %s", print_name ? print_name : "");
   }
   puts_paged(";", stream);

@@ -240,8 +240,7 @@ type *transparent_type_in_scopes(const char *name, const char *scope, size_t len
     if (type *found = transparent_type_in_scopes(name, scope, scope_length + 2)) return found;
   }
   std::string whole = std::string(scope, scope_length) + "::" + name;
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  return hooks.find_transparent_type ? hooks.find_transparent_type(whole.c_str()) : nullptr;
+  return current_type_lookup_hooks().find_transparent_type(whole.c_str());
 }
 
 void maint_namespace_removed(const char *, int) {
@@ -356,9 +355,7 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
 }
 
 type *cxx_find_transparent_type(const char *name) {
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  if (hooks.find_transparent_type)
-    if (type *t = hooks.find_transparent_type(name)) return t;
+  if (type *t = current_type_lookup_hooks().find_transparent_type(name)) return t;
   const block *b = symbol_lookups().get_selected_block();
   if (b == nullptr) return nullptr;
   const char *scope = block_namespace_scope(b);

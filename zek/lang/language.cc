@@ -87,8 +87,7 @@ const char *const ada_suffixes[] = {".adb", ".ads", ".a", ".ada", ".dg", nullptr
 }  // namespace
 
 type *default_transparent_type_lookup(const char *name) {
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  return hooks.find_transparent_type ? hooks.find_transparent_type(name) : nullptr;
+  return current_type_lookup_hooks().find_transparent_type(name);
 }
 
 const operator_print_entry empty_op_print_tab[] = {{nullptr, OP_NULL, prec_none, 0}};
@@ -134,37 +133,39 @@ const language_defn auto_language_defn = {
     .la_string_type_test = default_string_type_test,
 };
 
-compile_language_hooks &compile_language_hook_record() {
-  static compile_language_hooks hooks;
-  return hooks;
+compile_instance *compile_language_interface::c_instance() {
+  raise_not_supported("Compiling code");
+}
+char *compile_language_interface::c_program(compile_instance *, const char *, zekarch *,
+                                            const block *, uint64_t) {
+  raise_not_supported("Compiling code");
+}
+compile_instance *compile_language_interface::cplus_instance() {
+  raise_not_supported("Compiling code");
+}
+char *compile_language_interface::cplus_program(compile_instance *, const char *, zekarch *,
+                                                const block *, uint64_t) {
+  raise_not_supported("Compiling code");
 }
 
 namespace {
 
-compile_instance *c_compile_instance() {
-  if (compile_language_hook_record().c_instance == nullptr)
-    raise_error("Compiling code is not supported by this build.");
-  return compile_language_hook_record().c_instance();
+compile_language_interface &compiler() {
+  return *installed_interface<compile_language_interface>();
 }
+
+compile_instance *c_compile_instance() { return compiler().c_instance(); }
 
 char *c_compile_program(compile_instance *inst, const char *input, zekarch *arch,
                         const block *expr_block, uint64_t expr_pc) {
-  if (compile_language_hook_record().c_program == nullptr)
-    raise_error("Compiling code is not supported by this build.");
-  return compile_language_hook_record().c_program(inst, input, arch, expr_block, expr_pc);
+  return compiler().c_program(inst, input, arch, expr_block, expr_pc);
 }
 
-compile_instance *cplus_compile_instance() {
-  if (compile_language_hook_record().cplus_instance == nullptr)
-    raise_error("Compiling code is not supported by this build.");
-  return compile_language_hook_record().cplus_instance();
-}
+compile_instance *cplus_compile_instance() { return compiler().cplus_instance(); }
 
 char *cplus_compile_program(compile_instance *inst, const char *input, zekarch *arch,
                             const block *expr_block, uint64_t expr_pc) {
-  if (compile_language_hook_record().cplus_program == nullptr)
-    raise_error("Compiling code is not supported by this build.");
-  return compile_language_hook_record().cplus_program(inst, input, arch, expr_block, expr_pc);
+  return compiler().cplus_program(inst, input, arch, expr_block, expr_pc);
 }
 
 // The operations all six C-family records share, put over a record's own

@@ -10,6 +10,7 @@
 
 #include "zeksupport/attributes.h"
 #include "zeksupport/language_code.h"
+#include "zek/support/installed_interface.h"
 #include "zek/types/language_record.h"
 
 extern const language_defn unknown_language_defn, auto_language_defn, c_language_defn,
@@ -23,17 +24,18 @@ extern const language_defn *const language_table[nr_languages];
 void install_language_record(const language_defn *record);
 
 // The compile feature's instances and programs for C and C++ (compile,
-// above this floor, installs them at load); until then the languages' hooks
-// raise "Compiling code is not supported by this build.".
-struct compile_language_hooks {
-  compile_instance *(*c_instance)() = nullptr;
-  char *(*c_program)(compile_instance *inst, const char *input, zekarch *arch,
-                     const block *expr_block, uint64_t expr_pc) = nullptr;
-  compile_instance *(*cplus_instance)() = nullptr;
-  char *(*cplus_program)(compile_instance *inst, const char *input, zekarch *arch,
-                         const block *expr_block, uint64_t expr_pc) = nullptr;
+// above this floor, installs them at initialisation); until then each
+// raises "Compiling code is not supported by this build.".
+class compile_language_interface {
+ public:
+  virtual ~compile_language_interface() = default;
+  virtual compile_instance *c_instance();
+  virtual char *c_program(compile_instance *inst, const char *input, zekarch *arch,
+                          const block *expr_block, uint64_t expr_pc);
+  virtual compile_instance *cplus_instance();
+  virtual char *cplus_program(compile_instance *inst, const char *input, zekarch *arch,
+                              const block *expr_block, uint64_t expr_pc);
 };
-compile_language_hooks &compile_language_hook_record();
 
 extern const char lang_frame_mismatch_warn[];
 

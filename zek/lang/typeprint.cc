@@ -118,13 +118,12 @@ void typedef_hash_add_class(typedef_hash *table, type *t) {
 
 void typedef_hash_add_template_parameters(typedef_hash *table, type *t) {
   if (!HAVE_CPLUS_STRUCT(t)) return;
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  if (hooks.symbol_is_typedef == nullptr || hooks.symbol_type == nullptr) return;
+  type_lookup_interface &hooks = current_type_lookup_hooks();
   cplus_struct_info *c = TYPE_CPLUS_SPECIFIC(t);
   for (unsigned i = 0; i < c->n_template_arguments; ++i) {
     symbol *sym = c->template_arguments[i];
     if (!hooks.symbol_is_typedef(sym)) continue;
-    const char *name = hooks.symbol_linkage_name ? hooks.symbol_linkage_name(sym) : nullptr;
+    const char *name = hooks.symbol_linkage_name(sym);
     class_decl_field *e = table->new_entry(name, hooks.symbol_type(sym));
     table->add(e);
   }

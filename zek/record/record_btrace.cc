@@ -1403,7 +1403,12 @@ void _initialize_record_btrace() {
   if (done) return;
   done = true;
   reset_conf(state().conf);
-  set_btrace_record_hooks({record_btrace_push_target, record_btrace_adopt_thread});
+  static class : public btrace_recorder_interface {
+    void reopen_at_connection(remote_target &remote) override {
+      reopen_btrace_at_connection(remote, record_btrace_push_target, record_btrace_adopt_thread);
+    }
+  } recorder;
+  install_hooks<btrace_recorder_interface>(recorder);
   install_record_script_hooks();
   _initialize_btrace_maint();
   register_target_type(btrace_identity, record_btrace_open);

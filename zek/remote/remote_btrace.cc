@@ -193,19 +193,8 @@ void reopen_btrace_at_connection(
   }
 }
 
-namespace {
-
-btrace_record_hooks &record_hooks() {
-  static btrace_record_hooks hooks;
-  return hooks;
-}
-
-}  // namespace
-
-void set_btrace_record_hooks(const btrace_record_hooks &hooks) { record_hooks() = hooks; }
+void btrace_recorder_interface::reopen_at_connection(remote_target &) {}
 
 void reopen_btrace_for_record(remote_target &remote) {
-  btrace_record_hooks hooks = record_hooks();
-  if (hooks.push == nullptr || hooks.adopt == nullptr) return;
-  reopen_btrace_at_connection(remote, hooks.push, hooks.adopt);
+  installed_interface<btrace_recorder_interface>()->reopen_at_connection(remote);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "zek/support/installed_interface.h"
 #include "zek/target/btrace_data.h"
 #include "zek/remote/remote.h"
 
@@ -18,13 +19,13 @@ void reopen_btrace_at_connection(
     remote_target &remote, const std::function<void()> &push_recorder,
     const std::function<void(thread_info *, btrace_target_info *)> &adopt);
 
-// What the branch-trace record layer installs at load: its target's push
-// and the hand-over of a thread's record.  Unset, a stub's tracing at
-// connection time is left alone.
-struct btrace_record_hooks {
-  void (*push)() = nullptr;
-  void (*adopt)(thread_info *, btrace_target_info *) = nullptr;
+// What the branch-trace record layer installs at initialisation: taking
+// over a stub's tracing at connection time (its target pushed, each
+// thread handed its record).  The default leaves the tracing alone.
+class btrace_recorder_interface {
+ public:
+  virtual ~btrace_recorder_interface() = default;
+  virtual void reopen_at_connection(remote_target &remote);
 };
-void set_btrace_record_hooks(const btrace_record_hooks &hooks);
-// The connection-time take-over through the installed hooks.
+// The connection-time take-over through the installed answers.
 void reopen_btrace_for_record(remote_target &remote);

@@ -124,17 +124,20 @@ void scoped_command_repeat_arguments::apply(const char *line, const char *args) 
 // ---------------------------------------------------------------------------
 // What the top level answers.
 
-command_line_hook_record &command_line_hooks() {
-  static command_line_hook_record hooks;
-  return hooks;
+void command_runner_interface::execute_command(const char *, int) {}
+const char *command_reader_interface::read_command_line(const char *, const char *) {
+  return nullptr;
 }
+void console_input_interface::disable_console_input() {}
+void console_input_interface::reenable_console_input() {}
+void console_input_interface::reinstall_line_editor() {}
+interp *command_interpreter_interface::interp_for_current_command() { return nullptr; }
 
 void execute_command(const char *line, int from_tty) {
   // What the command deletes stays allocated until the walks it started end.
   scoped_deferred_release keep_deleted;
-  if (command_line_hooks().execute_command) command_line_hooks().execute_command(line, from_tty);
+  installed_interface<command_runner_interface>()->execute_command(line, from_tty);
 }
-
 void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
   batch_mode_scope batch;
   ui *u = current_ui;
@@ -159,24 +162,23 @@ std::string execute_command_capture_string(const char *line, int from_tty, bool 
 }
 
 const char *read_command_line(const char *prompt, const char *annotation_suffix) {
-  if (!command_line_hooks().read_command_line) return nullptr;
   secondary_prompt_scope nested;
-  return command_line_hooks().read_command_line(prompt, annotation_suffix);
+  return installed_interface<command_reader_interface>()->read_command_line(prompt,
+                                                                            annotation_suffix);
 }
 
 interp *interp_for_current_command() {
-  if (!command_line_hooks().interp_for_current_command) return nullptr;
-  return command_line_hooks().interp_for_current_command();
+  return installed_interface<command_interpreter_interface>()->interp_for_current_command();
 }
 
 void disable_console_input() {
-  if (command_line_hooks().disable_console_input) command_line_hooks().disable_console_input();
+  installed_interface<console_input_interface>()->disable_console_input();
 }
 
 void reenable_console_input() {
-  if (command_line_hooks().reenable_console_input) command_line_hooks().reenable_console_input();
+  installed_interface<console_input_interface>()->reenable_console_input();
 }
 
 void zek_rl_callback_handler_reinstall() {
-  if (command_line_hooks().reinstall_line_editor) command_line_hooks().reinstall_line_editor();
+  installed_interface<console_input_interface>()->reinstall_line_editor();
 }

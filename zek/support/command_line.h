@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "zek/support/installed_interface.h"
+
 class interp;
 class ui_file;
 
@@ -74,18 +76,38 @@ void reenable_console_input();
 // The line editor's handler installed again when it is not.
 void zek_rl_callback_handler_reinstall();
 
-struct command_line_hook_record {
-  // Runs the line (top/top); nothing runs.
-  void (*execute_command)(const char *line, int from_tty) = nullptr;
-  // Reads a line from the current UI (top/command_input); end of input.
-  const char *(*read_command_line)(const char *prompt, const char *annotation_suffix) = nullptr;
-  // The interpreter of the current command (top/interps); none.
-  interp *(*interp_for_current_command)() = nullptr;
-  // The console's input watch (top/event_top); nothing.
-  void (*disable_console_input)() = nullptr;
-  void (*reenable_console_input)() = nullptr;
-  void (*reinstall_line_editor)() = nullptr;
+// What the top level answers, each installed once at load by the module
+// that answers it; until then each falls back as its comment says.
+
+// Runs a line (top/top); the default runs nothing.
+class command_runner_interface {
+ public:
+  virtual ~command_runner_interface() = default;
+  virtual void execute_command(const char *line, int from_tty);
 };
 
-// The installed hooks (one record for the process; main thread only).
-command_line_hook_record &command_line_hooks();
+// Reads a line from the current UI (top/command_input); the default is at
+// the end of input.
+class command_reader_interface {
+ public:
+  virtual ~command_reader_interface() = default;
+  virtual const char *read_command_line(const char *prompt, const char *annotation_suffix);
+};
+
+// The console's input watch and line editor (top/event_top); the defaults
+// do nothing.
+class console_input_interface {
+ public:
+  virtual ~console_input_interface() = default;
+  virtual void disable_console_input();
+  virtual void reenable_console_input();
+  virtual void reinstall_line_editor();
+};
+
+// The interpreter of the current command (api/interpreters); the default
+// is none.
+class command_interpreter_interface {
+ public:
+  virtual ~command_interpreter_interface() = default;
+  virtual interp *interp_for_current_command();
+};

@@ -1,44 +1,35 @@
 // List-mode locations through the location decoder, and line tables, each
-// behind a hook that tests may install.
+// behind an interface that tests may install.
 #include "zek/symtab/listing_hooks.h"
 
-#include "zek/support/session_reset.h"
 #include "zek/symtab/symtab_hooks.h"
-#include "zeksupport/errors.h"
 
-namespace {
+bool listing_interface::symbols_loaded() { return false; }
 
-listing_hook_record &hooks() {
-  static listing_hook_record h;
-  return h;
+std::vector<symtab_and_line> listing_interface::decode_list_location(const char **text,
+                                                                     symtab *default_file,
+                                                                     int default_line) {
+  return list_location_hooks().decode_list_location(text, default_file, default_line);
 }
 
-const session_snapshot_registration hooks_reset(hooks());
+const linetable *listing_interface::linetable_of(symtab *st) { return st->lines; }
 
-}  // namespace
-
-listing_hook_record set_listing_hooks(const listing_hook_record &h) {
-  listing_hook_record old = hooks();
-  hooks() = h;
-  return old;
+symtab_and_line listing_interface::line_at_pc(uint64_t pc, int notcurrent) {
+  return find_line_at_pc_in_section(pc, nullptr, notcurrent);
 }
 
-const listing_hook_record &listing_hooks() { return hooks(); }
+listing_interface &listing_hooks() { return *installed_interface<listing_interface>(); }
 
 std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                   int default_line) {
-  if (!hooks().decode_list_location) {
-    return list_location_hooks().decode_list_location(text, default_file, default_line);
-  }
-  return hooks().decode_list_location(text, default_file, default_line);
+  return listing_hooks().decode_list_location(text, default_file, default_line);
 }
 
 const linetable *symtab_linetable(symtab *st) {
   if (!st) return nullptr;
-  return hooks().linetable_of ? hooks().linetable_of(st) : st->lines;
+  return listing_hooks().linetable_of(st);
 }
 
 symtab_and_line source_line_at_pc(uint64_t pc, int notcurrent) {
-  if (hooks().line_at_pc) return hooks().line_at_pc(pc, notcurrent);
-  return find_line_at_pc_in_section(pc, nullptr, notcurrent);
+  return listing_hooks().line_at_pc(pc, notcurrent);
 }

@@ -1,12 +1,14 @@
 // Where the list, edit and disassemble commands get list-mode location
 // resolution (the location decoder) and the line tables of source files.
-// Tests install hooks, which also stand in for the listing's default
-// position and line printing; the listing itself is source_listing.h.
+// The defaults are the plain behaviour; tests install their own answers,
+// also for the listing's default position and line printing.  The listing
+// itself is source_listing.h.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "zek/support/installed_interface.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
@@ -17,24 +19,28 @@ enum print_source_lines_flag {
   PRINT_SOURCE_LINES_FILENAME = SOURCE_PRINT_FILE_NAME
 };
 
-struct listing_hook_record {
-  // Whether a fake symbol table stands in for loaded symbols.
-  bool (*symbols_loaded)() = nullptr;
+class listing_interface {
+ public:
+  virtual ~listing_interface() = default;
+  // Whether symbols count as loaded besides the object files' own; the
+  // default: no others.
+  virtual bool symbols_loaded();
   // A location parsed from the head of *text (advanced past it) and
-  // resolved in list mode against the defaults.
-  std::vector<symtab_and_line> (*decode_list_location)(const char **text, symtab *default_file,
-                                                       int default_line) = nullptr;
-  // Chooses a default file and line when none is current.
-  void (*select_default_source)() = nullptr;
+  // resolved in list mode against the defaults; the location decoder's.
+  virtual std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
+                                                            int default_line);
+  // Chooses a default file and line when none is current: main's, else
+  // the last source file read.
+  virtual void select_default_source();
   // Prints [first, stop); the line after the last one printed.
-  int (*print_source_lines)(symtab *st, int first, int stop, int flags) = nullptr;
-  const linetable *(*linetable_of)(symtab *st) = nullptr;
+  virtual int print_source_lines(symtab *st, int first, int stop, int flags);
+  // The file's own line table.
+  virtual const linetable *linetable_of(symtab *st);
   // The line-table entry of the pc (file, line, start and end).
-  symtab_and_line (*line_at_pc)(uint64_t pc, int notcurrent) = nullptr;
+  virtual symtab_and_line line_at_pc(uint64_t pc, int notcurrent);
 };
-listing_hook_record set_listing_hooks(const listing_hook_record &hooks);
-// The installed hooks (the listing consults them first).
-const listing_hook_record &listing_hooks();
+// The installed answers (the listing asks them).
+listing_interface &listing_hooks();
 
 std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                   int default_line);

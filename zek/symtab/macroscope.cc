@@ -10,27 +10,27 @@
 
 namespace {
 
-macro_scope_hooks &scope_hooks() {
-  static macro_scope_hooks hooks;
-  return hooks;
-}
+macro_scope_interface &scope_hooks() { return *installed_interface<macro_scope_interface>(); }
+
+// Units read from debug information keep their tables in their compunits.
+class compunit_macros final : public macro_scope_interface {
+  macro_table *symtab_macro_table(symtab *st) override {
+    return st->compunit ? st->compunit->macros : nullptr;
+  }
+  const char *symtab_recorded_name(symtab *st) override { return st->filename; }
+};
 
 }  // namespace
 
-macro_scope_hooks set_macro_scope_hooks(const macro_scope_hooks &hooks) {
-  macro_scope_hooks old = scope_hooks();
-  scope_hooks() = hooks;
-  return old;
-}
+macro_table *macro_scope_interface::symtab_macro_table(symtab *) { return nullptr; }
+const char *macro_scope_interface::symtab_recorded_name(symtab *) { return nullptr; }
 
 std::unique_ptr<macro_lookup_scope> macro_scope_for_position(const symtab_and_line &sal) {
-  if (sal.st == nullptr || scope_hooks().symtab_macro_table == nullptr) return nullptr;
+  if (sal.st == nullptr) return nullptr;
   macro_table *table = scope_hooks().symtab_macro_table(sal.st);
   if (table == nullptr || table->main_source == nullptr) return nullptr;
   auto scope = std::make_unique<macro_lookup_scope>();
-  const char *name = scope_hooks().symtab_recorded_name != nullptr
-                         ? scope_hooks().symtab_recorded_name(sal.st)
-                         : nullptr;
+  const char *name = scope_hooks().symtab_recorded_name(sal.st);
   scope->file = name != nullptr ? find_included_file(macro_main(table), name) : nullptr;
   if (scope->file != nullptr) {
     scope->line = sal.line;
@@ -94,7 +94,7 @@ void _initialize_macroscope() {
   reset_user_macros();
   // Units read from debug information keep their tables in their compunits.
   set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
-  set_macro_scope_hooks({[](symtab *st) { return st->compunit ? st->compunit->macros : nullptr; },
-                         [](symtab *st) { return st->filename; }});
+  static compunit_macros answers;
+  install_hooks<macro_scope_interface>(answers);
   set_macro_compunit_dirname([](compunit_symtab *cust) { return cust->dirname; });
 }

@@ -6,17 +6,19 @@
 #include <memory>
 
 #include "zek/arch/symbol_lookup.h"
+#include "zek/support/installed_interface.h"
 #include "zek/symtab/macroexp.h"
 #include "zek/symtab/symtab.h"
 
 // What scopes need of a symtab: its unit's macro table and the file name
 // the unit recorded for it.  The symbol layer that owns compunits installs
-// them; without it no position has macro information.
-struct macro_scope_hooks {
-  macro_table *(*symtab_macro_table)(symtab *st) = nullptr;
-  const char *(*symtab_recorded_name)(symtab *st) = nullptr;
+// them; without it no position has macro information (the defaults).
+class macro_scope_interface {
+ public:
+  virtual ~macro_scope_interface() = default;
+  virtual macro_table *symtab_macro_table(symtab *st);
+  virtual const char *symtab_recorded_name(symtab *st);
 };
-macro_scope_hooks set_macro_scope_hooks(const macro_scope_hooks &hooks);
 
 std::unique_ptr<macro_lookup_scope> macro_scope_for_position(const symtab_and_line &sal);
 std::unique_ptr<macro_lookup_scope> scope_of_user_macros();

@@ -286,16 +286,16 @@ void show_list_size(ui_file *file, int, cmd_list_element *, const char *value) {
 
 bool listing_symbols_loaded() {
   return any_objfile_has_full_symbols() || any_objfile_has_partial_symbols() ||
-         (listing_hooks().symbols_loaded && listing_hooks().symbols_loaded());
+         listing_hooks().symbols_loaded();
 }
 
 void choose_default_source_symtab() {
+  if (state().cursor.st) return;
+  listing_hooks().select_default_source();
+}
+
+void listing_interface::select_default_source() {
   listing_state &s = state();
-  if (s.cursor.st) return;
-  if (listing_hooks().select_default_source) {
-    listing_hooks().select_default_source();
-    return;
-  }
   if (const char *main_name = program_main_function_name()) {
     block_symbol bs = lookup_symbol_in_scope(main_name, nullptr, VAR_DOMAIN);
     if (bs.sym && bs.sym->aclass() == LOC_BLOCK) {
@@ -425,16 +425,19 @@ void print_source_line_range(symtab *st, int line, int stop, int flags) {
   }
 }
 
-int print_source_lines(symtab *st, int first, int stop, int flags) {
-  if (listing_hooks().print_source_lines) {
-    int next = listing_hooks().print_source_lines(st, first, stop, flags);
-    state().cursor = {st, next};
-    state().first_listed_line = first;
-    if (next > first) state().last_listed_line = next - 1;
-    return next;
-  }
+int listing_interface::print_source_lines(symtab *st, int first, int stop, int flags) {
   print_source_line_range(st, first, stop, flags);
   return state().cursor.line;
+}
+
+int print_source_lines(symtab *st, int first, int stop, int flags) {
+  // Lines printed by installed answers leave the cursor as the listing's
+  // own printing does (where it stays the same).
+  int next = listing_hooks().print_source_lines(st, first, stop, flags);
+  state().cursor = {st, next};
+  state().first_listed_line = first;
+  if (next > first) state().last_listed_line = next - 1;
+  return next;
 }
 
 void print_line_range(symtab *st, source_lines_range range, int flags) {

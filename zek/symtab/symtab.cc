@@ -14,7 +14,6 @@
 #include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
-#include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
@@ -35,21 +34,10 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/symtab";
 
-symtab_hook_ops &hook() {
-  static symtab_hook_ops ops;
-  return ops;
-}
-
-const session_snapshot_registration hook_reset(hook());
-
 }  // namespace
 
-const symtab_hook_ops &current_symtab_hook_ops() { return hook(); }
-
-symtab_hook_ops set_symtab_hook_ops(const symtab_hook_ops &ops) {
-  symtab_hook_ops old = hook();
-  hook() = ops;
-  return old;
+symbol_table_interface &symbol_table_hooks() {
+  return *installed_interface<symbol_table_interface>();
 }
 
 // ---------------------------------------------------------------------------
@@ -59,51 +47,59 @@ unsigned &symbol_lookup_debug() {
   return level;
 }
 
-const block *block_at_pc(uint64_t pc) {
-  if (hook().block_at_pc) return hook().block_at_pc(pc);
+const block *symbol_table_interface::block_at_pc(uint64_t pc) {
   const block *b = nullptr;
   return blockvector_at_pc(pc, &b) ? b : nullptr;
 }
+const block *block_at_pc(uint64_t pc) { return symbol_table_hooks().block_at_pc(pc); }
 
-bool block_map_at_pc(uint64_t pc, const block **found) {
-  *found = nullptr;
-  if (hook().block_map_at_pc) return hook().block_map_at_pc(pc, found);
+bool symbol_table_interface::block_map_at_pc(uint64_t pc, const block **found) {
   const block *b = nullptr;
   const blockvector *bv = blockvector_at_pc(pc, &b);
   if (bv == nullptr || bv->map == nullptr) return false;
   *found = b;
   return true;
 }
+bool block_map_at_pc(uint64_t pc, const block **found) {
+  *found = nullptr;
+  return symbol_table_hooks().block_map_at_pc(pc, found);
+}
 
-compunit_symtab *compunit_at_pc(uint64_t pc) {
-  if (hook().compunit_at_pc) return hook().compunit_at_pc(pc);
+compunit_symtab *symbol_table_interface::compunit_at_pc(uint64_t pc) {
   obj_section *section = overlay_section_at_pc(pc);
   return compunit_at_pc_in_section(
       pc, section && overlay_section_is_mapped(section) ? section : nullptr);
 }
+compunit_symtab *compunit_at_pc(uint64_t pc) { return symbol_table_hooks().compunit_at_pc(pc); }
 
-language compunit_source_language(const compunit_symtab *cu) {
-  if (hook().compunit_source_language) return hook().compunit_source_language(cu);
+language symbol_table_interface::compunit_source_language(const compunit_symtab *cu) {
   return cu && cu->filetabs ? cu->filetabs->lang : language_unknown;
 }
+language compunit_source_language(const compunit_symtab *cu) {
+  return symbol_table_hooks().compunit_source_language(cu);
+}
 
+bool symbol_table_interface::executable_entry_point(uint64_t *) { return false; }
 bool executable_entry_point(uint64_t *addr) {
-  return hook().executable_entry_point ? hook().executable_entry_point(addr) : false;
+  return symbol_table_hooks().executable_entry_point(addr);
 }
 
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) {
   return lookup_minimal_symbol(name, nullptr);
 }
 
+bound_minimal_symbol symbol_table_interface::lookup_minimal_symbol(const char *name, objfile *of) {
+  return ::lookup_minimal_symbol(name, nullptr, of);
+}
 bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of) {
-  return hook().lookup_minimal_symbol ? hook().lookup_minimal_symbol(name, of)
-                                      : lookup_minimal_symbol(name, nullptr, of);
+  return symbol_table_hooks().lookup_minimal_symbol(name, of);
 }
 
+bound_minimal_symbol symbol_table_interface::minimal_symbol_at_pc(uint64_t pc) {
+  return minimal_symbol_at_pc_in_section_preferring(pc, nullptr, PREFER_TEXT);
+}
 bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc) {
-  return hook().minimal_symbol_at_pc
-             ? hook().minimal_symbol_at_pc(pc)
-             : minimal_symbol_at_pc_in_section_preferring(pc, nullptr, PREFER_TEXT);
+  return symbol_table_hooks().minimal_symbol_at_pc(pc);
 }
 
 obj_section *msymbol_obj_section(bound_minimal_symbol msym) {
@@ -211,17 +207,17 @@ void set_program_main_name(const char *name, language lang) {
   ps->main_language = lang;
 }
 
-const block *get_selected_block() {
-  if (hook().selected_block) return hook().selected_block();
+const block *symbol_table_interface::selected_block() {
   frame_info *frame = selected_frame_if_frames();
   return frame ? get_frame_block(frame, nullptr) : nullptr;
 }
+const block *get_selected_block() { return symbol_table_hooks().selected_block(); }
 
 void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) {
-  if (hook().iterate_over_file_blocks) {
-    hook().iterate_over_file_blocks(callback, data);
-    return;
-  }
+  symbol_table_hooks().iterate_over_file_blocks(callback, data);
+}
+void symbol_table_interface::iterate_over_file_blocks(bool (*callback)(const block *b, void *data),
+                                                      void *data) {
   for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})
     for (objfile *of : current_program_space()->objfiles)
       for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
@@ -285,33 +281,27 @@ unsigned lookup_name_info::search_name_hash(language lang) const {
   return m_hash[index];
 }
 
-// Address queries: the fake or future symbol tables fill the hooks.
-namespace {
-symbol_address_hooks &address_hooks() {
-  static symbol_address_hooks hooks;
-  return hooks;
+// Address queries: the loaded object files answer unless a test installs
+// its own.
+symbol_address_interface &symbol_address_hooks() {
+  return *installed_interface<symbol_address_interface>();
 }
 
-const session_snapshot_registration address_hooks_reset(address_hooks());
-}  // namespace
-
-symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks) {
-  symbol_address_hooks old = address_hooks();
-  address_hooks() = hooks;
-  return old;
+bound_minimal_symbol symbol_address_interface::minimal_symbol_at_pc_in_section(
+    uint64_t pc, obj_section *section) {
+  return minimal_symbol_at_pc_in_section_preferring(pc, section, PREFER_TEXT);
 }
-
 bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section) {
-  auto fn = address_hooks().minimal_symbol_at_pc_in_section;
-  return fn ? fn(pc, section)
-            : minimal_symbol_at_pc_in_section_preferring(pc, section, PREFER_TEXT);
+  return symbol_address_hooks().minimal_symbol_at_pc_in_section(pc, section);
 }
-obj_section *find_pc_section(uint64_t pc) {
-  auto fn = address_hooks().find_pc_section;
-  return fn ? fn(pc) : find_pc_section_in_map(pc);
+obj_section *symbol_address_interface::find_pc_section(uint64_t pc) {
+  return find_pc_section_in_map(pc);
 }
+obj_section *find_pc_section(uint64_t pc) { return symbol_address_hooks().find_pc_section(pc); }
 std::vector<obj_section *> program_space_sections() {
-  if (auto fn = address_hooks().program_space_sections) return fn();
+  return symbol_address_hooks().program_space_sections();
+}
+std::vector<obj_section *> symbol_address_interface::program_space_sections() {
   std::vector<obj_section *> out;
   for (objfile *of : current_program_space()->objfiles) {
     if (of->separate_debug_objfile_backlink) continue;
@@ -320,10 +310,10 @@ std::vector<obj_section *> program_space_sections() {
   }
   return out;
 }
-int program_space_objfile_count() {
-  if (auto fn = address_hooks().program_space_objfile_count) return fn();
+int symbol_address_interface::program_space_objfile_count() {
   return static_cast<int>(current_program_space()->objfiles.size());
 }
+int program_space_objfile_count() { return symbol_address_hooks().program_space_objfile_count(); }
 bool any_objfile_has_full_symbols() {
   for (objfile *of : current_program_space()->objfiles)
     if (objfile_has_compunits(of)) return true;

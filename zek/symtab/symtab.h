@@ -4,8 +4,8 @@
 // through zek/arch/symbol_lookup.h, which this floor answers.
 // Minimal symbols and sections come from the loaded objfiles; until full
 // symbol tables load nothing creates symbols and those lookups find none.
-// Tests install fake tables through set_symtab_hook_ops and
-// set_symbol_address_hooks, which take precedence.
+// Tests install fake tables over the symbol_table_interface and the
+// symbol_address_interface, which take precedence.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,7 @@
 
 #include "zek/arch/symbols.h"
 #include "zek/lang/lookup_name.h"
+#include "zek/support/installed_interface.h"
 #include "zek/types/type_hooks.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
@@ -90,29 +91,28 @@ const block *get_selected_block();
 // symbol table, until the callback returns true.
 void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data);
 
-// The fake symbol table's hooks; a null hook finds nothing.
-struct symtab_hook_ops {
-  block_symbol (*lookup_symbol_in_scope)(const char *name, const block *scope,
-                                         int domain) = nullptr;
-  block_symbol (*lookup_global_linkage_symbol)(const char *name, const block *b,
-                                               int domain) = nullptr;
-  block_symbol (*lookup_static_linkage_symbol)(const char *name, int domain) = nullptr;
-  bound_minimal_symbol (*lookup_minimal_symbol)(const char *name, objfile *of) = nullptr;
-  bound_minimal_symbol (*minimal_symbol_at_pc)(uint64_t pc) = nullptr;
-  const block *(*selected_block)() = nullptr;
-  void (*iterate_over_file_blocks)(bool (*callback)(const block *b, void *data),
-                                   void *data) = nullptr;
-  const block *(*block_at_pc)(uint64_t pc) = nullptr;
-  // The block the pc's address map holds for the pc; false without a map.
-  bool (*block_map_at_pc)(uint64_t pc, const block **found) = nullptr;
-  compunit_symtab *(*compunit_at_pc)(uint64_t pc) = nullptr;
-  language (*compunit_source_language)(const compunit_symtab *cu) = nullptr;
-  // The executable's entry point; false when unknown.
-  bool (*executable_entry_point)(uint64_t *addr) = nullptr;
+// The lookups above as the loaded symbol tables answer them; tests install
+// fake tables over them (the functions above ask the installed ones).
+class symbol_table_interface {
+ public:
+  virtual ~symbol_table_interface() = default;
+  virtual block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
+  virtual block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain);
+  virtual block_symbol lookup_static_linkage_symbol(const char *name, int domain);
+  virtual bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of);
+  virtual bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc);
+  virtual const block *selected_block();
+  virtual void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data);
+  virtual const block *block_at_pc(uint64_t pc);
+  // The block the pc's address map holds for the pc (*FOUND null
+  // beforehand); false without a map.
+  virtual bool block_map_at_pc(uint64_t pc, const block **found);
+  virtual compunit_symtab *compunit_at_pc(uint64_t pc);
+  virtual language compunit_source_language(const compunit_symtab *cu);
+  // The executable's entry point; false when unknown (the default).
+  virtual bool executable_entry_point(uint64_t *addr);
 };
-// Installs the hooks and returns the previous ones.
-symtab_hook_ops set_symtab_hook_ops(const symtab_hook_ops &ops);
-const symtab_hook_ops &current_symtab_hook_ops();
+symbol_table_interface &symbol_table_hooks();
 
 // The "symbol-lookup" debug level.
 unsigned &symbol_lookup_debug();
@@ -130,18 +130,19 @@ int objfile_section_holding(objfile *of, uint64_t address);
 // Reads FILE as the main symbol file (FLAGS: symfile_add_flags).
 void load_main_symbol_file(const char *file, int flags);
 
-// Address lookups.  A null hook finds nothing (no symbols are loaded);
-// tests and the symbol tables fill them.
-struct symbol_address_hooks {
-  bound_minimal_symbol (*minimal_symbol_at_pc_in_section)(uint64_t pc,
-                                                          obj_section *section) = nullptr;
-  obj_section *(*find_pc_section)(uint64_t pc) = nullptr;
+// Address lookups as the loaded object files answer them; tests install
+// their own over them.
+class symbol_address_interface {
+ public:
+  virtual ~symbol_address_interface() = default;
+  virtual bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section);
+  virtual obj_section *find_pc_section(uint64_t pc);
   // Every section of every object file of the current program space
   // (separate debug files skipped), and how many object files there are.
-  std::vector<obj_section *> (*program_space_sections)() = nullptr;
-  int (*program_space_objfile_count)() = nullptr;
+  virtual std::vector<obj_section *> program_space_sections();
+  virtual int program_space_objfile_count();
 };
-symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks);
+symbol_address_interface &symbol_address_hooks();
 
 // The best minimal symbol at or before the pc in the section (any section
 // when null).

@@ -394,8 +394,10 @@ block_symbol lookup_global_or_static_symbol(const char *name, int block_index, o
 }
 
 block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
-  if (current_symtab_hook_ops().lookup_global_linkage_symbol)
-    return current_symtab_hook_ops().lookup_global_linkage_symbol(name, b, domain);
+  return symbol_table_hooks().lookup_global_linkage_symbol(name, b, domain);
+}
+block_symbol symbol_table_interface::lookup_global_linkage_symbol(const char *name, const block *b,
+                                                                  int domain) {
   if (const block *global = block_global_scope(b))
     if (symbol *sym = lookup_symbol_in_block_matching(name, symbol_name_match_full, global, domain))
       return {sym, global};
@@ -403,8 +405,9 @@ block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int 
 }
 
 block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
-  if (current_symtab_hook_ops().lookup_static_linkage_symbol)
-    return current_symtab_hook_ops().lookup_static_linkage_symbol(name, domain);
+  return symbol_table_hooks().lookup_static_linkage_symbol(name, domain);
+}
+block_symbol symbol_table_interface::lookup_static_linkage_symbol(const char *name, int domain) {
   return lookup_global_or_static_symbol(name, STATIC_BLOCK, nullptr, domain);
 }
 
@@ -523,8 +526,10 @@ block_symbol lookup_symbol_by_search_name(const char *search_name, const block *
 }
 
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
-  if (current_symtab_hook_ops().lookup_symbol_in_scope)
-    return current_symtab_hook_ops().lookup_symbol_in_scope(name, scope, domain);
+  return symbol_table_hooks().lookup_symbol_in_scope(name, scope, domain);
+}
+block_symbol symbol_table_interface::lookup_symbol_in_scope(const char *name, const block *scope,
+                                                            int domain) {
   return lookup_symbol_in_language_scope(name, scope, domain, current_language()->la_language,
                                          nullptr);
 }
@@ -622,22 +627,27 @@ type *basic_transparent_type_lookup(const char *name) {
   return nullptr;
 }
 
-type_lookup_hooks symbol_table_type_lookup_hooks() {
-  type_lookup_hooks hooks;
-  hooks.lookup_symbol_type = lookup_symbol_type_from_tables;
-  hooks.find_transparent_type = basic_transparent_type_lookup;
-  hooks.symbol_linkage_name = [](const symbol *sym) { return sym->linkage_name; };
-  hooks.symbol_print_name = symbol_print_name;
-  hooks.symbol_type = [](const symbol *sym) { return sym->sym_type; };
-  hooks.symbol_is_typedef = [](const symbol *sym) { return sym->aclass() == LOC_TYPEDEF; };
-  return hooks;
-}
-
 namespace {
+
+// The type layer's lookups answered from these symbol tables.
+class symbol_table_type_lookups final : public type_lookup_interface {
+  type *lookup_symbol_type(const char *name, const block *scope, lookup_domain domain,
+                           bool *is_typedef) override {
+    return lookup_symbol_type_from_tables(name, scope, domain, is_typedef);
+  }
+  type *find_transparent_type(const char *name) override {
+    return basic_transparent_type_lookup(name);
+  }
+  const char *symbol_linkage_name(const symbol *sym) override { return sym->linkage_name; }
+  const char *symbol_print_name(const symbol *sym) override { return ::symbol_print_name(sym); }
+  type *symbol_type(const symbol *sym) override { return sym->sym_type; }
+  bool symbol_is_typedef(const symbol *sym) override { return sym->aclass() == LOC_TYPEDEF; }
+};
 
 // The type system looks names up in the symbol tables.
 const bool type_lookups_installed = [] {
-  install_type_lookup_hooks(symbol_table_type_lookup_hooks());
+  static symbol_table_type_lookups answers;
+  install_hooks<type_lookup_interface>(answers);
   return true;
 }();
 

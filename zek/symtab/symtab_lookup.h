@@ -75,8 +75,4 @@ const char *multiple_symbols_mode();
 // blocks, then the quick functions, then the same for static blocks.
 type *basic_transparent_type_lookup(const char *name);
 
-struct type_lookup_hooks;
-// The type layer's lookups answered from these symbol tables.
-type_lookup_hooks symbol_table_type_lookup_hooks();
-
 void _initialize_symtab();

@@ -527,19 +527,27 @@ void info_targets_command(const char *, int) {
 
 }  // namespace
 
-void init_target_layer() {
-  top_of_target_stack();
-  tdesc_target_hooks hooks;
-  hooks.read_features = [](const char *annex) -> std::optional<std::vector<char>> {
+namespace {
+// The top target's documents and description, for finding a description.
+class top_target_descriptions final : public tdesc_target_interface {
+  std::optional<std::vector<char>> read_features(const char *annex) override {
     // A peer's document is bounded: a description runs to some kilobytes.
     constexpr ULONGEST features_limit = 1024 * 1024;
     std::optional<std::string> text = target_read_object_text(
         top_of_target_stack(), TARGET_OBJECT_FEATURES, annex, features_limit);
     if (!text) return std::nullopt;
     return std::vector<char>(text->c_str(), text->c_str() + text->size() + 1);
-  };
-  hooks.read_description = [] { return top_of_target_stack()->read_description(); };
-  set_tdesc_target_hooks(hooks);
+  }
+  const target_desc *read_description() override {
+    return top_of_target_stack()->read_description();
+  }
+};
+}  // namespace
+
+void init_target_layer() {
+  top_of_target_stack();
+  static top_target_descriptions descriptions;
+  install_hooks<tdesc_target_interface>(descriptions);
   if (the_debug_target() == nullptr) the_debug_target() = new debug_target();
   const char *info_doc =
       "Names of targets and files being debugged.\nShows the entire stack of targets currently "

@@ -1,41 +1,27 @@
-// A symbol table for the C++ tests, installed behind the symbol hook while
-// it lives: files with a global and a static block, nested blocks with
+// A symbol table for the C++ tests, installed over the symbol tables and
+// the type lookups while it lives: files with a global and a static block, nested blocks with
 // namespace scopes and using directives, symbols and minimal symbols.
 #pragma once
 
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "zek/types/type_hooks.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
+#include "zek/tests/installed_hooks.h"
+#include "zek/types/type_hooks.h"
 
 namespace zektest {
 
 class symtab_fake {
  public:
-  symtab_fake() {
-    current() = this;
-    symtab_hook_ops ops;
-    ops.lookup_symbol_in_scope = scope_lookup;
-    ops.lookup_global_linkage_symbol = global_lookup;
-    ops.lookup_static_linkage_symbol = static_lookup;
-    ops.lookup_minimal_symbol = msym_lookup;
-    ops.minimal_symbol_at_pc = msym_at_pc;
-    ops.selected_block = [] { return current()->selected; };
-    ops.iterate_over_file_blocks = iterate;
-    old_ = set_symtab_hook_ops(ops);
-    type_lookup_hooks hooks;
-    hooks.lookup_symbol_type = type_lookup;
-    old_hooks_ = set_type_lookup_hooks(hooks);
-  }
+  symtab_fake() { current() = this; }
   ~symtab_fake() {
     for (auto &b : blocks_) multidict_free(b->multidict);
-    set_symtab_hook_ops(old_);
-    set_type_lookup_hooks(old_hooks_);
     current() = nullptr;
   }
   symtab_fake(const symtab_fake &) = delete;
@@ -193,8 +179,116 @@ class symtab_fake {
   std::deque<std::vector<symbol *>> template_arguments_;
   std::vector<std::unique_ptr<using_direct>> directives_;
   std::deque<minimal_symbol> msyms_;
-  symtab_hook_ops old_;
-  type_lookup_hooks old_hooks_;
+
+  // The fake's answers; the tables' other asks stay the loaded ones'.
+  struct tables : symbol_table_interface {
+    block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) override {
+      return scope_lookup(name, scope, domain);
+    }
+    block_symbol lookup_global_linkage_symbol(const char *name, const block *b,
+                                              int domain) override {
+      return global_lookup(name, b, domain);
+    }
+    block_symbol lookup_static_linkage_symbol(const char *name, int domain) override {
+      return static_lookup(name, domain);
+    }
+    bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of) override {
+      return msym_lookup(name, of);
+    }
+    bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc) override { return msym_at_pc(pc); }
+    const block *selected_block() override { return current()->selected; }
+    void iterate_over_file_blocks(bool (*callback)(const block *b, void *data),
+                                  void *data) override {
+      iterate(callback, data);
+    }
+  } tables_;
+  struct types : type_lookup_interface {
+    type *lookup_symbol_type(const char *name, const block *scope, lookup_domain domain,
+                             bool *is_typedef) override {
+      return type_lookup(name, scope, domain, is_typedef);
+    }
+  } types_;
+  scoped_hooks<symbol_table_interface> tables_installed_{tables_};
+  scoped_hooks<type_lookup_interface> types_installed_{types_};
+};
+
+// Answers a test gives for some of the symbol tables' asks, over the
+// installed ones (which answer the rest) for its scope.
+class scoped_symbol_tables final : public symbol_table_interface {
+ public:
+  std::function<const block *(uint64_t pc)> blocks;
+  std::function<compunit_symtab *(uint64_t pc)> compunits;
+  std::function<block_symbol(const char *name, const block *scope, int domain)> symbols;
+  std::function<bound_minimal_symbol(const char *name, objfile *of)> minimal_symbols;
+  std::function<bound_minimal_symbol(uint64_t pc)> minimal_symbols_at;
+
+  block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) override {
+    return symbols ? symbols(name, scope, domain)
+                   : outer_.lookup_symbol_in_scope(name, scope, domain);
+  }
+  block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) override {
+    return outer_.lookup_global_linkage_symbol(name, b, domain);
+  }
+  block_symbol lookup_static_linkage_symbol(const char *name, int domain) override {
+    return outer_.lookup_static_linkage_symbol(name, domain);
+  }
+  bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of) override {
+    return minimal_symbols ? minimal_symbols(name, of) : outer_.lookup_minimal_symbol(name, of);
+  }
+  bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc) override {
+    return minimal_symbols_at ? minimal_symbols_at(pc) : outer_.minimal_symbol_at_pc(pc);
+  }
+  const block *selected_block() override { return outer_.selected_block(); }
+  void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) override {
+    outer_.iterate_over_file_blocks(callback, data);
+  }
+  const block *block_at_pc(uint64_t pc) override {
+    return blocks ? blocks(pc) : outer_.block_at_pc(pc);
+  }
+  bool block_map_at_pc(uint64_t pc, const block **found) override {
+    return outer_.block_map_at_pc(pc, found);
+  }
+  compunit_symtab *compunit_at_pc(uint64_t pc) override {
+    return compunits ? compunits(pc) : outer_.compunit_at_pc(pc);
+  }
+  language compunit_source_language(const compunit_symtab *cu) override {
+    return outer_.compunit_source_language(cu);
+  }
+  bool executable_entry_point(uint64_t *addr) override {
+    return outer_.executable_entry_point(addr);
+  }
+
+ private:
+  symbol_table_interface &outer_ = symbol_table_hooks();
+  scoped_hooks<symbol_table_interface> installed_{*this};
+};
+
+// Answers a test gives for some of the address lookups, over the
+// installed ones (which answer the rest) for its scope.
+class scoped_symbol_addresses final : public symbol_address_interface {
+ public:
+  std::function<bound_minimal_symbol(uint64_t pc, obj_section *section)> symbols_at;
+  std::function<obj_section *(uint64_t pc)> sections_at;
+  std::function<std::vector<obj_section *>()> sections;
+  std::function<int()> objfile_count;
+
+  bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section) override {
+    return symbols_at ? symbols_at(pc, section)
+                      : outer_.minimal_symbol_at_pc_in_section(pc, section);
+  }
+  obj_section *find_pc_section(uint64_t pc) override {
+    return sections_at ? sections_at(pc) : outer_.find_pc_section(pc);
+  }
+  std::vector<obj_section *> program_space_sections() override {
+    return sections ? sections() : outer_.program_space_sections();
+  }
+  int program_space_objfile_count() override {
+    return objfile_count ? objfile_count() : outer_.program_space_objfile_count();
+  }
+
+ private:
+  symbol_address_interface &outer_ = symbol_address_hooks();
+  scoped_hooks<symbol_address_interface> installed_{*this};
 };
 
 }  // namespace zektest

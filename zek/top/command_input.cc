@@ -149,9 +149,15 @@ const char *read_line_from_ui(const char *prompt, const char *) {
   return s.assembly.c_str();
 }
 
+class line_reader final : public command_reader_interface {
+  const char *read_command_line(const char *prompt, const char *annotation_suffix) override {
+    return read_line_from_ui(prompt, annotation_suffix);
+  }
+};
 // Installed at load, so that a line is read wherever the top level is linked.
 const bool line_reader_installed = [] {
-  command_line_hooks().read_command_line = read_line_from_ui;
+  static line_reader answers;
+  install_hooks<command_reader_interface>(answers);
   return true;
 }();
 

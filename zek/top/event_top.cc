@@ -474,11 +474,15 @@ void stop_watching_console_input() {
   }
 }
 
+class console_input final : public console_input_interface {
+  void disable_console_input() override { stop_watching_console_input(); }
+  void reenable_console_input() override { watch_console_input_again(); }
+  void reinstall_line_editor() override { ::reinstall_line_editor(); }
+};
 // Installed at load: the floors beneath reach the console's input here.
 const bool console_input_hooks_installed = [] {
-  command_line_hooks().disable_console_input = stop_watching_console_input;
-  command_line_hooks().reenable_console_input = watch_console_input_again;
-  command_line_hooks().reinstall_line_editor = reinstall_line_editor;
+  static console_input answers;
+  install_hooks<console_input_interface>(answers);
   return true;
 }();
 

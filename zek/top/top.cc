@@ -189,9 +189,15 @@ void run_command_line(const char *line, int from_tty) {
   repeat_arguments.apply(line, args_pointer);
 }
 
+class command_runner final : public command_runner_interface {
+  void execute_command(const char *line, int from_tty) override {
+    run_command_line(line, from_tty);
+  }
+};
 // Installed at load, so that a command runs wherever the top level is linked.
 const bool command_runner_installed = [] {
-  command_line_hooks().execute_command = run_command_line;
+  static command_runner answers;
+  install_hooks<command_runner_interface>(answers);
   return true;
 }();
 

@@ -46,9 +46,8 @@ const char *term_text() {
 }
 
 void first_time_setup() {
-  const char *interp = tui_top_hooks().top_level_interpreter_name
-                           ? tui_top_hooks().top_level_interpreter_name()
-                           : nullptr;
+  const char *interp =
+      installed_interface<tui_interpreter_interface>()->top_level_interpreter_name();
   if (!interp || std::strcmp(interp, "tui") != 0)
     raise_error("Cannot enable the TUI when the interpreter is '%s'", interp ? interp : "");
   if (!zek_stdout->is_terminal() || !isatty(STDOUT_FILENO))
@@ -183,10 +182,7 @@ int command_mode_key(int count, int key) {
 
 }  // namespace
 
-tui_top_hook_record &tui_top_hooks() {
-  static tui_top_hook_record h;
-  return h;
-}
+const char *tui_interpreter_interface::top_level_interpreter_name() { return nullptr; }
 
 bool tui_active() { return tui_state().active != 0; }
 

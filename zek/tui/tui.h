@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "zek/support/installed_interface.h"
+
 class zekarch;
 struct cmd_list;
 
@@ -68,9 +70,11 @@ void _initialize_tui_interp();
 void _initialize_tui_win();
 void _initialize_tui_resize_setting();
 
-// What the text interface asks of the top level (installed by it).
-struct tui_top_hook_record {
-  // The current UI's top-level interpreter's name; null: none.
-  const char *(*top_level_interpreter_name)() = nullptr;
+// What the text interface asks of the interpreters, installed with the
+// text-window interpreter.
+class tui_interpreter_interface {
+ public:
+  virtual ~tui_interpreter_interface() = default;
+  // The current UI's top-level interpreter's name; the default is none.
+  virtual const char *top_level_interpreter_name();
 };
-tui_top_hook_record &tui_top_hooks();

@@ -38,12 +38,17 @@ class tui_interp final : public cli_interp {
 
 interp *make_tui_interp(const char *name) { return new tui_interp(name); }
 
+class top_level_interpreter final : public tui_interpreter_interface {
+  const char *top_level_interpreter_name() override {
+    interp *i = ui_top_level_interpreter();
+    return i ? i->name() : nullptr;
+  }
+};
+
 }  // namespace
 
 void _initialize_tui_interp() {
   register_interpreter_factory("tui", make_tui_interp);
-  tui_top_hooks().top_level_interpreter_name = [] {
-    interp *i = ui_top_level_interpreter();
-    return i ? i->name() : static_cast<const char *>(nullptr);
-  };
+  static top_level_interpreter answers;
+  install_hooks<tui_interpreter_interface>(answers);
 }

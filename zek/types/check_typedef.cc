@@ -67,10 +67,8 @@ type *adopt_complete_type(type *stub, type *complete) {
 }
 
 type *lookup_struct_domain(const char *name) {
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  if (hooks.lookup_symbol_type == nullptr) return nullptr;
   bool is_typedef = false;
-  return hooks.lookup_symbol_type(name, nullptr, STRUCT_DOMAIN, &is_typedef);
+  return current_type_lookup_hooks().lookup_symbol_type(name, nullptr, STRUCT_DOMAIN, &is_typedef);
 }
 
 type *check_typedef_at(type *t, int depth) {
@@ -107,8 +105,7 @@ type *check_typedef_at(type *t, int depth) {
       report_symbol_reading_complaint("stub type has NULL name");
       return make_qualified_type(t, instance_flags, nullptr);
     }
-    const type_lookup_hooks &hooks = current_type_lookup_hooks();
-    type *complete = hooks.find_transparent_type ? hooks.find_transparent_type(name) : nullptr;
+    type *complete = current_type_lookup_hooks().find_transparent_type(name);
     if (complete && complete != t) t = adopt_complete_type(t, complete);
   } else if (TYPE_STUB(t) && !currently_reading_symtab()) {
     const char *name = TYPE_NAME(t);

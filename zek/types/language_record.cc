@@ -40,11 +40,9 @@ type *language_string_char_type_for(const language_defn *lang, zekarch *arch) {
 type *language_boolean_type(const language_defn *lang, zekarch *arch) {
   const language_arch_types *info = language_arch_info(lang, arch);
   if (info->bool_type_name) {
-    const type_lookup_hooks &hooks = current_type_lookup_hooks();
     bool is_typedef = false;
-    type *t = hooks.lookup_symbol_type
-                  ? hooks.lookup_symbol_type(info->bool_type_name, nullptr, VAR_DOMAIN, &is_typedef)
-                  : nullptr;
+    type *t = current_type_lookup_hooks().lookup_symbol_type(info->bool_type_name, nullptr,
+                                                             VAR_DOMAIN, &is_typedef);
     if (t && TYPE_CODE(t) == TYPE_CODE_BOOL) return t;
   }
   return info->bool_type_default;

@@ -523,9 +523,7 @@ namespace {
 type *lookup_type_symbol(const char *name, const block *scope, lookup_domain domain,
                          bool *is_typedef) {
   *is_typedef = false;
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  if (hooks.lookup_symbol_type == nullptr) return nullptr;
-  return hooks.lookup_symbol_type(name, scope, domain, is_typedef);
+  return current_type_lookup_hooks().lookup_symbol_type(name, scope, domain, is_typedef);
 }
 
 // The type as messages name it: its name, or a word for an anonymous one.

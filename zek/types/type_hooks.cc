@@ -10,14 +10,7 @@
 
 namespace {
 
-// The symbol tables' lookups, put in once at load; not session state.
-type_lookup_hooks &installed_hooks() {
-  static type_lookup_hooks hooks;
-  return hooks;
-}
-
 struct type_hook_state {
-  type_lookup_hooks hooks = installed_hooks();
   int reading = 0;
 };
 
@@ -27,18 +20,21 @@ type_hook_state &hook_state() {
 }
 }  // namespace
 
-type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks) {
-  type_lookup_hooks old = hook_state().hooks;
-  hook_state().hooks = hooks;
-  return old;
+type *type_lookup_interface::lookup_symbol_type(const char *, const block *, lookup_domain,
+                                                bool *) {
+  return nullptr;
 }
-
-void install_type_lookup_hooks(const type_lookup_hooks &hooks) {
-  installed_hooks() = hooks;
-  hook_state().hooks = hooks;
+type *type_lookup_interface::find_transparent_type(const char *) { return nullptr; }
+const char *type_lookup_interface::symbol_linkage_name(const symbol *) { return nullptr; }
+const char *type_lookup_interface::symbol_print_name(const symbol *sym) {
+  return symbol_linkage_name(sym);
 }
+type *type_lookup_interface::symbol_type(const symbol *) { return nullptr; }
+bool type_lookup_interface::symbol_is_typedef(const symbol *) { return false; }
 
-const type_lookup_hooks &current_type_lookup_hooks() { return hook_state().hooks; }
+type_lookup_interface &current_type_lookup_hooks() {
+  return *installed_interface<type_lookup_interface>();
+}
 int &currently_reading_symtab() { return hook_state().reading; }
 void reset_type_hooks() {
   hook_state() = type_hook_state{};

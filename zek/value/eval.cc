@@ -1178,8 +1178,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       *pos += text_group_length(len);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
       std::string name(exp->elts[pc + 2].string, static_cast<size_t>(len));
-      uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_selector;
-      uint64_t selector = lookup ? lookup(exp->arch, name.c_str()) : 0;
+      uint64_t selector = objc_hooks().runtime_selector(exp->arch, name.c_str());
       return value_from_integer(arch_builtin_types(exp->arch)->bt_data_ptr,
                                 static_cast<LONGEST>(selector));
     }
@@ -1187,8 +1186,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       int len = static_cast<int>(long_at(exp, pc + 1));
       *pos += text_group_length(len);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      value *(*make)(zekarch *, const char *, int) = objc_hooks().make_nsstring;
-      value *string = make ? make(exp->arch, exp->elts[pc + 2].string, len + 1) : nullptr;
+      value *string = objc_hooks().make_nsstring(exp->arch, exp->elts[pc + 2].string, len + 1);
       // No string object is made without a live process.
       if (string == nullptr) raise_error("You can't do that without a process to debug.");
       return string;
@@ -1216,15 +1214,8 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
     }
     case OP_FUNCALL:
       return evaluate_funcall(expect_type, exp, pos, mode);
-    case OP_OBJC_MSGCALL: {
-      if (objc_hooks().evaluate_message != nullptr)
-        return objc_hooks().evaluate_message(expect_type, exp, pos, mode);
-      *pos += 4;
-      int nargs = static_cast<int>(long_at(exp, pc + 2));
-      for (int i = 0; i <= nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
-      if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      raise_error("not supported");
-    }
+    case OP_OBJC_MSGCALL:
+      return objc_hooks().evaluate_message(expect_type, exp, pos, mode);
     case OP_F77_UNDETERMINED_ARGLIST:
       return fortran_arglist(expect_type, exp, pos, mode, pc);
     case OP_COMPLEX: {
@@ -1586,3 +1577,13 @@ const bool cli_eval_hooks_installed = [] {
 }();
 
 }  // namespace
+
+// Without the Objective-C support a message is skipped and refused.
+value *objc_support_interface::evaluate_message(type *, expression *exp, int *pos, noside mode) {
+  const int pc = *pos;
+  *pos += 4;
+  int nargs = static_cast<int>(long_at(exp, pc + 2));
+  for (int i = 0; i <= nargs; ++i) evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  raise_error("not supported");
+}

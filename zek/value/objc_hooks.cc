@@ -1,11 +1,17 @@
+// The Objective-C support as the grammar and the evaluator ask it: see
+// objc_hooks.h.
 #include "zek/value/objc_hooks.h"
 
 namespace {
-objc_parse_hooks &hook_record() {
-  static objc_parse_hooks hooks;
-  return hooks;
-}
+[[noreturn]] void no_messages() { raise_not_supported("An Objective-C message"); }
 }  // namespace
 
-void set_objc_parse_hooks(const objc_parse_hooks &hooks) { hook_record() = hooks; }
-const objc_parse_hooks &objc_hooks() { return hook_record(); }
+bool objc_support_interface::parses_messages() { return false; }
+void objc_support_interface::selector_begin() { no_messages(); }
+void objc_support_interface::selector_add(const char *, int, bool) { no_messages(); }
+int objc_support_interface::selector_end(expr_builder *) { no_messages(); }
+uint64_t objc_support_interface::runtime_class(zekarch *, const char *) { return 0; }
+uint64_t objc_support_interface::runtime_selector(zekarch *, const char *) { return 0; }
+value *objc_support_interface::make_nsstring(zekarch *, const char *, int) { return nullptr; }
+
+objc_support_interface &objc_hooks() { return *installed_interface<objc_support_interface>(); }

@@ -147,10 +147,9 @@ value *recast_function(value *function, type *t) {
 // A selector of the program for the first name it knows, or the error.
 uint64_t either_selector(zekarch *arch, const char *first, const char *second,
                          const char *message) {
-  uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_selector;
-  if (lookup == nullptr) lookup = objc_runtime_selector;
-  uint64_t sel = lookup(arch, first);
-  if (sel == 0) sel = lookup(arch, second);
+  objc_support_interface &runtime = objc_hooks();
+  uint64_t sel = runtime.runtime_selector(arch, first);
+  if (sel == 0) sel = runtime.runtime_selector(arch, second);
   if (sel == 0) raise_error("%s", message);
   return sel;
 }
@@ -392,8 +391,7 @@ int objc_selector_end(expr_builder *ps) {
     b.text.clear();
     b.count = 0;
   }
-  uint64_t (*lookup)(zekarch *, const char *) = objc_hooks().runtime_selector;
-  uint64_t selector = (lookup ? lookup : objc_runtime_selector)(ps->expout->arch, text.c_str());
+  uint64_t selector = objc_hooks().runtime_selector(ps->expout->arch, text.c_str());
   if (selector == 0) raise_error("Can't find selector \"%s\"", text.c_str());
   emit_long_constant(ps, static_cast<int64_t>(selector));
   emit_long_constant(ps, count);
@@ -487,20 +485,34 @@ const language_defn objc_language_defn = {
 };
 
 namespace {
+class objc_support final : public objc_support_interface {
+  bool parses_messages() override { return true; }
+  void selector_begin() override { objc_selector_begin(); }
+  void selector_add(const char *name, int length, bool colon) override {
+    objc_selector_add(name, length, colon);
+  }
+  int selector_end(expr_builder *ps) override { return objc_selector_end(ps); }
+  uint64_t runtime_class(zekarch *arch, const char *name) override {
+    return objc_runtime_class(arch, name);
+  }
+  uint64_t runtime_selector(zekarch *arch, const char *name) override {
+    return objc_runtime_selector(arch, name);
+  }
+  value *make_nsstring(zekarch *arch, const char *text, int length) override {
+    return objc_make_nsstring(arch, text, length);
+  }
+  value *evaluate_message(type *expect_type, expression *exp, int *pos, noside mode) override {
+    return objc_evaluate_message(expect_type, exp, pos, mode);
+  }
+};
+
 // Installed in the language table at load, with the grammar's selector
 // builder and the run-time's class and string lookups.
 const struct objc_record_installation {
   objc_record_installation() {
     install_language_record(&objc_language_defn);
-    objc_parse_hooks hooks;
-    hooks.selector_begin = objc_selector_begin;
-    hooks.selector_add = objc_selector_add;
-    hooks.selector_end = objc_selector_end;
-    hooks.runtime_class = objc_runtime_class;
-    hooks.make_nsstring = objc_make_nsstring;
-    hooks.runtime_selector = objc_runtime_selector;
-    hooks.evaluate_message = objc_evaluate_message;
-    set_objc_parse_hooks(hooks);
+    static objc_support answers;
+    install_hooks<objc_support_interface>(answers);
   }
 } objc_installation;
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "vof/arch.h"
@@ -13,14 +14,21 @@
 #include "zek/arch/arch_hooks.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/frame.h"
+#include "zek/lang/ada_tasks_hooks.h"
+#include "zek/lang/language.h"
+#include "zek/support/command_line.h"
 #include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_hooks.h"
 #include "zek/target/target_hooks.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/sparc_arch_env.h"
 #include "zek/tests/zek_test_env.h"
+#include "zek/types/type_hooks.h"
+#include "zek/value/objc_hooks.h"
 #include "zek/value/value_hooks.h"
 
 namespace {
@@ -47,6 +55,12 @@ TEST_F(CoreHooksTest, TheFloorsAboveInstallEveryHook) {
       {"list locations", hooks_installed<list_location_interface>()},
       {"breakpoint reset", hooks_installed<breakpoint_reset_interface>()},
       {"breakpoint shadows", hooks_installed<breakpoint_shadow_interface>()},
+      {"command runner", hooks_installed<command_runner_interface>()},
+      {"command reader", hooks_installed<command_reader_interface>()},
+      {"console input", hooks_installed<console_input_interface>()},
+      {"command interpreter", hooks_installed<command_interpreter_interface>()},
+      {"type lookups", hooks_installed<type_lookup_interface>()},
+      {"objc support", hooks_installed<objc_support_interface>()},
   };
   for (const auto &c : cases) EXPECT_TRUE(c.installed) << c.hooks;
 }
@@ -121,13 +135,151 @@ TEST_F(CoreHooksTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
 // Without a location decoder a list location names no places, and the
 // text is left as it was.
 TEST_F(CoreHooksTest, ListLocationsWithoutADecoderNameNothing) {
-  listing_hook_record saved = set_listing_hooks({});
+  zektest::scoped_hooks<listing_interface> plain(interface_defaults<listing_interface>());
   list_location_interface no_decoder;
   scoped_hooks<list_location_interface> without(no_decoder);
   const char *text = "main";
   EXPECT_TRUE(decode_list_location(&text, nullptr, 0).empty());
   EXPECT_STREQ(text, "main");
-  set_listing_hooks(saved);
+}
+
+// Until a floor above installs its answers, each default keeps the plain
+// behaviour the old records had (nothing runs, input ends, no task, no
+// type) or says what this build lacks; a test's answers are put back.
+TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
+  auto with_defaults = [](auto interface_tag, auto ask) {
+    using interface = typename decltype(interface_tag)::type;
+    interface *before = installed_interface<interface>();
+    std::string answer;
+    {
+      scoped_hooks<interface> none(interface_defaults<interface>());
+      try {
+        answer = ask();
+      } catch (const zek_exception &e) {
+        answer =
+            std::string(e.error == ERRCODE_UNSUPPORTED ? "unsupported: " : "error: ") + e.what();
+      }
+    }
+    EXPECT_EQ(installed_interface<interface>(), before);
+    return answer;
+  };
+  auto said = [](bool b) { return std::string(b ? "yes" : "no"); };
+  static symbol named;
+  named.linkage_name = "counter";
+  const struct {
+    const char *ask;
+    std::string answer, expected;
+  } cases[] = {
+      {"run a line",
+       with_defaults(std::type_identity<command_runner_interface>(),
+                     [] {
+                       execute_command("no such command", 0);
+                       return std::string("nothing ran");
+                     }),
+       "nothing ran"},
+      {"read a line",
+       with_defaults(std::type_identity<command_reader_interface>(),
+                     [&] { return said(read_command_line(">", "commands") == nullptr); }),
+       "yes"},
+      {"the command's interpreter",
+       with_defaults(std::type_identity<command_interpreter_interface>(),
+                     [&] { return said(interp_for_current_command() == nullptr); }),
+       "yes"},
+      {"the console's input",
+       with_defaults(std::type_identity<console_input_interface>(),
+                     [] {
+                       disable_console_input();
+                       reenable_console_input();
+                       zek_rl_callback_handler_reinstall();
+                       return std::string("nothing done");
+                     }),
+       "nothing done"},
+      {"Ada task types",
+       with_defaults(std::type_identity<ada_tasks_interface>(),
+                     [] { return std::string(ada_task_control_block_check()); }),
+       "Cannot find Ada_Task_Control_Block type"},
+      {"Ada tasks",
+       with_defaults(std::type_identity<ada_tasks_interface>(),
+                     [&] {
+                       int live = 0;
+                       iterate_over_live_ada_tasks([&](ada_task_info *) { ++live; });
+                       return said(ada_task_number_known(1)) + " " +
+                              std::to_string(ada_task_number_of_ptid(ptid_t(1, 1))) + " " +
+                              said(ada_task_info_by_ptid(ptid_t(1, 1)) != nullptr) + " " +
+                              std::to_string(live);
+                     }),
+       "no 0 no 0"},
+      {"C of a location",
+       with_defaults(std::type_identity<compile_location_interface>(),
+                     [] {
+                       emit_location_c_code(nullptr, "r", nullptr, 0, nullptr, nullptr, 4, nullptr,
+                                            nullptr, nullptr);
+                       return std::string("made");
+                     }),
+       "unsupported: Compiling code is not supported by this build."},
+      {"C of a bound",
+       with_defaults(std::type_identity<compile_location_interface>(),
+                     [] {
+                       emit_bounds_c_code(nullptr, "r", nullptr, nullptr, 0, nullptr, nullptr, 4,
+                                          nullptr, nullptr, nullptr);
+                       return std::string("made");
+                     }),
+       "unsupported: Compiling code is not supported by this build."},
+      {"a C compile instance",
+       with_defaults(std::type_identity<compile_language_interface>(),
+                     [] {
+                       c_language_defn.la_compile_instance();
+                       return std::string("made");
+                     }),
+       "error: Compiling code is not supported by this build."},
+      {"a C++ program",
+       with_defaults(std::type_identity<compile_language_interface>(),
+                     [] {
+                       cplus_language_defn.la_compile_program(nullptr, "1", nullptr, nullptr, 0);
+                       return std::string("made");
+                     }),
+       "error: Compiling code is not supported by this build."},
+      {"a type by name",
+       with_defaults(std::type_identity<type_lookup_interface>(),
+                     [&] {
+                       bool is_typedef = false;
+                       type_lookup_interface &types = current_type_lookup_hooks();
+                       return said(types.lookup_symbol_type("int", nullptr, VAR_DOMAIN,
+                                                            &is_typedef) != nullptr) +
+                              " " + said(types.find_transparent_type("s") != nullptr) + " " +
+                              said(types.symbol_is_typedef(&named));
+                     }),
+       "no no no"},
+      {"a symbol's print name",
+       with_defaults(std::type_identity<type_lookup_interface>(),
+                     [] {
+                       // The print name is the linkage name the answers give.
+                       struct linkage_only : type_lookup_interface {
+                         const char *symbol_linkage_name(const symbol *s) override {
+                           return s->linkage_name;
+                         }
+                       } names;
+                       scoped_hooks<type_lookup_interface> installed(names);
+                       return std::string(current_type_lookup_hooks().symbol_print_name(&named));
+                     }),
+       "counter"},
+      {"an Objective-C selector",
+       with_defaults(std::type_identity<objc_support_interface>(),
+                     [&] {
+                       return said(objc_hooks().parses_messages()) + " " +
+                              std::to_string(objc_hooks().runtime_selector(nullptr, "init")) + " " +
+                              std::to_string(objc_hooks().runtime_class(nullptr, "Foo"));
+                     }),
+       "no 0 0"},
+      {"an Objective-C selector built",
+       with_defaults(std::type_identity<objc_support_interface>(),
+                     [] {
+                       objc_hooks().selector_begin();
+                       return std::string("begun");
+                     }),
+       "error: An Objective-C message is not supported by this build."},
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.answer, c.expected) << c.ask;
 }
 
 }  // namespace

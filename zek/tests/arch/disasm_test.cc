@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/listing_hooks.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
 #include "zek/tui/tui_source.h"
@@ -58,9 +61,8 @@ class DisasmTest : public TypeTest {
     add_command("disassemble", class_data, disassemble_command, "Disassemble.", &cli_lists.cmdlist);
     add_command("list", class_files, list_command, "List.", &cli_lists.cmdlist);
     add_command("edit", class_files, edit_command, "Edit.", &cli_lists.cmdlist);
-    symbol_address_hooks hooks;
-    hooks.minimal_symbol_at_pc_in_section = symbol_at;
-    set_symbol_address_hooks(hooks);
+    addresses_.emplace();
+    addresses_->symbols_at = symbol_at;
     top_ = std::make_unique<scoped_top_target>(&mem_);
     mem_.put_words(0x1000, {0x9de3bf98,    // save  %sp, -104, %sp
                             0x40000003,    // call  0x1010
@@ -93,6 +95,7 @@ class DisasmTest : public TypeTest {
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
   std::unique_ptr<cli_ui_out> builder_;
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 struct listing_case {
@@ -255,9 +258,8 @@ bound_minimal_symbol step_symbol_at(uint64_t pc, obj_section *) {
 }
 
 TEST_F(DisasmTest, TextWindowStepsBackFromTheNearestSymbolBefore) {
-  symbol_address_hooks hooks;
-  hooks.minimal_symbol_at_pc_in_section = step_symbol_at;
-  set_symbol_address_hooks(hooks);
+  zektest::scoped_symbol_addresses addresses;
+  addresses.symbols_at = step_symbol_at;
   for (uint64_t a = 0x1000; a < 0x1040; a += 4) mem_.put_words(a, {0x01000000});  // nop
   for (uint64_t a = 0x3000; a < 0x3010; a += 4) mem_.put_words(a, {0x01000000});
   struct step_case {
@@ -411,22 +413,13 @@ class ListingTest : public DisasmTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     fake_path = dir_.string() + "/src;touch " + (dir_ / "marker").string() + ";'x'.c";
-    listing_hook_record hooks;
-    hooks.symbols_loaded = [] { return true; };
-    hooks.select_default_source = [] { set_current_source_position(fake_file(), 50); };
-    hooks.decode_list_location = decode;
-    hooks.print_source_lines = [](symtab *st, int first, int stop, int) {
-      int last = std::min(stop, 101);
-      stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
-      return last;
-    };
     // A known full name is the file's: the listing does not look for it.
     fake_symtab.fullname = checked_strdup(fake_path.c_str());
-    old_ = set_listing_hooks(hooks);
+    installed_.emplace(fake_listing_);
     reset_listing_state();
   }
   void TearDown() override {
-    set_listing_hooks(old_);
+    installed_.reset();
     reset_listing_state();
     std::free(fake_symtab.fullname);
     fake_symtab.fullname = nullptr;
@@ -438,6 +431,19 @@ class ListingTest : public DisasmTest {
   // Line numbers, and a few named places: "two" is a function in each of
   // two files, "dup" one place found twice and once without a file, "*N"
   // an address on line 7 of src.c below 0x3000 and in no file above.
+  struct fake_listing : listing_interface {
+    bool symbols_loaded() override { return true; }
+    void select_default_source() override { set_current_source_position(fake_file(), 50); }
+    std::vector<symtab_and_line> decode_list_location(const char **text, symtab *f,
+                                                      int line) override {
+      return decode(text, f, line);
+    }
+    int print_source_lines(symtab *st, int first, int stop, int) override {
+      int last = std::min(stop, 101);
+      stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
+      return last;
+    }
+  };
   static std::vector<symtab_and_line> decode(const char **text, symtab *, int) {
     static symbol f_sym, g_sym;
     f_sym.linkage_name = "f";
@@ -471,7 +477,8 @@ class ListingTest : public DisasmTest {
     return {at(fake_file(), static_cast<int>(line))};
   }
   std::filesystem::path dir_;
-  listing_hook_record old_;
+  fake_listing fake_listing_;
+  std::optional<zektest::scoped_hooks<listing_interface>> installed_;
 };
 
 TEST_F(ListingTest, RangesFollowTheListingState) {
@@ -597,21 +604,24 @@ class MixedListing : public DisasmTest {
   void SetUp() override {
     DisasmTest::SetUp();
     hostile_ends = false;
-    listing_hook_record hooks;
-    hooks.linetable_of = [](symtab *) { return &mixed_table; };
-    hooks.line_at_pc = mixed_line_at;
-    hooks.print_source_lines = [](symtab *, int first, int stop, int flags) {
+    installed_.emplace(mixed_);
+  }
+  void TearDown() override {
+    installed_.reset();
+    DisasmTest::TearDown();
+  }
+  struct mixed_listing : listing_interface {
+    const linetable *linetable_of(symtab *) override { return &mixed_table; }
+    symtab_and_line line_at_pc(uint64_t pc, int notcurrent) override {
+      return mixed_line_at(pc, notcurrent);
+    }
+    int print_source_lines(symtab *, int first, int stop, int flags) override {
       for (int line = first; line < stop; ++line)
         stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "", line);
       return stop;
-    };
-    old_ = set_listing_hooks(hooks);
-  }
-  void TearDown() override {
-    set_listing_hooks(old_);
-    DisasmTest::TearDown();
-  }
-  listing_hook_record old_;
+    }
+  } mixed_;
+  std::optional<zektest::scoped_hooks<listing_interface>> installed_;
 };
 
 const char address_order[] =

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/inline_frame.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/test_target.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
@@ -111,7 +113,6 @@ class FrameTest : public TypeTest {
     TypeTest::SetUp();
     farch_ = frameless_copy_of(arch_.get());
     frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
-    set_symtab_hook_ops(symtab_hook_ops{});
   }
   void TearDown() override {
     clear_inline_frame_state(minus_one_ptid);
@@ -146,6 +147,7 @@ class FrameTest : public TypeTest {
   register_target target_;
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
+  std::optional<zektest::scoped_symbol_tables> tables_;
 };
 
 TEST_F(FrameTest, ChainOfCallers) {
@@ -233,15 +235,14 @@ TEST_F(FrameTest, StopsAtMainUnlessPastMain) {
   block body;
   body.start = func_of(1), body.end = func_of(1) + 0x10, body.function = &main_fn;
   main_block = &body;
-  symtab_hook_ops ops;
-  ops.lookup_minimal_symbol = [](const char *name, objfile *) {
+  zektest::scoped_symbol_tables tables;
+  tables.minimal_symbols = [](const char *name, objfile *) {
     return std::string(name) == "main" ? bound_minimal_symbol{&main_sym, nullptr}
                                        : bound_minimal_symbol{};
   };
-  ops.block_at_pc = [](uint64_t pc) -> const block * {
+  tables.blocks = [](uint64_t pc) -> const block * {
     return pc >= main_block->start && pc < main_block->end ? main_block : nullptr;
   };
-  set_symtab_hook_ops(ops);
   frame_info *f1 = frame_at(1);
   EXPECT_EQ(get_frame_func(f1), func_of(1));
   EXPECT_EQ(get_prev_frame(f1), nullptr);
@@ -594,9 +595,8 @@ class InlineTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     blocks_now = &blocks_;
-    symtab_hook_ops ops;
-    ops.block_at_pc = innermost_at;
-    set_symtab_hook_ops(ops);
+    tables_.emplace();
+    tables_->blocks = innermost_at;
     build(1);
     stack_.levels[0].func = 0x1000;
     stack_.by_pc = true;
@@ -683,9 +683,8 @@ TEST_F(InlineTest, ClearingByProcessKeepsOtherProcesses) {
 TEST_F(InlineTest, BlocksThatNoLongerNestAreBadDebugInformation) {
   frame_info *h = get_current_frame();
   get_frame_type(h);
-  symtab_hook_ops ops;
-  ops.block_at_pc = [](uint64_t) -> const block * { return &blocks_now->f; };
-  set_symtab_hook_ops(ops);
+  zektest::scoped_symbol_tables tables;
+  tables.blocks = [](uint64_t) -> const block * { return &blocks_now->f; };
   // The next frame sees no inlined function at the pc.
   EXPECT_EQ(error_of([&] { get_frame_type(get_prev_frame_always(h)); }),
             "Bad debug information detected: more inline frames than inlined functions at "
@@ -695,9 +694,8 @@ TEST_F(InlineTest, BlocksThatNoLongerNestAreBadDebugInformation) {
 TEST_F(InlineTest, MoreHiddenFramesThanInlinedFunctionsIsBadDebugInformation) {
   thread_info *t = frames_->thread();
   skip_inline_frames(t, nullptr);
-  symtab_hook_ops ops;
-  ops.block_at_pc = [](uint64_t) -> const block * { return &blocks_now->g; };
-  set_symtab_hook_ops(ops);
+  zektest::scoped_symbol_tables tables;
+  tables.blocks = [](uint64_t) -> const block * { return &blocks_now->g; };
   reinit_frame_cache();
   EXPECT_EQ(error_of([] { get_frame_type(get_current_frame()); }),
             "Bad debug information detected: more hidden inline frames than inlined functions "
@@ -721,16 +719,15 @@ class FunctionLookupTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    symtab_hook_ops ops;
-    ops.block_at_pc = [](uint64_t pc) -> const block * {
+    tables_.emplace();
+    tables_->blocks = [](uint64_t pc) -> const block * {
       for (const block_range &r : split_now->b.ranges)
         if (pc >= r.start && pc < r.end) return &split_now->b;
       return nullptr;
     };
-    ops.compunit_at_pc = [](uint64_t pc) {
+    tables_->compunits = [](uint64_t pc) {
       return pc < 0x1000 ? reinterpret_cast<compunit_symtab *>(1) : nullptr;
     };
-    set_symtab_hook_ops(ops);
   }
 };
 
@@ -771,12 +768,11 @@ TEST_F(FunctionLookupTest, PcOutsideItsFunctionsRangesIsBadDebugInformation) {
   block inner;
   inner.start = 0x200, inner.end = 0x210, inner.superblock = &fn.b;
   inner_block_now = &inner;
-  symtab_hook_ops ops;
-  ops.block_at_pc = [](uint64_t pc) -> const block * {
+  zektest::scoped_symbol_tables tables;
+  tables.blocks = [](uint64_t pc) -> const block * {
     return pc >= 0x200 && pc < 0x210 ? inner_block_now : nullptr;
   };
-  ops.compunit_at_pc = [](uint64_t) { return reinterpret_cast<compunit_symtab *>(1); };
-  set_symtab_hook_ops(ops);
+  tables.compunits = [](uint64_t) { return reinterpret_cast<compunit_symtab *>(1); };
   EXPECT_EQ(error_of([] { find_pc_partial_function(0x204, nullptr, nullptr, nullptr); }),
             "Bad debug information detected: no range of function split holds 0x204.");
 }
@@ -815,27 +811,26 @@ class PartialFunction : public FrameTest, public ::testing::WithParamInterface<p
     near_sym = {"near", nullptr, 0x300, 0x40, true, mst_text, &text};
     far_sym = {"far", nullptr, 0x500, 0x20, true, mst_text, &text};
     stray_sym = {"stray", nullptr, 0x1f00, 0x10, true, mst_text, nullptr};
-    symtab_hook_ops ops;
-    ops.block_at_pc = [](uint64_t pc) -> const block * {
+    tables_.emplace();
+    tables_->blocks = [](uint64_t pc) -> const block * {
       return pc >= 0x200 && pc < 0x400 ? &fn_block : nullptr;
     };
-    ops.compunit_at_pc = [](uint64_t pc) {
+    tables_->compunits = [](uint64_t pc) {
       return pc < 0x1000 ? reinterpret_cast<compunit_symtab *>(1) : nullptr;
     };
-    set_symtab_hook_ops(ops);
-    symbol_address_hooks hooks;
-    hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
+    addresses_.emplace();
+    addresses_->sections_at = [](uint64_t pc) -> obj_section * {
       return pc >= text.addr && pc < text.endaddr ? &text : nullptr;
     };
-    hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
+    addresses_->symbols_at = [](uint64_t pc, obj_section *) {
       minimal_symbol *m = pc >= 0x1f00  ? &stray_sym
                           : pc >= 0x500 ? &far_sym
                           : pc >= 0x300 ? &near_sym
                                         : nullptr;
       return bound_minimal_symbol{m, nullptr};
     };
-    set_symbol_address_hooks(hooks);
   }
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 TEST_P(PartialFunction, NameAndRange) {

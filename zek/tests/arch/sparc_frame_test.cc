@@ -20,6 +20,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
@@ -86,20 +87,18 @@ class SparcFrameTest : public TypeTest {
     set_target_zekarch(arch_.get());
     top_ = std::make_unique<scoped_top_target>(&target_);
     target_.chunk = 64;
-    symbol_address_hooks hooks;
-    hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
+    addresses_.emplace();
+    addresses_->sections_at = [](uint64_t pc) -> obj_section * {
       return pc >= text_section.addr && pc < text_section.endaddr ? &text_section : nullptr;
     };
-    hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
+    addresses_->symbols_at = [](uint64_t pc, obj_section *) {
       auto it = functions().upper_bound(pc);
       if (it == functions().begin()) return bound_minimal_symbol{};
       --it;
       return bound_minimal_symbol{&it->second, nullptr};
     };
-    set_symbol_address_hooks(hooks);
-    symtab_hook_ops ops;
-    ops.minimal_symbol_at_pc = [](uint64_t pc) { return hooks_msym_at(pc); };
-    set_symtab_hook_ops(ops);
+    tables_.emplace();
+    tables_->minimal_symbols_at = [](uint64_t pc) { return hooks_msym_at(pc); };
     thread_.emplace();
     target_state_changed();
   }
@@ -128,6 +127,8 @@ class SparcFrameTest : public TypeTest {
 
   frames_target target_;
   std::optional<scoped_fake_thread> thread_;
+  std::optional<zektest::scoped_symbol_tables> tables_;
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
   std::unique_ptr<scoped_top_target> top_;
 };
 

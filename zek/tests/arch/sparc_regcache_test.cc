@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
@@ -544,12 +546,11 @@ TEST_F(SparcTest, PrologueScans) {
 }
 
 TEST_F(SparcTest, ScanInsideTheLinkageTableStartsAtThePcsEntry) {
-  symbol_address_hooks hooks;
-  hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
+  zektest::scoped_symbol_addresses addresses;
+  addresses.sections_at = [](uint64_t pc) -> obj_section * {
     static obj_section plt{nullptr, ".plt", 0x5000, 0x5030};
     return pc >= plt.addr && pc < plt.endaddr ? &plt : nullptr;
   };
-  symbol_address_hooks old = set_symbol_address_hooks(hooks);
   // Entry 0 is three nops; entry 1 starts with a save.
   for (CORE_ADDR a = 0x5000; a < 0x5030; a += 4) target_.put_word(a, 0x01000000);
   target_.put_word(0x500c, 0x9de3bf98);
@@ -564,7 +565,6 @@ TEST_F(SparcTest, ScanInsideTheLinkageTableStartsAtThePcsEntry) {
   // (a nop is a sethi to %g0, which the scan steps over)
   EXPECT_EQ(sparc_scan_prologue(arch(), 0x5000, 0x5014, &plain), 0x5004u);
   EXPECT_EQ(plain.frameless, 1);
-  set_symbol_address_hooks(old);
 }
 
 }  // namespace

@@ -8,25 +8,20 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "zek/symtab/block.h"
 #include "zek/symtab/dictionary.h"
 #include "zek/symtab/symtab.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
 namespace {
 
-class AskSymbolTablesTest : public TypeTest {
- protected:
-  void TearDown() override {
-    set_symtab_hook_ops(saved_);
-    TypeTest::TearDown();
-  }
-  symtab_hook_ops saved_ = current_symtab_hook_ops();
-};
+class AskSymbolTablesTest : public TypeTest {};
 
 TEST_F(AskSymbolTablesTest, EveryAskOfMissingTablesSaysWhatIsMissing) {
   symbol_lookup none;
@@ -84,18 +79,17 @@ TEST_F(AskSymbolTablesTest, TheAsksReachTheSymbolTables) {
   inner.end = 0x200;
   routine.linkage_name = "routine";
   routine.address = 0x100;
-  symtab_hook_ops ops;
-  ops.block_at_pc = [](uint64_t pc) -> const block * {
+  scoped_symbol_tables fake;
+  fake.blocks = [](uint64_t pc) -> const block * {
     return pc >= inner.start && pc < inner.end ? &inner : nullptr;
   };
-  ops.lookup_symbol_in_scope = [](const char *name, const block *, int domain) {
+  fake.symbols = [](const char *name, const block *, int domain) {
     return std::string(name) == "v" && domain == VAR_DOMAIN ? block_symbol{&variable, &inner}
                                                             : block_symbol{};
   };
-  ops.minimal_symbol_at_pc = [](uint64_t pc) {
+  fake.minimal_symbols_at = [](uint64_t pc) {
     return pc == 0x180 ? bound_minimal_symbol{&routine, nullptr} : bound_minimal_symbol{};
   };
-  set_symtab_hook_ops(ops);
 
   symbol_lookup &tables = symbol_lookups();
   EXPECT_EQ(tables.block_at_pc(0x180), &inner);

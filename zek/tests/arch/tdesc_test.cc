@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_dir.h"
 #include "vof/arch.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/tdesc_c.h"
 #include "zek/arch/target_descriptions.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 
 using zektest::UiTest;
@@ -270,6 +274,50 @@ TEST_F(TdescTest, CheckXmlDescriptionsAgainstFiles) {
             "Descriptions for other.xml do not match.\n"
             "Descriptions for gone.xml do not match.\n"
             "Tested 3 XML files, 2 failed\n");
+}
+
+// The target's description is the top target's: its "target.xml" with the
+// documents that includes, or the description it holds; without a target
+// stack there is none.
+TEST_F(TdescTest, DescriptionsComeFromTheTopTarget) {
+  struct top_target : tdesc_target_interface {
+    std::map<std::string, std::string> documents;
+    std::vector<std::string> asked;
+    const target_desc *own = nullptr;
+    std::optional<std::vector<char>> read_features(const char *annex) override {
+      asked.push_back(annex);
+      auto it = documents.find(annex);
+      if (it == documents.end()) return std::nullopt;
+      return std::vector<char>(it->second.c_str(), it->second.c_str() + it->second.size() + 1);
+    }
+    const target_desc *read_description() override { return own; }
+  };
+  const std::string target_xml =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE target SYSTEM \"zek-target.dtd\">\n"
+      "<target>\n<xi:include href=\"regs.xml\"/>\n</target>\n";
+  const std::string regs_xml =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE feature SYSTEM \"zek-target.dtd\">\n"
+      "<feature name=\"f\">\n<reg name=\"r0\" bitsize=\"32\"/>\n</feature>\n";
+  {
+    zektest::scoped_hooks<tdesc_target_interface> none(
+        interface_defaults<tdesc_target_interface>());
+    EXPECT_EQ(target_read_description_xml(), nullptr);
+    EXPECT_EQ(top_target_read_description(), nullptr);
+  }
+  top_target top;
+  zektest::scoped_hooks<tdesc_target_interface> installed(top);
+  EXPECT_EQ(target_read_description_xml(), nullptr);
+  EXPECT_EQ(top.asked, std::vector<std::string>{"target.xml"});
+  top.documents = {{"target.xml", target_xml}, {"regs.xml", regs_xml}};
+  top.asked.clear();
+  const target_desc *desc = target_read_description_xml();
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(top.asked, (std::vector<std::string>{"target.xml", "regs.xml"}));
+  const tdesc_feature *feature = tdesc_find_feature(desc, "f");
+  ASSERT_NE(feature, nullptr);
+  EXPECT_TRUE(tdesc_has_register_named(feature, "r0"));
+  top.own = desc;
+  EXPECT_EQ(top_target_read_description(), desc);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "tests/support/param_name.h"
@@ -12,6 +13,7 @@
 #include "zek/lang/demangle.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
@@ -37,15 +39,14 @@ class TranslateAddress : public TypeTest, public ::testing::WithParamInterface<t
                 {"_ZN2ns1fEv", "ns::f()", 0x1800, 0x10, true, mst_text, &sections_[0]},
                 {"absolute", nullptr, 0x5000, 8, true, mst_abs, nullptr}};
     current() = this;
-    symbol_address_hooks hooks;
-    hooks.minimal_symbol_at_pc_in_section = lookup;
-    hooks.program_space_sections = [] {
+    addresses_.emplace();
+    addresses_->symbols_at = lookup;
+    addresses_->sections = [] {
       std::vector<obj_section *> all;
       for (obj_section &s : current()->sections_) all.push_back(&s);
       return all;
     };
-    hooks.program_space_objfile_count = [] { return current()->objfiles_; };
-    set_symbol_address_hooks(hooks);
+    addresses_->objfile_count = [] { return current()->objfiles_; };
   }
   void TearDown() override {
     current() = nullptr;
@@ -67,6 +68,7 @@ class TranslateAddress : public TypeTest, public ::testing::WithParamInterface<t
   std::vector<obj_section> sections_;
   std::vector<minimal_symbol> symbols_;
   int objfiles_ = 1;
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 TEST_P(TranslateAddress, Output) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,12 +146,9 @@ class StackTest : public TypeTest {
     add_top_command("selected-level", class_support, selected_level_command, "Level.");
     add_top_command("fail-here", class_support, fail_at_level_command, "Fail.");
     symbols_ = std::make_unique<symtab_fake>();
-    symbol_address_hooks hooks;
-    hooks.find_pc_section = code_section;
-    hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
-      return minimal_symbol_at_pc(pc);
-    };
-    set_symbol_address_hooks(hooks);
+    addresses_.emplace();
+    addresses_->sections_at = code_section;
+    addresses_->symbols_at = [](uint64_t pc, obj_section *) { return minimal_symbol_at_pc(pc); };
     frames_ = std::make_unique<scoped_fake_frames>(arch_.get(), &target_, &no_levels_);
   }
   void TearDown() override {
@@ -200,6 +198,7 @@ class StackTest : public TypeTest {
   fake_stack no_levels_;
   std::unique_ptr<scoped_fake_frames> frames_;
   std::unique_ptr<symtab_fake> symbols_;
+  std::optional<scoped_symbol_addresses> addresses_;
   std::unique_ptr<cli_ui_out> builder_;
 };
 
@@ -486,9 +485,8 @@ TEST_F(StackTest, ArgumentsAndLocalsOfFunctions) {
   block *f1_body = symbols_->new_block(file.static_block, "", f1);
   f1->value.blk = f1_body;
   blocks_at_pc() = {f0_body, f1_body};
-  symtab_hook_ops ops = set_symtab_hook_ops({});
-  ops.block_at_pc = block_of_pc;
-  set_symtab_hook_ops(ops);
+  scoped_symbol_tables tables;
+  tables.blocks = block_of_pc;
   arg_source() = {6, false, 0};
 
   const struct {

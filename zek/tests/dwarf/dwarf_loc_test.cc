@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "zek/support/ui_file.h"
 #include "zek/tests/dwarf_unit_fake.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/installed_hooks.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -86,18 +89,17 @@ class LocTest : public TypeTest {
       functions_[level].location_baton = &frame_base_[level];
     }
     active_blocks() = {&blocks_[0], &blocks_[1]};
-    symtab_hook_ops ops;
-    ops.block_at_pc = [](uint64_t pc) -> const block * {
+    tables_.emplace();
+    tables_->blocks = [](uint64_t pc) -> const block * {
       for (block *b : active_blocks())
         if (pc >= b->start && pc < b->end) return b;
       return nullptr;
     };
-    ops.compunit_at_pc = [](uint64_t pc) -> compunit_symtab * {
+    tables_->compunits = [](uint64_t pc) -> compunit_symtab * {
       for (block *b : active_blocks())
         if (pc >= b->start && pc < b->end) return fake_compunit();
       return nullptr;
     };
-    set_symtab_hook_ops(ops);
   }
   void TearDown() override {
     value_chain_release_all();
@@ -174,6 +176,7 @@ class LocTest : public TypeTest {
   register_target target_;
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
+  std::optional<zektest::scoped_symbol_tables> tables_;
   block blocks_[2];
   symbol functions_[2];
   bytes frame_base_bytes_[2] = {{DW_OP_breg0 + 30, 0}, {DW_OP_breg0 + 30, 0}};
@@ -654,11 +657,10 @@ TEST_F(LocTest, CCodeOfALocation) {
   EXPECT_EQ(error_of([&] { ops->generate_c_code(s, &f, farch_.get(), &regs, 0x5000, "r"); }),
             "symbol \"v\" is optimized out");
   // Without the compile feature's translator the request is refused.
-  compile_loc_hooks saved = compile_loc_hook_record();
-  compile_loc_hook_record() = {};
+  zektest::scoped_hooks<compile_location_interface> without(
+      interface_defaults<compile_location_interface>());
   EXPECT_EQ(error_of([&] { ops->generate_c_code(s, &f, farch_.get(), &regs, 0x4004, "r"); }),
             "Compiling code is not supported by this build.");
-  compile_loc_hook_record() = saved;
 }
 
 TEST_F(LocTest, DynamicProperties) {

@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "zek/arch/arch_utils.h"
@@ -13,6 +14,7 @@
 #include "zek/lang/c_lexer.h"
 #include "zek/value/internalvar.h"
 #include "zek/lang/language.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/value/expprint.h"
@@ -454,9 +456,17 @@ class ParseWithTypes : public zektest::TypeTest {
     t_ = typedef_of("T", s_);
     myint_ = typedef_of("myint", bt_->bt_int);
     current() = this;
-    type_lookup_hooks hooks;
-    hooks.lookup_symbol_type = [](const char *name, const block *, lookup_domain domain,
-                                  bool *is_typedef) -> type * {
+    installed_.emplace(lookups_);
+  }
+  void TearDown() override {
+    current() = nullptr;
+    reset_language_state();
+    installed_.reset();
+    TypeTest::TearDown();
+  }
+  struct fixture_lookups : type_lookup_interface {
+    type *lookup_symbol_type(const char *name, const block *, lookup_domain domain,
+                             bool *is_typedef) override {
       ParseWithTypes *self = current();
       std::string n = name;
       *is_typedef = domain == VAR_DOMAIN;
@@ -468,14 +478,9 @@ class ParseWithTypes : public zektest::TypeTest {
       if (n == "T") return self->t_;
       if (n == "myint") return self->myint_;
       return nullptr;
-    };
-    set_type_lookup_hooks(hooks);
-  }
-  void TearDown() override {
-    current() = nullptr;
-    reset_language_state();
-    TypeTest::TearDown();
-  }
+    }
+  } lookups_;
+  std::optional<zektest::scoped_hooks<type_lookup_interface>> installed_;
 
   static ParseWithTypes *&current() {
     static ParseWithTypes *self = nullptr;

@@ -8,6 +8,7 @@
 
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/typeprint.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {
@@ -366,12 +367,13 @@ struct fake_symbol {
 const fake_symbol *sym(const symbol *s) { return reinterpret_cast<const fake_symbol *>(s); }
 
 TEST_F(CTypePrintTest, TemplateArgumentsNameTheirUses) {
-  type_lookup_hooks hooks;
-  hooks.symbol_linkage_name = [](const symbol *s) { return sym(s)->name; };
-  hooks.symbol_print_name = [](const symbol *s) { return sym(s)->name; };
-  hooks.symbol_type = [](const symbol *s) { return sym(s)->t; };
-  hooks.symbol_is_typedef = [](const symbol *s) { return sym(s)->is_typedef; };
-  set_type_lookup_hooks(hooks);
+  struct fake_symbols : type_lookup_interface {
+    const char *symbol_linkage_name(const symbol *s) override { return sym(s)->name; }
+    const char *symbol_print_name(const symbol *s) override { return sym(s)->name; }
+    type *symbol_type(const symbol *s) override { return sym(s)->t; }
+    bool symbol_is_typedef(const symbol *s) override { return sym(s)->is_typedef; }
+  } symbols;
+  zektest::scoped_hooks<type_lookup_interface> installed(symbols);
   fake_symbol t_arg{"T", bt_->bt_int, true}, n_arg{"N", bt_->bt_int, false},
       u_arg{"U", pointer_type_of(bt_->bt_char), true};
   symbol *args[] = {reinterpret_cast<symbol *>(&t_arg), reinterpret_cast<symbol *>(&n_arg),

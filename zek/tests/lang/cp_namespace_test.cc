@@ -13,6 +13,7 @@
 #include "zek/lang/language.h"
 #include "zek/types/types.h"
 #include "zek/value/cxx_lookup.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 
@@ -246,18 +247,24 @@ TEST_F(CpNamespaceTest, TemplateArgumentsOfTheFunctionAndItsClass) {
 TEST_F(CpNamespaceTest, TransparentTypesInEnclosingScopes) {
   static type *complete = nullptr;
   complete = objfile_struct("A::B::T", {field("x", bt_->bt_int, 0)});
-  type_lookup_hooks hooks = current_type_lookup_hooks();
-  hooks.find_transparent_type = [](const char *name) -> type * {
-    return std::string(name) == "A::B::T" || std::string(name) == "A::U" ? complete : nullptr;
-  };
-  type_lookup_hooks old = set_type_lookup_hooks(hooks);
+  // The fake's lookups, with transparent types of its own.
+  struct transparent_types : type_lookup_interface {
+    type_lookup_interface &outer = current_type_lookup_hooks();
+    type *lookup_symbol_type(const char *name, const block *scope, lookup_domain domain,
+                             bool *is_typedef) override {
+      return outer.lookup_symbol_type(name, scope, domain, is_typedef);
+    }
+    type *find_transparent_type(const char *name) override {
+      return std::string(name) == "A::B::T" || std::string(name) == "A::U" ? complete : nullptr;
+    }
+  } lookups;
+  zektest::scoped_hooks<type_lookup_interface> installed(lookups);
   fake_->selected = fake_->new_block(file_.static_block, "A::B");
   EXPECT_EQ(cxx_find_transparent_type("T"), complete);
   EXPECT_EQ(cxx_find_transparent_type("U"), complete);
   EXPECT_EQ(cxx_find_transparent_type("V"), nullptr);
   fake_->selected = nullptr;
   EXPECT_EQ(cxx_find_transparent_type("T"), nullptr);
-  set_type_lookup_hooks(old);
 }
 
 TEST_F(CpNamespaceTest, LookupTraces) {

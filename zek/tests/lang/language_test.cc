@@ -17,6 +17,7 @@
 #include "zek/lang/opencl/opencl_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/rust/rust_lang.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {
@@ -194,13 +195,14 @@ TEST_F(LanguageTest, NamedBooleanMustHaveBooleanCode) {
   // A "bool" that is not of boolean code gives the language's default.
   static type *fake_bool;
   fake_bool = bt_->bt_int;
-  type_lookup_hooks hooks;
-  hooks.lookup_symbol_type = [](const char *name, const block *, lookup_domain,
-                                bool *is_typedef) -> type * {
-    *is_typedef = true;
-    return std::strcmp(name, "bool") == 0 ? fake_bool : nullptr;
-  };
-  set_type_lookup_hooks(hooks);
+  struct bool_lookup : type_lookup_interface {
+    type *lookup_symbol_type(const char *name, const block *, lookup_domain,
+                             bool *is_typedef) override {
+      *is_typedef = true;
+      return std::strcmp(name, "bool") == 0 ? fake_bool : nullptr;
+    }
+  } lookups;
+  zektest::scoped_hooks<type_lookup_interface> installed(lookups);
   EXPECT_EQ(language_boolean_type(&cplus_language_defn, arch_.get()), bt_->bt_bool);
   fake_bool = arch_type_boolean(arch_.get(), 8, 1, "bool");
   EXPECT_EQ(language_boolean_type(&cplus_language_defn, arch_.get()), fake_bool);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -199,19 +200,17 @@ class ObjcMessageTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    saved_ = objc_hooks();
-    objc_parse_hooks hooks = saved_;
-    hooks.runtime_class = [](zekarch *, const char *name) -> uint64_t {
+    runtime_.emplace();
+    runtime_->classes = [](const char *name) -> uint64_t {
       if (std::strcmp(name, "Lost") == 0)
         raise_error("You can't do that without a process to debug.");
       return std::strcmp(name, "Foo") == 0 ? 0x1000 : 0;
     };
-    hooks.runtime_selector = [](zekarch *, const char *) -> uint64_t { return 0x2000; };
-    set_objc_parse_hooks(hooks);
+    runtime_->selectors = [](const char *) -> uint64_t { return 0x2000; };
     select_language(language_objc);
   }
   void TearDown() override {
-    set_objc_parse_hooks(saved_);
+    runtime_.reset();
     value_chain_release_all();
     TypeTest::TearDown();
   }
@@ -227,7 +226,34 @@ class ObjcMessageTest : public TypeTest {
     }
     return "";
   }
-  objc_parse_hooks saved_;
+  // The installed support, with classes and selectors of a test's own.
+  class scoped_runtime final : public objc_support_interface {
+   public:
+    std::function<uint64_t(const char *name)> classes, selectors;
+    bool parses_messages() override { return outer_.parses_messages(); }
+    void selector_begin() override { outer_.selector_begin(); }
+    void selector_add(const char *name, int length, bool colon) override {
+      outer_.selector_add(name, length, colon);
+    }
+    int selector_end(expr_builder *ps) override { return outer_.selector_end(ps); }
+    uint64_t runtime_class(zekarch *arch, const char *name) override {
+      return classes ? classes(name) : outer_.runtime_class(arch, name);
+    }
+    uint64_t runtime_selector(zekarch *arch, const char *name) override {
+      return selectors ? selectors(name) : outer_.runtime_selector(arch, name);
+    }
+    value *make_nsstring(zekarch *arch, const char *text, int length) override {
+      return outer_.make_nsstring(arch, text, length);
+    }
+    value *evaluate_message(type *expect_type, expression *exp, int *pos, noside mode) override {
+      return outer_.evaluate_message(expect_type, exp, pos, mode);
+    }
+
+   private:
+    objc_support_interface &outer_ = objc_hooks();
+    zektest::scoped_hooks<objc_support_interface> installed_{*this};
+  };
+  std::optional<scoped_runtime> runtime_;
 };
 
 TEST_F(ObjcMessageTest, AClassOfTheRunTimeIsTheReceiver) {
@@ -267,6 +293,19 @@ TEST_F(ObjcMessageTest, SendingNeedsTheProgram) {
   }
 }
 
+// Without the Objective-C support a message does not parse and no string
+// object is made.
+TEST_F(ObjcMessageTest, WithoutTheSupportMessagesDoNotParse) {
+  zektest::scoped_hooks<objc_support_interface> none(interface_defaults<objc_support_interface>());
+  const struct {
+    const char *text, *error;
+  } cases[] = {
+      {"[5 bar]", "A syntax error in expression, near `[5 bar]'."},
+      {"@\"text\"", "You can't do that without a process to debug."},
+  };
+  for (const auto &c : cases) EXPECT_EQ(error_of(c.text), c.error) << c.text;
+}
+
 TEST_F(ObjcMessageTest, NilAndSkippedMessagesCallNothing) {
   const struct {
     const char *text;
@@ -300,16 +339,14 @@ class ObjcDispatchTest : public ObjcMessageTest {
     calls_.emplace(scripted_calls_);
     log().clear();
     answers().clear();
-    objc_parse_hooks hooks = objc_hooks();
     // The program knows the older names of the two questions only.
-    hooks.runtime_selector = [](zekarch *, const char *name) -> uint64_t {
+    runtime_->selectors = [](const char *name) -> uint64_t {
       if (std::strcmp(name, "respondsTo:") == 0) return 0x3001;
       if (std::strcmp(name, "methodForSelector:") == 0) return 0x3002;
       if (std::strcmp(name, "respondsToSelector:") == 0 || std::strcmp(name, "methodFor:") == 0)
         return 0;
       return 0x2000;
     };
-    set_objc_parse_hooks(hooks);
     current_program_space()->objfiles.push_back(of_.get());
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/value/cp_hooks.h"
 #include "zek/value/type_compare.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
@@ -248,17 +249,17 @@ TEST_F(RankTest, UniqueAncestorCountsSubobjectsByOffset) {
   type *e = objfile_struct("E", {field(nullptr, b_), field(nullptr, b_, 64)});
   attach_cplus_specific_data(e);
   TYPE_CPLUS_SPECIFIC(e)->n_baseclasses = 2;
-  cp_hook_ops cp;
-  cp.baseclass_offset = [](type *t, int index, const unsigned char *, int64_t, uint64_t,
-                           const value *) {
-    return static_cast<int>(TYPE_FIELD_BITPOS(t, index) / 8);
-  };
-  cp_hook_ops old = set_cp_hook_ops(cp);
+  struct field_offsets : cp_abi_interface {
+    int baseclass_offset(type *t, int index, const unsigned char *, int64_t, uint64_t,
+                         const value *) override {
+      return static_cast<int>(TYPE_FIELD_BITPOS(t, index) / 8);
+    }
+  } abi;
+  zektest::scoped_hooks<cp_abi_interface> installed(abi);
   value *ev = value_zeroed(e, lval_memory), *cv = value_zeroed(c_, lval_memory);
   EXPECT_FALSE(is_unique_ancestor(a_, ev));
   EXPECT_TRUE(is_unique_ancestor(a_, cv));
   EXPECT_TRUE(is_unique_ancestor(b_, cv));
-  set_cp_hook_ops(old);
 }
 
 TEST_F(TypeTest, DeepEqualityFollowsCyclesAcrossObjectFiles) {

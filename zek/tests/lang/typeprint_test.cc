@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "zek/cli/cli_cmds.h"
@@ -12,6 +13,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/scope_exit.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value_ops.h"
@@ -51,21 +53,24 @@ class TypePrintTest : public zektest::TypeTest {
     reset_language_state();
     select_language(language_c);
     named_types().clear();
-    type_lookup_hooks hooks;
-    hooks.lookup_symbol_type = [](const char *name, const block *, lookup_domain domain,
-                                  bool *is_typedef) -> type * {
+    installed_.emplace(lookups_);
+  }
+  struct named_lookups : type_lookup_interface {
+    type *lookup_symbol_type(const char *name, const block *, lookup_domain domain,
+                             bool *is_typedef) override {
       auto it = named_types().find((domain == STRUCT_DOMAIN ? "tag " : "") + std::string(name));
       if (it == named_types().end()) return nullptr;
       if (is_typedef) *is_typedef = domain != STRUCT_DOMAIN;
       return it->second;
-    };
-    set_type_lookup_hooks(hooks);
-  }
+    }
+  } lookups_;
+  std::optional<zektest::scoped_hooks<type_lookup_interface>> installed_;
   void TearDown() override {
     user_print_options.actual_objects = false;
     clear_all_internalvars();
     value_chain_release_all();
     reset_language_state();
+    installed_.reset();
     TypeTest::TearDown();
   }
 

@@ -14,6 +14,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/symtab.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {
@@ -527,11 +528,12 @@ TEST_F(StabsTypesTest, MalformedBodiesGiveTheErrorType) {
 
 TEST_F(StabsTypesTest, ClassMethods) {
   // Destructors are told by the ABI; here any physical name with "D1E".
-  cp_hook_ops ops = current_cp_hook_ops();
-  ops.is_destructor_name = [](const char *physname) {
-    return std::strstr(physname, "D1E") != nullptr;
-  };
-  const cp_hook_ops old = set_cp_hook_ops(ops);
+  struct d1e_destructors : cp_abi_interface {
+    bool is_destructor_name(const char *physname) override {
+      return std::strstr(physname, "D1E") != nullptr;
+    }
+  } abi;
+  zektest::scoped_hooks<cp_abi_interface> installed(abi);
   const struct {
     const char *text, *methods, *complaint;
   } cases[] = {
@@ -574,7 +576,6 @@ TEST_F(StabsTypesTest, ClassMethods) {
     EXPECT_EQ(err_.string(),
               *c.complaint ? std::string("During symbol reading: ") + c.complaint + "\n" : "");
   }
-  set_cp_hook_ops(old);
 }
 
 TEST_F(StabsTypesTest, VirtualTablePointerOwner) {

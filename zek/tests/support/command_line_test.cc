@@ -88,19 +88,23 @@ TEST_F(CommandLineTest, RepeatArgumentsAfterTheSavedLineWasDropped) {
 // A nested line read (a command body, an overload choice) and a query are
 // secondary prompts for exactly as long as they read, nested ones counted.
 TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {
-  static bool seen[2];
-  static int calls;
-  calls = 0;
-  command_line_hook_record saved = command_line_hooks();
-  command_line_hooks().read_command_line = [](const char *, const char *) -> const char * {
-    int call = calls++;
-    seen[call] = ui_in_secondary_prompt(current_ui);
-    if (call == 0) read_command_line(">", "commands");
-    return nullptr;
-  };
-  EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
-  read_command_line(">", "commands");
-  command_line_hooks() = saved;
+  struct nested_reader : command_reader_interface {
+    bool seen[2] = {false, false};
+    int calls = 0;
+    const char *read_command_line(const char *, const char *) override {
+      int call = calls++;
+      seen[call] = ui_in_secondary_prompt(current_ui);
+      if (call == 0) ::read_command_line(">", "commands");
+      return nullptr;
+    }
+  } reader;
+  {
+    zektest::scoped_hooks<command_reader_interface> installed(reader);
+    EXPECT_FALSE(ui_in_secondary_prompt(current_ui));
+    read_command_line(">", "commands");
+  }
+  int calls = reader.calls;
+  const bool *seen = reader.seen;
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(seen[0]);
   EXPECT_TRUE(seen[1]);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "zek/cli/cli_decode.h"
@@ -14,6 +15,7 @@
 #include "zek/symtab/macroexp.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
 #include "zeksupport/common_exceptions.h"
@@ -413,6 +415,13 @@ symtab *const no_macros = &no_macros_file;
 macro_table *table_of(symtab *st) { return st == no_macros ? nullptr : scope_table; }
 const char *recorded_name(symtab *st) { return st == covered ? "inc/h.h" : "other.c"; }
 
+// The scope table for every file but no_macros, and the files' names.
+struct fake_macro_scopes : macro_scope_interface {
+  const char *(*name_of)(symtab *st) = recorded_name;
+  macro_table *symtab_macro_table(symtab *st) override { return table_of(st); }
+  const char *symtab_recorded_name(symtab *st) override { return name_of(st); }
+};
+
 TEST_F(MacroTest, ScopesFollowTheSourcePosition) {
   stop_whining() = 1;
   reset_user_macros();
@@ -422,7 +431,8 @@ TEST_F(MacroTest, ScopesFollowTheSourcePosition) {
   macro_source_file *a = macro_set_main(t.get(), "a.c");
   macro_source_file *h = add_included_file(a, 2, "inc/h.h");
   define_object_macro(h, 1, "M", "unit");
-  macro_scope_hooks old = set_macro_scope_hooks({table_of, recorded_name});
+  fake_macro_scopes scopes;
+  std::optional<zektest::scoped_hooks<macro_scope_interface>> installed(std::in_place, scopes);
 
   auto scope = macro_scope_for_position(symtab_and_line{.st = covered, .line = 5});
   ASSERT_NE(scope, nullptr);
@@ -447,7 +457,7 @@ TEST_F(MacroTest, ScopesFollowTheSourcePosition) {
   set_current_source_position(no_macros, 9);
   EXPECT_EQ(default_scope_for_macros()->file, macro_main(macro_user_macros));
 
-  set_macro_scope_hooks(old);
+  installed.reset();
   reset_listing_state();
   reset_user_macros();
   scope_table = nullptr;
@@ -480,11 +490,12 @@ class MacroCommandTest : public MacroTest {
     const char *params[] = {"p", "q"};
     define_function_macro(a, 5, "F", 2, params, "p*q");
     define_object_macro(a, 20, "LATER", "0");
-    old_ = set_macro_scope_hooks({table_of, [](symtab *) -> const char * { return "a.c"; }});
+    scopes_.name_of = [](symtab *) -> const char * { return "a.c"; };
+    installed_.emplace(scopes_);
     set_current_source_position(covered, 9);
   }
   void TearDown() override {
-    set_macro_scope_hooks(old_);
+    installed_.reset();
     reset_listing_state();
     reset_user_macros();
     scope_table = nullptr;
@@ -502,7 +513,8 @@ class MacroCommandTest : public MacroTest {
     return out_.string();
   }
   table_ptr table_;
-  macro_scope_hooks old_;
+  fake_macro_scopes scopes_;
+  std::optional<zektest::scoped_hooks<macro_scope_interface>> installed_;
 };
 
 TEST_F(MacroCommandTest, DefinitionsOfTheUnit) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/source_test_env.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
@@ -323,11 +325,10 @@ class InfoLine : public SourceTest {
     for (auto [line, pc] : {std::pair{3, 0x1000}, {4, 0x1008}, {6, 0x1010}, {0, 0x1020}})
       b.record_line(b.get_current_subfile(), line, static_cast<uint64_t>(pc));
     unit_ = b.end_symtab(0x1020, 0);
-    listing_hook_record hooks;
-    hooks.decode_list_location = decode;
-    set_listing_hooks(hooks);
+    installed_.emplace(decoder_);
   }
   void TearDown() override {
+    installed_.reset();
     std::erase(current_program_space()->objfiles, of_.get());
     of_.reset();
     arch_.reset();
@@ -344,6 +345,13 @@ class InfoLine : public SourceTest {
     *text += std::strlen(*text);
     return {sal};
   }
+  struct line_decoder : listing_interface {
+    std::vector<symtab_and_line> decode_list_location(const char **text, symtab *f,
+                                                      int line) override {
+      return decode(text, f, line);
+    }
+  } decoder_;
+  std::optional<zektest::scoped_hooks<listing_interface>> installed_;
   std::unique_ptr<zekarch> arch_;
   std::unique_ptr<objfile> of_;
   compunit_symtab *unit_ = nullptr;

@@ -24,6 +24,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/symtab_test_env.h"
 
 namespace {
@@ -257,8 +258,8 @@ TEST_F(SymbolLookupTest, TypeLayerFindsTypedefsAndCompleteStructs) {
   append_pending_symbol(def, second.file_symbols());
   second.end_symtab(0x2100, 0);
 
-  const type_lookup_hooks &hooks = current_type_lookup_hooks();
-  ASSERT_NE(hooks.find_transparent_type, nullptr);
+  ASSERT_TRUE(zektest::hooks_installed<type_lookup_interface>());
+  type_lookup_interface &hooks = current_type_lookup_hooks();
   EXPECT_EQ(hooks.find_transparent_type("point"), complete);
   EXPECT_EQ(hooks.find_transparent_type("line"), nullptr);
   bool is_typedef = false;

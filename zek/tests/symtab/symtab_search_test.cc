@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab_completion.h"
 #include "zek/cli/completer.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
@@ -44,12 +46,7 @@ class SymbolSearch : public TypeTest {
     type *scale_t = lookup_function_type_with_arguments(int_t, 1, two_ints);
     type *main_t = lookup_function_type_with_arguments(int_t, 0, nullptr);
     TYPE_PROTOTYPED(main_t) = 1;
-    // The typedef printer asks the symbol's names through the type layer.
-    type_lookup_hooks hooks;
-    hooks.symbol_linkage_name = [](const symbol *s) { return s->linkage_name; };
-    hooks.symbol_print_name = [](const symbol *s) { return symbol_source_name(s); };
-    hooks.symbol_type = [](const symbol *s) { return s->sym_type; };
-    set_type_lookup_hooks(hooks);
+    installed_.emplace(symbol_names_);
     type *colour = objfile_struct("colour", {field("RED", int_t)}, TYPE_CODE_ENUM);
     type *point = objfile_struct("point", {field("x", int_t), field("y", int_t, 32)});
 
@@ -85,8 +82,16 @@ class SymbolSearch : public TypeTest {
          {&cli_lists.cmdlist, &cli_lists.setlist, &cli_lists.showlist, &cli_lists.infolist})
       clear_command_list(list);
     current_uiout = nullptr;
+    installed_.reset();
     TypeTest::TearDown();
   }
+  // The typedef printer asks the symbol's names through the type layer.
+  struct symbol_names : type_lookup_interface {
+    const char *symbol_linkage_name(const symbol *s) override { return s->linkage_name; }
+    const char *symbol_print_name(const symbol *s) override { return symbol_source_name(s); }
+    type *symbol_type(const symbol *s) override { return s->sym_type; }
+  } symbol_names_;
+  std::optional<zektest::scoped_hooks<type_lookup_interface>> installed_;
 
   // The search commands, registered once a test asks for them.
   std::string run(const char *line) {

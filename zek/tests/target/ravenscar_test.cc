@@ -17,6 +17,7 @@
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/thread_fake.h"
 #include "zek/ada/ada_lang.h"
 #include "zek/ada/ada_tasks.h"
@@ -141,9 +142,10 @@ class RavenscarTest : public TypeTest {
 
 TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {
   // Only the run time's symbols vary here: its task types count as found.
-  ada_tasks_hook_record types_found;
-  types_found.control_block_check = []() -> const char * { return nullptr; };
-  set_ada_tasks_hooks(types_found);
+  struct types_found : ada_tasks_interface {
+    const char *control_block_check() override { return nullptr; }
+  } found;
+  zektest::scoped_hooks<ada_tasks_interface> installed(found);
   static const struct {
     const char *what;
     std::vector<const char *> names;
@@ -187,8 +189,8 @@ TEST_F(RavenscarTest, SettingOffOrMissingTaskTypesPushNothing) {
   ravenscar_inferior_created(top(), 0);
   EXPECT_FALSE(pushed());
   ravenscar_task_support = true;
-  ada_tasks_hook_record none;  // no Ada support: the types are never found
-  set_ada_tasks_hooks(none);
+  // No Ada support: the types are never found.
+  zektest::scoped_hooks<ada_tasks_interface> none(interface_defaults<ada_tasks_interface>());
   ravenscar_inferior_created(top(), 0);
   EXPECT_FALSE(pushed());
   EXPECT_NE(

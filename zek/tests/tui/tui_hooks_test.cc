@@ -22,11 +22,9 @@ namespace {
 class TuiHooks : public zektest::UiTest {
  protected:
   void TearDown() override {
-    tui_top_hooks() = saved_top_;
     text_window_listing() = saved_listing_;
     UiTest::TearDown();
   }
-  tui_top_hook_record saved_top_ = tui_top_hooks();
   text_window_listing_hooks saved_listing_ = text_window_listing();
 };
 
@@ -78,13 +76,25 @@ TEST_F(TuiHooks, DisassemblyGoesToTheWindowWhenShown) {
 }
 
 TEST_F(TuiHooks, ActivationNamesTheInterpreter) {
-  tui_top_hooks().top_level_interpreter_name = [] { return "mi3"; };
-  EXPECT_EQ(error_of([] { tui_enable(); }), "Cannot enable the TUI when the interpreter is 'mi3'");
-  EXPECT_FALSE(tui_active());
-  // The text-window interpreter passes; output here is no terminal.
-  tui_top_hooks().top_level_interpreter_name = [] { return "tui"; };
-  EXPECT_EQ(error_of([] { tui_enable(); }), "Cannot enable the TUI when output is not a terminal");
-  EXPECT_FALSE(tui_active());
+  struct named : tui_interpreter_interface {
+    const char *name = nullptr;
+    const char *top_level_interpreter_name() override { return name; }
+  } top;
+  zektest::scoped_hooks<tui_interpreter_interface> installed(top);
+  const struct {
+    const char *interpreter;
+    const char *error;
+  } cases[] = {
+      {"mi3", "Cannot enable the TUI when the interpreter is 'mi3'"},
+      {nullptr, "Cannot enable the TUI when the interpreter is ''"},
+      // The text-window interpreter passes; output here is no terminal.
+      {"tui", "Cannot enable the TUI when output is not a terminal"},
+  };
+  for (const auto &c : cases) {
+    top.name = c.interpreter;
+    EXPECT_EQ(error_of([] { tui_enable(); }), c.error) << (c.interpreter ? c.interpreter : "none");
+    EXPECT_FALSE(tui_active());
+  }
 }
 
 // A burst of editor output larger than the pipe holds neither blocks nor

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 
 namespace {
@@ -45,15 +47,21 @@ class LookupTest : public TypeTest {
     TypeTest::SetUp();
     fake_symbols().clear();
     asked().clear();
-    type_lookup_hooks hooks;
-    hooks.lookup_symbol_type = fake_lookup;
-    hooks.find_transparent_type = fake_transparent;
-    set_type_lookup_hooks(hooks);
+    installed_.emplace(lookups_);
   }
   void TearDown() override {
     fake_symbols().clear();
+    installed_.reset();
     TypeTest::TearDown();
   }
+  struct fake_lookups : type_lookup_interface {
+    type *lookup_symbol_type(const char *name, const block *b, lookup_domain domain,
+                             bool *is_typedef) override {
+      return fake_lookup(name, b, domain, is_typedef);
+    }
+    type *find_transparent_type(const char *name) override { return fake_transparent(name); }
+  } lookups_;
+  std::optional<zektest::scoped_hooks<type_lookup_interface>> installed_;
   void define(int domain, const char *name, type *t, bool is_typedef) {
     fake_symbols()[{domain, name}] = {t, is_typedef};
   }

@@ -2,6 +2,7 @@
 // lines, units, continuing, backwards, "$_"/"$__", and displays.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "zek/cli/cli_cmds.h"
@@ -10,6 +11,7 @@
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
 #include "zek/value/display.h"
@@ -42,9 +44,8 @@ class ExamineTest : public TypeTest {
     add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
                        "info ", 0, &cli_lists.cmdlist);
     _initialize_printcmd();
-    symbol_address_hooks hooks;
-    hooks.minimal_symbol_at_pc_in_section = lookup;
-    set_symbol_address_hooks(hooks);
+    addresses_.emplace();
+    addresses_->symbols_at = lookup;
     top_ = std::make_unique<scoped_top_target>(&mem_);
     // g_arr: the words 1 to 8, then "ab" and "cd" at 0x2000.
     for (int i = 0; i < 8; ++i) mem_.put(0x1000 + 4 * i, {0, 0, 0, static_cast<uint8_t>(i + 1)});
@@ -80,6 +81,7 @@ class ExamineTest : public TypeTest {
 
   memory_fake mem_;
   std::unique_ptr<scoped_top_target> top_;
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 TEST_F(ExamineTest, WordsLedByTheAddressAndContinuing) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,13 +161,13 @@ class FixturePrintTest : public TypeTest {
                              g.function ? mst_text : mst_data, home});
     }
     address_view::current() = &view_;
-    symbol_address_hooks hooks;
-    hooks.minimal_symbol_at_pc_in_section = address_view::at_pc;
-    hooks.find_pc_section = address_view::section_at;
-    hooks.program_space_sections = address_view::all;
-    hooks.program_space_objfile_count = [] { return 1; };
-    set_symbol_address_hooks(hooks);
+    addresses_.emplace();
+    addresses_->symbols_at = address_view::at_pc;
+    addresses_->sections_at = address_view::section_at;
+    addresses_->sections = address_view::all;
+    addresses_->objfile_count = [] { return 1; };
   }
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 
   type *enum_of(const char *name, std::initializer_list<std::pair<const char *, int64_t>> values) {
     type *t = alloc_type(of_.get());

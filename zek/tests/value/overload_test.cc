@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/value/type_compare.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/eval.h"
@@ -30,16 +32,19 @@ class OverloadTest : public TypeTest {
     reset_language_state();
     select_language(language_cplus);
     classes().clear();
-    type_lookup_hooks hooks;
-    hooks.lookup_symbol_type = [](const char *name, const block *, lookup_domain,
-                                  bool *is_typedef) -> type * {
+    installed_.emplace(lookups_);
+  }
+  // The classes are named types.
+  struct class_lookups : type_lookup_interface {
+    type *lookup_symbol_type(const char *name, const block *, lookup_domain,
+                             bool *is_typedef) override {
       auto it = classes().find(name);
       if (it == classes().end()) return nullptr;
       if (is_typedef) *is_typedef = true;
       return it->second;
-    };
-    set_type_lookup_hooks(hooks);
-  }
+    }
+  } lookups_;
+  std::optional<zektest::scoped_hooks<type_lookup_interface>> installed_;
   void TearDown() override {
     strict_type_checking() = true;
     overload_resolution() = true;
@@ -47,6 +52,7 @@ class OverloadTest : public TypeTest {
     clear_all_internalvars();
     value_chain_release_all();
     reset_language_state();
+    installed_.reset();
     TypeTest::TearDown();
   }
 

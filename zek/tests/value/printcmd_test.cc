@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "zek/cli/cli_cmds.h"
@@ -12,6 +13,7 @@
 #include "zek/lang/language.h"
 #include "zek/top/top.h"
 #include "zek/symtab/symtab.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
@@ -105,12 +107,11 @@ class SymbolicAddressTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    symbol_address_hooks hooks;
-    hooks.minimal_symbol_at_pc_in_section = fake_lookup;
-    old_ = set_symbol_address_hooks(hooks);
+    addresses_.emplace();
+    addresses_->symbols_at = fake_lookup;
   }
   void TearDown() override {
-    set_symbol_address_hooks(old_);
+    addresses_.reset();
     symbolic_address_config.max_symbolic_offset = UINT_MAX;
     symbolic_address_config.print_symbol_filename = false;
     TypeTest::TearDown();
@@ -120,7 +121,7 @@ class SymbolicAddressTest : public TypeTest {
     print_address_symbolic_part(arch_.get(), addr, &out, true, " ");
     return out.string();
   }
-  symbol_address_hooks old_;
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 TEST_F(SymbolicAddressTest, NameAndOffset) {
@@ -179,7 +180,8 @@ bound_minimal_symbol sectioned_lookup(uint64_t pc, obj_section *section) {
 }
 
 TEST_F(SymbolicAddressTest, NoSymbolsNoForm) {
-  set_symbol_address_hooks({});
+  zektest::scoped_hooks<symbol_address_interface> none(
+      interface_defaults<symbol_address_interface>());
   address_symbolic form;
   EXPECT_EQ(build_address_symbolic(arch_.get(), 0x1004, true, false, &form), 1);
 }
@@ -200,14 +202,13 @@ class InfoSymbolTest : public TypeTest {
     fake_objfiles[1] = b_.get();
     data_a.of = a_.get();
     data_b.of = b_.get();
-    symbol_address_hooks hooks;
-    hooks.minimal_symbol_at_pc_in_section = sectioned_lookup;
-    hooks.program_space_sections = [] { return std::vector<obj_section *>{&data_a, &data_b}; };
-    hooks.program_space_objfile_count = [] { return objfile_count; };
-    old_ = set_symbol_address_hooks(hooks);
+    addresses_.emplace();
+    addresses_->symbols_at = sectioned_lookup;
+    addresses_->sections = [] { return std::vector<obj_section *>{&data_a, &data_b}; };
+    addresses_->objfile_count = [] { return objfile_count; };
   }
   void TearDown() override {
-    set_symbol_address_hooks(old_);
+    addresses_.reset();
     objfile_count = 1;
     for (cmd_list *l : {&cli_lists.cmdlist, &cli_lists.infolist, &cli_lists.setprintlist,
                         &cli_lists.showprintlist})
@@ -228,7 +229,7 @@ class InfoSymbolTest : public TypeTest {
     return out_.string();
   }
   std::unique_ptr<objfile> a_, b_;
-  symbol_address_hooks old_;
+  std::optional<zektest::scoped_symbol_addresses> addresses_;
 };
 
 TEST_F(InfoSymbolTest, OffsetsSectionsAndFiles) {

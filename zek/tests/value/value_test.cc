@@ -3,6 +3,7 @@
 // components, casts, assignment and arithmetic.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "zek/target/target.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symbol_impl_fake.h"
+#include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/value/internalvar.h"
@@ -829,8 +831,6 @@ class RegisterTest : public ValueTest {
     }
     for (int i = 0; i < 32; ++i) target_.bytes[0x9100 + static_cast<CORE_ADDR>(i)] = 0;
     frames_ = std::make_unique<scoped_fake_frames>(arch_.get(), &target_, &stack_);
-    static const symtab_hook_ops none;
-    set_symtab_hook_ops(none);
   }
   void TearDown() override {
     value_chain_release_all();
@@ -907,9 +907,8 @@ TEST_F(RegisterTest, LocalsByFrameAndBlock) {
   local.value.ivalue = 0x10;
   // Frame 0 runs at its pc (register 7) in the function's body.
   frame0_block = &body;
-  symtab_hook_ops ops;
-  ops.block_at_pc = [](uint64_t pc) { return pc == 0x71727374 ? frame0_block : nullptr; };
-  set_symtab_hook_ops(ops);
+  zektest::scoped_symbol_tables tables;
+  tables.blocks = [](uint64_t pc) { return pc == 0x71727374 ? frame0_block : nullptr; };
   EXPECT_EQ(value_to_longest(read_var_value(&local, &body, frame0())), 77);
   // Not on the stack: no frame runs the function's block.
   block other;
