@@ -306,9 +306,10 @@ TEST(CtfErrors, DebugChannelWithEmptySetting) {
   self[n] = '\0';
   // The child runs one named case: a shard setting inherited from this run
   // could leave it none.
-  std::string cmd = std::string("env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX LIBCTF_DEBUG= "
-                                "LIBCTF_TEST_CHILD=1 '") + self +
-                    "' --gtest_filter=CtfErrors.DebugChild 2>&1 >/dev/null";
+  std::string cmd = std::string(
+                        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX LIBCTF_DEBUG= "
+                        "LIBCTF_TEST_CHILD=1 '") +
+                    self + "' --gtest_filter=CtfErrors.DebugChild 2>&1 >/dev/null";
   FILE *p = popen(cmd.c_str(), "r");
   ASSERT_TRUE(p);
   std::string out;

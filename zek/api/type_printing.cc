@@ -35,10 +35,16 @@ ext_lang_type_printers *begin_lent() {
 
 void end_lent(ext_lang_type_printers *base) { delete static_cast<lent_printers *>(base); }
 
+class lent_type_printers final : public type_printer_interface {
+ public:
+  ext_lang_type_printers *begin() override { return begin_lent(); }
+  void end(ext_lang_type_printers *printers) override { end_lent(printers); }
+};
+
 }  // namespace
 
 void install_type_printer_source(type_printer_source *source) {
   installed_interface<type_printer_source>() = source;
-  type_printer_hook().begin = begin_lent;
-  type_printer_hook().end = end_lent;
+  static lent_type_printers lent;
+  install_hooks<type_printer_interface>(lent);
 }

@@ -139,9 +139,11 @@ const char *typedef_hash_find(const type_print_options *flags, type *t) {
   return typedef_hash_find_global(flags, t);
 }
 
-type_printer_hooks &type_printer_hook() {
-  static type_printer_hooks hooks;
-  return hooks;
+ext_lang_type_printers *type_printer_interface::begin() { return nullptr; }
+void type_printer_interface::end(ext_lang_type_printers *) {}
+
+type_printer_interface &type_printer_hooks() {
+  return *installed_interface<type_printer_interface>();
 }
 
 const char *typedef_hash_find_global(const type_print_options *flags, type *t) {
@@ -440,12 +442,12 @@ void whatis_exp(const char *exp, int show) {
   std::unique_ptr<typedef_hash> table;
   ext_lang_type_printers *printers = nullptr;
   scope_exit end_printers([&printers] {
-    if (printers && type_printer_hook().end) type_printer_hook().end(printers);
+    if (printers) type_printer_hooks().end(printers);
   });
   if (!flags.raw) {
     table.reset(typedef_hash_new());
     flags.global_typedefs = table.get();
-    if (type_printer_hook().begin) printers = type_printer_hook().begin();
+    printers = type_printer_hooks().begin();
     flags.global_printers = printers;
   }
   if (real_type != nullptr) {

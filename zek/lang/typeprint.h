@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "zek/support/installed_interface.h"
 #include "zek/types/type_print.h"
 
 struct type;
@@ -23,11 +24,14 @@ struct ext_lang_type_printers {
 
 // The extension languages' printers of one ptype or whatis, made at its
 // start and ended at its end (the extension dispatch installs them); none.
-struct type_printer_hooks {
-  ext_lang_type_printers *(*begin)() = nullptr;
-  void (*end)(ext_lang_type_printers *printers) = nullptr;
+class type_printer_interface {
+ public:
+  virtual ~type_printer_interface() = default;
+  // The default: no extension language lends printers.
+  virtual ext_lang_type_printers *begin();
+  virtual void end(ext_lang_type_printers *printers);
 };
-type_printer_hooks &type_printer_hook();
+type_printer_interface &type_printer_hooks();
 
 struct print_offset_data {
   // Width of the offset column.

@@ -12,6 +12,7 @@
 #include "zek/value/frame_print.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/installed_interface.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/types.h"
 
@@ -44,40 +45,38 @@ class TypePrintersApiTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     saved_source_ = installed_interface<type_printer_source>();
-    saved_hooks_ = type_printer_hook();
     install_type_printer_source(&source_);
   }
   void TearDown() override {
     installed_interface<type_printer_source>() = saved_source_;
-    type_printer_hook() = saved_hooks_;
     TypeTest::TearDown();
   }
   counting_source source_;
   type_printer_source *saved_source_ = nullptr;
-  type_printer_hooks saved_hooks_;
+  zektest::kept_hooks<type_printer_interface> kept_printers_;
 };
 
 TEST_F(TypePrintersApiTest, MadeAskedAndDestroyedPerCommand) {
-  ext_lang_type_printers *printers = type_printer_hook().begin();
+  ext_lang_type_printers *printers = type_printer_hooks().begin();
   ASSERT_NE(printers, nullptr);
   EXPECT_EQ(source_.begun, 1);
   EXPECT_STREQ(printers->apply(printers, bt_->bt_int), "lent_int");
   EXPECT_EQ(printers->apply(printers, bt_->bt_double), nullptr);
   EXPECT_EQ(source_.destroyed, 0);
-  type_printer_hook().end(printers);
+  type_printer_hooks().end(printers);
   EXPECT_EQ(source_.destroyed, 1);
 }
 
 TEST_F(TypePrintersApiTest, NoneLentIsNoPrinters) {
   source_.lend_none = true;
-  EXPECT_EQ(type_printer_hook().begin(), nullptr);
+  EXPECT_EQ(type_printer_hooks().begin(), nullptr);
   EXPECT_EQ(source_.begun, 1);
 }
 
 TEST_F(TypePrintersApiTest, TheDefaultSourceLendsNone) {
   type_printer_source none;
   install_type_printer_source(&none);
-  EXPECT_EQ(type_printer_hook().begin(), nullptr);
+  EXPECT_EQ(type_printer_hooks().begin(), nullptr);
 }
 
 TEST(FrameLineParts, EachFrameInfoChoice) {

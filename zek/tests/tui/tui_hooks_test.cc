@@ -21,11 +21,7 @@ namespace {
 
 class TuiHooks : public zektest::UiTest {
  protected:
-  void TearDown() override {
-    text_window_listing() = saved_listing_;
-    UiTest::TearDown();
-  }
-  text_window_listing_hooks saved_listing_ = text_window_listing();
+  zektest::kept_hooks<text_window_listing_interface> kept_listing_;
 };
 
 TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
@@ -37,9 +33,12 @@ TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
   char *line = nullptr;
   EXPECT_FALSE(text_window_hooks().read_line("(y or n) ", &line));
   EXPECT_EQ(line, nullptr);
-  const text_window_listing_hooks &l = text_window_listing();
-  ASSERT_NE(l.disassembly_window_shown, nullptr);
-  EXPECT_FALSE(l.disassembly_window_shown());
+  // The windows' listing answers, which hand nothing on while no window
+  // is shown.
+  ASSERT_TRUE(zektest::hooks_installed<text_window_listing_interface>());
+  EXPECT_FALSE(text_window_listing().show_code(current_architecture(), 0x40001228));
+  EXPECT_EQ(text_window_listing().code_start(current_architecture(), 0x40001228, 0x40001240),
+            0x40001228u);
   EXPECT_EQ(deprecated_print_frame_info_listing_hook(), nullptr);
 }
 
@@ -63,12 +62,14 @@ shown_code &shown() {
 
 TEST_F(TuiHooks, DisassemblyGoesToTheWindowWhenShown) {
   shown() = {};
-  text_window_listing_hooks &l = text_window_listing();
-  l.disassembly_window_shown = [] { return true; };
-  l.text_window_show_code = [](zekarch *, uint64_t address) {
-    shown().address = address;
-    ++shown().calls;
-  };
+  struct showing : text_window_listing_interface {
+    bool show_code(zekarch *, uint64_t address) override {
+      shown().address = address;
+      ++shown().calls;
+      return true;
+    }
+  } window;
+  zektest::scoped_hooks<text_window_listing_interface> installed(window);
   print_disassembly_range(current_architecture(), "main", 0x40001228, 0x40001280, nullptr, 0);
   EXPECT_EQ(shown().calls, 1);
   EXPECT_EQ(shown().address, 0x40001228u);
