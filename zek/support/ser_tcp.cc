@@ -25,7 +25,9 @@
 namespace {
 
 struct tcp_settings {
-  bool tcp_auto_retry = true;
+  // Off: a port that nobody listens on is reported refused at once rather
+  // than after the whole connect time-out.
+  bool tcp_auto_retry = false;
   unsigned tcp_connect_timeout = 15;
 };
 

@@ -242,6 +242,7 @@ int refused_port() {
 // the refusal is seen at once, so with a 1 s time-out the open spends two
 // sleeps of 0.2 s and one of 1 s.
 TEST_F(SerialTest, RefusedConnectionRetriesUntilTheTimeOut) {
+  set_tcp_auto_retry(true);
   set_tcp_connect_timeout(1);
   std::string name = "127.0.0.1:" + std::to_string(refused_port());
   auto start = std::chrono::steady_clock::now();
@@ -253,7 +254,17 @@ TEST_F(SerialTest, RefusedConnectionRetriesUntilTheTimeOut) {
   EXPECT_LT(spent, std::chrono::milliseconds(5000));
 }
 
+// By default nobody listening is a refusal, reported as one and not
+// retried.
+TEST_F(SerialTest, RefusedConnectionFailsAtOnceByDefault) {
+  std::string name = "127.0.0.1:" + std::to_string(refused_port());
+  errno = 0;
+  EXPECT_EQ(open_serial(name.c_str()), nullptr);
+  EXPECT_EQ(errno, ECONNREFUSED);
+}
+
 TEST_F(SerialTest, UserInterfaceHookStopsTheRetries) {
+  set_tcp_auto_retry(true);
   deprecated_ui_loop_hook = [](int) { return 1; };
   std::string name = "127.0.0.1:" + std::to_string(refused_port());
   errno = 0;
@@ -374,7 +385,7 @@ TEST_F(SerialTest, Settings) {
   EXPECT_FALSE(set_serial_parity_setting("mark"));
   EXPECT_STREQ(serial_parity_setting_text(), "even");
   EXPECT_EQ(tcp_connect_timeout_setting(), 15u);
-  EXPECT_TRUE(tcp_auto_retry_setting());
+  EXPECT_FALSE(tcp_auto_retry_setting());
   EXPECT_STREQ(serial_log_base_setting(), "ascii");
   EXPECT_EQ(serial_log_file_setting(), nullptr);
 }
