@@ -36,7 +36,7 @@ struct support_settings {
   const char *log_base = log_base_enums[2];
   unsigned debug_serial = 0;
   bool hardware_flow = false;
-  bool tcp_auto_retry = false;
+  bool tcp_auto_retry = true;
   unsigned tcp_connect_timeout = 15;
   bool xml_debug = false;
   int worker_thread_count = 0;
@@ -197,11 +197,7 @@ void init_tcp_commands() {
                      &cli_lists.showlist);
   add_setshow_boolean_setting("auto-retry", class_obscure, &s.tcp_auto_retry,
                               "Set auto-retry on socket connect.",
-                              "Show auto-retry on socket connect.",
-                              "When on, a refused connection is tried again until the connect "
-                              "timeout\nends, for a server that is about to listen.  When off, a "
-                              "refused connection\nfails at once.  The default is off.",
-                              apply_tcp_auto_retry,
+                              "Show auto-retry on socket connect.", nullptr, apply_tcp_auto_retry,
                               nullptr, &s.tcp_set_list, &s.tcp_show_list);
   add_setshow_uinteger_setting(
       "connect-timeout", class_obscure, &s.tcp_connect_timeout,

@@ -437,6 +437,6 @@ void reset_serial_state() {
   s.~serial_record_state();
   new (&s) serial_record_state;
   set_serial_hardware_flow(false);
-  set_tcp_auto_retry(false);
+  set_tcp_auto_retry(true);
   set_tcp_connect_timeout(15);
 }

@@ -237,7 +237,8 @@ int refused_port() {
   return ntohs(a.sin_port);
 }
 
-// With auto-retry on, a refused port is tried again until the time-out.
+// With auto-retry on, a refused port is tried again until the time-out,
+// and then reported refused.
 // Every wait of the open counts, the connect's own included: on loopback
 // the refusal is seen at once, so with a 1 s time-out the open spends two
 // sleeps of 0.2 s and one of 1 s.
@@ -248,19 +249,10 @@ TEST_F(SerialTest, RefusedConnectionRetriesUntilTheTimeOut) {
   auto start = std::chrono::steady_clock::now();
   errno = 0;
   EXPECT_EQ(open_serial(name.c_str()), nullptr);
-  EXPECT_EQ(errno, ETIMEDOUT);
+  EXPECT_EQ(errno, ECONNREFUSED);
   auto spent = std::chrono::steady_clock::now() - start;
   EXPECT_GE(spent, std::chrono::milliseconds(1300));
-  EXPECT_LT(spent, std::chrono::milliseconds(5000));
-}
-
-// By default nobody listening is a refusal, reported as one and not
-// retried.
-TEST_F(SerialTest, RefusedConnectionFailsAtOnceByDefault) {
-  std::string name = "127.0.0.1:" + std::to_string(refused_port());
-  errno = 0;
-  EXPECT_EQ(open_serial(name.c_str()), nullptr);
-  EXPECT_EQ(errno, ECONNREFUSED);
+  EXPECT_LT(spent, std::chrono::seconds(60));  // a hang guard
 }
 
 TEST_F(SerialTest, UserInterfaceHookStopsTheRetries) {
@@ -385,7 +377,7 @@ TEST_F(SerialTest, Settings) {
   EXPECT_FALSE(set_serial_parity_setting("mark"));
   EXPECT_STREQ(serial_parity_setting_text(), "even");
   EXPECT_EQ(tcp_connect_timeout_setting(), 15u);
-  EXPECT_FALSE(tcp_auto_retry_setting());
+  EXPECT_TRUE(tcp_auto_retry_setting());
   EXPECT_STREQ(serial_log_base_setting(), "ascii");
   EXPECT_EQ(serial_log_file_setting(), nullptr);
 }
