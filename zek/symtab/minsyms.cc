@@ -55,6 +55,18 @@ bool compute_names(minimal_symbol *m) {
     std::free(demangled);
     return false;
   }
+  // D's names: "_D" then the length of the first part of the qualified name.
+  if ((m->lang == language_auto || m->lang == language_d) &&
+      std::strncmp(m->linkage_name, "_D", 2) == 0 && sch_isdigit(m->linkage_name[2])) {
+    if (language_sniff_from_mangled_name(language_by_code(language_d), m->linkage_name,
+                                         &demangled)) {
+      m->lang = language_d;
+      m->demangled_name = demangled;
+      return true;
+    }
+    std::free(demangled);
+    return false;
+  }
   if (m->lang != language_auto && m->lang != language_cplus) return false;
   if (std::strncmp(m->linkage_name, "_Z", 2) != 0) return false;
   if (cp_sniff_mangled_name(m->linkage_name, &demangled)) {
