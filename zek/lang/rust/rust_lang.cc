@@ -609,6 +609,18 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
       return repeat_array(exp, pos, mode);
     case OP_AGGREGATE:
       return struct_literal(exp, pos, mode);
+    case UNOP_NEG:
+    case BINOP_ADD:
+    case BINOP_SUB:
+    case BINOP_MUL:
+    case BINOP_DIV:
+    case BINOP_REM:
+    case BINOP_BITWISE_AND:
+    case BINOP_BITWISE_IOR:
+    case BINOP_BITWISE_XOR:
+    case BINOP_LSH:
+    case BINOP_RSH:
+      return rust_integer_operation(exp, pos, mode);
     default:
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
   }
