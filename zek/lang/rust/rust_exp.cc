@@ -20,6 +20,8 @@
 #include "zek/lang/rust/rust_lang.h"
 #include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/lang/lookup_name.h"
 #include "zek/types/types.h"
 #include "zek/value/parse.h"
 #include "zek/value/value_access.h"
@@ -1347,6 +1349,25 @@ block_symbol rust_parser::find_symbol(const char *name, const block *b, int doma
   return result;
 }
 
+// The function named NAME in the file or global scope of block B.
+symbol *function_beside(const char *name, const block *b) {
+  if (b == nullptr) return nullptr;
+  lookup_name_info lookup(name, symbol_name_match_full);
+  symbol *found = nullptr;
+  for (const block *scope : {block_static_scope(b), block_global_scope(b)}) {
+    if (scope == nullptr || found != nullptr) continue;
+    iterate_over_block_symbols(
+        scope, lookup, VAR_DOMAIN,
+        [](block_symbol candidate, void *data) {
+          if (candidate.sym->aclass() != LOC_BLOCK) return true;
+          *static_cast<symbol **>(data) = candidate.sym;
+          return false;
+        },
+        &found);
+  }
+  return found;
+}
+
 type *rust_parser::find_type(const char *name, const block *b) {
   if (std::strncmp(name, "::", 2) == 0) {
     name += 2;
@@ -1581,6 +1602,11 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
       }
       std::string name = convert_name(op);
       block_symbol sym = find_symbol(name.c_str(), ps->context_block, VAR_DOMAIN);
+      // A function holding closures or items of its own is also the
+      // namespace they are named in: as a value it is the function.
+      if (sym.sym && symbol_is_typedef(sym.sym) && !want_type && sym.sym->sym_type &&
+          TYPE_CODE(sym.sym->sym_type) == TYPE_CODE_NAMESPACE)
+        if (symbol *f = function_beside(name.c_str(), sym.blk)) sym = {f, sym.blk};
       if (sym.sym && !symbol_is_typedef(sym.sym)) {
         emit_opcode(ps, OP_VAR_VALUE);
         emit_block(ps, sym.blk);
@@ -1589,6 +1615,14 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
         return;
       }
       type *t = sym.sym ? sym.sym->sym_type : find_type(name.c_str(), ps->context_block);
+      if (t == nullptr && !want_type) {
+        // A name of the program with no debug information (C's run time).
+        bound_minimal_symbol msym = lookup_minimal_symbol_by_name(name.c_str());
+        if (msym.minsym) {
+          emit_minimal_symbol(ps, msym);
+          return;
+        }
+      }
       if (t == nullptr) raise_error("No symbol '%s' in current context", name.c_str());
       if (!want_type && TYPE_CODE(t) == TYPE_CODE_STRUCT && TYPE_NFIELDS(t) == 0) {
         emit_opcode(ps, OP_AGGREGATE);
