@@ -27,3 +27,6 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog3 --crate-type lib \
   --target sparc-unknown-none-elf -C opt-level=0 -g -C panic=abort \
   -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
   --emit obj -o rprog3.o rprog3.rs
+# The C unit the Rust crate calls, as assembly.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S ckeep.c -o ckeep.s

@@ -1,5 +1,6 @@
 // A Rust fixture: statics of one struct type, a function holding a
-// closure, and a call into the C run time, read offline and on qemu.
+// closure and a function of its own, and a call into the C run time, read
+// offline and on qemu.
 #![feature(no_core, lang_items, rustc_attrs, auto_traits)]
 #![no_core]
 #![no_main]
@@ -36,19 +37,24 @@ pub static mut LAST: Msg = Msg { code: 3, len: 0 };
 
 extern "C" {
     fn __uart_init();
+    fn keep_add(x: i32) -> i32;
 }
 
 #[no_mangle]
 #[inline(never)]
 pub fn r3entry(w: i32) -> i32 {
+    #[inline(never)]
+    fn inner(v: i32) -> i32 {
+        v
+    }
     let scale = |x: i32| (x, w);
     let _keep = &scale;
-    unsafe { LAST.len = w; }
+    unsafe { LAST.len = inner(w); }
     HELLO.len
 }
 
 #[no_mangle]
 pub fn main() -> i32 {
     unsafe { __uart_init(); }
-    r3entry(WORLD.code)
+    unsafe { keep_add(r3entry(WORLD.code)) }
 }
