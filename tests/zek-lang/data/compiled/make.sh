@@ -30,3 +30,13 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog3 --crate-type lib \
 # The C unit the Rust crate calls, as assembly.
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S ckeep.c -o ckeep.s
+# flang at -O1, with a location list for an array argument.  flang-19 has
+# no option to map its folder out of the debug information either: as for
+# ldc, its assembly is mapped to "." and llvm-mc assembles it.
+work=$(mktemp -d)
+for unit in floc floc_main; do
+  flang-new-19 --target=sparc-unknown-elf -g -O1 -module-dir "$work" -S $unit.f90 -o "$work/$unit.s"
+  sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/$unit.s" > "$work/mapped.s"
+  llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o $unit.o "$work/mapped.s"
+done
+rm -r "$work"
