@@ -41,8 +41,8 @@ bool dynamic_parts(value *v, d_dynamic_array *parts) {
 value *elements_at(const d_dynamic_array &parts, LONGEST first, LONGEST count, noside mode) {
   type *array = array_type_for_range(parts.element, 0, count - 1);
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(array, lval_memory);
-  return value_lazy_at(array, parts.elements + static_cast<CORE_ADDR>(first) *
-                                                   TYPE_LENGTH(parts.element));
+  return value_lazy_at(array,
+                       parts.elements + static_cast<CORE_ADDR>(first) * TYPE_LENGTH(parts.element));
 }
 
 value *d_index(value *array, LONGEST index, noside mode) {
@@ -90,7 +90,8 @@ value *d_evaluate_element(type *expect_type, expression *exp, int *pos, noside m
       value *low = evaluate_subexpression(nullptr, exp, pos, mode);
       value *high = evaluate_subexpression(nullptr, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      return d_slice(value_strip_reference(array), value_to_longest(low), value_to_longest(high), mode);
+      return d_slice(value_strip_reference(array), value_to_longest(low), value_to_longest(high),
+                     mode);
     }
     case MULTI_SUBSCRIPT: {
       if (mode == NOSIDE_SKIP || exp->elts[at + 1].longconst != 1) break;
@@ -135,7 +136,8 @@ bool d_slice_argument_parts(CORE_ADDR function, value *arg, type *param_type,
   symbol *callee = find_function_at_pc(function);
   if (callee == nullptr || callee->lang != language_d) return false;
   type *t = check_typedef(param_type != nullptr ? param_type : value_type(arg));
-  if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_CODE(check_typedef(value_type(arg))) != TYPE_CODE_STRUCT)
+  if (TYPE_CODE(t) != TYPE_CODE_STRUCT ||
+      TYPE_CODE(check_typedef(value_type(arg))) != TYPE_CODE_STRUCT)
     return false;
   d_dynamic_array slice;
   if (!dynamic_parts(arg, &slice)) return false;
@@ -152,8 +154,8 @@ const struct d_call_registration {
 }  // namespace
 
 const exp_descriptor exp_descriptor_d = {
-    exp_descriptor_c.print_element, exp_descriptor_c.element_length,
-    exp_descriptor_c.operator_check, exp_descriptor_c.opcode_name,
+    exp_descriptor_c.print_element,     exp_descriptor_c.element_length,
+    exp_descriptor_c.operator_check,    exp_descriptor_c.opcode_name,
     exp_descriptor_c.dump_element_body, d_evaluate_element,
 };
 

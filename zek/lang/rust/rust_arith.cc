@@ -38,7 +38,8 @@ bool in_range(type *t, wide x) { return x >= lowest(t) && x <= highest(t); }
 wide integer_of(value *v) {
   LONGEST x = value_to_longest(v);
   if (TYPE_UNSIGNED(check_typedef(value_type(v))))
-    return static_cast<wide>(static_cast<ULONGEST>(x) & static_cast<ULONGEST>(highest(value_type(v))));
+    return static_cast<wide>(static_cast<ULONGEST>(x) &
+                             static_cast<ULONGEST>(highest(value_type(v))));
   return static_cast<wide>(x);
 }
 
@@ -57,8 +58,8 @@ const char *type_name_of(type *t) { return TYPE_NAME(t) != nullptr ? TYPE_NAME(t
 value *as_type_of(value *literal, type *t) {
   wide x = integer_of(literal);
   if (!in_range(t, x))
-    raise_error("Integer literal %" PRId64 " is out of range for type %s",
-                static_cast<int64_t>(x), type_name_of(t));
+    raise_error("Integer literal %" PRId64 " is out of range for type %s", static_cast<int64_t>(x),
+                type_name_of(t));
   return value_from_integer(t, static_cast<LONGEST>(x));
 }
 
@@ -94,7 +95,8 @@ wide compute(exp_opcode op, type *t, wide x, wide y) {
       return x ^ y;
     case BINOP_LSH:
       if (y < 0 || y >= width_of(t)) raise_error("attempt to shift left with overflow");
-      return wrapped(t, static_cast<wide>(static_cast<unsigned __int128>(x) << static_cast<int>(y)));
+      return wrapped(t,
+                     static_cast<wide>(static_cast<unsigned __int128>(x) << static_cast<int>(y)));
     case BINOP_RSH:
       if (y < 0 || y >= width_of(t)) raise_error("attempt to shift right with overflow");
       return x >> static_cast<int>(y);

@@ -919,9 +919,8 @@ const rust_op *rust_parser::parse_unary() {
       (operand->left.ival.value >= 0 || operand->left.ival.needs_minus)) {
     type *t = check_typedef(operand->left.ival.t);
     if (TYPE_CODE(t) == TYPE_CODE_INT && !TYPE_UNSIGNED(t))
-      return integer_node(
-          static_cast<int64_t>(0 - static_cast<uint64_t>(operand->left.ival.value)),
-          operand->left.ival.t);
+      return integer_node(static_cast<int64_t>(0 - static_cast<uint64_t>(operand->left.ival.value)),
+                          operand->left.ival.t);
   }
   return unop(op, operand);
 }
