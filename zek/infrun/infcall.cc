@@ -159,6 +159,10 @@ call_parameter_type_hook &fortran_parameter_type() {
   static call_parameter_type_hook hook = nullptr;
   return hook;
 }
+call_argument_parts_hook &argument_parts() {
+  static call_argument_parts_hook hook = nullptr;
+  return hook;
+}
 }  // namespace
 
 value *coerce_argument(zekarch *arch, value *arg, type *param_type, bool is_prototyped) {
@@ -473,6 +477,12 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
         coerce_argument(arch, args[static_cast<size_t>(i)], param_type, prototyped);
     if (param_type != nullptr && language_pass_by_reference(param_type))
       args[static_cast<size_t>(i)] = value_take_address(args[static_cast<size_t>(i)]);
+    std::vector<value *> parts;
+    if (argument_parts() &&
+        argument_parts()(funaddr, args[static_cast<size_t>(i)], param_type, &parts)) {
+      args.erase(args.begin() + i);
+      args.insert(args.begin() + i, parts.begin(), parts.end());
+    }
   }
 
   CORE_ADDR struct_addr = 0;
@@ -735,3 +745,5 @@ void _initialize_infcall() {
 void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook) {
   fortran_parameter_type() = hook;
 }
+
+void set_call_argument_parts_hook(call_argument_parts_hook hook) { argument_parts() = hook; }

@@ -44,3 +44,9 @@ void _initialize_infcall();
 // language at load, asked while the current language is Fortran.
 using call_parameter_type_hook = type *(*)(value *arg, type *param_type);
 void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook);
+// A language whose compiler passes an argument of some type in pieces (a
+// D slice: its length and pointer) says so: true, with the pieces to pass
+// in its place.
+using call_argument_parts_hook = bool (*)(CORE_ADDR function, value *arg, type *param_type,
+                                          std::vector<value *> *parts);
+void set_call_argument_parts_hook(call_argument_parts_hook hook);

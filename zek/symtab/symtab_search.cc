@@ -157,8 +157,14 @@ bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
                       ? m.lang
                       : current_language()->la_language;
   std::string name = demangle_name_for_lookup(m.linkage_name, lang);
-  return lookup_global_linkage_symbol(name.c_str(), nullptr, VAR_DOMAIN).sym != nullptr ||
-         lookup_static_linkage_symbol(name.c_str(), VAR_DOMAIN).sym != nullptr;
+  auto described = [](const char *n) {
+    return lookup_global_linkage_symbol(n, nullptr, VAR_DOMAIN).sym != nullptr ||
+           lookup_static_linkage_symbol(n, VAR_DOMAIN).sym != nullptr;
+  };
+  // A D variable's symbol goes by the qualified name its minimal symbol
+  // demangles to.
+  if (described(name.c_str())) return true;
+  return lang == language_d && m.demangled_name != nullptr && described(m.demangled_name);
 }
 
 // The symbol's language is the current one while it is printed, unless the
