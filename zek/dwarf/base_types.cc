@@ -156,7 +156,7 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
         complaint("unsupported DW_AT_encoding: '%s'", encoding_name);
       } else {
         char *cell = next_print_cell();
-        std::snprintf(cell, 50, "DW_%s_<unknown: %u>", "ATE", unsigned(encoding));
+        std::snprintf(cell, PRINT_CELL_SIZE, "DW_%s_<unknown: %u>", "ATE", unsigned(encoding));
         complaint("unsupported DW_AT_encoding: '%s'", cell);
       }
       t = init_type(of, TYPE_CODE_ERROR, bits, name);
