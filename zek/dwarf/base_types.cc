@@ -102,10 +102,11 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
   }
   // Each half of a complex value is a float of whole bytes.
   if (encoding == DW_ATE_complex_float && bits % 16 != 0) {
-    complaint("complex base type '%s' at %s has a size of %s bytes, not two whole halves "
-              "[in module %s]",
-              name ? name : "", offset_text(die->sect_off), signed_decimal_string(byte_size),
-              objfile_name(of));
+    complaint(
+        "complex base type '%s' at %s has a size of %s bytes, not two whole halves "
+        "[in module %s]",
+        name ? name : "", offset_text(die->sect_off), signed_decimal_string(byte_size),
+        objfile_name(of));
     return dwarf_set_die_type(die, dwarf_error_marker_type(cu, die), cu);
   }
   switch (encoding) {

@@ -148,7 +148,8 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
       break;
     }
     case LOC_STATIC:
-      printf_paged(out, "static at %s%s", address_string(sym->value.address), section_suffix(sym).c_str());
+      printf_paged(out, "static at %s%s", address_string(sym->value.address),
+                   section_suffix(sym).c_str());
       break;
     case LOC_REGISTER:
       printf_paged(out, sym->is_argument ? "parameter register %s" : "register %s",
@@ -169,7 +170,8 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
     case LOC_TYPEDEF:
       break;
     case LOC_LABEL:
-      printf_paged(out, "label at %s%s", address_string(sym->value.address), section_suffix(sym).c_str());
+      printf_paged(out, "label at %s%s", address_string(sym->value.address),
+                   section_suffix(sym).c_str());
       break;
     case LOC_BLOCK:
       printf_paged(out, "block object %s, %s..%s%s", host_pointer_string(sym->value.blk),

@@ -1228,8 +1228,12 @@ TEST_F(DwarfExpandTest, DamagedConstantsAndComplexSizes) {
     d.uleb(6).str("cplx").u8(DW_ATE_complex_float).u8(uint8_t(size));
   }
   for (int size : {1, 3, 8})
-    d.uleb(7).str(("v" + std::to_string(size)).c_str()).u32(complex_at[size]).uleb(5).u8(DW_OP_addr).u32(
-        0x40001000 + uint32_t(size));
+    d.uleb(7)
+        .str(("v" + std::to_string(size)).c_str())
+        .u32(complex_at[size])
+        .uleb(5)
+        .u8(DW_OP_addr)
+        .u32(0x40001000 + uint32_t(size));
   d.u8(0);
   sections s;
   s.abbrev = abbrevs(ab);

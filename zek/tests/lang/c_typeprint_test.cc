@@ -172,7 +172,8 @@ TEST_F(CTypePrintTest, CyclesEndWhereTheyClose) {
   type *node_ptr = pointer_type_of(node);
   TYPE_FIELD_TYPE(node, 1) = node_ptr;
   EXPECT_EQ(print(node_ptr, "", 1), "struct node {\n    int v;\n    struct node *next;\n} *");
-  EXPECT_EQ(print(node_ptr, "", 1, language_cplus), "struct node {\n    int v;\n    node *next;\n} *");
+  EXPECT_EQ(print(node_ptr, "", 1, language_cplus),
+            "struct node {\n    int v;\n    node *next;\n} *");
   EXPECT_EQ(print(node_ptr, "", 1, language_d), "struct node {\n    int v;\n    node *next;\n} *");
 }
 
