@@ -26,6 +26,7 @@ import os
 import struct
 import sys
 
+from make_backtrace_seeds import sleb, uleb
 from make_dwarf_lines_seeds import sections
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -37,27 +38,6 @@ OBJECTS = {
 }
 NAMES = (".debug_info", ".debug_abbrev", ".debug_line", ".debug_str",
          ".debug_macinfo", ".debug_names", ".zek_index", ".debug_types")
-
-
-def uleb(n):
-    out = b""
-    while True:
-        byte = n & 0x7f
-        n >>= 7
-        if n:
-            out += bytes([byte | 0x80])
-        else:
-            return out + bytes([byte])
-
-
-def sleb(n):
-    out = b""
-    while True:
-        byte = n & 0x7f
-        n >>= 7
-        if (n == 0 and not byte & 0x40) or (n == -1 and byte & 0x40):
-            return out + bytes([byte])
-        out += bytes([byte | 0x80])
 
 
 def cstr(text):
