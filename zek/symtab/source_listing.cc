@@ -256,7 +256,7 @@ void describe_line(const symtab_and_line &sal) {
     }
     // "x" continues at the line's code; repeating describes the next line.
     set_next_address(arch, start);
-    state().last_listed_line = sal.line + 1;
+    state().last_listed_line = moved_line(sal.line, 1);
     return;
   }
   printf_paged(zek_stdout, "Line number %d is out of range for \"%s\".\n", sal.line,
@@ -301,7 +301,7 @@ void listing_interface::select_default_source() {
     if (bs.sym && bs.sym->aclass() == LOC_BLOCK) {
       symtab_and_line sal = function_start_line_of_symbol(bs.sym, true);
       if (sal.st) {
-        s.cursor = {sal.st, std::max(sal.line - (s.list_size - 1), 1)};
+        s.cursor = {sal.st, moved_line(sal.line, -(int64_t(s.list_size) - 1))};
         return;
       }
     }
@@ -372,14 +372,18 @@ int last_listed_line() { return state().last_listed_line; }
 int list_size_value() { return state().list_size; }
 void set_list_size_value(int lines) { state().list_size = lines; }
 
+int moved_line(int line, int64_t delta) {
+  return int(std::clamp<int64_t>(int64_t(line) + delta, 1, INT_MAX));
+}
+
 source_lines_range make_line_range(int line, bool forward) {
   int size = list_size_value();
   source_lines_range range;
   if (forward) {
     range.first = line;
-    range.stop = line > INT_MAX - size ? INT_MAX : line + size;
+    range.stop = moved_line(line, size);
   } else {
-    range.first = line - size > 1 ? line - size : 1;
+    range.first = moved_line(line, -int64_t(size));
     range.stop = line;
   }
   return range;
@@ -458,11 +462,12 @@ void search_source_lines(const char *regex, bool forward) {
     raise_errno_error(symtab_display_file_name(st));
   }
 
-  int line = s.last_listed_line + (forward ? 1 : -1);
+  int64_t next = int64_t(s.last_listed_line) + (forward ? 1 : -1);
   const std::vector<int64_t> *offsets = nullptr;
-  if (line < 1 || !g_source_cache.get_line_charpos(st, &offsets) ||
-      line > static_cast<int>(offsets->size()))
+  if (next < 1 || !g_source_cache.get_line_charpos(st, &offsets) ||
+      next > static_cast<int64_t>(offsets->size()))
     raise_error("Expression not found");
+  int line = int(next);
   if (std::fseek(file.get(), static_cast<long>((*offsets)[line - 1]), SEEK_SET) < 0)
     raise_errno_error(symtab_display_file_name(st));
 
