@@ -554,7 +554,8 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
   if (pfile->buffer) sysp = pfile->buffer->sysp;
   if (file->dir && file->dir->sysp > sysp) sysp = file->dir->sysp;
   const cpp_settings &s = pfile->settings;
-  if (file->stack_count == 0 && s.deps_style > (sysp != 0 ? 1 : 0) &&
+  // Standard input (no path) is no file a rule can name.
+  if (file->stack_count == 0 && s.deps_style > (sysp != 0 ? 1 : 0) && !file->path.empty() &&
       !(file->main_file && s.deps_ignore_main_file))
     deps_push_prerequisite(cpp_dependencies_of(pfile), file->path.c_str());
   file->stack_count++;
