@@ -207,8 +207,8 @@ invocation parse(int argc, char **argv) {
       inv.multilib = operand(a.size());
     } else if (a == "--record-target-macros") {
       inv.record_macros = true;
-    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" ||
-               a == "-imultiarch" || a == "-aux-info" || a == "--param") {
+    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" || a == "-imultiarch" ||
+               a == "-aux-info" || a == "--param") {
       operand(a.size());
     } else if (starts_with(a, "--param=") || starts_with(a, "-aux-info=")) {
       // The compiler's tuning and prototype listing mean nothing here.
@@ -706,7 +706,8 @@ std::string strip_tail(std::string path, const std::string &tail) {
   return path.substr(0, path.size() - tail.size());
 }
 
-const std::string libexec_tail = std::string("/libexec/ocra/") + KESSA_MACHINE + "/" + KESSA_VERSION;
+const std::string libexec_tail =
+    std::string("/libexec/ocra/") + KESSA_MACHINE + "/" + KESSA_VERSION;
 
 // The installation's PREFIX: from the driver's OCRA_EXEC_PREFIX
 // (PREFIX/lib/ocra/), or, run alone, from where the stand-in is installed

@@ -22,20 +22,39 @@ namespace {
 bool starts_with(const std::string &s, const char *p) { return s.compare(0, strlen(p), p) == 0; }
 
 // The CPUs clang knows for 32-bit SPARC; some set macros of their own.
-constexpr const char *cpus[] = {"v8",         "supersparc", "sparclite", "f934",        "hypersparc",
-                                "sparclite86x", "sparclet", "tsc701",    "v9",          "ultrasparc",
-                                "ultrasparc3", "niagara",   "niagara2",  "niagara3",    "niagara4",
-                                "leon2",      "leon3",      "leon4"};
+constexpr const char *cpus[] = {"v8",           "supersparc", "sparclite", "f934",     "hypersparc",
+                                "sparclite86x", "sparclet",   "tsc701",    "v9",       "ultrasparc",
+                                "ultrasparc3",  "niagara",    "niagara2",  "niagara3", "niagara4",
+                                "leon2",        "leon3",      "leon4"};
 
 // Options that move clang's macros (besides -std=, -mcpu= and -O).
 constexpr const char *options_that_move_macros[] = {
-    "-ansi",          "-O1",           "-Os",           "-Oz",
-    "-Ofast",         "-msoft-float",  "-mhard-float",  "-funsigned-char",
-    "-fno-signed-char", "-fpic",       "-fPIC",         "-fpie",
-    "-fPIE",          "-ffast-math",   "-ffinite-math-only", "-fno-math-errno",
-    "-fshort-wchar",  "-fexceptions",  "-fno-exceptions", "-fno-rtti",
-    "-fstack-protector", "-fstack-protector-strong", "-fstack-protector-all", "-fopenmp",
-    "-fgnu89-inline", "-ffreestanding",
+    "-ansi",
+    "-O1",
+    "-Os",
+    "-Oz",
+    "-Ofast",
+    "-msoft-float",
+    "-mhard-float",
+    "-funsigned-char",
+    "-fno-signed-char",
+    "-fpic",
+    "-fPIC",
+    "-fpie",
+    "-fPIE",
+    "-ffast-math",
+    "-ffinite-math-only",
+    "-fno-math-errno",
+    "-fshort-wchar",
+    "-fexceptions",
+    "-fno-exceptions",
+    "-fno-rtti",
+    "-fstack-protector",
+    "-fstack-protector-strong",
+    "-fstack-protector-all",
+    "-fopenmp",
+    "-fgnu89-inline",
+    "-ffreestanding",
 };
 
 // Options of one group replace each other, the last one counting: the
@@ -125,8 +144,8 @@ bool capture_clang(std::vector<std::string> &args, std::string &text) {
 // clang's macros for the language with the options; false when it failed.
 bool ask_clang(const std::string &clang, const char *language, const std::vector<std::string> &base,
                const std::vector<std::string> &extra, std::vector<std::string> &macros) {
-  std::vector<std::string> args = {clang, "--target=sparc-unknown-elf", "-nostdinc", "-E", "-dM",
-                                   "-x",  language};
+  std::vector<std::string> args = {
+      clang, "--target=sparc-unknown-elf", "-nostdinc", "-E", "-dM", "-x", language};
   args.insert(args.end(), base.begin(), base.end());
   args.insert(args.end(), extra.begin(), extra.end());
   args.push_back("/dev/null");

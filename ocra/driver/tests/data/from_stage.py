@@ -37,7 +37,11 @@ def main():
             if name in os.environ:
                 env[name] = os.environ[name]
         command = [word.replace("@STAGE@", stage) for word in rest]
-        return subprocess.run(command, env=env, timeout=300).returncode
+        try:
+            return subprocess.run(command, env=env, timeout=300).returncode
+        finally:
+            # An installation is large: it goes once the command is done.
+            shutil.rmtree(stage, ignore_errors=True)
     here = os.path.dirname(os.path.abspath(__file__))
     return subprocess.run([sys.executable, os.path.join(here, "build_and_run.py"),
                            os.path.join(stage, "bin")] + rest).returncode
