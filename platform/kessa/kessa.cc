@@ -564,6 +564,13 @@ int preprocess(const invocation &inv, bool text) {
   return failed || diag_errors_seen() ? 1 : 0;
 }
 
+// A new file of a unique NAME in TMPDIR (or /tmp): its descriptor, or -1.
+int make_temporary(std::string &name) {
+  const char *tmpdir = getenv("TMPDIR");
+  name = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
+  return mkostemp(name.data(), O_CLOEXEC);
+}
+
 // The system refuses to start a program whose one word passes 128 KiB, or
 // whose words together pass a share of the stack: a command line longer
 // than this goes to clang in a response file.
@@ -584,9 +591,8 @@ bool pass_long_arguments_in_file(const invocation &inv, std::vector<std::string>
   size_t bytes = 0;
   for (const std::string &a : args) bytes += a.size() + 1 + sizeof(char *);
   if (bytes <= max_clang_command_bytes || args.size() < 2) return true;
-  const char *tmpdir = getenv("TMPDIR");
-  std::string name = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
-  int fd = mkostemp(name.data(), O_CLOEXEC);
+  std::string name;
+  int fd = make_temporary(name);
   FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
   if (f == nullptr) {
     fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
@@ -768,9 +774,8 @@ bool spool_input(invocation &inv) {
     }
   }
   const std::string shown = fd == 0 ? "-" : inv.input;
-  const char *tmpdir = getenv("TMPDIR");
-  std::string name = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
-  int tmp = mkostemp(name.data(), O_CLOEXEC);
+  std::string name;
+  int tmp = make_temporary(name);
   if (tmp < 0) {
     fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
     if (fd != 0) close(fd);
@@ -884,6 +889,7 @@ int kessa_main(int argc, char **argv) {
     invocation check = inv;
     check.quiet = true;
     check.check_only = true;
+    check.track_macro_expansion = 0;  // no text, no locations of expansions wanted
     if (preprocess(check, false) != 0) return 1;
   }
   if (!inv.final_insns_dump.empty()) {
