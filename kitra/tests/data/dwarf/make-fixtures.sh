@@ -2,7 +2,7 @@
 # Makes the DWARF display fixtures from dwarf-sample.c (test inputs only;
 # the expected outputs are written by hand).  Run in this folder.
 set -e
-cc="clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig -fno-dwarf-directory-asm -O1"
+cc="clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig -fno-dwarf-directory-asm -fdebug-prefix-map=$PWD=. -O1"
 for v in 2 3 4; do
   $cc -gdwarf-$v -S dwarf-sample.c -o dwarf-v$v.s
   llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj dwarf-v$v.s -o dwarf-v$v.o
