@@ -4,4 +4,4 @@
 set -e
 cd "$(dirname "$0")"
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
-  -fno-dwarf-directory-asm -gdwarf-4 -O0 -S demo.c -o demo.s
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 -S demo.c -o demo.s
