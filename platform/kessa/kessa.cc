@@ -18,6 +18,7 @@
 
 #include "libcpp/cpplib.h"
 #include "libmoru/argv.h"
+#include "libmoru/pex_start.h"
 #include "libcpp/pp_output.h"
 #include "ocra/diag/diagnostic.h"
 
@@ -370,6 +371,29 @@ std::string find_clang() {
   return "";
 }
 
+// clang in a child process: its standard output and error on the given
+// descriptors (-1: error output dropped), one descriptor closed.
+struct clang_child {
+  char *const *argv;
+  int out, err, toclose;
+};
+
+// Runs in the vforked child: descriptors and exec only.
+void run_clang_child(void *data) {
+  const auto *c = static_cast<const clang_child *>(data);
+  if (c->out != 1) dup2(c->out, 1);
+  if (c->err < 0) {
+    int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 2);
+  } else if (c->err != 2) {
+    dup2(c->err, 2);
+  }
+  if (c->toclose >= 0) close(c->toclose);
+  if (c->out != 1) close(c->out);
+  execv(c->argv[0], c->argv);
+  _exit(127);
+}
+
 // Runs clang with its standard output into text and its messages dropped;
 // whether it ran and succeeded.
 bool capture_clang(std::vector<std::string> &args, std::string &text) {
@@ -378,20 +402,12 @@ bool capture_clang(std::vector<std::string> &args, std::string &text) {
   argv.push_back(nullptr);
   int fds[2];
   if (pipe(fds) != 0) return false;
-  pid_t pid = fork();
+  clang_child child{argv.data(), fds[1], -1, fds[0]};
+  pid_t pid = pex_start_process(run_clang_child, &child);
   if (pid < 0) {
     close(fds[0]);
     close(fds[1]);
     return false;
-  }
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 2);
-    close(fds[0]);
-    close(fds[1]);
-    execv(argv[0], argv.data());
-    _exit(127);
   }
   close(fds[1]);
   char buffer[4096];
@@ -595,14 +611,11 @@ int run_clang(const invocation &inv, std::vector<std::string> &args) {
   std::vector<char *> argv;
   for (std::string &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  pid_t pid = fork();
+  clang_child child{argv.data(), 1, 2, -1};
+  pid_t pid = pex_start_process(run_clang_child, &child);
   if (pid < 0) {
-    perror(inv.prog.c_str());
+    fprintf(stderr, "%s: %s\n", inv.prog.c_str(), pex_start_failure(argv[0], errno).c_str());
     return 1;
-  }
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
   }
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return 1;
