@@ -5,9 +5,9 @@ A fixture that records where it was made (a compilation folder in its
 debugging information, a path in an expected output) passes only where that
 folder exists.  Every tracked file, text or binary, is searched for absolute
 paths; a path is of this machine when it lies in the source tree, in a build
-folder given on the command line or in the home folder, or when its first
-two components name a folder that exists here under a root where work trees
-and build folders live (/work, /home, /tmp, ...).  Made-up paths (an a.c
+folder given on the command line or in the home folder, or when it names a
+folder that exists here under a root where work trees and build folders
+live (/work/NAME, /home/NAME, /tmp/NAME/NAME, ...).  Made-up paths (an a.c
 under a folder this machine does not have) and the system's own folders
 (/usr, /etc, ...) pass.  Notes (Markdown files other than READMEs) are not
 searched: they record measurements made somewhere.
@@ -23,8 +23,11 @@ import subprocess
 import sys
 import tempfile
 
-# Where work trees, clones, build folders and home folders live.
-WORK_ROOTS = ('/work', '/home', '/root', '/tmp', '/var/tmp', '/srv', '/mnt', '/scratch')
+# Where work trees, clones, build folders and home folders live, and how
+# many folders below the root must exist for a path to be this machine's:
+# temporary roots hold many short-lived names that tests make up too.
+WORK_ROOTS = {'/work': 1, '/home': 1, '/root': 1, '/srv': 1, '/mnt': 1, '/scratch': 1,
+              '/tmp': 2, '/var/tmp': 2}
 PATH = re.compile(rb'(?<![A-Za-z0-9_.~+-])(?:/[A-Za-z0-9_.+-]+)+')
 
 
@@ -48,35 +51,39 @@ def is_note(name):
 
 
 def own_prefixes(root, build_dirs):
-    """The folders whose every path is this machine's."""
-    prefixes = set()
+    """The folders whose every path is this machine's: the tree and the
+    build folders themselves and what is in them, and what is in the home
+    folder (a bare "/root" or "/home/me" names no file)."""
+    prefixes = {}
     for d in [root] + build_dirs:
         for form in (os.path.abspath(d), os.path.realpath(d)):
             if form != '/':
-                prefixes.add(form.rstrip('/'))
+                prefixes[form.rstrip('/')] = True
     home = os.environ.get('HOME', '')
     if home and os.path.isabs(home) and os.path.realpath(home) != '/':
-        prefixes.add(home.rstrip('/'))
-    return sorted(prefixes)
+        prefixes.setdefault(home.rstrip('/'), False)
+    return prefixes
 
 
 def machine_path(path, prefixes, roots):
     """Whether PATH (text) names a folder of this machine."""
-    for p in prefixes:
-        if path == p or path.startswith(p + '/'):
+    for p, itself in prefixes.items():
+        if (itself and path == p) or path.startswith(p + '/'):
             return True
     parts = path.split('/')
-    if len(parts) < 3 or '/' + parts[1] not in roots:
+    depth = roots.get('/' + parts[1], 0) if len(parts) > 1 else 0
+    if not depth or len(parts) < 2 + depth:
         return False
-    return parts[2] not in ('', '.', '..') and os.path.isdir('/' + parts[1] + '/' + parts[2])
+    below = parts[2:2 + depth]
+    return all(b not in ('', '.', '..') for b in below) and os.path.isdir('/'.join(parts[:2 + depth]))
 
 
 def check(root, build_dirs):
     prefixes = own_prefixes(root, build_dirs)
-    roots = set(WORK_ROOTS)
+    roots = dict(WORK_ROOTS)
     temp = os.path.realpath(tempfile.gettempdir())
     if temp.count('/') == 1:
-        roots.add(temp)
+        roots.setdefault(temp, 2)
     problems = []
     names = [n for n in tracked_files(root) if not is_note(n)]
     for name in names:

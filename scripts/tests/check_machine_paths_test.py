@@ -48,6 +48,7 @@ class MachinePaths(unittest.TestCase):
         self.write('data/t.o', b'\x7fELF\x00\x01' + self.tree.encode() + b'/data\x00\x02')
         self.write('expected/out', 'at %s/obj/t.o\n' % self.build)
         self.write('expected/home', 'in %s/src/t.c\n' % self.home)
+        os.makedirs(os.path.join(self.top, 'elsewhere'))
         self.write('expected/sibling', 'in %s/elsewhere/t.c\n' % self.top)
         self.write('README.md', 'made in %s\n' % self.tree)
         self.assertEqual(self.flagged(), ['README.md', 'data/t.o', 'data/t.s', 'expected/home',
@@ -56,6 +57,8 @@ class MachinePaths(unittest.TestCase):
     def test_made_up_and_system_folders_and_notes_pass(self):
         made_up = '/tmp/%s-not-here/src/a.c' % os.path.basename(self.top)
         self.write('unit_test.cc', 'const char *a = "%s", *b = "/usr/src/a.c";\n' % made_up)
+        # Under a temporary folder that exists, a made-up one that does not.
+        self.write('other_test.cc', 'const char *a = "%s/made-up/a.c";\n' % self.top)
         self.write('ratio.txt', 'a/b%s\n' % self.tree)  # not absolute: inside a longer word
         self.write('bench/BENCH.md', 'measured in %s\n' % self.tree)
         self.assertEqual(self.flagged(), [])
