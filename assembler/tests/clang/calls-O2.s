@@ -1,6 +1,6 @@
 	.text
 	.file	"calls.c"
-	.file	1 "./calls.c"
+	.file	1 "calls.c"
 	.globl	sum
 	.p2align	2
 	.type	sum,@function

@@ -1,6 +1,6 @@
 	.text
 	.file	"dispatch.c"
-	.file	1 "./dispatch.c"
+	.file	1 "dispatch.c"
 	.section	.text.twice,#alloc,#execinstr
 	.p2align	2
 	.type	twice,@function

@@ -1,6 +1,6 @@
 	.text
 	.file	"floats.c"
-	.file	1 "./floats.c"
+	.file	1 "floats.c"
 	.globl	lerp
 	.p2align	2
 	.type	lerp,@function

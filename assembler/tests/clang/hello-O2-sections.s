@@ -1,6 +1,6 @@
 	.text
 	.file	"hello.c"
-	.file	1 "./hello.c"
+	.file	1 "hello.c"
 	.section	.text.main,#alloc,#execinstr
 	.globl	main
 	.p2align	2

@@ -1,6 +1,6 @@
 	.text
 	.file	"hello.c"
-	.file	1 "./hello.c"
+	.file	1 "hello.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function

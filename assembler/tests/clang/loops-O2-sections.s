@@ -1,6 +1,6 @@
 	.text
 	.file	"loops.c"
-	.file	1 "./loops.c"
+	.file	1 "loops.c"
 	.section	.text.sum_squares,#alloc,#execinstr
 	.globl	sum_squares
 	.p2align	2

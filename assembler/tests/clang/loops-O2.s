@@ -1,6 +1,6 @@
 	.text
 	.file	"loops.c"
-	.file	1 "./loops.c"
+	.file	1 "loops.c"
 	.globl	sum_squares
 	.p2align	2
 	.type	sum_squares,@function

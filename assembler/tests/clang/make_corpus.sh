@@ -6,8 +6,9 @@
 # references for the bytes, relocations, line rows and frame rules of our
 # own objects, compared by our own code.
 #
-# The folder clang runs in is recorded as "." so that the files and the
-# expected outputs that name their sources are alike in every checkout.
+# The folder clang runs in is recorded as ".", the sources named relative
+# to it as clang was given them, so that the files and the expected outputs
+# that name their sources are alike in every checkout.
 set -e
 cd "$(dirname "$0")"
 compile() {  # source, output stem, extra flags
@@ -15,6 +16,7 @@ compile() {  # source, output stem, extra flags
   shift 2
   clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
     -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -S "$@" -o "$s" "$c"
+  sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' "$s"
   llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o "${s%.s}.o" "$s"
 }
 for c in *.c; do

@@ -1,6 +1,6 @@
 	.text
 	.file	"mixed.c"
-	.file	1 "./mixed.c"
+	.file	1 "mixed.c"
 	.globl	mix
 	.p2align	2
 	.type	mix,@function
@@ -49,7 +49,7 @@ mix:
 	.type	rotate,@function
 rotate:
 .Lfunc_begin1:
-	.file	2 "././helpers.h"
+	.file	2 "./helpers.h"
 	.loc	2 2 0 is_stmt 1
 	.cfi_startproc
 	save %sp, -104, %sp
