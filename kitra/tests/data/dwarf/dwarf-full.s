@@ -5,7 +5,7 @@
 	.type	sum,@function
 sum:
 .Lfunc_begin0:
-	.file	1 "./dwarf-sample.c"
+	.file	1 "dwarf-sample.c"
 	.loc	1 10 0
 	.cfi_startproc
 	save %sp, -96, %sp
