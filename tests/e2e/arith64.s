@@ -1,6 +1,6 @@
 	.text
 	.file	"arith64.c"
-	.file	1 "./arith64.c"
+	.file	1 "arith64.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function

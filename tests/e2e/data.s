@@ -1,6 +1,6 @@
 	.text
 	.file	"data.c"
-	.file	1 "./data.c"
+	.file	1 "data.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function

@@ -1,6 +1,6 @@
 	.text
 	.file	"dispatch.c"
-	.file	1 "./dispatch.c"
+	.file	1 "dispatch.c"
 	.p2align	2
 	.type	twice,@function
 twice:

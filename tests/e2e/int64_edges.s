@@ -1,6 +1,6 @@
 	.text
 	.file	"int64_edges.c"
-	.file	1 "./int64_edges.c"
+	.file	1 "int64_edges.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function

@@ -5,7 +5,7 @@
 	.type	lib_add,@function
 lib_add:
 .Lfunc_begin0:
-	.file	1 "./lib_add.c"
+	.file	1 "lib_add.c"
 	.loc	1 2 0
 	.cfi_sections .debug_frame
 	.cfi_startproc

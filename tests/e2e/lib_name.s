@@ -5,7 +5,7 @@
 	.type	lib_name,@function
 lib_name:
 .Lfunc_begin0:
-	.file	1 "./lib_name.c"
+	.file	1 "lib_name.c"
 	.loc	1 2 0
 	.cfi_sections .debug_frame
 	.cfi_startproc

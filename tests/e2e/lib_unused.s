@@ -5,7 +5,7 @@
 	.type	lib_unused,@function
 lib_unused:
 .Lfunc_begin0:
-	.file	1 "./lib_unused.c"
+	.file	1 "lib_unused.c"
 	.loc	1 4 0
 	.cfi_sections .debug_frame
 	.cfi_startproc

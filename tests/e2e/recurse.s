@@ -5,7 +5,7 @@
 	.type	main,@function
 main:
 .Lfunc_begin0:
-	.file	1 "./recurse.c"
+	.file	1 "recurse.c"
 	.loc	1 24 0
 	.cfi_sections .debug_frame
 	.cfi_startproc

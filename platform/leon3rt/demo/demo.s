@@ -1,6 +1,6 @@
 	.text
 	.file	"demo.c"
-	.file	1 "./demo.c"
+	.file	1 "demo.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function

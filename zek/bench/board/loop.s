@@ -1,6 +1,6 @@
 	.text
 	.file	"loop.c"
-	.file	1 "./loop.c"
+	.file	1 "loop.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
