@@ -20,6 +20,8 @@
 #include "libcpp/cpplib.h"
 #include "platform/kessa/target_macros.h"
 #include "libmoru/argv.h"
+#include "libmoru/pex_start.h"
+#include "platform/kessa/clang_child.h"
 #include "libcpp/pp_output.h"
 #include "ocra/diag/diagnostic.h"
 
@@ -620,14 +622,11 @@ int run_clang(const invocation &inv, std::vector<std::string> &args) {
   for (std::string &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   if (inv.spooled) lseek(0, 0, SEEK_SET);
-  pid_t pid = fork();
+  clang_child child{argv.data(), 1, 2, -1};
+  pid_t pid = pex_start_process(run_clang_child, &child);
   if (pid < 0) {
-    perror(inv.prog.c_str());
+    fprintf(stderr, "%s: %s\n", inv.prog.c_str(), pex_start_failure(argv[0], errno).c_str());
     return 1;
-  }
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
   }
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return 1;

@@ -7,6 +7,7 @@
 // OPTION changes; "+NAME=BODY" defines (or redefines) a macro, "-NAME"
 // removes it.
 #include "platform/kessa/target_macros.h"
+#include "platform/kessa/clang_child.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -106,39 +107,6 @@ std::vector<std::string> parse_definitions(const std::string &text) {
     macros.push_back(line.substr(0, name_end) + "=" + line.substr(body));
   }
   return macros;
-}
-
-// Runs clang with its standard output into text and its messages dropped;
-// whether it ran and succeeded.
-bool capture_clang(std::vector<std::string> &args, std::string &text) {
-  std::vector<char *> argv;
-  for (std::string &a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return false;
-  }
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 2);
-    close(fds[0]);
-    close(fds[1]);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
-  close(fds[0]);
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // clang's macros for the language with the options; false when it failed.

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/pex_start.h"
 #include "zek/compile/ocra_plugin.h"
 
 namespace {
@@ -532,6 +533,20 @@ std::string find_assembler(kessa_context *k) {
   return found;
 }
 
+// A tool in a child process, its error output on ERR.
+struct tool_child {
+  char *const *argv;
+  int err;
+};
+
+// Runs in the vforked child: descriptors and exec only.
+void run_tool_child(void *data) {
+  const auto *c = static_cast<const tool_child *>(data);
+  dup2(c->err, 2);
+  execv(c->argv[0], c->argv);
+  _exit(127);
+}
+
 // Runs ARGV with its error output handed to the print callback.
 bool run(kessa_context *k, const std::vector<std::string> &argv) {
   std::string line;
@@ -539,19 +554,16 @@ bool run(kessa_context *k, const std::vector<std::string> &argv) {
   LOG(k, "kessa: running %s\n", line.c_str());
   int pipefd[2];
   if (pipe2(pipefd, O_CLOEXEC) != 0) return false;
-  pid_t pid = fork();
+  std::vector<char *> args;
+  for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+  args.push_back(nullptr);
+  tool_child child{args.data(), pipefd[1]};
+  pid_t pid = pex_start_process(run_tool_child, &child);
   if (pid < 0) {
+    say(k, "kessa: %s\n", pex_start_failure(args[0], errno).c_str());
     close(pipefd[0]);
     close(pipefd[1]);
     return false;
-  }
-  if (pid == 0) {
-    dup2(pipefd[1], 2);
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
   }
   close(pipefd[1]);
   std::string output;

@@ -12,6 +12,11 @@
 set -euo pipefail
 tarball=$1 work=$2 tooldir=$3 bindir=$4 rtdir=$5 syscalls=$6
 shift 6
+# Our tools are built with the sanitizers in a test build.  Their leaks are
+# the test suite's business: the leak checker, which stops every thread of
+# each compile at its exit, only makes the C library step fail under load.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
 # The directories, as the driver lists them (the default one first).
 set -- $("$bindir/ocra" -print-multi-lib | cut -d';' -f1)
 [ $# -gt 0 ] || { echo "newlib: the driver lists no multilib directories" >&2; exit 1; }
@@ -31,6 +36,12 @@ fi
 # What the board's run time provides itself (malloc, exit, signals, the
 # clock and __getreent come from the library; the system calls from us).
 provided="-DCLOCK_PROVIDED -DMALLOC_PROVIDED -DEXIT_PROVIDED -DSIGNAL_PROVIDED -DGETREENT_PROVIDED -DHAVE_ASSERT_FUNC"
+
+build_failed() {  # directory, log: the log's first error, not the commands it echoes
+  echo "newlib ($1): build failed, see $2; the first error:" >&2
+  grep -v '^\S*ocra ' "$2" | grep -m1 -A2 -E 'error:|Error [0-9]|[Cc]annot |unavailable|Sanitizer|not found|No such file' >&2 ||
+    tail -5 "$2" >&2
+}
 
 flags_of() {  # the driver's options for a multilib directory
   "$bindir/ocra" -print-multi-lib | awk -F';' -v d="$1" '$1 == d { gsub(/@/, " -", $2); print $2 }'
@@ -62,8 +73,8 @@ build_newlib() {
   for p in $provided; do find . -name Makefile -exec sed -i "s/ $p\b//" {} +; done
   # The manual's tools are programs for the build machine: not built.
   sed -i 's/^DOCDIR = doc$/DOCDIR =/' Makefile
-  make -j"$jobs" >make.log 2>&1 && make install >install.log 2>&1 ||
-    { echo "newlib ($dir): build failed, see $obj/make.log" >&2; grep -E '(error|Error)( [0-9]+)?:' make.log | grep -v '^\S*ocra ' | head -20 >&2; return 1; }
+  make -j"$jobs" >make.log 2>&1 || { build_failed "$dir" "$obj/make.log"; return 1; }
+  make install >install.log 2>&1 || { build_failed "$dir" "$obj/install.log"; return 1; }
   # The objects are in the installed archives: keep only the logs.
   find . \( -name '*.o' -o -name '*.a' \) -delete
   touch stamp
