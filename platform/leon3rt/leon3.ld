@@ -17,7 +17,32 @@ SECTIONS
   /* The trap table must sit on a 4096-byte boundary: the start of RAM. */
   .text : { *(.text.start) *(.text .text.*) }
   _etext = .;
-  .rodata : { *(.rodata .rodata.*) }
+  /* The tables of constructors and destructors that start.s runs close
+     .rodata, without an alignment of their own (their entries bring it),
+     so that a program without them keeps its layout. */
+  .rodata :
+  {
+    *(.rodata .rodata.*)
+    PROVIDE(__preinit_array_start = .);
+    KEEP(*(.preinit_array))
+    PROVIDE(__preinit_array_end = .);
+    PROVIDE(__init_array_start = .);
+    KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
+    KEEP(*(.init_array))
+    PROVIDE(__init_array_end = .);
+    PROVIDE(__fini_array_start = .);
+    KEEP(*(SORT_BY_INIT_PRIORITY(.fini_array.*)))
+    KEEP(*(.fini_array))
+    PROVIDE(__fini_array_end = .);
+    PROVIDE(__ctors_start = .);
+    KEEP(*(.ctors))
+    KEEP(*(SORT(.ctors.*)))
+    PROVIDE(__ctors_end = .);
+    PROVIDE(__dtors_start = .);
+    KEEP(*(.dtors))
+    KEEP(*(SORT(.dtors.*)))
+    PROVIDE(__dtors_end = .);
+  }
   .data : ALIGN(8) { *(.data .data.*) }
   _edata = .;
   /* start.s clears __bss_start up to __bss_end a word at a time. */

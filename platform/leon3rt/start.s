@@ -1,8 +1,9 @@
 ! Start-up code for LEON3 programs on qemu's leon3_generic board: the trap
 ! table (reset, window overflow and underflow; every other trap prints its
-! number and stops), then stack, .bss, UART, traps and the FPU set up before
-! main.  Assembled with --defsym SOFT_FLOAT=1 for the soft-float run times,
-! which leave the FPU off.
+! number, pc and npc and stops), then stack, .bss, UART, traps and the FPU
+! set up before main, the constructors run before it and the destructors
+! after it.  Assembled with --defsym SOFT_FLOAT=1 for the soft-float run
+! times, which leave the FPU off.
 ! The linker script (leon3.ld) puts this section first, at the start of RAM.
 
 	.set	NWINDOWS, 8		! register windows of qemu's LEON3
@@ -11,6 +12,23 @@
 	.global	_start
 	.global	trap_table
 	.global	_exit
+	.global	__unexpected_trap
+
+! The call-frame information of a trap window, for the debugger to unwind
+! from a trap into the trapped code: a signal frame whose caller is the
+! trapped function, with its stack pointer in our %fp, its outs in our ins,
+! its locals and ins in its window save area, its pc in %l1 and its npc in
+! %l2 (DWARF registers 68 and 69 are pc and npc).  Only in .debug_frame:
+! nothing is loaded.
+	.cfi_sections .debug_frame
+	.macro	trap_window_cfi
+	.cfi_startproc simple
+	.cfi_signal_frame
+	.cfi_def_cfa %fp, 0
+	.cfi_window_save
+	.cfi_register 68, 17
+	.cfi_register 69, 18
+	.endm
 
 ! The board resets with traps off, CWP 0 and WIM 1, and qemu jumps to the
 ! entry point, which is the reset slot of the table.  The table base must be
@@ -18,12 +36,15 @@
 _start:
 trap_table:
 	ba .Lreset; nop; nop; nop	! 0x00 reset
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x01 instruction access exception
 	ba .Lbad_trap; nop; nop; nop	! 0x02 illegal instruction
 	ba .Lbad_trap; nop; nop; nop	! 0x03 privileged instruction
 	ba .Lbad_trap; nop; nop; nop	! 0x04 floating point disabled
+	.cfi_endproc
 	ba .Lwin_over; nop; nop; nop	! 0x05 window overflow
 	ba .Lwin_under; nop; nop; nop	! 0x06 window underflow
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x07 address not aligned
 	ba .Lbad_trap; nop; nop; nop	! 0x08 floating point exception
 	ba .Lbad_trap; nop; nop; nop	! 0x09 data access exception
@@ -65,6 +86,7 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0x2d
 	ba .Lbad_trap; nop; nop; nop	! 0x2e
 	ba .Lbad_trap; nop; nop; nop	! 0x2f
+	.cfi_endproc
 ! Trap types 0x30-0x39 do not occur on the LEON3: their ten slots hold the
 ! handler of "ta 3", which writes every window of the trapping code's
 ! callers to its stack frame, so that a stack walk or longjmp reads them
@@ -111,80 +133,160 @@ trap_table:
 	jmp	%l2			! past the trap instruction
 	 rett	%l2 + 4
 	nop; nop; nop; nop
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x3a
 	ba .Lbad_trap; nop; nop; nop	! 0x3b
 	ba .Lbad_trap; nop; nop; nop	! 0x3c instruction access MMU miss
 	ba .Lbad_trap; nop; nop; nop	! 0x3d
 	ba .Lbad_trap; nop; nop; nop	! 0x3e
 	ba .Lbad_trap; nop; nop; nop	! 0x3f
-	ba .Lbad_trap; nop; nop; nop	! 0x40
-	ba .Lbad_trap; nop; nop; nop	! 0x41
-	ba .Lbad_trap; nop; nop; nop	! 0x42
-	ba .Lbad_trap; nop; nop; nop	! 0x43
-	ba .Lbad_trap; nop; nop; nop	! 0x44
-	ba .Lbad_trap; nop; nop; nop	! 0x45
-	ba .Lbad_trap; nop; nop; nop	! 0x46
-	ba .Lbad_trap; nop; nop; nop	! 0x47
-	ba .Lbad_trap; nop; nop; nop	! 0x48
-	ba .Lbad_trap; nop; nop; nop	! 0x49
-	ba .Lbad_trap; nop; nop; nop	! 0x4a
-	ba .Lbad_trap; nop; nop; nop	! 0x4b
-	ba .Lbad_trap; nop; nop; nop	! 0x4c
-	ba .Lbad_trap; nop; nop; nop	! 0x4d
-	ba .Lbad_trap; nop; nop; nop	! 0x4e
-	ba .Lbad_trap; nop; nop; nop	! 0x4f
-	ba .Lbad_trap; nop; nop; nop	! 0x50
-	ba .Lbad_trap; nop; nop; nop	! 0x51
-	ba .Lbad_trap; nop; nop; nop	! 0x52
-	ba .Lbad_trap; nop; nop; nop	! 0x53
-	ba .Lbad_trap; nop; nop; nop	! 0x54
-	ba .Lbad_trap; nop; nop; nop	! 0x55
-	ba .Lbad_trap; nop; nop; nop	! 0x56
-	ba .Lbad_trap; nop; nop; nop	! 0x57
-	ba .Lbad_trap; nop; nop; nop	! 0x58
-	ba .Lbad_trap; nop; nop; nop	! 0x59
-	ba .Lbad_trap; nop; nop; nop	! 0x5a
-	ba .Lbad_trap; nop; nop; nop	! 0x5b
-	ba .Lbad_trap; nop; nop; nop	! 0x5c
-	ba .Lbad_trap; nop; nop; nop	! 0x5d
-	ba .Lbad_trap; nop; nop; nop	! 0x5e
-	ba .Lbad_trap; nop; nop; nop	! 0x5f
-	ba .Lbad_trap; nop; nop; nop	! 0x60
-	ba .Lbad_trap; nop; nop; nop	! 0x61
-	ba .Lbad_trap; nop; nop; nop	! 0x62
-	ba .Lbad_trap; nop; nop; nop	! 0x63
-	ba .Lbad_trap; nop; nop; nop	! 0x64
-	ba .Lbad_trap; nop; nop; nop	! 0x65
-	ba .Lbad_trap; nop; nop; nop	! 0x66
-	ba .Lbad_trap; nop; nop; nop	! 0x67
-	ba .Lbad_trap; nop; nop; nop	! 0x68
-	ba .Lbad_trap; nop; nop; nop	! 0x69
-	ba .Lbad_trap; nop; nop; nop	! 0x6a
-	ba .Lbad_trap; nop; nop; nop	! 0x6b
-	ba .Lbad_trap; nop; nop; nop	! 0x6c
-	ba .Lbad_trap; nop; nop; nop	! 0x6d
-	ba .Lbad_trap; nop; nop; nop	! 0x6e
-	ba .Lbad_trap; nop; nop; nop	! 0x6f
-	ba .Lbad_trap; nop; nop; nop	! 0x70
-	ba .Lbad_trap; nop; nop; nop	! 0x71
-	ba .Lbad_trap; nop; nop; nop	! 0x72
-	ba .Lbad_trap; nop; nop; nop	! 0x73
-	ba .Lbad_trap; nop; nop; nop	! 0x74
-	ba .Lbad_trap; nop; nop; nop	! 0x75
-	ba .Lbad_trap; nop; nop; nop	! 0x76
-	ba .Lbad_trap; nop; nop; nop	! 0x77
-	ba .Lbad_trap; nop; nop; nop	! 0x78
-	ba .Lbad_trap; nop; nop; nop	! 0x79
-	ba .Lbad_trap; nop; nop; nop	! 0x7a
-	ba .Lbad_trap; nop; nop; nop	! 0x7b
-	ba .Lbad_trap; nop; nop; nop	! 0x7c
-	ba .Lbad_trap; nop; nop; nop	! 0x7d
-	ba .Lbad_trap; nop; nop; nop	! 0x7e
-	ba .Lbad_trap; nop; nop; nop	! 0x7f
+	.cfi_endproc
+! Trap types 0x40-0x7f do not occur on the LEON3 either: their 64 slots
+! hold the handler of unexpected traps and main's caller, so that the
+! code after the table keeps its size and programs their addresses.
+! Any other trap: "unexpected trap 0xTT at pc 0xPPPPPPPP npc 0xNNNNNNNN",
+! then the program stops.  This runs in the trap window with traps off,
+! touching only %l3-%l7: %l1 and %l2, the trapped pc and npc, stay for a
+! debugger, which stops here with "break __unexpected_trap".  Its two
+! helpers return to %l7 + 8.
+	trap_window_cfi
+__unexpected_trap:
+.Lbad_trap:
+	set	0x80000100, %l4		! UART data register
+	set	.Lbad_text, %l5
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
+	 nop
+	rd	%tbr, %l3
+	srl	%l3, 4, %l3		! the trap type in the low byte
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	2, %l5
+	set	.Lat_pc_text, %l5
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
+	 nop
+	mov	%l1, %l3
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	8, %l5
+	set	.Lnpc_text, %l5
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
+	 nop
+	mov	%l2, %l3
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	8, %l5
+	mov	'\n', %l6
+	st	%l6, [%l4]
+	ba	.Lexit
+	 nop
+! The bytes of the string at %l5 to the UART.
+.Ltrap_puts:
+	ldub	[%l5], %l6
+	tst	%l6
+	be	1f
+	 inc	%l5
+	ba	.Ltrap_puts
+	 st	%l6, [%l4]
+1:	jmp	%l7 + 8
+	 nop
+! The low %l5 hex digits of %l3 to the UART, the high one first.
+.Ltrap_hex:
+	subcc	%l5, 1, %l5
+	bneg	2f
+	 sll	%l5, 2, %l6
+	srl	%l3, %l6, %l6
+	and	%l6, 15, %l6
+	cmp	%l6, 10
+	bl	1f
+	 add	%l6, '0', %l6
+	add	%l6, 'a' - '0' - 10, %l6
+1:	ba	.Ltrap_hex
+	 st	%l6, [%l4]
+2:	jmp	%l7 + 8
+	 nop
+	.cfi_endproc
+.Lat_pc_text:
+	.asciz	" at pc 0x"
+.Lnpc_text:
+	.asciz	" npc 0x"
+	.align	4
+
+! main's caller: the constructors run before main and the destructors
+! after it.  With the C library, exit runs the destructors: they are
+! registered with atexit before any constructor, so that what a
+! constructor registers is undone first.  Returns main's value.
+.Lrun_main:
+	save	%sp, -96, %sp
+.ifdef LIBC_EXIT
+	set	.Lrun_fini, %o0
+	call	atexit
+	 nop
+.endif
+	set	__preinit_array_start, %o0
+	set	__preinit_array_end, %o1
+	call	.Lcall_table
+	 mov	4, %o2
+	.weak	_init
+	set	_init, %o0
+	tst	%o0
+	be	1f
+	 nop
+	call	%o0
+	 nop
+1:	set	__ctors_start, %o0	! .ctors: the last entry first
+	set	__ctors_end, %o1
+	call	.Lcall_table
+	 mov	-4, %o2
+	set	__init_array_start, %o0
+	set	__init_array_end, %o1
+	call	.Lcall_table
+	 mov	4, %o2
+	call	main
+	 nop
+.ifndef LIBC_EXIT
+	call	.Lrun_fini
+	 mov	%o0, %i0
+	ret
+	 restore
+.else
+	ret
+	 restore %o0, 0, %o0
+.endif
+
+! The destructors: .fini_array last entry first, .dtors in order, _fini.
+.Lrun_fini:
+	save	%sp, -96, %sp
+	set	__fini_array_start, %o0
+	set	__fini_array_end, %o1
+	call	.Lcall_table
+	 mov	-4, %o2
+	set	__dtors_start, %o0
+	set	__dtors_end, %o1
+	call	.Lcall_table
+	 mov	4, %o2
+	.weak	_fini
+	set	_fini, %o0
+	tst	%o0
+	be	1f
+	 nop
+	call	%o0
+	 nop
+1:	ret
+	 restore
+
+! The rest of the 64 slots, to the next table entry.
+.Lslots_end:
+	.skip	(trap_table + 0x800) - .Lslots_end
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x80 ta 0, and the other trap instructions from here on
 	ba .Lbad_trap; nop; nop; nop	! 0x81
 	ba .Lbad_trap; nop; nop; nop	! 0x82
+	.cfi_endproc
 	ba .Lflush_windows; nop; nop; nop	! 0x83 ta 3: flush the register windows
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x84
 	ba .Lbad_trap; nop; nop; nop	! 0x85
 	ba .Lbad_trap; nop; nop; nop	! 0x86
@@ -309,6 +411,7 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0xfd
 	ba .Lbad_trap; nop; nop; nop	! 0xfe
 	ba .Lbad_trap; nop; nop; nop	! 0xff
+	.cfi_endproc
 
 ! The board's script (leon3.ld) defines these; a link without it (no
 ! -qrtems) still makes a well-formed executable, one not meant for the board.
@@ -351,7 +454,7 @@ trap_table:
 	 ld	[%sp + 64], %fsr
 3:
 .endif
-	call	main
+	call	.Lrun_main		! main between its constructors and destructors
 	 nop
 .ifdef LIBC_EXIT
 	call	exit			! the C library's: atexit functions, stdio flushed
@@ -432,35 +535,33 @@ _exit:
 	jmp	%l1			! retry the restore
 	 rett	%l2
 
-! Any other trap: print "unexpected trap 0xTT" and stop.  This runs in the
-! trap window with traps off, touching only its locals.
-.Lbad_trap:
-	set	0x80000100, %l4		! UART data register
-	set	.Lbad_text, %l5
-1:	ldub	[%l5], %l6
-	cmp	%l6, 0
-	be	2f
-	 inc	%l5
-	ba	1b
-	 st	%l6, [%l4]
-2:	rd	%tbr, %l3
-	srl	%l3, 4, %l3
-	and	%l3, 0xff, %l3		! trap type
-	mov	2, %l7			! two hex digits, high one first
-3:	srl	%l3, 4, %l6
-	and	%l6, 15, %l6
-	cmp	%l6, 10
-	bl	4f
-	 add	%l6, '0', %l6
-	add	%l6, 'a' - '0' - 10, %l6
-4:	st	%l6, [%l4]
-	subcc	%l7, 1, %l7
-	bne	3b
-	 sll	%l3, 4, %l3
-	mov	'\n', %l6
-	st	%l6, [%l4]
-	ba	.Lexit
+! The former place of the trap handler (now in the table's slots 0x40-0x7f)
+! keeps its 28 words, so that the code after it keeps its addresses.
+.Lformer_handler:
+! Calls each function of the table from %o0 up to %o1: in order when %o2
+! is 4, the last one first when it is -4.  The linker script gives the
+! tables no alignment: the start is rounded up to the first entry (an
+! empty table may then count -1 entries).
+.Lcall_table:
+	save	%sp, -96, %sp
+	add	%i0, 3, %i0
+	andn	%i0, 3, %i0
+	sub	%i1, %i0, %l0
+	sra	%l0, 2, %l0		! the entries
+	tst	%i2
+	bneg,a	1f
+	 add	%i1, -4, %i0		! backwards: from the last one
+1:	subcc	%l0, 1, %l0
+	bneg	2f
 	 nop
+	ld	[%i0], %o0
+	call	%o0
+	 add	%i0, %i2, %i0
+	ba	1b
+	 nop
+2:	ret
+	 restore
+	.skip	112 - (. - .Lformer_handler)
 
 	.section ".rodata","a",@progbits
 .Lbad_text:
