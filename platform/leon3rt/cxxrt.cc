@@ -1,0 +1,107 @@
+// The C++ support of the board's programs, over the C library: the
+// allocation functions, the pure-virtual and deleted-virtual traps, the
+// guards of function-local statics and __dso_handle.  Programs here build
+// without exceptions or RTTI, so a failure is reported and aborts.
+// platform/newlib/build_newlib.sh compiles it into every multilib
+// directory's libstdc++.a, which ocra++ links.
+#include <malloc.h>
+#include <new>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void fail(const char *message) {
+  (void)write(2, message, strlen(message));
+  abort();
+}
+
+// What malloc(0) may answer with null still asks for one byte: new never
+// returns null for a size of 0.
+void *allocate(size_t size) noexcept { return malloc(size != 0 ? size : 1); }
+
+void *allocate_aligned(size_t size, size_t alignment) noexcept {
+  if (alignment < sizeof(void *)) alignment = sizeof(void *);
+  return memalign(alignment, size != 0 ? size : 1);
+}
+
+}  // namespace
+
+namespace std {
+const nothrow_t nothrow{};
+}  // namespace std
+
+void *operator new(size_t size) {
+  void *p = allocate(size);
+  if (p == nullptr) fail("operator new: out of memory\n");
+  return p;
+}
+
+void *operator new[](size_t size) { return operator new(size); }
+void *operator new(size_t size, const std::nothrow_t &) noexcept { return allocate(size); }
+void *operator new[](size_t size, const std::nothrow_t &) noexcept { return allocate(size); }
+void operator delete(void *p) noexcept { free(p); }
+void operator delete[](void *p) noexcept { free(p); }
+void operator delete(void *p, size_t) noexcept { free(p); }
+void operator delete[](void *p, size_t) noexcept { free(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { free(p); }
+void operator delete[](void *p, const std::nothrow_t &) noexcept { free(p); }
+
+void *operator new(size_t size, std::align_val_t alignment) {
+  void *p = allocate_aligned(size, size_t(alignment));
+  if (p == nullptr) fail("operator new: out of memory\n");
+  return p;
+}
+
+void *operator new[](size_t size, std::align_val_t alignment) {
+  return operator new(size, alignment);
+}
+
+void *operator new(size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept {
+  return allocate_aligned(size, size_t(alignment));
+}
+
+void *operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept {
+  return allocate_aligned(size, size_t(alignment));
+}
+
+void operator delete(void *p, std::align_val_t) noexcept { free(p); }
+void operator delete[](void *p, std::align_val_t) noexcept { free(p); }
+void operator delete(void *p, size_t, std::align_val_t) noexcept { free(p); }
+void operator delete[](void *p, size_t, std::align_val_t) noexcept { free(p); }
+void operator delete(void *p, std::align_val_t, const std::nothrow_t &) noexcept { free(p); }
+void operator delete[](void *p, std::align_val_t, const std::nothrow_t &) noexcept { free(p); }
+
+extern "C" {
+
+// The handle of this program's static objects, which the compiler passes
+// to __cxa_atexit (the C library's) with each destructor.
+__attribute__((visibility("hidden"))) void *__dso_handle = &__dso_handle;
+
+// Called through the vtable slot of a pure virtual or deleted function.
+[[noreturn]] void __cxa_pure_virtual() { fail("pure virtual method called\n"); }
+[[noreturn]] void __cxa_deleted_virtual() { fail("deleted virtual method called\n"); }
+
+// The guards of function-local statics.  The board runs one thread, so
+// the first byte alone says whether the object is constructed; the second
+// marks a construction in progress, which a recursive initialisation hits.
+int __cxa_guard_acquire(unsigned long long *guard) {
+  auto *bytes = reinterpret_cast<unsigned char *>(guard);
+  if (bytes[0] != 0) return 0;
+  if (bytes[1] != 0) fail("recursive initialisation of a static object\n");
+  bytes[1] = 1;
+  return 1;
+}
+
+void __cxa_guard_release(unsigned long long *guard) {
+  auto *bytes = reinterpret_cast<unsigned char *>(guard);
+  bytes[0] = 1;
+  bytes[1] = 0;
+}
+
+void __cxa_guard_abort(unsigned long long *guard) {
+  reinterpret_cast<unsigned char *>(guard)[1] = 0;
+}
+
+}  // extern "C"
