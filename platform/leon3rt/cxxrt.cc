@@ -4,7 +4,6 @@
 // without exceptions or RTTI, so a failure is reported and aborts.
 // platform/newlib/build_newlib.sh compiles it into every multilib
 // directory's libstdc++.a, which ocra++ links.
-#include <malloc.h>
 #include <new>
 #include <stdlib.h>
 #include <string.h>
@@ -20,11 +19,6 @@ namespace {
 // What malloc(0) may answer with null still asks for one byte: new never
 // returns null for a size of 0.
 void *allocate(size_t size) noexcept { return malloc(size != 0 ? size : 1); }
-
-void *allocate_aligned(size_t size, size_t alignment) noexcept {
-  if (alignment < sizeof(void *)) alignment = sizeof(void *);
-  return memalign(alignment, size != 0 ? size : 1);
-}
 
 }  // namespace
 
@@ -47,31 +41,6 @@ void operator delete(void *p, size_t) noexcept { free(p); }
 void operator delete[](void *p, size_t) noexcept { free(p); }
 void operator delete(void *p, const std::nothrow_t &) noexcept { free(p); }
 void operator delete[](void *p, const std::nothrow_t &) noexcept { free(p); }
-
-void *operator new(size_t size, std::align_val_t alignment) {
-  void *p = allocate_aligned(size, size_t(alignment));
-  if (p == nullptr) fail("operator new: out of memory\n");
-  return p;
-}
-
-void *operator new[](size_t size, std::align_val_t alignment) {
-  return operator new(size, alignment);
-}
-
-void *operator new(size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept {
-  return allocate_aligned(size, size_t(alignment));
-}
-
-void *operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept {
-  return allocate_aligned(size, size_t(alignment));
-}
-
-void operator delete(void *p, std::align_val_t) noexcept { free(p); }
-void operator delete[](void *p, std::align_val_t) noexcept { free(p); }
-void operator delete(void *p, size_t, std::align_val_t) noexcept { free(p); }
-void operator delete[](void *p, size_t, std::align_val_t) noexcept { free(p); }
-void operator delete(void *p, std::align_val_t, const std::nothrow_t &) noexcept { free(p); }
-void operator delete[](void *p, std::align_val_t, const std::nothrow_t &) noexcept { free(p); }
 
 extern "C" {
 

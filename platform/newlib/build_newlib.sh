@@ -47,7 +47,7 @@ build_one() {
     -o "$obj/syscalls.o"
   rm -f "$obj/librtemsbsp.a" && "$bindir/ar" rcs "$obj/librtemsbsp.a" "$obj/syscalls.o"
   # The C++ support over this C library, which ocra++ links as libstdc++.a.
-  "$bindir/ocra++" $flags -std=c++17 -g -O2 -Wall -Werror -fno-exceptions -fno-rtti -c "$cxxrt" \
+  "$bindir/ocra++" $flags -g -O2 -Wall -Werror -fno-exceptions -fno-rtti -c "$cxxrt" \
     -isystem "$inst/sparc-rtems4.11/include" -o "$obj/cxxrt.o"
   rm -f "$obj/libstdc++.a" && "$bindir/ar" rcs "$obj/libstdc++.a" "$obj/cxxrt.o"
 }
