@@ -18,30 +18,31 @@ SECTIONS
   .text : { *(.text.start) *(.text .text.*) }
   _etext = .;
   /* The tables of constructors and destructors that start.s runs close
-     .rodata, without an alignment of their own (their entries bring it),
-     so that a program without them keeps its layout. */
+     .rodata, each between the two empty sections of start.s that mark its
+     bounds; without an alignment of their own (their entries bring it), so
+     that a program without them keeps its layout. */
   .rodata :
   {
     *(.rodata .rodata.*)
-    PROVIDE(__preinit_array_start = .);
+    KEEP(*(.rt_bounds.preinit_array.start))
     KEEP(*(.preinit_array))
-    PROVIDE(__preinit_array_end = .);
-    PROVIDE(__init_array_start = .);
+    KEEP(*(.rt_bounds.preinit_array.end))
+    KEEP(*(.rt_bounds.init_array.start))
     KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
     KEEP(*(.init_array))
-    PROVIDE(__init_array_end = .);
-    PROVIDE(__fini_array_start = .);
+    KEEP(*(.rt_bounds.init_array.end))
+    KEEP(*(.rt_bounds.fini_array.start))
     KEEP(*(SORT_BY_INIT_PRIORITY(.fini_array.*)))
     KEEP(*(.fini_array))
-    PROVIDE(__fini_array_end = .);
-    PROVIDE(__ctors_start = .);
+    KEEP(*(.rt_bounds.fini_array.end))
+    KEEP(*(.rt_bounds.ctors.start))
     KEEP(*(.ctors))
     KEEP(*(SORT(.ctors.*)))
-    PROVIDE(__ctors_end = .);
-    PROVIDE(__dtors_start = .);
+    KEEP(*(.rt_bounds.ctors.end))
+    KEEP(*(.rt_bounds.dtors.start))
     KEEP(*(.dtors))
     KEEP(*(SORT(.dtors.*)))
-    PROVIDE(__dtors_end = .);
+    KEEP(*(.rt_bounds.dtors.end))
   }
   .data : ALIGN(8) { *(.data .data.*) }
   _edata = .;

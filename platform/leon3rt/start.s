@@ -142,26 +142,13 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0x3f
 	.cfi_endproc
 ! Trap types 0x40-0x7f do not occur on the LEON3 either: their 64 slots
-! hold the handler of unexpected traps and main's caller, so that the
-! code after the table keeps its size and programs their addresses.
-! Any other trap: "unexpected trap 0xTT at pc 0xPPPPPPPP npc 0xNNNNNNNN",
-! then the program stops.  This runs in the trap window with traps off,
-! touching only %l3-%l7: %l1 and %l2, the trapped pc and npc, stay for a
-! debugger, which stops here with "break __unexpected_trap".  Its two
-! helpers return to %l7 + 8.
+! hold most of the report of unexpected traps and main's caller, so that
+! the code after the table keeps its size and programs their addresses.
+! The rest of the report of an unexpected trap (__unexpected_trap, after
+! the window handlers, prints the trap type), and its two helpers, which
+! return to %l7 + 8.
 	trap_window_cfi
-__unexpected_trap:
-.Lbad_trap:
-	set	0x80000100, %l4		! UART data register
-	set	.Lbad_text, %l5
-	set	.Ltrap_puts, %l6
-	jmpl	%l6, %l7
-	 nop
-	rd	%tbr, %l3
-	srl	%l3, 4, %l3		! the trap type in the low byte
-	set	.Ltrap_hex, %l6
-	jmpl	%l6, %l7
-	 mov	2, %l5
+.Ltrap_rest:
 	set	.Lat_pc_text, %l5
 	set	.Ltrap_puts, %l6
 	jmpl	%l6, %l7
@@ -214,68 +201,130 @@ __unexpected_trap:
 	.asciz	" npc 0x"
 	.align	4
 
-! main's caller: the constructors run before main and the destructors
-! after it.  With the C library, exit runs the destructors: they are
+! Calls the functions of a table in order, or the last one first; the
+! bounds come unaligned from the linker script when the table is empty.
+! Uses %l0-%l2.
+	.macro	call_forward first, last
+	set	\first, %l0
+	add	%l0, 3, %l0
+	andn	%l0, 3, %l0
+	set	\last, %l1
+1:	cmp	%l0, %l1
+	bgeu	2f
+	 nop
+	ld	[%l0], %l2
+	call	%l2
+	 add	%l0, 4, %l0
+	ba	1b
+	 nop
+2:
+	.endm
+	.macro	call_backward first, last
+	set	\first, %l1
+	add	%l1, 3, %l1
+	andn	%l1, 3, %l1
+	set	\last, %l0
+1:	cmp	%l0, %l1
+	bleu	2f
+	 nop
+	ld	[%l0 - 4], %l2
+	call	%l2
+	 sub	%l0, 4, %l0
+	ba	1b
+	 nop
+2:
+	.endm
+
+! The rest of the reset code, called from it with %l1 holding PSR.EF: the
+! UART, traps, the FPU, then the constructors.  It returns with every
+! register as the reset code has always left it before main (%o7 included),
+! so that main starts as it always has.
+.Lboard_init:
+	call	__uart_init		! leaves the locals alone
+	 nop
+.ifdef SOFT_FLOAT
+! Soft-float programs never touch the FPU: it stays off.
+	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
+	nop; nop; nop
+	nop; nop; nop; nop	! as long as the hard-float code
+.else
+! Hard-float code needs the FPU on and %fsr in a known state (round to
+! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
+! back as 0; %fsr is then left alone.
+	wr	%l1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
+	st	%g0, [%sp + 64]		! a zero word for %fsr
+	nop; nop
+	rd	%psr, %l2
+	andcc	%l2, %l1, %g0
+	bne,a	3f
+	 ld	[%sp + 64], %fsr
+3:
+.endif
+	call	.Lrun_init
+	 nop
+	set	.Luart_call, %o7
+	jmp	%o7 + 8
+	 nop
+
+! The constructors: .preinit_array, _init, .ctors last entry first,
+! .init_array.  With the C library, exit runs the destructors: they are
 ! registered with atexit before any constructor, so that what a
-! constructor registers is undone first.  Returns main's value.
-.Lrun_main:
-	save	%sp, -96, %sp
+! constructor registers is undone first.  main reuses this window: its
+! locals and the condition codes are put back.
+.Lrun_init:
+	save	%sp, -112, %sp
+	std	%l0, [%sp + 96]
+	std	%l2, [%sp + 104]
+	rd	%psr, %l3
 .ifdef LIBC_EXIT
 	set	.Lrun_fini, %o0
 	call	atexit
 	 nop
 .endif
-	set	__preinit_array_start, %o0
-	set	__preinit_array_end, %o1
-	call	.Lcall_table
-	 mov	4, %o2
+	call_forward .Lpreinit_array_start, .Lpreinit_array_end
 	.weak	_init
-	set	_init, %o0
-	tst	%o0
+	set	_init, %l2
+	tst	%l2
 	be	1f
 	 nop
-	call	%o0
+	call	%l2
 	 nop
-1:	set	__ctors_start, %o0	! .ctors: the last entry first
-	set	__ctors_end, %o1
-	call	.Lcall_table
-	 mov	-4, %o2
-	set	__init_array_start, %o0
-	set	__init_array_end, %o1
-	call	.Lcall_table
-	 mov	4, %o2
-	call	main
-	 nop
-.ifndef LIBC_EXIT
-	call	.Lrun_fini
-	 mov	%o0, %i0
+1:
+	call_backward .Lctors_start, .Lctors_end
+	call_forward .Linit_array_start, .Linit_array_end
+	wr	%l3, %psr
+	ldd	[%sp + 96], %l0
+	ldd	[%sp + 104], %l2
+	nop
 	ret
 	 restore
-.else
-	ret
-	 restore %o0, 0, %o0
-.endif
 
 ! The destructors: .fini_array last entry first, .dtors in order, _fini.
 .Lrun_fini:
 	save	%sp, -96, %sp
-	set	__fini_array_start, %o0
-	set	__fini_array_end, %o1
-	call	.Lcall_table
-	 mov	-4, %o2
-	set	__dtors_start, %o0
-	set	__dtors_end, %o1
-	call	.Lcall_table
-	 mov	4, %o2
+	call_backward .Lfini_array_start, .Lfini_array_end
+	call_forward .Ldtors_start, .Ldtors_end
 	.weak	_fini
-	set	_fini, %o0
-	tst	%o0
+	set	_fini, %l2
+	tst	%l2
 	be	1f
 	 nop
-	call	%o0
+	call	%l2
 	 nop
 1:	ret
 	 restore
+
+.ifndef LIBC_EXIT
+! main returned (%o0 its value) to a program without the C library: the
+! destructors, then _exit.
+.Lmain_returned:
+	save	%sp, -96, %sp
+	call	.Lrun_fini
+	 nop
+	restore
+	ba	_exit
+	 nop
+.endif
 
 ! The rest of the 64 slots, to the next table entry.
 .Lslots_end:
@@ -434,34 +483,23 @@ __unexpected_trap:
 	 add	%o2, 4, %o2
 	ba	1b
 	 st	%g0, [%o2 - 4]
-2:	call	__uart_init		! leaves the locals alone
+2:
+.Luart_call:
+	call	.Lboard_init		! UART, traps and FPU on, the constructors
 	 sethi	%hi(0x1000), %l1	! PSR.EF, the FPU enable bit
-.ifdef SOFT_FLOAT
-! Soft-float programs never touch the FPU: it stays off.
-	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
-	nop; nop; nop
-	nop; nop; nop; nop	! as long as the hard-float code
-.else
-! Hard-float code needs the FPU on and %fsr in a known state (round to
-! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
-! back as 0; %fsr is then left alone.
-	wr	%l1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
-	st	%g0, [%sp + 64]		! a zero word for %fsr
-	nop; nop
-	rd	%psr, %l2
-	andcc	%l2, %l1, %g0
-	bne,a	3f
-	 ld	[%sp + 64], %fsr
-3:
-.endif
-	call	.Lrun_main		! main between its constructors and destructors
+	nop; nop; nop; nop		! the size this code has always had
+	nop; nop; nop; nop
+	call	main
 	 nop
 .ifdef LIBC_EXIT
-	call	exit			! the C library's: atexit functions, stdio flushed
+	call	exit			! the C library's: atexit functions, destructors, stdio flushed
 	 nop
-.endif
 	call	_exit
 	 nop
+.else
+	call	.Lmain_returned		! the destructors, then _exit
+	 nop
+.endif
 
 ! Ends the program: with traps off, qemu's LEON3 takes "ta 0" as a request
 ! to shut down; real hardware enters error mode.  Either way nothing runs on,
@@ -535,33 +573,47 @@ _exit:
 	jmp	%l1			! retry the restore
 	 rett	%l2
 
-! The former place of the trap handler (now in the table's slots 0x40-0x7f)
-! keeps its 28 words, so that the code after it keeps its addresses.
+! Any other trap: "unexpected trap 0xTT at pc 0xPPPPPPPP npc 0xNNNNNNNN",
+! then the program stops.  This runs in the trap window with traps off,
+! touching only %l3-%l7: %l1 and %l2, the trapped pc and npc, stay for a
+! debugger, which stops here with "break __unexpected_trap".  It keeps the
+! 28 words the handler has always had here, so that the code after it
+! keeps its addresses; the rest is in the trap table's slots 0x40-0x7f.
+	trap_window_cfi
 .Lformer_handler:
-! Calls each function of the table from %o0 up to %o1: in order when %o2
-! is 4, the last one first when it is -4.  The linker script gives the
-! tables no alignment: the start is rounded up to the first entry (an
-! empty table may then count -1 entries).
-.Lcall_table:
-	save	%sp, -96, %sp
-	add	%i0, 3, %i0
-	andn	%i0, 3, %i0
-	sub	%i1, %i0, %l0
-	sra	%l0, 2, %l0		! the entries
-	tst	%i2
-	bneg,a	1f
-	 add	%i1, -4, %i0		! backwards: from the last one
-1:	subcc	%l0, 1, %l0
-	bneg	2f
+__unexpected_trap:
+.Lbad_trap:
+	set	0x80000100, %l4		! UART data register
+	set	.Lbad_text, %l5
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
 	 nop
-	ld	[%i0], %o0
-	call	%o0
-	 add	%i0, %i2, %i0
-	ba	1b
+	rd	%tbr, %l3
+	srl	%l3, 4, %l3		! the trap type in the low byte
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	2, %l5
+	ba	.Ltrap_rest
 	 nop
-2:	ret
-	 restore
+	.cfi_endproc
+	.type	__unexpected_trap, #function
+	.size	__unexpected_trap, . - __unexpected_trap
 	.skip	112 - (. - .Lformer_handler)
+
+! The bounds of the constructor and destructor tables: empty sections that
+! the linker script (leon3.ld) puts before and after each table, so that
+! the program's symbols stay as they were.
+	.macro	table_bounds name
+	.section ".rt_bounds.\name\().start","a",@progbits
+.L\name\()_start:
+	.section ".rt_bounds.\name\().end","a",@progbits
+.L\name\()_end:
+	.endm
+	table_bounds preinit_array
+	table_bounds init_array
+	table_bounds fini_array
+	table_bounds ctors
+	table_bounds dtors
 
 	.section ".rodata","a",@progbits
 .Lbad_text:
