@@ -1,6 +1,7 @@
 // The C++ support of the board's programs, over the C library: the
 // allocation functions, the pure-virtual and deleted-virtual traps, the
-// guards of function-local statics and __dso_handle.  Programs here build
+// guards of function-local statics (with the byte load they call) and
+// __dso_handle.  Programs here build
 // without exceptions or RTTI, so a failure is reported and aborts.
 // platform/newlib/build_newlib.sh compiles it into every multilib
 // directory's libstdc++.a, which ocra++ links.
@@ -67,6 +68,13 @@ void __cxa_guard_release(unsigned long long *guard) {
   auto *bytes = reinterpret_cast<unsigned char *>(guard);
   bytes[0] = 1;
   bytes[1] = 0;
+}
+
+// The acquire load of a guard's first byte that the compiler makes a call
+// on this CPU: with one thread, a plain load.
+unsigned char guard_load(const volatile void *p, int) __asm__("__atomic_load_1");
+unsigned char guard_load(const volatile void *p, int) {
+  return *static_cast<const volatile unsigned char *>(p);
 }
 
 void __cxa_guard_abort(unsigned long long *guard) {
