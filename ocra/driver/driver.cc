@@ -136,7 +136,7 @@ void set_runtime_specs() {
   set("multilib_matches", multilib_matches_text());
   set("multilib_defaults", "");
   set("multilib_exclusions", "");
-  set("multilib_reuse", "");
+  set("multilib_reuse", multilib_reuse_text());
 }
 
 bool is_link_word(const input_record &in) { return in.language && strcmp(in.language, "*") == 0; }

@@ -2,16 +2,17 @@
 # Builds the C library (newlib, from Debian's newlib-source) for each of the
 # driver's multilib directories (-print-multi-lib) with our own driver, assembler and archiver, one
 # build per directory in parallel, and lays it out in the tool directory:
-# headers in TOOLDIR/include; libc.a (and libg.a, libc_p.a), libm.a and
-# the board's system calls (librtemsbsp.a) in TOOLDIR/lib/DIR; the start
+# headers in TOOLDIR/include; libc.a (and libg.a, libc_p.a), libm.a, the
+# board's system calls (librtemsbsp.a) and the C++ support (libstdc++.a,
+# platform/leon3rt/cxxrt.cc) in TOOLDIR/lib/DIR; the start
 # file that calls exit after main as crt0.o.  A directory whose build is
 # done (its stamp) is not built again.
-#   build_newlib.sh TARBALL WORK TOOLDIR BINDIR RTDIR SYSCALLS
+#   build_newlib.sh TARBALL WORK TOOLDIR BINDIR RTDIR SYSCALLS CXXRT
 # Only the tarball's newlib/ folder and the generic helper scripts beside
 # it are unpacked.
 set -euo pipefail
-tarball=$1 work=$2 tooldir=$3 bindir=$4 rtdir=$5 syscalls=$6
-shift 6
+tarball=$1 work=$2 tooldir=$3 bindir=$4 rtdir=$5 syscalls=$6 cxxrt=$7
+shift 7
 # Our tools are built with the sanitizers in a test build.  Their leaks are
 # the test suite's business: the leak checker, which stops every thread of
 # each compile at its exit, only makes the C library step fail under load.
@@ -59,6 +60,10 @@ build_one() {
   "$bindir/ocra" $flags -g -O2 -Wall -Werror -c "$syscalls" -isystem "$inst/sparc-rtems4.11/include" \
     -o "$obj/syscalls.o"
   rm -f "$obj/librtemsbsp.a" && "$bindir/ar" rcs "$obj/librtemsbsp.a" "$obj/syscalls.o"
+  # The C++ support over this C library, which ocra++ links as libstdc++.a.
+  "$bindir/ocra++" $flags -g -O2 -Wall -Werror -fno-exceptions -fno-rtti -c "$cxxrt" \
+    -isystem "$inst/sparc-rtems4.11/include" -o "$obj/cxxrt.o"
+  rm -f "$obj/libstdc++.a" && "$bindir/ar" rcs "$obj/libstdc++.a" "$obj/cxxrt.o"
 }
 
 build_newlib() {
@@ -107,6 +112,7 @@ for dir in "$@"; do
   for a in libg.a libc_p.a; do ln -f "$lib/libc.a" "$lib/$a"; done
   cp "$built/libm.a" "$lib/libm.a"
   cp "$work/build/$name/librtemsbsp.a" "$lib/librtemsbsp.a"
+  cp "$work/build/$name/libstdc++.a" "$lib/libstdc++.a"
   case "$(flags_of "$dir")" in
     *-msoft-float*) cp "$rtdir/start-soft-libc.o" "$lib/crt0.o" ;;
     *) cp "$rtdir/start-libc.o" "$lib/crt0.o" ;;

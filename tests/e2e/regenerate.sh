@@ -20,6 +20,11 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 "$map" -O0 -S rt_calls.c -o rt_calls.s
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 "$map" -O0 -msoft-float -S rt_calls.c -o rt_calls_soft.s
+# The start-up's constructor tables and the trap report, at -O0.
+for c in ctor trap; do
+  clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+    -fno-dwarf-directory-asm -gdwarf-4 "$map" -O0 -S "$c.c" -o "$c.s"
+done
 # The folder is recorded as ".": the sources are named relative to it,
 # as clang was given them.
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' *.s
