@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "kitra/common/archive_walk.h"
-#include "kitra/common/demangle_any.h"
-#include "kitra/common/option_table.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/demangle_any.h"
+#include "libtools/option_table.h"
+#include "libtools/tool_report.h"
 #include "kitra/dwarf/dwarf_display.h"
 #include "kitra/vexil.h"
 

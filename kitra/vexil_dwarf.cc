@@ -9,7 +9,7 @@
 
 #include "kitra/dwarf/dwarf_display.h"
 #include "kitra/dwarf/elf_support.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/vexil.h"
 
 namespace {

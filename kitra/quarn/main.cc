@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "kitra/dwarf/dwarf_display.h"
 #include "quarn/quarn.h"
 #include "toolchain_config.h"

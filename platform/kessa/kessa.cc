@@ -19,7 +19,7 @@
 #include "libcpp/cpplib.h"
 #include "libmoru/argv.h"
 #include "libcpp/pp_output.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 namespace {
 
