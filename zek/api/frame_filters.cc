@@ -61,6 +61,6 @@ frame_filter_interface &frame_filter_api() {
 }
 
 void install_frame_filter_api(frame_filter_interface *impl) {
-  installed_interface<frame_filter_interface>() = impl;
+  install_hooks<frame_filter_interface>(*impl);
   set_frame_filter_runner(run_installed);
 }

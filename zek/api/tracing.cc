@@ -37,5 +37,5 @@ traceframe_contents *tracing_interface::frame_contents() { raise_not_supported(n
 tracing_interface &tracing_api() { return *installed_interface<tracing_interface>(); }
 
 void install_tracing_api(tracing_interface *impl) {
-  installed_interface<tracing_interface>() = impl;
+  install_hooks<tracing_interface>(*impl);
 }

@@ -59,7 +59,7 @@ bool target_access::filesystem_is_local() { raise_not_supported("The target stac
 void target_access::load(const char *, int) { raise_not_supported("Loading a program"); }
 
 void install_target_access(target_access &answers) {
-  installed_interface<target_access>() = &answers;
+  install_hooks<target_access>(answers);
 }
 
 target_ops *top_of_target_stack() { return access().top(); }
