@@ -447,7 +447,8 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
         std::printf(" 0x%s", dwarf_value64_text(shown_high, shown_low, buf));
       }
       // The summaries take the whole value; the display the low half shown.
-      if (!((quiet || dwarf_options.show_debug_loc || dwarf_options.show_debug_ranges) && unit_summary_count == 0))
+      if (!((quiet || dwarf_options.show_debug_loc || dwarf_options.show_debug_ranges) &&
+            unit_summary_count == 0))
         uvalue = quiet ? 0 : shown_low;
       break;
     }

@@ -26,9 +26,9 @@ extern dwarf_display_entry dwarf_display_table[dwarf_section_count];
 // and kept for the whole run, in one record.
 struct dwarf_display_options {
   int show_debug_info, show_debug_abbrevs, show_debug_pubnames, show_debug_pubtypes,
-      show_debug_aranges, show_debug_ranges, show_debug_frames, show_debug_macinfo,
-      show_debug_str, show_debug_loc, show_debug_addr, show_trace_info, show_trace_abbrevs,
-      show_trace_aranges, show_zek_index, show_cu_tu_index;
+      show_debug_aranges, show_debug_ranges, show_debug_frames, show_debug_macinfo, show_debug_str,
+      show_debug_loc, show_debug_addr, show_trace_info, show_trace_abbrevs, show_trace_aranges,
+      show_zek_index, show_cu_tu_index;
   int show_debug_lines;  // 1 raw, 2 decoded
   int show_frames_interpreted;
   int wide_output;

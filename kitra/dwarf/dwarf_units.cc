@@ -323,7 +323,8 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
       s.version = h.version;
       s.unit_offset = unit_offset;
     }
-    if (printing && dwarf_options.start_entry == 0) print_unit_header(h, unit_offset, type_units, set);
+    if (printing && dwarf_options.start_entry == 0)
+      print_unit_header(h, unit_offset, type_units, set);
     uint64_t room = r.whole() - unit_offset;
     if (h.length > room || h.initial_length_size > room - h.length) {
       warn(

@@ -146,11 +146,13 @@ bool debug_section_wanted(std::string_view name) {
            (dwarf_options.show_debug_aranges && starts(rest, "aranges")) ||
            (dwarf_options.show_debug_ranges && starts(rest, "ranges")) ||
            (dwarf_options.show_debug_frames && starts(rest, "frame")) ||
-           (dwarf_options.show_debug_macinfo && (starts(rest, "macinfo") || starts(rest, "macro"))) ||
+           (dwarf_options.show_debug_macinfo &&
+            (starts(rest, "macinfo") || starts(rest, "macro"))) ||
            (dwarf_options.show_debug_str && starts(rest, "str")) ||
            (dwarf_options.show_debug_loc && starts(rest, "loc")) ||
            (dwarf_options.show_debug_addr && starts(rest, "addr")) ||
-           (dwarf_options.show_cu_tu_index && (starts(rest, "cu_index") || starts(rest, "tu_index")));
+           (dwarf_options.show_cu_tu_index &&
+            (starts(rest, "cu_index") || starts(rest, "tu_index")));
   }
   if (starts(name, ".gnu.linkonce.wi.")) return all || dwarf_options.show_debug_info;
   if (name == ".eh_frame") return all || dwarf_options.show_debug_frames;

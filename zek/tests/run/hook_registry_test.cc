@@ -17,8 +17,8 @@ TEST(HookRegistry, TheWholeProgramAnswersEveryInterface) {
   zektest::debugger::get();
   std::vector<std::string> on_defaults;
   size_t rows = 0;
-#define ZEK_CHECK_ROW(Interface, quiet)                                                  \
-  ++rows;                                                                                \
+#define ZEK_CHECK_ROW(Interface, quiet)                                                 \
+  ++rows;                                                                               \
   if (!(quiet) && installed_interface<Interface>() == &interface_defaults<Interface>()) \
     on_defaults.push_back(#Interface);
   ZEK_HOOK_REGISTRY(ZEK_CHECK_ROW)
