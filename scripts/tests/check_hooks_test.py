@@ -27,10 +27,13 @@ TREE = {
 }
 
 
-class Seams(unittest.TestCase):
+class TreeCase(unittest.TestCase):
+    """A made-up tree in a temporary folder, its files given by TREE."""
+    TREE = {}
+
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
-        for path, text in TREE.items():
+        for path, text in self.TREE.items():
             self.write(path, text)
 
     def tearDown(self):
@@ -41,6 +44,10 @@ class Seams(unittest.TestCase):
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, 'w') as f:
             f.write(text)
+
+
+class Seams(TreeCase):
+    TREE = TREE
 
     def check(self, register):
         self.write('scripts/hooks.txt', register)
@@ -85,29 +92,19 @@ class Seams(unittest.TestCase):
         self.assertNotIn('zek/symtab/reader.cc', '\n'.join(found))
 
 
-class Interfaces(unittest.TestCase):
+class Interfaces(TreeCase):
     """The registry of installed interfaces: one row each, in a file that
     declares it, installed one way from one module."""
 
-    HEADER = ('// What the values ask of the symbols.\n'
-              'class symbol_answers {\n public:\n  virtual ~symbol_answers() = default;\n};\n'
-              'struct frame_answers {\n  virtual int level();\n};\n')
-
-    def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.write('zek/value/answers.h', self.HEADER)
-        self.write('zek/symtab/answers.cc', 'install_hooks<symbol_answers>(mine);\n')
-        self.write('zek/arch/frames.cc', 'install_hooks<frame_answers>(mine);\n')
-        self.write('zek/arch/plain.h', 'int plain();\n')
-
-    def tearDown(self):
-        self.dir.cleanup()
-
-    def write(self, path, text):
-        full = os.path.join(self.dir.name, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w') as f:
-            f.write(text)
+    TREE = {
+        'zek/value/answers.h': ('// What the values ask of the symbols.\n'
+                                'class symbol_answers {\n public:\n'
+                                '  virtual ~symbol_answers() = default;\n};\n'
+                                'struct frame_answers {\n  virtual int level();\n};\n'),
+        'zek/symtab/answers.cc': 'install_hooks<symbol_answers>(mine);\n',
+        'zek/arch/frames.cc': 'install_hooks<frame_answers>(mine);\n',
+        'zek/arch/plain.h': 'int plain();\n',
+    }
 
     ROWS = ('zek/value/answers.h | symbol_answers: the symbols | hook | t\n'
             'zek/value/answers.h | frame_answers: the frames | quiet: no frames without a target | t\n')
