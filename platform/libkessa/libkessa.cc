@@ -469,8 +469,23 @@ bool executable(const std::string &path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// Our assembler: beside the named driver, else the first program on PATH
-// whose name is the triplet pattern followed by "-as".
+// The bin/ folder of the installation this plug-in belongs to (it lies in
+// PREFIX/lib), or "" when that cannot be told.
+std::string own_bin_dir() {
+  Dl_info info;
+  if (dladdr(reinterpret_cast<void *>(&own_bin_dir), &info) == 0 || info.dli_fname == nullptr)
+    return "";
+  std::string lib = info.dli_fname;
+  size_t slash = lib.rfind('/');
+  if (slash == std::string::npos) return "";
+  lib.erase(slash);
+  slash = lib.rfind('/');
+  return slash == std::string::npos ? "" : lib.substr(0, slash) + "/bin";
+}
+
+// Our assembler: beside the named driver, else the first program whose name
+// is the triplet pattern followed by "-as" in the installation's own bin/,
+// then on PATH.
 std::string find_assembler(kessa_context *k) {
   if (!k->driver.empty()) {
     std::string dir = ".", base = k->driver;
@@ -491,7 +506,8 @@ std::string find_assembler(kessa_context *k) {
   if (regcomp(&re, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0) return {};
   std::string found;
   const char *path_env = getenv("PATH");
-  std::string path = path_env != nullptr ? path_env : "";
+  std::string own = own_bin_dir();
+  std::string path = (own.empty() ? "" : own + ":") + (path_env != nullptr ? path_env : "");
   size_t start = 0;
   while (found.empty() && start <= path.size()) {
     size_t end = path.find(':', start);

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Builds the C library (newlib, from Debian's newlib-source) for the given
-# multilib directories with our own driver, assembler and archiver, one
+# Builds the C library (newlib, from Debian's newlib-source) for each of the
+# driver's multilib directories (-print-multi-lib) with our own driver, assembler and archiver, one
 # build per directory in parallel, and lays it out in the tool directory:
 # headers in TOOLDIR/include; libc.a (and libg.a, libc_p.a), libm.a and
 # the board's system calls (librtemsbsp.a) in TOOLDIR/lib/DIR; the start
 # file that calls exit after main as crt0.o.  A directory whose build is
 # done (its stamp) is not built again.
-#   build_newlib.sh TARBALL WORK TOOLDIR BINDIR RTDIR SYSCALLS DIR...
+#   build_newlib.sh TARBALL WORK TOOLDIR BINDIR RTDIR SYSCALLS
 # Only the tarball's newlib/ folder and the generic helper scripts beside
 # it are unpacked.
 set -euo pipefail
 tarball=$1 work=$2 tooldir=$3 bindir=$4 rtdir=$5 syscalls=$6
 shift 6
+# The directories, as the driver lists them (the default one first).
+set -- $("$bindir/ocra" -print-multi-lib | cut -d';' -f1)
+[ $# -gt 0 ] || { echo "newlib: the driver lists no multilib directories" >&2; exit 1; }
 # The directories build side by side: the machine's cores shared among them.
 jobs=${NEWLIB_JOBS:-$(($(nproc) / $# > 2 ? $(nproc) / $# : 2))}
 src=$work/src

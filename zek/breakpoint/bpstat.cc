@@ -47,7 +47,8 @@ bpstat::bpstat(const bpstat &other)
       print_how(other.print_how) {
   incref_bp_location(bp_location_at);
   if (other.old_value.get() != nullptr)
-    old_value = value_counted_ref(value_duplicate(other.old_value.get()));
+    // The copy outlives any value mark: it leaves the chain with its reference.
+    old_value = value_detach_from_chain(value_duplicate(other.old_value.get()));
 }
 
 bpstat::~bpstat() {

@@ -496,6 +496,8 @@ const char *effective_condition_evaluation_mode(const char *mode);
 void locations_forget_objfile(objfile *objf);
 void forget_program_space_breakpoints(program_space *pspace);
 bp_location *detach_locations_of_program_space(breakpoint *b, program_space *pspace);
+// Unlinks a watchpoint's locations, releasing those the global list never held.
+void drop_watch_locations(watchpoint *w);
 address_space *location_address_space(const bp_location *loc);
 // An address as "0x..." cut to the architecture's width (32 bits without one).
 const char *bp_paddress(zekarch *arch, CORE_ADDR addr);

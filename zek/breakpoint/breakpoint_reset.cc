@@ -272,6 +272,7 @@ void reset_breakpoints_for_new_inferior(int context) {
   if (arch != nullptr && zekarch_has_global_breakpoints(arch)) return;
   for (bp_location *loc : bp_chain.global_locations)
     if (loc->pspace == current_program_space()) loc->inserted = false;
+  bool dropped_locations = false;
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
     if (b->loc != nullptr && b->loc->pspace != current_program_space()) continue;
@@ -293,9 +294,10 @@ void reset_breakpoints_for_new_inferior(int context) {
         if (static_cast<watchpoint *>(b)->exp_block != nullptr) {
           delete_breakpoint(b);
         } else {
-          (void)detach_locations_of_program_space(b, nullptr);
+          auto *w = static_cast<watchpoint *>(b);
+          dropped_locations = dropped_locations || w->loc != nullptr;
+          drop_watch_locations(w);
           if (context == 0) {
-            auto *w = static_cast<watchpoint *>(b);
             w->value = {};
             w->value_valid = false;
           }
@@ -307,6 +309,8 @@ void reset_breakpoints_for_new_inferior(int context) {
   }
   for (bp_location *&loc : bp_chain.moribund_locations) decref_bp_location(&loc);
   bp_chain.moribund_locations.clear();
+  // The global list holds the dropped locations until it is next rebuilt.
+  if (dropped_locations) update_global_location_list(ugll_no_insertion);
 }
 
 void shlib_disable_on_objfile_free(objfile *objf) {

@@ -95,11 +95,12 @@ void search_source_lines(const char *regex, bool forward) {
     raise_errno_error(symtab_display_file_name(st));
   }
 
-  int line = last_listed_line() + (forward ? 1 : -1);
+  int64_t next = int64_t(last_listed_line()) + (forward ? 1 : -1);
   const std::vector<int64_t> *offsets = nullptr;
-  if (line < 1 || !g_source_cache.get_line_charpos(st, &offsets) ||
-      line > static_cast<int>(offsets->size()))
+  if (next < 1 || !g_source_cache.get_line_charpos(st, &offsets) ||
+      next > static_cast<int64_t>(offsets->size()))
     raise_error("Expression not found");
+  int line = int(next);
   if (std::fseek(file.get(), static_cast<long>((*offsets)[line - 1]), SEEK_SET) < 0)
     raise_errno_error(symtab_display_file_name(st));
 
@@ -186,7 +187,7 @@ void describe_line(const symtab_and_line &sal) {
     }
     // "x" continues at the line's code; repeating describes the next line.
     set_next_address(arch, start);
-    set_last_listed_line(sal.line + 1);
+    set_last_listed_line(moved_line(sal.line, 1));
     return;
   }
   printf_paged(zek_stdout, "Line number %d is out of range for \"%s\".\n", sal.line,

@@ -48,3 +48,9 @@ class fortran_call_interface {
   virtual ~fortran_call_interface() = default;
   virtual type *parameter_type(value *arg, type *param_type);
 };
+// A language whose compiler passes an argument of some type in pieces (a
+// D slice: its length and pointer) says so: true, with the pieces to pass
+// in its place.
+using call_argument_parts_hook = bool (*)(CORE_ADDR function, value *arg, type *param_type,
+                                          std::vector<value *> *parts);
+void set_call_argument_parts_hook(call_argument_parts_hook hook);

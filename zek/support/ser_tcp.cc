@@ -150,7 +150,9 @@ int tcp_open_device(serial *record, const char *name) {
     }
     if (connected || !tcp_state().tcp_auto_retry || !refused) break;
     if (tcp_wait_connect(-1, &counter) < 0) {
-      last_error = errno;
+      // Out of time with every try refused: the refusal is what to report,
+      // not the time-out.
+      if (errno != ETIMEDOUT) last_error = errno;
       break;
     }
   }

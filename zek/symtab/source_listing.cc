@@ -161,7 +161,7 @@ void listing_interface::select_default_source() {
     if (bs.sym && bs.sym->aclass() == LOC_BLOCK) {
       symtab_and_line sal = function_start_line_of_symbol(bs.sym, true);
       if (sal.st) {
-        s.cursor = {sal.st, std::max(sal.line - (s.list_size - 1), 1)};
+        s.cursor = {sal.st, moved_line(sal.line, -(int64_t(s.list_size) - 1))};
         return;
       }
     }
@@ -234,14 +234,18 @@ void move_source_cursor_line(int line) { state().cursor.line = line; }
 int list_size_value() { return state().list_size; }
 void set_list_size_value(int lines) { state().list_size = lines; }
 
+int moved_line(int line, int64_t delta) {
+  return int(std::clamp<int64_t>(int64_t(line) + delta, 1, INT_MAX));
+}
+
 source_lines_range make_line_range(int line, bool forward) {
   int size = list_size_value();
   source_lines_range range;
   if (forward) {
     range.first = line;
-    range.stop = line > INT_MAX - size ? INT_MAX : line + size;
+    range.stop = moved_line(line, size);
   } else {
-    range.first = line - size > 1 ? line - size : 1;
+    range.first = moved_line(line, -int64_t(size));
     range.stop = line;
   }
   return range;

@@ -44,6 +44,8 @@ void move_source_cursor_line(int line);
 int list_size_value();
 void set_list_size_value(int lines);
 source_lines_range make_line_range(int line, bool forward);
+// LINE moved by DELTA lines, kept between 1 and the largest line number.
+int moved_line(int line, int64_t delta);
 // Prints [line, stop) and moves the position past the lines printed.
 void print_source_line_range(symtab *st, int line, int stop, int flags);
 // The same, the line after the last one printed.

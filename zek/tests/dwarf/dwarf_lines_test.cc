@@ -224,6 +224,21 @@ TEST_F(DwarfLinesTest, RecordingRule) {
            .op(0x80),
        lines({"t.c 1 40000000", "t.c 0 40000008"}),
        "During symbol reading: .debug_line section has line program sequence without an end\n"},
+      {"a line register run below 1 gives no row, and the rows after it are kept",
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_copy)
+           .advance_line(-2147483649LL)
+           .advance_pc(1)
+           .op(DW_LNS_copy)
+           .advance_line(2147483651LL)
+           .advance_pc(1)
+           .op(DW_LNS_copy)
+           .advance_pc(1)
+           .end_sequence(),
+       lines({"t.c 1 40000000", "t.c 3 40000008", "t.c 0 4000000c"}),
+       "During symbol reading: .debug_line section has a line number 2147483648 out of range "
+       "[in module <m>]\n"},
   };
   for (const auto &c : cases) {
     dwarf2_per_objfile *state = load(line_sections(c.program.v));
