@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ocra/diag/line_map.h"
+#include "libdiag/line_map.h"
 
 struct cpp_preprocessor;
 struct cpp_ident;

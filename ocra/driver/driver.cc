@@ -15,7 +15,7 @@
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
 #include "libmoru/written_file.h"
-#include "ocra/diag/stream_locking.h"
+#include "libdiag/stream_locking.h"
 #include "ocra/driver/driver.h"
 #include "toolchain_config.h"
 

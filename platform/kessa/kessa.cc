@@ -23,7 +23,7 @@
 #include "libmoru/pex_start.h"
 #include "platform/kessa/clang_child.h"
 #include "libcpp/pp_output.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
@@ -223,7 +224,7 @@ void reset_every_breakpoint_location() {
   make_longjmp_masters();
   make_std_terminate_masters();
   make_exception_masters();
-  if (breakpoint_jit_reset_fn jit_reset = breakpoint_jit_reset_hook()) jit_reset();
+  installed_interface<breakpoint_jit_interface>()->reset();
   update_global_location_list(ugll_insert_if_wanted);
 }
 

@@ -13,6 +13,7 @@
 
 #include "libmoru/demangle.h"
 #include "libmoru/hashtab.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -771,7 +772,12 @@ void count_all_symtabs(int *symtabs, int *compunits, int *blocks) {
 }  // namespace
 
 void _initialize_symtab() {
-  set_symtab_counter(count_all_symtabs);
+  static class : public symtab_count_interface {
+    void count(int *symtabs, int *compunits, int *blocks) override {
+      count_all_symtabs(symtabs, compunits, blocks);
+    }
+  } counter;
+  install_hooks<symtab_count_interface>(counter);
   // The search and file-name commands belong to the same module.
   _initialize_symtab_search();
   add_setshow_enum_setting("multiple-symbols", class_none, multiple_symbols_modes,

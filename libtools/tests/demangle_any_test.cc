@@ -1,6 +1,6 @@
 // Tests of the tools' demangling styles and their entry point: style names
 // and codes, style selection, and which decoder each style reaches.
-#include "kitra/common/demangle_any.h"
+#include "libtools/demangle_any.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Source line maps: ordinary maps grow upwards from location 2, macro maps
 // downwards from 0x7FFFFFFF, and ad hoc locations (bit 31) pair a location
 // with a data pointer.
-#include "ocra/diag/line_map.h"
+#include "libdiag/line_map.h"
 
 #include <cstdlib>
 #include <cstring>

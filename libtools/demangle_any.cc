@@ -1,6 +1,6 @@
 // Style names and selection for the tools.  The current style is the
 // utility library's, which its dispatch reads.
-#include "kitra/common/demangle_any.h"
+#include "libtools/demangle_any.h"
 
 #include <cstring>
 

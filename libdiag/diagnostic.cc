@@ -1,6 +1,6 @@
 // The diagnostic context: classification, counting, prefixes, include
 // chains, caret lines and what happens after a message of each kind.
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 #include <cerrno>
 #include <climits>

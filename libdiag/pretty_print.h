@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ocra/diag/line_map.h"
+#include "libdiag/line_map.h"
 
 enum prefixing_rule { PREFIX_ONCE = 0, PREFIX_NEVER = 1, PREFIX_EVERY_LINE = 2 };
 

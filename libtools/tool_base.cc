@@ -1,6 +1,6 @@
 // Messages, version text and start-up shared by every tool; nothing here
 // needs the object-file library, so the demangling filter links it alone.
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 
 #include <toolchain_config.h>
 

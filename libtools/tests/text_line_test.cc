@@ -2,7 +2,7 @@
 // the C library prints for every format the reports hand it, fast path or
 // not, and the fixed-width helpers must pad and cut as the formats they
 // replace ("%08lx", "%-20s", "%18s").
-#include "kitra/common/text_line.h"
+#include "libtools/text_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Turns an option table into getopt_long's two forms and into usage lines.
-#include "kitra/common/option_table.h"
+#include "libtools/option_table.h"
 
 option_parser::option_parser(std::span<const tool_option> table) {
   for (const tool_option &row : table) {

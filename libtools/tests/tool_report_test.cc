@@ -1,7 +1,7 @@
 // Tests of the tools' shared reporting and support unit: member-path
 // safety, mode strings, temporary names, address arguments, operand checks,
 // archive display names and the --info column groups.
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The report line buffer and its small formatter.  The formatter exists
 // because the disassembler's printer hands over a handful of tiny formats
 // per instruction, and a full vsnprintf for each was most of -d's time.
-#include "kitra/common/text_line.h"
+#include "libtools/text_line.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Reporting and small support routines shared by the object-file tools.
 // The only state is the archive display-name buffer.
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 
 #include <sys/stat.h>
 #include <toolchain_config.h>

@@ -1,7 +1,7 @@
 // Tests of the option tables: the parser made from a table accepts exactly
 // the table's short and long forms with their own argument kinds, and the
 // usage lines come out of the same rows in order, by group, with the fill.
-#include "kitra/common/option_table.h"
+#include "libtools/option_table.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Caller-managed locking of stdio streams (see stream_locking.h).
-#include "ocra/diag/stream_locking.h"
+#include "libdiag/stream_locking.h"
 
 #include <stdio_ext.h>
 

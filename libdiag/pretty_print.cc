@@ -1,6 +1,6 @@
 // The pretty printer: chunks, directive rendering, wrapping and prefixes,
 // plus the identifier and UTF-8 helpers the diagnostics use.
-#include "ocra/diag/pretty_print.h"
+#include "libdiag/pretty_print.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/strutil.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 const char *const quote_open_text = "'";
 const char *const quote_close_text = "'";

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "vof/vof.h"
 
 // The object format files are opened with unless a tool names another.

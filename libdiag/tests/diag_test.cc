@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

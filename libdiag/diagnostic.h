@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ocra/diag/line_map.h"
-#include "ocra/diag/pretty_print.h"
+#include "libdiag/line_map.h"
+#include "libdiag/pretty_print.h"
 
 enum diag_kind {
   DIAG_UNSPECIFIED = 0,
