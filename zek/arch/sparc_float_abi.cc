@@ -45,14 +45,18 @@ float_abi_commands &commands() {
   return c;
 }
 
-const session_reset_registration reset_setting([] { commands().setting = setting_auto; });
-
 // The record of a program space: null until an executable with a soft note
 // is attached.
 registry_data *record_key() {
   static registry_data *key = register_program_space_data_key(nullptr, nullptr);
   return key;
 }
+
+const session_reset_registration reset_float_abi([] {
+  commands().setting = setting_auto;
+  for (program_space *pspace : all_program_spaces())
+    store_program_space_data(pspace, record_key(), nullptr);
+});
 
 void *soft_record() {
   static int soft;
