@@ -11,3 +11,7 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -O0 -S ret.c -o ret.s
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -O2 -fomit-frame-pointer -S ret.c -o ret-O2.s
+# The soft-float fixture; its float-ABI note comes from
+# zek/tests/data/float_abi/soft-note.s, linked beside it.
+clang --target=sparc-unknown-elf -mcpu=leon3 -msoft-float -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -O0 -fdebug-prefix-map="$PWD"=. -S sfloat.c -o sfloat.s
