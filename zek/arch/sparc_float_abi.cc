@@ -103,8 +103,7 @@ void show_sparc_prefix(const char *, int from_tty) {
 void show_float_abi(ui_file *file, int, cmd_list_element *, const char *) {
   const char *setting = commands().setting;
   if (std::strcmp(setting, setting_auto) == 0)
-    printf_paged(file, "The float ABI is \"auto\" (currently \"%s\").\n",
-                 abi_name(recorded_abi()));
+    printf_paged(file, "The float ABI is \"auto\" (currently \"%s\").\n", abi_name(recorded_abi()));
   else
     printf_paged(file, "The float ABI is \"%s\".\n", setting);
 }
@@ -124,8 +123,7 @@ sparc_float_abi sparc_float_abi_of_file(vof *file) {
 
 void sparc_note_executable_float_abi(vof *exec) {
   bool soft = sparc_float_abi_of_file(exec) == sparc_float_abi::soft;
-  store_program_space_data(current_program_space(), record_key(),
-                           soft ? soft_record() : nullptr);
+  store_program_space_data(current_program_space(), record_key(), soft ? soft_record() : nullptr);
 }
 
 sparc_float_abi sparc_current_float_abi() {
@@ -141,12 +139,10 @@ void sparc_add_float_abi_commands() {
   if (added) return;
   added = true;
   record_key();
-  add_prefix_command("sparc", class_support, set_sparc_prefix,
-                     "Set SPARC specific variables.", &commands().set_list, "set sparc ", 0,
-                     &cli_lists.setlist);
-  add_prefix_command("sparc", class_support, show_sparc_prefix,
-                     "Show SPARC specific variables.", &commands().show_list, "show sparc ", 0,
-                     &cli_lists.showlist);
+  add_prefix_command("sparc", class_support, set_sparc_prefix, "Set SPARC specific variables.",
+                     &commands().set_list, "set sparc ", 0, &cli_lists.setlist);
+  add_prefix_command("sparc", class_support, show_sparc_prefix, "Show SPARC specific variables.",
+                     &commands().show_list, "show sparc ", 0, &cli_lists.showlist);
   add_setshow_enum_setting(
       "float-abi", class_support, setting_names, &commands().setting,
       "Set the float ABI of the program.", "Show the float ABI of the program.",

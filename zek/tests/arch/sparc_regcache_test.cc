@@ -424,8 +424,7 @@ vof_file_ptr program_with_notes(const std::optional<std::vector<uint8_t>> &notes
 std::vector<uint8_t> note(uint32_t namesz, uint32_t type, std::string owner,
                           std::vector<uint32_t> desc, uint32_t descsz = ~0u) {
   if (descsz == ~0u) descsz = static_cast<uint32_t>(desc.size() * 4);
-  std::vector<uint8_t> out =
-      testsupport::ElfBuilder::words({namesz, descsz, type});
+  std::vector<uint8_t> out = testsupport::ElfBuilder::words({namesz, descsz, type});
   owner.resize((owner.size() + 3) & ~size_t(3), '\0');
   out.insert(out.end(), owner.begin(), owner.end());
   std::vector<uint8_t> words = testsupport::ElfBuilder::words(desc);
@@ -466,8 +465,7 @@ TEST(SparcFloatAbi, FromTheExecutablesNotes) {
       // A size that runs past the section ends the walk.
       {"descriptor past the end", note(6, 1, sparc_owner, {2}, 0x7ffffff0) + soft,
        sparc_float_abi::hard},
-      {"name past the end", note(0xfffffff0, 1, sparc_owner, {2}) + soft,
-       sparc_float_abi::hard},
+      {"name past the end", note(0xfffffff0, 1, sparc_owner, {2}) + soft, sparc_float_abi::hard},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -516,8 +514,7 @@ TEST_F(SparcTest, SoftFloatResultsInOutRegisters) {
   sparc_note_executable_float_abi(plain.get());
   EXPECT_EQ(sparc_current_float_abi(), sparc_float_abi::hard);
   sparc32_return_value(arch(), nullptr, bt_->bt_double, regs_.get(), d, nullptr);
-  EXPECT_EQ(std::vector<zek_byte>(d, d + 8),
-            (std::vector<zek_byte>{0x7f, 0xf8, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(std::vector<zek_byte>(d, d + 8), (std::vector<zek_byte>{0x7f, 0xf8, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SparcTest, CallDummyPutsUnimpWithTheResultSize) {
