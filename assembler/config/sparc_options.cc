@@ -528,8 +528,8 @@ static void emit_float_abi_note() {
   note->elf_type = 7;  // SHT_NOTE
   raise_section_alignment(note, 2);
   subseg_set(note, 0);
-  static constexpr uint8_t bytes[] = {0, 0, 0, 6, 0, 0, 0, 4, 0, 0, 0, 1, 'S', 'P',
-                                      'A', 'R', 'C', 0, 0, 0, 0, 0, 0, 2};
+  static constexpr uint8_t bytes[] = {0,   0,   0,   6,   0,   0, 0, 4, 0, 0, 0, 1,
+                                      'S', 'P', 'A', 'R', 'C', 0, 0, 0, 0, 0, 0, 2};
   std::memcpy(frag_more(sizeof bytes), bytes, sizeof bytes);
   subseg_set(old, old_sub);
 }

@@ -89,7 +89,8 @@ int main() {
   std::printf("nothrow %d %d\n", huge == nullptr, huge_array == nullptr);
   char text[16];
   std::strcpy(text, "board");
-  std::printf("%s %u %d %d\n", text, unsigned(std::strlen(text)), std::abs(-7L) == 7, INT_MAX == 2147483647);
+  std::printf("%s %u %d %d\n", text, unsigned(std::strlen(text)), std::abs(-7L) == 7,
+              INT_MAX == 2147483647);
   std::printf("%.4f %d %d\n", std::sqrt(2.0f), std::isnan(std::nan("")), sum(3, 1, 2, 3));
   std::int64_t wide = INT64_C(1) << 40;
   std::printf("%lld %d\n", (long long)wide, (int)sizeof(std::max_align_t) >= 8);
