@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,12 +263,25 @@ static void new_ui_console_command(const char *args, int) {
   ui *caller = current_ui;
   int fd = open_close_on_exec(tty, O_RDWR | O_NOCTTY);
   if (fd < 0) raise_errno_error("opening terminal failed");
-  FILE *stream = fdopen(fd, "w+");
-  if (!stream) {
-    ::close(fd);
+  // Input and output through streams of their own: one stream read and
+  // written in turn loses what it had read ahead.
+  int out_fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  FILE *in = fdopen(fd, "r");
+  FILE *out = out_fd >= 0 ? fdopen(out_fd, "w") : nullptr;
+  if (!in || !out) {
+    int saved = errno;
+    if (in)
+      std::fclose(in);
+    else
+      ::close(fd);
+    if (out)
+      std::fclose(out);
+    else if (out_fd >= 0)
+      ::close(out_fd);
+    errno = saved;
     raise_errno_error("opening terminal failed");
   }
-  ui *u = new ui(stream, stream, stream);
+  ui *u = new ui(in, out, out);
   u->runs_async = true;
   set_current_ui(u);
   scope_exit undo_on_error([=] {
