@@ -186,6 +186,7 @@ void remote_target::resume(ptid_t ptid, int step, zek_signal signal) {
   }
   remote_notif_process(true);
   rs.last_resume_direction = static_cast<exec_direction_kind>(::run_control.execution_direction);
+  rs.last_resume_step = step != 0;
   if (!remote_resume_with_vcont(ptid, step, signal)) resume_with_legacy_packets(ptid, step, signal);
   if (!target_is_non_stop_p()) rs.awaiting_stop_reply = true;
 }

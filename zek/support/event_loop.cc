@@ -16,6 +16,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
@@ -385,6 +386,15 @@ int zek_wait_for_event(int block) {
       return 1;
     }
   }
+}
+
+bool wait_for_descriptor_or_loop_input(int fd, int timeout_ms) {
+  notifier_record &n = loop_state()->zek_notifier;
+  std::vector<pollfd> fds{{fd, POLLIN, 0}};
+  for (file_handler *h = n.first_file_handler; h; h = h->next)
+    if (h->fd != fd) fds.push_back({h->fd, POLLIN, 0});
+  int ready = quit_hooks().poll_interruptible(fds.data(), fds.size(), timeout_ms);
+  return ready > 0 && fds[0].revents != 0;
 }
 
 int run_one_event() {
