@@ -269,16 +269,6 @@ void continue_threads(bool all_threads) {
   proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
 }
 
-namespace {
-
-bool any_thread_running() {
-  for (thread_info *tp : matching_non_exited_threads(minus_one_ptid))
-    if (tp->state == THREAD_RUNNING || tp->executing) return true;
-  return false;
-}
-
-}  // namespace
-
 void interrupt_threads(bool all_threads) {
   ptid_t ptid = all_threads ? minus_one_ptid : inferior_ptid;
   if (run_control.non_stop) {

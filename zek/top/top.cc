@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
@@ -29,6 +30,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/python/python.h"
 #include "zek/support/annotate.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -120,6 +122,15 @@ class command_nesting {
   }
 };
 
+// "maintenance flush register-cache" for that command or an alias of it.
+std::string command_full_name(const cmd_list_element *c) {
+  while (c->aliased_command) c = c->aliased_command;
+  std::string name = c->name ? c->name : "";
+  for (const cmd_list_element *p = c->prefix; p; p = p->prefix)
+    name = std::string(p->name ? p->name : "") + " " + name;
+  return name;
+}
+
 // One command line, as every floor runs it through execute_command.
 void run_command_line(const char *line, int from_tty) {
   if (!line) return;
@@ -140,6 +151,8 @@ void run_command_line(const char *line, int from_tty) {
       c = lookup_command(&cursor, &cli_lists.cmdlist, "", 0, 1);
     }
   }
+
+  refuse_command_while_callback_runs(command_full_name(c).c_str());
 
   // Values the command makes are freed when it ends.
   scoped_value_mark value_cleanup;
