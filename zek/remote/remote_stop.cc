@@ -427,10 +427,14 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
       int first_wait =
           (options & no_hang) && !is_async_p() ? std::max(zek_session.remote_timeout, 1) : 0;
       // That wait also ends for the UIs' input, so that commands sent while
-      // the program runs are answered at once.
-      if (first_wait > 0 && rs.remote_desc->bufcnt <= 0 &&
-          !wait_for_descriptor_or_loop_input(rs.remote_desc->fd, first_wait * 1000))
-        return minus_one_ptid;
+      // the program runs are answered at once.  An interrupt is the line's
+      // to act on, as while it reads.
+      if (first_wait > 0 && rs.remote_desc->bufcnt <= 0) {
+        descriptor_wake woken =
+            wait_for_descriptor_or_loop_input(rs.remote_desc->fd, first_wait * 1000);
+        if (woken == descriptor_wake::loop_input || woken == descriptor_wake::timed_out)
+          return minus_one_ptid;
+      }
       int length = receive_packet_or_notification(forever, &is_notif, first_wait);
       if (length != -1 && is_notif) return minus_one_ptid;
       if (length == -1 && (options & no_hang)) return minus_one_ptid;

@@ -388,13 +388,15 @@ int zek_wait_for_event(int block) {
   }
 }
 
-bool wait_for_descriptor_or_loop_input(int fd, int timeout_ms) {
+descriptor_wake wait_for_descriptor_or_loop_input(int fd, int timeout_ms) {
   notifier_record &n = loop_state()->zek_notifier;
   std::vector<pollfd> fds{{fd, POLLIN, 0}};
   for (file_handler *h = n.first_file_handler; h; h = h->next)
     if (h->fd != fd) fds.push_back({h->fd, POLLIN, 0});
   int ready = quit_hooks().poll_interruptible(fds.data(), fds.size(), timeout_ms);
-  return ready > 0 && fds[0].revents != 0;
+  if (ready < 0) return descriptor_wake::interrupted;
+  if (ready == 0) return descriptor_wake::timed_out;
+  return fds[0].revents != 0 ? descriptor_wake::ready : descriptor_wake::loop_input;
 }
 
 int run_one_event() {

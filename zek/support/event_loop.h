@@ -46,9 +46,10 @@ void remove_timer(int id);
 
 // Waits up to TIMEOUT_MS for FD to become readable, waking early when one
 // of the loop's own descriptors (the UIs' input) is ready or the user
-// interrupts: true when FD is ready.  A wait outside the loop uses it so
-// that the loop's input is served while it waits.
-bool wait_for_descriptor_or_loop_input(int fd, int timeout_ms);
+// interrupts.  A wait outside the loop uses it so that the loop's input is
+// served while it waits.
+enum class descriptor_wake { ready, loop_input, interrupted, timed_out };
+descriptor_wake wait_for_descriptor_or_loop_input(int fd, int timeout_ms);
 
 int run_one_event();
 void run_event_loop();
