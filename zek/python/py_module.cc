@@ -318,14 +318,12 @@ void zekpy_event::operator()() const {
 }
 
 void zekpy_event::run() const {
-  {
-    try {
-      zekpy_enter guard(selected_architecture(), current_source_language());
-      zekpy_ref result(PyObject_CallNoArgs(m_callable));
-      if (!result) zekpy_print_stack();
-    } catch (const zek_exception &ex) {
-      report_exception(zek_stderr, ex);
-    }
+  try {
+    zekpy_enter guard(selected_architecture(), current_source_language());
+    zekpy_ref result(PyObject_CallNoArgs(m_callable));
+    if (!result) zekpy_print_stack();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
   }
 }
 
