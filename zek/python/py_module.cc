@@ -301,8 +301,8 @@ void zekpy_event::operator()() const {
     // The stop, or the prompt when the program went away otherwise.
     static const bool watching = [] {
       static const zek::observers::token stop_token, prompt_token;
-      zek::observers::events.normal_stop.add_observer(
-          [](bpstat *, int) { run_deferred_events(); }, &stop_token);
+      zek::observers::events.normal_stop.add_observer([](bpstat *, int) { run_deferred_events(); },
+                                                      &stop_token);
       zek::observers::events.before_prompt.add_observer(
           [](const char *) {
             if (!program_executing()) queue_deferred_events();

@@ -15,13 +15,33 @@ namespace {
 // inferior being made: each of these frees them.  Full command names.
 constexpr const char *refused_commands[] = {
     // Resuming and stepping: the frames and values of the stop go.
-    "continue", "next", "step", "nexti", "stepi", "finish", "until", "advance", "jump",
-    "signal", "return", "call", "start", "starti", "reverse-continue", "reverse-next",
-    "reverse-step", "reverse-nexti", "reverse-stepi", "reverse-finish",
+    "continue",
+    "next",
+    "step",
+    "nexti",
+    "stepi",
+    "finish",
+    "until",
+    "advance",
+    "jump",
+    "signal",
+    "return",
+    "call",
+    "start",
+    "starti",
+    "reverse-continue",
+    "reverse-next",
+    "reverse-step",
+    "reverse-nexti",
+    "reverse-stepi",
+    "reverse-finish",
     // The frame cache and the registers read for it.
-    "flushregs", "maintenance flush register-cache",
+    "flushregs",
+    "maintenance flush register-cache",
     // Symbols and inferiors.
-    "add-symbol-file", "sharedlibrary", "remove-inferiors",
+    "add-symbol-file",
+    "sharedlibrary",
+    "remove-inferiors",
 };
 
 struct hold_state {
