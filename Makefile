@@ -5,9 +5,12 @@ STAGE    := $(CURDIR)/stage
 RELEASE  := build/release
 CHECK    := build/check
 FUZZ     := build/fuzz
-PREFIX   := sparc-rtems4.11-
+TOOLS    := sparc-rtems4.11-
+# `make install PREFIX=/opt/rtems-4.11` copies the release build there: the
+# installed tree finds its parts relative to its programs, so any folder does.
+PREFIX   ?= /usr/local
 
-.PHONY: deps demo check release fuzz clean
+.PHONY: deps demo check release install fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,8 +27,11 @@ release: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
 	cmake --install $(RELEASE)
 
+install: release
+	cmake --install $(RELEASE) --prefix $(PREFIX)
+
 demo: release
-	@bash scripts/demo.sh $(STAGE)/bin/$(PREFIX)
+	@bash scripts/demo.sh $(STAGE)/bin/$(TOOLS)
 
 check: deps $(CHECK)/build.ninja
 	cmake --build $(CHECK) -j $(JOBS)

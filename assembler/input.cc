@@ -77,16 +77,17 @@ bool read_source_file(const std::string &name, std::string *text, bool report) {
   note_input_file(fileno(f), name);
   // A regular file's size is known before any byte is read.
   struct stat status;
-  bool too_large = fstat(fileno(f), &status) == 0 && S_ISREG(status.st_mode) &&
-                   uint64_t(status.st_size) > max_source_size;
-  bool read = !too_large && read_stream_bounded(f, max_source_size, text, &too_large);
+  bool regular = fstat(fileno(f), &status) == 0 && S_ISREG(status.st_mode);
+  uint64_t limit = regular ? max_source_size : max_unsized_source_size;
+  bool too_large = regular && uint64_t(status.st_size) > limit;
+  bool read = !too_large && read_stream_bounded(f, limit, text, &too_large);
   int error = errno;
   if (f != stdin) std::fclose(f);
   if (!read) {
     text->clear();
     if (report && too_large)
       as_error("can't read from %s: more than %llu bytes", input_display_name(name).c_str(),
-               (unsigned long long)max_source_size);
+               (unsigned long long)limit);
     else if (report)
       as_error("can't read from %s: %s", name.c_str(), std::strerror(error));
     return false;

@@ -13,6 +13,9 @@
 // The most bytes one source file may hold; a larger file, or a stream that
 // goes on past it, is refused.
 inline constexpr uint64_t max_source_size = uint64_t(1) << 30;
+// A device or pipe says no size and may never end (/dev/zero): what is read
+// from one stops at this many bytes, as the preprocessor's input does.
+inline constexpr uint64_t max_unsized_source_size = uint64_t(1) << 26;
 
 // Reads NAME ("" = standard input) into TEXT; false (with an error already
 // reported when REPORT) when it cannot be read.

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "kitra/common/file_replace.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/strutil.h"

@@ -14,7 +14,7 @@
 #include "kitra/ar.h"
 #include "kitra/ar_script.h"
 #include "kitra/common/file_replace.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/strutil.h"

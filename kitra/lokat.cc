@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kitra/common/demangle_any.h"
-#include "kitra/common/option_table.h"
-#include "kitra/common/text_line.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/demangle_any.h"
+#include "libtools/option_table.h"
+#include "libtools/text_line.h"
+#include "libtools/tool_report.h"
 #include "kitra/common/tool_symbols.h"
 #include "libmoru/demangle.h"
 #include "vof/vof.h"

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "kitra/common/demangle_any.h"
-#include "kitra/common/option_table.h"
-#include "kitra/common/text_line.h"
-#include "kitra/common/tool_base.h"
+#include "libtools/demangle_any.h"
+#include "libtools/option_table.h"
+#include "libtools/text_line.h"
+#include "libtools/tool_base.h"
 #include "libmoru/safe_ctype.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "kitra/common/archive_walk.h"
-#include "kitra/common/demangle_any.h"
-#include "kitra/common/option_table.h"
-#include "kitra/common/text_line.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/demangle_any.h"
+#include "libtools/option_table.h"
+#include "libtools/text_line.h"
+#include "libtools/tool_report.h"
 #include "kitra/common/tool_symbols.h"
 #include "libmoru/alloc.h"
 #include "vof/elf_info.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <strings.h>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "toolchain_config.h"
 #include "vof/support/bytes.h"
 

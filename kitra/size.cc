@@ -10,8 +10,8 @@
 #include <string>
 
 #include "kitra/common/archive_walk.h"
-#include "kitra/common/option_table.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/option_table.h"
+#include "libtools/tool_report.h"
 #include "kitra/common/tool_symbols.h"
 #include "vof/vof.h"
 

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "vof/vof.h"
 
 namespace {

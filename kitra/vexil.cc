@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "kitra/common/archive_walk.h"
-#include "kitra/common/demangle_any.h"
-#include "kitra/common/option_table.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/demangle_any.h"
+#include "libtools/option_table.h"
+#include "libtools/tool_report.h"
 #include "kitra/dwarf/dwarf_display.h"
 #include "kitra/vexil.h"
 
@@ -519,14 +519,14 @@ int main(int argc, char **argv) {
           enable_dwarf_displays_by_letter(optarg);
         break;
       case OPTION_DWARF_DEPTH:
-        dwarf_depth_limit = static_cast<int>(c_number(optarg));
+        dwarf_options.depth_limit = static_cast<int>(c_number(optarg));
         break;
       case OPTION_DWARF_START:
-        dwarf_start_entry = static_cast<uint64_t>(c_number(optarg));
+        dwarf_options.start_entry = static_cast<uint64_t>(c_number(optarg));
         vexil.suppress_heading = true;
         break;
       case OPTION_DWARF_CHECK:
-        dwarf_extra_checks = 1;
+        dwarf_options.extra_checks = 1;
         break;
       case 'r':
         vexil.relocs = seen_display = true;

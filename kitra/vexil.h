@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kitra/common/text_line.h"
+#include "libtools/text_line.h"
 #include "kitra/common/tool_symbols.h"
 #include "opcodes/dis_asm.h"
 #include "vof/vof.h"

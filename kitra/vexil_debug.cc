@@ -3,8 +3,8 @@
 // declarations or as tags lines.
 #include <cstdio>
 
-#include "kitra/common/tool_base.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_base.h"
+#include "libtools/tool_report.h"
 #include "kitra/debug/print_c.h"
 #include "kitra/debug/read_debug.h"
 #include "kitra/vexil.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/vexil.h"
 #include "libmoru/strutil.h"
 

@@ -9,7 +9,7 @@
 
 #include "kitra/dwarf/dwarf_display.h"
 #include "kitra/dwarf/elf_support.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/vexil.h"
 
 namespace {
@@ -132,7 +132,7 @@ vexil_dwarf_host host;
 void dump_dwarf_sections(vof *file) {
   set_dwarf_host(&host);
   file_is_relocatable = (vof_file_flags(file) & (EXEC_P | DYNAMIC)) == 0;
-  eh_address_size = vof_address_bits(file) / 8;
+  dwarf_options.eh_address_size = vof_address_bits(file) / 8;
   switch (file->vector->data_byte_order) {
     case ENDIAN_BIG:
       dwarf_set_big_endian(true);

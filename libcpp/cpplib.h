@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ocra/diag/line_map.h"
+#include "libdiag/line_map.h"
 
 struct cpp_preprocessor;
 struct cpp_ident;
@@ -358,6 +358,10 @@ struct cpp_hooks {
   void (*used)(cpp_preprocessor *, source_loc, cpp_ident *);
   bool (*user_builtin_macro)(cpp_preprocessor *, cpp_ident *);
 };
+
+// A device or pipe has no size to trust and may never end (/dev/zero): what
+// is read from one as a source stops at this many bytes.
+constexpr size_t cpp_max_unsized_input = size_t(1) << 26;
 
 // Creation, settings and the run.
 cpp_preprocessor *cpp_new_preprocessor(cpp_language language, cpp_ident_table *table,

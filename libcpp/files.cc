@@ -106,20 +106,20 @@ void report_missing(cpp_preprocessor *pfile, cpp_include_file *file, int angle) 
   cpp_report(pfile, level, "%s: %s", file->path.c_str(), text);
 }
 
-// A device or pipe has no size to trust and may never end (/dev/zero):
-// what is read from one stops here.  A regular file says its size, which
-// is checked before anything is allocated for it.
-constexpr size_t max_unsized_input = size_t(1) << 26;
+// What is read from a device or pipe stops at cpp_max_unsized_input.  A
+// regular file says its size, which is checked before anything is
+// allocated for it.
+constexpr size_t max_unsized_input = cpp_max_unsized_input;
 constexpr size_t max_regular_input = size_t(1) << 30;
 
 // Reads the whole file into a buffer with 16 spare bytes after a final
 // newline.
 bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   struct stat st;
+  const char *shown = file->path.empty() ? "-" : file->path.c_str();  // standard input
   if (!pfile->written_files.empty() && fstat(fd, &st) == 0)
     for (const auto &out : pfile->written_files)
       if (st.st_dev == out.dev && st.st_ino == out.ino) {
-        const char *shown = file->path.empty() ? "-" : file->path.c_str();  // standard input
         cpp_report_at(pfile, LEVEL_ERROR, 0, 0, "input file '%s' is the same as output file '%s'",
                       shown, out.name.c_str());
         if (pfile->refused_read.empty()) {
@@ -130,11 +130,11 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
       }
   bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (fstat(fd, &st) == 0 && S_ISBLK(st.st_mode)) {
-    cpp_report(pfile, LEVEL_ERROR, "%s is a block device", file->path.c_str());
+    cpp_report(pfile, LEVEL_ERROR, "%s is a block device", shown);
     return false;
   }
   if (regular && uintmax_t(st.st_size) > max_regular_input) {
-    cpp_report(pfile, LEVEL_ERROR, "%s is too large (%lu bytes, more than %lu)", file->path.c_str(),
+    cpp_report(pfile, LEVEL_ERROR, "%s is too large (%lu bytes, more than %lu)", shown,
                (unsigned long)st.st_size, (unsigned long)max_regular_input);
     return false;
   }
@@ -147,8 +147,8 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
       if (capacity >= max_unsized_input) {
         // The diagnostics know no %zu.
         cpp_report(pfile, LEVEL_ERROR,
-                   "%s is too large (more than %lu bytes from a device or pipe)",
-                   file->path.c_str(), (unsigned long)max_unsized_input);
+                   "%s is too large (more than %lu bytes from a device or pipe)", shown,
+                   (unsigned long)max_unsized_input);
         return false;
       }
       size_t bigger = std::min(capacity * 2, max_unsized_input);
@@ -160,14 +160,14 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
     ssize_t n = read(fd, data.get() + total, capacity - total);
     if (n < 0) {
       if (errno == EINTR) continue;
-      cpp_report(pfile, LEVEL_ERROR, "%s: %s", file->path.c_str(), strerror(errno));
+      cpp_report(pfile, LEVEL_ERROR, "%s: %s", shown, strerror(errno));
       return false;
     }
     if (n == 0) break;
     total += size_t(n);
   }
   if (regular && total < capacity)
-    cpp_report(pfile, LEVEL_WARNING, "%s is shorter than expected", file->path.c_str());
+    cpp_report(pfile, LEVEL_WARNING, "%s is shorter than expected", shown);
   size_t start = 0;
   const char *charset = pfile->settings.input_charset;
   data = _cpp_recode_input(pfile, charset ? charset : _cpp_default_charset(), std::move(data),
@@ -554,7 +554,8 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
   if (pfile->buffer) sysp = pfile->buffer->sysp;
   if (file->dir && file->dir->sysp > sysp) sysp = file->dir->sysp;
   const cpp_settings &s = pfile->settings;
-  if (file->stack_count == 0 && s.deps_style > (sysp != 0 ? 1 : 0) &&
+  // Standard input (no path) is no file a rule can name.
+  if (file->stack_count == 0 && s.deps_style > (sysp != 0 ? 1 : 0) && !file->path.empty() &&
       !(file->main_file && s.deps_ignore_main_file))
     deps_push_prerequisite(cpp_dependencies_of(pfile), file->path.c_str());
   file->stack_count++;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "libmoru/written_file.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "libmoru/alloc.h"
+#include "libmoru/pex_start.h"
 #include "libmoru/strutil.h"
 
 extern char **environ;
@@ -101,20 +102,31 @@ void write_all(int fd, const char *text, bool &failed) {
   child_report(obj, executable, report_write, failure);
 }
 
+// What child_start needs, handed through the start as one pointer.
+struct child_request {
+  pex_obj *obj;
+  int flags;
+  const char *executable;
+  char *const *argv;
+  char *const *env;
+  int in, out, errdes, toclose, report_read, report_write;
+};
+
+void run_child_request(void *data) {
+  const auto *r = static_cast<const child_request *>(data);
+  child_start(r->obj, r->flags, r->executable, r->argv, r->env, r->in, r->out, r->errdes,
+              r->toclose, r->report_read, r->report_write);
+}
+
 pid_t unix_start_child(pex_obj *obj, int flags, const char *executable, char *const *argv,
                        char *const *env, int in, int out, int errdes, int toclose,
                        const char **errmsg, int *err) {
   int report[2] = {-1, -1};
   if (pipe2(report, O_CLOEXEC) < 0) report[0] = report[1] = -1;
   char **saved_environ = environ;
-  pid_t pid = -1;
-  unsigned pause = 1;
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    pid = vfork();
-    if (pid >= 0) break;
-    sleep(pause);
-    pause *= 2;
-  }
+  child_request request{obj, flags,  executable, argv,      env,      in,
+                        out, errdes, toclose,    report[0], report[1]};
+  const pid_t pid = pex_start_process(run_child_request, &request, *obj->starter);
   if (pid < 0) {
     const int error = errno;
     if (report[0] >= 0) {
@@ -125,8 +137,6 @@ pid_t unix_start_child(pex_obj *obj, int flags, const char *executable, char *co
     *err = error;
     return -1;
   }
-  if (pid == 0)
-    child_start(obj, flags, executable, argv, env, in, out, errdes, toclose, report[0], report[1]);
 
   environ = saved_environ;
   exec_failure failure{nullptr, 0};
@@ -322,6 +332,7 @@ pex_obj *pex_create(int flags, const char *program_name, const char *temp_base) 
   obj->next_input_fd = 0;
   obj->stderr_pipe_fd = -1;
   obj->ops = &funcs;
+  obj->starter = &pex_system_starter();
   return obj;
 }
 

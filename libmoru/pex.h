@@ -36,6 +36,7 @@ struct pex_time {
 };
 
 struct pex_obj;
+class pex_starter;
 
 // The operating-system work of a pipeline.
 struct pex_ops {
@@ -76,6 +77,7 @@ struct pex_obj {
   char **removal_list;
   const pex_ops *ops;
   void *backend_data;
+  pex_starter *starter;  // how children start (pex_start.h)
 };
 
 pex_obj *pex_create(int flags, const char *program_name, const char *temp_base);

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_base.h"
+#include "libtools/tool_report.h"
 #include "sampo/sampo.h"
 
 namespace sampo {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "sampo/sampo.h"
 
 namespace sampo {

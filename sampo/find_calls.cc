@@ -5,7 +5,7 @@
 // memory lead to a pseudo-symbol outside the symbol table.
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "sampo/sampo.h"
 
 namespace sampo {

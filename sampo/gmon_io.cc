@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_base.h"
+#include "libtools/tool_report.h"
 #include "sampo/sampo.h"
 #include "vof/support/bytes.h"
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kitra/common/demangle_any.h"
-#include "kitra/common/tool_base.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/demangle_any.h"
+#include "libtools/tool_base.h"
+#include "libtools/tool_report.h"
 #include "libmoru/demangle.h"
 #include "sampo/sampo.h"
 #include "toolchain_config.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "sampo/sampo.h"
 
 namespace sampo {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "libmoru/demangle.h"
 #include "sampo/sampo.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <algorithm>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "libmoru/strutil.h"
 #include "sampo/sampo.h"
 

@@ -22,7 +22,7 @@ import re
 import sys
 
 SOURCE_DIRS = ('libmoru', 'vof', 'opcodes', 'libctf', 'zeksupport', 'zek', 'kitra', 'assembler',
-               'ld', 'sampo', 'ocra', 'libcpp', 'libbacktrace', 'platform')
+               'ld', 'sampo', 'ocra', 'libcpp', 'libbacktrace', 'libdiag', 'libtools', 'platform')
 SKIP_PARTS = ('tests', 'bench', 'fuzz')
 ALLOWED = os.path.join('scripts', 'globals_allowed.txt')
 

@@ -5,11 +5,18 @@ A hook is a place where a lower floor of the debugger asks a higher one
 through an installed interface; a stand-in answers for a module that a
 later change brings.  Each has a row in the register:
 
-    FILE | what it stands for | REPLACED BY | proving test
+    FILE | [INTERFACE: ]what it stands for | KIND | proving test
 
-REPLACED BY is `hook` for a lasting hook (the higher floor, or a test,
-installs the answer), or `[issue] PATH` for a stand-in: PATH is the module
-that replaces it.  The check fails
+INTERFACE is the class FILE declares, which the answering module installs
+with install_hooks<INTERFACE> (zek/support/installed_interface.h); a row
+without one is a hook of an older form (a setter of a function pointer, a
+table of pointers).  KIND is `hook` for a lasting hook (the higher floor
+installs the answer), `test seam` for one whose defaults are the program's
+own answer and which only tests replace, `quiet: REASON` for one whose
+defaults answer by design, or `[issue] PATH` for a stand-in: PATH is the
+module that replaces it.  The rows of interfaces are the registry that the
+whole program's test walks (`--registry OUT` writes it as C++): every
+interface that is a hook must be installed there.  The check fails
   - on a stand-in whose replacing module exists while the stand-in's file is
     still there (retire it, and strike the row), or whose replacing module
     lies in a folder the tree does not have;
@@ -17,12 +24,20 @@ that replaces it.  The check fails
   - on a proving test named by its path (zek/tests/x.cc, tests/y.cases)
     that the tree does not have: a test moved or renamed leaves the row
     proving nothing;
+  - on an interface of zek's code without exactly one row, on a row whose
+    file does not declare its interface, and on a row without an interface
+    whose file declares no hook at all (no pointer to a function, no
+    installer of records);
+  - on answers put in other than through install_hooks, or installed from
+    more than one file;
   - on a file of zek whose name says "seam" (the old word for a hook) or
     "pending", or whose comments say "seam", "stand-in", "not built" or "not (something) yet", without
     a row.
 
 Usage: check_hooks.py [ROOT]
-Prints one line per problem, then the number of rows, and exits 1 on any.
+       check_hooks.py --registry OUT [ROOT]
+Prints one line per problem, then the number of rows and of hooks of an
+older form, and exits 1 on any problem.
 """
 
 import os
@@ -37,6 +52,16 @@ COMMENT = re.compile(r'//([^\n]*)|/\*(.*?)\*/', re.S)
 COMMENT_WORDS = re.compile(r'\bseams?\b|\bstand-ins?\b|\bnot built\b(?! in)|'
                            r'\b(?:not|no)\b(?:\s+[\w-]+){0,4}?\s+yet\b', re.I)
 REPLACEMENT = re.compile(r'^\[[^\]]+\]\s+(\S+)$')
+INTERFACE_NAME = re.compile(r'^([a-z_][a-z0-9_]*):\s')
+QUIET = re.compile(r'^quiet:\s*\S')
+KINDS = ('hook', 'test seam')
+# Where a program's answers are put in: the one installer, and the tests'
+# scoped replacements.
+INSTALLER = 'zek/support/installed_interface.h'
+INTERFACE_USE = re.compile(r'\b(?:install_hooks|installed_interface|interface_defaults)<(\w+)>')
+INSTALL_CALL = re.compile(r'\binstall_hooks<(\w+)>')
+ASSIGNED = re.compile(r'\binstalled_interface<(\w+)>\(\)\s*=[^=]')
+FUNCTION_POINTER = re.compile(r'\(\s*\*\s*\w*\s*\)\s*\(|\bstd::function<|\bvoid\s+install_\w+\(')
 # A path among a row's tests: a folder and a file name with its suffix;
 # remarks in parentheses are not read.
 TEST_PATH = re.compile(r'^[\w.-]+(?:/[\w.-]+)+\.\w+$')
@@ -57,6 +82,85 @@ def rows(root):
                 continue
             found.append((number,) + tuple(fields))
     return found
+
+
+def interface_of(stands_for):
+    """The interface class a row names, or None for a hook of an older form."""
+    match = INTERFACE_NAME.match(stands_for)
+    return match.group(1) if match else None
+
+
+def zek_sources(root):
+    """(path, text) of every source of zek outside its tests."""
+    for top in SCANNED:
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs[:] = sorted(d for d in dirs if d not in SKIPPED)
+            for name in sorted(files):
+                if name.endswith(('.cc', '.h')):
+                    path = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, '/')
+                    with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+                        yield path, f.read()
+
+
+def declares(text, name):
+    return re.search(r'\b(?:class|struct)\s+%s\b[^;{]*\{' % re.escape(name), text) is not None
+
+
+def interface_problems(root, table):
+    """The registry's faults: interfaces without one row, rows whose file
+    declares nothing to answer, answers put in past the one installer."""
+    out = []
+    used, installers = set(), {}
+    for path, text in zek_sources(root):
+        used.update(n for n in INTERFACE_USE.findall(text) if n != 'Interface')
+        for name in INSTALL_CALL.findall(text):
+            installers.setdefault(name, set()).add(path)
+        if path != INSTALLER:
+            for name in ASSIGNED.findall(text):
+                out.append('%s: puts in answers to %s by assignment: install them with '
+                           'install_hooks<%s>' % (path, name, name))
+    rows_of = {}
+    for number, path, stands_for, kind, _ in table:
+        if path is None or not os.path.exists(os.path.join(root, path)):
+            continue
+        if REPLACEMENT.match(kind):
+            continue  # a stand-in: a module to come, not a hook
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        name = interface_of(stands_for)
+        if name is None:
+            if not FUNCTION_POINTER.search(text):
+                out.append('%s:%d: %s declares no interface: strike the row' %
+                           (REGISTER, number, path))
+            continue
+        rows_of.setdefault(name, []).append(number)
+        if not declares(text, name):
+            out.append('%s:%d: %s does not declare %s' % (REGISTER, number, path, name))
+    for name in sorted(used):
+        count = len(rows_of.get(name, ()))
+        if count != 1:
+            out.append('%s: %s has %d rows: an interface has one' % (REGISTER, name, count))
+    for name, paths in sorted(installers.items()):
+        if len(paths) > 1:
+            out.append('%s: installed from %d files (%s): one module answers it' %
+                       (name, len(paths), ', '.join(sorted(paths))))
+    return out
+
+
+def registry(table):
+    """The interfaces' rows as C++: the headers, then X(INTERFACE, ON_DEFAULTS)
+    a row, ON_DEFAULTS saying whether the whole program may leave it so."""
+    rows = [(path, interface_of(stands_for), replaced_by)
+            for _, path, stands_for, replaced_by, _ in table
+            if path is not None and interface_of(stands_for)]
+    lines = ['// Made by scripts/check_hooks.py from scripts/hooks.txt: do not edit.',
+             '#pragma once', '']
+    lines += ['#include "%s"' % path for path in sorted({path for path, _, _ in rows})]
+    lines += ['', '#define ZEK_HOOK_REGISTRY(X) \\']
+    lines += ['  X(%s, %s) \\' % (name, 'false' if kind == 'hook' else 'true')
+              for _, name, kind in rows]
+    lines += ['', '']
+    return '\n'.join(lines)
 
 
 def flagged_files(root):
@@ -93,11 +197,12 @@ def problems(root):
         if not os.path.exists(os.path.join(root, path)):
             out.append('%s:%d: %s is gone: strike the row' % (REGISTER, number, path))
             continue
-        if replaced_by == 'hook':
+        if replaced_by in KINDS or QUIET.match(replaced_by):
             continue
         match = REPLACEMENT.match(replaced_by)
         if not match:
-            out.append('%s:%d: REPLACED BY is "hook" or "[issue] PATH"' % (REGISTER, number))
+            out.append('%s:%d: KIND is "hook", "test seam", "quiet: REASON" or "[issue] PATH"'
+                       % (REGISTER, number))
         elif os.path.exists(os.path.join(root, match.group(1))):
             out.append('%s:%d: %s exists: retire %s (%s)' %
                        (REGISTER, number, match.group(1), path, stands_for))
@@ -106,6 +211,7 @@ def problems(root):
             # row would stand for ever.
             out.append('%s:%d: %s lies in no folder of the tree: name where the module '
                        'will be, or make the row a hook' % (REGISTER, number, match.group(1)))
+    out += interface_problems(root, table)
     stems = {os.path.splitext(p)[0] for p in registered if p.endswith('.h')}
     for path in flagged_files(root):
         if path not in registered and os.path.splitext(path)[0] not in stems:
@@ -115,12 +221,28 @@ def problems(root):
 
 
 def main(argv):
-    root = os.path.abspath(argv[1] if len(argv) > 1 else
-                           os.path.join(os.path.dirname(__file__), '..'))
+    args = argv[1:]
+    output = None
+    if args[:1] == ['--registry']:
+        if len(args) < 2:
+            sys.exit(__doc__)
+        output, args = args[1], args[2:]
+    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), '..'))
+    if output is not None:
+        text = registry(rows(root))
+        # Rewritten only when it changes, so that the test is not rebuilt.
+        if not os.path.exists(output) or open(output, encoding='utf-8').read() != text:
+            with open(output + '.tmp', 'w', encoding='utf-8') as f:
+                f.write(text)
+            os.replace(output + '.tmp', output)
+        return 0
     found, count = problems(root)
     for line in found:
         print(line)
-    print('hooks: %d row%s' % (count, '' if count == 1 else 's'))
+    older = sum(1 for _, path, stands_for, _, _ in rows(root)
+                if path is not None and interface_of(stands_for) is None)
+    print('hooks: %d row%s, %d of an older form than an installed interface'
+          % (count, '' if count == 1 else 's', older))
     return 1 if found else 0
 
 

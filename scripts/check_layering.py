@@ -7,7 +7,9 @@ Four rules, checked on every #include of the tree:
      aout, coff): the back ends plug into them, not the other way round.
   2. A program includes only the public headers of a library (the table
      PUBLIC_HEADERS below); everything else under a library is internal.
-  3. A library never includes a program's header.
+  3. A library never includes a program's header, and a program never
+     includes another program's: what several programs share is a library
+     of its own at the top (libdiag, libtools).
   4. The debugger's folders are floors (ZEK_FLOORS below): a folder includes
      only its own floor and the floors beneath it.  The order is the one
      the code needs: output, commands and settings at the bottom, the
@@ -44,13 +46,9 @@ import os
 import re
 import sys
 
-LIBRARIES = ('libmoru', 'vof', 'opcodes', 'libctf', 'zeksupport', 'libcpp', 'libbacktrace')
+LIBRARIES = ('libmoru', 'vof', 'opcodes', 'libctf', 'zeksupport', 'libcpp', 'libbacktrace',
+             'libdiag', 'libtools')
 PROGRAMS = ('kitra', 'assembler', 'ld', 'zek', 'sampo', 'ocra')
-
-# Folders inside a program's folder that are libraries of their own: the
-# driver's diagnostics, pretty printer and line maps, which the preprocessor
-# library and the coverage reporter link too.
-SHARED_PROGRAM_LIBRARIES = ('ocra/diag',)
 
 # Rule 1: these folders of vof ...
 VOF_GENERIC = ('vof/core', 'vof/support', 'vof/link', 'vof/formats', 'vof/archive')
@@ -197,9 +195,11 @@ def rule_broken(source, header):
     if source_component in PROGRAMS and header_component in PUBLIC_HEADERS:
         if header not in PUBLIC_HEADERS[header_component]:
             return 'a program includes only the public headers of %s' % header_component
-    if (source_component in LIBRARIES and header_component in PROGRAMS
-            and not under(header, SHARED_PROGRAM_LIBRARIES)):
+    if source_component in LIBRARIES and header_component in PROGRAMS:
         return 'a library includes no program header'
+    if (source_component in PROGRAMS and header_component in PROGRAMS
+            and source_component != header_component):
+        return 'a program includes no other program\'s header: what two share is a library'
     return None
 
 

@@ -49,7 +49,8 @@ if command -v qemu-system-sparc >/dev/null 2>&1; then
   echo "The same program held at reset by qemu's stub, debugged: a breakpoint,"
   echo "a backtrace and the variables where it stops, the third time it is hit:"
   python3 tests/zek-remote/qemu_session.py "${prefix}zek" "$scratch/demo.elf" "$scratch/uart.out" \
-    -nx -batch -ex 'target remote :@PORT@' -ex 'break put_unsigned' -ex 'ignore 1 2' \
+    -nx -batch -ex "directory $PWD/platform/leon3rt/demo" -ex 'target remote :@PORT@' \
+    -ex 'break put_unsigned' -ex 'ignore 1 2' \
     -ex 'continue' -ex 'bt' -ex 'print value' -ex 'up' -ex 'print i' \
     -ex 'print composite[4]' -ex 'kill' "$scratch/demo.elf"
   echo

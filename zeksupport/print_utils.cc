@@ -11,7 +11,6 @@ namespace {
 
 constexpr char zek_source_file[] = "zeksupport/print-utils";
 constexpr int PRINT_CELL_COUNT = 16;
-constexpr int PRINT_CELL_SIZE = 50;
 
 // The ring of cells and the index of the last one handed out.
 struct print_cell_ring {
@@ -123,7 +122,7 @@ const char *hex_string_custom(uint64_t value, int width) {
   const char *digits = hex_digits_string(value, 8);
   int length = static_cast<int>(std::strlen(digits));
   int total = length > width ? length : width;
-  if (total >= PRINT_CELL_SIZE - 2)
+  if (total >= static_cast<int>(PRINT_CELL_SIZE) - 2)
     raise_internal_error(zek_source_file, __LINE__,
                          "hex_string_custom: insufficient space to store result");
   char *cell = next_print_cell();

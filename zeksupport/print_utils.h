@@ -3,7 +3,11 @@
 // cells have been handed out.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// Every write into a cell is bounded by this size.
+inline constexpr size_t PRINT_CELL_SIZE = 50;
 
 char *next_print_cell();
 const char *unsigned_decimal_string(uint64_t value);

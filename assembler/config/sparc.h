@@ -43,6 +43,9 @@ struct sparc_state {
   bool relax_calls = false;
   int arch_size = 32;
   bool aligned_data_check = false;
+  // -msoft-float: the object says that its code passes floats in integer
+  // registers, so that a link can tell the two float conventions apart.
+  bool soft_float = false;
   // The default architecture's kind, found once.
   std::string default_kind;
   bool default_done = false;
@@ -86,6 +89,8 @@ enum sparc_option_code : int {
   option_undeclared_regs,
   option_relax,
   option_no_relax,
+  option_soft_float,
+  option_hard_float,
 };
 extern const option sparc_long_options[];
 void md_print_target_usage(FILE *stream);

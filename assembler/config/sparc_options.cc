@@ -433,6 +433,12 @@ bool md_handle_option(int code, const char *argument) {
     case option_no_relax:
       run_state().relax_calls = false;
       return true;
+    case option_soft_float:
+      run_state().soft_float = true;
+      return true;
+    case option_hard_float:
+      run_state().soft_float = false;
+      return true;
     default:
       return false;
   }
@@ -455,6 +461,8 @@ const option sparc_long_options[] = {
     {"undeclared-regs", no_argument, nullptr, option_undeclared_regs},
     {"relax", no_argument, nullptr, option_relax},
     {"no-relax", no_argument, nullptr, option_no_relax},
+    {"msoft-float", no_argument, nullptr, option_soft_float},
+    {"mhard-float", no_argument, nullptr, option_hard_float},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -510,7 +518,24 @@ void md_print_target_usage(FILE *stream) {
   std::fputs(out.c_str(), stream);
 }
 
+// The float-ABI note of a soft-float object: owner "SPARC", type 1, one
+// big-endian word (2 soft float, 1 hard float).  Non-allocated, so that a
+// link gathers the notes of its inputs without loading them.
+static void emit_float_abi_note() {
+  section_info *old = as_run().frags.now_section;
+  int old_sub = as_run().frags.now_subsection;
+  section_info *note = make_section(".note.sparc.float-abi", READONLY | HAS_CONTENTS);
+  note->elf_type = 7;  // SHT_NOTE
+  raise_section_alignment(note, 2);
+  subseg_set(note, 0);
+  static constexpr uint8_t bytes[] = {0, 0, 0, 6, 0, 0, 0, 4, 0, 0, 0, 1, 'S', 'P',
+                                      'A', 'R', 'C', 0, 0, 0, 0, 0, 0, 2};
+  std::memcpy(frag_more(sizeof bytes), bytes, sizeof bytes);
+  subseg_set(old, old_sub);
+}
+
 void md_finish_target() {
+  if (run_state().soft_float) emit_float_abi_note();
   unsigned long mach = vof_mach_sparc;
   switch (run_state().arch_current) {
     case sparc_arch_sparclet:

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 
 namespace {
 

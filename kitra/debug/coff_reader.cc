@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "vof/vof.h"
 
 namespace {

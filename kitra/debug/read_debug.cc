@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "kitra/debug/coff_reader.h"
 #include "kitra/debug/stabs_reader.h"
 #include "vof/support/bytes.h"

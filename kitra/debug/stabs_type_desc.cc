@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "kitra/debug/stabs_reader.h"
 #include "kitra/debug/stabs_writer.h"
 

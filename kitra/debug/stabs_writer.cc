@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "kitra/debug/stabs_reader.h"
 #include "libmoru/strutil.h"
 

@@ -447,7 +447,8 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
         std::printf(" 0x%s", dwarf_value64_text(shown_high, shown_low, buf));
       }
       // The summaries take the whole value; the display the low half shown.
-      if (!((quiet || dwarf_show_debug_loc || dwarf_show_debug_ranges) && unit_summary_count == 0))
+      if (!((quiet || dwarf_options.show_debug_loc || dwarf_options.show_debug_ranges) &&
+            unit_summary_count == 0))
         uvalue = quiet ? 0 : shown_low;
       break;
     }
@@ -507,7 +508,7 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
   }
   if (r.pos() > r.size()) r.set_pos(r.size());
   if (target != nullptr && unit_summary_count == 0 &&
-      (quiet || dwarf_show_debug_loc || dwarf_show_debug_ranges))
+      (quiet || dwarf_options.show_debug_loc || dwarf_options.show_debug_ranges))
     record(target, attribute, form, uvalue, version, set);
   if (quiet || attribute == 0) return r.pos();
   decode_attribute(attribute, form, uvalue, have_block, r, block, block_length, unit_offset,

@@ -12,18 +12,7 @@
 #include "vof/dwarf/cfi.h"
 #include "vof/support/bytes.h"
 
-int dwarf_show_debug_info, dwarf_show_debug_abbrevs, dwarf_show_debug_pubnames,
-    dwarf_show_debug_pubtypes, dwarf_show_debug_aranges, dwarf_show_debug_ranges,
-    dwarf_show_debug_frames, dwarf_show_debug_macinfo, dwarf_show_debug_str, dwarf_show_debug_loc,
-    dwarf_show_debug_addr, dwarf_show_trace_info, dwarf_show_trace_abbrevs,
-    dwarf_show_trace_aranges, dwarf_show_zek_index, dwarf_show_cu_tu_index;
-int dwarf_show_debug_lines;
-int dwarf_show_frames_interpreted;
-int dwarf_wide_output;
-unsigned eh_address_size = 4;
-int dwarf_depth_limit = -1;
-uint64_t dwarf_start_entry;
-int dwarf_extra_checks;
+dwarf_display_options dwarf_options;
 
 namespace {
 
@@ -39,61 +28,71 @@ constexpr dwarf_loaded_section kind(const char *plain, const char *compressed,
 }  // namespace
 
 dwarf_display_entry dwarf_display_table[dwarf_section_count] = {
-    {kind(".debug_abbrev", ".zdebug_abbrev"), show_abbreviation_section, &dwarf_show_debug_abbrevs,
-     false},
+    {kind(".debug_abbrev", ".zdebug_abbrev"), show_abbreviation_section,
+     &dwarf_options.show_debug_abbrevs, false},
     {kind(".debug_aranges", ".zdebug_aranges"), show_address_ranges_section,
-     &dwarf_show_debug_aranges, true},
-    {kind(".debug_frame", ".zdebug_frame"), show_frame_section, &dwarf_show_debug_frames, true},
-    {kind(".debug_info", ".zdebug_info", dwarf_abbrev), show_info_units_section,
-     &dwarf_show_debug_info, true},
-    {kind(".debug_line", ".zdebug_line"), show_line_section, &dwarf_show_debug_lines, true},
-    {kind(".debug_pubnames", ".zdebug_pubnames"), show_pubnames_section, &dwarf_show_debug_pubnames,
-     false},
-    {kind(".debug_gnu_pubnames", ".zdebug_gnu_pubnames"), show_gnu_pubnames_section,
-     &dwarf_show_debug_pubnames, false},
-    {kind(".eh_frame", ""), show_frame_section, &dwarf_show_debug_frames, true},
-    {kind(".debug_macinfo", ".zdebug_macinfo"), show_macinfo_section, &dwarf_show_debug_macinfo,
-     false},
-    {kind(".debug_macro", ".zdebug_macro"), show_macro_section, &dwarf_show_debug_macinfo, true},
-    {kind(".debug_str", ".zdebug_str"), show_section_as_hex, &dwarf_show_debug_str, false},
-    {kind(".debug_loc", ".zdebug_loc"), show_location_list_section, &dwarf_show_debug_loc, true},
-    {kind(".debug_pubtypes", ".zdebug_pubtypes"), show_pubnames_section, &dwarf_show_debug_pubtypes,
-     false},
-    {kind(".debug_gnu_pubtypes", ".zdebug_gnu_pubtypes"), show_gnu_pubnames_section,
-     &dwarf_show_debug_pubtypes, false},
-    {kind(".debug_ranges", ".zdebug_ranges"), show_range_list_section, &dwarf_show_debug_ranges,
+     &dwarf_options.show_debug_aranges, true},
+    {kind(".debug_frame", ".zdebug_frame"), show_frame_section, &dwarf_options.show_debug_frames,
      true},
+    {kind(".debug_info", ".zdebug_info", dwarf_abbrev), show_info_units_section,
+     &dwarf_options.show_debug_info, true},
+    {kind(".debug_line", ".zdebug_line"), show_line_section, &dwarf_options.show_debug_lines, true},
+    {kind(".debug_pubnames", ".zdebug_pubnames"), show_pubnames_section,
+     &dwarf_options.show_debug_pubnames, false},
+    {kind(".debug_gnu_pubnames", ".zdebug_gnu_pubnames"), show_gnu_pubnames_section,
+     &dwarf_options.show_debug_pubnames, false},
+    {kind(".eh_frame", ""), show_frame_section, &dwarf_options.show_debug_frames, true},
+    {kind(".debug_macinfo", ".zdebug_macinfo"), show_macinfo_section,
+     &dwarf_options.show_debug_macinfo, false},
+    {kind(".debug_macro", ".zdebug_macro"), show_macro_section, &dwarf_options.show_debug_macinfo,
+     true},
+    {kind(".debug_str", ".zdebug_str"), show_section_as_hex, &dwarf_options.show_debug_str, false},
+    {kind(".debug_loc", ".zdebug_loc"), show_location_list_section, &dwarf_options.show_debug_loc,
+     true},
+    {kind(".debug_pubtypes", ".zdebug_pubtypes"), show_pubnames_section,
+     &dwarf_options.show_debug_pubtypes, false},
+    {kind(".debug_gnu_pubtypes", ".zdebug_gnu_pubtypes"), show_gnu_pubnames_section,
+     &dwarf_options.show_debug_pubtypes, false},
+    {kind(".debug_ranges", ".zdebug_ranges"), show_range_list_section,
+     &dwarf_options.show_debug_ranges, true},
     {kind(".debug_static_func", ".zdebug_static_func"), show_unsupported_section, nullptr, false},
     {kind(".debug_static_vars", ".zdebug_static_vars"), show_unsupported_section, nullptr, false},
     {kind(".debug_types", ".zdebug_types", dwarf_abbrev), show_type_units_section,
-     &dwarf_show_debug_info, true},
+     &dwarf_options.show_debug_info, true},
     {kind(".debug_weaknames", ".zdebug_weaknames"), show_unsupported_section, nullptr, false},
-    {kind(".zek_index", ""), show_zek_index_section, &dwarf_show_zek_index, false},
-    {kind(".trace_info", "", dwarf_trace_abbrev), show_trace_info_section, &dwarf_show_trace_info,
-     true},
-    {kind(".trace_abbrev", ""), show_abbreviation_section, &dwarf_show_trace_abbrevs, false},
-    {kind(".trace_aranges", ""), show_address_ranges_section, &dwarf_show_trace_aranges, false},
+    {kind(".zek_index", ""), show_zek_index_section, &dwarf_options.show_zek_index, false},
+    {kind(".trace_info", "", dwarf_trace_abbrev), show_trace_info_section,
+     &dwarf_options.show_trace_info, true},
+    {kind(".trace_abbrev", ""), show_abbreviation_section, &dwarf_options.show_trace_abbrevs,
+     false},
+    {kind(".trace_aranges", ""), show_address_ranges_section, &dwarf_options.show_trace_aranges,
+     false},
     {kind(".debug_info.dwo", ".zdebug_info.dwo", dwarf_abbrev_dwo), show_info_units_section,
-     &dwarf_show_debug_info, true},
+     &dwarf_options.show_debug_info, true},
     {kind(".debug_abbrev.dwo", ".zdebug_abbrev.dwo"), show_abbreviation_section,
-     &dwarf_show_debug_abbrevs, false},
+     &dwarf_options.show_debug_abbrevs, false},
     {kind(".debug_types.dwo", ".zdebug_types.dwo", dwarf_abbrev_dwo), show_type_units_section,
-     &dwarf_show_debug_info, true},
-    {kind(".debug_line.dwo", ".zdebug_line.dwo"), show_line_section, &dwarf_show_debug_lines, true},
-    {kind(".debug_loc.dwo", ".zdebug_loc.dwo"), show_location_list_section, &dwarf_show_debug_loc,
-     true},
-    {kind(".debug_macro.dwo", ".zdebug_macro.dwo"), show_macro_section, &dwarf_show_debug_macinfo,
-     true},
+     &dwarf_options.show_debug_info, true},
+    {kind(".debug_line.dwo", ".zdebug_line.dwo"), show_line_section,
+     &dwarf_options.show_debug_lines, true},
+    {kind(".debug_loc.dwo", ".zdebug_loc.dwo"), show_location_list_section,
+     &dwarf_options.show_debug_loc, true},
+    {kind(".debug_macro.dwo", ".zdebug_macro.dwo"), show_macro_section,
+     &dwarf_options.show_debug_macinfo, true},
     {kind(".debug_macinfo.dwo", ".zdebug_macinfo.dwo"), show_macinfo_section,
-     &dwarf_show_debug_macinfo, false},
-    {kind(".debug_str.dwo", ".zdebug_str.dwo"), show_section_as_hex, &dwarf_show_debug_str, true},
+     &dwarf_options.show_debug_macinfo, false},
+    {kind(".debug_str.dwo", ".zdebug_str.dwo"), show_section_as_hex, &dwarf_options.show_debug_str,
+     true},
     {kind(".debug_str_offsets", ".zdebug_str_offsets"), show_string_offsets_section, nullptr,
      false},
     {kind(".debug_str_offsets.dwo", ".zdebug_str_offsets.dwo"), show_string_offsets_section,
      nullptr, false},
-    {kind(".debug_addr", ".zdebug_addr"), show_address_table_section, &dwarf_show_debug_addr, true},
-    {kind(".debug_cu_index", ""), show_package_index_section, &dwarf_show_cu_tu_index, false},
-    {kind(".debug_tu_index", ""), show_package_index_section, &dwarf_show_cu_tu_index, false},
+    {kind(".debug_addr", ".zdebug_addr"), show_address_table_section,
+     &dwarf_options.show_debug_addr, true},
+    {kind(".debug_cu_index", ""), show_package_index_section, &dwarf_options.show_cu_tu_index,
+     false},
+    {kind(".debug_tu_index", ""), show_package_index_section, &dwarf_options.show_cu_tu_index,
+     false},
 };
 
 void set_dwarf_host(dwarf_host *host) { the_host = host; }
@@ -125,13 +124,13 @@ struct letter_choice {
 };
 
 const letter_choice letter_table[] = {
-    {'i', &dwarf_show_debug_info, 1},     {'a', &dwarf_show_debug_abbrevs, 1},
-    {'l', &dwarf_show_debug_lines, 1},    {'L', &dwarf_show_debug_lines, 2},
-    {'p', &dwarf_show_debug_pubnames, 1}, {'t', &dwarf_show_debug_pubtypes, 1},
-    {'r', &dwarf_show_debug_aranges, 1},  {'R', &dwarf_show_debug_ranges, 1},
-    {'f', &dwarf_show_debug_frames, 1},   {'F', &dwarf_show_frames_interpreted, 1},
-    {'m', &dwarf_show_debug_macinfo, 1},  {'s', &dwarf_show_debug_str, 1},
-    {'o', &dwarf_show_debug_loc, 1},
+    {'i', &dwarf_options.show_debug_info, 1},     {'a', &dwarf_options.show_debug_abbrevs, 1},
+    {'l', &dwarf_options.show_debug_lines, 1},    {'L', &dwarf_options.show_debug_lines, 2},
+    {'p', &dwarf_options.show_debug_pubnames, 1}, {'t', &dwarf_options.show_debug_pubtypes, 1},
+    {'r', &dwarf_options.show_debug_aranges, 1},  {'R', &dwarf_options.show_debug_ranges, 1},
+    {'f', &dwarf_options.show_debug_frames, 1},   {'F', &dwarf_options.show_frames_interpreted, 1},
+    {'m', &dwarf_options.show_debug_macinfo, 1},  {'s', &dwarf_options.show_debug_str, 1},
+    {'o', &dwarf_options.show_debug_loc, 1},
 };
 
 struct name_choice {
@@ -141,27 +140,27 @@ struct name_choice {
 };
 
 const name_choice name_table[] = {
-    {"Ranges", &dwarf_show_debug_ranges, 1},
-    {"abbrev", &dwarf_show_debug_abbrevs, 1},
-    {"addr", &dwarf_show_debug_addr, 1},
-    {"aranges", &dwarf_show_debug_aranges, 1},
-    {"cu_index", &dwarf_show_cu_tu_index, 1},
-    {"decodedline", &dwarf_show_debug_lines, 2},
-    {"frames", &dwarf_show_debug_frames, 1},
-    {"frames-interp", &dwarf_show_frames_interpreted, 1},
-    {"zek_index", &dwarf_show_zek_index, 1},
-    {"info", &dwarf_show_debug_info, 1},
-    {"line", &dwarf_show_debug_lines, 1},
-    {"loc", &dwarf_show_debug_loc, 1},
-    {"macro", &dwarf_show_debug_macinfo, 1},
-    {"pubnames", &dwarf_show_debug_pubnames, 1},
-    {"pubtypes", &dwarf_show_debug_pubtypes, 1},
-    {"ranges", &dwarf_show_debug_aranges, 1},
-    {"rawline", &dwarf_show_debug_lines, 1},
-    {"str", &dwarf_show_debug_str, 1},
-    {"trace_abbrev", &dwarf_show_trace_abbrevs, 1},
-    {"trace_aranges", &dwarf_show_trace_aranges, 1},
-    {"trace_info", &dwarf_show_trace_info, 1},
+    {"Ranges", &dwarf_options.show_debug_ranges, 1},
+    {"abbrev", &dwarf_options.show_debug_abbrevs, 1},
+    {"addr", &dwarf_options.show_debug_addr, 1},
+    {"aranges", &dwarf_options.show_debug_aranges, 1},
+    {"cu_index", &dwarf_options.show_cu_tu_index, 1},
+    {"decodedline", &dwarf_options.show_debug_lines, 2},
+    {"frames", &dwarf_options.show_debug_frames, 1},
+    {"frames-interp", &dwarf_options.show_frames_interpreted, 1},
+    {"zek_index", &dwarf_options.show_zek_index, 1},
+    {"info", &dwarf_options.show_debug_info, 1},
+    {"line", &dwarf_options.show_debug_lines, 1},
+    {"loc", &dwarf_options.show_debug_loc, 1},
+    {"macro", &dwarf_options.show_debug_macinfo, 1},
+    {"pubnames", &dwarf_options.show_debug_pubnames, 1},
+    {"pubtypes", &dwarf_options.show_debug_pubtypes, 1},
+    {"ranges", &dwarf_options.show_debug_aranges, 1},
+    {"rawline", &dwarf_options.show_debug_lines, 1},
+    {"str", &dwarf_options.show_debug_str, 1},
+    {"trace_abbrev", &dwarf_options.show_trace_abbrevs, 1},
+    {"trace_aranges", &dwarf_options.show_trace_aranges, 1},
+    {"trace_info", &dwarf_options.show_trace_info, 1},
 };
 
 }  // namespace
@@ -174,7 +173,7 @@ void enable_dwarf_displays_by_letter(const char *text) {
         *c.flag |= c.value;
         known = true;
       }
-    if (*p == 'F') dwarf_show_debug_frames = 1;
+    if (*p == 'F') dwarf_options.show_debug_frames = 1;
     if (!known) warn("Unrecognized debug option '%s'\n", text);
   }
 }
@@ -192,7 +191,7 @@ void enable_dwarf_displays_by_name(const char *text) {
         break;
       }
     }
-    if (dwarf_show_frames_interpreted) dwarf_show_debug_frames = 1;
+    if (dwarf_options.show_frames_interpreted) dwarf_options.show_debug_frames = 1;
     if (!matched) {
       warn("Unrecognized debug option '%s'\n", p);
       p = std::strchr(p, ',');
@@ -206,14 +205,16 @@ void enable_dwarf_displays_by_name(const char *text) {
 }
 
 void enable_all_dwarf_displays() {
-  for (int *flag : {&dwarf_show_debug_info, &dwarf_show_debug_abbrevs, &dwarf_show_debug_pubnames,
-                    &dwarf_show_debug_pubtypes, &dwarf_show_debug_aranges, &dwarf_show_debug_ranges,
-                    &dwarf_show_debug_frames, &dwarf_show_debug_macinfo, &dwarf_show_debug_str,
-                    &dwarf_show_debug_loc, &dwarf_show_zek_index, &dwarf_show_trace_info,
-                    &dwarf_show_trace_abbrevs, &dwarf_show_trace_aranges, &dwarf_show_debug_addr,
-                    &dwarf_show_cu_tu_index})
+  for (int *flag : {&dwarf_options.show_debug_info, &dwarf_options.show_debug_abbrevs,
+                    &dwarf_options.show_debug_pubnames, &dwarf_options.show_debug_pubtypes,
+                    &dwarf_options.show_debug_aranges, &dwarf_options.show_debug_ranges,
+                    &dwarf_options.show_debug_frames, &dwarf_options.show_debug_macinfo,
+                    &dwarf_options.show_debug_str, &dwarf_options.show_debug_loc,
+                    &dwarf_options.show_zek_index, &dwarf_options.show_trace_info,
+                    &dwarf_options.show_trace_abbrevs, &dwarf_options.show_trace_aranges,
+                    &dwarf_options.show_debug_addr, &dwarf_options.show_cu_tu_index})
     *flag = 1;
-  dwarf_show_debug_lines = 1;
+  dwarf_options.show_debug_lines = 1;
 }
 
 bool any_dwarf_display_enabled() {
@@ -243,8 +244,8 @@ uint64_t dwarf_read_leb128(const uint8_t *base, size_t pos, size_t end, unsigned
 
 // Formats without a fixed size of their own take the address size.
 unsigned encoded_value_size(unsigned encoding) {
-  unsigned size = dwarf_eh_pe_size(encoding, eh_address_size);
-  return size != 0 ? size : eh_address_size;
+  unsigned size = dwarf_eh_pe_size(encoding, dwarf_options.eh_address_size);
+  return size != 0 ? size : dwarf_options.eh_address_size;
 }
 
 uint64_t read_encoded_value(vof_cursor &r, unsigned encoding, const dwarf_loaded_section *sec) {

@@ -22,19 +22,22 @@ struct dwarf_display_entry {
 
 extern dwarf_display_entry dwarf_display_table[dwarf_section_count];
 
-// Selection flags (set by the options, kept for the whole run).
-extern int dwarf_show_debug_info, dwarf_show_debug_abbrevs, dwarf_show_debug_pubnames,
-    dwarf_show_debug_pubtypes, dwarf_show_debug_aranges, dwarf_show_debug_ranges,
-    dwarf_show_debug_frames, dwarf_show_debug_macinfo, dwarf_show_debug_str, dwarf_show_debug_loc,
-    dwarf_show_debug_addr, dwarf_show_trace_info, dwarf_show_trace_abbrevs,
-    dwarf_show_trace_aranges, dwarf_show_zek_index, dwarf_show_cu_tu_index;
-extern int dwarf_show_debug_lines;  // 1 raw, 2 decoded
-extern int dwarf_show_frames_interpreted;
-extern int dwarf_wide_output;
-extern unsigned eh_address_size;
-extern int dwarf_depth_limit;  // -1: no limit
-extern uint64_t dwarf_start_entry;
-extern int dwarf_extra_checks;
+// What the options select and how the displays look, set by the options
+// and kept for the whole run, in one record.
+struct dwarf_display_options {
+  int show_debug_info, show_debug_abbrevs, show_debug_pubnames, show_debug_pubtypes,
+      show_debug_aranges, show_debug_ranges, show_debug_frames, show_debug_macinfo, show_debug_str,
+      show_debug_loc, show_debug_addr, show_trace_info, show_trace_abbrevs, show_trace_aranges,
+      show_zek_index, show_cu_tu_index;
+  int show_debug_lines;  // 1 raw, 2 decoded
+  int show_frames_interpreted;
+  int wide_output;
+  unsigned eh_address_size = 4;
+  int depth_limit = -1;  // -1: no limit
+  uint64_t start_entry;
+  int extra_checks;
+};
+extern dwarf_display_options dwarf_options;
 
 void enable_dwarf_displays_by_letter(const char *text);
 void enable_dwarf_displays_by_name(const char *text);

@@ -59,7 +59,7 @@ const char *hexa(uint64_t v, unsigned bytes) { return dwarf_value_text('x', v, b
 
 // Reads a CIE body; false after a warning.
 bool read_cie_header(vof_cursor &r, frame_record *cie) {
-  switch (dwarf_read_cie(r, eh_address_size, dwarf_reading::lenient, &cie->cie)) {
+  switch (dwarf_read_cie(r, dwarf_options.eh_address_size, dwarf_reading::lenient, &cie->cie)) {
     case dwarf_cie_status::ok:
     case dwarf_cie_status::truncated:
       break;
@@ -74,9 +74,9 @@ bool read_cie_header(vof_cursor &r, frame_record *cie) {
       return false;
   }
   if (cie->cie.version >= 4)
-    eh_address_size = cie->cie.address_size;
+    dwarf_options.eh_address_size = cie->cie.address_size;
   else
-    cie->cie.address_size = eh_address_size;
+    cie->cie.address_size = dwarf_options.eh_address_size;
   cie->code_alignment = static_cast<uint32_t>(cie->cie.code_align);
   cie->data_alignment = static_cast<int32_t>(cie->cie.data_align);
   cie->return_column = static_cast<unsigned>(cie->cie.ra_column);
@@ -98,7 +98,7 @@ void print_frame_row(const dwarf_cfa_row &row, unsigned return_column, bool &hea
   char buf[64];
   if (heading) {
     heading = false;
-    std::snprintf(buf, sizeof buf, "%-*s CFA      ", 2 * eh_address_size, "   LOC");
+    std::snprintf(buf, sizeof buf, "%-*s CFA      ", 2 * dwarf_options.eh_address_size, "   LOC");
     line = buf;
     for (unsigned r = 0; r < widest && r < count; ++r) {
       if (row.rules[r].kind == dwarf_cfa_rule::unset) continue;
@@ -111,7 +111,7 @@ void print_frame_row(const dwarf_cfa_row &row, unsigned return_column, bool &hea
     }
     line += "\n";
   }
-  line += dwarf_value_text('x', row.location, eh_address_size);
+  line += dwarf_value_text('x', row.location, dwarf_options.eh_address_size);
   line += ' ';
   std::string cfa;
   if (row.cfa_is_expression)
@@ -195,7 +195,7 @@ struct frame_context {
 };
 
 void show_expression(const frame_context &cx, size_t at, uint64_t length) {
-  show_location_expression(cx.whole, at, eh_address_size, 0, -1, length, 0, cx.sec);
+  show_location_expression(cx.whole, at, dwarf_options.eh_address_size, 0, -1, length, 0, cx.sec);
 }
 
 // The rules of one entry through the row machine `m`, listed raw or as the
@@ -205,7 +205,7 @@ void show_expression(const frame_context &cx, size_t at, uint64_t length) {
 void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, dwarf_cfa_machine &m) {
   bool heading = true;
   bool raw = !cx.interp;
-  unsigned asz = fc.cie.address_size ? fc.cie.address_size : eh_address_size;
+  unsigned asz = fc.cie.address_size ? fc.cie.address_size : dwarf_options.eh_address_size;
   dwarf_cfa_row &row = m.row;
   auto reg_ok = [&](uint64_t reg) { return reg < row.rules.size(); };
   auto prefix = [&](bool ok) { return ok ? "" : "bad register: "; };
@@ -461,13 +461,13 @@ bool read_forward_cie(frame_context &cx, vof_cursor &r, uint64_t cie_pos) {
 
 int show_frame_section(dwarf_loaded_section *sec, void *) {
   const bool is_eh = sec->name != nullptr && std::strcmp(sec->name, ".eh_frame") == 0;
-  const unsigned saved_size = eh_address_size;
+  const unsigned saved_size = dwarf_options.eh_address_size;
   std::printf("Contents of the %s section:\n", sec->name);
   vof_cursor whole = dwarf_cursor(*sec);
   dwarf_cfi_section section(is_eh);
   std::vector<unsigned> remembered_ra;
   unsigned max_columns = 0;
-  frame_context cx{sec,          whole,    dwarf_show_frames_interpreted != 0,
+  frame_context cx{sec,          whole,    dwarf_options.show_frames_interpreted != 0,
                    &max_columns, &section, &remembered_ra};
   vof_cursor r = whole;
   while (r.more()) {
@@ -543,13 +543,13 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
         warn("Invalid CIE pointer 0x%s in FDE at %#08zx\n", hexa(id, offset_size), start);
       } else {
         fde = record_of(*cie);
-        eh_address_size = fde.cie.address_size;
+        dwarf_options.eh_address_size = fde.cie.address_size;
       }
       if (max_columns > 0 && ensure_frame_columns(fde.row, max_columns - 1) < 0) {
         warn("Invalid max register\n");
         break;
       }
-      if (fde.cie.address_size == 0) fde.cie.address_size = eh_address_size;
+      if (fde.cie.address_size == 0) fde.cie.address_size = dwarf_options.eh_address_size;
       unsigned encoded_size =
           fde.cie.fde_encoding ? encoded_value_size(fde.cie.fde_encoding) : saved_size;
       uint64_t selector = 0;
@@ -599,7 +599,7 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
       m.row = std::move(fde.row);
       second_pass(cx, ins, fde, m);
     }
-    eh_address_size = saved_size;
+    dwarf_options.eh_address_size = saved_size;
     r.set_pos(entry_end);
   }
   std::printf("\n");

@@ -93,8 +93,8 @@ void set_dwarf_host(dwarf_host *host);
 dwarf_host *current_dwarf_host();
 
 // What a host sets per file before the first display (see dwarf_display.h
-// for `eh_address_size`, the register-name selection and the byte order):
-//   dwarf_set_big_endian(), eh_address_size, select_*_register_names()
+// for `dwarf_options.eh_address_size`, the register-name selection and the byte order):
+//   dwarf_set_big_endian(), dwarf_options.eh_address_size, select_*_register_names()
 //   or choose_dwarf_register_names(); then, for each section mapped to an
 //   enabled entry: load it, call `dwarf_display_table[id].display`; at the
 //   end of the file: free_dwarf_display_data().

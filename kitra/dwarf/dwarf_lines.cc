@@ -366,8 +366,8 @@ void print_row(const std::vector<line_file_entry> &files, const dwarf_line_machi
   if (!files.empty())
     name = file >= 1 && file <= files.size() ? std::string(files[file - 1].name)
                                              : std::string("<unknown>");
-  bool wide_long = dwarf_wide_output && name.size() > 35;
-  if (!dwarf_wide_output && name.size() > 35) name = name.substr(name.size() - 35);
+  bool wide_long = dwarf_options.wide_output && name.size() > 35;
+  if (!dwarf_options.wide_output && name.size() > 35) name = name.substr(name.size() - 35);
   if (wide_long)
     std::printf("%s  %11d  %#18" PRIx64, name.c_str(), line, state.address);
   else
@@ -500,7 +500,7 @@ int decoded_form(dwarf_loaded_section *sec) {
       } else {
         std::string_view dir =
             f.directory <= dirs.size() ? dirs[f.directory - 1] : std::string_view();
-        if (!dwarf_wide_output && dir.size() > 75)
+        if (!dwarf_options.wide_output && dir.size() > 75)
           std::printf("%.*s:\n", static_cast<int>(f.name.size()), f.name.data());
         else
           std::printf("CU: %.*s/%.*s:\n", static_cast<int>(dir.size()), dir.data(),
@@ -521,13 +521,13 @@ int decoded_form(dwarf_loaded_section *sec) {
 }  // namespace
 
 int show_line_section(dwarf_loaded_section *sec, void *) {
-  if (dwarf_show_debug_lines == 0) dwarf_show_debug_lines = 1;
+  if (dwarf_options.show_debug_lines == 0) dwarf_options.show_debug_lines = 1;
   int result = 1;
-  if (dwarf_show_debug_lines & 1) {
+  if (dwarf_options.show_debug_lines & 1) {
     std::printf("Raw dump of debug contents of section %s:\n\n", sec->name);
     if (!raw_form(sec)) result = 0;
   }
-  if (dwarf_show_debug_lines & 2) {
+  if (dwarf_options.show_debug_lines & 2) {
     std::printf("Decoded dump of debug contents of section %s:\n\n", sec->name);
     if (!decoded_form(sec)) result = 0;
   }

@@ -258,7 +258,7 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
   }
   std::sort(entries.begin(), entries.end(),
             [](const range_entry &a, const range_entry &b) { return a.offset < b.offset; });
-  if (dwarf_extra_checks && entries[0].offset != 0)
+  if (dwarf_options.extra_checks && entries[0].offset != 0)
     warn("Range lists in %s section start at 0x%" PRIx64 "\n", sec->name, entries[0].offset);
   std::printf("Contents of the %s section:\n\n", sec->name);
   std::printf("    Offset   Begin    End\n");
@@ -273,7 +273,7 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
       warn("Corrupt pointer size (%d) in debug entry at offset %8.8" PRIx64 "\n", ps, e.offset);
       continue;
     }
-    if (dwarf_extra_checks && n > 0) {
+    if (dwarf_options.extra_checks && n > 0) {
       if (previous_end < e.offset) {
         warn("There is a hole [0x%zx - 0x%" PRIx64 "] in %s section.\n", previous_end, e.offset,
              sec->name);

@@ -72,7 +72,7 @@ size_t count_units(const dwarf_loaded_section *sec) {
 }
 
 bool summaries_wanted(bool summaries_only, bool type_units) {
-  return (summaries_only || dwarf_show_debug_loc || dwarf_show_debug_ranges) &&
+  return (summaries_only || dwarf_options.show_debug_loc || dwarf_options.show_debug_ranges) &&
          unit_summary_count == 0 && !type_units;
 }
 
@@ -129,8 +129,8 @@ int walk_dies(const die_walk &w, vof_cursor r) {
     uint64_t number = r.uleb_field();
     if (number == 0) {
       if (level == 0 && at_section_end && only_zeros_to(r, r.pos(), r.size())) return 1;
-      if (w.printing && die_offset >= dwarf_start_entry &&
-          (dwarf_depth_limit == -1 || level < dwarf_depth_limit))
+      if (w.printing && die_offset >= dwarf_options.start_entry &&
+          (dwarf_options.depth_limit == -1 || level < dwarf_options.depth_limit))
         std::printf(" <%d><%zx>: Abbrev Number: 0\n", level, die_offset);
       --level;
       if (level < 0 && bogus_marker_warnings < 3) {
@@ -139,16 +139,16 @@ int walk_dies(const die_walk &w, vof_cursor r) {
         if (++bogus_marker_warnings == 3)
           warn("Further warnings about bogus end-of-sibling markers suppressed\n");
       }
-      if (dwarf_start_entry != 0 && level < saved_level) return 2;
+      if (dwarf_options.start_entry != 0 && level < saved_level) return 2;
       continue;
     }
     bool shown = false;
-    if (w.printing && !(dwarf_start_entry != 0 && die_offset < dwarf_start_entry)) {
-      if (die_offset == dwarf_start_entry) saved_level = level;
-      if (dwarf_depth_limit == -1 || dwarf_depth_limit > level) {
+    if (w.printing && !(dwarf_options.start_entry != 0 && die_offset < dwarf_options.start_entry)) {
+      if (die_offset == dwarf_options.start_entry) saved_level = level;
+      if (dwarf_options.depth_limit == -1 || dwarf_options.depth_limit > level) {
         std::printf(" <%d><%zx>: Abbrev Number: %" PRIu64, level, die_offset, number);
         shown = true;
-      } else if (dwarf_depth_limit > last_level) {
+      } else if (dwarf_options.depth_limit > last_level) {
         std::printf(" <%d><%zx>: ...\n", level, die_offset);
       }
       last_level = level;
@@ -288,7 +288,7 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
   }
   bool printing = !summaries_only;
   if (printing) {
-    if (dwarf_start_entry == 0) std::printf("Contents of the %s section:\n\n", sec->name);
+    if (dwarf_options.start_entry == 0) std::printf("Contents of the %s section:\n\n", sec->name);
     for (dwarf_section_id id :
          {dwarf_str, dwarf_str_dwo, dwarf_str_offsets, dwarf_str_offsets_dwo, dwarf_addr})
       dwarf_fetch(id, file);
@@ -323,7 +323,8 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
       s.version = h.version;
       s.unit_offset = unit_offset;
     }
-    if (printing && dwarf_start_entry == 0) print_unit_header(h, unit_offset, type_units, set);
+    if (printing && dwarf_options.start_entry == 0)
+      print_unit_header(h, unit_offset, type_units, set);
     uint64_t room = r.whole() - unit_offset;
     if (h.length > room || h.initial_length_size > room - h.length) {
       warn(

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "vof/support/bytes.h"
 
 byte_reader_fn byte_reader = get_bytes_big_endian;

@@ -119,7 +119,7 @@ bool starts(std::string_view s, std::string_view p) { return s.substr(0, p.size(
 void start_dwarf_display() {
   set_dwarf_host(&host);
   dwarf_set_big_endian(fs.big_endian);
-  eh_address_size = fs.is_32bit ? 4 : 8;
+  dwarf_options.eh_address_size = fs.is_32bit ? 4 : 8;
   choose_dwarf_register_names(fs.file_header.e_machine);
 }
 
@@ -136,30 +136,32 @@ bool debug_section_wanted(std::string_view name) {
     rest = name.substr(8);
   if (!rest.empty() || starts(name, ".debug_") || starts(name, ".zdebug_")) {
     if (all) return true;
-    return (dwarf_show_debug_info && (starts(rest, "info") || starts(rest, "types"))) ||
-           (dwarf_show_debug_abbrevs && starts(rest, "abbrev")) ||
-           (dwarf_show_debug_lines && (rest == "line" || starts(rest, "line."))) ||
-           (dwarf_show_debug_pubnames &&
+    return (dwarf_options.show_debug_info && (starts(rest, "info") || starts(rest, "types"))) ||
+           (dwarf_options.show_debug_abbrevs && starts(rest, "abbrev")) ||
+           (dwarf_options.show_debug_lines && (rest == "line" || starts(rest, "line."))) ||
+           (dwarf_options.show_debug_pubnames &&
             (starts(rest, "pubnames") || starts(rest, "gnu_pubnames"))) ||
-           (dwarf_show_debug_pubtypes &&
+           (dwarf_options.show_debug_pubtypes &&
             (starts(rest, "pubtypes") || starts(rest, "gnu_pubtypes"))) ||
-           (dwarf_show_debug_aranges && starts(rest, "aranges")) ||
-           (dwarf_show_debug_ranges && starts(rest, "ranges")) ||
-           (dwarf_show_debug_frames && starts(rest, "frame")) ||
-           (dwarf_show_debug_macinfo && (starts(rest, "macinfo") || starts(rest, "macro"))) ||
-           (dwarf_show_debug_str && starts(rest, "str")) ||
-           (dwarf_show_debug_loc && starts(rest, "loc")) ||
-           (dwarf_show_debug_addr && starts(rest, "addr")) ||
-           (dwarf_show_cu_tu_index && (starts(rest, "cu_index") || starts(rest, "tu_index")));
+           (dwarf_options.show_debug_aranges && starts(rest, "aranges")) ||
+           (dwarf_options.show_debug_ranges && starts(rest, "ranges")) ||
+           (dwarf_options.show_debug_frames && starts(rest, "frame")) ||
+           (dwarf_options.show_debug_macinfo &&
+            (starts(rest, "macinfo") || starts(rest, "macro"))) ||
+           (dwarf_options.show_debug_str && starts(rest, "str")) ||
+           (dwarf_options.show_debug_loc && starts(rest, "loc")) ||
+           (dwarf_options.show_debug_addr && starts(rest, "addr")) ||
+           (dwarf_options.show_cu_tu_index &&
+            (starts(rest, "cu_index") || starts(rest, "tu_index")));
   }
-  if (starts(name, ".gnu.linkonce.wi.")) return all || dwarf_show_debug_info;
-  if (name == ".eh_frame") return all || dwarf_show_debug_frames;
-  if (name == ".zek_index") return all || dwarf_show_zek_index;
+  if (starts(name, ".gnu.linkonce.wi.")) return all || dwarf_options.show_debug_info;
+  if (name == ".eh_frame") return all || dwarf_options.show_debug_frames;
+  if (name == ".zek_index") return all || dwarf_options.show_zek_index;
   if (starts(name, ".trace_")) {
     std::string_view t = name.substr(7);
-    return all || (t == "info" && dwarf_show_trace_info) ||
-           (t == "abbrev" && dwarf_show_trace_abbrevs) ||
-           (t == "aranges" && dwarf_show_trace_aranges);
+    return all || (t == "info" && dwarf_options.show_trace_info) ||
+           (t == "abbrev" && dwarf_options.show_trace_abbrevs) ||
+           (t == "aranges" && dwarf_options.show_trace_aranges);
   }
   return false;
 }

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "quarn/quarn.h"
 
 quarn_options opts;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "kitra/dwarf/dwarf_display.h"
 #include "quarn/quarn.h"
 #include "toolchain_config.h"
@@ -226,18 +226,18 @@ int main(int argc, char **argv) {
         }
         break;
       case opt_dwarf_depth:
-        dwarf_depth_limit = static_cast<int>(strtoul(optarg, nullptr, 0));
+        dwarf_options.depth_limit = static_cast<int>(strtoul(optarg, nullptr, 0));
         break;
       case opt_dwarf_start:
-        dwarf_start_entry = strtoull(optarg, nullptr, 0);
+        dwarf_options.start_entry = strtoull(optarg, nullptr, 0);
         break;
       case opt_dwarf_check:
-        dwarf_extra_checks = 1;
+        dwarf_options.extra_checks = 1;
         break;
       case 'v':
         print_tool_version("quarn");
       case 'W':
-        ++opts.wide, dwarf_wide_output = 1;
+        ++opts.wide, dwarf_options.wide_output = 1;
         break;
       case 'H':
         show_usage(stdout);

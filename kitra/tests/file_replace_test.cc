@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 
 namespace {
 

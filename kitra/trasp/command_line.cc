@@ -15,7 +15,7 @@
 
 #include "libmoru/written_file.h"
 #include "kitra/common/file_replace.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/strutil.h"

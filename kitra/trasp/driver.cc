@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kitra/common/file_replace.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "vof/archive.h"
 
@@ -40,15 +40,21 @@ void set_compression_flags(vof *input) {
   }
 }
 
+// The output is written into the temporary but carries the destination's
+// name, which formats such as S-records write into the file and every
+// report names.
+vof_file_ptr open_output(const char *temporary, const char *output_name, const char *target) {
+  int fd = open(temporary, O_WRONLY | O_TRUNC | O_CLOEXEC);
+  vof_file_ptr output(fd >= 0 ? vof_open_mode(output_name, target, "w", fd) : nullptr);
+  if (fd < 0) vof_set_error(vof_error_system_call);
+  return output;
+}
+
 // One object (or core file) into a new output file.
 void copy_one_object(vof_file_ptr input, const char *temporary, const char *output_name,
                      const char *output_target, const vof_arch_info *binary_architecture) {
   const char *target = output_target != nullptr ? output_target : input->vector->format_name;
-  // The output is written into the temporary but carries the destination's
-  // name, which formats such as S-records write into the file.
-  int fd = open(temporary, O_WRONLY | O_TRUNC | O_CLOEXEC);
-  vof_file_ptr output(fd >= 0 ? vof_open_mode(output_name, target, "w", fd) : nullptr);
-  if (fd < 0) vof_set_error(vof_error_system_call);
+  vof_file_ptr output(open_output(temporary, output_name, target));
   if (output == nullptr) {
     vof_error_message(output_name, nullptr, nullptr, nullptr);
     exit_status = 1;
@@ -282,7 +288,7 @@ void copy_input_file(const char *input_name, const char *temporary, const char *
     }
     bool force = output_target != nullptr;
     const char *target = force ? output_target : input->vector->format_name;
-    vof_file_ptr output(vof_openw(temporary, target));
+    vof_file_ptr output(open_output(temporary, output_name, target));
     if (output == nullptr) {
       vof_error_message(output_name, nullptr, nullptr, nullptr);
       exit_status = 1;

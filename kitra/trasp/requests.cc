@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "kitra/common/file_replace.h"
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "vof/elf_info.h"
 

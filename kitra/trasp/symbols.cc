@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "kitra/debug/read_debug.h"
 #include "kitra/debug/stabs_writer.h"
 #include "kitra/trasp/trasp.h"

@@ -14,7 +14,7 @@
 
 #include "libcpp/cpplib.h"
 #include "libcpp/pp_output.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

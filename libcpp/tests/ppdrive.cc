@@ -13,7 +13,7 @@
 
 #include "libcpp/cpplib.h"
 #include "libcpp/pp_output.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Tests of process pipelines in pipe and file modes, their error texts,
 // statuses and clean-up, and of temporary directories and files.
 #include "libmoru/pex.h"
+#include "libmoru/pex_start.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,78 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ExecFailureCase> &p) {
       return testsupport::param_name(std::string(p.param.text) + " " + p.param.program);
     });
+
+// A system that refuses the first starts as under load (EAGAIN), then starts
+// for real; it records the pauses asked for instead of sleeping.
+class RefusingStarter : public pex_starter {
+ public:
+  explicit RefusingStarter(int refusals) : refusals_(refusals) {}
+  pid_t start(pex_child_fn child, void *data) override {
+    ++attempts;
+    if (refusals_ > 0) {
+      --refusals_;
+      errno = EAGAIN;
+      return -1;
+    }
+    return pex_starter::start(child, data);
+  }
+  void pause(unsigned seconds) override { pauses.push_back(seconds); }
+  int attempts = 0;
+  std::vector<unsigned> pauses;
+
+ private:
+  int refusals_;
+};
+
+struct RefusalCase {
+  const char *name;
+  int refusals;
+  bool started;
+  std::vector<unsigned> pauses;
+};
+
+class RefusedStart : public Pipeline, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedStart, IsRetriedAfterAPauseAndFailsWithTheReason) {
+  RefusingStarter starter(GetParam().refusals);
+  pex_obj *obj = pex_create(PEX_PIPES, "test", base_.c_str());
+  obj->starter = &starter;
+  const char *argv[] = {"echo", "hi", nullptr};
+  int err = -1;
+  const char *msg =
+      pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr, nullptr, &err);
+  EXPECT_EQ(starter.pauses, GetParam().pauses);
+  if (GetParam().started) {
+    EXPECT_EQ(msg, nullptr);
+    EXPECT_EQ(starter.attempts, GetParam().refusals + 1);
+    FILE *out = pex_output_stream(obj, 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(read_all(out), "hi\n");
+  } else {
+    EXPECT_STREQ(msg, "vfork");
+    EXPECT_EQ(err, EAGAIN);
+    EXPECT_EQ(starter.attempts, 4);
+    EXPECT_EQ(obj->child_count, 0);
+  }
+  pex_release(obj);
+  EXPECT_TRUE(list_dir(dir_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, RefusedStart,
+                         ::testing::Values(RefusalCase{"started", 0, true, {}},
+                                           RefusalCase{"refused twice", 2, true, {1, 2}},
+                                           RefusalCase{"refused three times", 3, true, {1, 2, 4}},
+                                           RefusalCase{
+                                               "refused always", 1000, false, {1, 2, 4, 8}}),
+                         [](const testing::TestParamInfo<RefusalCase> &p) {
+                           return testsupport::param_name(p.param.name);
+                         });
+
+// The programs that start children directly say which one and why.
+TEST(StartFailure, NamesTheProgramAndTheReason) {
+  EXPECT_EQ(pex_start_failure("/usr/bin/clang", EAGAIN),
+            std::string("cannot start /usr/bin/clang: ") + std::strerror(EAGAIN));
+}
 
 TEST_F(Pipeline, StandardErrorToAPipeAndMerged) {
   pex_obj *obj = pex_create(PEX_PIPES, "test", nullptr);

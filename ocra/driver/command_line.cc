@@ -65,6 +65,13 @@ void reject_or_keep_option(const decoded_option *decoded, unsigned) {
     diag_error("unrecognized command line option %qs", decoded->orig_option_with_args_text);
     return;
   }
+  // The assembler writes line tables of DWARF 2 to 4 only: a later version
+  // would end in its error on the compiler's file entries.
+  if (decoded->opt_index == OPT_gdwarf_ && decoded->value > 4) {
+    diag_error("%qs: DWARF version %s is not supported; the versions are 2, 3 and 4",
+               decoded->orig_option_with_args_text, decoded->arg);
+    return;
+  }
   save_switch_record(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
                      &decoded->canonical_option[1], false, true);
 }

@@ -15,7 +15,7 @@
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
 #include "libmoru/written_file.h"
-#include "ocra/diag/stream_locking.h"
+#include "libdiag/stream_locking.h"
 #include "ocra/driver/driver.h"
 #include "toolchain_config.h"
 
@@ -136,7 +136,7 @@ void set_runtime_specs() {
   set("multilib_matches", multilib_matches_text());
   set("multilib_defaults", "");
   set("multilib_exclusions", "");
-  set("multilib_reuse", "");
+  set("multilib_reuse", multilib_reuse_text());
 }
 
 bool is_link_word(const input_record &in) { return in.language && strcmp(in.language, "*") == 0; }

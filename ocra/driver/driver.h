@@ -312,3 +312,4 @@ extern const int lang_specific_extra_outfiles;
 int driver_main(int argc, char **argv);
 std::string multilib_select_text();
 std::string multilib_matches_text();
+std::string multilib_reuse_text();

@@ -19,6 +19,13 @@ constexpr const char *multilib_select_lines[] = {
     "soft/leon3v7/user-mode msoft-float !mcpu=v8 !mcpu=leon3 mcpu=leon3v7 muser-mode;",
 };
 
+// Soft-float code never links a hard-float library: a soft-float
+// combination without a directory of its own takes the V7 soft one, which
+// runs on every SPARC.
+constexpr const char *multilib_reuse_lines[] = {
+    "soft msoft-float;",
+};
+
 constexpr const char *multilib_match_lines[] = {
     "mno-fpu msoft-float;",   "msoft-float msoft-float;",   "mcpu=v8 mcpu=v8;",
     "mcpu=leon3 mcpu=leon3;", "mcpu=leon3v7 mcpu=leon3v7;", "muser-mode muser-mode;",
@@ -128,6 +135,12 @@ bool is_multilib_default(const char *p, size_t len) {
 std::string multilib_select_text() {
   std::string out;
   for (const char *l : multilib_select_lines) out += l;
+  return out;
+}
+
+std::string multilib_reuse_text() {
+  std::string out;
+  for (const char *l : multilib_reuse_lines) out += l;
   return out;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 #include "option_codes.h"
 
 enum option_var_kind : int32_t {

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
-#include "ocra/diag/diagnostic.h"
-#include "ocra/diag/stream_locking.h"
+#include "libdiag/diagnostic.h"
+#include "libdiag/stream_locking.h"
 #include "ocra/tallo/tallo.h"
 #include "toolchain_config.h"
 

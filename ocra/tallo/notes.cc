@@ -9,9 +9,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "kitra/common/demangle_any.h"
+#include "libtools/demangle_any.h"
 #include "libmoru/demangle.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 #include "ocra/tallo/tallo.h"
 
 namespace tallo {

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "kitra/common/tool_report.h"
+#include "libtools/tool_report.h"
 #include "libmoru/written_file.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 #include "ocra/tallo/tallo.h"
 
 namespace tallo {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 #include "ocra/tallo/tallo.h"
 
 namespace tallo {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 #include "ocra/tallo/tallo.h"
 
 namespace tallo {

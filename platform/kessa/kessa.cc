@@ -2,6 +2,7 @@
 // the command lines the driver's specs build, preprocesses (-E) with the
 // preprocessor library and otherwise has clang write the SPARC assembly.
 // Installed as kessa (C) and kessaplus (C++).
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -9,17 +10,20 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <fcntl.h>
 #include <pthread.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "libcpp/cpplib.h"
+#include "platform/kessa/target_macros.h"
 #include "libmoru/argv.h"
+#include "libmoru/pex_start.h"
+#include "platform/kessa/clang_child.h"
 #include "libcpp/pp_output.h"
-#include "ocra/diag/diagnostic.h"
+#include "libdiag/diagnostic.h"
 
 namespace {
 
@@ -71,6 +75,13 @@ struct invocation {
   // The compiler's own headers and the target's C library headers, searched
   // after the user's -I and -isystem directories (unless -nostdinc).
   std::vector<std::string> default_dirs;
+  // The compiler's own directory (PREFIX/lib/ocra/MACHINE/VERSION), where
+  // the target's macros are recorded per multilib directory (-imultilib).
+  std::string compiler_dir, multilib;
+  bool record_macros = false;  // --record-target-macros: writes the directory's record
+  // Standard input, a device or a pipe read once into a temporary now on
+  // standard input, which each reading starts again from the beginning.
+  bool spooled = false;
 };
 
 bool starts_with(const std::string &s, const char *p) { return s.compare(0, strlen(p), p) == 0; }
@@ -194,8 +205,12 @@ invocation parse(int argc, char **argv) {
                a == "-dumpspecs" || a == "--target-help" || starts_with(a, "--help=") ||
                starts_with(a, "-iplugindir=")) {
       if (a == "--target-help" || starts_with(a, "--help=")) inv.help = true;
-    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" || a == "-imultilib" ||
-               a == "-imultiarch" || a == "-aux-info" || a == "--param") {
+    } else if (a == "-imultilib") {
+      inv.multilib = operand(a.size());
+    } else if (a == "--record-target-macros") {
+      inv.record_macros = true;
+    } else if (a == "-dumpbase" || a == "-auxbase" || a == "-auxbase-strip" || a == "-imultiarch" ||
+               a == "-aux-info" || a == "--param") {
       operand(a.size());
     } else if (starts_with(a, "--param=") || starts_with(a, "-aux-info=")) {
       // The compiler's tuning and prototype listing mean nothing here.
@@ -370,81 +385,39 @@ std::string find_clang() {
   return "";
 }
 
-// Runs clang with its standard output into text and its messages dropped;
-// whether it ran and succeeded.
-bool capture_clang(std::vector<std::string> &args, std::string &text) {
-  std::vector<char *> argv;
-  for (std::string &a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return false;
-  }
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 2);
-    close(fds[0]);
-    close(fds[1]);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
-  close(fds[0]);
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+// The record's name in each multilib directory of the compiler's own.
+constexpr const char macro_record_name[] = "target-macros";
 
 // The operating system's macros, which the compiler proper of an RTEMS
 // tool chain defines and clang's generic ELF target does not.
 const char *const os_macros[] = {"__rtems__"};
 
+// The record of the target's macros for the run's multilib directory (the
+// default directory's when that one has none).
+std::string macro_record(const invocation &inv) {
+  if (inv.compiler_dir.empty()) return "";
+  std::string dir = inv.compiler_dir + "/";
+  if (!inv.multilib.empty() && inv.multilib != ".") {
+    std::string own = dir + inv.multilib + "/" + macro_record_name;
+    if (access(own.c_str(), R_OK) == 0) return own;
+  }
+  return dir + macro_record_name;
+}
+
 // The target's predefined macros, as NAME=BODY, which the code generator
 // defines for the same options: the preprocessor library reads headers as
-// clang does.  Asked of clang once; none when it is not there.
+// clang does.  Read from the record the tree was laid out with; none
+// without one.
 const std::vector<std::string> &target_macros(const invocation &inv) {
   static std::vector<std::string> macros;
-  static bool asked = false;
-  if (asked) return macros;
-  asked = true;
-  std::string clang = find_clang();
-  if (clang.empty()) return macros;
-  std::vector<std::string> args = {clang, "--target=sparc-unknown-elf", "-nostdinc", "-E", "-dM",
-                                   "-x",  inv.cxx ? "c++" : "c"};
-  for (const std::string &a : inv.clang_args)
-    if (!starts_with(a, "-W") && !starts_with(a, "-w") && !starts_with(a, "-pedantic") &&
-        !starts_with(a, "-g") && a != "-trigraphs")
-      args.push_back(a);
-  args.push_back("/dev/null");
-  std::string text;
-  if (!capture_clang(args, text)) return macros;
-  for (const char *os : os_macros) text += std::string("#define ") + os + " 1\n";
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (!starts_with(line, "#define ")) continue;
-    line = line.substr(strlen("#define "));
-    // The name ends at a space, or after the parameter list.
-    size_t name_end = line.find_first_of(" (");
-    if (name_end != std::string::npos && line[name_end] == '(') name_end = line.find(')') + 1;
-    if (name_end == std::string::npos || name_end == 0) {
-      macros.push_back(line + "=");
-      continue;
-    }
-    size_t body = name_end < line.size() && line[name_end] == ' ' ? name_end + 1 : name_end;
-    macros.push_back(line.substr(0, name_end) + "=" + line.substr(body));
-  }
+  static bool read = false;
+  if (read) return macros;
+  read = true;
+  std::string record = macro_record(inv);
+  if (record.empty()) return macros;
+  macros = recorded_target_macros(record, inv.cxx, inv.clang_args);
+  if (!macros.empty())
+    for (const char *os : os_macros) macros.push_back(std::string(os) + "=1");
   return macros;
 }
 
@@ -475,6 +448,7 @@ struct search_chain {
 // Preprocesses the input: the text to the output (unless text is false or
 // only dependencies are asked for), the dependencies where they belong.
 int preprocess(const invocation &inv, bool text) {
+  if (inv.spooled) lseek(0, 0, SEEK_SET);
   global_diag_context.program_name = inv.prog.c_str();
   init_diagnostic_context(&global_diag_context, 0);
   bool want_text = text && !inv.deps_only;
@@ -558,7 +532,8 @@ int preprocess(const invocation &inv, bool text) {
   if (inv.deps_style != 0)
     for (const auto &t : inv.deps_targets)
       deps_push_target(cpp_dependencies_of(pfile), t.first.c_str(), t.second);
-  const char *input = inv.input.empty() ? "-" : inv.input.c_str();
+  // "-" and no input are standard input, which the library names "".
+  const char *input = inv.input == "-" ? "" : inv.input.c_str();
   if (cpp_open_main_file(pfile, input) == nullptr) {
     // Looking only at the files read, a main file that cannot be read is
     // clang's to report, unless it is an output.
@@ -591,18 +566,67 @@ int preprocess(const invocation &inv, bool text) {
   return failed || diag_errors_seen() ? 1 : 0;
 }
 
+// A new file of a unique NAME in TMPDIR (or /tmp): its descriptor, or -1.
+int make_temporary(std::string &name) {
+  const char *tmpdir = getenv("TMPDIR");
+  name = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
+  return mkostemp(name.data(), O_CLOEXEC);
+}
+
+// The system refuses to start a program whose one word passes 128 KiB, or
+// whose words together pass a share of the stack: a command line longer
+// than this goes to clang in a response file.
+constexpr size_t max_clang_command_bytes = size_t(128) * 1024 - 4096;
+
+// A temporary file that goes when its owner does.
+struct temporary_file {
+  std::string name;
+  ~temporary_file() {
+    if (!name.empty()) unlink(name.c_str());
+  }
+};
+
+// Puts the words after the program's name in a response file when they are
+// too long to pass; false (said) when the file cannot be written.
+bool pass_long_arguments_in_file(const invocation &inv, std::vector<std::string> &args,
+                                 temporary_file &file) {
+  size_t bytes = 0;
+  for (const std::string &a : args) bytes += a.size() + 1 + sizeof(char *);
+  if (bytes <= max_clang_command_bytes || args.size() < 2) return true;
+  std::string name;
+  int fd = make_temporary(name);
+  FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
+  if (f == nullptr) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  file.name = name;
+  std::vector<char *> words;
+  for (size_t i = 1; i < args.size(); i++) words.push_back(args[i].data());
+  words.push_back(nullptr);
+  bool written = write_argument_vector(words.data(), f) == 0;
+  if (fclose(f) != 0 || !written) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+    return false;
+  }
+  args.resize(1);
+  args.push_back("@" + name);
+  return true;
+}
+
 int run_clang(const invocation &inv, std::vector<std::string> &args) {
+  temporary_file response;
+  if (!pass_long_arguments_in_file(inv, args, response)) return 1;
   std::vector<char *> argv;
   for (std::string &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  pid_t pid = fork();
+  if (inv.spooled) lseek(0, 0, SEEK_SET);
+  clang_child child{argv.data(), 1, 2, -1};
+  pid_t pid = pex_start_process(run_clang_child, &child);
   if (pid < 0) {
-    perror(inv.prog.c_str());
+    fprintf(stderr, "%s: %s\n", inv.prog.c_str(), pex_start_failure(argv[0], errno).c_str());
     return 1;
-  }
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
   }
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return 1;
@@ -679,30 +703,150 @@ int compile(const invocation &inv) {
   return f && fclose(f) == 0 ? 0 : 1;
 }
 
+// PATH without TAIL (and trailing slashes); empty when it does not end so.
+std::string strip_tail(std::string path, const std::string &tail) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path.size() <= tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+    return "";
+  return path.substr(0, path.size() - tail.size());
+}
+
+const std::string libexec_tail =
+    std::string("/libexec/ocra/") + KESSA_MACHINE + "/" + KESSA_VERSION;
+
+// The installation's PREFIX: from the driver's OCRA_EXEC_PREFIX
+// (PREFIX/lib/ocra/), or, run alone, from where the stand-in is installed
+// (PREFIX/libexec/ocra/MACHINE/VERSION/).
+std::string install_prefix(const char *argv0) {
+  if (const char *exec_prefix = getenv("OCRA_EXEC_PREFIX"))
+    return strip_tail(exec_prefix, "/lib/ocra");
+  if (argv0[0] == '/' && strrchr(argv0, '/') != argv0)
+    return strip_tail(std::string(argv0, strrchr(argv0, '/')), libexec_tail);
+  return "";
+}
+
 // The default search directories of an installed tool chain: PREFIX/MACHINE/
 // include (the C library's headers, which include the compiler's for what
 // they build on) and the compiler's own PREFIX/lib/ocra/MACHINE/VERSION/
-// include.  PREFIX comes from the driver's OCRA_EXEC_PREFIX (PREFIX/lib/ocra/),
-// or, run alone, from where the stand-in is installed
-// (PREFIX/libexec/ocra/MACHINE/VERSION/).
+// include.
 std::vector<std::string> default_search_dirs(const char *argv0) {
-  const std::string machine = KESSA_MACHINE, version = KESSA_VERSION;
-  auto strip = [](std::string path, const std::string &tail) -> std::string {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path.size() <= tail.size() ||
-        path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
-      return "";
-    return path.substr(0, path.size() - tail.size());
-  };
-  std::string prefix;
-  if (const char *exec_prefix = getenv("OCRA_EXEC_PREFIX"))
-    prefix = strip(exec_prefix, "/lib/ocra");
-  else if (argv0[0] == '/' && strrchr(argv0, '/') != argv0)
-    prefix =
-        strip(std::string(argv0, strrchr(argv0, '/')), "/libexec/ocra/" + machine + "/" + version);
+  std::string prefix = install_prefix(argv0);
   if (prefix.empty()) return {};
-  return {prefix + "/" + machine + "/include",
-          prefix + "/lib/ocra/" + machine + "/" + version + "/include"};
+  return {prefix + "/" + KESSA_MACHINE + "/include",
+          prefix + "/lib/ocra/" + KESSA_MACHINE + "/" + KESSA_VERSION + "/include"};
+}
+
+// The compiler's own directory, PREFIX/lib/ocra/MACHINE/VERSION: of the
+// installation, or, for the program itself in a build tree's bin/, of the
+// tree around it.
+std::string compiler_directory(const char *argv0) {
+  std::string prefix = install_prefix(argv0);
+  if (prefix.empty()) {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "";
+    std::string dir(self, size_t(n));
+    dir.erase(dir.rfind('/'));
+    prefix = strip_tail(dir, libexec_tail);
+    if (prefix.empty()) prefix = strip_tail(dir, "/bin");
+  }
+  if (prefix.empty()) return "";
+  return prefix + "/lib/ocra/" + KESSA_MACHINE + "/" + KESSA_VERSION;
+}
+
+// A compilation reads its input more than once (the preprocessor's passes,
+// then clang), and clang takes a device as an empty file: standard input, a
+// device or a pipe is read once, up to the bound the preprocessor keeps,
+// into an unnamed temporary that becomes standard input.  False (said) when
+// it cannot be read whole.
+bool spool_input(invocation &inv) {
+  int fd = 0;
+  if (!inv.input.empty() && inv.input != "-") {
+    struct stat st;
+    // A missing file or a directory is the readers' to report.
+    if (stat(inv.input.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+      return true;
+    fd = open(inv.input.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), inv.input.c_str(), strerror(errno));
+      return false;
+    }
+  }
+  const std::string shown = fd == 0 ? "-" : inv.input;
+  std::string name;
+  int tmp = make_temporary(name);
+  if (tmp < 0) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+    if (fd != 0) close(fd);
+    return false;
+  }
+  unlink(name.c_str());
+  size_t total = 0;
+  bool ok = true;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), shown.c_str(), strerror(errno));
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    total += size_t(n);
+    if (total > cpp_max_unsized_input) {
+      fprintf(stderr, "%s: error: %s is too large (more than %zu bytes from a device or pipe)\n",
+              inv.prog.c_str(), shown.c_str(), cpp_max_unsized_input);
+      ok = false;
+      break;
+    }
+    for (ssize_t done = 0; ok && done < n;) {
+      ssize_t w = write(tmp, buffer + done, size_t(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+        ok = false;
+      } else {
+        done += w;
+      }
+    }
+    if (!ok) break;
+  }
+  if (fd != 0) close(fd);
+  if (ok && dup2(tmp, 0) < 0) {
+    fprintf(stderr, "%s: error: %s\n", inv.prog.c_str(), strerror(errno));
+    ok = false;
+  }
+  close(tmp);
+  if (!ok) return false;
+  inv.input = "-";
+  inv.spooled = true;
+  return true;
+}
+
+// Records the target's macros for the options given (those of the multilib
+// directory -imultilib names) where a run with that directory reads them.
+int record_macros(const invocation &inv) {
+  std::string clang = find_clang();
+  if (clang.empty() || inv.compiler_dir.empty()) {
+    fprintf(stderr, "%s: %s\n", inv.prog.c_str(),
+            clang.empty() ? "clang not found" : "no compiler directory");
+    return 1;
+  }
+  std::vector<std::string> dialect_names;
+  for (const dialect &d : dialects)
+    if (std::find(dialect_names.begin(), dialect_names.end(), d.clang) == dialect_names.end())
+      dialect_names.push_back(d.clang);
+  // clang's warnings and debug options move no macro.
+  std::vector<std::string> base;
+  for (const std::string &a : inv.clang_args)
+    if (!starts_with(a, "-W") && !starts_with(a, "-w") && !starts_with(a, "-pedantic") &&
+        !starts_with(a, "-g") && a != "-trigraphs")
+      base.push_back(a);
+  std::string dir = inv.compiler_dir;
+  if (!inv.multilib.empty() && inv.multilib != ".") dir += "/" + inv.multilib;
+  return record_target_macros(inv.prog, clang, base, macro_variant_options(dialect_names),
+                              dir + "/" + macro_record_name);
 }
 
 int kessa_main(int argc, char **argv) {
@@ -721,6 +865,8 @@ int kessa_main(int argc, char **argv) {
                                                       free_argument_vector);
   invocation inv = parse(argc, argv);
   if (!inv.nostdinc) inv.default_dirs = default_search_dirs(argv[0]);
+  inv.compiler_dir = compiler_directory(argv[0]);
+  if (inv.record_macros) return record_macros(inv);
   inv.written = driver_written_files();
   if (!inv.output.empty() && inv.output != "-") inv.written.push_back(inv.output);
   if (!inv.pch_output.empty()) inv.written.push_back(inv.pch_output);
@@ -730,6 +876,7 @@ int kessa_main(int argc, char **argv) {
     return 0;
   }
   if (inv.preprocess || inv.deps_only) return preprocess(inv, true);
+  if (!spool_input(inv)) return 1;
   // -MD and -MMD: the dependencies beside the compilation.
   if (inv.deps_style != 0 && preprocess(inv, false) != 0) return 1;
   // clang reads the headers itself: the preprocessor library reads them
@@ -741,6 +888,7 @@ int kessa_main(int argc, char **argv) {
     invocation check = inv;
     check.quiet = true;
     check.check_only = true;
+    check.track_macro_expansion = 0;  // no text, no locations of expansions wanted
     if (preprocess(check, false) != 0) return 1;
   }
   if (!inv.final_insns_dump.empty()) {

@@ -17,7 +17,33 @@ SECTIONS
   /* The trap table must sit on a 4096-byte boundary: the start of RAM. */
   .text : { *(.text.start) *(.text .text.*) }
   _etext = .;
-  .rodata : { *(.rodata .rodata.*) }
+  /* The tables of constructors and destructors that start.s runs close
+     .rodata, each between the two empty sections of start.s that mark its
+     bounds; without an alignment of their own (their entries bring it), so
+     that a program without them keeps its layout. */
+  .rodata :
+  {
+    *(.rodata .rodata.*)
+    KEEP(*(.rt_bounds.preinit_array.start))
+    KEEP(*(.preinit_array))
+    KEEP(*(.rt_bounds.preinit_array.end))
+    KEEP(*(.rt_bounds.init_array.start))
+    KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
+    KEEP(*(.init_array))
+    KEEP(*(.rt_bounds.init_array.end))
+    KEEP(*(.rt_bounds.fini_array.start))
+    KEEP(*(SORT_BY_INIT_PRIORITY(.fini_array.*)))
+    KEEP(*(.fini_array))
+    KEEP(*(.rt_bounds.fini_array.end))
+    KEEP(*(.rt_bounds.ctors.start))
+    KEEP(*(.ctors))
+    KEEP(*(SORT(.ctors.*)))
+    KEEP(*(.rt_bounds.ctors.end))
+    KEEP(*(.rt_bounds.dtors.start))
+    KEEP(*(.dtors))
+    KEEP(*(SORT(.dtors.*)))
+    KEEP(*(.rt_bounds.dtors.end))
+  }
   .data : ALIGN(8) { *(.data .data.*) }
   _edata = .;
   /* start.s clears __bss_start up to __bss_end a word at a time. */

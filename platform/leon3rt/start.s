@@ -1,8 +1,9 @@
 ! Start-up code for LEON3 programs on qemu's leon3_generic board: the trap
 ! table (reset, window overflow and underflow; every other trap prints its
-! number and stops), then stack, .bss, UART, traps and the FPU set up before
-! main.  Assembled with --defsym SOFT_FLOAT=1 for the soft-float run times,
-! which leave the FPU off.
+! number, pc and npc and stops), then stack, .bss, UART, traps and the FPU
+! set up before main, the constructors run before it and the destructors
+! after it.  Assembled with --defsym SOFT_FLOAT=1 for the soft-float run
+! times, which leave the FPU off.
 ! The linker script (leon3.ld) puts this section first, at the start of RAM.
 
 	.set	NWINDOWS, 8		! register windows of qemu's LEON3
@@ -11,6 +12,23 @@
 	.global	_start
 	.global	trap_table
 	.global	_exit
+	.global	__unexpected_trap
+
+! The call-frame information of a trap window, for the debugger to unwind
+! from a trap into the trapped code: a signal frame whose caller is the
+! trapped function, with its stack pointer in our %fp, its outs in our ins,
+! its locals and ins in its window save area, its pc in %l1 and its npc in
+! %l2 (DWARF registers 68 and 69 are pc and npc).  Only in .debug_frame:
+! nothing is loaded.
+	.cfi_sections .debug_frame
+	.macro	trap_window_cfi
+	.cfi_startproc simple
+	.cfi_signal_frame
+	.cfi_def_cfa %fp, 0
+	.cfi_window_save
+	.cfi_register 68, 17
+	.cfi_register 69, 18
+	.endm
 
 ! The board resets with traps off, CWP 0 and WIM 1, and qemu jumps to the
 ! entry point, which is the reset slot of the table.  The table base must be
@@ -18,12 +36,15 @@
 _start:
 trap_table:
 	ba .Lreset; nop; nop; nop	! 0x00 reset
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x01 instruction access exception
 	ba .Lbad_trap; nop; nop; nop	! 0x02 illegal instruction
 	ba .Lbad_trap; nop; nop; nop	! 0x03 privileged instruction
 	ba .Lbad_trap; nop; nop; nop	! 0x04 floating point disabled
+	.cfi_endproc
 	ba .Lwin_over; nop; nop; nop	! 0x05 window overflow
 	ba .Lwin_under; nop; nop; nop	! 0x06 window underflow
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x07 address not aligned
 	ba .Lbad_trap; nop; nop; nop	! 0x08 floating point exception
 	ba .Lbad_trap; nop; nop; nop	! 0x09 data access exception
@@ -65,6 +86,7 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0x2d
 	ba .Lbad_trap; nop; nop; nop	! 0x2e
 	ba .Lbad_trap; nop; nop; nop	! 0x2f
+	.cfi_endproc
 ! Trap types 0x30-0x39 do not occur on the LEON3: their ten slots hold the
 ! handler of "ta 3", which writes every window of the trapping code's
 ! callers to its stack frame, so that a stack walk or longjmp reads them
@@ -111,80 +133,209 @@ trap_table:
 	jmp	%l2			! past the trap instruction
 	 rett	%l2 + 4
 	nop; nop; nop; nop
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x3a
 	ba .Lbad_trap; nop; nop; nop	! 0x3b
 	ba .Lbad_trap; nop; nop; nop	! 0x3c instruction access MMU miss
 	ba .Lbad_trap; nop; nop; nop	! 0x3d
 	ba .Lbad_trap; nop; nop; nop	! 0x3e
 	ba .Lbad_trap; nop; nop; nop	! 0x3f
-	ba .Lbad_trap; nop; nop; nop	! 0x40
-	ba .Lbad_trap; nop; nop; nop	! 0x41
-	ba .Lbad_trap; nop; nop; nop	! 0x42
-	ba .Lbad_trap; nop; nop; nop	! 0x43
-	ba .Lbad_trap; nop; nop; nop	! 0x44
-	ba .Lbad_trap; nop; nop; nop	! 0x45
-	ba .Lbad_trap; nop; nop; nop	! 0x46
-	ba .Lbad_trap; nop; nop; nop	! 0x47
-	ba .Lbad_trap; nop; nop; nop	! 0x48
-	ba .Lbad_trap; nop; nop; nop	! 0x49
-	ba .Lbad_trap; nop; nop; nop	! 0x4a
-	ba .Lbad_trap; nop; nop; nop	! 0x4b
-	ba .Lbad_trap; nop; nop; nop	! 0x4c
-	ba .Lbad_trap; nop; nop; nop	! 0x4d
-	ba .Lbad_trap; nop; nop; nop	! 0x4e
-	ba .Lbad_trap; nop; nop; nop	! 0x4f
-	ba .Lbad_trap; nop; nop; nop	! 0x50
-	ba .Lbad_trap; nop; nop; nop	! 0x51
-	ba .Lbad_trap; nop; nop; nop	! 0x52
-	ba .Lbad_trap; nop; nop; nop	! 0x53
-	ba .Lbad_trap; nop; nop; nop	! 0x54
-	ba .Lbad_trap; nop; nop; nop	! 0x55
-	ba .Lbad_trap; nop; nop; nop	! 0x56
-	ba .Lbad_trap; nop; nop; nop	! 0x57
-	ba .Lbad_trap; nop; nop; nop	! 0x58
-	ba .Lbad_trap; nop; nop; nop	! 0x59
-	ba .Lbad_trap; nop; nop; nop	! 0x5a
-	ba .Lbad_trap; nop; nop; nop	! 0x5b
-	ba .Lbad_trap; nop; nop; nop	! 0x5c
-	ba .Lbad_trap; nop; nop; nop	! 0x5d
-	ba .Lbad_trap; nop; nop; nop	! 0x5e
-	ba .Lbad_trap; nop; nop; nop	! 0x5f
-	ba .Lbad_trap; nop; nop; nop	! 0x60
-	ba .Lbad_trap; nop; nop; nop	! 0x61
-	ba .Lbad_trap; nop; nop; nop	! 0x62
-	ba .Lbad_trap; nop; nop; nop	! 0x63
-	ba .Lbad_trap; nop; nop; nop	! 0x64
-	ba .Lbad_trap; nop; nop; nop	! 0x65
-	ba .Lbad_trap; nop; nop; nop	! 0x66
-	ba .Lbad_trap; nop; nop; nop	! 0x67
-	ba .Lbad_trap; nop; nop; nop	! 0x68
-	ba .Lbad_trap; nop; nop; nop	! 0x69
-	ba .Lbad_trap; nop; nop; nop	! 0x6a
-	ba .Lbad_trap; nop; nop; nop	! 0x6b
-	ba .Lbad_trap; nop; nop; nop	! 0x6c
-	ba .Lbad_trap; nop; nop; nop	! 0x6d
-	ba .Lbad_trap; nop; nop; nop	! 0x6e
-	ba .Lbad_trap; nop; nop; nop	! 0x6f
-	ba .Lbad_trap; nop; nop; nop	! 0x70
-	ba .Lbad_trap; nop; nop; nop	! 0x71
-	ba .Lbad_trap; nop; nop; nop	! 0x72
-	ba .Lbad_trap; nop; nop; nop	! 0x73
-	ba .Lbad_trap; nop; nop; nop	! 0x74
-	ba .Lbad_trap; nop; nop; nop	! 0x75
-	ba .Lbad_trap; nop; nop; nop	! 0x76
-	ba .Lbad_trap; nop; nop; nop	! 0x77
-	ba .Lbad_trap; nop; nop; nop	! 0x78
-	ba .Lbad_trap; nop; nop; nop	! 0x79
-	ba .Lbad_trap; nop; nop; nop	! 0x7a
-	ba .Lbad_trap; nop; nop; nop	! 0x7b
-	ba .Lbad_trap; nop; nop; nop	! 0x7c
-	ba .Lbad_trap; nop; nop; nop	! 0x7d
-	ba .Lbad_trap; nop; nop; nop	! 0x7e
-	ba .Lbad_trap; nop; nop; nop	! 0x7f
+	.cfi_endproc
+! Trap types 0x40-0x7f do not occur on the LEON3 either: their 64 slots
+! hold most of the report of unexpected traps and main's caller, so that
+! the code after the table keeps its size and programs their addresses.
+! The rest of the report of an unexpected trap (__unexpected_trap, after
+! the window handlers, prints the trap type), and its two helpers, which
+! return to %l7 + 8.
+	trap_window_cfi
+.Ltrap_rest:
+	set	.Lat_pc_text, %l5
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
+	 nop
+	mov	%l1, %l3
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	8, %l5
+	set	.Lnpc_text, %l5
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
+	 nop
+	mov	%l2, %l3
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	8, %l5
+	mov	'\n', %l6
+	st	%l6, [%l4]
+	ba	.Lexit
+	 nop
+! The bytes of the string at %l5 to the UART.
+.Ltrap_puts:
+	ldub	[%l5], %l6
+	tst	%l6
+	be	1f
+	 inc	%l5
+	ba	.Ltrap_puts
+	 st	%l6, [%l4]
+1:	jmp	%l7 + 8
+	 nop
+! The low %l5 hex digits of %l3 to the UART, the high one first.
+.Ltrap_hex:
+	subcc	%l5, 1, %l5
+	bneg	2f
+	 sll	%l5, 2, %l6
+	srl	%l3, %l6, %l6
+	and	%l6, 15, %l6
+	cmp	%l6, 10
+	bl	1f
+	 add	%l6, '0', %l6
+	add	%l6, 'a' - '0' - 10, %l6
+1:	ba	.Ltrap_hex
+	 st	%l6, [%l4]
+2:	jmp	%l7 + 8
+	 nop
+	.cfi_endproc
+.Lat_pc_text:
+	.asciz	" at pc 0x"
+.Lnpc_text:
+	.asciz	" npc 0x"
+	.align	4
+
+! Calls the functions of a table in order, or the last one first; the
+! bounds come unaligned from the linker script when the table is empty.
+! Uses %l0-%l2.
+	.macro	call_forward first, last
+	set	\first, %l0
+	add	%l0, 3, %l0
+	andn	%l0, 3, %l0
+	set	\last, %l1
+1:	cmp	%l0, %l1
+	bgeu	2f
+	 nop
+	ld	[%l0], %l2
+	call	%l2
+	 add	%l0, 4, %l0
+	ba	1b
+	 nop
+2:
+	.endm
+	.macro	call_backward first, last
+	set	\first, %l1
+	add	%l1, 3, %l1
+	andn	%l1, 3, %l1
+	set	\last, %l0
+1:	cmp	%l0, %l1
+	bleu	2f
+	 nop
+	ld	[%l0 - 4], %l2
+	call	%l2
+	 sub	%l0, 4, %l0
+	ba	1b
+	 nop
+2:
+	.endm
+
+! The rest of the reset code, called from it with %l1 holding PSR.EF: the
+! UART, traps, the FPU, then the constructors.  It returns with every
+! register as the reset code has always left it before main (%o7 included),
+! so that main starts as it always has.
+.Lboard_init:
+	call	__uart_init		! leaves the locals alone
+	 nop
+.ifdef SOFT_FLOAT
+! Soft-float programs never touch the FPU: it stays off.
+	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
+	nop; nop; nop
+	nop; nop; nop; nop	! as long as the hard-float code
+.else
+! Hard-float code needs the FPU on and %fsr in a known state (round to
+! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
+! back as 0; %fsr is then left alone.
+	wr	%l1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
+	st	%g0, [%sp + 64]		! a zero word for %fsr
+	nop; nop
+	rd	%psr, %l2
+	andcc	%l2, %l1, %g0
+	bne,a	3f
+	 ld	[%sp + 64], %fsr
+3:
+.endif
+	call	.Lrun_init
+	 nop
+	set	.Luart_call, %o7
+	jmp	%o7 + 8
+	 nop
+
+! The constructors: .preinit_array, _init, .ctors last entry first,
+! .init_array.  With the C library, exit runs the destructors: they are
+! registered with atexit before any constructor, so that what a
+! constructor registers is undone first.  main reuses this window: its
+! locals and the condition codes are put back.
+.Lrun_init:
+	save	%sp, -112, %sp
+	std	%l0, [%sp + 96]
+	std	%l2, [%sp + 104]
+	rd	%psr, %l3
+.ifdef LIBC_EXIT
+	set	.Lrun_fini, %o0
+	call	atexit
+	 nop
+.endif
+	call_forward .Lpreinit_array_start, .Lpreinit_array_end
+	.weak	_init
+	set	_init, %l2
+	tst	%l2
+	be	1f
+	 nop
+	call	%l2
+	 nop
+1:
+	call_backward .Lctors_start, .Lctors_end
+	call_forward .Linit_array_start, .Linit_array_end
+	wr	%l3, %psr
+	ldd	[%sp + 96], %l0
+	ldd	[%sp + 104], %l2
+	nop
+	ret
+	 restore
+
+! The destructors: .fini_array last entry first, .dtors in order, _fini.
+.Lrun_fini:
+	save	%sp, -96, %sp
+	call_backward .Lfini_array_start, .Lfini_array_end
+	call_forward .Ldtors_start, .Ldtors_end
+	.weak	_fini
+	set	_fini, %l2
+	tst	%l2
+	be	1f
+	 nop
+	call	%l2
+	 nop
+1:	ret
+	 restore
+
+.ifndef LIBC_EXIT
+! main returned (%o0 its value) to a program without the C library: the
+! destructors, then _exit.
+.Lmain_returned:
+	save	%sp, -96, %sp
+	call	.Lrun_fini
+	 nop
+	restore
+	ba	_exit
+	 nop
+.endif
+
+! The rest of the 64 slots, to the next table entry.
+.Lslots_end:
+	.skip	(trap_table + 0x800) - .Lslots_end
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x80 ta 0, and the other trap instructions from here on
 	ba .Lbad_trap; nop; nop; nop	! 0x81
 	ba .Lbad_trap; nop; nop; nop	! 0x82
+	.cfi_endproc
 	ba .Lflush_windows; nop; nop; nop	! 0x83 ta 3: flush the register windows
+	trap_window_cfi
 	ba .Lbad_trap; nop; nop; nop	! 0x84
 	ba .Lbad_trap; nop; nop; nop	! 0x85
 	ba .Lbad_trap; nop; nop; nop	! 0x86
@@ -309,6 +460,7 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0xfd
 	ba .Lbad_trap; nop; nop; nop	! 0xfe
 	ba .Lbad_trap; nop; nop; nop	! 0xff
+	.cfi_endproc
 
 ! The board's script (leon3.ld) defines these; a link without it (no
 ! -qrtems) still makes a well-formed executable, one not meant for the board.
@@ -331,34 +483,23 @@ trap_table:
 	 add	%o2, 4, %o2
 	ba	1b
 	 st	%g0, [%o2 - 4]
-2:	call	__uart_init		! leaves the locals alone
+2:
+.Luart_call:
+	call	.Lboard_init		! UART, traps and FPU on, the constructors
 	 sethi	%hi(0x1000), %l1	! PSR.EF, the FPU enable bit
-.ifdef SOFT_FLOAT
-! Soft-float programs never touch the FPU: it stays off.
-	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
-	nop; nop; nop
-	nop; nop; nop; nop	! as long as the hard-float code
-.else
-! Hard-float code needs the FPU on and %fsr in a known state (round to
-! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
-! back as 0; %fsr is then left alone.
-	wr	%l1, 0xfe0, %psr	! traps on, PIL 15, supervisor, FPU on
-	st	%g0, [%sp + 64]		! a zero word for %fsr
-	nop; nop
-	rd	%psr, %l2
-	andcc	%l2, %l1, %g0
-	bne,a	3f
-	 ld	[%sp + 64], %fsr
-3:
-.endif
+	nop; nop; nop; nop		! the size this code has always had
+	nop; nop; nop; nop
 	call	main
 	 nop
 .ifdef LIBC_EXIT
-	call	exit			! the C library's: atexit functions, stdio flushed
+	call	exit			! the C library's: atexit functions, destructors, stdio flushed
 	 nop
-.endif
 	call	_exit
 	 nop
+.else
+	call	.Lmain_returned		! the destructors, then _exit
+	 nop
+.endif
 
 ! Ends the program: with traps off, qemu's LEON3 takes "ta 0" as a request
 ! to shut down; real hardware enters error mode.  Either way nothing runs on,
@@ -432,35 +573,47 @@ _exit:
 	jmp	%l1			! retry the restore
 	 rett	%l2
 
-! Any other trap: print "unexpected trap 0xTT" and stop.  This runs in the
-! trap window with traps off, touching only its locals.
+! Any other trap: "unexpected trap 0xTT at pc 0xPPPPPPPP npc 0xNNNNNNNN",
+! then the program stops.  This runs in the trap window with traps off,
+! touching only %l3-%l7: %l1 and %l2, the trapped pc and npc, stay for a
+! debugger, which stops here with "break __unexpected_trap".  It keeps the
+! 28 words the handler has always had here, so that the code after it
+! keeps its addresses; the rest is in the trap table's slots 0x40-0x7f.
+	trap_window_cfi
+.Lformer_handler:
+__unexpected_trap:
 .Lbad_trap:
 	set	0x80000100, %l4		! UART data register
 	set	.Lbad_text, %l5
-1:	ldub	[%l5], %l6
-	cmp	%l6, 0
-	be	2f
-	 inc	%l5
-	ba	1b
-	 st	%l6, [%l4]
-2:	rd	%tbr, %l3
-	srl	%l3, 4, %l3
-	and	%l3, 0xff, %l3		! trap type
-	mov	2, %l7			! two hex digits, high one first
-3:	srl	%l3, 4, %l6
-	and	%l6, 15, %l6
-	cmp	%l6, 10
-	bl	4f
-	 add	%l6, '0', %l6
-	add	%l6, 'a' - '0' - 10, %l6
-4:	st	%l6, [%l4]
-	subcc	%l7, 1, %l7
-	bne	3b
-	 sll	%l3, 4, %l3
-	mov	'\n', %l6
-	st	%l6, [%l4]
-	ba	.Lexit
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
 	 nop
+	rd	%tbr, %l3
+	srl	%l3, 4, %l3		! the trap type in the low byte
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	2, %l5
+	ba	.Ltrap_rest
+	 nop
+	.cfi_endproc
+	.type	__unexpected_trap, #function
+	.size	__unexpected_trap, . - __unexpected_trap
+	.skip	112 - (. - .Lformer_handler)
+
+! The bounds of the constructor and destructor tables: empty sections that
+! the linker script (leon3.ld) puts before and after each table, so that
+! the program's symbols stay as they were.
+	.macro	table_bounds name
+	.section ".rt_bounds.\name\().start","a",@progbits
+.L\name\()_start:
+	.section ".rt_bounds.\name\().end","a",@progbits
+.L\name\()_end:
+	.endm
+	table_bounds preinit_array
+	table_bounds init_array
+	table_bounds fini_array
+	table_bounds ctors
+	table_bounds dtors
 
 	.section ".rodata","a",@progbits
 .Lbad_text:

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/pex_start.h"
 #include "zek/compile/ocra_plugin.h"
 
 namespace {
@@ -469,8 +470,23 @@ bool executable(const std::string &path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// Our assembler: beside the named driver, else the first program on PATH
-// whose name is the triplet pattern followed by "-as".
+// The bin/ folder of the installation this plug-in belongs to (it lies in
+// PREFIX/lib), or "" when that cannot be told.
+std::string own_bin_dir() {
+  Dl_info info;
+  if (dladdr(reinterpret_cast<void *>(&own_bin_dir), &info) == 0 || info.dli_fname == nullptr)
+    return "";
+  std::string lib = info.dli_fname;
+  size_t slash = lib.rfind('/');
+  if (slash == std::string::npos) return "";
+  lib.erase(slash);
+  slash = lib.rfind('/');
+  return slash == std::string::npos ? "" : lib.substr(0, slash) + "/bin";
+}
+
+// Our assembler: beside the named driver, else the first program whose name
+// is the triplet pattern followed by "-as" in the installation's own bin/,
+// then on PATH.
 std::string find_assembler(kessa_context *k) {
   if (!k->driver.empty()) {
     std::string dir = ".", base = k->driver;
@@ -491,7 +507,8 @@ std::string find_assembler(kessa_context *k) {
   if (regcomp(&re, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0) return {};
   std::string found;
   const char *path_env = getenv("PATH");
-  std::string path = path_env != nullptr ? path_env : "";
+  std::string own = own_bin_dir();
+  std::string path = (own.empty() ? "" : own + ":") + (path_env != nullptr ? path_env : "");
   size_t start = 0;
   while (found.empty() && start <= path.size()) {
     size_t end = path.find(':', start);
@@ -516,6 +533,20 @@ std::string find_assembler(kessa_context *k) {
   return found;
 }
 
+// A tool in a child process, its error output on ERR.
+struct tool_child {
+  char *const *argv;
+  int err;
+};
+
+// Runs in the vforked child: descriptors and exec only.
+void run_tool_child(void *data) {
+  const auto *c = static_cast<const tool_child *>(data);
+  dup2(c->err, 2);
+  execv(c->argv[0], c->argv);
+  _exit(127);
+}
+
 // Runs ARGV with its error output handed to the print callback.
 bool run(kessa_context *k, const std::vector<std::string> &argv) {
   std::string line;
@@ -523,19 +554,16 @@ bool run(kessa_context *k, const std::vector<std::string> &argv) {
   LOG(k, "kessa: running %s\n", line.c_str());
   int pipefd[2];
   if (pipe2(pipefd, O_CLOEXEC) != 0) return false;
-  pid_t pid = fork();
+  std::vector<char *> args;
+  for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
+  args.push_back(nullptr);
+  tool_child child{args.data(), pipefd[1]};
+  pid_t pid = pex_start_process(run_tool_child, &child);
   if (pid < 0) {
+    say(k, "kessa: %s\n", pex_start_failure(args[0], errno).c_str());
     close(pipefd[0]);
     close(pipefd[1]);
     return false;
-  }
-  if (pid == 0) {
-    dup2(pipefd[1], 2);
-    std::vector<char *> args;
-    for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
   }
   close(pipefd[1]);
   std::string output;

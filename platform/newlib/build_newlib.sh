@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Builds the C library (newlib, from Debian's newlib-source) for the given
-# multilib directories with our own driver, assembler and archiver, one
+# Builds the C library (newlib, from Debian's newlib-source) for each of the
+# driver's multilib directories (-print-multi-lib) with our own driver, assembler and archiver, one
 # build per directory in parallel, and lays it out in the tool directory:
-# headers in TOOLDIR/include; libc.a (and libg.a, libc_p.a), libm.a and
-# the board's system calls (librtemsbsp.a) in TOOLDIR/lib/DIR; the start
+# headers in TOOLDIR/include; libc.a (and libg.a, libc_p.a), libm.a, the
+# board's system calls (librtemsbsp.a) and the C++ support (libstdc++.a,
+# platform/leon3rt/cxxrt.cc) in TOOLDIR/lib/DIR; the start
 # file that calls exit after main as crt0.o.  A directory whose build is
 # done (its stamp) is not built again.
-#   build_newlib.sh TARBALL WORK TOOLDIR BINDIR RTDIR SYSCALLS DIR...
+#   build_newlib.sh TARBALL WORK TOOLDIR BINDIR RTDIR SYSCALLS CXXRT
 # Only the tarball's newlib/ folder and the generic helper scripts beside
 # it are unpacked.
 set -euo pipefail
-tarball=$1 work=$2 tooldir=$3 bindir=$4 rtdir=$5 syscalls=$6
-shift 6
+tarball=$1 work=$2 tooldir=$3 bindir=$4 rtdir=$5 syscalls=$6 cxxrt=$7
+shift 7
+# Our tools are built with the sanitizers in a test build.  Their leaks are
+# the test suite's business: the leak checker, which stops every thread of
+# each compile at its exit, only makes the C library step fail under load.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
+# The directories, as the driver lists them (the default one first).
+set -- $("$bindir/ocra" -print-multi-lib | cut -d';' -f1)
+[ $# -gt 0 ] || { echo "newlib: the driver lists no multilib directories" >&2; exit 1; }
 # The directories build side by side: the machine's cores shared among them.
 jobs=${NEWLIB_JOBS:-$(($(nproc) / $# > 2 ? $(nproc) / $# : 2))}
 src=$work/src
@@ -29,6 +38,12 @@ fi
 # clock and __getreent come from the library; the system calls from us).
 provided="-DCLOCK_PROVIDED -DMALLOC_PROVIDED -DEXIT_PROVIDED -DSIGNAL_PROVIDED -DGETREENT_PROVIDED -DHAVE_ASSERT_FUNC"
 
+build_failed() {  # directory, log: the log's first error, not the commands it echoes
+  echo "newlib ($1): build failed, see $2; the first error:" >&2
+  grep -v '^\S*ocra ' "$2" | grep -m1 -A2 -E 'error:|Error [0-9]|[Cc]annot |unavailable|Sanitizer|not found|No such file' >&2 ||
+    tail -5 "$2" >&2
+}
+
 flags_of() {  # the driver's options for a multilib directory
   "$bindir/ocra" -print-multi-lib | awk -F';' -v d="$1" '$1 == d { gsub(/@/, " -", $2); print $2 }'
 }
@@ -45,6 +60,10 @@ build_one() {
   "$bindir/ocra" $flags -g -O2 -Wall -Werror -c "$syscalls" -isystem "$inst/sparc-rtems4.11/include" \
     -o "$obj/syscalls.o"
   rm -f "$obj/librtemsbsp.a" && "$bindir/ar" rcs "$obj/librtemsbsp.a" "$obj/syscalls.o"
+  # The C++ support over this C library, which ocra++ links as libstdc++.a.
+  "$bindir/ocra++" $flags -g -O2 -Wall -Werror -fno-exceptions -fno-rtti -c "$cxxrt" \
+    -isystem "$inst/sparc-rtems4.11/include" -o "$obj/cxxrt.o"
+  rm -f "$obj/libstdc++.a" && "$bindir/ar" rcs "$obj/libstdc++.a" "$obj/cxxrt.o"
 }
 
 build_newlib() {
@@ -59,8 +78,8 @@ build_newlib() {
   for p in $provided; do find . -name Makefile -exec sed -i "s/ $p\b//" {} +; done
   # The manual's tools are programs for the build machine: not built.
   sed -i 's/^DOCDIR = doc$/DOCDIR =/' Makefile
-  make -j"$jobs" >make.log 2>&1 && make install >install.log 2>&1 ||
-    { echo "newlib ($dir): build failed, see $obj/make.log" >&2; grep -E '(error|Error)( [0-9]+)?:' make.log | grep -v '^\S*ocra ' | head -20 >&2; return 1; }
+  make -j"$jobs" >make.log 2>&1 || { build_failed "$dir" "$obj/make.log"; return 1; }
+  make install >install.log 2>&1 || { build_failed "$dir" "$obj/install.log"; return 1; }
   # The objects are in the installed archives: keep only the logs.
   find . \( -name '*.o' -o -name '*.a' \) -delete
   touch stamp
@@ -93,6 +112,7 @@ for dir in "$@"; do
   for a in libg.a libc_p.a; do ln -f "$lib/libc.a" "$lib/$a"; done
   cp "$built/libm.a" "$lib/libm.a"
   cp "$work/build/$name/librtemsbsp.a" "$lib/librtemsbsp.a"
+  cp "$work/build/$name/libstdc++.a" "$lib/libstdc++.a"
   case "$(flags_of "$dir")" in
     *-msoft-float*) cp "$rtdir/start-soft-libc.o" "$lib/crt0.o" ;;
     *) cp "$rtdir/start-libc.o" "$lib/crt0.o" ;;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Lays out the driver's tool directory: bin/ with the unprefixed as and ld,
+"""Lays out the driver's tool directory: bin/ with the unprefixed as, ld and
+trasp (the programs the driver's specs run),
 and lib/ with the target run time for each multilib directory.
 
   make_tree.py TOOLDIR BINDIR RTDIR LINKER_SCRIPT AR VERSION RTSRC
@@ -15,15 +16,16 @@ and linkcmds (the board's linker script).  The soft-float directories get
 the start-up code that leaves the FPU off and the conversions that return
 floating-point results in integer registers, and in libocra.a the
 floating-point arithmetic itself (RTSRC/softfp.c, compiled the same way, so
-that the V7 ones use no multiply instruction).
+that the V7 ones use no multiply instruction).  The directories are the
+driver's (-print-multi-lib).  For each, the stand-in compiler proper
+records the target's predefined macros under lib/ocra/MACHINE/VERSION/DIR,
+so that preprocessing asks no compiler for them.
 """
 import os
 import shutil
 import subprocess
 import sys
 
-MULTILIB_DIRS = [".", "soft", "v8", "leon3/user-mode", "leon3v7/user-mode", "soft/v8",
-                 "soft/leon3/user-mode", "soft/leon3v7/user-mode"]
 EMPTY = ["librtemsbsp.a", "librtemscpu.a", "libstdc++.a", "libm.a"]
 
 
@@ -64,16 +66,26 @@ def main():
             os.remove(link)
         os.symlink(os.path.join(bindir, "kessa"), link)
     os.makedirs(os.path.join(tooldir, "bin"), exist_ok=True)
-    for tool in ("as", "ld"):
+    for tool in ("as", "ld", "trasp"):
         link = os.path.join(tooldir, "bin", tool)
         if os.path.lexists(link):
             os.remove(link)
         os.symlink(os.path.join(bindir, tool), link)
     ocra = os.path.join(bindir, "ocra")
     options = multilib_options(ocra)
+    # The macro records, side by side: each asks clang many times.
+    compiler_dir = os.path.join(root, "lib", "ocra", machine, version)
+    recorders = []
+    for sub, flags in options.items():
+        os.makedirs(os.path.normpath(os.path.join(compiler_dir, sub)), exist_ok=True)
+        recorders.append(subprocess.Popen([os.path.join(bindir, "kessa"), "--record-target-macros",
+                                           "-imultilib", sub] + flags))
+    # The compilations below read them.
+    if [r.wait() for r in recorders].count(0) != len(recorders):
+        sys.exit("make_tree.py: recording the target's macros failed")
     def obj(name):
         return os.path.join(rtdir, name + ".o")
-    for sub in MULTILIB_DIRS:
+    for sub in options:
         soft = sub.split("/")[0] == "soft"
         lib = os.path.normpath(os.path.join(tooldir, "lib", sub))
         os.makedirs(lib, exist_ok=True)

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import check_hooks  # noqa: E402
 
 TREE = {
-    'zek/lang/type_seams.h': '// hooks\n',
+    'zek/lang/type_seams.h': '// hooks\nusing lookup_fn = int (*)(const char *);\n',
     'zek/lang/type_seams.cc': '// the hooks\n',
     'zek/remote/btrace_pending.h': '// until the record layer lands\n',
     'zek/arch/dump.cc': '// The remote client is not built: nothing maps.\n',
@@ -22,15 +22,18 @@ TREE = {
     'zek/tests/fake_seam.h': '// tests are not checked\n',
     # A comment ends at its line: the code after it is not read as comment.
     'zek/value/after.cc': '// plain\nconst char *s = "no reader yet";\n',
-    'zek/record/record.cc': '',
+    'zek/record/record.cc': 'void install_recorder(void (*stop)());\n',
     'zek/tests/t.cc': '',
 }
 
 
-class Seams(unittest.TestCase):
+class TreeCase(unittest.TestCase):
+    """A made-up tree in a temporary folder, its files given by TREE."""
+    TREE = {}
+
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
-        for path, text in TREE.items():
+        for path, text in self.TREE.items():
             self.write(path, text)
 
     def tearDown(self):
@@ -41,6 +44,10 @@ class Seams(unittest.TestCase):
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, 'w') as f:
             f.write(text)
+
+
+class Seams(TreeCase):
+    TREE = TREE
 
     def check(self, register):
         self.write('scripts/hooks.txt', register)
@@ -83,6 +90,62 @@ class Seams(unittest.TestCase):
         self.write('zek/symtab/reader.cc', '// Units still unread are expanded first.\n')
         found, _ = self.check('')
         self.assertNotIn('zek/symtab/reader.cc', '\n'.join(found))
+
+
+class Interfaces(TreeCase):
+    """The registry of installed interfaces: one row each, in a file that
+    declares it, installed one way from one module."""
+
+    TREE = {
+        'zek/value/answers.h': ('// What the values ask of the symbols.\n'
+                                'class symbol_answers {\n public:\n'
+                                '  virtual ~symbol_answers() = default;\n};\n'
+                                'struct frame_answers {\n  virtual int level();\n};\n'),
+        'zek/symtab/answers.cc': 'install_hooks<symbol_answers>(mine);\n',
+        'zek/arch/frames.cc': 'install_hooks<frame_answers>(mine);\n',
+        'zek/arch/plain.h': 'int plain();\n',
+    }
+
+    ROWS = ('zek/value/answers.h | symbol_answers: the symbols | hook | t\n'
+            'zek/value/answers.h | frame_answers: the frames | quiet: no frames without a target | t\n')
+
+    def check(self, register):
+        self.write('scripts/hooks.txt', register)
+        return check_hooks.problems(self.dir.name)[0]
+
+    def test_registered_interfaces_pass(self):
+        self.assertEqual(self.check(self.ROWS), [])
+
+    def test_each_fault_is_reported(self):
+        self.write('zek/value/more.cc', 'void f() { installed_interface<frame_answers>() = &x; }\n')
+        self.write('zek/top/again.cc', 'install_hooks<symbol_answers>(other);\n')
+        found = self.check(
+            'zek/value/answers.h | symbol_answers: the symbols | hook | t\n'
+            'zek/arch/plain.h | frame_answers: the frames | hook | t\n'
+            'zek/arch/plain.h | the architecture | hook | t\n'
+            'zek/value/answers.h | symbol_answers: the symbols again | silent | t\n')
+        text = '\n'.join(found)
+        self.assertIn('zek/value/more.cc: puts in answers to frame_answers by assignment', text)
+        self.assertIn('symbol_answers: installed from 2 files', text)
+        self.assertIn('hooks.txt:2: zek/arch/plain.h does not declare frame_answers', text)
+        self.assertIn('hooks.txt:3: zek/arch/plain.h declares no interface', text)
+        self.assertIn('symbol_answers has 2 rows', text)
+        self.assertIn('hooks.txt:4: KIND is', text)
+        self.assertEqual(len(found), 6)
+        for path in ('zek/value/more.cc', 'zek/top/again.cc'):
+            os.remove(os.path.join(self.dir.name, path))
+        found = self.check('zek/value/answers.h | symbol_answers: the symbols | hook | t\n')
+        self.assertEqual(found, ['scripts/hooks.txt: frame_answers has 0 rows: an interface has one'])
+
+    def test_the_registry_names_each_interface_and_whether_it_may_stay_quiet(self):
+        self.write('scripts/hooks.txt', self.ROWS)
+        text = check_hooks.registry(check_hooks.rows(self.dir.name))
+        self.assertIn('#include "zek/value/answers.h"\n', text)
+        self.assertIn('  X(symbol_answers, false) \\\n  X(frame_answers, true) \\\n', text)
+        out = os.path.join(self.dir.name, 'registry.inc')
+        self.assertEqual(check_hooks.main(['check_hooks.py', '--registry', out, self.dir.name]), 0)
+        with open(out) as f:
+            self.assertEqual(f.read(), text)
 
 
 if __name__ == '__main__':

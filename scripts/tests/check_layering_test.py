@@ -25,6 +25,10 @@ TREE = {
                       '#include "libmoru/strutil.h"\n#include "kitra/common/x.h"\n'),
     # Rule 3: a library including a program's header.
     'opcodes/bad.cc': '#include "kitra/vexil.h"\n',
+    # Rule 3: a program including another program's header, and a library
+    # two programs share.
+    'sampo/bad.cc': '#include "kitra/common/x.h"\n#include "libtools/tool_base.h"\n',
+    'libtools/tool_base.h': '',
     # Headers the includes name.
     'vof/vof.h': '', 'vof/section.h': '', 'vof/support/bytes.h': '', 'vof/core/libvof.h': '',
     'vof/elf/elf_vof.h': '', 'vof/sparc/elf_sparc.h': '', 'opcodes/sparc_dis.h': '',
@@ -58,12 +62,13 @@ class LayeringRules(unittest.TestCase):
             ('vof/support/bad_relative.cc', 1, 'vof/sparc/elf_sparc.h'),
             ('kitra/bad.cc', 2, 'vof/core/libvof.h'),
             ('opcodes/bad.cc', 1, 'kitra/vexil.h'),
+            ('sampo/bad.cc', 1, 'kitra/common/x.h'),
         })
 
     def test_exit_status(self):
         self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 1)
         for path in ('vof/core/bad.cc', 'vof/support/bad_relative.cc', 'kitra/bad.cc',
-                     'opcodes/bad.cc'):
+                     'opcodes/bad.cc', 'sampo/bad.cc'):
             os.remove(os.path.join(self.dir.name, path))
         self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 0)
 

@@ -1,6 +1,6 @@
 	.text
 	.file	"arith64.c"
-	.file	1 "/work/main/tests/e2e/arith64.c"
+	.file	1 "arith64.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -866,7 +866,7 @@ count:
 .Linfo_string1:
 	.asciz	"arith64.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"big"
 .Linfo_string4:

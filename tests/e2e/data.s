@@ -1,6 +1,6 @@
 	.text
 	.file	"data.c"
-	.file	1 "/work/main/tests/e2e/data.c"
+	.file	1 "data.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -548,7 +548,7 @@ zeroes:
 .Linfo_string1:
 	.asciz	"data.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"table"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"dispatch.c"
-	.file	1 "/work/main/tests/e2e/dispatch.c"
+	.file	1 "dispatch.c"
 	.p2align	2
 	.type	twice,@function
 twice:
@@ -771,7 +771,7 @@ selector:
 .Linfo_string1:
 	.asciz	"dispatch.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"operations"
 .Linfo_string4:

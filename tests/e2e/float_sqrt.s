@@ -1,6 +1,6 @@
 	.text
 	.file	"float_sqrt.c"
-	.file	1 "./float_sqrt.c"
+	.file	1 "float_sqrt.c"
 	.section	.rodata.cst8,"aM",@progbits,8
 	.p2align	3
 .LCPI0_0:

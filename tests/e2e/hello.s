@@ -5,7 +5,7 @@
 	.type	main,@function
 main:
 .Lfunc_begin0:
-	.file	1 "/work/main/tests/e2e/hello.c"
+	.file	1 "hello.c"
 	.loc	1 4 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -126,7 +126,7 @@ main:
 .Linfo_string1:
 	.asciz	"hello.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"main"
 .Linfo_string4:

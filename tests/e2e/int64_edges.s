@@ -1,6 +1,6 @@
 	.text
 	.file	"int64_edges.c"
-	.file	1 "/work/main/tests/e2e/int64_edges.c"
+	.file	1 "int64_edges.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -1519,7 +1519,7 @@ shift_cases:
 .Linfo_string1:
 	.asciz	"int64_edges.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"udiv_cases"
 .Linfo_string4:

@@ -5,7 +5,7 @@
 	.type	lib_add,@function
 lib_add:
 .Lfunc_begin0:
-	.file	1 "/work/main/tests/e2e/lib_add.c"
+	.file	1 "lib_add.c"
 	.loc	1 2 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -153,7 +153,7 @@ lib_add:
 .Linfo_string1:
 	.asciz	"lib_add.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"lib_add"
 .Linfo_string4:

@@ -5,7 +5,7 @@
 	.type	lib_name,@function
 lib_name:
 .Lfunc_begin0:
-	.file	1 "/work/main/tests/e2e/lib_name.c"
+	.file	1 "lib_name.c"
 	.loc	1 2 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -140,7 +140,7 @@ lib_name:
 .Linfo_string1:
 	.asciz	"lib_name.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"lib_name"
 .Linfo_string4:

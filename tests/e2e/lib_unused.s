@@ -5,7 +5,7 @@
 	.type	lib_unused,@function
 lib_unused:
 .Lfunc_begin0:
-	.file	1 "/work/main/tests/e2e/lib_unused.c"
+	.file	1 "lib_unused.c"
 	.loc	1 4 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -118,7 +118,7 @@ lib_unused:
 .Linfo_string1:
 	.asciz	"lib_unused.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"lib_unused"
 .Linfo_string4:

@@ -5,7 +5,7 @@
 	.type	main,@function
 main:
 .Lfunc_begin0:
-	.file	1 "/work/main/tests/e2e/recurse.c"
+	.file	1 "recurse.c"
 	.loc	1 24 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -435,7 +435,7 @@ print_number:
 .Linfo_string1:
 	.asciz	"recurse.c"
 .Linfo_string2:
-	.asciz	"/work/main/tests/e2e"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"main"
 .Linfo_string4:

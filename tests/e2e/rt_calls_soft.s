@@ -1,6 +1,6 @@
 	.text
 	.file	"rt_calls.c"
-	.file	1 "./rt_calls.c"
+	.file	1 "rt_calls.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function

@@ -1,7 +1,8 @@
 // Fuzz entry point for fixing and printing Ada objects over target memory
 // the input fills: a fat pointer with whatever bounds the memory holds, a
 // variant record with whatever discriminant, a tagged record with whatever
-// tag, and packed bit fields at any offset and size.  The first byte picks
+// tag, packed bit fields at any offset and size, and a record whose
+// aligner component, of any size, holds an access.  The first byte picks
 // the object, the next two its parameters, the rest is memory at 0x1000.
 // Errors of the user's kind are expected; an internal error, a crash, a
 // huge allocation or a sanitizer report is a finding.
@@ -34,7 +35,8 @@ constexpr uint64_t base_address = 0x1000;
 struct fixture {
   zekarch *arch = current_architecture();
   type *integer = arch_type_integer(arch, 32, 0, "integer");
-  type *fat = nullptr, *variant = nullptr, *tagged = nullptr;
+  type *fat = nullptr, *variant = nullptr, *tagged = nullptr, *aligner = nullptr,
+       *aligned_record = nullptr;
 
   fixture() {
     _initialize_ada_exp();
@@ -66,6 +68,11 @@ struct fixture {
     tagged = arch_composite_type(arch, "pck__parent", TYPE_CODE_STRUCT);
     append_composite_type_field(tagged, "_tag", pointer_type_of(table));
     append_composite_type_field(tagged, "x", integer);
+
+    aligner = arch_composite_type(arch, "pck__ap___PAD", TYPE_CODE_STRUCT);
+    append_composite_type_field(aligner, "F", pointer_type_of(integer));
+    aligned_record = arch_composite_type(arch, "pck__aprec", TYPE_CODE_STRUCT);
+    append_composite_type_field(aligned_record, "f", aligner);
   }
 };
 
@@ -89,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   unsigned a = data[1], b = data[2];
   try {
     scoped_value_mark mark;
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
       case 0: {
         value *v = value_lazy_at(f->fat, base_address);
         print(v);
@@ -102,12 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       case 2:
         print(ada_fixed_value_of(value_lazy_at(f->tagged, base_address + a % 16)));
         break;
-      default: {
+      case 3: {
         std::vector<uint8_t> bytes(data + 3, data + size);
         print(ada_packed_component_value(nullptr, bytes.data(), bytes.size(), a % 8, b % 8,
                                          static_cast<int>(b), f->integer));
         break;
       }
+      default:
+        // Damaged debug information may make the aligner smaller than the
+        // access it holds.
+        TYPE_LENGTH(f->aligner) = TYPE_LENGTH(f->aligned_record) = a % 8;
+        print(value_lazy_at(f->aligned_record, base_address));
+        break;
     }
   } catch (const zek_exception_error &) {
   }

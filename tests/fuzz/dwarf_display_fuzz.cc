@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   host.bytes[dwarf_line] = host.bytes[id];
   for (unsigned form = 0; form < 2; ++form) {
     enable_all_dwarf_displays();
-    dwarf_show_debug_lines = form ? 3 : 1;
-    dwarf_show_frames_interpreted = static_cast<int>(form);
-    eh_address_size = form ? 8 : 4;
+    dwarf_options.show_debug_lines = form ? 3 : 1;
+    dwarf_options.show_frames_interpreted = static_cast<int>(form);
+    dwarf_options.eh_address_size = form ? 8 : 4;
     if (host.load_named_debug_section(id, nullptr, nullptr))
       dwarf_display_table[id].display(&dwarf_section(id), nullptr);
     free_dwarf_display_data();

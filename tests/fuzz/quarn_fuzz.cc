@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "kitra/dwarf/dwarf_display.h"
 #include "quarn/quarn.h"
 #include "tests/fuzz/fuzz_target.h"

@@ -12,7 +12,7 @@ import os
 TAG = dict(compile_unit=0x11, base_type=0x24, variable=0x34, array_type=0x01,
            subrange_type=0x21, enumeration_type=0x04, enumerator=0x28,
            structure_type=0x13, union_type=0x17, member=0x0d, subprogram=0x2e, pointer_type=0x0f,
-           formal_parameter=0x05, typedef=0x16)
+           formal_parameter=0x05, typedef=0x16, reference_type=0x10)
 AT = dict(name=(0x03, 0x08), language=(0x13, 0x05), producer=(0x25, 0x08),
           byte_size=(0x0b, 0x0b), encoding=(0x3e, 0x0b), type=(0x49, 0x13),
           location=(0x02, 0x18), external=(0x3f, 0x19), lower_bound=(0x22, 0x0d),
@@ -272,8 +272,9 @@ def access_types():
 
 def damaged_values():
     """Damaged debug information, after everything else so that nothing
-    else moves: bits of a record of no bytes beside a good component, and
-    an access, named through a typedef, past its record's end."""
+    else moves: bits of a record of no bytes beside a good component, an
+    access, named through a typedef, past its record's end, and typedefs
+    of a base type with no name and of a range over a reference."""
     return [
         Die('nothing', 'structure_type', [('name', 'pck__nothing_t'), ('byte_size', 0)]),
         Die('packed_bad', 'structure_type', [('name', 'pck__packed_bad'), ('byte_size', 4)],
@@ -290,6 +291,14 @@ def damaged_values():
                                      ('data_member_location', 4)])]),
         var('v_packed_bad', 'packed_bad', 'pck__packed_bad'),
         var('v_far_access', 'far_access', 'pck__far'),
+        # A typedef of a base type with no name, and one of a range over a
+        # reference.
+        Die('nameless', 'base_type', [('byte_size', 1), ('encoding', 8)]),
+        Die('nameless_t', 'typedef', [('name', 'pck__nameless'), ('type', 'nameless')]),
+        Die('int_ref', 'reference_type', [('byte_size', 4), ('type', 'integer')]),
+        Die('ref_range', 'subrange_type', [('type', 'int_ref'), ('lower_bound', 1),
+                                           ('upper_bound', 3)]),
+        Die('ref_range_t', 'typedef', [('name', 'pck__ref_range'), ('type', 'ref_range')]),
     ]
 
 

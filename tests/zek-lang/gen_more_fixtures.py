@@ -156,6 +156,12 @@ def m2():
         set_of('intpart', 'int', 8),
         struct('intlongset', None, 16, [member('', 'intpart', 0), member('', 'intpart', 8)]),
         variable('intls', 'intlongset', 'ls'),
+        # Damaged: a set type over a range whose base is a typedef of
+        # nothing.
+        die('typedef', [name('NOTHING')], key='nothing'),
+        die('subrange_type', [typ('nothing'), ('lower_bound', 'sdata', 0),
+                              ('upper_bound', 'sdata', 31)], key='rnothing'),
+        set_of('nset', 'rnothing', 4), die('typedef', [name('NSET'), typ('nset')]),
     ]))
     data = [
         ('a', ['.word %d' % (i * 10) for i in range(10)]),

@@ -330,6 +330,21 @@ vastnums:
 	.byte	5
 	.byte	3
 	.word	ls
+.Ldie_nothing:
+	.uleb128	13
+	.asciz	"NOTHING"
+.Ldie_rnothing:
+	.uleb128	6
+	.word	.Ldie_nothing-.Lcu_begin
+	.sleb128	0
+	.sleb128	31
+.Ldie_nset:
+	.uleb128	7
+	.word	.Ldie_rnothing-.Lcu_begin
+	.byte	4
+	.uleb128	14
+	.asciz	"NSET"
+	.word	.Ldie_nset-.Lcu_begin
 	.byte	0
 .Lcu_end:
 	.section	.debug_abbrev
@@ -452,6 +467,22 @@ vastnums:
 	.uleb128	6
 	.uleb128	63
 	.uleb128	25
+	.byte	0
+	.byte	0
+	.uleb128	13
+	.uleb128	22
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.byte	0
+	.byte	0
+	.uleb128	14
+	.uleb128	22
+	.byte	0
+	.uleb128	3
+	.uleb128	8
+	.uleb128	73
+	.uleb128	19
 	.byte	0
 	.byte	0
 	.byte	0

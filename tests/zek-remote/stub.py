@@ -10,6 +10,9 @@ writes to PORTFILE.  It plays the case file line by line:
   notify TEXT      send TEXT as a notification (%...#cc)
   raw BYTES        send BYTES unframed; Python escapes (\\x03), and {N*c}
                    for c repeated N times
+  hold REGEX       read the client's next packet like expect, without
+                   acknowledging it: a stub that stalls, so that the client
+                   sends it again (hold it twice to take the copy as well)
   expect-ack       the next byte from the client must be "+"
   expect-nak       the next byte from the client must be "-"
   ack on|off       whether the stub acknowledges and waits for acknowledgements
@@ -113,6 +116,8 @@ class Stub:
         self.autos = []
         self.handlers = []
         self.count = 0
+        # A packet matching this is not acknowledged (the hold directive).
+        self.hold = None
 
     def note(self, direction, data):
         self.log.write("%s %r\n" % (direction, data))
@@ -154,7 +159,8 @@ class Stub:
             data += b
         cs = self.byte() + self.byte()
         self.note("<-", b"$" + bytes(data) + b"#" + cs)
-        if self.ack:
+        held = self.hold is not None and re.fullmatch(self.hold, data.decode("latin-1"), re.S)
+        if self.ack and not held:
             self.send(b"+")
         return bytes(data)
 
@@ -221,6 +227,12 @@ class Stub:
             word, _, rest = line.partition(" ")
             if word == "expect":
                 self.expect(rest)
+            elif word == "hold":
+                self.hold = rest
+                try:
+                    self.expect(rest)
+                finally:
+                    self.hold = None
             elif word == "reply":
                 self.reply(rest.encode("latin-1"))
             elif word == "notify":

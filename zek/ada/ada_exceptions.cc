@@ -16,6 +16,7 @@
 #include "zek/ada/ada_tags.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -631,7 +632,10 @@ bool ada_is_catchpoint(const breakpoint *b) {
 
 void _initialize_ada_exceptions() {
   ensure_breakpoint_kind_tables();
-  set_breakpoint_listed_as_code_hook(ada_is_catchpoint);
+  static class : public breakpoint_listing_interface {
+    bool listed_as_code(const breakpoint *b) override { return ada_is_catchpoint(b); }
+  } listing;
+  install_hooks<breakpoint_listing_interface>(listing);
   for (int k = 0; k < 4; k++) {
     breakpoint_ops *ops = &catchpoint_ops(k);
     *ops = breakpoint_kinds().bkpt_breakpoint_ops;

@@ -21,6 +21,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/types/dyntype.h"
+#include "zek/types/type_print.h"
 #include "zek/types/types.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -412,6 +413,9 @@ void print_function(type *t, const char *name, ui_file *stream) {
 
 void ada_print_type_description(type *t, const char *varstring, ui_file *stream, int show,
                                 int level, const type_print_options *flags) {
+  // The descriptions of typedefs (info types) come with no options; the
+  // C printer they may reach needs some.
+  if (flags == nullptr) flags = &type_print_raw_options;
   const char *name = varstring ? varstring : "";
   if (!t) {
     if (*name) printf_paged(stream, "%.*s: ", prefix_length(name), name);

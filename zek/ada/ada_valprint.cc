@@ -321,9 +321,11 @@ void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
     return;
   }
   t = ada_resolved_type(t);
-  // A range prints as its base; a chain of them that does not end (from
-  // broken debug information) as a plain number.
-  for (int guard = 0; t && TYPE_CODE(t) == TYPE_CODE_RANGE; guard++)
+  // A range prints as its base, and a range over a reference (broken
+  // debug information) as the referenced type; a chain of them that does
+  // not end as a plain number.
+  for (int guard = 0; t && (TYPE_CODE(t) == TYPE_CODE_RANGE || TYPE_CODE(t) == TYPE_CODE_REF);
+       guard++)
     t = TYPE_TARGET_TYPE(t) && guard < 64 ? ada_resolved_type(TYPE_TARGET_TYPE(t)) : nullptr;
   if (!t) {
     printf_paged(stream, "%" PRId64, v);
@@ -599,12 +601,15 @@ void ada_print_value_contents(type *t, int embedded_offset, uint64_t address, ui
     // The object inside its aligners, laid out for its own contents.
     if (ada_is_aligner(real)) {
       size_t shift = ada_aligner_offset(real);
-      if (!value_contents_hold(val, embedded_offset + static_cast<LONGEST>(shift), 0))
+      t = ada_aligned_type_of(real);
+      real = resolved(t);
+      // Damaged debug information may give the aligner fewer bytes than
+      // the object it holds.
+      if (!value_contents_hold(val, embedded_offset + static_cast<LONGEST>(shift),
+                               TYPE_LENGTH(real)))
         raise_error("value is not available");
       embedded_offset += static_cast<int>(shift);
       address += address ? shift : 0;
-      t = ada_aligned_type_of(real);
-      real = resolved(t);
     }
     size_t have = TYPE_LENGTH(resolved(value_type(val)));
     if (static_cast<size_t>(embedded_offset) <= have) {

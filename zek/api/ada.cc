@@ -20,4 +20,4 @@ void ada_interface::print_task_info(ui_out *, const char *, inferior *) {
 
 ada_interface &ada_api() { return *installed_interface<ada_interface>(); }
 
-void install_ada_api(ada_interface *impl) { installed_interface<ada_interface>() = impl; }
+void install_ada_api(ada_interface *impl) { install_hooks<ada_interface>(*impl); }

@@ -11,6 +11,7 @@
 #include "zek/cli/cli_script.h"
 #include "zek/lang/language.h"
 #include "zek/support/cli_out.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
@@ -241,12 +242,24 @@ breakpoint *stop_chain_first_breakpoint(const bpstat *chain) {
 
 void install_breakpoint_script_hooks(int (*stop_verdict)(breakpoint *b),
                                      const char *(*stop_method_title)(breakpoint *b)) {
-  set_breakpoint_ext_stop_hook(stop_verdict);
-  set_breakpoint_ext_stop_method_hook(stop_method_title);
+  static struct : breakpoint_script_interface {
+    int (*verdict)(breakpoint *b);
+    const char *(*title)(breakpoint *b);
+    bool stops(breakpoint *b) override { return verdict(b) != 0; }
+    const char *stop_method_title(breakpoint *b) override { return title(b); }
+  } scripts;
+  scripts.verdict = stop_verdict;
+  scripts.title = stop_method_title;
+  install_hooks<breakpoint_script_interface>(scripts);
 }
 
 void install_breakpoint_release_hook(void (*release)(breakpoint *b)) {
-  set_breakpoint_ext_release_hook(release);
+  static struct : breakpoint_release_interface {
+    void (*release_objects)(breakpoint *b);
+    void release(breakpoint *b) override { release_objects(b); }
+  } releaser;
+  releaser.release_objects = release;
+  install_hooks<breakpoint_release_interface>(releaser);
 }
 
 std::vector<symtab_and_line> decode_location_text(const char **text,

@@ -13,6 +13,4 @@ void console_interface::quit(int *, int) { raise_not_supported("Quitting"); }
 
 console_interface &console_api() { return *installed_interface<console_interface>(); }
 
-void install_console_api(console_interface *impl) {
-  installed_interface<console_interface>() = impl;
-}
+void install_console_api(console_interface *impl) { install_hooks<console_interface>(*impl); }

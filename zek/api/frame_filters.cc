@@ -61,6 +61,12 @@ frame_filter_interface &frame_filter_api() {
 }
 
 void install_frame_filter_api(frame_filter_interface *impl) {
-  installed_interface<frame_filter_interface>() = impl;
-  set_frame_filter_runner(run_installed);
+  install_hooks<frame_filter_interface>(*impl);
+  static class : public frame_filter_runner {
+    ext_lang_bt_status run(frame_info *frame, int flags, int args_type, ui_out *out, int frame_low,
+                           int frame_high) override {
+      return run_installed(frame, flags, args_type, out, frame_low, frame_high);
+    }
+  } runner;
+  install_hooks<frame_filter_runner>(runner);
 }

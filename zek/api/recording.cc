@@ -20,9 +20,7 @@ const char *recording_interface::gap_reason(thread_info *, int) { return "unknow
 
 recording_interface &recording_api() { return *installed_interface<recording_interface>(); }
 
-void install_recording_api(recording_interface *impl) {
-  installed_interface<recording_interface>() = impl;
-}
+void install_recording_api(recording_interface *impl) { install_hooks<recording_interface>(*impl); }
 
 bool recording_on_stack() { return target_at_stratum(record_stratum) != nullptr; }
 

@@ -3,6 +3,7 @@
 
 #include "zek/breakpoint/line_location.h"
 #include "zek/commands/cli_listing.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 
 namespace {
@@ -34,12 +35,24 @@ void install_disassembly_window(const disassembly_window &window) {
 }
 
 namespace {
-void windows_show_source(symtab *, int, int, int) {}
+class windows_source final : public frame_source_interface {
+ public:
+  bool shown_elsewhere() override { return windows_on; }
+  bool windows_on = false;
+};
+
+windows_source &frame_source() {
+  static windows_source answers;
+  return answers;
+}
+
+const bool frame_source_installed = [] {
+  install_hooks<frame_source_interface>(frame_source());
+  return true;
+}();
 }  // namespace
 
-void set_frame_source_shown_by_windows(bool windows) {
-  deprecated_print_frame_info_listing_hook() = windows ? windows_show_source : nullptr;
-}
+void set_frame_source_shown_by_windows(bool windows) { frame_source().windows_on = windows; }
 
 std::vector<symtab_and_line> location_lines(const char *text) {
   return decode_line_with_current_source(text, DECODE_LINE_FUNFIRSTLINE);

@@ -36,6 +36,4 @@ traceframe_contents *tracing_interface::frame_contents() { raise_not_supported(n
 
 tracing_interface &tracing_api() { return *installed_interface<tracing_interface>(); }
 
-void install_tracing_api(tracing_interface *impl) {
-  installed_interface<tracing_interface>() = impl;
-}
+void install_tracing_api(tracing_interface *impl) { install_hooks<tracing_interface>(*impl); }

@@ -44,7 +44,7 @@ class lent_type_printers final : public type_printer_interface {
 }  // namespace
 
 void install_type_printer_source(type_printer_source *source) {
-  installed_interface<type_printer_source>() = source;
+  install_hooks<type_printer_source>(*source);
   static lent_type_printers lent;
   install_hooks<type_printer_interface>(lent);
 }

@@ -12,7 +12,5 @@ bool disasm_symbols::function_and_offset(zekarch *, CORE_ADDR, bool, std::string
   raise_not_supported(no_symbolic_addresses);
 }
 
-void install_disasm_symbols(disasm_symbols &answers) {
-  installed_interface<disasm_symbols>() = &answers;
-}
+void install_disasm_symbols(disasm_symbols &answers) { install_hooks<disasm_symbols>(answers); }
 disasm_symbols &disasm_symbol_answers() { return *installed_interface<disasm_symbols>(); }

@@ -554,12 +554,22 @@ frame_id get_frame_id(frame_info *fi) {
   return fi->this_id.value;
 }
 
-frame_info *get_current_frame() {
+namespace {
+
+// What any frame of the current thread needs: a target with registers, stack
+// and memory, and a thread whose registers can be read.
+void require_frame_access() {
   if (!target_supplies_registers()) raise_error("No registers.");
   if (!target_supplies_stack()) raise_error("No stack.");
   if (!target_supplies_memory()) raise_error("No memory.");
   // A trace frame's registers come from the frame, whatever the thread does.
   if (current_traceframe_number() < 0) validate_registers_access();
+}
+
+}  // namespace
+
+frame_info *get_current_frame() {
+  require_frame_access();
   frame_module_state &s = state();
   if (s.sentinel_frame == nullptr)
     s.sentinel_frame = create_sentinel_frame(current_program_space(), current_thread_regcache());
@@ -622,6 +632,8 @@ selected_frame_restorer::~selected_frame_restorer() {
 }
 
 frame_info *create_new_frame(CORE_ADDR stack_addr, CORE_ADDR pc) {
+  // The free-standing frame still reads through the current thread's registers.
+  require_frame_access();
   if (frame_debug)
     trace(printf_to_string("{ create_new_frame (addr=%s, pc=%s) ", prefixed_hex_string(stack_addr),
                            prefixed_hex_string(pc)));

@@ -15,7 +15,7 @@ void register_display::print_float_info(zekarch *, ui_file *, frame_info *, cons
 }
 
 void install_register_display(register_display &display) {
-  installed_interface<register_display>() = &display;
+  install_hooks<register_display>(display);
 }
 register_display &register_displays() { return *installed_interface<register_display>(); }
 

@@ -14,6 +14,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/sparc_float_abi.h"
 #include "zek/arch/sparc_frame.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
@@ -429,7 +430,14 @@ CORE_ADDR sparc32_push_call(zekarch *arch, value *, regcache *regs, CORE_ADDR bp
 
 namespace {
 
-bool in_float_registers(const type *t) {
+// Soft-float code returns floats and doubles as their bits in %o0 and %o1,
+// where integers of the same sizes go.
+bool soft_float_result(const type *t, sparc_float_abi abi) {
+  return abi == sparc_float_abi::soft && sparc_floating_p(t) && TYPE_LENGTH(t) <= 8;
+}
+
+bool in_float_registers(const type *t, sparc_float_abi abi) {
+  if (soft_float_result(t, abi)) return false;
   return (sparc_floating_p(t) && TYPE_LENGTH(t) <= 8) || sparc_complex_floating_p(t) ||
          TYPE_CODE(t) == TYPE_CODE_ARRAY;
 }
@@ -446,15 +454,17 @@ void transfer_float_result(const type *t, regcache *regs, zek_byte *readbuf,
   }
 }
 
-void sparc32_extract_return_value(const type *t, regcache *regs, zek_byte *buf) {
+void sparc32_extract_return_value(const type *t, regcache *regs, zek_byte *buf,
+                                  sparc_float_abi abi) {
   int len = static_cast<int>(TYPE_LENGTH(t));
-  if (in_float_registers(t)) {
+  if (in_float_registers(t, abi)) {
     std::vector<zek_byte> all(32);
     transfer_float_result(t, regs, all.data(), nullptr);
     std::memcpy(buf, all.data(), static_cast<size_t>(len));
     return;
   }
-  zek_assert_as(sparc_integral_or_pointer_p(t), "sparc_integral_or_pointer_p (type)");
+  zek_assert_as(sparc_integral_or_pointer_p(t) || soft_float_result(t, abi),
+                "sparc_integral_or_pointer_p (type)");
   zek_byte words[8];
   regs->cooked_read(SPARC_O0_REGNUM, words);
   if (len > 4) {
@@ -466,15 +476,17 @@ void sparc32_extract_return_value(const type *t, regcache *regs, zek_byte *buf) 
   }
 }
 
-void sparc32_store_return_value(const type *t, regcache *regs, const zek_byte *buf) {
+void sparc32_store_return_value(const type *t, regcache *regs, const zek_byte *buf,
+                                sparc_float_abi abi) {
   int len = static_cast<int>(TYPE_LENGTH(t));
-  if (in_float_registers(t)) {
+  if (in_float_registers(t, abi)) {
     std::vector<zek_byte> all(32);
     std::memcpy(all.data(), buf, static_cast<size_t>(len));
     transfer_float_result(t, regs, nullptr, all.data());
     return;
   }
-  zek_assert_as(sparc_integral_or_pointer_p(t), "sparc_integral_or_pointer_p (type)");
+  zek_assert_as(sparc_integral_or_pointer_p(t) || soft_float_result(t, abi),
+                "sparc_integral_or_pointer_p (type)");
   if (len > 4) {
     zek_assert_as(len == 8, "len == 8");
     regs->cooked_write(SPARC_O0_REGNUM, buf);
@@ -504,8 +516,9 @@ return_value_kind sparc32_return_value(zekarch *arch, value *, type *valtype, re
     }
     return RETURN_VALUE_ABI_PRESERVES_ADDRESS;
   }
-  if (readbuf != nullptr) sparc32_extract_return_value(t, regs, readbuf);
-  if (writebuf != nullptr) sparc32_store_return_value(t, regs, writebuf);
+  sparc_float_abi abi = sparc_current_float_abi();
+  if (readbuf != nullptr) sparc32_extract_return_value(t, regs, readbuf, abi);
+  if (writebuf != nullptr) sparc32_store_return_value(t, regs, writebuf, abi);
   return RETURN_VALUE_REGISTER_CONVENTION;
 }
 
@@ -767,5 +780,6 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
 
 void _initialize_sparc_tdep() {
   register_zekarch_init_no_dump(vof_arch_sparc, sparc32_zekarch_init);
+  sparc_add_float_abi_commands();
   sparc_attach_prologue_memo_observers();
 }

@@ -152,7 +152,5 @@ char *symbol_lookup::expand_next_macro_token(const char **, macro_lookup_scope *
   raise_not_supported("Macro expansion");
 }
 
-void install_symbol_lookup(symbol_lookup &answers) {
-  installed_interface<symbol_lookup>() = &answers;
-}
+void install_symbol_lookup(symbol_lookup &answers) { install_hooks<symbol_lookup>(answers); }
 symbol_lookup &symbol_lookups() { return *installed_interface<symbol_lookup>(); }

@@ -3,6 +3,7 @@
 // counts, silence), the action execution control takes, the stop reason
 // printed, and the command lists run after the stop was reported.
 #include "zek/arch/arch.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/session_reset.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -46,7 +47,8 @@ bpstat::bpstat(const bpstat &other)
       print_how(other.print_how) {
   incref_bp_location(bp_location_at);
   if (other.old_value.get() != nullptr)
-    old_value = value_counted_ref(value_duplicate(other.old_value.get()));
+    // The copy outlives any value mark: it leaves the chain with its reference.
+    old_value = value_detach_from_chain(value_duplicate(other.old_value.get()));
 }
 
 bpstat::~bpstat() {
@@ -54,11 +56,6 @@ bpstat::~bpstat() {
 }
 
 namespace {
-
-breakpoint_ext_stop_fn &ext_stop_hook() {
-  static breakpoint_ext_stop_fn hook = nullptr;
-  return hook;
-}
 
 // A callback run while the chain is built may delete a breakpoint of it.
 bool deleted_meanwhile(const breakpoint *b) { return b->type == bp_none || b->deleting; }
@@ -112,8 +109,7 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
     }
   }
 
-  if (breakpoint_ext_stop_fn ext_stop = ext_stop_hook();
-      ext_stop && (!ext_stop(b) || deleted_meanwhile(b))) {
+  if (!installed_interface<breakpoint_script_interface>()->stops(b) || deleted_meanwhile(b)) {
     bs->stop = false;
     return;
   }
@@ -353,30 +349,30 @@ bpstat_action bpstat_what(bpstat *bs_head) {
 namespace {
 // The symbol tables resolve indirect functions, and the stop hooks below
 // learn their targets, through the ELF operations.
+class elf_ifunc final : public gnu_ifunc_interface {
+ public:
+  uint64_t resolve_addr(zekarch *arch, uint64_t pc) override {
+    return elf_gnu_ifunc_target_at_pc(arch, pc);
+  }
+  bool resolve_name(const char *name, uint64_t *address) override {
+    return elf_gnu_ifunc_target_by_name(name, address);
+  }
+  void resolver_stop(breakpoint *b) override { elf_gnu_ifunc_resolver_stop(b); }
+  void resolver_return_stop(breakpoint *b) override { elf_gnu_ifunc_resolver_return_stop(b); }
+};
+
 const bool elf_ifunc_installed = [] {
-  static const gnu_ifunc_fns elf_gnu_ifunc_fns = {
-      elf_gnu_ifunc_target_at_pc, elf_gnu_ifunc_target_by_name, elf_gnu_ifunc_resolver_stop,
-      elf_gnu_ifunc_resolver_return_stop};
-  gnu_ifunc_fns_p() = &elf_gnu_ifunc_fns;
+  static elf_ifunc operations;
+  install_hooks<gnu_ifunc_interface>(operations);
   return true;
 }();
 }  // namespace
 
-void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn) { ext_stop_hook() = fn; }
-
-namespace {
-breakpoint_ext_stop_method_fn &ext_stop_method_hook() {
-  static breakpoint_ext_stop_method_fn hook = nullptr;
-  return hook;
-}
-}  // namespace
-
-void set_breakpoint_ext_stop_method_hook(breakpoint_ext_stop_method_fn fn) {
-  ext_stop_method_hook() = fn;
-}
+bool breakpoint_script_interface::stops(breakpoint *) { return true; }
+const char *breakpoint_script_interface::stop_method_title(breakpoint *) { return nullptr; }
 
 void refuse_condition_beside_stop_method(breakpoint *b) {
-  const char *title = ext_stop_method_hook() ? ext_stop_method_hook()(b) : nullptr;
+  const char *title = installed_interface<breakpoint_script_interface>()->stop_method_title(b);
   if (title != nullptr)
     raise_error(
         "Only one stop condition allowed.  There is currently a %s stop condition defined for "
@@ -384,33 +380,20 @@ void refuse_condition_beside_stop_method(breakpoint *b) {
         title);
 }
 
-namespace {
-struct jit_hooks {
-  breakpoint_jit_event_fn event = nullptr;
-  breakpoint_jit_reset_fn reset = nullptr;
-};
-jit_hooks &jit_hook_slots() {
-  static jit_hooks hooks;
-  return hooks;
-}
-}  // namespace
-
-void set_breakpoint_jit_hooks(breakpoint_jit_event_fn event, breakpoint_jit_reset_fn reset) {
-  jit_hook_slots() = {event, reset};
-}
-breakpoint_jit_reset_fn breakpoint_jit_reset_hook() { return jit_hook_slots().reset; }
+void breakpoint_jit_interface::event_hit(zekarch *) {}
+void breakpoint_jit_interface::reset() {}
 
 void bpstat_run_stop_hooks(bpstat *bs) {
   for (; bs != nullptr; bs = bs->next) {
     breakpoint *b = bs->breakpoint_at;
     if (b == nullptr) continue;
     if (b->type == bp_jit_event) {
-      if (jit_hook_slots().event != nullptr)
-        jit_hook_slots().event(get_frame_arch(get_current_frame()));
+      installed_interface<breakpoint_jit_interface>()->event_hit(
+          get_frame_arch(get_current_frame()));
     } else if (b->type == bp_gnu_ifunc_resolver)
-      gnu_ifunc_fns_p()->resolver_stop(b);
+      gnu_ifunc_operations().resolver_stop(b);
     else if (b->type == bp_gnu_ifunc_resolver_return)
-      gnu_ifunc_fns_p()->resolver_return_stop(b);
+      gnu_ifunc_operations().resolver_return_stop(b);
   }
 }
 

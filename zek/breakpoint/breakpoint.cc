@@ -18,6 +18,7 @@
 #include "zek/cli/completer.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/callback_hold.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -267,19 +268,14 @@ void number_breakpoint(breakpoint *b, int internal) {
 }
 
 namespace {
-breakpoint_ext_release_fn &ext_release_hook() {
-  static breakpoint_ext_release_fn hook = nullptr;
-  return hook;
-}
-
 // Objects an extension language still binds to B let go of it.
 void release_ext_objects(breakpoint *b) {
-  if ((b->python_object != nullptr || b->scheme_object != nullptr) && ext_release_hook())
-    ext_release_hook()(b);
+  if (b->python_object != nullptr || b->scheme_object != nullptr)
+    installed_interface<breakpoint_release_interface>()->release(b);
 }
 }  // namespace
 
-void set_breakpoint_ext_release_hook(breakpoint_ext_release_fn fn) { ext_release_hook() = fn; }
+void breakpoint_release_interface::release(breakpoint *) {}
 
 void clear_breakpoint_state() {
   while (bp_chain.all_breakpoints_head != nullptr) {

@@ -353,34 +353,46 @@ using breakpoint_up = std::unique_ptr<breakpoint>;
 // The chain of every breakpoint, in creation order; it owns them.
 breakpoint *all_breakpoints();
 
-// The extension languages' say when B is hit and its own condition holds
-// (a script's "stop" method): false lets the program go on.  Installed by
-// the extension dispatch above; unset, every hit stops.
-using breakpoint_ext_stop_fn = int (*)(breakpoint *b);
-void set_breakpoint_ext_stop_hook(breakpoint_ext_stop_fn fn);
-// The title of the extension language that attached a stop method to B,
-// or null; a condition and a stop method exclude each other.
-using breakpoint_ext_stop_method_fn = const char *(*)(breakpoint *b);
-void set_breakpoint_ext_stop_method_hook(breakpoint_ext_stop_method_fn fn);
+// What the breakpoints ask the extension languages' scripts, installed by
+// the extension dispatch above.
+class breakpoint_script_interface {
+ public:
+  virtual ~breakpoint_script_interface() = default;
+  // The say of a script's "stop" method when B is hit and its own
+  // condition holds: false lets the program go on.  The default: it stops.
+  virtual bool stops(breakpoint *b);
+  // The title of the extension language that attached a stop method to B,
+  // or null (the default); a condition and a stop method exclude each other.
+  virtual const char *stop_method_title(breakpoint *b);
+};
 // Raises "Only one stop condition allowed. ..." when B has a stop method.
 void refuse_condition_beside_stop_method(breakpoint *b);
 // The extension languages' release of the objects still bound to B as it
 // is freed: a breakpoint hidden at its thread's end is deleted without a
 // deletion notice, and the session reset frees every breakpoint without
-// one.  Installed by the Python layer; unset, none is bound.
-using breakpoint_ext_release_fn = void (*)(breakpoint *b);
-void set_breakpoint_ext_release_hook(breakpoint_ext_release_fn fn);
+// one.  Installed by the Python layer; the default: none is bound.
+class breakpoint_release_interface {
+ public:
+  virtual ~breakpoint_release_interface() = default;
+  virtual void release(breakpoint *b);
+};
 // The JIT interface's handling of a hit of its event breakpoint, and its
-// planting of that breakpoint again after every re-set; none by default.
-using breakpoint_jit_event_fn = void (*)(zekarch *arch);
-using breakpoint_jit_reset_fn = void (*)();
-void set_breakpoint_jit_hooks(breakpoint_jit_event_fn event, breakpoint_jit_reset_fn reset);
-breakpoint_jit_reset_fn breakpoint_jit_reset_hook();
+// planting of that breakpoint again after every re-set; the defaults do
+// nothing.
+class breakpoint_jit_interface {
+ public:
+  virtual ~breakpoint_jit_interface() = default;
+  virtual void event_hit(zekarch *arch);
+  virtual void reset();
+};
 // Whether a catchpoint lists its locations and address column like a code
 // breakpoint (a language's catchpoint at a run-time function); installed by
-// the language above, unset none does.
-using breakpoint_listed_as_code_fn = bool (*)(const breakpoint *b);
-void set_breakpoint_listed_as_code_hook(breakpoint_listed_as_code_fn fn);
+// the language above, by default none does.
+class breakpoint_listing_interface {
+ public:
+  virtual ~breakpoint_listing_interface() = default;
+  virtual bool listed_as_code(const breakpoint *b);
+};
 
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type);
 bp_location *base_make_location(breakpoint *b);
@@ -484,6 +496,8 @@ const char *effective_condition_evaluation_mode(const char *mode);
 void locations_forget_objfile(objfile *objf);
 void forget_program_space_breakpoints(program_space *pspace);
 bp_location *detach_locations_of_program_space(breakpoint *b, program_space *pspace);
+// Unlinks a watchpoint's locations, releasing those the global list never held.
+void drop_watch_locations(watchpoint *w);
 address_space *location_address_space(const bp_location *loc);
 // An address as "0x..." cut to the architecture's width (32 bits without one).
 const char *bp_paddress(zekarch *arch, CORE_ADDR addr);
@@ -756,15 +770,18 @@ void set_breakpoint_command_list(breakpoint *b, counted_command_line commands);
 command_line *breakpoint_command_list(breakpoint *b);
 void apply_ignore_count(int bptnum, int count, int from_tty);
 void validate_commands_for_breakpoint(breakpoint *b, command_line *commands);
-// The tracing layer's check of one action line of a tracepoint, installed
-// by that layer; without it tracepoint lines are only checked for nesting.
-using tracepoint_action_checker = void (*)(const char *line, breakpoint *b);
-void set_tracepoint_action_checker(tracepoint_action_checker checker);
-// The tracing layer's lines of a saved script that holds tracepoints: its
-// trace state variables before them (AFTER false) and its default-collect
-// setting after them; without it nothing.
-using trace_script_extras = void (*)(string_file *out, bool after);
-void set_trace_script_extras(trace_script_extras writer);
+// What the breakpoints ask the tracing layer, installed by that layer.
+class tracepoint_action_interface {
+ public:
+  virtual ~tracepoint_action_interface() = default;
+  // The check of one action line of a tracepoint; by default tracepoint
+  // lines are only checked for nesting.
+  virtual void check_action_line(const char *line, breakpoint *b);
+  // The lines of a saved script that holds tracepoints: its trace state
+  // variables before them (AFTER false) and its default-collect setting
+  // after them; by default nothing.
+  virtual void write_script_extras(string_file *out, bool after);
+};
 
 // ---- Listing and saving ----
 

@@ -9,6 +9,7 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/cli_hooks.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -406,17 +407,12 @@ void commands_command_1(const char *arg, int from_tty, command_line *control) {
 
 namespace {
 
-tracepoint_action_checker &action_checker() {
-  static tracepoint_action_checker checker = nullptr;
-  return checker;
-}
-
 // Each line goes to the tracing layer's check; "while-stepping" may
 // appear once, not nested, and not on fast or static tracepoints.
 void check_tracepoint_actions(breakpoint *b, command_line *cmd, bool nested) {
   bool stepping_seen = false;
   for (; cmd != nullptr; cmd = cmd->next) {
-    if (action_checker() != nullptr) action_checker()(cmd->line.c_str(), b);
+    installed_interface<tracepoint_action_interface>()->check_action_line(cmd->line.c_str(), b);
     if (cmd->control_type != while_stepping_control) continue;
     if (b->type == bp_fast_tracepoint)
       raise_error("The 'while-stepping' command cannot be used for fast tracepoint");
@@ -431,9 +427,7 @@ void check_tracepoint_actions(breakpoint *b, command_line *cmd, bool nested) {
 
 }  // namespace
 
-void set_tracepoint_action_checker(tracepoint_action_checker checker) {
-  action_checker() = checker;
-}
+void tracepoint_action_interface::check_action_line(const char *, breakpoint *) {}
 
 void validate_commands_for_breakpoint(breakpoint *b, command_line *commands) {
   if (breakpoint_is_tracepoint_kind(b)) {

@@ -16,6 +16,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
@@ -64,14 +65,10 @@ bool qualifies(breakpoint *b, const char *list, bool show_internal,
   return show_internal || b->number > 0;
 }
 
-breakpoint_listed_as_code_fn &listed_as_code_hook() {
-  static breakpoint_listed_as_code_fn hook = nullptr;
-  return hook;
-}
-
 // A catchpoint that is not listed like a code breakpoint.
 bool listed_as_catchpoint(const breakpoint *b) {
-  return breakpoint_is_catchpoint(b) && !(listed_as_code_hook() && listed_as_code_hook()(b));
+  return breakpoint_is_catchpoint(b) &&
+         !installed_interface<breakpoint_listing_interface>()->listed_as_code(b);
 }
 
 void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_location **last_loc,
@@ -271,9 +268,7 @@ void print_breakpoint_rows(breakpoint *b, bp_location **last_loc, bool all) {
 
 }  // namespace
 
-void set_breakpoint_listed_as_code_hook(breakpoint_listed_as_code_fn fn) {
-  listed_as_code_hook() = fn;
-}
+bool breakpoint_listing_interface::listed_as_code(const breakpoint *) { return false; }
 
 bool &fix_multi_location_breakpoint_output_globally() {
   static bool on = false;
@@ -419,16 +414,7 @@ void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp) {
   print_recreate_thread_suffix(b, fp);
 }
 
-namespace {
-
-trace_script_extras &script_extras() {
-  static trace_script_extras writer = nullptr;
-  return writer;
-}
-
-}  // namespace
-
-void set_trace_script_extras(trace_script_extras writer) { script_extras() = writer; }
+void tracepoint_action_interface::write_script_extras(string_file *, bool) {}
 
 void save_breakpoints_to_file(const char *filename, int from_tty,
                               bool (*filter)(const breakpoint *)) {
@@ -451,8 +437,8 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
   // The whole script is made first, then written beside the target and
   // renamed over it: a failure leaves the old file as it was.
   string_file fp;
-  trace_extras = trace_extras && script_extras() != nullptr;
-  if (trace_extras) script_extras()(&fp, false);
+  tracepoint_action_interface &tracing = *installed_interface<tracepoint_action_interface>();
+  if (trace_extras) tracing.write_script_extras(&fp, false);
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
     if (!breakpoint_is_user_visible(b) || (filter != nullptr && !filter(b))) continue;
     b->ops->print_recreate(b, &fp);
@@ -476,7 +462,7 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
         if (!loc->enabled) fp.print_formatted("disable $bpnum.%d\n", n);
     }
   }
-  if (trace_extras) script_extras()(&fp, true);
+  if (trace_extras) tracing.write_script_extras(&fp, true);
   try {
     write_raw_dump_file(path, "w", fp.c_str(), fp.string().size(), path.c_str());
   } catch (const zek_exception_error &ex) {

@@ -15,6 +15,7 @@
 #include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/objfiles.h"
@@ -223,7 +224,7 @@ void reset_every_breakpoint_location() {
   make_longjmp_masters();
   make_std_terminate_masters();
   make_exception_masters();
-  if (breakpoint_jit_reset_fn jit_reset = breakpoint_jit_reset_hook()) jit_reset();
+  installed_interface<breakpoint_jit_interface>()->reset();
   update_global_location_list(ugll_insert_if_wanted);
 }
 
@@ -271,6 +272,7 @@ void reset_breakpoints_for_new_inferior(int context) {
   if (arch != nullptr && zekarch_has_global_breakpoints(arch)) return;
   for (bp_location *loc : bp_chain.global_locations)
     if (loc->pspace == current_program_space()) loc->inserted = false;
+  bool dropped_locations = false;
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
     if (b->loc != nullptr && b->loc->pspace != current_program_space()) continue;
@@ -292,9 +294,10 @@ void reset_breakpoints_for_new_inferior(int context) {
         if (static_cast<watchpoint *>(b)->exp_block != nullptr) {
           delete_breakpoint(b);
         } else {
-          (void)detach_locations_of_program_space(b, nullptr);
+          auto *w = static_cast<watchpoint *>(b);
+          dropped_locations = dropped_locations || w->loc != nullptr;
+          drop_watch_locations(w);
           if (context == 0) {
-            auto *w = static_cast<watchpoint *>(b);
             w->value = {};
             w->value_valid = false;
           }
@@ -306,6 +309,8 @@ void reset_breakpoints_for_new_inferior(int context) {
   }
   for (bp_location *&loc : bp_chain.moribund_locations) decref_bp_location(&loc);
   bp_chain.moribund_locations.clear();
+  // The global list holds the dropped locations until it is next rebuilt.
+  if (dropped_locations) update_global_location_list(ugll_no_insertion);
 }
 
 void shlib_disable_on_objfile_free(objfile *objf) {

@@ -118,6 +118,8 @@ bp_location *append_watch_location(watchpoint *w) {
   return loc;
 }
 
+}  // namespace
+
 // The global location list releases the locations it holds at its next
 // update; those it never saw are released here.
 void drop_watch_locations(watchpoint *w) {
@@ -130,6 +132,8 @@ void drop_watch_locations(watchpoint *w) {
     loc = next;
   }
 }
+
+namespace {
 
 // The locations of a fetched value chain (newest first).
 void make_watch_locations(watchpoint *w, const std::vector<value_counted_ref> &chain,

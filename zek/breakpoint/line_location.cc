@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "zek/arch/blockframe.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/breakpoint/probe.h"
@@ -261,17 +262,11 @@ void parse_linespec_function_part(linespec_parser *parser) {
 
 namespace {
 
-method_location_fn &method_location_hook() {
-  static method_location_fn hook = nullptr;
-  return hook;
-}
-
 // An Objective-C method name ("-[Foo bar]") at the head of TEXT: its methods
 // become the function candidates and the lexer moves past it.
 bool parse_method_location(linespec_parser *parser, const char *text) {
-  if (method_location_hook() == nullptr) return false;
   std::vector<std::string> names;
-  const char *end = method_location_hook()(text, &names);
+  const char *end = installed_interface<method_location_interface>()->find_methods(text, &names);
   if (end == nullptr || names.empty()) return false;
   linespec_record &ls = parser->result;
   ls.file_symtabs.push_back(nullptr);
@@ -293,7 +288,9 @@ bool parse_method_location(linespec_parser *parser, const char *text) {
 
 }  // namespace
 
-void set_method_location_hook(method_location_fn fn) { method_location_hook() = fn; }
+const char *method_location_interface::find_methods(const char *, std::vector<std::string> *) {
+  return nullptr;
+}
 
 std::vector<symtab_and_line> parse_linespec_text(linespec_parser *parser, const char *text,
                                                  symbol_name_match_type match_type) {
@@ -935,6 +932,12 @@ std::vector<symtab_and_line> decode_spec_at_current_source(const char *text, int
   return decode_whole_text(text, flags, cursal.st, cursal.line);
 }
 
+std::vector<symtab_and_line> decode_list_location_text(const char **text, symtab *default_file,
+                                                       int default_line) {
+  event_location_up location = parse_event_location(text, current_language());
+  return decode_line_1(location.get(), DECODE_LINE_LIST_MODE, nullptr, default_file, default_line);
+}
+
 std::vector<symtab_and_line> decode_spec_at_last_displayed(const char *text, int flags) {
   if (!last_displayed_location_valid()) return decode_whole_text(text, flags, nullptr, 0);
   return decode_whole_text(text, flags, last_displayed_symtab(), last_displayed_line());
@@ -946,9 +949,7 @@ class list_decoder final : public list_location_interface {
  public:
   std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                     int default_line) override {
-    event_location_up location = parse_event_location(text, current_language());
-    return decode_line_1(location.get(), DECODE_LINE_LIST_MODE, nullptr, default_file,
-                         default_line);
+    return decode_list_location_text(text, default_file, default_line);
   }
 };
 

@@ -46,13 +46,21 @@ std::vector<symtab_and_line> decode_location_lines(event_location *location, int
                                                    symtab *default_symtab, int default_line);
 std::vector<symtab_and_line> decode_spec_at_current_source(const char *text, int flags);
 std::vector<symtab_and_line> decode_spec_at_last_displayed(const char *text, int flags);
+// The location at the head of *TEXT (advanced past it) in list mode,
+// against DEFAULT_FILE and DEFAULT_LINE: what "list" and "info line" name.
+std::vector<symtab_and_line> decode_list_location_text(const char **text, symtab *default_file,
+                                                       int default_line);
 
-// The methods an Objective-C method name ("-[Foo bar]") or bare selector at
-// the head of TEXT stands for, appended to NAMES, and the text after it;
-// null when TEXT starts with neither.  Installed by the Objective-C language;
-// until then no text names methods.
-using method_location_fn = const char *(*)(const char *text, std::vector<std::string> *names);
-void set_method_location_hook(method_location_fn fn);
+// What the location parser asks the Objective-C language: the methods a
+// method name ("-[Foo bar]") or bare selector at the head of TEXT stands
+// for, appended to NAMES, and the text after it; null when TEXT starts with
+// neither.  Installed by the Objective-C language; by default no text names
+// methods.
+class method_location_interface {
+ public:
+  virtual ~method_location_interface() = default;
+  virtual const char *find_methods(const char *text, std::vector<std::string> *names);
+};
 
 // The names the rest of the debugger calls these by.
 inline std::vector<symtab_and_line> decode_line_1(event_location *location, int flags,

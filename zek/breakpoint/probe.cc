@@ -21,6 +21,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/inferior/progspace.h"
+#include "zek/support/installed_interface.h"
 #include "zek/types/builtin_types.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
@@ -536,21 +537,10 @@ void _initialize_probe() {
     new_lazy_internalvar(names[i], &probe_funcs, reinterpret_cast<void *>(intptr_t{i - 1}));
 }
 
-namespace {
-
-probe_argument_compiler &argument_compiler() {
-  static probe_argument_compiler compiler = nullptr;
-  return compiler;
-}
-
-}  // namespace
-
-probe_argument_compiler set_probe_argument_compiler(probe_argument_compiler compiler) {
-  return std::exchange(argument_compiler(), compiler);
+void probe_argument_compiler::compile(expression *, agent_expr *, axs_value *) {
+  raise_error("Compiling probe arguments to agent expressions is not supported.");
 }
 
 void compile_probe_argument(expression *exp, agent_expr *ax, axs_value *value) {
-  if (argument_compiler() == nullptr)
-    raise_error("Compiling probe arguments to agent expressions is not supported.");
-  argument_compiler()(exp, ax, value);
+  installed_interface<probe_argument_compiler>()->compile(exp, ax, value);
 }

@@ -20,10 +20,12 @@ struct axs_value;
 struct expression;
 
 // The tracing layer's compiler of one probe argument's expression into
-// agent bytecode; installed by that layer (null: arguments are refused).
-// Returns the compiler it replaces.
-using probe_argument_compiler = void (*)(expression *exp, agent_expr *ax, axs_value *value);
-probe_argument_compiler set_probe_argument_compiler(probe_argument_compiler compiler);
+// agent bytecode; installed by that layer (the default refuses).
+class probe_argument_compiler {
+ public:
+  virtual ~probe_argument_compiler() = default;
+  virtual void compile(expression *exp, agent_expr *ax, axs_value *value);
+};
 // Compiles EXP through the installed compiler, or refuses.
 void compile_probe_argument(expression *exp, agent_expr *ax, axs_value *value);
 struct symtab_and_line;

@@ -67,6 +67,9 @@ void maintenance_check_command(const char *, int) {
 
 void maintenance_dump_me(const char *, int) {
   if (ask_yes_no("Should ZEK dump core? ")) {
+    // The signal ends the process before buffered output would be written.
+    flush_stream(zek_stdout);
+    flush_stream(zek_stderr);
     signal(SIGQUIT, SIG_DFL);
     kill(getpid(), SIGQUIT);
   }

@@ -10,6 +10,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zeksupport/common_exceptions.h"
@@ -38,16 +39,11 @@ long current_space() {
   return static_cast<long>(reinterpret_cast<intptr_t>(sbrk(0)) - settings().lim_at_start);
 }
 
-symtab_counter &installed_counter() {
-  static symtab_counter counter = nullptr;
-  return counter;
-}
-
 void count_symtabs(int *symtabs, int *compunits, int *blocks) {
   *symtabs = 0;
   *compunits = 0;
   *blocks = 0;
-  if (installed_counter()) installed_counter()(symtabs, compunits, blocks);
+  installed_interface<symtab_count_interface>()->count(symtabs, compunits, blocks);
 }
 
 void print_time_line(const char *message) {
@@ -183,4 +179,4 @@ void _initialize_maint_stats() {
               "Set the display of space usage.", &cli_lists.maintenancelist);
 }
 
-void set_symtab_counter(symtab_counter counter) { installed_counter() = counter; }
+void symtab_count_interface::count(int *, int *, int *) {}

@@ -6,9 +6,12 @@
 #include <cstdint>
 
 // The symbol tables, compunits and blocks of every program space; the
-// symbol-table layer installs the counter (none: all zero).
-using symtab_counter = void (*)(int *symtabs, int *compunits, int *blocks);
-void set_symtab_counter(symtab_counter counter);
+// symbol-table layer installs the counter (the default leaves all zero).
+class symtab_count_interface {
+ public:
+  virtual ~symtab_count_interface() = default;
+  virtual void count(int *symtabs, int *compunits, int *blocks);
+};
 
 class scoped_command_stats {
  public:

@@ -104,7 +104,7 @@ void list_around_current_line(const char *arg) {
   int size = list_size_value();
   int first_listed = last_listing_first_line();
   if (first_listed == 0) {
-    int first = std::max(cursal.line - size / 2, 1);
+    int first = moved_line(cursal.line, -(size / 2));
     if (arg && arg[0] == '-' && size == 1 && first > 1) --first;
     print_line_range(cursal.st, make_line_range(first, true), 0);
   } else if (!arg || arg[0] == '+') {
@@ -216,14 +216,14 @@ void list_command(const char *arg, int from_tty) {
 
   if (empty_begin) {
     if (!sal_end.st) raise_error("No default source file yet.  Do \"help list\".");
-    print_line_range(sal_end.st, make_line_range(sal_end.line + 1, false), 0);
+    print_line_range(sal_end.st, make_line_range(moved_line(sal_end.line, 1), false), 0);
     return;
   }
   if (!sal.st) raise_error("No default source file yet.  Do \"help list\".");
   if (single) {
     int size = list_size_value();
     for (const symtab_and_line &one : sals) {
-      int first = std::max(one.line - size / 2, 1);
+      int first = moved_line(one.line, -(size / 2));
       if (sals.size() > 1) print_location_line(one);
       print_line_range(one.st, make_line_range(first, true), 0);
     }
@@ -257,7 +257,7 @@ void edit_command(const char *arg, int) {
     symtab_and_line cursal = current_source_position();
     if (!cursal.st) raise_error("No default source file yet.");
     sal.st = cursal.st;
-    sal.line = cursal.line + list_size_value() / 2;
+    sal.line = moved_line(cursal.line, list_size_value() / 2);
   } else {
     const char *p = arg;
     std::vector<symtab_and_line> sals = decode_filtered(&p, nullptr, 0);

@@ -1,18 +1,15 @@
-// The frame-filter hook of the stack listings: empty until the extension
-// dispatch installs its runner.
+// The frame-filter hook of the stack listings: no filter applies until the
+// front ends' interface installs the extension dispatch's runner.
 #include "zek/commands/frame_filters.h"
 
-namespace {
-frame_filter_runner &runner() {
-  static frame_filter_runner installed = nullptr;
-  return installed;
-}
-}  // namespace
+#include "zek/support/installed_interface.h"
 
-void set_frame_filter_runner(frame_filter_runner r) { runner() = r; }
+ext_lang_bt_status frame_filter_runner::run(frame_info *, int, int, ui_out *, int, int) {
+  return EXT_LANG_BT_NO_FILTERS;
+}
 
 ext_lang_bt_status apply_frame_filters(frame_info *frame, int flags, int args_type, ui_out *out,
                                        int frame_low, int frame_high) {
-  if (!runner()) return EXT_LANG_BT_NO_FILTERS;
-  return runner()(frame, flags, args_type, out, frame_low, frame_high);
+  return installed_interface<frame_filter_runner>()->run(frame, flags, args_type, out, frame_low,
+                                                         frame_high);
 }

@@ -34,10 +34,14 @@ enum ext_lang_frame_args {
   CLI_PRESENCE = 5,
 };
 
-using frame_filter_runner = ext_lang_bt_status (*)(frame_info *frame, int flags, int args_type,
-                                                   ui_out *out, int frame_low, int frame_high);
-// Installs the dispatch's runner (null: none).
-void set_frame_filter_runner(frame_filter_runner runner);
+// The extension dispatch's runner of the filters, installed by the front
+// ends' interface; the default: no filter applies.
+class frame_filter_runner {
+ public:
+  virtual ~frame_filter_runner() = default;
+  virtual ext_lang_bt_status run(frame_info *frame, int flags, int args_type, ui_out *out,
+                                 int frame_low, int frame_high);
+};
 // The frames FRAME_LOW .. FRAME_HIGH from FRAME printed through the
 // filters; EXT_LANG_BT_NO_FILTERS when none applies.
 ext_lang_bt_status apply_frame_filters(frame_info *frame, int flags, int args_type, ui_out *out,

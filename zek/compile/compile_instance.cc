@@ -5,8 +5,12 @@
 
 #include <dlfcn.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "zek/arch/arch.h"
 #include "zek/compile/compile_c_symbols.h"
@@ -102,11 +106,36 @@ struct plugin_entry {
   void *function = nullptr;
 };
 
+// Where the loader finds LIBRARY for the program itself (the program's run
+// path, which an installation points at its lib/, among the rest), or the
+// bare name: a sanitizer's dlopen would search with its own run path.
+std::string library_for_program(const char *library) {
+  std::string found = library;
+  void *self = dlopen(nullptr, RTLD_LAZY);
+  if (self == nullptr) return found;
+  Dl_serinfo size;
+  if (dlinfo(self, RTLD_DI_SERINFOSIZE, &size) == 0 && size.dls_size >= sizeof(Dl_serinfo)) {
+    std::vector<Dl_serinfo> room(size.dls_size / sizeof(Dl_serinfo) + 1);
+    Dl_serinfo *info = room.data();
+    *info = size;
+    if (dlinfo(self, RTLD_DI_SERINFO, info) == 0)
+      for (unsigned i = 0; i < info->dls_cnt; i++) {
+        std::string path = std::string(info->dls_serpath[i].dls_name) + "/" + library;
+        if (access(path.c_str(), R_OK) == 0) {
+          found = path;
+          break;
+        }
+      }
+  }
+  dlclose(self);
+  return found;
+}
+
 void *load_entry(const char *library, const char *symbol) {
   static plugin_entry entries[2];
   for (plugin_entry &e : entries)
     if (e.function != nullptr && e.library == library && e.symbol == symbol) return e.function;
-  void *handle = dlopen(library, RTLD_NOW);
+  void *handle = dlopen(library_for_program(library).c_str(), RTLD_NOW);
   if (handle == nullptr) raise_error("Could not load %s: %s", library, dlerror());
   void *function = dlsym(handle, symbol);
   if (function == nullptr) {

@@ -17,6 +17,7 @@
 #include "zek/compile/jit.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/registry.h"
@@ -327,11 +328,13 @@ void jit_attach_observers() {
         }
       },
       &token);
-  set_breakpoint_jit_hooks(
-      [](zekarch *arch) {
-        target_terminal::take_for_output();
-        jit_handle_event(arch);
-        target_terminal::give_to_inferior();
-      },
-      jit_reset_breakpoint);
+  static class : public breakpoint_jit_interface {
+    void event_hit(zekarch *arch) override {
+      target_terminal::take_for_output();
+      jit_handle_event(arch);
+      target_terminal::give_to_inferior();
+    }
+    void reset() override { jit_reset_breakpoint(); }
+  } answers;
+  install_hooks<breakpoint_jit_interface>(answers);
 }

@@ -100,6 +100,15 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
               offset_text(die->sect_off), objfile_name(of));
     return dwarf_set_die_type(die, dwarf_error_marker_type(cu, die), cu);
   }
+  // Each half of a complex value is a float of whole bytes.
+  if (encoding == DW_ATE_complex_float && bits % 16 != 0) {
+    complaint(
+        "complex base type '%s' at %s has a size of %s bytes, not two whole halves "
+        "[in module %s]",
+        name ? name : "", offset_text(die->sect_off), signed_decimal_string(byte_size),
+        objfile_name(of));
+    return dwarf_set_die_type(die, dwarf_error_marker_type(cu, die), cu);
+  }
   switch (encoding) {
     case DW_ATE_address:
       t = init_type_pointer(of, bits, name, init_type(of, TYPE_CODE_VOID, 8, nullptr));
@@ -156,7 +165,7 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
         complaint("unsupported DW_AT_encoding: '%s'", encoding_name);
       } else {
         char *cell = next_print_cell();
-        std::snprintf(cell, 50, "DW_%s_<unknown: %u>", "ATE", unsigned(encoding));
+        std::snprintf(cell, PRINT_CELL_SIZE, "DW_%s_<unknown: %u>", "ATE", unsigned(encoding));
         complaint("unsupported DW_AT_encoding: '%s'", cell);
       }
       t = init_type(of, TYPE_CODE_ERROR, bits, name);

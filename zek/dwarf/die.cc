@@ -52,7 +52,7 @@ void check(const die_reader_specs *reader, const vof_cursor &in) {
 
 const char *unknown_name(const char *kind, unsigned value) {
   char *cell = next_print_cell();
-  std::snprintf(cell, 50, "DW_%s_<unknown: %u>", kind, value);
+  std::snprintf(cell, PRINT_CELL_SIZE, "DW_%s_<unknown: %u>", kind, value);
   return cell;
 }
 

@@ -365,6 +365,10 @@ void print_template_value(die_info *param, type *t, attribute *constant, dwarf2_
                           string_file *out) {
   dwarf_const_value c =
       dwarf2_const_value_attr(constant, t, dwarf_die_name(param, cu), &cu->unit_obstack, cu);
+  if (c.unreadable) {
+    ui_file_puts("UNKNOWN_VALUE", out);
+    return;
+  }
   if (!c.baton && !c.bytes && TYPE_NOSIGN(t)) {
     c_print_char_literal(int(c.value), t, out);
     return;

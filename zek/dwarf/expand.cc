@@ -541,6 +541,12 @@ dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const 
     case DW_FORM_strx4:
     case DW_FORM_GNU_str_index:
     case DW_FORM_GNU_strp_alt:
+      if (attr->u.str == nullptr) {
+        complaint("const value string for '%s' cannot be read, form '%s'", name ? name : "",
+                  form_name(attr->form));
+        result.unreadable = true;
+        return result;
+      }
       result.bytes = reinterpret_cast<const unsigned char *>(attr->u.str);
       result.size = std::strlen(attr->u.str) + 1;
       return result;
@@ -572,7 +578,9 @@ dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const 
 void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu) {
   dwarf_const_value v = dwarf2_const_value_attr(attr, sym->sym_type, symbol_source_name(sym),
                                                 &cu->of()->objfile_obstack, cu);
-  if (v.baton) {
+  if (v.unreadable) {
+    sym->set_aclass_index(LOC_OPTIMIZED_OUT);
+  } else if (v.baton) {
     sym->location_baton = v.baton;
     sym->set_aclass_index(dwarf_symbol_impls().locexpr);
   } else if (v.bytes) {
@@ -673,8 +681,11 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
   symbol_set_names(sym, dwarf_physical_name(name, die, cu), false, of->shared_data);
   // A Fortran linkage name that does not demangle is searched by the
   // name its module qualifies.
-  if (cu->lang == language_fortran && !sym->source_name)
+  if (cu->lang == language_fortran && !sym->source_name) {
     sym->source_name = dwarf_qualified_name(name, die, cu, false);
+    if (sym->linkage_name && sym->source_name && of->shared_data)
+      record_linkage_search_name(of->shared_data, sym->linkage_name, sym->source_name);
+  }
   sym->domain = VAR_DOMAIN;
   sym->set_aclass_index(LOC_OPTIMIZED_OUT);
   sym->sym_type = t ? t : dwarf_die_type(die, cu);

@@ -38,6 +38,7 @@ struct dwarf_const_value {
   const unsigned char *bytes = nullptr;
   size_t size = 0;
   dwarf2_locexpr_baton *baton = nullptr;
+  bool unreadable = false;  // a string form whose string could not be read
 };
 dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
                                           struct obstack *storage, dwarf2_cu *cu);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -108,6 +109,14 @@ class line_program_state : public dwarf_line_visitor {
       return;
     }
     if (r.op_index != 0 && !end_of_sequence) return;
+    // Line numbers are positive ints: a register run past that range (a
+    // damaged advance) gives no row.
+    if (!end_of_sequence && r.line > uint32_t(INT_MAX)) {
+      if (record_lines_)
+        complaint(".debug_line section has a line number %s out of range [in module %s]",
+                  unsigned_decimal_string(r.line), objfile_name(cu_->of()));
+      return;
+    }
     fe->included = true;
     // The end of a sequence ends a line it holds open even when the rows
     // since were not statements: otherwise that line would reach past the

@@ -14,6 +14,7 @@
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/support/installed_interface.h"
 #include "zek/types/dwarf_property_hooks.h"
 #include "zek/dwarf/frame_tailcall.h"
 #include "zek/dwarf/loc.h"
@@ -452,7 +453,13 @@ void _initialize_dwarf2loc() {
       "When non-zero, the process of determining parameter values from function entry point and "
       "tail call frames will be printed.",
       nullptr, show_entry_values_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
-  set_dwarf2_evaluate_property(dwarf2_evaluate_property_value);
+  static class : public dwarf_property_evaluator {
+    bool evaluate(const dynamic_prop *prop, frame_info *frame, const property_addr_info *addr_stack,
+                  uint64_t *value) override {
+      return dwarf2_evaluate_property_value(prop, frame, addr_stack, value);
+    }
+  } evaluator;
+  install_hooks<dwarf_property_evaluator>(evaluator);
   // Tail-call frames are found through the same chains.
   set_call_site_chain_finder({call_site_find_chain_1,
                               [](const call_site *site) { return site->pc; },

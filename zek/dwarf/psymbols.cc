@@ -34,6 +34,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
+#include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -490,6 +491,9 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
   bool built;
   const char *name = partial_die_full_name(pdi, u, &built);
   if (!name) return;
+  // A Fortran linkage name does not demangle to the name searched for.
+  if (cu->lang == language_fortran && pdi->linkage_name && of->shared_data)
+    record_linkage_search_name(of->shared_data, pdi->linkage_name, name);
   zek_assert_as(of->sect_index_text >= 0, "sect_index_text not initialized");
   short text = short(of->sect_index_text);
   uint64_t base = dwarf_unit_text_offset(cu->per_cu);

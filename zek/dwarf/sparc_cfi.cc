@@ -1,9 +1,11 @@
 // The call-frame information rules of SPARC: the registers' defaults and
-// DW_CFA_GNU_window_save, given to each new SPARC architecture.
+// DW_CFA_GNU_window_save, given to each new SPARC architecture, and the
+// unwinder of trap windows.
 #include "libmoru/dwarf_constants.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/dwarf/frame.h"
@@ -41,4 +43,8 @@ bool sparc_cfa_window_save(zekarch *arch, zek_byte op, dwarf2_frame_state *fs) {
 void dwarf2_init_sparc32_cfi(zekarch *arch) {
   dwarf2_frame_set_init_register(arch, sparc32_cfi_init_register);
   set_zekarch_execute_dwarf_cfa_vendor_op(arch, sparc_cfa_window_save);
+  // Frames are unwound from the prologues, except a trap window, which has
+  // none: its code marks its CFI as a signal frame's, and only such frames
+  // take the CFI unwinder.
+  append_frame_unwinder(arch, &dwarf2_cfi_sigtramp_frame_unwind);
 }

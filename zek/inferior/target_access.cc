@@ -58,9 +58,7 @@ address_space *target_access::thread_address_space(ptid_t) {
 bool target_access::filesystem_is_local() { raise_not_supported("The target stack"); }
 void target_access::load(const char *, int) { raise_not_supported("Loading a program"); }
 
-void install_target_access(target_access &answers) {
-  installed_interface<target_access>() = &answers;
-}
+void install_target_access(target_access &answers) { install_hooks<target_access>(answers); }
 
 target_ops *top_of_target_stack() { return access().top(); }
 target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,

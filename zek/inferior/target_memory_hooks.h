@@ -6,7 +6,11 @@
 
 struct type;
 
-using read_memory_typed_address_fn = uint64_t (*)(uint64_t addr, type *t);
+// The default reads through the target stack.
+class typed_address_reader {
+ public:
+  virtual ~typed_address_reader() = default;
+  virtual uint64_t read(uint64_t addr, type *t);
+};
 
-read_memory_typed_address_fn set_read_memory_typed_address(read_memory_typed_address_fn fn);
 uint64_t read_memory_typed_address(uint64_t addr, type *t);

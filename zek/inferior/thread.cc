@@ -485,9 +485,9 @@ bool inferior_qualified_thread_ids() {
 const char *thread_id_text(thread_info *thread) {
   char *cell = next_print_cell();
   if (inferior_qualified_thread_ids())
-    std::snprintf(cell, 50, "%d.%d", thread->inf->number, thread->per_inferior_num);
+    std::snprintf(cell, PRINT_CELL_SIZE, "%d.%d", thread->inf->number, thread->per_inferior_num);
   else
-    std::snprintf(cell, 50, "%d", thread->per_inferior_num);
+    std::snprintf(cell, PRINT_CELL_SIZE, "%d", thread->per_inferior_num);
   return cell;
 }
 

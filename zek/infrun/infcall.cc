@@ -3,6 +3,7 @@
 // synchronous run under a call state machine, and the outcomes of a call
 // that does not come back.
 #include "zek/infrun/infcall.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/session_reset.h"
 
 #include <cstring>
@@ -155,8 +156,8 @@ namespace {
 bool inner_than_down(zekarch *arch) { return zekarch_inner_than(arch, 1, 2) != 0; }
 
 namespace {
-call_parameter_type_hook &fortran_parameter_type() {
-  static call_parameter_type_hook hook = nullptr;
+call_argument_parts_hook &argument_parts() {
+  static call_argument_parts_hook hook = nullptr;
   return hook;
 }
 }  // namespace
@@ -466,13 +467,19 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     else
       prototyped = false;
     if (i < nparams) param_type = TYPE_FIELD_TYPE(ftype, i);
-    if (param_type != nullptr && current_language()->la_language == language_fortran &&
-        fortran_parameter_type())
-      param_type = fortran_parameter_type()(args[static_cast<size_t>(i)], param_type);
+    if (param_type != nullptr && current_language()->la_language == language_fortran)
+      param_type = installed_interface<fortran_call_interface>()->parameter_type(
+          args[static_cast<size_t>(i)], param_type);
     args[static_cast<size_t>(i)] =
         coerce_argument(arch, args[static_cast<size_t>(i)], param_type, prototyped);
     if (param_type != nullptr && language_pass_by_reference(param_type))
       args[static_cast<size_t>(i)] = value_take_address(args[static_cast<size_t>(i)]);
+    std::vector<value *> parts;
+    if (argument_parts() &&
+        argument_parts()(funaddr, args[static_cast<size_t>(i)], param_type, &parts)) {
+      args.erase(args.begin() + i);
+      args.insert(args.begin() + i, parts.begin(), parts.end());
+    }
   }
 
   CORE_ADDR struct_addr = 0;
@@ -732,6 +739,6 @@ void _initialize_infcall() {
       nullptr, show_unwind_on_terminating_exception, &cli_lists.setlist, &cli_lists.showlist);
 }
 
-void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook) {
-  fortran_parameter_type() = hook;
-}
+type *fortran_call_interface::parameter_type(value *, type *param_type) { return param_type; }
+
+void set_call_argument_parts_hook(call_argument_parts_hook hook) { argument_parts() = hook; }

@@ -39,8 +39,18 @@ const char *get_function_name(CORE_ADDR address, char *buf, int size);
 
 void _initialize_infcall();
 
-// The type a Fortran call converts an argument to, given its parameter's
-// type (a pointer argument stays a pointer); installed by the Fortran
-// language at load, asked while the current language is Fortran.
-using call_parameter_type_hook = type *(*)(value *arg, type *param_type);
-void set_fortran_call_parameter_type_hook(call_parameter_type_hook hook);
+// What a call asks the Fortran language while it is the current one:
+// the type an argument is converted to, given its parameter's type (a
+// pointer argument stays a pointer).  Installed by the Fortran language at
+// load; the default: the parameter's type.
+class fortran_call_interface {
+ public:
+  virtual ~fortran_call_interface() = default;
+  virtual type *parameter_type(value *arg, type *param_type);
+};
+// A language whose compiler passes an argument of some type in pieces (a
+// D slice: its length and pointer) says so: true, with the pieces to pass
+// in its place.
+using call_argument_parts_hook = bool (*)(CORE_ADDR function, value *arg, type *param_type,
+                                          std::vector<value *> *parts);
+void set_call_argument_parts_hook(call_argument_parts_hook hook);

@@ -243,11 +243,26 @@ std::vector<const type_main_record *> &types_being_printed() {
   return stack;
 }
 
+// Whether T, at SHOW of zero or less, ends in a type printed by its name
+// alone through pointers, references and arrays: such a printing ends
+// whatever is being printed around it.
+bool ends_at_a_name(type *t, int show) {
+  if (show > 0) return false;
+  std::vector<const type_main_record *> passed;
+  while (t != nullptr && TYPE_NAME(t) == nullptr &&
+         (TYPE_CODE(t) == TYPE_CODE_PTR || is_reference(t) || TYPE_CODE(t) == TYPE_CODE_ARRAY)) {
+    if (std::find(passed.begin(), passed.end(), t->main_type) != passed.end()) return false;
+    passed.push_back(t->main_type);
+    t = TYPE_TARGET_TYPE(t);
+  }
+  return t != nullptr && TYPE_NAME(t) != nullptr;
+}
+
 void type_print_core(type *t, const char *varstring, ui_file *stream, int show, int level,
                      language lang, const type_print_options *flags, print_offset_data *podata) {
   if (show > 0 && t != nullptr) t = check_typedef(t);
   std::vector<const type_main_record *> &printing = types_being_printed();
-  bool in_full = t != nullptr && (show > 0 || TYPE_NAME(t) == nullptr);
+  bool in_full = t != nullptr && (show > 0 || TYPE_NAME(t) == nullptr) && !ends_at_a_name(t, show);
   if (in_full && std::find(printing.begin(), printing.end(), t->main_type) != printing.end()) {
     puts_metadata("<cycle in type>", stream);
     return;

@@ -319,6 +319,13 @@ struct remote_connection_state {
   // fails with that error until the target leaves the stack.
   std::string lost_reason;
 
+  // Copies of a request sent again after the stub stayed silent: it may
+  // answer each of them, after the answer taken.  When the wait for those
+  // answers runs out, the doubt is carried to the next exchange, whose
+  // answer may then be the late one.
+  int copies_in_doubt = 0;
+  bool doubt_carried = false;
+
   // What this connection's stub supports: a new connection starts with
   // every packet unknown.
   packet_support_table detected_support{};
@@ -514,6 +521,10 @@ class remote_target : public process_stratum_target {
   void check_line();
   int read_packet_body_into_buf();
   int read_packet(bool forever, bool expecting_notif, int *is_notification, int first_wait = 0);
+  // After a request was sent again, the answers the stub may still owe for
+  // its other copies; the reply of LENGTH bytes in the buffer is replaced
+  // when it turns out to have answered an earlier request.
+  int settle_answers_in_doubt(int length);
   // Sends TEXT and reads the reply into the buffer.
   void send_and_receive(const char *text);
   // The cap of one received packet.

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
@@ -475,6 +477,18 @@ size_t remote_target::received_packet_cap() {
 // ---------------------------------------------------------------------------
 // Sending.
 
+namespace {
+
+// Requests that set the program running: a second copy would run it again.
+bool is_resume_request(const char *bytes, int length) {
+  std::string_view p(bytes, static_cast<size_t>(length));
+  if (p.empty()) return false;
+  return p[0] == 'c' || p[0] == 'C' || p[0] == 's' || p[0] == 'S' || p.starts_with("vCont;") ||
+         p == "bc" || p == "bs";
+}
+
+}  // namespace
+
 int remote_target::putpkt(const char *text) {
   return putpkt(text, static_cast<int>(std::strlen(text)));
 }
@@ -505,7 +519,11 @@ int remote_target::putpkt(const char *bytes, int length) {
   std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
   frame += tail;
 
+  int silent_resends = 0;
+  bool last_try_silent = false;
   for (int tries = 0; tries < 4; ++tries) {
+    if (last_try_silent) ++silent_resends;
+    last_try_silent = false;
     if (zek_session.remote_debug) {
       printf_unpaged(zek_stdlog, "Sending packet: %s...",
                      packet_trace_text(frame.data(), frame.size()).c_str());
@@ -526,6 +544,15 @@ int remote_target::putpkt(const char *bytes, int length) {
       switch (ch) {
         case '+':
           remote_trace("Ack\n");
+          if (silent_resends > 0) {
+            // A copy the stub did not answer in time may still be answered.
+            if (is_resume_request(bytes, length))
+              lose_connection(
+                  "The remote stub may have resumed the program twice: its answers are out "
+                  "of step with requests.  Target disconnected.");
+            rs.copies_in_doubt = silent_resends;
+            rs.doubt_carried = false;
+          }
           return 1;
         case '-':
           remote_trace("Nak\n");
@@ -533,6 +560,7 @@ int remote_target::putpkt(const char *bytes, int length) {
           break;
         case SERIAL_RESULT_TIMEOUT:
           resend = true;
+          last_try_silent = true;
           break;
         case '$': {
           remote_trace("Packet instead of Ack, ignoring it\n");
@@ -713,6 +741,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
                    packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
       if (!rs.ack_disabled) write_to_remote("+", 1);
       if (is_notification != nullptr) *is_notification = 0;
+      if (rs.copies_in_doubt > 0) val = settle_answers_in_doubt(val);
       return val;
     }
     remote_trace("  Notification received: %s\n",
@@ -721,6 +750,57 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
     accept_notification(rs.buf.data());
     if (expecting_notif) return val;
   }
+}
+
+int remote_target::settle_answers_in_doubt(int length) {
+  std::string taken(rs.buf.data(), static_cast<size_t>(length));
+  bool late_seen = false;
+  while (rs.copies_in_doubt > 0) {
+    int c;
+    do {
+      // The stub acknowledges each copy before answering it.
+      c = read_remote_byte(zek_session.remote_timeout);
+    } while (c == '+');
+    if (c == SERIAL_RESULT_TIMEOUT) {
+      // The other copies were lost, or their answers are slow: the next
+      // exchange tells.
+      if (!rs.doubt_carried) {
+        rs.doubt_carried = true;
+        break;
+      }
+      // Some late answers came but not all: which one is ours is unknown.
+      if (late_seen)
+        lose_connection(
+            "Remote answers are out of step with requests and cannot be matched.  Target "
+            "disconnected.");
+      rs.copies_in_doubt = 0;
+      break;
+    }
+    if (c != '$') continue;
+    int val = read_packet_body_into_buf();
+    if (val < 0) {
+      write_to_remote("-", 1);
+      continue;
+    }
+    if (!rs.ack_disabled) write_to_remote("+", 1);
+    --rs.copies_in_doubt;
+    if (!rs.doubt_carried) {
+      remote_trace("Answer to a copy of the request sent again, dropped: %s\n",
+                   packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
+      continue;
+    }
+    // The answer taken belonged to the earlier request: the answers owed
+    // come first, then this request's own.
+    remote_trace("Answer of an earlier request dropped; next answer: %s\n",
+                 packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
+    taken.assign(rs.buf.data(), static_cast<size_t>(val));
+    late_seen = true;
+  }
+  if (rs.copies_in_doubt == 0) rs.doubt_carried = false;
+  if (taken.size() + 1 > rs.buf.size()) rs.buf.resize(taken.size() + 1);
+  std::memcpy(rs.buf.data(), taken.data(), taken.size());
+  rs.buf[taken.size()] = '\0';
+  return static_cast<int>(taken.size());
 }
 
 int remote_target::receive_packet(bool forever) { return read_packet(forever, false, nullptr); }

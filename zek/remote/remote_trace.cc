@@ -17,6 +17,7 @@
 #include "zek/cli/cli_script.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
@@ -379,16 +380,9 @@ void set_remote_traceframe(remote_target &remote) {
   if (found != wanted) report_warning("could not set remote traceframe");
 }
 
-namespace {
-
-remote_tracepoint_describer &describer() {
-  static remote_tracepoint_describer hook = nullptr;
-  return hook;
+void remote_tracepoint_describer::describe(bp_location *, remote_tracepoint *) {
+  raise_error("Target does not support this command.");
 }
-
-}  // namespace
-
-void set_remote_tracepoint_describer(remote_tracepoint_describer hook) { describer() = hook; }
 
 void reset_remote_trace_state() {}
 
@@ -396,9 +390,8 @@ void reset_remote_trace_state() {}
 // The target operations.
 
 void remote_target::download_tracepoint(bp_location *location) {
-  if (describer() == nullptr) raise_error("Target does not support this command.");
   remote_tracepoint tp;
-  describer()(location, &tp);
+  installed_interface<remote_tracepoint_describer>()->describe(location, &tp);
   download_remote_tracepoint(*this, tp);
 }
 

@@ -76,10 +76,13 @@ void merge_remote_tracepoints_at_connection(remote_target &remote);
 void set_remote_traceframe(remote_target &remote);
 
 // How the tracing layer describes one tracepoint location for the
-// download (its actions encoded, its condition compiled); until it installs
-// this, a download is refused.
-using remote_tracepoint_describer = void (*)(bp_location *location, remote_tracepoint *out);
-void set_remote_tracepoint_describer(remote_tracepoint_describer describer);
+// download (its actions encoded, its condition compiled); installed by that
+// layer, the default refuses the download.
+class remote_tracepoint_describer {
+ public:
+  virtual ~remote_tracepoint_describer() = default;
+  virtual void describe(bp_location *location, remote_tracepoint *out);
+};
 
 // Module state back to start-up (tests).
 void reset_remote_trace_state();

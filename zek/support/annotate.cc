@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "zek/support/installed_interface.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
@@ -22,31 +23,19 @@ annotation_flags &flags() {
   return f;
 }
 
-struct terminal_hooks {
-  int (*take)() = nullptr;
-  void (*restore)(int) = nullptr;
-};
-
-terminal_hooks &hooks() {
-  static terminal_hooks h;
-  return h;
-}
-
 // Gives the terminal back as it was found, on every way out.
 class terminal_for_marker {
  public:
-  terminal_for_marker() : m_hooks(hooks()) {
-    if (m_hooks.take && m_hooks.restore) m_saved = m_hooks.take();
-  }
-  ~terminal_for_marker() {
-    if (m_hooks.take && m_hooks.restore) m_hooks.restore(m_saved);
-  }
+  terminal_for_marker()
+      : m_terminal(*installed_interface<annotation_terminal_interface>()),
+        m_saved(m_terminal.take()) {}
+  ~terminal_for_marker() { m_terminal.restore(m_saved); }
   terminal_for_marker(const terminal_for_marker &) = delete;
   terminal_for_marker &operator=(const terminal_for_marker &) = delete;
 
  private:
-  terminal_hooks m_hooks;
-  int m_saved = 0;
+  annotation_terminal_interface &m_terminal;
+  int m_saved;
 };
 
 bool marker_wanted(char when) {
@@ -106,10 +95,8 @@ void reset_annotation_state() {
   flags().frames_invalid_emitted = false;
 }
 
-void set_annotation_terminal_hooks(int (*take)(), void (*restore)(int)) {
-  hooks().take = take;
-  hooks().restore = restore;
-}
+int annotation_terminal_interface::take() { return 0; }
+void annotation_terminal_interface::restore(int) {}
 
 // A new session starts with no marker printed.
 const session_reset_registration annotation_reset(reset_annotation_state);

@@ -77,9 +77,14 @@ void annotation_frames_invalid();
 // Called when a prompt is displayed.
 void reset_annotation_state();
 // Around a once-only marker the terminal is taken for the debugger's output
-// and then given back as it was, also when printing fails: TAKE returns the
-// state it found, RESTORE puts it back.  Installed by the top level, which
-// sees the target; until then the marker prints with no hand-over.
-void set_annotation_terminal_hooks(int (*take)(), void (*restore)(int));
+// and then given back as it was, also when printing fails: take returns the
+// state it found, restore puts it back.  Installed by the top level, which
+// sees the target; the defaults: the marker prints with no hand-over.
+class annotation_terminal_interface {
+ public:
+  virtual ~annotation_terminal_interface() = default;
+  virtual int take();
+  virtual void restore(int state);
+};
 // One marker of the FMT text, printed at WHEN ('a' or '2' as in the table).
 void print_annotation_marker(char when, const char *fmt, ...) ZEK_PRINTF(2, 3);

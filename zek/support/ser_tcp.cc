@@ -136,6 +136,7 @@ int tcp_open_device(serial *record, const char *name) {
   unsigned counter = 0;
   const addrinfo *connected = nullptr;
   int last_error = 0;
+  bool ever_refused = false;
   for (;;) {
     bool refused = false;
     for (const addrinfo *a = list.get(); a; a = a->ai_next) {
@@ -153,7 +154,11 @@ int tcp_open_device(serial *record, const char *name) {
       last_error = errno;
       break;
     }
+    ever_refused = true;
   }
+  // Out of time after refusals: the refusal is what to report, not the
+  // time-out.
+  if (!connected && ever_refused && last_error == ETIMEDOUT) last_error = ECONNREFUSED;
   if (!connected) {
     tcp_close_device(record);
     errno = last_error;

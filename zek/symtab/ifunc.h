@@ -9,15 +9,16 @@
 struct breakpoint;
 class zekarch;
 
-struct gnu_ifunc_fns {
-  uint64_t (*resolve_addr)(zekarch *arch, uint64_t pc);
-  bool (*resolve_name)(const char *name, uint64_t *address);
-  void (*resolver_stop)(breakpoint *b);
-  void (*resolver_return_stop)(breakpoint *b);
+// The defaults fail every operation.
+class gnu_ifunc_interface {
+ public:
+  virtual ~gnu_ifunc_interface() = default;
+  virtual uint64_t resolve_addr(zekarch *arch, uint64_t pc);
+  virtual bool resolve_name(const char *name, uint64_t *address);
+  virtual void resolver_stop(breakpoint *b);
+  virtual void resolver_return_stop(breakpoint *b);
 };
-
-// The table in use; its first value fails every operation.
-const gnu_ifunc_fns *&gnu_ifunc_fns_p();
+gnu_ifunc_interface &gnu_ifunc_operations();
 
 // The target of the indirect function whose resolver is at PC (the
 // resolver may run in the program).

@@ -100,13 +100,12 @@ bool maint_regexp_matches(const char *text) { return re_exec(text) != 0; }
 
 namespace {
 
-const char *section_suffix(const symbol *sym) {
+// Section names have no length bound, so the suffix is not a print cell.
+std::string section_suffix(const symbol *sym) {
   if (sym->section_index < 0 || !sym->owner ||
       size_t(sym->section_index) >= sym->owner->sections.size())
     return "";
-  char *cell = next_print_cell();
-  std::snprintf(cell, 200, " section %s", sym->owner->sections[sym->section_index].name);
-  return cell;
+  return std::string(" section ") + sym->owner->sections[sym->section_index].name;
 }
 
 void print_symbol(symbol *sym, int depth, ui_file *out) {
@@ -114,7 +113,7 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
   spaces_paged(depth, out);
   if (sym->domain == LABEL_DOMAIN) {
     printf_paged(out, "label %s at %s%s\n", symbol_source_name(sym),
-                 address_string(sym->value.address), section_suffix(sym));
+                 address_string(sym->value.address), section_suffix(sym).c_str());
     return;
   }
   type *t = sym->sym_type;
@@ -149,7 +148,8 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
       break;
     }
     case LOC_STATIC:
-      printf_paged(out, "static at %s%s", address_string(sym->value.address), section_suffix(sym));
+      printf_paged(out, "static at %s%s", address_string(sym->value.address),
+                   section_suffix(sym).c_str());
       break;
     case LOC_REGISTER:
       printf_paged(out, sym->is_argument ? "parameter register %s" : "register %s",
@@ -170,12 +170,13 @@ void print_symbol(symbol *sym, int depth, ui_file *out) {
     case LOC_TYPEDEF:
       break;
     case LOC_LABEL:
-      printf_paged(out, "label at %s%s", address_string(sym->value.address), section_suffix(sym));
+      printf_paged(out, "label at %s%s", address_string(sym->value.address),
+                   section_suffix(sym).c_str());
       break;
     case LOC_BLOCK:
       printf_paged(out, "block object %s, %s..%s%s", host_pointer_string(sym->value.blk),
                    address_string(sym->value.blk->start), address_string(sym->value.blk->end),
-                   section_suffix(sym));
+                   section_suffix(sym).c_str());
       break;
     case LOC_UNRESOLVED:
       printf_paged(out, "unresolved");

@@ -13,7 +13,6 @@
 #include "libmoru/safe_ctype.h"
 #include "libmoru/strutil.h"
 #include "zek/inferior/progspace.h"
-#include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
@@ -36,34 +35,36 @@ const char *msymbol_search_name(const minimal_symbol *m) {
   return m->demangled_name ? m->demangled_name : m->linkage_name;
 }
 
+// Whether LANG's sniffer claims M's name: then M takes the language and
+// the heap demangled name.
+bool claimed_by(minimal_symbol *m, language lang) {
+  char *demangled = nullptr;
+  if (!language_sniff_from_mangled_name(language_by_code(lang), m->linkage_name, &demangled)) {
+    std::free(demangled);
+    return false;
+  }
+  m->lang = lang;
+  m->demangled_name = demangled;
+  return true;
+}
+
 // The demangled form and language of a name read with language "auto".
 // True when a heap demangled name was found, which the caller moves onto
 // the shared obstack.
 bool compute_names(minimal_symbol *m) {
   if (m->names_done) return false;
   m->names_done = true;
-  char *demangled = nullptr;
   // Objective-C's method symbols, "_i_" or "_c_" then the class.
   if (m->lang == language_auto && (std::strncmp(m->linkage_name, "_i_", 3) == 0 ||
-                                   std::strncmp(m->linkage_name, "_c_", 3) == 0)) {
-    if (language_sniff_from_mangled_name(language_by_code(language_objc), m->linkage_name,
-                                         &demangled)) {
-      m->lang = language_objc;
-      m->demangled_name = demangled;
-      return true;
-    }
-    std::free(demangled);
-    return false;
-  }
+                                   std::strncmp(m->linkage_name, "_c_", 3) == 0))
+    return claimed_by(m, language_objc);
+  // D's names: "_D" then the length of the first part of the qualified name.
+  if ((m->lang == language_auto || m->lang == language_d) &&
+      std::strncmp(m->linkage_name, "_D", 2) == 0 && sch_isdigit(m->linkage_name[2]))
+    return claimed_by(m, language_d);
   if (m->lang != language_auto && m->lang != language_cplus) return false;
   if (std::strncmp(m->linkage_name, "_Z", 2) != 0) return false;
-  if (cp_sniff_mangled_name(m->linkage_name, &demangled)) {
-    m->lang = language_cplus;
-    m->demangled_name = demangled;
-    return true;
-  }
-  std::free(demangled);
-  return false;
+  return claimed_by(m, language_cplus);
 }
 
 // Copies a heap demangled name onto the shared obstack.

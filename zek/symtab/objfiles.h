@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "libmoru/obstack.h"
@@ -69,6 +70,10 @@ struct objfile_shared_data {
   std::mutex names_mutex;
   // Every distinct linkage name read for the file (zek/symtab/symbol_names.h).
   std::unique_ptr<demangled_name_table, demangled_name_table_deleter> demangled_names;
+  // Linkage names that no demangler reads, by the search names the debug
+  // information gives their symbols (zek/symtab/symbol_names.h).
+  std::mutex linkage_search_names_mutex;
+  std::unordered_map<std::string, std::string> linkage_search_names;
 };
 
 struct objfile {

@@ -1,9 +1,7 @@
 // The source cursor, printing ranges of source lines from the source
-// cache, the "listsize" setting and the source commands: "info source",
-// "forward-search" and "reverse-search".
+// cache and the "listsize" setting.
 #include "zek/symtab/source_listing.h"
 
-#include <regex.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +18,6 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/progspace.h"
-#include "libmoru/alloc.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
@@ -34,12 +31,8 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/symfile.h"
-#include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
-#include "zek/value/examine.h"
-#include "zek/value/internalvar.h"
-#include "zek/value/symbolic_address.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -145,139 +138,6 @@ int line_count_of(symtab *st) {
   return g_source_cache.get_line_charpos(st, &offsets) ? static_cast<int>(offsets->size()) : 0;
 }
 
-struct regex_holder {
-  regex_t re;
-  explicit regex_holder(const char *pattern) {
-    // Lines are matched with their newline: "$" matches before it.
-    int code = regcomp(&re, pattern, REG_NOSUB | REG_NEWLINE);
-    if (code != 0) {
-      char message[256];
-      regerror(code, &re, message, sizeof message);
-      regfree(&re);
-      raise_error("%s", message);
-    }
-  }
-  ~regex_holder() { regfree(&re); }
-  regex_holder(const regex_holder &) = delete;
-  regex_holder &operator=(const regex_holder &) = delete;
-  bool matches(const char *text) const { return regexec(&re, text, 0, nullptr, 0) == 0; }
-};
-
-struct file_closer {
-  void operator()(std::FILE *f) const { std::fclose(f); }
-};
-
-// Reads lines with their ends through one buffer (initial room 256);
-// "\r\n" reads as "\n".
-class source_line_reader {
- public:
-  explicit source_line_reader(std::FILE *f)
-      : m_file(f), m_buf(static_cast<char *>(checked_malloc(256))), m_room(256) {}
-  ~source_line_reader() { std::free(m_buf); }
-  source_line_reader(const source_line_reader &) = delete;
-  source_line_reader &operator=(const source_line_reader &) = delete;
-  // The next line, or null at the end of the file.
-  const char *next() {
-    ssize_t n = getline(&m_buf, &m_room, m_file);
-    if (n <= 0) return nullptr;
-    if (n >= 2 && m_buf[n - 2] == '\r') {
-      m_buf[n - 2] = '\n';
-      m_buf[n - 1] = '\0';
-    }
-    return m_buf;
-  }
-
- private:
-  std::FILE *m_file;
-  char *m_buf;
-  size_t m_room;
-};
-
-void forward_search_command(const char *regex, int) { search_source_lines(regex, true); }
-void reverse_search_command(const char *regex, int) { search_source_lines(regex, false); }
-
-void info_source_command(const char *, int) {
-  symtab *st = state().cursor.st;
-  if (!st) {
-    printf_paged(zek_stdout, "No current source file.\n");
-    return;
-  }
-  compunit_symtab *cu = st->compunit;
-  printf_paged(zek_stdout, "Current source file is %s\n", st->filename);
-  if (cu && cu->dirname) printf_paged(zek_stdout, "Compilation directory is %s\n", cu->dirname);
-  if (st->fullname) printf_paged(zek_stdout, "Located in %s\n", st->fullname);
-  const std::vector<int64_t> *offsets = nullptr;
-  if (g_source_cache.get_line_charpos(st, &offsets))
-    printf_paged(zek_stdout, "Contains %d line%s.\n", static_cast<int>(offsets->size()),
-                 offsets->size() == 1 ? "" : "s");
-  printf_paged(zek_stdout, "Source language is %s.\n", language_name_of(st->lang));
-  printf_paged(zek_stdout, "Producer is %s.\n", cu && cu->producer ? cu->producer : "unknown");
-  printf_paged(zek_stdout, "Compiled with %s debugging format.\n",
-               cu && cu->debugformat ? cu->debugformat : "unknown");
-  printf_paged(zek_stdout, "%s preprocessor macro info.\n",
-               cu && cu->macros ? "Includes" : "Does not include");
-}
-
-zekarch *position_architecture(const symtab_and_line &sal) {
-  objfile *of = sal.st && sal.st->compunit ? sal.st->compunit->objfile_owner : nullptr;
-  return of && of->arch ? of->arch : current_architecture();
-}
-
-void describe_line(const symtab_and_line &sal) {
-  zekarch *arch = position_architecture(sal);
-  if (!sal.st) {
-    printf_paged(zek_stdout, "No line number information available");
-    if (sal.pc != 0) {
-      printf_paged(zek_stdout, " for address ");
-      mark_wrap_point("  ");
-      print_address_with_symbol(arch, sal.pc, zek_stdout);
-    } else {
-      printf_paged(zek_stdout, ".");
-    }
-    printf_paged(zek_stdout, "\n");
-    return;
-  }
-  uint64_t start = 0, end = 0;
-  if (sal.line > 0 && line_address_range(sal, &start, &end)) {
-    printf_paged(zek_stdout, "Line %d of \"%s\"", sal.line, symtab_display_file_name(sal.st));
-    mark_wrap_point("  ");
-    if (start == end) {
-      printf_paged(zek_stdout, " is at address ");
-      print_address_with_symbol(arch, start, zek_stdout);
-      mark_wrap_point("  ");
-      printf_paged(zek_stdout, " but contains no code.\n");
-    } else {
-      printf_paged(zek_stdout, " starts at address ");
-      print_address_with_symbol(arch, start, zek_stdout);
-      mark_wrap_point("  ");
-      printf_paged(zek_stdout, " and ends at ");
-      print_address_with_symbol(arch, end, zek_stdout);
-      printf_paged(zek_stdout, ".\n");
-    }
-    // "x" continues at the line's code; repeating describes the next line.
-    set_next_address(arch, start);
-    state().last_listed_line = sal.line + 1;
-    return;
-  }
-  printf_paged(zek_stdout, "Line number %d is out of range for \"%s\".\n", sal.line,
-               symtab_display_file_name(sal.st));
-}
-
-void info_line_command(const char *arg, int) {
-  std::vector<symtab_and_line> positions;
-  listing_state &s = state();
-  if (!arg) {
-    symtab_and_line sal;
-    sal.st = s.cursor.st;
-    sal.line = s.last_listed_line != 0 ? s.last_listed_line : s.cursor.line;
-    positions.push_back(sal);
-  } else {
-    positions = decode_list_location(&arg, s.cursor.st, s.cursor.line);
-    dont_repeat_command();
-  }
-  for (const symtab_and_line &sal : positions) describe_line(sal);
-}
-
 void show_list_size(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "Number of source lines zek will list by default is %s.\n", value);
 }
@@ -301,7 +161,7 @@ void listing_interface::select_default_source() {
     if (bs.sym && bs.sym->aclass() == LOC_BLOCK) {
       symtab_and_line sal = function_start_line_of_symbol(bs.sym, true);
       if (sal.st) {
-        s.cursor = {sal.st, std::max(sal.line - (s.list_size - 1), 1)};
+        s.cursor = {sal.st, moved_line(sal.line, -(int64_t(s.list_size) - 1))};
         return;
       }
     }
@@ -368,18 +228,24 @@ void select_listing_symtab(symtab *st) {
 
 int last_listing_first_line() { return state().first_listed_line; }
 int last_listed_line() { return state().last_listed_line; }
+void set_last_listed_line(int line) { state().last_listed_line = line; }
+void move_source_cursor_line(int line) { state().cursor.line = line; }
 
 int list_size_value() { return state().list_size; }
 void set_list_size_value(int lines) { state().list_size = lines; }
+
+int moved_line(int line, int64_t delta) {
+  return int(std::clamp<int64_t>(int64_t(line) + delta, 1, INT_MAX));
+}
 
 source_lines_range make_line_range(int line, bool forward) {
   int size = list_size_value();
   source_lines_range range;
   if (forward) {
     range.first = line;
-    range.stop = line > INT_MAX - size ? INT_MAX : line + size;
+    range.stop = moved_line(line, size);
   } else {
-    range.first = line - size > 1 ? line - size : 1;
+    range.first = moved_line(line, -int64_t(size));
     range.stop = line;
   }
   return range;
@@ -444,48 +310,6 @@ void print_line_range(symtab *st, source_lines_range range, int flags) {
   print_source_lines(st, range.first, range.stop, flags);
 }
 
-void search_source_lines(const char *regex, bool forward) {
-  regex_holder re(regex ? regex : "");
-  listing_state &s = state();
-  if (!s.cursor.st) choose_default_source_symtab();
-  symtab *st = s.cursor.st;
-
-  int fd = open_symtab_source(st);
-  if (fd < 0) raise_errno_error(symtab_display_file_name(st));
-  std::unique_ptr<std::FILE, file_closer> file(fdopen(fd, "r"));
-  if (!file) {
-    close(fd);
-    raise_errno_error(symtab_display_file_name(st));
-  }
-
-  int line = s.last_listed_line + (forward ? 1 : -1);
-  const std::vector<int64_t> *offsets = nullptr;
-  if (line < 1 || !g_source_cache.get_line_charpos(st, &offsets) ||
-      line > static_cast<int>(offsets->size()))
-    raise_error("Expression not found");
-  if (std::fseek(file.get(), static_cast<long>((*offsets)[line - 1]), SEEK_SET) < 0)
-    raise_errno_error(symtab_display_file_name(st));
-
-  source_line_reader reader(file.get());
-  while (const char *text = reader.next()) {
-    if (re.matches(text)) {
-      print_source_line_range(st, line, line + 1, 0);
-      set_internalvar_integer(lookup_internalvar("_"), line);
-      s.cursor.line = std::max(line - s.list_size / 2, 1);
-      return;
-    }
-    if (forward) {
-      ++line;
-      continue;
-    }
-    if (line <= 1) break;
-    --line;
-    if (std::fseek(file.get(), static_cast<long>((*offsets)[line - 1]), SEEK_SET) < 0)
-      raise_errno_error(symtab_display_file_name(st));
-  }
-  printf_paged(zek_stdout, "Expression not found\n");
-}
-
 void reset_listing_state() { state() = listing_state{}; }
 
 void forget_last_opened_source() { state().last_opened_source = nullptr; }
@@ -510,27 +334,6 @@ void _initialize_source_listing() {
           clear_source_cursor();
       },
       &token);
-  add_info_command("source", info_source_command, "Information about the current source file.");
-  add_info_command(
-      "line", info_line_command,
-      "Core addresses of the code for a source line.\nLine can be specified as\n  LINENUM, to "
-      "list around that line in current file,\n  FILE:LINENUM, to list around that line in that "
-      "file,\n  FUNCTION, to list around beginning of that function,\n  FILE:FUNCTION, to "
-      "distinguish among like-named static functions.\nDefault is to describe the last source "
-      "line that was listed.\n\nThis sets the default address for \"x\" to the line's first "
-      "instruction\nso that \"x/i\" suffices to start examining the machine code.\nThe address "
-      "is also stored as the value of \"$_\".");
-
-  add_top_command("forward-search", class_files, forward_search_command,
-                  "Search for regular expression (see regex(3)) from last line listed.\nThe "
-                  "matching line number is also stored as the value of \"$_\".");
-  add_top_alias("search", "forward-search", class_files, 0);
-  add_top_alias("fo", "forward-search", class_files, 1);
-  add_top_command("reverse-search", class_files, reverse_search_command,
-                  "Search backward for regular expression (see regex(3)) from last line "
-                  "listed.\nThe matching line number is also stored as the value of \"$_\".");
-  add_top_alias("rev", "reverse-search", class_files, 1);
-
   add_setshow_integer_setting(
       "listsize", class_support, &state().list_size,
       "Set number of source lines zek will list by default.",

@@ -1,7 +1,6 @@
 // The current source position that listings start from, the printing of
-// ranges of source lines, the "listsize" setting and the commands "info
-// source", "info line", "forward-search" and "reverse-search".  Frame
-// printing moves the position; the list command reads it.
+// ranges of source lines and the "listsize" setting.  Frame printing moves
+// the position; the list command and the source commands read it.
 #pragma once
 
 #include <cstdint>
@@ -38,17 +37,20 @@ void select_listing_symtab(symtab *st);
 // nothing was listed since the position was set.
 int last_listing_first_line();
 int last_listed_line();
+void set_last_listed_line(int line);
+// Moves the position to LINE of its file, keeping what was listed.
+void move_source_cursor_line(int line);
 // The "listsize" setting: 10 by default, the largest int for unlimited.
 int list_size_value();
 void set_list_size_value(int lines);
 source_lines_range make_line_range(int line, bool forward);
+// LINE moved by DELTA lines, kept between 1 and the largest line number.
+int moved_line(int line, int64_t delta);
 // Prints [line, stop) and moves the position past the lines printed.
 void print_source_line_range(symtab *st, int line, int stop, int flags);
 // The same, the line after the last one printed.
 int print_source_lines(symtab *st, int first, int stop, int flags);
 void print_line_range(symtab *st, source_lines_range range, int flags);
-// "forward-search" and "reverse-search".
-void search_source_lines(const char *regex, bool forward);
 // Forgets the position, the listing and which file was opened last.
 void reset_listing_state();
 // Forgets which table the listing opened last (source locations changed).

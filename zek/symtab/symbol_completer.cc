@@ -145,6 +145,12 @@ void complete_expression_or_symbols(completion_tracker &tracker, const char *tex
         ++p;
       }
       if (!*p) break;
+      // A colon right after the closing quote ends a quoted file name
+      // ("'prog.c'::glob"), doubled or not.
+      if (p[1] == ':' && !colon) {
+        colon = ++p;
+        symbol_start = p + 1;
+      }
       continue;
     }
     // A C++ scope ("hal::cl"), not a file name before a colon.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,13 @@ const demangled_name_record *symbol_store_names_hashed(objfile_shared_data *shar
   else
     table.add(slot, std::string_view(record->mangled, record->length), hash, record);
   return record;
+}
+
+void record_linkage_search_name(objfile_shared_data *shared, std::string_view linkage,
+                                std::string_view search) {
+  if (linkage.empty() || search.empty() || linkage == search) return;
+  std::lock_guard<std::mutex> hold(shared->linkage_search_names_mutex);
+  shared->linkage_search_names.try_emplace(std::string(linkage), search);
 }
 
 void symbol_set_names(symbol *sym, std::string_view name, bool copy_name,

@@ -54,6 +54,11 @@ void prefetch_symbol_names(objfile_shared_data *shared, uint32_t hash);
 const demangled_name_record *symbol_store_names_hashed(objfile_shared_data *shared,
                                                        std::string_view name, uint32_t hash,
                                                        bool copy_name, language *lang);
+// Records that the symbols of the linkage name LINKAGE are searched by
+// SEARCH (a Fortran module's variable by its qualified name), so that a
+// lookup by the linkage name finds them; safe from worker threads.
+void record_linkage_search_name(objfile_shared_data *shared, std::string_view linkage,
+                                std::string_view search);
 // The same for a full symbol: its linkage and source names.
 void symbol_set_names(symbol *sym, std::string_view name, bool copy_name,
                       objfile_shared_data *shared);

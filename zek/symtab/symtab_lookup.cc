@@ -8,10 +8,12 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "libmoru/demangle.h"
 #include "libmoru/hashtab.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -213,6 +215,23 @@ const char *search_domain_name(search_domain kind) {
   zek_assert_not_reached("bad search_domain");
 }
 
+namespace {
+
+// The search name a file of the current program space recorded for the
+// linkage name, or null.
+const char *recorded_search_name(const char *linkage) {
+  for (objfile *of : current_program_space()->objfiles) {
+    objfile_shared_data *shared = of->shared_data;
+    if (!shared) continue;
+    std::lock_guard<std::mutex> hold(shared->linkage_search_names_mutex);
+    auto found = shared->linkage_search_names.find(linkage);
+    if (found != shared->linkage_search_names.end()) return found->second.c_str();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::string demangle_name_for_lookup(const char *name, language lang) {
   if (lang == language_cplus) {
     if (char *demangled = safe_demangle_name(name, DEMANGLE_PARAMS | DEMANGLE_ANSI)) {
@@ -223,6 +242,7 @@ std::string demangle_name_for_lookup(const char *name, language lang) {
     std::string canonical = cp_canonical_name_string(name);
     if (!canonical.empty()) return canonical;
   }
+  if (const char *search = recorded_search_name(name)) return search;
   return name;
 }
 
@@ -752,7 +772,12 @@ void count_all_symtabs(int *symtabs, int *compunits, int *blocks) {
 }  // namespace
 
 void _initialize_symtab() {
-  set_symtab_counter(count_all_symtabs);
+  static class : public symtab_count_interface {
+    void count(int *symtabs, int *compunits, int *blocks) override {
+      count_all_symtabs(symtabs, compunits, blocks);
+    }
+  } counter;
+  install_hooks<symtab_count_interface>(counter);
   // The search and file-name commands belong to the same module.
   _initialize_symtab_search();
   add_setshow_enum_setting("multiple-symbols", class_none, multiple_symbols_modes,

@@ -7,8 +7,10 @@
 
 #include <cctype>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <set>
+#include <string>
 #include <algorithm>
 #include <cstdlib>
 
@@ -157,8 +159,14 @@ bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
                       ? m.lang
                       : current_language()->la_language;
   std::string name = demangle_name_for_lookup(m.linkage_name, lang);
-  return lookup_global_linkage_symbol(name.c_str(), nullptr, VAR_DOMAIN).sym != nullptr ||
-         lookup_static_linkage_symbol(name.c_str(), VAR_DOMAIN).sym != nullptr;
+  auto described = [](const char *n) {
+    return lookup_global_linkage_symbol(n, nullptr, VAR_DOMAIN).sym != nullptr ||
+           lookup_static_linkage_symbol(n, VAR_DOMAIN).sym != nullptr;
+  };
+  // A D variable's symbol goes by the qualified name its minimal symbol
+  // demangles to.
+  if (described(name.c_str())) return true;
+  return lang == language_d && m.demangled_name != nullptr && described(m.demangled_name);
 }
 
 // The symbol's language is the current one while it is printed, unless the
@@ -684,7 +692,13 @@ class source_name_printer {
   source_name_printer(const compiled_pattern &pattern, const symbol_search_options &opts)
       : m_pattern(pattern), m_opts(opts) {}
   void print(const char *name) {
-    if (m_seen.seen(name)) return;
+    // The cache keeps only the pointer, and callers' names may end with
+    // the call (a full name made for it): it records the list's own copy.
+    const std::string &kept = m_names.emplace_back(name);
+    if (m_seen.seen(kept.c_str())) {
+      m_names.pop_back();
+      return;
+    }
     if (m_opts.dirname) {
       if (!m_pattern.matches(directory_part(name).c_str())) return;
     } else if (m_opts.basename) {
@@ -698,6 +712,7 @@ class source_name_printer {
   }
   void reset() {
     m_seen.clear();
+    m_names.clear();
     m_first = true;
   }
 
@@ -705,6 +720,7 @@ class source_name_printer {
   const compiled_pattern &m_pattern;
   const symbol_search_options &m_opts;
   filename_seen_cache m_seen;
+  std::deque<std::string> m_names;
   bool m_first = true;
 };
 

@@ -17,6 +17,7 @@
 #include "vof/target.h"
 #include "vof/vof.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/sparc_float_abi.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
@@ -311,6 +312,7 @@ void exec_file_attach(const char *name, int from_tty) {
   if (name == nullptr) {
     if (from_tty) stdout_puts_unpaged("No executable file now.\n");
     set_architecture_from_file(nullptr);
+    sparc_note_executable_float_abi(nullptr);
   } else {
     std::string path = locate_file_on_path(name);
     vof *raw = zek_vof_open(path.c_str(), nullptr, -1);
@@ -330,6 +332,7 @@ void exec_file_attach(const char *name, int from_tty) {
     current_program_space()->exec_filename = zek_abspath(path.c_str());
     warn_if_core_mismatch();
     set_architecture_from_file(raw);
+    sparc_note_executable_float_abi(raw);
     append_target_sections(exec_owner(), entries);
     if (deprecated_exec_file_display_hook != nullptr) deprecated_exec_file_display_hook(name);
   }

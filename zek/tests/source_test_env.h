@@ -15,6 +15,7 @@
 
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/commands/source_commands.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/pager.h"
@@ -76,6 +77,7 @@ class SourceTest : public UiTest {
       add_prefix_command(p.name, class_support, no_op_command_handler, p.name, p.list, p.prefix, 0,
                          &cli_lists.cmdlist);
     _initialize_source();
+    _initialize_source_commands();
     builder_ = std::make_unique<cli_ui_out>(&out_, ui_out::source_list_output);
     current_uiout = builder_.get();
     reset_listing_state();

@@ -78,8 +78,9 @@ def sanitizer_clean(tmp):
 
 def start(tmp, width=80, height=24, extra=(), quiet=True):
     zek = os.path.join(BIN, "zek")
+    # The fixture records its folder as ".": its source is found through a directory.
     argv = ["sh", "-c", 'exec "$0" "$@" 2>stderr', zek, "-nx"] + (["-q"] if quiet else []) + [
-        "--tui"] + list(extra) + ["prog"]
+        "--tui", "-iex", "directory " + PROG_DIR] + list(extra) + ["prog"]
     return TmuxScreen(argv, tmp, width, height)
 
 

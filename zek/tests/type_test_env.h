@@ -12,6 +12,9 @@
 #include "zek/types/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/inferior/target_memory_hooks.h"
+#include "zek/tests/installed_hooks.h"
+#include "zek/types/dwarf_property_hooks.h"
 #include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
 #include "zek/tests/zek_test_env.h"
@@ -84,6 +87,25 @@ class TypeTest : public UiTest {
   std::unique_ptr<zekarch> arch_;
   std::unique_ptr<objfile> of_;
   const builtin_types *bt_ = nullptr;
+};
+
+// EVALUATE's answers to dynamic properties, installed for the scope.
+class scoped_property_evaluator {
+ public:
+  using evaluate_fn = bool (*)(const dynamic_prop *prop, frame_info *frame,
+                               const property_addr_info *addr_stack, uint64_t *value);
+  explicit scoped_property_evaluator(evaluate_fn evaluate) : answers_(evaluate) {}
+
+ private:
+  struct answers : dwarf_property_evaluator {
+    explicit answers(evaluate_fn f) : evaluate_(f) {}
+    bool evaluate(const dynamic_prop *prop, frame_info *frame, const property_addr_info *addr_stack,
+                  uint64_t *value) override {
+      return evaluate_(prop, frame, addr_stack, value);
+    }
+    evaluate_fn evaluate_;
+  } answers_;
+  scoped_hooks<dwarf_property_evaluator> installed_{answers_};
 };
 
 }  // namespace zektest

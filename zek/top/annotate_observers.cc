@@ -7,6 +7,7 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/annotate.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/target/target_terminal.h"
 
@@ -55,5 +56,9 @@ void _initialize_annotate() {
   obs::events.breakpoint_deleted.add_observer(breakpoint_changed, &deleted);
   obs::events.breakpoint_modified.add_observer(breakpoint_changed, &modified);
   obs::events.thread_exit.add_observer(thread_exited, &exited);
-  set_annotation_terminal_hooks(take_terminal_for_marker, restore_terminal_state);
+  static class : public annotation_terminal_interface {
+    int take() override { return take_terminal_for_marker(); }
+    void restore(int state) override { restore_terminal_state(state); }
+  } terminal;
+  install_hooks<annotation_terminal_interface>(terminal);
 }

@@ -5,6 +5,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/location.h"
 #include "zek/remote/remote_trace.h"
+#include "zek/support/installed_interface.h"
 #include "zek/tracepoint/ax_compile.h"
 #include "zek/tracepoint/tracepoint_actions.h"
 
@@ -37,4 +38,11 @@ void describe_location(bp_location *loc, remote_tracepoint *out) {
 
 }  // namespace
 
-void install_tracepoint_download() { set_remote_tracepoint_describer(describe_location); }
+void install_tracepoint_download() {
+  static class : public remote_tracepoint_describer {
+    void describe(bp_location *location, remote_tracepoint *out) override {
+      describe_location(location, out);
+    }
+  } describer;
+  install_hooks<remote_tracepoint_describer>(describer);
+}

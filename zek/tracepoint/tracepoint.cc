@@ -2,6 +2,7 @@
 #include "zek/tracepoint/tracepoint.h"
 
 #include "zek/breakpoint/probe.h"
+#include "zek/support/installed_interface.h"
 #include "zek/tracepoint/agent.h"
 #include "zek/tracepoint/ax_compile.h"
 #include "zek/tracepoint/trace_api.h"
@@ -16,10 +17,13 @@
 #include "zek/tracepoint/tracepoint_actions.h"
 
 void _initialize_tracepoint() {
-  set_probe_argument_compiler([](expression *exp, agent_expr *ax, axs_value *value) {
-    int pc = 0;
-    gen_expr(exp, &pc, ax, value);
-  });
+  static class : public probe_argument_compiler {
+    void compile(expression *exp, agent_expr *ax, axs_value *value) override {
+      int pc = 0;
+      gen_expr(exp, &pc, ax, value);
+    }
+  } compiler;
+  install_hooks<probe_argument_compiler>(compiler);
   install_trace_hooks();
   install_tracepoint_download();
   register_trace_run_commands();

@@ -9,6 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -598,16 +599,21 @@ void register_action_commands() {
                            "Set the list of expressions to collect by default.",
                            "Show the list of expressions to collect by default.", nullptr, nullptr,
                            nullptr, &cli_lists.setlist, &cli_lists.showlist, nullptr, nullptr);
-  set_tracepoint_action_checker(check_action_line);
-  set_trace_script_extras([](string_file *out, bool after) {
-    if (!after) {
-      save_tsv_definitions(out);
-      return;
+  static class : public tracepoint_action_interface {
+    void check_action_line(const char *line, breakpoint *b) override {
+      ::check_action_line(line, b);
     }
-    const char *collect = state().default_collect;
-    if (collect != nullptr && *collect != '\0')
-      out->print_formatted("set default-collect %s\n", collect);
-  });
+    void write_script_extras(string_file *out, bool after) override {
+      if (!after) {
+        save_tsv_definitions(out);
+        return;
+      }
+      const char *collect = state().default_collect;
+      if (collect != nullptr && *collect != '\0')
+        out->print_formatted("set default-collect %s\n", collect);
+    }
+  } answers;
+  install_hooks<tracepoint_action_interface>(answers);
 }
 
 // ---- info scope

@@ -1,8 +1,7 @@
 // What dynamic-type resolution asks of the DWARF expression evaluator,
 // which sits on a floor above the types and installs its answer when it is
 // loaded: the value of a dynamic property for the object described by an
-// address chain.  With no evaluator installed only constant properties
-// evaluate.
+// address chain.  The default: only constant properties evaluate.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +10,13 @@ struct dynamic_prop;
 struct frame_info;
 struct property_addr_info;
 
-using dwarf2_evaluate_property_fn = bool (*)(const dynamic_prop *prop, frame_info *frame,
-                                             const property_addr_info *addr_stack, uint64_t *value);
-
-dwarf2_evaluate_property_fn set_dwarf2_evaluate_property(dwarf2_evaluate_property_fn fn);
+class dwarf_property_evaluator {
+ public:
+  virtual ~dwarf_property_evaluator() = default;
+  // PROP is not null.
+  virtual bool evaluate(const dynamic_prop *prop, frame_info *frame,
+                        const property_addr_info *addr_stack, uint64_t *value);
+};
 
 // True, with the value, when the property could be evaluated.
 bool dwarf2_evaluate_property(const dynamic_prop *prop, frame_info *frame,

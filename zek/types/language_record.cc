@@ -22,7 +22,7 @@ const language_arch_types *language_selection::arch_types(const language_defn *,
 }
 
 void install_language_selection(language_selection &answers) {
-  installed_interface<language_selection>() = &answers;
+  install_hooks<language_selection>(answers);
 }
 
 const language_defn *current_language() { return selection().current(); }

@@ -22,5 +22,5 @@ void type_arch::set_table(zekarch *, type_arch_table, void *) {
   raise_not_supported(no_architecture);
 }
 
-void install_type_arch(type_arch &answers) { installed_interface<type_arch>() = &answers; }
+void install_type_arch(type_arch &answers) { install_hooks<type_arch>(answers); }
 type_arch &type_arch_answers() { return *installed_interface<type_arch>(); }

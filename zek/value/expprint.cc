@@ -457,7 +457,7 @@ const char *operator_text(exp_opcode opcode) {
 const char *opcode_name_checked(expression *exp, int opcode) {
   if (opcode <= BINOP_FORTRAN_MODULO) return exp->language->la_expression_ops->opcode_name(opcode);
   char *cell = next_print_cell();
-  std::snprintf(cell, 50, "unknown opcode: %u", static_cast<unsigned>(opcode));
+  std::snprintf(cell, PRINT_CELL_SIZE, "unknown opcode: %u", static_cast<unsigned>(opcode));
   return cell;
 }
 

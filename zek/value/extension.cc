@@ -43,7 +43,7 @@ extension_language_interface &extension_language_api() {
 }
 
 void install_extension_language_api(extension_language_interface *impl) {
-  installed_interface<extension_language_interface>() = impl;
+  install_hooks<extension_language_interface>(*impl);
 }
 
 bool zek_python_initialized() { return extension_language_api().initialized(); }

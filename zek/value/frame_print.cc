@@ -5,6 +5,7 @@
 #include "zek/value/frame_print.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/target_access.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 
@@ -562,9 +563,7 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
       print_frame_pc(uiout, arch, frame, get_frame_pc(frame));
       uiout->output_text("\t");
     }
-    if (print_frame_info_listing_hook_type hook = deprecated_print_frame_info_listing_hook())
-      hook(sal.st, sal.line, sal.line + 1, 0);
-    else
+    if (!installed_interface<frame_source_interface>()->shown_elsewhere())
       symbol_lookups().print_source_lines(sal.st, sal.line, sal.line + 1, 0);
     if (disassemble_next_line == AUTO_BOOLEAN_TRUE) disassemble_at_frame(arch, -1, sal.pc, sal.end);
   }
@@ -605,7 +604,4 @@ void print_stack_frame_to_output(ui_out *uiout, frame_info *frame, bool print_le
   print_stack_frame_safe(frame, print_level, what, set_current_sal);
 }
 
-print_frame_info_listing_hook_type &deprecated_print_frame_info_listing_hook() {
-  static print_frame_info_listing_hook_type hook = nullptr;
-  return hook;
-}
+bool frame_source_interface::shown_elsewhere() { return false; }

@@ -22,10 +22,14 @@ class zekarch;
 
 // The choice texts; settings hold a pointer to one of them and compare by
 // identity.
-// While set (the text windows are on) it takes the place of printing a
-// frame's source line, which the windows show themselves.
-using print_frame_info_listing_hook_type = void (*)(symtab *st, int line, int stop, int noerror);
-print_frame_info_listing_hook_type &deprecated_print_frame_info_listing_hook();
+// Whether something else shows a frame's source line (the text windows,
+// while they are on), in place of the frame printer printing it.
+// Installed by the front ends' interface; the default: nothing else does.
+class frame_source_interface {
+ public:
+  virtual ~frame_source_interface() = default;
+  virtual bool shown_elsewhere();
+};
 
 extern const char print_frame_arguments_all[];
 extern const char print_frame_arguments_scalars[];

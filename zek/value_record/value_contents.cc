@@ -16,7 +16,7 @@ static const char zek_source_file[] = "zek/value-fetch";
 void lazy_value_reader::fetch(value *) { raise_not_supported("Reading a value's contents"); }
 
 void install_lazy_value_reader(lazy_value_reader &reader) {
-  installed_interface<lazy_value_reader>() = &reader;
+  install_hooks<lazy_value_reader>(reader);
 }
 lazy_value_reader &lazy_value_readers() { return *installed_interface<lazy_value_reader>(); }
 

@@ -106,7 +106,14 @@ value *new_computed_value(type *t, const lval_funcs *funcs, void *closure) {
 
 value *new_optimized_out_value(type *t) {
   value *v = new_lazy_value(t);
-  value_mark_bytes_optimized_out(v, 0, static_cast<LONGEST>(TYPE_LENGTH(check_typedef(t))));
+  const auto length = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(t)));
+  // A type whose size is unknown (an array whose descriptor has no
+  // location either) has no bytes to mark: one empty range says all of it
+  // is gone.
+  if (length == 0)
+    v->optimized_out.push_back({0, 0});
+  else
+    value_mark_bytes_optimized_out(v, 0, length);
   v->lazy = 0;
   return v;
 }

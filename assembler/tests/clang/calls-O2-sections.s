@@ -1,6 +1,6 @@
 	.text
 	.file	"calls.c"
-	.file	1 "/work/main/assembler/tests/clang/calls.c"
+	.file	1 "calls.c"
 	.section	.text.sum,#alloc,#execinstr
 	.globl	sum
 	.p2align	2
@@ -2008,7 +2008,7 @@ names:
 .Linfo_string1:
 	.asciz	"calls.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"asked"
 .Linfo_string4:

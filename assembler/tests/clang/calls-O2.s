@@ -1,6 +1,6 @@
 	.text
 	.file	"calls.c"
-	.file	1 "/work/main/assembler/tests/clang/calls.c"
+	.file	1 "calls.c"
 	.globl	sum
 	.p2align	2
 	.type	sum,@function
@@ -1925,7 +1925,7 @@ names:
 .Linfo_string1:
 	.asciz	"calls.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"asked"
 .Linfo_string4:

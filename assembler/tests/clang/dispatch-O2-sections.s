@@ -1,6 +1,6 @@
 	.text
 	.file	"dispatch.c"
-	.file	1 "/work/main/assembler/tests/clang/dispatch.c"
+	.file	1 "dispatch.c"
 	.section	.text.twice,#alloc,#execinstr
 	.p2align	2
 	.type	twice,@function
@@ -541,7 +541,7 @@ operations:
 .Linfo_string1:
 	.asciz	"dispatch.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"operations"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"floats.c"
-	.file	1 "/work/main/assembler/tests/clang/floats.c"
+	.file	1 "floats.c"
 	.globl	lerp
 	.p2align	2
 	.type	lerp,@function
@@ -836,7 +836,7 @@ pick.table:
 .Linfo_string1:
 	.asciz	"floats.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"scale"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"floats.c"
-	.file	1 "/work/main/assembler/tests/clang/floats.c"
+	.file	1 "floats.c"
 	.section	.text.lerp,#alloc,#execinstr
 	.globl	lerp
 	.p2align	2
@@ -1020,7 +1020,7 @@ pick.table:
 .Linfo_string1:
 	.asciz	"floats.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"scale"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"hello.c"
-	.file	1 "/work/main/assembler/tests/clang/hello.c"
+	.file	1 "hello.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -241,7 +241,7 @@ greeted:
 .Linfo_string1:
 	.asciz	"hello.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"greeted"
 .Linfo_string4:

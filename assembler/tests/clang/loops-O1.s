@@ -1,6 +1,6 @@
 	.text
 	.file	"loops.c"
-	.file	1 "/work/main/assembler/tests/clang/loops.c"
+	.file	1 "loops.c"
 	.globl	sum_squares
 	.p2align	2
 	.type	sum_squares,@function
@@ -612,7 +612,7 @@ table:
 .Linfo_string1:
 	.asciz	"loops.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"table"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"loops.c"
-	.file	1 "/work/main/assembler/tests/clang/loops.c"
+	.file	1 "loops.c"
 	.section	.text.sum_squares,#alloc,#execinstr
 	.globl	sum_squares
 	.p2align	2
@@ -710,7 +710,7 @@ table:
 .Linfo_string1:
 	.asciz	"loops.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"table"
 .Linfo_string4:

@@ -6,16 +6,17 @@
 # references for the bytes, relocations, line rows and frame rules of our
 # own objects, compared by our own code.
 #
-# The .s files carry the folder clang ran in, and the expected outputs of
-# the debug program tests name it: run this script from a checkout at
-# /work/main so that the path stays /work/main/assembler/tests/clang.
+# The folder clang runs in is recorded as ".", the sources named relative
+# to it as clang was given them, so that the files and the expected outputs
+# that name their sources are alike in every checkout.
 set -e
 cd "$(dirname "$0")"
 compile() {  # source, output stem, extra flags
   c="$1" s="$2.s"
   shift 2
   clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
-    -fno-dwarf-directory-asm -gdwarf-4 -S "$@" -o "$s" "$c"
+    -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -S "$@" -o "$s" "$c"
+  sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' "$s"
   llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o "${s%.s}.o" "$s"
 }
 for c in *.c; do

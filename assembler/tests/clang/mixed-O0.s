@@ -1,6 +1,6 @@
 	.text
 	.file	"mixed.c"
-	.file	1 "/work/main/assembler/tests/clang/mixed.c"
+	.file	1 "mixed.c"
 	.globl	mix
 	.p2align	2
 	.type	mix,@function
@@ -49,7 +49,7 @@ mix:
 	.type	rotate,@function
 rotate:
 .Lfunc_begin1:
-	.file	2 "/work/main/assembler/tests/clang/./helpers.h"
+	.file	2 "./helpers.h"
 	.loc	2 2 0 is_stmt 1
 	.cfi_startproc
 	save %sp, -104, %sp
@@ -525,7 +525,7 @@ origin:
 .Linfo_string1:
 	.asciz	"mixed.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"origin"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"mixed.c"
-	.file	1 "/work/main/assembler/tests/clang/mixed.c"
+	.file	1 "mixed.c"
 	.globl	mix
 	.p2align	2
 	.type	mix,@function
@@ -22,7 +22,7 @@ mix:
 	rd %y, %i3
 	add %i3, %i0, %i0
 .Ltmp3:
-	.file	2 "/work/main/assembler/tests/clang/./helpers.h"
+	.file	2 "./helpers.h"
 	.loc	2 2 73
 	srl %i2, 27, %i3
 	sll %i2, 5, %i2
@@ -526,7 +526,7 @@ distance2:
 .Linfo_string1:
 	.asciz	"mixed.c"
 .Linfo_string2:
-	.asciz	"/work/main/assembler/tests/clang"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"origin"
 .Linfo_string4:

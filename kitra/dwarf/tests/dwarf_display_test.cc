@@ -13,12 +13,15 @@
 namespace {
 
 void clear_flags() {
-  for (int *f : {&dwarf_show_debug_info, &dwarf_show_debug_abbrevs, &dwarf_show_debug_pubnames,
-                 &dwarf_show_debug_pubtypes, &dwarf_show_debug_aranges, &dwarf_show_debug_ranges,
-                 &dwarf_show_debug_frames, &dwarf_show_debug_macinfo, &dwarf_show_debug_str,
-                 &dwarf_show_debug_loc, &dwarf_show_debug_addr, &dwarf_show_trace_info,
-                 &dwarf_show_trace_abbrevs, &dwarf_show_trace_aranges, &dwarf_show_zek_index,
-                 &dwarf_show_cu_tu_index, &dwarf_show_debug_lines, &dwarf_show_frames_interpreted})
+  for (int *f : {&dwarf_options.show_debug_info, &dwarf_options.show_debug_abbrevs,
+                 &dwarf_options.show_debug_pubnames, &dwarf_options.show_debug_pubtypes,
+                 &dwarf_options.show_debug_aranges, &dwarf_options.show_debug_ranges,
+                 &dwarf_options.show_debug_frames, &dwarf_options.show_debug_macinfo,
+                 &dwarf_options.show_debug_str, &dwarf_options.show_debug_loc,
+                 &dwarf_options.show_debug_addr, &dwarf_options.show_trace_info,
+                 &dwarf_options.show_trace_abbrevs, &dwarf_options.show_trace_aranges,
+                 &dwarf_options.show_zek_index, &dwarf_options.show_cu_tu_index,
+                 &dwarf_options.show_debug_lines, &dwarf_options.show_frames_interpreted})
     *f = 0;
 }
 
@@ -32,9 +35,9 @@ TEST_F(DwarfSelection, LettersCombine) {
   testing::internal::CaptureStderr();
   enable_dwarf_displays_by_letter("lLF");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(dwarf_show_debug_lines, 3);
-  EXPECT_EQ(dwarf_show_frames_interpreted, 1);
-  EXPECT_EQ(dwarf_show_debug_frames, 1);
+  EXPECT_EQ(dwarf_options.show_debug_lines, 3);
+  EXPECT_EQ(dwarf_options.show_frames_interpreted, 1);
+  EXPECT_EQ(dwarf_options.show_debug_frames, 1);
 }
 
 TEST_F(DwarfSelection, UnknownLetterWarnsWithWholeText) {
@@ -42,7 +45,7 @@ TEST_F(DwarfSelection, UnknownLetterWarnsWithWholeText) {
   enable_dwarf_displays_by_letter("ix");
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("Warning: Unrecognized debug option 'ix'\n"), std::string::npos);
-  EXPECT_EQ(dwarf_show_debug_info, 1);
+  EXPECT_EQ(dwarf_options.show_debug_info, 1);
 }
 
 TEST_F(DwarfSelection, NamesNeedAWholeItem) {
@@ -51,17 +54,17 @@ TEST_F(DwarfSelection, NamesNeedAWholeItem) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("Unrecognized debug option 'infox,rawline,decodedline,frames-interp,'"),
             std::string::npos);
-  EXPECT_EQ(dwarf_show_debug_info, 0);
-  EXPECT_EQ(dwarf_show_debug_lines, 3);
-  EXPECT_EQ(dwarf_show_debug_frames, 1);
-  EXPECT_EQ(dwarf_show_frames_interpreted, 1);
+  EXPECT_EQ(dwarf_options.show_debug_info, 0);
+  EXPECT_EQ(dwarf_options.show_debug_lines, 3);
+  EXPECT_EQ(dwarf_options.show_debug_frames, 1);
+  EXPECT_EQ(dwarf_options.show_frames_interpreted, 1);
 }
 
 TEST_F(DwarfSelection, AllLeavesInterpretedFramesAndDecodedLinesOff) {
   enable_all_dwarf_displays();
-  EXPECT_EQ(dwarf_show_debug_lines, 1);
-  EXPECT_EQ(dwarf_show_frames_interpreted, 0);
-  EXPECT_EQ(dwarf_show_cu_tu_index, 1);
+  EXPECT_EQ(dwarf_options.show_debug_lines, 1);
+  EXPECT_EQ(dwarf_options.show_frames_interpreted, 0);
+  EXPECT_EQ(dwarf_options.show_cu_tu_index, 1);
 }
 
 struct leb_case {

@@ -97,8 +97,8 @@ TEST_F(DwarfUnits, FrameBaseSeenByTheDisplayItself) {
                                      0x04,                    // <1><14> subprogram
                                      0x03, 0x02, 0x91, 0x7c,  // <2><15> variable at fbreg -4
                                      0x00, 0x00};             // <2><19>, <1><1a>
-  dwarf_show_debug_loc = 0;
-  dwarf_show_debug_ranges = 0;
+  dwarf_options.show_debug_loc = 0;
+  dwarf_options.show_debug_ranges = 0;
   EXPECT_EQ(run_display(host, dwarf_info, info),
             "Contents of the .debug_info section:\n\n"
             "  Compilation Unit @ offset 0x0:\n"
@@ -132,11 +132,11 @@ std::vector<uint8_t> line_unit(uint8_t line_range) {
 }
 
 TEST_F(DwarfUnits, LineRangeZeroIsReplacedNotDividedBy) {
-  dwarf_show_debug_lines = 3;
+  dwarf_options.show_debug_lines = 3;
   testing::internal::CaptureStderr();
   std::string out = run_display(host, dwarf_line, line_unit(0));
   std::string err = testing::internal::GetCapturedStderr();
-  dwarf_show_debug_lines = 0;
+  dwarf_options.show_debug_lines = 0;
   EXPECT_NE(err.find("Line range of 0 is invalid, using 1 instead"), std::string::npos);
   EXPECT_NE(out.find("Special opcode 31: advance Address by 31 to 0x1f and Line by -5 to -4"),
             std::string::npos);
@@ -144,7 +144,7 @@ TEST_F(DwarfUnits, LineRangeZeroIsReplacedNotDividedBy) {
 
 // A header saved from one file must not decode a fragment of the next.
 TEST_F(DwarfUnits, SavedLineHeadersBelongToTheirFile) {
-  dwarf_show_debug_lines = 1;
+  dwarf_options.show_debug_lines = 1;
   run_display(host, dwarf_line, line_unit(14));
   end_file(host);
   set_dwarf_host(&host);
@@ -156,14 +156,14 @@ TEST_F(DwarfUnits, SavedLineHeadersBelongToTheirFile) {
   int result = show_line_section(&dwarf_section(dwarf_line), nullptr);
   testing::internal::GetCapturedStdout();
   std::string err = testing::internal::GetCapturedStderr();
-  dwarf_show_debug_lines = 0;
+  dwarf_options.show_debug_lines = 0;
   EXPECT_EQ(result, 0);
   EXPECT_NE(err.find("Partial .debug_line. section encountered"), std::string::npos);
 }
 
 TEST_F(DwarfUnits, FrameWithZeroTerminator) {
   // An .eh_frame holding only a zero terminator.
-  dwarf_show_frames_interpreted = 0;
+  dwarf_options.show_frames_interpreted = 0;
   EXPECT_EQ(run_display(host, dwarf_eh_frame, {0, 0, 0, 0, 0, 0}),
             "Contents of the .eh_frame section:\n\n00000000 ZERO terminator\n\n\n");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kitra/common/tool_base.h"
+#include "libtools/tool_base.h"
 #include "quarn/quarn.h"
 #include "tests/support/elf_builder.h"
 #include "tests/support/param_name.h"

@@ -1,6 +1,6 @@
 	.text
 	.file	"demo.c"
-	.file	1 "/work/main/platform/leon3rt/demo/demo.c"
+	.file	1 "demo.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -733,7 +733,7 @@ put_unsigned:
 .Linfo_string1:
 	.asciz	"demo.c"
 .Linfo_string2:
-	.asciz	"/work/main/platform/leon3rt/demo"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"composite"
 .Linfo_string4:

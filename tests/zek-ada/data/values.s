@@ -406,6 +406,14 @@ pck__far:
 	.byte	18, 6
 	.byte	63, 25
 	.byte	0, 0
+	.byte	20, 36, 0
+	.byte	11, 11
+	.byte	62, 11
+	.byte	0, 0
+	.byte	21, 16, 0
+	.byte	11, 11
+	.byte	73, 19
+	.byte	0, 0
 	.byte	0
 	.section .debug_info
 .Lcu_begin:
@@ -1460,5 +1468,26 @@ pck__far:
 	.byte	5
 	.byte	3
 	.word	pck__far
+.Ldie_nameless:
+	.byte	20
+	.byte	1
+	.byte	8
+.Ldie_nameless_t:
+	.byte	14
+	.asciz	"pck__nameless"
+	.word	.Ldie_nameless-.Lcu_begin
+.Ldie_int_ref:
+	.byte	21
+	.byte	4
+	.word	.Ldie_integer-.Lcu_begin
+.Ldie_ref_range:
+	.byte	4
+	.word	.Ldie_int_ref-.Lcu_begin
+	.byte	1
+	.byte	3
+.Ldie_ref_range_t:
+	.byte	14
+	.asciz	"pck__ref_range"
+	.word	.Ldie_ref_range-.Lcu_begin
 	.byte	0
 .Linfo_end:

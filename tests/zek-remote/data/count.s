@@ -1,6 +1,6 @@
 	.text
 	.file	"count.c"
-	.file	1 "/work/wt/ztrace/tests/zek-remote/data/count.c"
+	.file	1 "count.c"
 	.globl	show
 	.p2align	2
 	.type	show,@function
@@ -365,7 +365,7 @@ ticks:
 .Linfo_string1:
 	.asciz	"count.c"
 .Linfo_string2:
-	.asciz	"/work/wt/ztrace/tests/zek-remote/data"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"limit"
 .Linfo_string4:

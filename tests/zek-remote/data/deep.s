@@ -5,7 +5,7 @@
 	.type	sum_to,@function
 sum_to:
 .Lfunc_begin0:
-	.file	1 "/work/wt/exec/tests/zek-remote/data/deep.c"
+	.file	1 "deep.c"
 	.loc	1 7 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -601,7 +601,7 @@ main:
 .Linfo_string1:
 	.asciz	"deep.c"
 .Linfo_string2:
-	.asciz	"/work/wt/exec/tests/zek-remote/data"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"sum_to"
 .Linfo_string4:

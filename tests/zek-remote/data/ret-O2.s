@@ -1,6 +1,6 @@
 	.text
 	.file	"ret.c"
-	.file	1 "/work/wt/exec/tests/zek-remote/data/ret.c"
+	.file	1 "ret.c"
 	.globl	show
 	.p2align	2
 	.type	show,@function
@@ -1257,7 +1257,7 @@ counter:
 .Linfo_string1:
 	.asciz	"ret.c"
 .Linfo_string2:
-	.asciz	"/work/wt/exec/tests/zek-remote/data"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"seed"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"loop.c"
-	.file	1 "/work/wt/boardspeed/zek/bench/board/loop.c"
+	.file	1 "loop.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -279,7 +279,7 @@ counter:
 .Linfo_string1:
 	.asciz	"loop.c"
 .Linfo_string2:
-	.asciz	"/work/wt/boardspeed/zek/bench/board"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"limit"
 .Linfo_string4:

@@ -126,10 +126,14 @@ bool field_inside(type *t, int i) {
          TYPE_LENGTH(ft) <= TYPE_LENGTH(t) - static_cast<ULONGEST>(bitpos / TARGET_CHAR_BIT);
 }
 
+const char *const d_suffixes[] = {".d", nullptr};
+
+}  // namespace
+
 // A record of exactly "length" (an integer at its start) and "ptr" (a
 // pointer to something), both inside it, none of its bytes optimized out.
 // Damaged debug information may give anything else the name.
-bool is_dynamic_array(type *t, value *val, int embedded_offset) {
+bool d_is_dynamic_array(type *t, value *val, int embedded_offset) {
   if (TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_NFIELDS(t) != 2) return false;
   const char *first = TYPE_FIELD_NAME(t, 0), *second = TYPE_FIELD_NAME(t, 1);
   if (!first || !second || std::strcmp(first, "length") != 0 || std::strcmp(second, "ptr") != 0)
@@ -143,9 +147,14 @@ bool is_dynamic_array(type *t, value *val, int embedded_offset) {
                                        TARGET_CHAR_BIT * static_cast<LONGEST>(TYPE_LENGTH(t)));
 }
 
-const char *const d_suffixes[] = {".d", nullptr};
-
-}  // namespace
+d_dynamic_array d_dynamic_array_parts(type *t, value *val, int embedded_offset) {
+  const zek_byte *bytes = value_contents_for_printing_const(val) + embedded_offset;
+  LONGEST length = unpack_as_longest(TYPE_FIELD_TYPE(t, 0), bytes);
+  type *ptr_type = TYPE_FIELD_TYPE(t, 1);
+  return {static_cast<int32_t>(static_cast<uint32_t>(length)),
+          unpack_as_pointer(ptr_type, bytes + TYPE_FIELD_BITPOS(t, 1) / TARGET_CHAR_BIT),
+          check_typedef(TYPE_TARGET_TYPE(check_typedef(ptr_type)))};
+}
 
 const d_builtin_types_record *d_builtin_types_of(zekarch *arch) {
   return static_cast<const d_builtin_types_record *>(zekarch_data(arch, d_types_key()));
@@ -168,24 +177,19 @@ int d_sniff_mangled_name(const char *mangled, char **demangled) {
 void d_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
                             int recurse, value *val, const value_print_options *options) {
   t = check_typedef(t);
-  if (!is_dynamic_array(t, val, embedded_offset)) {
+  if (!d_is_dynamic_array(t, val, embedded_offset)) {
     c_print_value_contents(t, embedded_offset, address, stream, recurse, val, options);
     return;
   }
-  const zek_byte *bytes = value_contents_for_printing_const(val) + embedded_offset;
-  LONGEST length = unpack_as_longest(TYPE_FIELD_TYPE(t, 0), bytes);
-  auto count = static_cast<int32_t>(static_cast<uint32_t>(length));
-  type *ptr_type = TYPE_FIELD_TYPE(t, 1);
-  CORE_ADDR elements =
-      unpack_as_pointer(ptr_type, bytes + TYPE_FIELD_BITPOS(t, 1) / TARGET_CHAR_BIT);
+  d_dynamic_array parts = d_dynamic_array_parts(t, val, embedded_offset);
+  CORE_ADDR elements = parts.elements;
   // An empty slice, or one whose length went negative, has no elements to
   // read.
-  if (count <= 0) {
+  if (parts.count <= 0) {
     puts_paged("{}", stream);
     return;
   }
-  type *element = check_typedef(TYPE_TARGET_TYPE(check_typedef(ptr_type)));
-  type *array = array_type_for_range(element, 0, static_cast<int64_t>(count) - 1);
+  type *array = array_type_for_range(parts.element, 0, static_cast<int64_t>(parts.count) - 1);
   value *contents = value_lazy_at(array, elements);
   try {
     value_fetch_lazy(contents);
@@ -208,11 +212,11 @@ const language_defn d_language_defn = {
     .la_language = language_d,
     .la_range_checking = range_check_off,
     .la_file_suffixes = d_suffixes,
-    .la_expression_ops = &exp_descriptor_c,
+    .la_expression_ops = &exp_descriptor_d,
     .la_parse_expression = d_parse,
-    .la_print_char_literal = c_print_char_literal,
-    .la_print_string_literal = c_print_string_literal,
-    .la_print_escaped_char = c_print_escaped_char,
+    .la_print_char_literal = d_print_char_literal,
+    .la_print_string_literal = d_print_string_literal,
+    .la_print_escaped_char = d_print_escaped_char,
     .la_print_type_decl = c_print_declaration,
     .la_print_typedef_decl = c_typedef_printer,
     .la_print_value_contents = d_print_value_contents,

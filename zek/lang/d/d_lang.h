@@ -12,6 +12,7 @@ struct block;
 struct block_symbol;
 class ui_file;
 struct value_print_options;
+struct exp_descriptor;
 
 extern const language_defn d_language_defn;
 
@@ -34,6 +35,25 @@ int d_sniff_mangled_name(const char *mangled, char **demangled);
 
 void d_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
                             int recurse, value *val, const value_print_options *options);
+
+// A dynamic array (a slice): a record of a length and a pointer.
+bool d_is_dynamic_array(type *t, value *val, int embedded_offset);
+struct d_dynamic_array {
+  int32_t count;  // the length's low 32 bits
+  uint64_t elements;
+  type *element;  // typedefs resolved
+};
+d_dynamic_array d_dynamic_array_parts(type *t, value *val, int embedded_offset);
+
+// D's evaluator: C's, with D's indexing and slicing of arrays.
+extern const exp_descriptor exp_descriptor_d;
+
+// char, wchar and dchar hold UTF-8, UTF-16 and UTF-32 code units.
+void d_print_char_literal(int c, type *t, ui_file *stream);
+void d_print_escaped_char(int c, type *t, ui_file *stream, int quoter);
+void d_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes, unsigned length,
+                            const char *encoding, int force_ellipses,
+                            const value_print_options *options);
 
 // Lookups through modules, imports and aggregates.
 block_symbol d_nonlocal_symbol_lookup(const language_defn *lang, const char *name, const block *b,

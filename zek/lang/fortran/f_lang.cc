@@ -12,6 +12,7 @@
 #include "zek/arch/arch.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_valprint.h"
+#include "zek/support/installed_interface.h"
 #include "zek/value/charset.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/infrun/infcall.h"
@@ -458,9 +459,15 @@ const struct f_record_installation {
   f_record_installation() { install_language_record(&f_language_defn); }
 } f_installation;
 // Calls made while the language is Fortran keep pointer arguments pointers.
-const struct f_call_registration {
-  f_call_registration() { set_fortran_call_parameter_type_hook(f_keep_pointer_parameter); }
-} f_calls;
+const bool f_calls_installed = [] {
+  static class : public fortran_call_interface {
+    type *parameter_type(value *arg, type *param_type) override {
+      return f_keep_pointer_parameter(arg, param_type);
+    }
+  } calls;
+  install_hooks<fortran_call_interface>(calls);
+  return true;
+}();
 }  // namespace
 
 void _initialize_f_language() {

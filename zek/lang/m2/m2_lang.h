@@ -27,6 +27,10 @@ bool m2_is_open_array(type *t);
 // A record of consecutive unnamed set parts.
 bool m2_is_long_set(type *t);
 bool m2_long_set_bounds(type *t, int64_t *low, int64_t *high);
+// A bound or set member in its base type's words; a base that is no
+// discrete type (damaged debug information: a typedef of nothing, a
+// record) leaves the plain number.
+void m2_print_bound_value(type *base, int64_t value, ui_file *stream);
 
 void m2_print_char_literal(int c, type *t, ui_file *stream);
 void m2_print_escaped_char(int c, type *t, ui_file *stream, int quoter);

@@ -4,6 +4,7 @@
 // one set.
 #include <cinttypes>
 #include <cstring>
+#include <string>
 
 #include "zek/cli/cli_style.h"
 #include "zek/lang/c_typeprint.h"
@@ -34,7 +35,7 @@ void print_bound(type *range, ui_file *stream, int which) {
     return;
   }
   type *target = TYPE_CODE(resolved) == TYPE_CODE_RANGE ? TYPE_TARGET_TYPE(resolved) : nullptr;
-  print_type_scalar(target ? target : resolved, which == 0 ? low : high, stream);
+  m2_print_bound_value(target ? target : resolved, which == 0 ? low : high, stream);
 }
 
 // The range a set part is over, or null when it is over no range.
@@ -231,11 +232,11 @@ void print_type(type *t, ui_file *stream, int show, int level, const type_print_
         print_type(TYPE_TARGET_TYPE(t), stream, show, level, flags);
         break;
       }
-      type *target = TYPE_TARGET_TYPE(t) ? TYPE_TARGET_TYPE(t) : t;
+      type *target = TYPE_TARGET_TYPE(t);
       puts_paged("[", stream);
-      print_type_scalar(target, b->low.data.const_val, stream);
+      m2_print_bound_value(target, b->low.data.const_val, stream);
       puts_paged("..", stream);
-      print_type_scalar(target, b->high.data.const_val, stream);
+      m2_print_bound_value(target, b->high.data.const_val, stream);
       puts_paged("]", stream);
       break;
     }
@@ -274,6 +275,26 @@ bool m2_is_long_set(type *t) {
     previous_high = b->high.data.const_val;
   }
   return true;
+}
+
+void m2_print_bound_value(type *base, int64_t value, ui_file *stream) {
+  for (int steps = 0; base != nullptr && steps < 64; ++steps) {
+    type *resolved = check_typedef(base);
+    switch (TYPE_CODE(resolved)) {
+      case TYPE_CODE_INT:
+      case TYPE_CODE_CHAR:
+      case TYPE_CODE_BOOL:
+      case TYPE_CODE_ENUM:
+        print_type_scalar(resolved, value, stream);
+        return;
+      case TYPE_CODE_RANGE:
+        base = TYPE_TARGET_TYPE(resolved);
+        continue;
+      default:
+        base = nullptr;
+    }
+  }
+  puts_paged(std::to_string(value).c_str(), stream);
 }
 
 bool m2_long_set_bounds(type *t, int64_t *low, int64_t *high) {

@@ -88,7 +88,7 @@ void print_set(type *t, const zek_byte *contents, ui_file *stream) {
     if (member == 0) continue;
     if (!first) puts_paged(", ", stream);
     first = false;
-    print_type_scalar(range, i, stream);
+    m2_print_bound_value(range, i, stream);
     if (i == high) break;
     if (set_member_bit(t, contents, i + 1) <= 0) {
       ++i;
@@ -100,7 +100,7 @@ void print_set(type *t, const zek_byte *contents, ui_file *stream) {
       check_quit();
       ++last;
     }
-    print_type_scalar(range, last, stream);
+    m2_print_bound_value(range, last, stream);
     i = last + 1;
   }
   puts_paged("}", stream);
@@ -132,7 +132,7 @@ void print_long_set(type *t, const zek_byte *contents, ui_file *stream) {
   auto close_run = [&] {
     if (run_open && last > run_start) {
       puts_paged("..", stream);
-      print_type_scalar(element, last, stream);
+      m2_print_bound_value(element, last, stream);
     }
     run_open = false;
   };
@@ -146,7 +146,7 @@ void print_long_set(type *t, const zek_byte *contents, ui_file *stream) {
       if (!run_open) {
         if (!first) puts_paged(", ", stream);
         first = false;
-        print_type_scalar(element, j, stream);
+        m2_print_bound_value(element, j, stream);
         run_open = true;
         run_start = j;
       }

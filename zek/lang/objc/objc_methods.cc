@@ -17,6 +17,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/infrun/infcall.h"
 #include "zek/lang/objc/objc_lang.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/pager.h"
 #include "zek/support/registry.h"
 #include "zek/support/warnings.h"
@@ -399,5 +400,10 @@ void _initialize_objc_language() {
   cmd_list_element *c = add_top_command("print-object", class_data, objc_print_object_command,
                                         "Ask an Objective-C object to print itself.");
   add_alias_cmd("po", c, class_data, 1, &cli_lists.cmdlist);
-  set_method_location_hook(find_imps);
+  static class : public method_location_interface {
+    const char *find_methods(const char *text, std::vector<std::string> *names) override {
+      return find_imps(text, names);
+    }
+  } methods;
+  install_hooks<method_location_interface>(methods);
 }

@@ -394,6 +394,52 @@ value *relop(expression *exp, value *a, value *b, exp_opcode op) {
   return vector_relop(a, b, op);
 }
 
+// (int4)(1, 2, 3, 4) is a vector literal, not a cast of a comma
+// expression: the parts, scalars or vectors, fill the elements in order.
+bool is_vector_literal(type *t, expression *exp, int pos) {
+  return is_vector(check_typedef(t)) && exp->elts[pos].opcode == BINOP_COMMA;
+}
+
+value *vector_literal(type *t, expression *exp, int *pos, noside mode) {
+  int parts = 1;
+  while (exp->elts[*pos].opcode == BINOP_COMMA) {
+    ++parts;
+    ++*pos;
+  }
+  std::vector<value *> values;
+  for (int i = 0; i < parts; ++i) values.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
+  if (mode == NOSIDE_SKIP) return skip_value(exp);
+  type *vt = check_typedef(t);
+  int64_t low, high;
+  if (!vector_bounds(vt, &low, &high)) raise_error("Could not determine the vector bounds");
+  type *element = TYPE_TARGET_TYPE(vt);
+  LONGEST elsize = TYPE_LENGTH(check_typedef(element));
+  value *result = value_zeroed(t, not_lval);
+  zek_byte *out = value_get_writable_contents(result);
+  int64_t count = high - low + 1, filled = 0;
+  auto put = [&](value *v) {
+    if (filled == count)
+      raise_error("Too many components in a vector literal of %d elements",
+                  static_cast<int>(count));
+    value *e = value_cast(element, v);
+    std::memcpy(out + filled * elsize, value_get_contents(e), static_cast<size_t>(elsize));
+    ++filled;
+  };
+  for (value *v : values) {
+    type *pt = check_typedef(value_type(v));
+    if (!is_vector(pt)) {
+      put(v);
+      continue;
+    }
+    int64_t pl, ph;
+    if (!vector_bounds(pt, &pl, &ph)) raise_error("Could not determine the vector bounds");
+    for (int64_t i = pl; i <= ph; ++i) put(value_index_array(v, i));
+  }
+  if (filled != count)
+    raise_error("Too few components in a vector literal of %d elements", static_cast<int>(count));
+  return result;
+}
+
 value *opencl_evaluate_element(type *expect_type, expression *exp, int *pos, noside mode) {
   exp_opcode op = exp->elts[*pos].opcode;
   switch (op) {
@@ -479,6 +525,7 @@ value *opencl_evaluate_element(type *expect_type, expression *exp, int *pos, nos
     case UNOP_CAST: {
       type *t = expression_group_type(exp, *pos + 1);
       *pos += 3;
+      if (is_vector_literal(t, exp, *pos)) return vector_literal(t, exp, pos, mode);
       value *v = evaluate_subexpression(t, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skip_value(exp);
       return opencl_cast(t, v);
@@ -486,6 +533,7 @@ value *opencl_evaluate_element(type *expect_type, expression *exp, int *pos, nos
     case UNOP_CAST_TYPE: {
       ++*pos;
       type *t = value_type(evaluate_subexpression(nullptr, exp, pos, NOSIDE_AVOID_SIDE_EFFECTS));
+      if (is_vector_literal(t, exp, *pos)) return vector_literal(t, exp, pos, mode);
       value *v = evaluate_subexpression(t, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skip_value(exp);
       return opencl_cast(t, v);

@@ -6,6 +6,8 @@
 // counts against the shared parse-stack bound.
 #include "zek/lang/rust/rust_exp.h"
 
+#include <cerrno>
+#include <cinttypes>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -18,6 +20,8 @@
 #include "zek/lang/rust/rust_lang.h"
 #include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/lang/lookup_name.h"
 #include "zek/types/types.h"
 #include "zek/value/parse.h"
 #include "zek/value/value_access.h"
@@ -121,6 +125,9 @@ using rust_set_list = std::vector<set_field>;
 struct typed_integer {
   int64_t value;
   type *t;
+  // A signed type's lowest value written as a literal: only its negation
+  // is in range.
+  bool needs_minus = false;
 };
 struct typed_float {
   uint8_t bytes[16];
@@ -222,7 +229,7 @@ class rust_parser {
   const rust_op *binop(exp_opcode op, const rust_op *l, const rust_op *r, bool compound = false);
   const rust_op *unop(exp_opcode op, const rust_op *operand);
   const rust_op *path_node(std::string_view name, const rust_op_list *params);
-  const rust_op *integer_node(int64_t value, type *t);
+  const rust_op *integer_node(int64_t value, type *t, bool needs_minus = false);
   std::string_view keep(std::string text);
   rust_op_list *new_list() {
     return node_lists.emplace_back(std::make_unique<rust_op_list>()).get();
@@ -437,9 +444,22 @@ int rust_parser::lex_number(token_value *v) {
       offset = 2;
       could_be_decimal = false;
     }
+    errno = 0;
     uint64_t value = std::strtoull(digits.c_str() + offset, nullptr, radix);
+    if (errno == ERANGE)
+      raise_error("Integer literal %s is out of range for type %s", digits.c_str(), TYPE_NAME(t));
     if (implicit_i32 && value > 2147483647u) t = get_type("i64");
-    v->ival = {static_cast<int64_t>(value), t};
+    bool needs_minus = false;
+    type *rt = check_typedef(t);
+    if (TYPE_CODE(rt) == TYPE_CODE_INT && TYPE_LENGTH(rt) > 0 && TYPE_LENGTH(rt) <= 8) {
+      const unsigned bits = static_cast<unsigned>(TYPE_LENGTH(rt)) * 8;
+      const uint64_t max = TYPE_UNSIGNED(rt) ? (bits == 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1)
+                                             : (uint64_t{1} << (bits - 1)) - 1;
+      needs_minus = !TYPE_UNSIGNED(rt) && value == max + 1;
+      if (value > max && !needs_minus)
+        raise_error("Integer literal %" PRIu64 " is out of range for type %s", value, TYPE_NAME(t));
+    }
+    v->ival = {static_cast<int64_t>(value), t, needs_minus};
     return could_be_decimal ? DECIMAL_INTEGER : INTEGER;
   }
   v->fval.t = t;
@@ -680,9 +700,9 @@ const rust_op *rust_parser::path_node(std::string_view name, const rust_op_list 
   return n;
 }
 
-const rust_op *rust_parser::integer_node(int64_t value, type *t) {
+const rust_op *rust_parser::integer_node(int64_t value, type *t, bool needs_minus) {
   rust_op *n = node(OP_LONG);
-  n->left.ival = {value, t};
+  n->left.ival = {value, t, needs_minus};
   return n;
 }
 
@@ -893,7 +913,16 @@ const rust_op *rust_parser::parse_unary() {
   grammar_depth::guard g(depth);
   advance();
   if (op == UNOP_ADDR && tok == KW_MUT) advance();
-  return unop(op, parse_unary());
+  const rust_op *operand = parse_unary();
+  // -128i8 is the literal -128: negating a signed literal folds into it.
+  if (op == UNOP_NEG && operand->opcode == OP_LONG && operand->left.ival.t != nullptr &&
+      (operand->left.ival.value >= 0 || operand->left.ival.needs_minus)) {
+    type *t = check_typedef(operand->left.ival.t);
+    if (TYPE_CODE(t) == TYPE_CODE_INT && !TYPE_UNSIGNED(t))
+      return integer_node(static_cast<int64_t>(0 - static_cast<uint64_t>(operand->left.ival.value)),
+                          operand->left.ival.t);
+  }
+  return unop(op, operand);
 }
 
 // Level 15: index, field and call.
@@ -958,7 +987,7 @@ const rust_op *rust_parser::parse_primary() {
   switch (tok) {
     case INTEGER:
     case DECIMAL_INTEGER: {
-      const rust_op *n = integer_node(val.ival.value, val.ival.t);
+      const rust_op *n = integer_node(val.ival.value, val.ival.t, val.ival.needs_minus);
       advance();
       return n;
     }
@@ -1319,6 +1348,25 @@ block_symbol rust_parser::find_symbol(const char *name, const block *b, int doma
   return result;
 }
 
+// The function named NAME in the file or global scope of block B.
+symbol *function_beside(const char *name, const block *b) {
+  if (b == nullptr) return nullptr;
+  lookup_name_info lookup(name, symbol_name_match_full);
+  symbol *found = nullptr;
+  for (const block *scope : {block_static_scope(b), block_global_scope(b)}) {
+    if (scope == nullptr || found != nullptr) continue;
+    iterate_over_block_symbols(
+        scope, lookup, VAR_DOMAIN,
+        [](block_symbol candidate, void *data) {
+          if (candidate.sym->aclass() != LOC_BLOCK) return true;
+          *static_cast<symbol **>(data) = candidate.sym;
+          return false;
+        },
+        &found);
+  }
+  return found;
+}
+
 type *rust_parser::find_type(const char *name, const block *b) {
   if (std::strncmp(name, "::", 2) == 0) {
     name += 2;
@@ -1423,6 +1471,9 @@ void emit_unit(parser_state *ps, type *unit) { grammar_emit_long(ps, unit, 0); }
 void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *top, bool want_type) {
   switch (op->opcode) {
     case OP_LONG:
+      if (op->left.ival.needs_minus)
+        raise_error("Integer literal %" PRIu64 " is out of range for type %s",
+                    static_cast<uint64_t>(op->left.ival.value), TYPE_NAME(op->left.ival.t));
       grammar_emit_long(ps, op->left.ival.t, op->left.ival.value);
       return;
     case OP_FLOAT:
@@ -1550,6 +1601,11 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
       }
       std::string name = convert_name(op);
       block_symbol sym = find_symbol(name.c_str(), ps->context_block, VAR_DOMAIN);
+      // A function holding closures or items of its own is also the
+      // namespace they are named in: as a value it is the function.
+      if (sym.sym && symbol_is_typedef(sym.sym) && !want_type && sym.sym->sym_type &&
+          TYPE_CODE(sym.sym->sym_type) == TYPE_CODE_NAMESPACE)
+        if (symbol *f = function_beside(name.c_str(), sym.blk)) sym = {f, sym.blk};
       if (sym.sym && !symbol_is_typedef(sym.sym)) {
         emit_opcode(ps, OP_VAR_VALUE);
         emit_block(ps, sym.blk);
@@ -1558,6 +1614,14 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
         return;
       }
       type *t = sym.sym ? sym.sym->sym_type : find_type(name.c_str(), ps->context_block);
+      if (t == nullptr && !want_type) {
+        // A name of the program with no debug information (C's run time).
+        bound_minimal_symbol msym = lookup_minimal_symbol_by_name(name.c_str());
+        if (msym.minsym) {
+          emit_minimal_symbol(ps, msym);
+          return;
+        }
+      }
       if (t == nullptr) raise_error("No symbol '%s' in current context", name.c_str());
       if (!want_type && TYPE_CODE(t) == TYPE_CODE_STRUCT && TYPE_NFIELDS(t) == 0) {
         emit_opcode(ps, OP_AGGREGATE);

@@ -609,6 +609,18 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
       return repeat_array(exp, pos, mode);
     case OP_AGGREGATE:
       return struct_literal(exp, pos, mode);
+    case UNOP_NEG:
+    case BINOP_ADD:
+    case BINOP_SUB:
+    case BINOP_MUL:
+    case BINOP_DIV:
+    case BINOP_REM:
+    case BINOP_BITWISE_AND:
+    case BINOP_BITWISE_IOR:
+    case BINOP_BITWISE_XOR:
+    case BINOP_LSH:
+    case BINOP_RSH:
+      return rust_integer_operation(exp, pos, mode);
     default:
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
   }
@@ -687,21 +699,24 @@ bool rust_is_string_type(type *t) {
 }
 
 // A name without a top-level "::" is looked up in the block's namespace
-// scope, in the file-level block and then globally.
+// scope, in the file-level block and then globally, and then as it stands.
 block_symbol rust_lookup_symbol_non_local(const language_defn *, const char *name, const block *b,
                                           int domain) {
   const char *scope = b ? block_namespace_scope(b) : "";
   if (symbol_lookup_debug())
     printf_unpaged(zek_stdlog, "rust_lookup_symbol_non_local (%s, %s (scope %s), %s)\n", name,
                    host_pointer_string(b), scope ? scope : "", domain_name(domain));
-  std::string scoped = name;
-  if (std::strstr(name, "::") == nullptr) {
-    if (scope == nullptr || *scope == '\0') return {};
-    scoped = std::string(scope) + "::" + name;
+  auto in_file_then_global = [&](const char *n) {
+    block_symbol found = lookup_symbol_in_static_block(n, b, domain);
+    return found.sym ? found : lookup_global_linkage_symbol(n, b, domain);
+  };
+  if (std::strstr(name, "::") != nullptr) return in_file_then_global(name);
+  if (scope != nullptr && *scope != '\0') {
+    block_symbol result = in_file_then_global((std::string(scope) + "::" + name).c_str());
+    if (result.sym) return result;
   }
-  block_symbol result = lookup_symbol_in_static_block(scoped.c_str(), b, domain);
-  if (result.sym == nullptr) result = lookup_global_linkage_symbol(scoped.c_str(), b, domain);
-  return result;
+  // The names of the program's C units (main, printf) are in no namespace.
+  return in_file_then_global(name);
 }
 
 char *rust_watch_location_text(type *t, uint64_t addr) {

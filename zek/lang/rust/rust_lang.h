@@ -36,6 +36,9 @@ type *rust_make_slice_type(const char *name, type *element, type *usize_type);
 void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry);
 
 value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode);
+// Negation and binary arithmetic: Rust's on integers, the standard
+// evaluator's on anything else.
+value *rust_integer_operation(expression *exp, int *pos, noside mode);
 // The pointer behind a trait object, as a pointer to its concrete type;
 // null for any other value.
 value *rust_trait_object_pointer(value *v);

@@ -203,6 +203,12 @@ void print_inner(type *t, const char *varstring, ui_file *stream, int show, int 
 void rust_print_type(type *t, const char *varstring, ui_file *stream, int show, int level,
                      const type_print_options *flags) {
   print_offset_data podata;
+  // A declared name (info variables) comes first, as in "static NAME: T";
+  // a function's goes after "fn".
+  if (varstring && *varstring && TYPE_CODE(check_typedef(t)) != TYPE_CODE_FUNC) {
+    printf_paged(stream, "%s: ", varstring);
+    varstring = "";
+  }
   print_inner(t, varstring, stream, show, level, flags, false, &podata);
 }
 

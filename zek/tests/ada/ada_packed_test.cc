@@ -120,10 +120,7 @@ bool evaluate_baton(const dynamic_prop *prop, frame_info *, const property_addr_
 // A component whose type's size its data gives is measured first and
 // takes no more bits than that size.
 TEST_F(AdaAssignToComponent, ComponentOfADynamicTypeIsMeasured) {
-  struct restore {
-    dwarf2_evaluate_property_fn old = set_dwarf2_evaluate_property(evaluate_baton);
-    ~restore() { set_dwarf2_evaluate_property(old); }
-  } evaluator;
+  zektest::scoped_property_evaluator evaluator(evaluate_baton);
   int64_t two = 2;
   dynamic_prop low{}, high{};
   low.kind = PROP_CONST;

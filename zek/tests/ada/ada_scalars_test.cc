@@ -84,10 +84,7 @@ bool evaluate_fake_bound(const dynamic_prop *prop, frame_info *, const property_
 }
 
 TEST_F(AdaFixedPoint, ComputedRangeBoundsAreEvaluatedOrRefused) {
-  struct restore {
-    dwarf2_evaluate_property_fn old = set_dwarf2_evaluate_property(evaluate_fake_bound);
-    ~restore() { set_dwarf2_evaluate_property(old); }
-  } evaluator;
+  zektest::scoped_property_evaluator evaluator(evaluate_fake_bound);
   int64_t twelve = 12;
   auto computed = [](void *baton) {
     dynamic_prop p{};

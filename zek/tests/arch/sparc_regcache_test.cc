@@ -3,6 +3,11 @@
 // inferior-call layout, return values, single-stepping and prologues.
 #include <gtest/gtest.h>
 
+#include "tests/support/elf_builder.h"
+#include "tests/support/vof_memory.h"
+#include "vof/handle.h"
+
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -12,6 +17,7 @@
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
+#include "zek/arch/sparc_float_abi.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/symtab/symtab.h"
@@ -395,6 +401,120 @@ TEST_F(SparcTest, ResultsInRegistersOrMemory) {
   EXPECT_EQ(sparc32_return_value(arch(), nullptr, st, regs_.get(), r, nullptr),
             RETURN_VALUE_ABI_PRESERVES_ADDRESS);
   EXPECT_EQ(std::vector<zek_byte>(r, r + 4), (std::vector<zek_byte>{0xca, 0xfe, 0xf0, 0x0d}));
+}
+
+// A SPARC executable whose float-ABI section holds NOTES (none: no section).
+vof_file_ptr program_with_notes(const std::optional<std::vector<uint8_t>> &notes) {
+  testsupport::ElfBuilder b(true, 2, 2);
+  b.add_progbits(".text", 6, std::vector<uint8_t>(8, 0));
+  if (notes) {
+    testsupport::ElfSectionDesc d;
+    d.name = ".note.sparc.float-abi";
+    d.type = 7;  // SHT_NOTE
+    d.data = *notes;
+    b.add_section(d);
+  }
+  vof_file_ptr file(testsupport::open_bytes(b.build().as_string(), "elf32-sparc", "prog"));
+  EXPECT_TRUE(file && vof_test_format(file.get(), vof_object));
+  return file;
+}
+
+// One note: sizes, type, the owner's bytes (padded to 4) and the words of
+// its descriptor.
+std::vector<uint8_t> note(uint32_t namesz, uint32_t type, std::string owner,
+                          std::vector<uint32_t> desc, uint32_t descsz = ~0u) {
+  if (descsz == ~0u) descsz = static_cast<uint32_t>(desc.size() * 4);
+  std::vector<uint8_t> out = testsupport::ElfBuilder::words({namesz, descsz, type});
+  owner.resize((owner.size() + 3) & ~size_t(3), '\0');
+  out.insert(out.end(), owner.begin(), owner.end());
+  std::vector<uint8_t> words = testsupport::ElfBuilder::words(desc);
+  out.insert(out.end(), words.begin(), words.end());
+  return out;
+}
+
+std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::string sparc_owner("SPARC\0", 6);
+
+TEST(SparcFloatAbi, FromTheExecutablesNotes) {
+  const std::vector<uint8_t> soft = note(6, 1, sparc_owner, {2});
+  const std::vector<uint8_t> hard = note(6, 1, sparc_owner, {1});
+  std::vector<uint8_t> cut(soft.begin(), soft.end() - 1);
+  const struct {
+    const char *name;
+    std::optional<std::vector<uint8_t>> notes;
+    sparc_float_abi abi;
+  } cases[] = {
+      {"no section", std::nullopt, sparc_float_abi::hard},
+      {"empty section", std::vector<uint8_t>{}, sparc_float_abi::hard},
+      {"soft", soft, sparc_float_abi::soft},
+      {"hard", hard, sparc_float_abi::hard},
+      // Objects linked together: one soft object makes the program soft.
+      {"hard then soft", hard + soft, sparc_float_abi::soft},
+      {"another owner first", note(4, 1, std::string("GNU\0", 4), {2}) + soft,
+       sparc_float_abi::soft},
+      {"another owner only", note(6, 1, std::string("SPARK\0", 6), {2}), sparc_float_abi::hard},
+      {"another type", note(6, 3, sparc_owner, {2}), sparc_float_abi::hard},
+      {"owner without its nul", note(5, 1, "SPARC", {2}), sparc_float_abi::hard},
+      {"descriptor of two words", note(6, 1, sparc_owner, {2, 2}), sparc_float_abi::hard},
+      {"unknown value", note(6, 1, sparc_owner, {3}), sparc_float_abi::hard},
+      {"cut short", cut, sparc_float_abi::hard},
+      // A size that runs past the section ends the walk.
+      {"descriptor past the end", note(6, 1, sparc_owner, {2}, 0x7ffffff0) + soft,
+       sparc_float_abi::hard},
+      {"name past the end", note(0xfffffff0, 1, sparc_owner, {2}) + soft, sparc_float_abi::hard},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vof_file_ptr file = program_with_notes(c.notes);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(sparc_float_abi_of_file(file.get()), c.abi);
+  }
+  EXPECT_EQ(sparc_float_abi_of_file(nullptr), sparc_float_abi::hard);
+}
+
+// Soft-float code returns floats and doubles in %o0 and %o1; the FPU's
+// registers hold something else.
+TEST_F(SparcTest, SoftFloatResultsInOutRegisters) {
+  vof_file_ptr file = program_with_notes(note(6, 1, sparc_owner, {2}));
+  ASSERT_TRUE(file);
+  sparc_note_executable_float_abi(file.get());
+  EXPECT_EQ(sparc_current_float_abi(), sparc_float_abi::soft);
+  target_.set_reg(SPARC_O0_REGNUM, 0x400c0000);  // 3.5
+  target_.set_reg(SPARC_O0_REGNUM + 1, 0x00000001);
+  target_.set_reg(SPARC_F0_REGNUM, 0x7ff80000);
+  target_.set_reg(SPARC_F1_REGNUM, 0);
+  zek_byte d[8];
+  EXPECT_EQ(sparc32_return_value(arch(), nullptr, bt_->bt_double, regs_.get(), d, nullptr),
+            RETURN_VALUE_REGISTER_CONVENTION);
+  EXPECT_EQ(std::vector<zek_byte>(d, d + 8), (std::vector<zek_byte>{0x40, 0x0c, 0, 0, 0, 0, 0, 1}));
+  zek_byte f[4];
+  sparc32_return_value(arch(), nullptr, bt_->bt_float, regs_.get(), f, nullptr);
+  EXPECT_EQ(std::vector<zek_byte>(f, f + 4), (std::vector<zek_byte>{0x40, 0x0c, 0, 0}));
+
+  // Writing (return): the double's words to %o0 and %o1, the float's to %o0.
+  const zek_byte two_and_a_half[8] = {0x40, 0x04, 0, 0, 0, 0, 0, 0};
+  sparc32_return_value(arch(), nullptr, bt_->bt_double, regs_.get(), nullptr, two_and_a_half);
+  EXPECT_EQ(reg(SPARC_O0_REGNUM), 0x40040000u);
+  EXPECT_EQ(reg(SPARC_O0_REGNUM + 1), 0u);
+  const zek_byte one_and_a_half[4] = {0x3f, 0xc0, 0, 0};
+  sparc32_return_value(arch(), nullptr, bt_->bt_float, regs_.get(), nullptr, one_and_a_half);
+  EXPECT_EQ(reg(SPARC_O0_REGNUM), 0x3fc00000u);
+  EXPECT_EQ(std::count(target_.stored.begin(), target_.stored.end(), SPARC_F0_REGNUM), 0);
+  // Long doubles stay in memory.
+  EXPECT_EQ(
+      sparc32_return_value(arch(), nullptr, bt_->bt_long_double, regs_.get(), nullptr, nullptr),
+      RETURN_VALUE_ABI_PRESERVES_ADDRESS);
+
+  // An executable without the note is hard float again.
+  vof_file_ptr plain = program_with_notes(std::nullopt);
+  sparc_note_executable_float_abi(plain.get());
+  EXPECT_EQ(sparc_current_float_abi(), sparc_float_abi::hard);
+  sparc32_return_value(arch(), nullptr, bt_->bt_double, regs_.get(), d, nullptr);
+  EXPECT_EQ(std::vector<zek_byte>(d, d + 8), (std::vector<zek_byte>{0x7f, 0xf8, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SparcTest, CallDummyPutsUnimpWithTheResultSize) {

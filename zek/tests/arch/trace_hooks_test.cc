@@ -64,19 +64,23 @@ TEST_F(TraceHooksTest, AConvenienceVariableReadsTheTargetsValue) {
 // A probe's argument goes to whichever compiler the tracing layer installed;
 // without one it is refused.
 TEST_F(TraceHooksTest, ProbeArgumentsGoThroughTheInstalledCompiler) {
-  probe_argument_compiler saved = set_probe_argument_compiler(nullptr);
-  try {
-    compile_probe_argument(nullptr, nullptr, nullptr);
-    ADD_FAILURE() << "no error without a compiler";
-  } catch (const zek_exception &e) {
-    EXPECT_STREQ(e.what(), "Compiling probe arguments to agent expressions is not supported.");
+  {
+    probe_argument_compiler refusing;
+    zektest::scoped_hooks<probe_argument_compiler> without(refusing);
+    try {
+      compile_probe_argument(nullptr, nullptr, nullptr);
+      ADD_FAILURE() << "no error without a compiler";
+    } catch (const zek_exception &e) {
+      EXPECT_STREQ(e.what(), "Compiling probe arguments to agent expressions is not supported.");
+    }
   }
-  static int calls;
-  calls = 0;
-  set_probe_argument_compiler([](expression *, agent_expr *, axs_value *) { ++calls; });
+  struct counting : probe_argument_compiler {
+    int calls = 0;
+    void compile(expression *, agent_expr *, axs_value *) override { ++calls; }
+  } compiler;
+  zektest::scoped_hooks<probe_argument_compiler> installed(compiler);
   compile_probe_argument(nullptr, nullptr, nullptr);
-  EXPECT_EQ(calls, 1);
-  set_probe_argument_compiler(saved);
+  EXPECT_EQ(compiler.calls, 1);
 }
 
 }  // namespace

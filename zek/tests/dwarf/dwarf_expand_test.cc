@@ -1173,3 +1173,101 @@ TEST_F(DwarfExpandTest, SupplementaryFileThatIsNotThere) {
 }
 
 }  // namespace
+
+// Damaged constants and base types are complaints: an enumerator whose
+// string constant cannot be read (an empty inline string, an empty string
+// of .debug_str) is optimized out, and a complex type whose size does not
+// halve into whole bytes is an error type, read eagerly or through a
+// variable's type.
+TEST_F(DwarfExpandTest, DamagedConstantsAndComplexSizes) {
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}}},
+      {2,
+       DW_TAG_enumeration_type,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {3,
+       DW_TAG_enumerator,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_data1}}},
+      {4,
+       DW_TAG_enumerator,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_string}}},
+      {5,
+       DW_TAG_enumerator,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_strp}}},
+      {6,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {7,
+       DW_TAG_variable,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, DW_FORM_exprloc}}},
+  };
+  constexpr size_t header = 11;
+  dw d;
+  d.uleb(1).str("k.c").u16(DW_LANG_C99);
+  d.uleb(2).str("e").u8(1);
+  d.uleb(3).str("GOOD").u8(1);
+  d.uleb(4).str("EMPTY").str("");
+  d.uleb(5).str("FROM_STR").u32(0);
+  d.u8(0);
+  std::map<int, uint32_t> complex_at;
+  for (int size : {1, 3, 8}) {
+    complex_at[size] = uint32_t(header + d.size());
+    d.uleb(6).str("cplx").u8(DW_ATE_complex_float).u8(uint8_t(size));
+  }
+  for (int size : {1, 3, 8})
+    d.uleb(7)
+        .str(("v" + std::to_string(size)).c_str())
+        .u32(complex_at[size])
+        .uleb(5)
+        .u8(DW_OP_addr)
+        .u32(0x40001000 + uint32_t(size));
+  d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  s.str = {0};
+  objfile *of = expand_first(s);
+  symbol *good = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "GOOD", VAR_DOMAIN).sym;
+  ASSERT_NE(good, nullptr) << complaints();
+  EXPECT_EQ(good->aclass(), LOC_CONST);
+  EXPECT_EQ(good->value.ivalue, 1);
+  for (const char *name : {"EMPTY", "FROM_STR"}) {
+    symbol *sym = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, name, VAR_DOMAIN).sym;
+    ASSERT_NE(sym, nullptr) << name;
+    EXPECT_EQ(sym->aclass(), LOC_OPTIMIZED_OUT) << name;
+  }
+  for (int size : {1, 3, 8}) {
+    std::string name = "v" + std::to_string(size);
+    symbol *v = lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, name.c_str(), VAR_DOMAIN).sym;
+    ASSERT_NE(v, nullptr) << name;
+    ASSERT_NE(v->sym_type, nullptr) << name;
+    EXPECT_EQ(TYPE_CODE(v->sym_type), size == 8 ? TYPE_CODE_COMPLEX : TYPE_CODE_ERROR) << name;
+  }
+  auto odd = [&](int size) {
+    return "During symbol reading: complex base type 'cplx' at " +
+           std::string(prefixed_hex_string(complex_at[size])) + " has a size of " +
+           std::to_string(size) + " bytes, not two whole halves [in module <m>]\n";
+  };
+  // The enumeration's own values first, then the enumerators' symbols.
+  EXPECT_EQ(complaints(),
+            "During symbol reading: Attribute value is not a constant (DW_FORM_string)\n"
+            "During symbol reading: Attribute value is not a constant (DW_FORM_strp)\n"
+            "During symbol reading: const value string for 'EMPTY' cannot be read, form "
+            "'DW_FORM_string'\n"
+            "During symbol reading: const value string for 'FROM_STR' cannot be read, form "
+            "'DW_FORM_strp'\n" +
+                odd(1) + odd(3));
+}

@@ -369,7 +369,7 @@ TEST_F(DwarfIndexTest, FileNamesOfAUnitAndExpansionByFullName) {
   quick_file_names *names = dw2_get_file_names(unit);
   ASSERT_NE(names, nullptr);
   EXPECT_EQ(dw2_get_file_names(unit), names);
-  const std::string full = "/work/wt/zsym/zek/tests/data/symfile/t.c";
+  const std::string full = "./t.c";
   ASSERT_GE(names->names.size(), 2u);
   EXPECT_EQ(names->names[0], "t.c");
   EXPECT_NE(std::find(names->names.begin() + 1, names->names.end(), full), names->names.end());
@@ -633,7 +633,7 @@ TEST_F(DwarfIndexTest, MatchingMembersOverBothIndexes) {
   for (index_file_kind kind : {index_file_kind::zek_index, index_file_kind::debug_names})
     write_index_files(dwarf_objfile_state(lazy), out_dir.c_str(), "prog", nullptr, kind);
   free_all_objfiles();
-  const std::string full = "/work/wt/zsym/zek/tests/data/symfile/t.c";
+  const std::string full = "./t.c";
   for (auto [section, file, debug_names] : {std::tuple{".zek_index", "prog.zek-index", false},
                                             std::tuple{".debug_names", "prog.debug_names", true}}) {
     SCOPED_TRACE(section);

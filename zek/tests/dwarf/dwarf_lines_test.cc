@@ -224,6 +224,21 @@ TEST_F(DwarfLinesTest, RecordingRule) {
            .op(0x80),
        lines({"t.c 1 40000000", "t.c 0 40000008"}),
        "During symbol reading: .debug_line section has line program sequence without an end\n"},
+      {"a line register run below 1 gives no row, and the rows after it are kept",
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_copy)
+           .advance_line(-2147483649LL)
+           .advance_pc(1)
+           .op(DW_LNS_copy)
+           .advance_line(2147483651LL)
+           .advance_pc(1)
+           .op(DW_LNS_copy)
+           .advance_pc(1)
+           .end_sequence(),
+       lines({"t.c 1 40000000", "t.c 3 40000008", "t.c 0 4000000c"}),
+       "During symbol reading: .debug_line section has a line number 2147483648 out of range "
+       "[in module <m>]\n"},
   };
   for (const auto &c : cases) {
     dwarf2_per_objfile *state = load(line_sections(c.program.v));
@@ -429,17 +444,16 @@ TEST_F(DwarfLinesTest, FixtureRows) {
   line_header_up lh = decode_line_header(stmt->u.unsnd, cu);
   ASSERT_NE(lh, nullptr);
   decode_line_program(lh.get(), nullptr, cu, true, address_of("add"), true);
-  // clang names the file by its full path: its rows go to that subfile,
-  // and the builder's own "t.c" keeps none.
+  // The line table names the file as the unit does: every row goes to the
+  // builder's own "t.c".
   subfile *sf = nullptr;
   for (subfile *s = cu->get_builder()->subfiles(); s; s = s->next) {
     if (s->name == "t.c")
-      EXPECT_TRUE(s->line_rows.empty());
-    else
       sf = s;
+    else
+      EXPECT_TRUE(s->line_rows.empty()) << s->name;
   }
   ASSERT_NE(sf, nullptr);
-  EXPECT_EQ(sf->name.substr(sf->name.size() - 17), "/data/symfile/t.c");
   std::vector<int> line_numbers;
   for (const linetable_entry &e : sf->line_rows) line_numbers.push_back(e.line);
   EXPECT_EQ(line_numbers, (std::vector<int>{6, 6, 5, 5, 7, 8, 9, 0}));

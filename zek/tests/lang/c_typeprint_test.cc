@@ -166,6 +166,15 @@ TEST_F(CTypePrintTest, CyclesEndWhereTheyClose) {
       {"a struct named twice is no cycle", sound, "int scale(struct node *)"},
   };
   for (const row &r : rows) EXPECT_EQ(print(r.t, "scale", 1), r.want) << r.what;
+  // A pointer to the struct being printed, met again in a field, is no
+  // cycle: its target prints by its name (in C, C++ and D alike).
+  type *node = objfile_struct("node", {field("v", bt.bt_int), field("next", bt.bt_int, 32)});
+  type *node_ptr = pointer_type_of(node);
+  TYPE_FIELD_TYPE(node, 1) = node_ptr;
+  EXPECT_EQ(print(node_ptr, "", 1), "struct node {\n    int v;\n    struct node *next;\n} *");
+  EXPECT_EQ(print(node_ptr, "", 1, language_cplus),
+            "struct node {\n    int v;\n    node *next;\n} *");
+  EXPECT_EQ(print(node_ptr, "", 1, language_d), "struct node {\n    int v;\n    node *next;\n} *");
 }
 
 TEST_F(CTypePrintTest, EnumsGiveOnlyUnexpectedValues) {

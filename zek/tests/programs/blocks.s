@@ -1,6 +1,6 @@
 	.text
 	.file	"blocks.c"
-	.file	1 "/work/wt/zblocks/zek/tests/programs/blocks.c"
+	.file	1 "blocks.c"
 	.globl	leaf
 	.p2align	2
 	.type	leaf,@function
@@ -862,7 +862,7 @@ sink:
 .Linfo_string1:
 	.asciz	"blocks.c"
 .Linfo_string2:
-	.asciz	"/work/wt/zblocks/zek/tests/programs"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"sink"
 .Linfo_string4:

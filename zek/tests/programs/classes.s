@@ -1,6 +1,6 @@
 	.text
 	.file	"classes.cc"
-	.file	1 "/work/wt/zfixtures/zek/tests/programs/classes.cc"
+	.file	1 "classes.cc"
 	.globl	_Z4overi
 	.p2align	2
 	.type	_Z4overi,@function
@@ -2924,7 +2924,7 @@ _ZTC7Diamond8_6VRight:
 .Linfo_string1:
 	.asciz	"classes.cc"
 .Linfo_string2:
-	.asciz	"/work/wt/zfixtures/zek/tests/programs"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"shapes"
 .Linfo_string4:

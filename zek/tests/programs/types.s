@@ -1,6 +1,6 @@
 	.text
 	.file	"types.c"
-	.file	1 "/work/wt/zfixtures/zek/tests/programs/types.c"
+	.file	1 "types.c"
 	.p2align	2
 	.type	add,@function
 add:
@@ -1841,7 +1841,7 @@ g_origin:
 .Linfo_string1:
 	.asciz	"types.c"
 .Linfo_string2:
-	.asciz	"/work/wt/zfixtures/zek/tests/programs"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"g_char"
 .Linfo_string4:

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/support/annotate.h"
 #include "zek/top/event_top.h"
@@ -97,20 +98,21 @@ TEST_F(AnnotateOnceTest, NotAtLevelThree) {
 // The terminal is taken for output around the marker and given back in the
 // state it was found in.
 TEST_F(AnnotateOnceTest, TerminalTakenForTheMarkerAndGivenBack) {
-  static std::string *calls;
-  std::string log;
-  calls = &log;
-  set_annotation_terminal_hooks(
-      [] {
-        *calls += "take;";
-        return 7;
-      },
-      [](int state) { *calls += "restore " + std::to_string(state) + ";"; });
-  zek_session.annotation_level = 2;
-  annotation_frames_invalid();
-  annotation_breakpoint(1);
-  set_annotation_terminal_hooks(nullptr, nullptr);
-  EXPECT_EQ(log, "take;restore 7;");
+  struct logged : annotation_terminal_interface {
+    std::string log;
+    int take() override {
+      log += "take;";
+      return 7;
+    }
+    void restore(int state) override { log += "restore " + std::to_string(state) + ";"; }
+  } terminal;
+  {
+    zektest::scoped_hooks<annotation_terminal_interface> taken(terminal);
+    zek_session.annotation_level = 2;
+    annotation_frames_invalid();
+    annotation_breakpoint(1);
+  }
+  EXPECT_EQ(terminal.log, "take;restore 7;");
   EXPECT_EQ(out_.string(), "\n\032\032frames-invalid\n\n\032\032breakpoint 1\n");
 }
 

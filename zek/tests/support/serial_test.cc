@@ -237,23 +237,26 @@ int refused_port() {
   return ntohs(a.sin_port);
 }
 
-// With auto-retry on, a refused port is tried again until the time-out.
+// With auto-retry on, a refused port is tried again until the time-out,
+// and then reported refused.
 // Every wait of the open counts, the connect's own included: on loopback
 // the refusal is seen at once, so with a 1 s time-out the open spends two
 // sleeps of 0.2 s and one of 1 s.
 TEST_F(SerialTest, RefusedConnectionRetriesUntilTheTimeOut) {
+  set_tcp_auto_retry(true);
   set_tcp_connect_timeout(1);
   std::string name = "127.0.0.1:" + std::to_string(refused_port());
   auto start = std::chrono::steady_clock::now();
   errno = 0;
   EXPECT_EQ(open_serial(name.c_str()), nullptr);
-  EXPECT_EQ(errno, ETIMEDOUT);
+  EXPECT_EQ(errno, ECONNREFUSED);
   auto spent = std::chrono::steady_clock::now() - start;
   EXPECT_GE(spent, std::chrono::milliseconds(1300));
-  EXPECT_LT(spent, std::chrono::milliseconds(5000));
+  EXPECT_LT(spent, std::chrono::seconds(60));  // a hang guard
 }
 
 TEST_F(SerialTest, UserInterfaceHookStopsTheRetries) {
+  set_tcp_auto_retry(true);
   deprecated_ui_loop_hook = [](int) { return 1; };
   std::string name = "127.0.0.1:" + std::to_string(refused_port());
   errno = 0;

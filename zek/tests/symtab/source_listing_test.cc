@@ -310,13 +310,14 @@ namespace zektest {
 namespace {
 
 // "info line" over a unit built by hand: lines 3, 4 and 6 have code, 5
-// none; list-mode locations are line numbers of t.c, "*N" an address in
-// no file.
+// none; its locations go through the breakpoints' location parser in list
+// mode: line numbers of t.c, "*N" an address in no file.
 class InfoLine : public SourceTest {
  protected:
   void SetUp() override {
     SourceTest::SetUp();
     register_language_file_extensions();
+    old_language_ = select_language(language_c);
     write_file("t.c", numbered_lines(20));
     arch_ = zekarch_create_sparc32();
     of_ = std::make_unique<objfile>(arch_.get(), "prog");
@@ -325,41 +326,21 @@ class InfoLine : public SourceTest {
     for (auto [line, pc] : {std::pair{3, 0x1000}, {4, 0x1008}, {6, 0x1010}, {0, 0x1020}})
       b.record_line(b.get_current_subfile(), line, static_cast<uint64_t>(pc));
     unit_ = b.end_symtab(0x1020, 0);
-    installed_.emplace(decoder_);
   }
   void TearDown() override {
-    installed_.reset();
     std::erase(current_program_space()->objfiles, of_.get());
     of_.reset();
     arch_.reset();
+    select_language(old_language_);
     SourceTest::TearDown();
   }
-  static std::vector<symtab_and_line> decode(const char **text, symtab *, int) {
-    symtab_and_line sal;
-    if (**text == '*') {
-      sal.pc = std::strtoull(*text + 1, nullptr, 0);
-    } else {
-      sal.st = the_unit->filetabs;
-      sal.line = std::atoi(*text);
-    }
-    *text += std::strlen(*text);
-    return {sal};
-  }
-  struct line_decoder : listing_interface {
-    std::vector<symtab_and_line> decode_list_location(const char **text, symtab *f,
-                                                      int line) override {
-      return decode(text, f, line);
-    }
-  } decoder_;
-  std::optional<zektest::scoped_hooks<listing_interface>> installed_;
+  language old_language_ = language_c;
   std::unique_ptr<zekarch> arch_;
   std::unique_ptr<objfile> of_;
   compunit_symtab *unit_ = nullptr;
-  static inline compunit_symtab *the_unit = nullptr;
 };
 
 TEST_F(InfoLine, DescribesLines) {
-  the_unit = unit_;
   ASSERT_NE(unit_, nullptr);
   out_.clear();
   print_source_line_range(unit_->filetabs, 3, 5, 0);

@@ -24,7 +24,7 @@ namespace {
 
 TEST(ModuleInitialisers, FixedOrder) {
   auto list = module_initialisers();
-  ASSERT_EQ(list.size(), 156u);
+  ASSERT_EQ(list.size(), 157u);
   // Positions counted from 1, as the list is numbered.
   const struct {
     size_t position;
@@ -49,6 +49,7 @@ TEST(ModuleInitialisers, FixedOrder) {
       {151, "console interpreter"},
       {154, "zek/cli/cli-style"},
       {156, "zek/compile/compile-cplus-types"},
+      {157, "zek/source-commands"},
   };
   for (const auto &a : anchors) EXPECT_STREQ(list[a.position - 1].module, a.module);
 
@@ -67,6 +68,8 @@ TEST(ModuleInitialisers, FixedOrder) {
   built.insert({88, 155, 156});
   // The Objective-C language's commands.
   built.insert(99);
+  // The source commands, beside the listing.
+  built.insert(157);
   std::set<std::string> names;
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].init != nullptr, built.count(i + 1) == 1) << "position " << i + 1;

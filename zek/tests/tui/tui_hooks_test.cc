@@ -39,14 +39,14 @@ TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
   EXPECT_FALSE(text_window_listing().show_code(current_architecture(), 0x40001228));
   EXPECT_EQ(text_window_listing().code_start(current_architecture(), 0x40001228, 0x40001240),
             0x40001228u);
-  EXPECT_EQ(deprecated_print_frame_info_listing_hook(), nullptr);
+  EXPECT_FALSE(installed_interface<frame_source_interface>()->shown_elsewhere());
 }
 
 TEST_F(TuiHooks, FramePrinterHookFollowsTheWindows) {
   tui_attach_hooks();
-  EXPECT_NE(deprecated_print_frame_info_listing_hook(), nullptr);
+  EXPECT_TRUE(installed_interface<frame_source_interface>()->shown_elsewhere());
   tui_detach_hooks();
-  EXPECT_EQ(deprecated_print_frame_info_listing_hook(), nullptr);
+  EXPECT_FALSE(installed_interface<frame_source_interface>()->shown_elsewhere());
 }
 
 // While the disassembly window is shown, "disassemble" hands it the range's

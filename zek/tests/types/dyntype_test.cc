@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "zek/types/dwarf_property_hooks.h"
@@ -46,8 +47,8 @@ class DynTypeTest : public zektest::TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    set_dwarf2_evaluate_property(fake_evaluate);
-    set_read_memory_typed_address([](uint64_t addr, type *) { return addr + 0x100; });
+    evaluator_.emplace(fake_evaluate);
+    memory_.emplace(offset_memory_);
     select_language(language_c);
     int_ = init_type_integer(of_.get(), 32, 0, "int");
     char_ = init_type_integer(of_.get(), 8, 0, "char");
@@ -72,6 +73,18 @@ class DynTypeTest : public zektest::TypeTest {
     return make_array_type(nullptr, element ? element : int_, range);
   }
 
+  void TearDown() override {
+    memory_.reset();
+    evaluator_.reset();
+    TypeTest::TearDown();
+  }
+
+  // Memory whose address at ADDR is ADDR + 0x100.
+  struct offset_memory : typed_address_reader {
+    uint64_t read(uint64_t addr, type *) override { return addr + 0x100; }
+  } offset_memory_;
+  std::optional<zektest::scoped_property_evaluator> evaluator_;
+  std::optional<zektest::scoped_hooks<typed_address_reader>> memory_;
   type *int_ = nullptr, *char_ = nullptr;
 };
 

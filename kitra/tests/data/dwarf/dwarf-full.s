@@ -5,7 +5,7 @@
 	.type	sum,@function
 sum:
 .Lfunc_begin0:
-	.file	1 "/work/main/kitra/tests/data/dwarf/dwarf-sample.c"
+	.file	1 "dwarf-sample.c"
 	.loc	1 10 0
 	.cfi_startproc
 	save %sp, -96, %sp
@@ -1743,7 +1743,7 @@ sum:
 .Linfo_string1:
 	.asciz	"dwarf-sample.c"
 .Linfo_string2:
-	.asciz	"/work/main/kitra/tests/data/dwarf"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"scale"
 .Linfo_string4:

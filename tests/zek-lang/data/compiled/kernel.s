@@ -1,7 +1,7 @@
 	.text
 	.file	"kernel.cl"
 	.file	1 "/usr/lib/llvm-14/lib/clang/14.0.6/include/opencl-c-base.h"
-	.file	2 "/work/wt/lang/tests/zek-lang/compiled/kernel.cl"
+	.file	2 "kernel.cl"
 	.globl	scale
 	.p2align	2
 	.type	scale,@function
@@ -246,7 +246,7 @@ weights:
 .Linfo_string1:
 	.asciz	"kernel.cl"
 .Linfo_string2:
-	.asciz	"/work/wt/lang/tests/zek-lang/compiled"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"weights"
 .Linfo_string4:

@@ -1,18 +1,57 @@
 #!/bin/sh
 # Builds the objects of the real compilers' fixtures (committed beside
-# their sources); our own ld links them at test time.
+# their sources); our own ld links them at test time.  None records the
+# folder it was made in: the DWARF 4 ones record ".", the DWARF 5 one the
+# made-up absolute /src (under a relative first directory of its line
+# table, the debugger would name its file "./fmat.f90").  flang and ldc,
+# which cannot map the folder, write assembly whose folder is replaced
+# before llvm-mc assembles it.
 set -e
 cd "$(dirname "$0")"
+as_object() {  # stem, folder to record: STEM.s, naming this folder, into STEM.o
+  prefix=$2/
+  [ "$2" = . ] && prefix=
+  sed -e "s|\"$PWD\"|\"$2\"|g" -e "s|\"$PWD/|\"$prefix|g" "$1.s" >"$1.mapped.s"
+  llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -fdebug-compilation-dir="$2" -o "$1.o" "$1.mapped.s"
+  rm "$1.s" "$1.mapped.s"
+}
 # Debian's flang-19.
 modules=$(mktemp -d)
-flang-new-19 --target=sparc-unknown-elf -g -O0 -module-dir "$modules" -c fmat.f90 -o fmat.o
+flang-new-19 --target=sparc-unknown-elf -g -O0 -module-dir "$modules" -S fmat.f90 -o fmat.s
 rm -r "$modules"
+as_object fmat /src
 # A crate without core: its lang items are declared in the source.
 RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog --crate-type lib \
-  --target sparc-unknown-none-elf -C opt-level=0 -g -C panic=abort \
+  --target sparc-unknown-none-elf -C opt-level=0 -g -C panic=abort --remap-path-prefix "$PWD"=. \
   -C symbol-mangling-version=legacy -Z unstable-options --emit obj -o rprog.o rprog.rs
-# clang's OpenCL, as assembly.
+# clang's OpenCL, as assembly, its sources named relative to the folder.
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
-  -fno-dwarf-directory-asm -gdwarf-4 -x cl -S kernel.cl -o kernel.s
+  -fno-dwarf-directory-asm -fdebug-prefix-map="$PWD"=. -gdwarf-4 -x cl -S kernel.cl -o kernel.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' kernel.s
 # Debian's ldc, without the D run time.
-ldc2 -mtriple=sparc-unknown-elf -mcpu=leon3 -betterC -g -O0 -c -of=dprog.o dprog.d
+ldc2 -mtriple=sparc-unknown-elf -mcpu=leon3 -betterC -g -O0 -output-s -of=dprog.s dprog.d
+as_object dprog .
+# ldc has no option to map the folder it runs in out of the debug
+# information: its assembly is mapped to "." and llvm-mc assembles it.
+work=$(mktemp -d)
+ldc2 -mtriple=sparc-unknown-elf -mcpu=leon3 -betterC -g -O0 -output-s -of="$work/dprog2.s" dprog2.d
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/dprog2.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o dprog2.o "$work/mapped.s"
+rm -r "$work"
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog3 --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=0 -g -C panic=abort \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rprog3.o rprog3.rs
+# The C unit the Rust crate calls, as assembly.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S ckeep.c -o ckeep.s
+# flang at -O1, with a location list for an array argument.  flang-19 has
+# no option to map its folder out of the debug information either: as for
+# ldc, its assembly is mapped to "." and llvm-mc assembles it.
+work=$(mktemp -d)
+for unit in floc floc_main; do
+  flang-new-19 --target=sparc-unknown-elf -g -O1 -module-dir "$work" -S $unit.f90 -o "$work/$unit.s"
+  sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/$unit.s" > "$work/mapped.s"
+  llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o $unit.o "$work/mapped.s"
+done
+rm -r "$work"

@@ -1,6 +1,6 @@
 	.text
 	.file	"point.cc"
-	.file	1 "/work/wt/compile/zek/tests/data/compile_cxx/point.cc"
+	.file	1 "point.cc"
 	.globl	_Z5scalei
 	.p2align	2
 	.type	_Z5scalei,@function
@@ -469,7 +469,7 @@ counter:
 .Linfo_string1:
 	.asciz	"point.cc"
 .Linfo_string2:
-	.asciz	"/work/wt/compile/zek/tests/data/compile_cxx"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"origin"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"prog.c"
-	.file	0 "/work/wt/dwarf5/zek/tests/data/dwarf5/prog.c" md5 0x2d039c5f60ce76abd6e746efbb279e27
+	.file	0 "/src/prog.c" md5 0x2d039c5f60ce76abd6e746efbb279e27
 	.globl	add
 	.p2align	2
 	.type	add,@function
@@ -776,7 +776,7 @@ counter:
 .Linfo_string1:
 	.asciz	"prog.c"
 .Linfo_string2:
-	.asciz	"/work/wt/dwarf5/zek/tests/data/dwarf5"
+	.asciz	"/src"
 .Linfo_string3:
 	.asciz	"limit"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"structs.c"
-	.file	0 "/work/wt/dwarf5/zek/tests/data/dwarf5/structs.c" md5 0xc3de5b0e8c19f5eecd061f621802d3e6
+	.file	0 "/src/structs.c" md5 0xc3de5b0e8c19f5eecd061f621802d3e6
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -575,7 +575,7 @@ g_opaque:
 .Linfo_string1:
 	.asciz	"structs.c"
 .Linfo_string2:
-	.asciz	"/work/wt/dwarf5/zek/tests/data/dwarf5"
+	.asciz	"/src"
 .Linfo_string3:
 	.asciz	"g_point"
 .Linfo_string4:

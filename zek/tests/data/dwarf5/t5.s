@@ -1,6 +1,6 @@
 	.text
 	.file	"t.c"
-	.file	0 "/work/wt/zdwarf/zek/tests/data/dwarf5/t.c" md5 0x2f3420c0e4a45fc1737ce6f367769bf0
+	.file	0 "/src/t.c" md5 0x2f3420c0e4a45fc1737ce6f367769bf0
 	.globl	add
 	.p2align	2
 	.type	add,@function
@@ -347,7 +347,7 @@ counter:
 .Linfo_string1:
 	.asciz	"t.c"
 .Linfo_string2:
-	.asciz	"/work/wt/zdwarf/zek/tests/data/dwarf5"
+	.asciz	"/src"
 .Linfo_string3:
 	.asciz	"g"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"shadow.c"
-	.file	1 "/work/main/zek/tests/data/keywords/shadow.c"
+	.file	1 "shadow.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -172,7 +172,7 @@ decltype:
 .Linfo_string1:
 	.asciz	"shadow.c"
 .Linfo_string2:
-	.asciz	"/work/main/zek/tests/data/keywords"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"typeof"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"prog.c"
-	.file	1 "/work/main/zek/tests/data/prog/prog.c"
+	.file	1 "prog.c"
 	.globl	add
 	.p2align	2
 	.type	add,@function
@@ -583,7 +583,7 @@ counter:
 .Linfo_string1:
 	.asciz	"prog.c"
 .Linfo_string2:
-	.asciz	"/work/main/zek/tests/data/prog"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"limit"
 .Linfo_string4:

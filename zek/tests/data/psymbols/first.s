@@ -5,7 +5,7 @@
 	.type	first,@function
 first:
 .Lfunc_begin0:
-	.file	1 "/work/wt/lang/zek/tests/data/psymbols/first.c"
+	.file	1 "first.c"
 	.loc	1 3 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -142,7 +142,7 @@ first:
 .Linfo_string1:
 	.asciz	"first.c"
 .Linfo_string2:
-	.asciz	"/work/wt/lang/zek/tests/data/psymbols"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"first"
 .Linfo_string4:

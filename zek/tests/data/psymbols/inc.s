@@ -1,6 +1,6 @@
 	.text
 	.file	"inc.c"
-	.file	1 "/work/wt/zpsym/zek/tests/data/psymbols/inc.c"
+	.file	1 "inc.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -35,7 +35,7 @@ main:
 	.type	twice,@function
 twice:
 .Lfunc_begin1:
-	.file	2 "/work/wt/zpsym/zek/tests/data/psymbols/./inc.h"
+	.file	2 "./inc.h"
 	.loc	2 2 0 is_stmt 1
 	.cfi_startproc
 	save %sp, -96, %sp
@@ -238,7 +238,7 @@ total:
 .Linfo_string1:
 	.asciz	"inc.c"
 .Linfo_string2:
-	.asciz	"/work/wt/zpsym/zek/tests/data/psymbols"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"total"
 .Linfo_string4:

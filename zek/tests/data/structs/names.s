@@ -1,6 +1,6 @@
 	.text
 	.file	"names.cc"
-	.file	1 "/work/wt/zstruct/zek/tests/data/structs/names.cc"
+	.file	1 "names.cc"
 	.p2align	2
 	.type	__cxx_global_var_init,@function
 __cxx_global_var_init:
@@ -1389,7 +1389,7 @@ _ZTVN3geo5ShapeE:
 .Linfo_string1:
 	.asciz	"names.cc"
 .Linfo_string2:
-	.asciz	"/work/wt/zstruct/zek/tests/data/structs"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"geo"
 .Linfo_string4:

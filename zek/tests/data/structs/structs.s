@@ -1,6 +1,6 @@
 	.text
 	.file	"structs.c"
-	.file	1 "/work/wt/zstruct/zek/tests/data/structs/structs.c"
+	.file	1 "structs.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -563,7 +563,7 @@ g_opaque:
 .Linfo_string1:
 	.asciz	"structs.c"
 .Linfo_string2:
-	.asciz	"/work/wt/zstruct/zek/tests/data/structs"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"g_point"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"t.c"
-	.file	1 "/work/wt/zsym/zek/tests/data/symfile/t.c"
+	.file	1 "t.c"
 	.globl	add
 	.p2align	2
 	.type	add,@function
@@ -335,7 +335,7 @@ counter:
 .Linfo_string1:
 	.asciz	"t.c"
 .Linfo_string2:
-	.asciz	"/work/wt/zsym/zek/tests/data/symfile"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"g"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"t.c"
-	.file	1 "/work/wt/ztarget/zek/tests/data/target/t.c"
+	.file	1 "t.c"
 	.globl	main
 	.p2align	2
 	.type	main,@function
@@ -274,7 +274,7 @@ counter:
 .Linfo_string1:
 	.asciz	"t.c"
 .Linfo_string2:
-	.asciz	"/work/wt/ztarget/zek/tests/data/target"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"g"
 .Linfo_string4:

@@ -1,6 +1,6 @@
 	.text
 	.file	"aggregates.c"
-	.file	1 "/work/wt/lang/zek/tests/data/trace/aggregates.c"
+	.file	1 "aggregates.c"
 	.globl	area
 	.p2align	2
 	.type	area,@function
@@ -399,7 +399,7 @@ g:
 .Linfo_string1:
 	.asciz	"aggregates.c"
 .Linfo_string2:
-	.asciz	"/work/wt/lang/zek/tests/data/trace"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"g"
 .Linfo_string4:

@@ -1,0 +1,154 @@
+// The report line buffer and its small formatter.  The formatter exists
+// because the disassembler's printer hands over a handful of tiny formats
+// per instruction, and a full vsnprintf for each was most of -d's time.
+#include "libtools/text_line.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+}  // namespace
+
+void text_line::add_hex(uint64_t value, int digits) {
+  if (digits > 16) {
+    text_.append(static_cast<size_t>(digits - 16), '0');
+    digits = 16;
+  }
+  // Digit by digit: appending a two-digit byte through memcpy cost more
+  // than the formatting.
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    text_.push_back(kHexDigits[(value >> shift) & 0xf]);
+}
+
+void text_line::add_unsigned(uint64_t value, unsigned base, int min_digits) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = kHexDigits[value % base];
+    value /= base;
+  } while (value != 0);
+  if (n < min_digits) text_.append(static_cast<size_t>(min_digits - n), '0');
+  while (n > 0) text_.push_back(digits[--n]);
+}
+
+void text_line::add_left(std::string_view text, size_t width) {
+  text_.append(text);
+  if (text.size() < width) text_.append(width - text.size(), ' ');
+}
+
+void text_line::add_right(std::string_view text, size_t width) {
+  if (text.size() < width) text_.append(width - text.size(), ' ');
+  text_.append(text);
+}
+
+void text_line::format(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  vformat(format, args);
+  va_end(args);
+}
+
+int text_line::vformat(const char *format, va_list args) {
+  // The printer's commonest calls: one character, one name.
+  if (format[0] == '%' && format[1] != '\0' && format[2] == '\0') {
+    if (format[1] == 'c') {
+      text_.push_back(static_cast<char>(va_arg(args, int)));
+      return 1;
+    }
+    if (format[1] == 's') {
+      const char *s = va_arg(args, const char *);
+      size_t before = text_.size();
+      text_.append(s != nullptr ? s : "(null)");
+      return static_cast<int>(text_.size() - before);
+    }
+  }
+  size_t before = text_.size();
+  va_list original;
+  va_copy(original, args);
+  bool handled = true;
+  for (const char *p = format; handled;) {
+    const char *percent = p;
+    while (*percent != '\0' && *percent != '%') ++percent;
+    text_.append(p, static_cast<size_t>(percent - p));
+    if (*percent == '\0') break;
+    p = percent + 1;
+    if (*p == '%') {
+      text_.push_back('%');
+      ++p;
+      continue;
+    }
+    // Handled here: an optional "#" (with x only), an optional "l" (not
+    // with s or c) and one of d i u x s c.  Anything else, a width or a
+    // precision among them, sends the whole format to vsnprintf.
+    bool alternate = *p == '#';
+    if (alternate) ++p;
+    bool is_long = *p == 'l';
+    if (is_long) ++p;
+    char conversion = *p;
+    if (conversion == '\0' || (alternate && conversion != 'x') ||
+        (is_long && (conversion == 's' || conversion == 'c'))) {
+      handled = false;
+      break;
+    }
+    ++p;
+    switch (conversion) {
+      case 'c':
+        text_.push_back(static_cast<char>(va_arg(args, int)));
+        break;
+      case 's': {
+        const char *s = va_arg(args, const char *);
+        text_.append(s != nullptr ? s : "(null)");
+        break;
+      }
+      case 'd':
+      case 'i': {
+        long value = is_long ? va_arg(args, long) : va_arg(args, int);
+        unsigned long magnitude = static_cast<unsigned long>(value);
+        if (value < 0) {
+          text_.push_back('-');
+          magnitude = 0 - magnitude;
+        }
+        add_unsigned(magnitude, 10);
+        break;
+      }
+      case 'u':
+      case 'x': {
+        unsigned long value = is_long ? va_arg(args, unsigned long) : va_arg(args, unsigned);
+        if (alternate && value != 0) text_.append("0x");
+        add_unsigned(value, conversion == 'x' ? 16 : 10);
+        break;
+      }
+      default:
+        handled = false;
+        break;
+    }
+  }
+  int n =
+      handled ? static_cast<int>(text_.size() - before) : vformat_slowly(format, original, before);
+  va_end(original);
+  return n;
+}
+
+int text_line::vformat_slowly(const char *format, va_list args, size_t before) {
+  text_.resize(before);
+  char small[256];
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(small, sizeof small, format, args);
+  if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
+    text_.append(small, static_cast<size_t>(n));
+  } else if (n >= 0) {
+    text_.resize(before + static_cast<size_t>(n) + 1);
+    std::vsnprintf(text_.data() + before, static_cast<size_t>(n) + 1, format, copy);
+    text_.resize(before + static_cast<size_t>(n));
+  }
+  va_end(copy);
+  return n;
+}
+
+void text_line::write(FILE *stream) {
+  if (!text_.empty()) std::fwrite(text_.data(), 1, text_.size(), stream);
+  text_.clear();
+}

@@ -1,0 +1,46 @@
+// Starting clang from the compiler proper (see clang_child.h).
+#include "platform/kessa/clang_child.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "libmoru/pex_start.h"
+
+void run_clang_child(void *data) {
+  const auto *c = static_cast<const clang_child *>(data);
+  if (c->out != 1) dup2(c->out, 1);
+  if (c->err < 0) {
+    int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 2);
+  } else if (c->err != 2) {
+    dup2(c->err, 2);
+  }
+  if (c->toclose >= 0) close(c->toclose);
+  if (c->out != 1) close(c->out);
+  execv(c->argv[0], c->argv);
+  _exit(127);
+}
+
+bool capture_clang(std::vector<std::string> &args, std::string &text) {
+  std::vector<char *> argv;
+  for (std::string &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  clang_child child{argv.data(), fds[1], -1, fds[0]};
+  pid_t pid = pex_start_process(run_clang_child, &child);
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return false;
+  }
+  close(fds[1]);
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}

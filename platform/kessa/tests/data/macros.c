@@ -1,0 +1,1 @@
+__sparc__ __rtems__ __OPTIMIZE__ __NO_INLINE__ SOFT_FLOAT __CHAR_UNSIGNED__

@@ -1,0 +1,220 @@
+	.text
+	.file	"self_linked_list.c"
+	.globl	other
+	.p2align	2
+	.type	other,@function
+other:
+.Lfunc_begin0:
+	.file	1 "./self_linked_list.c"
+	.loc	1 22 0
+	.cfi_sections .debug_frame
+	.cfi_startproc
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+	st %i0, [%fp+-4]
+.Ltmp0:
+	.loc	1 22 36 prologue_end
+	ld [%fp+-4], %i0
+	.loc	1 22 39 is_stmt 0
+	ld [%i0+4], %i0
+	.loc	1 22 45
+	ld [%i0], %i0
+	.loc	1 22 29
+	ret
+	restore
+.Ltmp1:
+.Lfunc_end0:
+	.size	other, .Lfunc_end0-other
+	.cfi_endproc
+
+	.section	.debug_abbrev
+	.byte	1
+	.byte	17
+	.byte	1
+	.byte	37
+	.byte	14
+	.byte	19
+	.byte	5
+	.byte	3
+	.byte	14
+	.byte	16
+	.byte	23
+	.byte	27
+	.byte	14
+	.byte	17
+	.byte	1
+	.byte	18
+	.byte	6
+	.byte	0
+	.byte	0
+	.byte	2
+	.byte	46
+	.byte	1
+	.byte	17
+	.byte	1
+	.byte	18
+	.byte	6
+	.byte	64
+	.byte	24
+	.byte	3
+	.byte	14
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	39
+	.byte	25
+	.byte	73
+	.byte	19
+	.byte	63
+	.byte	25
+	.byte	0
+	.byte	0
+	.byte	3
+	.byte	5
+	.byte	0
+	.byte	2
+	.byte	24
+	.byte	3
+	.byte	14
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	73
+	.byte	19
+	.byte	0
+	.byte	0
+	.byte	4
+	.byte	36
+	.byte	0
+	.byte	3
+	.byte	14
+	.byte	62
+	.byte	11
+	.byte	11
+	.byte	11
+	.byte	0
+	.byte	0
+	.byte	5
+	.byte	15
+	.byte	0
+	.byte	73
+	.byte	19
+	.byte	0
+	.byte	0
+	.byte	6
+	.byte	19
+	.byte	1
+	.byte	3
+	.byte	14
+	.byte	11
+	.byte	11
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	0
+	.byte	0
+	.byte	7
+	.byte	13
+	.byte	0
+	.byte	3
+	.byte	14
+	.byte	73
+	.byte	19
+	.byte	58
+	.byte	11
+	.byte	59
+	.byte	11
+	.byte	56
+	.byte	11
+	.byte	0
+	.byte	0
+	.byte	0
+	.section	.debug_info
+.Lcu_begin0:
+	.word	.Ldebug_info_end0-.Ldebug_info_start0
+.Ldebug_info_start0:
+	.half	4
+	.word	.debug_abbrev
+	.byte	4
+	.byte	1
+	.word	.Linfo_string0
+	.half	12
+	.word	.Linfo_string1
+	.word	.Lline_table_start0
+	.word	.Linfo_string2
+	.word	.Lfunc_begin0
+	.word	.Lfunc_end0-.Lfunc_begin0
+	.byte	2
+	.word	.Lfunc_begin0
+	.word	.Lfunc_end0-.Lfunc_begin0
+	.byte	1
+	.byte	110
+	.word	.Linfo_string3
+	.byte	1
+	.byte	22
+
+	.word	74
+
+	.byte	3
+	.byte	2
+	.byte	145
+	.byte	124
+	.word	.Linfo_string5
+	.byte	1
+	.byte	22
+	.word	81
+	.byte	0
+	.byte	4
+	.word	.Linfo_string4
+	.byte	5
+	.byte	4
+	.byte	5
+	.word	86
+	.byte	6
+	.word	.Linfo_string8
+	.byte	8
+	.byte	1
+	.byte	5
+	.byte	7
+	.word	.Linfo_string6
+	.word	74
+	.byte	1
+	.byte	6
+	.byte	0
+	.byte	7
+	.word	.Linfo_string7
+	.word	81
+	.byte	1
+	.byte	7
+	.byte	4
+	.byte	0
+	.byte	0
+.Ldebug_info_end0:
+	.section	.debug_str,"MS",@progbits,1
+.Linfo_string0:
+	.asciz	"Debian clang version 14.0.6"
+.Linfo_string1:
+	.asciz	"self_linked_list.c"
+.Linfo_string2:
+	.asciz	"."
+.Linfo_string3:
+	.asciz	"other"
+.Linfo_string4:
+	.asciz	"int"
+.Linfo_string5:
+	.asciz	"p"
+.Linfo_string6:
+	.asciz	"v"
+.Linfo_string7:
+	.asciz	"next"
+.Linfo_string8:
+	.asciz	"node"
+	.ident	"Debian clang version 14.0.6"
+	.section	".note.GNU-stack"
+	.section	.debug_line
+.Lline_table_start0:
