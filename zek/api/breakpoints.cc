@@ -296,8 +296,9 @@ void create_requested_breakpoint(const breakpoint_request &request, const char *
   }
   event_location_up location;
   if (request.linespec) {
+    // The basic form: "*ADDRESS" and probe texts as well as linespecs.
     const char *p = request.linespec->c_str();
-    location = make_linespec_location(&p, symbol_name_match_wild);
+    location = parse_event_location_basic(&p, current_language(), symbol_name_match_wild);
     if (*p != '\0') raise_error("Garbage '%s' at end of location", p);
   } else {
     if (request.source && !request.function && !request.label && !request.line)

@@ -15,6 +15,7 @@ inferior *inferior_numbered(int number) { return find_inferior_by_number(number)
 inferior *add_inferior_with_own_spaces() { return add_inferior_with_spaces(); }
 void remove_inferior(inferior *inf) { delete_inferior(inf); }
 bool process_running() { return any_live_inferior(); }
+bool program_executing() { return any_thread_running(); }
 int inferior_number(const inferior *inf) { return inf->number; }
 int inferior_pid(const inferior *inf) { return inf->pid; }
 bool inferior_was_attached(const inferior *inf) { return inf->was_attached; }

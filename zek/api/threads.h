@@ -34,6 +34,8 @@ inferior *add_inferior_with_own_spaces();
 void remove_inferior(inferior *inf);
 // Whether any inferior runs a process.
 bool process_running();
+// Whether some thread runs now (nothing may read the target meanwhile).
+bool program_executing();
 int inferior_number(const inferior *inf);
 int inferior_pid(const inferior *inf);  // 0 when no process runs
 bool inferior_was_attached(const inferior *inf);

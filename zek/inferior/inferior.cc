@@ -48,6 +48,10 @@ void exit_inferior_1(inferior *inf, bool silent) {
     else
       delete_thread(tp);
   }
+  // The frames of the threads just deleted go before the observers (script
+  // handlers among them) can ask for them.
+  frame_cache_hooks().invalidate_all_regcaches();
+  frame_cache_hooks().reinit_frame_cache();
   zek::observers::events.inferior_exit.notify(inf);
   inf->pid = 0;
   inf->pid_is_invented = false;

@@ -373,6 +373,12 @@ void mark_threads_executing(ptid_t ptid, bool executing) {
 
 bool threads_are_executing() { return threads_state().any_thread_executing; }
 
+bool any_thread_running() {
+  for (thread_info *tp : matching_non_exited_threads(minus_one_ptid))
+    if (tp->state == THREAD_RUNNING || tp->executing) return true;
+  return false;
+}
+
 void update_threads_executing() {
   threads_state().any_thread_executing = false;
   for (thread_info *tp : matching_non_exited_threads(minus_one_ptid))

@@ -145,6 +145,9 @@ void set_threads_running(ptid_t ptid, bool running);
 void commit_thread_run_state(ptid_t ptid);
 void mark_threads_executing(ptid_t ptid, bool executing);
 bool threads_are_executing();
+// Some thread runs, as the user sees it or in fact: the target has
+// something to interrupt, and nothing may read it meanwhile.
+bool any_thread_running();
 void update_threads_executing();
 void set_threads_resumed(ptid_t ptid, bool resumed);
 void set_threads_stop_requested(ptid_t ptid, bool stop);

@@ -274,7 +274,9 @@ void interrupt_threads(bool all_threads) {
   if (run_control.non_stop) {
     top_target_stop(ptid);
     set_threads_stop_requested(ptid, true);
-  } else {
+  } else if (any_thread_running()) {
+    // A stopped target has nothing to interrupt: an interrupt sent to it
+    // would stay pending and take the place of the next stop.
     top_target_interrupt();
   }
 }

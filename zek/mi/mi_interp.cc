@@ -195,7 +195,14 @@ void mi_run_interpreter_exec(const char *, char **argv, int argc) {
   query_hook_fn saved_hook = zek_warnings.deprecated_query_hook;
   zek_warnings.deprecated_query_hook = mi_query_always_yes;
   scope_exit restore_hook([saved_hook] { zek_warnings.deprecated_query_hook = saved_hook; });
+  // An MI line inside an MI command is part of that command: its fields go
+  // into the outer command's one result record.
+  bool nested_mi = dynamic_cast<mi_interp *>(target) != nullptr;
   for (int i = 1; i < argc; ++i) {
+    if (nested_mi) {
+      mi_run_nested_line(argv[i]);
+      continue;
+    }
     zek_exception e = interp_exec_as_current(target, argv[i]);
     if (e.reason < 0) raise_error("%s", e.what());
   }

@@ -60,6 +60,9 @@ void mi_input_line_handler(char *line);
 
 // Command execution.
 void mi_run_input_line(const char *line, bool from_tty);
+// Runs one MI command line inside the MI command being executed, which
+// writes the result record; errors propagate to it.
+void mi_run_nested_line(const char *line);
 void mi_run_pass_through_command(const char *cli_command, int takes_args, const char *args);
 void mi_print_timing(ui_file *stream);
 // "mi-async" is on and the top target can run asynchronously.

@@ -254,6 +254,26 @@ bool reports_selection_itself(const mi_parsed_command &parse) {
   return parse.command == "thread-select";
 }
 
+// While a command runs, the notifications its row reports itself are off.
+class row_notification_guard {
+ public:
+  explicit row_notification_guard(const mi_parsed_command &parse) {
+    if (!parse.row || !parse.row->suppress_notification) return;
+    m_flag = &(mi_suppress_notification().*(parse.row->suppress_notification));
+    m_saved = *m_flag;
+    *m_flag = 1;
+  }
+  ~row_notification_guard() {
+    if (m_flag) *m_flag = m_saved;
+  }
+  row_notification_guard(const row_notification_guard &) = delete;
+  row_notification_guard &operator=(const row_notification_guard &) = delete;
+
+ private:
+  int *m_flag = nullptr;
+  int m_saved = 0;
+};
+
 }  // namespace
 
 mi_parsed_command *mi_current_command() { return mstate().current_command; }
@@ -293,16 +313,7 @@ void mi_run_input_line(const char *line, bool) {
     return;
   }
   ptid_t previous_ptid = selected_ptid();
-  int *flag = nullptr;
-  int saved_flag = 0;
-  if (parse->row && parse->row->suppress_notification) {
-    flag = &(mi_suppress_notification().*(parse->row->suppress_notification));
-    saved_flag = *flag;
-    *flag = 1;
-  }
-  scope_exit restore_flag([flag, saved_flag] {
-    if (flag) *flag = saved_flag;
-  });
+  row_notification_guard suppress(*parse);
   if (mstate().timings_enabled) {
     parse->start_times = std::make_shared<mi_command_times>();
     fill_times(parse->start_times.get());
@@ -335,6 +346,20 @@ void mi_run_input_line(const char *line, bool) {
       zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
                                                                   USER_SELECTED_FRAME);
   }
+}
+
+void mi_run_nested_line(const char *line) {
+  std::string token;
+  std::unique_ptr<mi_parsed_command> parse = mi_parse_command(line, &token);
+  if (parse->command_kind == 0) {
+    row_notification_guard suppress(*parse);
+    run_mi_command(*parse);
+    return;
+  }
+  std::string text = parse->command;
+  char console[] = "console";
+  char *argv[] = {console, text.data(), nullptr};
+  mi_run_interpreter_exec("interpreter-exec", argv, 2);
 }
 
 void mi_zek_exit_handler(const char *, char **, int) {

@@ -15,6 +15,7 @@
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
 #include "zek/types/types.h"
@@ -505,6 +506,8 @@ void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior *
                       python_language() ? python_language() : current_source_language());
     PyObject *registry = zekpy_event_registry(registry_name);
     if (evregpy_is_empty(registry)) return;
+    // The inferior announced is being made or removed.
+    scoped_callback_hold hold("a Python event handler");
     zekpy_ref inf_obj(inferior_to_inferior_object(inf));
     zekpy_ref event(inf_obj ? evpy_new_event(kind) : nullptr);
     if (!event || evpy_set_attribute(event.get(), "inferior", inf_obj.get()) < 0 ||

@@ -13,10 +13,13 @@
 #include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/scope_exit.h"
+#include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
@@ -260,19 +263,69 @@ class zekpy_event {
     Py_DECREF(m_callable);
     PyGILState_Release(state);
   }
-  void operator()() const {
-    try {
-      zekpy_enter guard(selected_architecture(), current_source_language());
-      zekpy_ref result(PyObject_CallNoArgs(m_callable));
-      if (!result) zekpy_print_stack();
-    } catch (const zek_exception &ex) {
-      report_exception(zek_stderr, ex);
-    }
-  }
+  void operator()() const;
+  void run() const;
 
  private:
   PyObject *m_callable;
 };
+
+// Events that came due while the program ran: they run once it stops, so
+// that none reads the target (and takes the place of the stop's reply)
+// while it runs.
+std::vector<zekpy_event> &deferred_events() {
+  static std::vector<zekpy_event> events;
+  return events;
+}
+
+// A fresh session has none.
+const session_reset_registration deferred_events_reset([] { deferred_events().clear(); });
+
+void queue_deferred_events() {
+  std::vector<zekpy_event> due;
+  due.swap(deferred_events());
+  for (zekpy_event &event : due) queue_on_main_thread(zekpy_event(event));
+}
+
+// At the stop, like the stop's own handlers: what they may not do (resume
+// the program) is refused to these as well.
+void run_deferred_events() {
+  std::vector<zekpy_event> due;
+  due.swap(deferred_events());
+  scoped_callback_hold hold("a Python posted event");
+  for (zekpy_event &event : due) event.run();
+}
+
+void zekpy_event::operator()() const {
+  if (program_executing()) {
+    // The stop, or the prompt when the program went away otherwise.
+    static const bool watching = [] {
+      static const zek::observers::token stop_token, prompt_token;
+      zek::observers::events.normal_stop.add_observer([](bpstat *, int) { run_deferred_events(); },
+                                                      &stop_token);
+      zek::observers::events.before_prompt.add_observer(
+          [](const char *) {
+            if (!program_executing()) queue_deferred_events();
+          },
+          &prompt_token);
+      return true;
+    }();
+    (void)watching;
+    deferred_events().push_back(*this);
+    return;
+  }
+  run();
+}
+
+void zekpy_event::run() const {
+  try {
+    zekpy_enter guard(selected_architecture(), current_source_language());
+    zekpy_ref result(PyObject_CallNoArgs(m_callable));
+    if (!result) zekpy_print_stack();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
+}
 
 PyObject *zekpy_post_event(PyObject *, PyObject *args) {
   PyObject *callable = nullptr;

@@ -362,7 +362,7 @@ class stale_on_exit {
 bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
   if (!zekpy_globals().initialized) return false;
   zekpy_enter guard(arch, current_source_language());
-  scoped_callback_hold hold("a Python unwinder");
+  scoped_callback_hold hold("a Python unwinder", true);
   if (state().debug_level > 2)
     debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
                  target_address_string(zekarch_addr_bit(arch), frame_sp_of(this_frame)),

@@ -292,6 +292,10 @@ struct remote_connection_state {
   zek_signal legacy_signal = ZEK_SIGNAL_0;
   bool legacy_step = false;
   exec_direction_kind last_resume_direction = EXEC_FORWARD;
+  // The last resumption stepped (by the stub or by breakpoints at the next
+  // instructions): only a step's end is taken for an interrupt the stub
+  // dropped.
+  bool last_resume_step = false;
   std::string xfer_end_object;
   std::string xfer_end_annex;
   ULONGEST xfer_end_offset = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "zek/infrun/infrun.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
 #include "zek/support/pager.h"
@@ -186,6 +187,11 @@ void remote_target::resume(ptid_t ptid, int step, zek_signal signal) {
   }
   remote_notif_process(true);
   rs.last_resume_direction = static_cast<exec_direction_kind>(::run_control.execution_direction);
+  // A step of the target's own, or one made of breakpoints at the next
+  // instructions.
+  thread_info *current = current_thread_or_null();
+  rs.last_resume_step =
+      step != 0 || (current != nullptr && thread_has_single_step_breakpoints_set(current));
   if (!remote_resume_with_vcont(ptid, step, signal)) resume_with_legacy_packets(ptid, step, signal);
   if (!target_is_non_stop_p()) rs.awaiting_stop_reply = true;
 }

@@ -426,6 +426,15 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
       // timeout, before the loop gets its turn; a look without waiting spins.
       int first_wait =
           (options & no_hang) && !is_async_p() ? std::max(zek_session.remote_timeout, 1) : 0;
+      // That wait also ends for the UIs' input, so that commands sent while
+      // the program runs are answered at once.  An interrupt is the line's
+      // to act on, as while it reads.
+      if (first_wait > 0 && rs.remote_desc->bufcnt <= 0) {
+        descriptor_wake woken =
+            wait_for_descriptor_or_loop_input(rs.remote_desc->fd, first_wait * 1000);
+        if (woken == descriptor_wake::loop_input || woken == descriptor_wake::timed_out)
+          return minus_one_ptid;
+      }
       int length = receive_packet_or_notification(forever, &is_notif, first_wait);
       if (length != -1 && is_notif) return minus_one_ptid;
       if (length == -1 && (options & no_hang)) return minus_one_ptid;
@@ -463,8 +472,10 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
         parse_stop_reply(reply, event.get());
         // A stub stopped by the end of a step before the interrupt reached
         // it drops the interrupt: the stop it reports is the interrupt's,
-        // or a step that goes on would lose the user's Ctrl-C.
-        if (interrupt_sent && event->ws.kind == TARGET_WAITKIND_STOPPED &&
+        // or a step that goes on would lose the user's Ctrl-C.  A trap
+        // after a continuation is a breakpoint's, its condition still to
+        // be evaluated.
+        if (interrupt_sent && rs.last_resume_step && event->ws.kind == TARGET_WAITKIND_STOPPED &&
             event->ws.value == ZEK_SIGNAL_TRAP && event->stop_cause == STOP_CAUSE_NONE)
           event->ws.value = ZEK_SIGNAL_INT;
         named = event->ptid != null_ptid;

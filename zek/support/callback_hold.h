@@ -12,13 +12,16 @@
 // in the refusal ("a Python stop method").
 class scoped_callback_hold {
  public:
-  explicit scoped_callback_hold(const char *holder);
+  // ANY_COMMAND: the callback runs in the middle of building a frame (an
+  // unwinder), where every command would reach the frame being built.
+  explicit scoped_callback_hold(const char *holder, bool any_command = false);
   ~scoped_callback_hold();
   scoped_callback_hold(const scoped_callback_hold &) = delete;
   scoped_callback_hold &operator=(const scoped_callback_hold &) = delete;
 
  private:
   const char *m_saved;
+  bool m_saved_any;
 };
 
 // The innermost running callback's name, or null when none runs.
@@ -27,6 +30,12 @@ const char *callback_holder();
 // Raises "Cannot run "COMMAND" while HOLDER runs." when a callback holds the
 // session; COMMAND frees symbols, frames or threads.
 void refuse_while_callback_runs(const char *command);
+
+// The same for a command line about to run: NAME is the command's full
+// name.  Refused are the commands that resume or step the program, drop
+// the frames and registers, load symbols or remove inferiors (the table in
+// callback_hold.cc), and every command under an unwinder.
+void refuse_command_while_callback_runs(const char *name);
 
 // While one of these lives, releases passed to release_when_unheld wait
 // for the outermost one to end.

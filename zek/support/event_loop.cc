@@ -16,6 +16,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/serial.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/support/ui.h"
@@ -385,6 +386,17 @@ int zek_wait_for_event(int block) {
       return 1;
     }
   }
+}
+
+descriptor_wake wait_for_descriptor_or_loop_input(int fd, int timeout_ms) {
+  notifier_record &n = loop_state()->zek_notifier;
+  std::vector<pollfd> fds{{fd, POLLIN, 0}};
+  for (file_handler *h = n.first_file_handler; h; h = h->next)
+    if (h->fd != fd) fds.push_back({h->fd, POLLIN, 0});
+  int ready = quit_hooks().poll_interruptible(fds.data(), fds.size(), timeout_ms);
+  if (ready < 0) return descriptor_wake::interrupted;
+  if (ready == 0) return descriptor_wake::timed_out;
+  return fds[0].revents != 0 ? descriptor_wake::ready : descriptor_wake::loop_input;
 }
 
 int run_one_event() {

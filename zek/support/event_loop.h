@@ -44,6 +44,13 @@ void delete_async_event_handler(async_event_handler **handler);
 int add_timer(int milliseconds, timer_handler_func callback, void *client_data);
 void remove_timer(int id);
 
+// Waits up to TIMEOUT_MS for FD to become readable, waking early when one
+// of the loop's own descriptors (the UIs' input) is ready or the user
+// interrupts.  A wait outside the loop uses it so that the loop's input is
+// served while it waits.
+enum class descriptor_wake { ready, loop_input, interrupted, timed_out };
+descriptor_wake wait_for_descriptor_or_loop_input(int fd, int timeout_ms);
+
 int run_one_event();
 void run_event_loop();
 int zek_wait_for_event(int block);

@@ -116,9 +116,12 @@ char *zek_readline_wrapper(const char *prompt) {
     zek_stdout->write_string(prompt);
     zek_stdout->flush_output();
   }
+  // The answer is the user's: from the UI's own input, never from the
+  // script or the canned commands being run in its place.
+  FILE *in = current_ui->stdin_stream ? current_ui->stdin_stream : stdin;
   char *line = nullptr;
   size_t capacity = 0;
-  ssize_t length = getline(&line, &capacity, current_ui->instream);
+  ssize_t length = getline(&line, &capacity, in);
   if (length < 0) {
     std::free(line);
     return nullptr;

@@ -46,6 +46,8 @@ struct ui {
   // console's handler); an interpreter of its own installs it.
   void (*input_handler)(char *line) = nullptr;
   bool input_registered = false;
+  // The plain reader has made the input stream unbuffered.
+  bool input_unbuffered = false;
   int prompt_status = 1;
   std::string continuation_buffer;
   // Nested line reads in progress (queries, command bodies): the line that

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The debugger at a terminal: prompt and end of input, init files, TAB
-completion, the page prompt, the history file, Ctrl-C at the prompt,
-SIGTERM, SIGQUIT, SIGFPE and SIGHUP, and a second UI made with new-ui.
+completion, the page prompt (also inside canned commands and sourced
+scripts), the history file, Ctrl-C at the prompt,
+SIGTERM, SIGQUIT, SIGFPE and SIGHUP, a second UI made with new-ui, and MI
+lines that arrive together.
 Each case runs with a clean HOME in its own temporary folder."""
 import os
 import re
@@ -272,6 +274,42 @@ def case_page_prompt_then_repeat(tmp):
     check("commands-quits", s.wait() == 0, s.output)
 
 
+def case_page_prompt_in_canned_commands(tmp):
+    # A page prompt inside canned commands (a user-defined command, Python's
+    # execute, a sourced script) waits for the user at the terminal: the
+    # answers are typed, never read from the script, whose later lines run.
+    data = os.path.join(BIN, "..", "zek-data") if BIN else None
+    args = ("-q", "-nx") + (("-D", data) if data else ())
+    with open(os.path.join(tmp, "pages.cmd"), "w") as f:
+        f.write("help all\necho after-pages\\n\n\n\n\n")
+    s = session(tmp, args=args)
+    s.read_until(PROMPT)
+    s.send("set height 6\n")
+    s.read_until(PROMPT)
+    s.send("define many\nhelp all\nend\n")
+    s.read_until(PROMPT)
+    runs = [("user-command", "many")]
+    if data:
+        runs.append(("python-execute", 'python zek.execute("help all")'))
+    for name, line in runs:
+        s.send(line + "\n")
+        check(name + "-pages", s.read_until(PAGE), s.output)
+        s.send("\n")
+        check(name + "-next-page", s.read_until(PAGE), s.output)
+        s.send("q\n")
+        check(name + "-quits", s.read_until(b"Quit") and s.read_until(PROMPT), s.output)
+    s.send("source pages.cmd\n")
+    check("source-pages", s.read_until(PAGE), s.output)
+    s.send("\n")
+    check("source-next-page", s.read_until(PAGE), s.output)
+    s.send("c\n")
+    check("source-goes-on", s.read_until(b"after-pages\r\n" + PROMPT), s.output)
+    s.send("echo alive\\n\n")
+    check("canned-pages-alive", s.read_until(b"alive\r\n" + PROMPT), s.output)
+    s.send("\x04")
+    check("canned-pages-quits", s.wait() == 0, s.output)
+
+
 def build_program(tmp):
     rt = os.path.join(BIN, "..", "platform", "leon3rt")
     prog_dir = os.path.join(TOP, "zek", "tests", "data", "prog")
@@ -505,6 +543,39 @@ def case_new_ui(tmp):
     os.close(slave)
 
 
+def case_lines_arrive_together(tmp):
+    # MI lines that arrive in one write, on the main UI's terminal and on a
+    # second UI's: each is one command with one result record.
+    import pty
+    import tty
+    both = b"201-list-features\n202-list-target-features\n"
+    s = session(tmp, args=("-q", "-nx", "-i=mi3"))
+    tty.setraw(s.fd)
+    check("mi-main-prompt", s.read_until(b"(zek) \n"), s.output)
+    os.write(s.fd, both)
+    check("mi-main-first", s.read_until(b"201^done,features=["), s.output)
+    check("mi-main-second", s.read_until(b"202^done,features=[]\n(zek) \n"), s.output)
+    os.write(s.fd, b"-zek-exit\n")
+    check("mi-main-exits", s.wait() == 0, s.output)
+    master, slave = pty.openpty()
+    tty.setraw(master)
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send(f"new-ui mi3 {os.ttyname(slave)}\n")
+    s.read_until(b"New UI allocated\r\n(zek) ")
+    check("mi-second-prompt", b"(zek) \n" in read_terminal(master, b"(zek) \n"))
+    os.write(master, both)
+    got = read_terminal(master, b"202^done,features=[]\n(zek) \n")
+    check("mi-second-both", got.count(b"^done") == 2 and got.startswith(b"201^done") and
+          got.endswith(b"202^done,features=[]\n(zek) \n"), got)
+    s.send("echo first-ui\\n\n")
+    check("mi-second-first-ui-goes-on", s.read_until(b"first-ui\r\n" + PROMPT), s.output)
+    s.send("\x04")
+    check("mi-second-quits", s.wait() == 0, s.output)
+    os.close(master)
+    os.close(slave)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
@@ -514,7 +585,8 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_history_appends_own_lines,
              case_history_into_device_or_fifo, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
-             case_per_command_statistics, case_annotated_prompt, case_new_ui):
+             case_per_command_statistics, case_annotated_prompt, case_new_ui,
+             case_page_prompt_in_canned_commands, case_lines_arrive_together):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

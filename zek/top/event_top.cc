@@ -59,7 +59,6 @@ struct event_top_state {
   // An error raised by a command run from the editor's line handler, thrown
   // again once the editor has returned.
   std::exception_ptr saved_exception;
-  bool plain_reader_unbuffered = false;
   bool sighup_was_ignored = false;
   async_signal_handler *sigint_token = nullptr;
   async_signal_handler *sigterm_token = nullptr;
@@ -107,13 +106,14 @@ void read_char_with_editor() {
 }
 
 void read_line_without_editor() {
-  event_top_state &s = state();
-  FILE *in = current_ui->instream ? current_ui->instream : stdin;
-  // Unbuffered, so that what follows the line stays in the descriptor and
-  // the loop sees it.
-  if (!s.plain_reader_unbuffered && !isatty(fileno(in))) {
+  // The line comes from the descriptor the loop watched.
+  FILE *in = current_ui->stdin_stream ? current_ui->stdin_stream : stdin;
+  // Unbuffered, terminals too, so that what follows the line stays in the
+  // descriptor and the loop sees it: lines that arrive in one write are
+  // each read and run in turn.
+  if (!current_ui->input_unbuffered) {
     std::setvbuf(in, nullptr, _IONBF, 0);
-    s.plain_reader_unbuffered = true;
+    current_ui->input_unbuffered = true;
   }
   std::string text;
   bool got_any = false;
@@ -542,10 +542,12 @@ void change_line_handler(bool editing) {
 bool current_ui_uses_line_editor() { return current_ui == main_ui && current_ui->uses_line_editor; }
 
 void destroy_secondary_ui(ui *u) {
-  FILE *stream = u->instream;
+  FILE *in = u->stdin_stream;
+  FILE *out = u->outstream;
   forget_ui_interpreters(u);
   delete u;
-  if (stream) std::fclose(stream);
+  if (out && out != in) std::fclose(out);
+  if (in) std::fclose(in);
 }
 
 void run_console_event_loop() {

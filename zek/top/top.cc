@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
@@ -28,6 +30,7 @@
 #include "zek/infrun/infrun.h"
 #include "zek/python/python.h"
 #include "zek/support/annotate.h"
+#include "zek/support/callback_hold.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -119,6 +122,15 @@ class command_nesting {
   }
 };
 
+// "maintenance flush register-cache" for that command or an alias of it.
+std::string command_full_name(const cmd_list_element *c) {
+  while (c->aliased_command) c = c->aliased_command;
+  std::string name = c->name ? c->name : "";
+  for (const cmd_list_element *p = c->prefix; p; p = p->prefix)
+    name = std::string(p->name ? p->name : "") + " " + name;
+  return name;
+}
+
 // One command line, as every floor runs it through execute_command.
 void run_command_line(const char *line, int from_tty) {
   if (!line) return;
@@ -139,6 +151,8 @@ void run_command_line(const char *line, int from_tty) {
       c = lookup_command(&cursor, &cli_lists.cmdlist, "", 0, 1);
     }
   }
+
+  refuse_command_while_callback_runs(command_full_name(c).c_str());
 
   // Values the command makes are freed when it ends.
   scoped_value_mark value_cleanup;
@@ -262,12 +276,25 @@ static void new_ui_console_command(const char *args, int) {
   ui *caller = current_ui;
   int fd = open_close_on_exec(tty, O_RDWR | O_NOCTTY);
   if (fd < 0) raise_errno_error("opening terminal failed");
-  FILE *stream = fdopen(fd, "w+");
-  if (!stream) {
-    ::close(fd);
+  // Input and output through streams of their own: one stream read and
+  // written in turn loses what it had read ahead.
+  int out_fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  FILE *in = fdopen(fd, "r");
+  FILE *out = out_fd >= 0 ? fdopen(out_fd, "w") : nullptr;
+  if (!in || !out) {
+    int saved = errno;
+    if (in)
+      std::fclose(in);
+    else
+      ::close(fd);
+    if (out)
+      std::fclose(out);
+    else if (out_fd >= 0)
+      ::close(out_fd);
+    errno = saved;
     raise_errno_error("opening terminal failed");
   }
-  ui *u = new ui(stream, stream, stream);
+  ui *u = new ui(in, out, out);
   u->runs_async = true;
   set_current_ui(u);
   scope_exit undo_on_error([=] {

@@ -451,10 +451,10 @@ void tui_setup_io(int mode) {
 void tui_line_started() { io().accepted = false; }
 
 bool tui_read_answer(const char *prompt, char **line) {
-  // Only the terminal's own answers: another UI, or input from a file,
-  // reads as it does without the windows.
-  if (!tui_active() || current_ui != main_ui || current_ui->instream != current_ui->stdin_stream)
-    return false;
+  // Only the terminal's own answers: another UI reads as it does without
+  // the windows.  A script or canned commands running in the terminal's
+  // place still get their answers from the terminal.
+  if (!tui_active() || current_ui != main_ui) return false;
   // A prompt shown meanwhile gives its line up and comes back afterwards.
   rl_vcpfunc_t *editing = nullptr;
   std::string editing_prompt;

@@ -113,10 +113,10 @@ TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {
   char answer[] = "y\n";
   FILE *in = fmemopen(answer, sizeof answer - 1, "r");
   ASSERT_NE(in, nullptr);
-  FILE *old_in = current_ui->instream;
-  current_ui->instream = in;
+  FILE *old_in = current_ui->stdin_stream;
+  current_ui->stdin_stream = in;
   char *line = zek_readline_wrapper("(y or n) ");
-  current_ui->instream = old_in;
+  current_ui->stdin_stream = old_in;
   std::fclose(in);
   ASSERT_NE(line, nullptr);
   EXPECT_STREQ(line, "y");
@@ -158,10 +158,10 @@ TEST_F(CommandLineTest, AnswersGoToTheTextWindowsWhileTheyRead) {
   char answer[] = "y\n";
   FILE *in = fmemopen(answer, sizeof answer - 1, "r");
   ASSERT_NE(in, nullptr);
-  FILE *old_in = current_ui->instream;
-  current_ui->instream = in;
+  FILE *old_in = current_ui->stdin_stream;
+  current_ui->stdin_stream = in;
   line = zek_readline_wrapper("(y or n) ");
-  current_ui->instream = old_in;
+  current_ui->stdin_stream = old_in;
   std::fclose(in);
   ASSERT_NE(line, nullptr);
   EXPECT_STREQ(line, "y");

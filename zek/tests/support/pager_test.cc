@@ -25,13 +25,13 @@ class PagerTest : public zektest::UiTest {
   void TearDown() override {
     current_uiout = nullptr;
     if (input_) std::fclose(input_);
-    console_->instream = stdin;
+    console_->instream = console_->stdin_stream = stdin;
     UiTest::TearDown();
   }
-  // Answers for the page prompt.
+  // Answers for the page prompt, typed at the UI's own input.
   void answer(const char *text) {
     input_ = fmemopen(const_cast<char *>(text), std::strlen(text), "r");
-    console_->instream = input_;
+    console_->instream = console_->stdin_stream = input_;
   }
 
   std::unique_ptr<cli_ui_out> builder_;
