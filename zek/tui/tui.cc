@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zek/api/handles.h"
 #include "zek/api/terminal.h"
-#include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
@@ -76,7 +76,7 @@ void first_time_setup() {
   s.term_height = LINES;
   s.term_width = COLS;
   def_prog_mode();
-  tui_show_frame(nullptr);
+  tui_show_frame(frame_handle());
   tui_set_layout(SRC_LAYOUT);
   tui_focus_window(tui_win(SRC_WIN));
   if (tui_cmd_window *cmd = tui_cmd_win()) {
@@ -246,7 +246,7 @@ void tui_switch_on() {
     s.resized = 0;
     tui_relayout_after_resize();
   }
-  if (frame_info *f = selected_frame_if_frames()) tui_show_frame(f);
+  if (frame_handle f = frame_handle::selected()) tui_show_frame(f);
   tui_select_key_mode(static_cast<tui_key_mode>(s.key_mode));
   tui_redraw_screen();
   keep_terminal_modes_as_debuggers();

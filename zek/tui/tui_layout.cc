@@ -4,11 +4,8 @@
 
 #include <cstring>
 
-#include "zek/arch/arch_utils.h"
+#include "zek/api/handles.h"
 #include "zek/cli/cli_decode.h"
-#include "zek/symtab/line_table.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_regs.h"
@@ -121,7 +118,7 @@ void tui_set_layout(tui_layout_type layout) {
   tui_state_record &s = tui_state();
   tui_layout_type previous = s.current_layout;
   tui_win_info *focus = tui_focused_window();
-  zekarch *arch = current_architecture();
+  arch_handle arch = arch_handle::selected();
   uint64_t addr = 0;
   if (previous == ASM_LAYOUT || previous == SPLIT_LAYOUT || previous == ASM_REGS_LAYOUT) {
     if (auto *w = static_cast<tui_source_window_base *>(tui_win(DISASSEM_WIN))) {
@@ -131,9 +128,9 @@ void tui_set_layout(tui_layout_type layout) {
   } else if (previous == SRC_LAYOUT || previous == SRC_REGS_LAYOUT) {
     if (auto *w = static_cast<tui_source_window_base *>(tui_win(SRC_WIN))) {
       arch = w->arch ? w->arch : arch;
-      symtab_and_line cur = current_source_position();
-      if (cur.st && w->start_line_or_addr.loa == LOA_LINE &&
-          !line_start_pc(cur.st, w->start_line_or_addr.line, &addr))
+      source_file file = listing_position().file;
+      if (file && w->start_line_or_addr.loa == LOA_LINE &&
+          !file.line_start(w->start_line_or_addr.line, &addr))
         addr = 0;
     }
   }
