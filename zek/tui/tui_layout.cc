@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "zek/api/commands.h"
 #include "zek/api/handles.h"
-#include "zek/cli/cli_decode.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_regs.h"
@@ -203,20 +203,21 @@ void layout_command(const char *arg, int) {
 void layout_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
                       const char *word) {
   static const char *const names[] = {"src", "asm", "split", "regs", "next", "prev", nullptr};
-  complete_on_enum_texts(tracker, names, text, word);
+  offer_matching_words(tracker, names, text, word);
 }
 
 }  // namespace
 
 void _initialize_tui_layout() {
-  cmd_list_element *c = add_top_command(
-      "layout", class_text_windows, layout_command,
+  cmd_list_element *c = add_command_to(
+      "layout", command_category::text_windows, layout_command,
       "Change the layout of windows.\nUsage: layout prev | next | LAYOUT-NAME\nLayout names "
       "are:\n   src   : Displays source and command windows.\n   asm   : Displays disassembly "
       "and command windows.\n   split : Displays source, disassembly and command windows.\n   "
       "regs  : Displays register window. If existing layout\n           is source/command or "
       "assembly/command, the \n           register window is displayed. If the\n           "
       "source/assembly/command (split) is displayed, \n           the register window is "
-      "displayed with \n           the window that has current logical focus.");
-  set_command_completer(c, layout_completer);
+      "displayed with \n           the window that has current logical focus.",
+      command_list_of(command_list_kind::top));
+  set_command_completion(c, layout_completer);
 }

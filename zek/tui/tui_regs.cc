@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/commands.h"
 #include "zek/api/handles.h"
-#include "zek/arch/register_completer.h"
-#include "zek/cli/cli_decode.h"
+#include "zek/api/registers.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
@@ -267,17 +267,17 @@ namespace {
 // The register groups, and the two words that step through them.
 void tui_reg_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                        const char *word) {
-  register_group_completer(c, tracker, text, word);
+  complete_register_group_names(c, tracker, text, word);
   size_t length = std::strlen(word);
   for (const char *extra : {"next", "prev"})
-    if (std::strncmp(extra, word, length) == 0) tracker.add_completion_text(extra);
+    if (std::strncmp(extra, word, length) == 0) offer_completion(tracker, extra);
 }
 
 }  // namespace
 
 void _initialize_tui_regs() {
   cmd_list_element *c =
-      add_command("reg", class_text_windows, tui_reg_command,
-                  "TUI command to control the register window.", tui_subcommands());
-  set_command_completer(c, tui_reg_completer);
+      add_command_to("reg", command_category::text_windows, tui_reg_command,
+                     "TUI command to control the register window.", tui_subcommands());
+  set_command_completion(c, tui_reg_completer);
 }

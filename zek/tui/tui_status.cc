@@ -5,9 +5,8 @@
 #include <cstring>
 
 #include "zek/api/execution.h"
+#include "zek/api/commands.h"
 #include "zek/api/handles.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui_file.h"
 #include "zek/tui/tui_data.h"
@@ -169,6 +168,7 @@ void update_command(const char *, int from_tty) { execute_command("frame 0", fro
 }  // namespace
 
 void _initialize_tui_status() {
-  add_top_command("update", class_text_windows, update_command,
-                  "Update the source window and locator to display the current execution point.");
+  add_command_to("update", command_category::text_windows, update_command,
+                 "Update the source window and locator to display the current execution point.",
+                 command_list_of(command_list_kind::top));
 }
