@@ -4,11 +4,11 @@
 
 #include <cstring>
 
+#include "zek/api/disassembly.h"
 #include "zek/api/symbols.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
-#include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/reggroups.h"
 #include "zek/support/pager.h"
@@ -50,7 +50,7 @@ std::string arch_handle::symbol_text(uint64_t addr) const {
 }
 
 int arch_handle::print_instruction(uint64_t addr, ui_file *stream) const {
-  return print_one_instruction(arch_, addr, stream, nullptr);
+  return ::print_instruction(arch_, addr, stream);
 }
 
 std::vector<int> arch_handle::registers_in(register_group group) const {
