@@ -1,8 +1,8 @@
 // Small values the front ends hold of the program: an architecture and its
 // register groups, a source file and a line in it, a frame and its
-// identity.  Each is a pointer-sized handle with methods, cheap to copy
-// and compare, so a window can redraw per stop without reaching beneath
-// the interface.
+// identity.  Each is a pointer (a frame's identity a few words) with
+// methods, cheap to copy and compare, so a window can redraw per stop
+// without reaching beneath the interface.
 #pragma once
 
 #include <cstddef>
@@ -54,8 +54,8 @@ class arch_handle {
   // The "<symbol+offset>" form of ADDR, demangled as the settings say;
   // empty when no symbol precedes it.
   std::string symbol_text(uint64_t addr) const;
-  // Prints the instruction at ADDR to STREAM; its length, or 0 when it
-  // cannot be read.
+  // Prints the instruction at ADDR to STREAM and gives its length (none
+  // decoded when not positive); memory that cannot be read raises.
   int print_instruction(uint64_t addr, ui_file *stream) const;
 
   // The registers of GROUP that have a name, in number order.
