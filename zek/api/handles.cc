@@ -88,7 +88,9 @@ arch_handle source_file::arch() const {
   return arch_handle(objfile_architecture(file_->compunit->objfile_owner));
 }
 
-bool source_file::line_start(int line, uint64_t *pc) const { return line_start_pc(file_, line, pc); }
+bool source_file::line_start(int line, uint64_t *pc) const {
+  return line_start_pc(file_, line, pc);
+}
 
 bool source_file::line_count(size_t *count) const {
   const std::vector<int64_t> *offsets = nullptr;

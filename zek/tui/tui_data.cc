@@ -162,7 +162,7 @@ void tui_draw_border(tui_win_info *w, bool highlight) {
   tui_state_record &s = tui_state();
   int attrs = highlight ? s.active_border_attrs : s.border_attrs;
   tui_apply_style(w->handle, style_of(highlight ? text_style::active_window_border
-                                                 : text_style::window_border));
+                                                : text_style::window_border));
   wattron(w->handle, attrs);
   wborder(w->handle, s.border_vline, s.border_vline, s.border_hline, s.border_hline,
           s.border_ulcorner, s.border_urcorner, s.border_llcorner, s.border_lrcorner);

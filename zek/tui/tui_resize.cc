@@ -109,8 +109,7 @@ bool tui_set_window_height(tui_win_info *w, int v) {
 void _initialize_tui_resize_setting() {
   tui_state_record &s = tui_state();
   add_setting(
-      "tui-resize-message", command_category::maintenance, setting_kind::boolean,
-      &s.resize_message,
+      "tui-resize-message", command_category::maintenance, setting_kind::boolean, &s.resize_message,
       {"Set TUI resize messaging.", "Show TUI resize messaging.",
        "When enabled ZEK will print a message when the terminal is resized."},
       nullptr,

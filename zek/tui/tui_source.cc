@@ -36,7 +36,8 @@ source_file listed_or_frame_file() {
   source_file file = listing_position().file;
   if (file) return file;
   uint64_t pc = 0;
-  if (frame_handle f = frame_handle::selected(); f && f.pc_if_known(&pc)) return line_of_pc(pc).file;
+  if (frame_handle f = frame_handle::selected(); f && f.pc_if_known(&pc))
+    return line_of_pc(pc).file;
   return file;
 }
 

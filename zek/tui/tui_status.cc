@@ -151,8 +151,8 @@ bool tui_show_frame(frame_handle frame) {
     if (cut != std::string::npos) text.resize(cut);
     cut = text.find('+');
     if (cut != std::string::npos) text.resize(cut);
-    changed = tui_set_status_position(frame.arch(), fullname ? fullname : "??",
-                                      text.c_str(), sal.line, pc);
+    changed = tui_set_status_position(frame.arch(), fullname ? fullname : "??", text.c_str(),
+                                      sal.line, pc);
   } else {
     changed = tui_set_status_position(frame.arch(), "??", "<unavailable>", sal.line, 0);
   }

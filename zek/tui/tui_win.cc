@@ -264,10 +264,10 @@ void _initialize_tui_win() {
   _initialize_tui_resize_setting();
   constexpr command_category windows = command_category::text_windows;
   cmd_list *top = command_list_of(command_list_kind::top);
-  add_prefix_command_to("tui", windows, prefix_nothing, "TUI configuration variables.",
-                        l.set_tui, "set tui ", false, command_list_of(command_list_kind::set));
-  add_prefix_command_to("tui", windows, prefix_nothing, "TUI configuration variables.",
-                        l.show_tui, "show tui ", false, command_list_of(command_list_kind::show));
+  add_prefix_command_to("tui", windows, prefix_nothing, "TUI configuration variables.", l.set_tui,
+                        "set tui ", false, command_list_of(command_list_kind::set));
+  add_prefix_command_to("tui", windows, prefix_nothing, "TUI configuration variables.", l.show_tui,
+                        "show tui ", false, command_list_of(command_list_kind::show));
   add_command_to("refresh", windows, refresh_command, "Refresh the terminal display.", top);
   cmd_list_element *c =
       add_command_to("tabset", windows, tabset_command,
@@ -290,8 +290,8 @@ void _initialize_tui_win() {
       top);
   set_command_completion(c, focus_completer);
   add_alias_to("fs", "focus", windows, false, top);
-  add_command_to("+", windows, scroll_forward_command,
-                 "Scroll window forward.\nUsage: + [WIN] [N]", top);
+  add_command_to("+", windows, scroll_forward_command, "Scroll window forward.\nUsage: + [WIN] [N]",
+                 top);
   add_command_to("-", windows, scroll_backward_command,
                  "Scroll window backward.\nUsage: - [WIN] [N]", top);
   add_command_to("<", windows, scroll_left_command,
@@ -334,8 +334,7 @@ void _initialize_tui_win() {
   add_setting(
       "active-border-mode", windows, setting_kind::enumeration, &s.active_border_mode,
       {"Set the attribute mode to use for the active TUI window border.",
-       "Show the attribute mode to use for the active TUI window border.",
-       active_mode_doc.c_str()},
+       "Show the attribute mode to use for the active TUI window border.", active_mode_doc.c_str()},
       border_setting_changed,
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(
