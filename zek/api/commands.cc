@@ -34,6 +34,10 @@ cmd_list *command_list_of(command_list_kind kind) {
       return &cli_lists.setdebuglist;
     case command_list_kind::show_debug:
       return &cli_lists.showdebuglist;
+    case command_list_kind::set_maintenance:
+      return &cli_lists.maintenance_set_cmdlist;
+    case command_list_kind::show_maintenance:
+      return &cli_lists.maintenance_show_cmdlist;
   }
   return &cli_lists.cmdlist;
 }
@@ -256,6 +260,11 @@ void offer_completion(completion_tracker &tracker, const char *text) {
   tracker.add_completion_text(text);
 }
 
+void offer_matching_words(completion_tracker &tracker, const char *const *words, const char *text,
+                          const char *word) {
+  complete_on_enum_texts(tracker, words, text, word);
+}
+
 line_completions complete_line_text(const char *line) {
   if (max_completions == 0) raise_error("max-completions is zero, completion is disabled.");
   const char *word = nullptr;
@@ -274,4 +283,9 @@ line_completions complete_line_text(const char *line) {
   }
   out.limit_reached = static_cast<int>(result.number_matches) == max_completions;
   return out;
+}
+
+void display_match_list(char **matches, int count, int longest,
+                        const match_list_displayer *displayer) {
+  zek_display_match_list(matches, count, longest, displayer);
 }

@@ -13,6 +13,7 @@ class ui_file;
 class completion_tracker;
 struct cmd_list;
 struct cmd_list_element;
+struct match_list_displayer;
 
 // The help classes a command is listed under, numbered as scripts see them.
 enum class command_category : int {
@@ -28,12 +29,23 @@ enum class command_category : int {
   obscure = 10,
   maintenance = 11,
   user = 14,
+  // The text windows' commands; not a class scripts may name.
+  text_windows = 13,
 };
 // Whether scripts may name NUMBER as a command's class.
 bool valid_command_category(int number);
 
 // The shared lists a front end hangs its commands on.
-enum class command_list_kind { top, info, set, show, set_debug, show_debug };
+enum class command_list_kind {
+  top,
+  info,
+  set,
+  show,
+  set_debug,
+  show_debug,
+  set_maintenance,
+  show_maintenance
+};
 cmd_list *command_list_of(command_list_kind kind);
 // A list of its own, for a prefix's subcommands, and its end (null does
 // nothing).
@@ -180,6 +192,10 @@ void set_command_completion(cmd_list_element *c, completion_hook completer,
                             completion_hook word_finder = nullptr);
 // Offers TEXT as one candidate.
 void offer_completion(completion_tracker &tracker, const char *text);
+// Offers each of WORDS (ended by a null) that WORD begins, as a choice of
+// a setting is completed; TEXT is the whole argument.
+void offer_matching_words(completion_tracker &tracker, const char *const *words, const char *text,
+                          const char *word);
 
 // The completions of a whole command line.
 struct line_completions {
@@ -190,3 +206,8 @@ struct line_completions {
 };
 // Raises when "max-completions" is zero.
 line_completions complete_line_text(const char *line);
+// Prints the line editor's MATCHES (entry 0 the common text, then COUNT
+// candidates, the longest LONGEST long) in columns on DISPLAYER, asking
+// before a long list.
+void display_match_list(char **matches, int count, int longest,
+                        const match_list_displayer *displayer);

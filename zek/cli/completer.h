@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "zek/support/match_list_displayer.h"
 #include "zeksupport/symbol_compare.h"
 
 struct cmd_list_element;
@@ -197,19 +198,6 @@ char **zek_attempted_completion_hook(const char *text, int start, int end);
 // Installs both hooks in the line editor.
 void install_completion_hooks();
 
-// The terminal a match list is printed on.
-struct match_list_displayer {
-  int height = 0;
-  int width = 0;
-  void (*crlf)(match_list_displayer *) = nullptr;
-  void (*putch)(match_list_displayer *, int ch) = nullptr;
-  void (*puts)(match_list_displayer *, const char *text) = nullptr;
-  void (*flush)(match_list_displayer *) = nullptr;
-  void (*erase_entire_line)(match_list_displayer *) = nullptr;
-  void (*beep)(match_list_displayer *) = nullptr;
-  int (*read_key)(match_list_displayer *) = nullptr;
-  void *context = nullptr;
-};
 // Matches as the line editor passes them: entry 0 the common text, then
 // count candidates; longest is the length of the longest.
 void zek_display_match_list(char **matches, int count, int longest,

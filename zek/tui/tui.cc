@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zek/api/commands.h"
+#include "zek/api/handles.h"
 #include "zek/api/terminal.h"
-#include "zek/arch/frame.h"
-#include "zek/cli/cli_decode.h"
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
@@ -32,7 +32,8 @@ struct keymap_record {
   Keymap ctlx = nullptr;
   Keymap standard = nullptr;
   SCREEN *screen = nullptr;
-  cmd_list tui_list;
+  // Never freed: the command table refers to it to the end.
+  cmd_list *tui_list = new_command_list();
 };
 
 keymap_record &keys() {
@@ -76,7 +77,7 @@ void first_time_setup() {
   s.term_height = LINES;
   s.term_width = COLS;
   def_prog_mode();
-  tui_show_frame(nullptr);
+  tui_show_frame(frame_handle());
   tui_set_layout(SRC_LAYOUT);
   tui_focus_window(tui_win(SRC_WIN));
   if (tui_cmd_window *cmd = tui_cmd_win()) {
@@ -186,7 +187,7 @@ const char *tui_interpreter_interface::top_level_interpreter_name() { return nul
 
 bool tui_active() { return tui_state().active != 0; }
 
-cmd_list *tui_subcommands() { return &keys().tui_list; }
+cmd_list *tui_subcommands() { return keys().tui_list; }
 
 void tui_select_key_mode(tui_key_mode mode) {
   tui_state().key_mode = mode;
@@ -246,7 +247,7 @@ void tui_switch_on() {
     s.resized = 0;
     tui_relayout_after_resize();
   }
-  if (frame_info *f = selected_frame_if_frames()) tui_show_frame(f);
+  if (frame_handle f = frame_handle::selected()) tui_show_frame(f);
   tui_select_key_mode(static_cast<tui_key_mode>(s.key_mode));
   tui_redraw_screen();
   keep_terminal_modes_as_debuggers();
@@ -282,7 +283,7 @@ namespace {
 
 void tui_command(const char *, int) {
   puts_unpaged("\"tui\" must be followed by the name of a tui command.\n", zek_stdout);
-  print_help_list(tui_subcommands(), "tui ", class_none, zek_stdout);
+  print_command_list_help(tui_subcommands(), "tui ", zek_stdout);
 }
 
 void enable_command(const char *, int) { tui_enable(); }
@@ -291,12 +292,12 @@ void disable_command(const char *, int) { tui_disable(); }
 }  // namespace
 
 void _initialize_tui() {
-  add_prefix_command("tui", class_text_windows, tui_command, "Text User Interface commands.",
-                     tui_subcommands(), "tui ", 0, &cli_lists.cmdlist);
-  add_command("enable", class_text_windows, enable_command, "Enable TUI display mode.",
-              tui_subcommands());
-  add_command("disable", class_text_windows, disable_command, "Disable TUI display mode.",
-              tui_subcommands());
+  constexpr command_category windows = command_category::text_windows;
+  add_prefix_command_to("tui", windows, tui_command, "Text User Interface commands.",
+                        tui_subcommands(), "tui ", false, command_list_of(command_list_kind::top));
+  add_command_to("enable", windows, enable_command, "Enable TUI display mode.", tui_subcommands());
+  add_command_to("disable", windows, disable_command, "Disable TUI display mode.",
+                 tui_subcommands());
 }
 
 bool &tui_start_enabled() {

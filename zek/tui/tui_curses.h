@@ -12,7 +12,6 @@
 #include "zek/support/ui_style.h"
 
 class tui_gen_win_info;
-class cli_style_option;
 
 // Writes TEXT into W (the command window's curses window when null):
 // readline's invisible-text markers dropped, escapes turned into styles,
@@ -25,7 +24,6 @@ void tui_emit_char(int c);
 void tui_write_char(WINDOW *w, int c);
 void tui_set_reverse_video(WINDOW *w, bool on);
 void tui_apply_style(WINDOW *w, const ui_file_style &style);
-void tui_apply_style(WINDOW *w, const cli_style_option &style);
 void tui_reset_colours();
 
 // The status line: one window for the program.

@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-#include "zek/cli/cli_style.h"
+#include "zek/api/styles.h"
+#include "zek/support/ui_style.h"
 #include "zek/support/session_reset.h"
 // Curses last: its remaining macros must not reach the headers above.
 #include "zek/tui/tui_curses.h"
@@ -160,7 +161,8 @@ void tui_draw_border(tui_win_info *w, bool highlight) {
   if (!w || !w->handle) return;
   tui_state_record &s = tui_state();
   int attrs = highlight ? s.active_border_attrs : s.border_attrs;
-  tui_apply_style(w->handle, highlight ? tui_active_border_style() : tui_border_style());
+  tui_apply_style(w->handle, style_of(highlight ? text_style::active_window_border
+                                                : text_style::window_border));
   wattron(w->handle, attrs);
   wborder(w->handle, s.border_vline, s.border_vline, s.border_hline, s.border_hline,
           s.border_ulcorner, s.border_urcorner, s.border_llcorner, s.border_lrcorner);

@@ -1,14 +1,11 @@
 // The observers that keep the windows in step while they are on (marks,
 // stops, prompts, registers, program exit), the frame printer's hook, and
 // what the core's lower floors ask of the windows.
+#include "zek/api/handles.h"
 #include "zek/api/source.h"
 #include "zek/api/terminal.h"
-#include "zek/arch/frame.h"
 #include "zek/support/observable.h"
 #include "zek/support/support_hooks.h"
-#include "zek/symtab/listing_hooks.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_regs.h"
@@ -24,7 +21,7 @@ struct hook_record {
   // The frame the windows last followed: before a prompt they follow a
   // newly selected frame only, so a "list" shown meanwhile stays.
   bool followed = false;
-  frame_id followed_id{};
+  frame_key followed_id;
 };
 
 hook_record &hooks() {
@@ -33,24 +30,23 @@ hook_record &hooks() {
 }
 
 void refresh_after_event(bool registers_too) {
-  if (!frames_available()) return;
+  if (!frame_handle::any()) return;
   // Drawing needs the terminal, even while the program holds it; it goes
   // back as it was, also when an error passes.
   scoped_terminal_for_output terminal;
-  frame_info *f = selected_frame_if_frames();
+  frame_handle f = frame_handle::selected();
   if (!f) return;
   hook_record &h = hooks();
-  frame_id id = get_frame_id(f);
-  if (!registers_too && h.followed && frame_id_eq(id, h.followed_id)) return;
+  frame_key id = f.key();
+  if (!registers_too && h.followed && id == h.followed_id) return;
   h.followed = true;
   h.followed_id = id;
-  CORE_ADDR pc = 0;
-  if (get_frame_pc_if_available(f, &pc)) {
+  uint64_t pc = 0;
+  if (f.pc_if_known(&pc)) {
     // The listing moves to the frame's file; within it, its line stays
     // where the frame printer put it (the stop's line).
-    symtab_and_line sal = source_line_at_pc(pc, 0);
-    if (sal.st && current_source_position().st != sal.st)
-      set_current_source_position(sal.st, sal.line);
+    source_line sal = line_of_pc(pc);
+    if (sal.file && listing_position().file != sal.file) set_listing_position(sal);
   }
   bool changed = tui_show_frame(f);
   if (tui_window_shown(DATA_WIN) && (registers_too || changed)) {
@@ -65,7 +61,7 @@ void refresh_registers() {
   hook_record &h = hooks();
   if (h.refreshing_registers) return;
   h.refreshing_registers = true;
-  tui_check_register_values(selected_frame_if_frames());
+  tui_check_register_values(frame_handle::selected());
   h.refreshing_registers = false;
 }
 
@@ -83,8 +79,12 @@ const bool core_hooks_installed = [] {
   install_hooks<text_window_interface>(answers);
   disassembly_window w;
   w.shown = [] { return tui_window_shown(DISASSEM_WIN); };
-  w.show_code = tui_show_assembly_at;
-  w.code_start = tui_disassembly_start_for;
+  w.show_code = [](zekarch *arch, uint64_t address) {
+    tui_show_assembly_at(arch_handle(arch), address);
+  };
+  w.code_start = [](zekarch *arch, uint64_t low, uint64_t pc) {
+    return tui_disassembly_start_for(arch_handle(arch), low, pc);
+  };
   install_disassembly_window(w);
   return true;
 }();
@@ -106,7 +106,7 @@ void tui_attach_hooks() {
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         tui_select_key_mode(KEY_MODE_COMMAND);
-        tui_show_frame(nullptr);
+        tui_show_frame(frame_handle());
         tui_show_main_position();
       },
       &h.token);

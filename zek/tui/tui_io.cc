@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "zek/cli/cli_style.h"
+#include "zek/support/ui_style.h"
 #include "zek/tui/tui_data.h"
 #include "zeksupport/errors.h"
 // Curses last: its remaining macros must not reach the headers above.
@@ -74,10 +74,6 @@ bool colour_number(const ui_file_style::color &c, int *number) {
 }
 
 }  // namespace
-
-void tui_apply_style(WINDOW *w, const cli_style_option &style) {
-  tui_apply_style(w, style.style());
-}
 
 void tui_apply_style(WINDOW *w, const ui_file_style &style) {
   if (!w) return;

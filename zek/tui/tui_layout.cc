@@ -4,11 +4,8 @@
 
 #include <cstring>
 
-#include "zek/arch/arch_utils.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/symtab/line_table.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab.h"
+#include "zek/api/commands.h"
+#include "zek/api/handles.h"
 #include "zek/tui/tui.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_regs.h"
@@ -121,7 +118,7 @@ void tui_set_layout(tui_layout_type layout) {
   tui_state_record &s = tui_state();
   tui_layout_type previous = s.current_layout;
   tui_win_info *focus = tui_focused_window();
-  zekarch *arch = current_architecture();
+  arch_handle arch = arch_handle::selected();
   uint64_t addr = 0;
   if (previous == ASM_LAYOUT || previous == SPLIT_LAYOUT || previous == ASM_REGS_LAYOUT) {
     if (auto *w = static_cast<tui_source_window_base *>(tui_win(DISASSEM_WIN))) {
@@ -131,9 +128,9 @@ void tui_set_layout(tui_layout_type layout) {
   } else if (previous == SRC_LAYOUT || previous == SRC_REGS_LAYOUT) {
     if (auto *w = static_cast<tui_source_window_base *>(tui_win(SRC_WIN))) {
       arch = w->arch ? w->arch : arch;
-      symtab_and_line cur = current_source_position();
-      if (cur.st && w->start_line_or_addr.loa == LOA_LINE &&
-          !line_start_pc(cur.st, w->start_line_or_addr.line, &addr))
+      source_file file = listing_position().file;
+      if (file && w->start_line_or_addr.loa == LOA_LINE &&
+          !file.line_start(w->start_line_or_addr.line, &addr))
         addr = 0;
     }
   }
@@ -206,20 +203,21 @@ void layout_command(const char *arg, int) {
 void layout_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
                       const char *word) {
   static const char *const names[] = {"src", "asm", "split", "regs", "next", "prev", nullptr};
-  complete_on_enum_texts(tracker, names, text, word);
+  offer_matching_words(tracker, names, text, word);
 }
 
 }  // namespace
 
 void _initialize_tui_layout() {
-  cmd_list_element *c = add_top_command(
-      "layout", class_text_windows, layout_command,
+  cmd_list_element *c = add_command_to(
+      "layout", command_category::text_windows, layout_command,
       "Change the layout of windows.\nUsage: layout prev | next | LAYOUT-NAME\nLayout names "
       "are:\n   src   : Displays source and command windows.\n   asm   : Displays disassembly "
       "and command windows.\n   split : Displays source, disassembly and command windows.\n   "
       "regs  : Displays register window. If existing layout\n           is source/command or "
       "assembly/command, the \n           register window is displayed. If the\n           "
       "source/assembly/command (split) is displayed, \n           the register window is "
-      "displayed with \n           the window that has current logical focus.");
-  set_command_completer(c, layout_completer);
+      "displayed with \n           the window that has current logical focus.",
+      command_list_of(command_list_kind::top));
+  set_command_completion(c, layout_completer);
 }

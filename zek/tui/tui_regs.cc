@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
-#include "zek/arch/reggroups.h"
-#include "zek/arch/register_completer.h"
-#include "zek/cli/cli_decode.h"
+#include "zek/api/commands.h"
+#include "zek/api/handles.h"
+#include "zek/api/registers.h"
 #include "zek/support/pager.h"
-#include "zek/support/scope_exit.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/tui/tui.h"
@@ -43,8 +39,8 @@ class tui_data_window final : public tui_win_info {
   void refresh() override;
   void scroll_lines(int n) override;
 
-  void show_group(const reggroup *group);
-  void check_values(frame_info *frame);
+  void show_group(register_group group);
+  void check_values(frame_handle frame);
   void delete_cells() {
     for (cell &c : items) {
       if (c.handle) delwin(c.handle);
@@ -57,7 +53,7 @@ class tui_data_window final : public tui_win_info {
 
   std::vector<cell> items;
   int column_count = 1;
-  const reggroup *current_group = nullptr;
+  register_group current_group;
   size_t first_cell = 0;
 };
 
@@ -76,13 +72,9 @@ std::string expand_tabs(const std::string &s) {
   return out;
 }
 
-std::string format_register(frame_info *frame, int regnum) {
+std::string format_register(frame_handle frame, int regnum) {
   string_file out;
-  zekarch *arch = get_frame_arch(frame);
-  bool saved = pager_config.pagination_enabled;
-  pager_config.pagination_enabled = false;
-  scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
-  zekarch_print_registers_info(arch, &out, frame, regnum, 1);
+  frame.print_register(regnum, &out);
   std::string text = out.string();
   if (!text.empty() && text.back() == '\n') text.pop_back();
   return expand_tabs(text);
@@ -164,19 +156,13 @@ void tui_data_window::scroll_lines(int n) {
   layout_from(static_cast<size_t>(line * column_count));
 }
 
-void tui_data_window::show_group(const reggroup *group) {
-  if (!group) group = general_reggroup;
-  frame_info *frame = selected_frame_if_frames();
-  if (frame) {
-    zekarch *arch = get_frame_arch(frame);
+void tui_data_window::show_group(register_group group) {
+  if (!group) group = register_group::general();
+  if (frame_handle frame = frame_handle::selected()) {
+    arch_handle arch = frame.arch();
     bool refresh_only = group == current_group;
-    title = std::string("Register group: ") + reggroup_get_name(group);
-    std::vector<int> regs;
-    for (int r = 0; r < zekarch_num_cooked_regs(arch); ++r) {
-      if (!zekarch_register_reggroup_p(arch, r, group)) continue;
-      const char *name = zekarch_register_name(arch, r);
-      if (name && *name) regs.push_back(r);
-    }
+    title = std::string("Register group: ") + group.name();
+    const std::vector<int> regs = arch.registers_in(group);
     if (!refresh_only) {
       delete_cells();
       items.assign(regs.size(), {});
@@ -185,21 +171,21 @@ void tui_data_window::show_group(const reggroup *group) {
     for (size_t i = 0; i < regs.size() && i < items.size(); ++i) {
       cell &c = items[i];
       c.regnum = regs[i];
-      c.name = zekarch_register_name(arch, regs[i]);
+      c.name = arch.register_name(regs[i]);
       c.text = format_register(frame, regs[i]);
       c.has_text = true;
       c.changed = false;
     }
     current_group = group;
   } else {
-    current_group = nullptr;
+    current_group = register_group();
     delete_cells();
     items.clear();
   }
   redraw_contents();
 }
 
-void tui_data_window::check_values(frame_info *frame) {
+void tui_data_window::check_values(frame_handle frame) {
   if (items.empty()) {
     show_group(current_group);
     return;
@@ -217,13 +203,13 @@ void tui_data_window::check_values(frame_info *frame) {
 }
 
 void tui_reg_command(const char *arg, int) {
-  zekarch *arch = current_architecture();
+  arch_handle arch = arch_handle::selected();
   if (!arg || !*arg) {
     std::string text =
         "\"tui reg\" must be followed by the name of either a register group,\nor one of "
         "'next' or 'prev'.  Known register groups are:\n";
     bool first = true;
-    for (const char *n : zekarch_reggroup_names(arch)) {
+    for (const char *n : arch.group_names()) {
       if (!first) text += ", ";
       text += n;
       first = false;
@@ -238,17 +224,17 @@ void tui_reg_command(const char *arg, int) {
   tui_data_window *w = data_win();
   if (!w) return;
   size_t len = std::strlen(arg);
-  const reggroup *candidate = nullptr;
-  const reggroup *current = w->current_group;
+  register_group candidate;
+  const register_group current = w->current_group;
   if (current && std::strncmp(arg, "next", len) == 0) {
-    candidate = reggroup_next(arch, current);
-    if (!candidate) candidate = reggroup_next(arch, nullptr);
+    candidate = arch.group_after(current);
+    if (!candidate) candidate = arch.group_after(register_group());
   } else if (current && std::strncmp(arg, "prev", len) == 0) {
-    candidate = reggroup_prev(arch, current);
-    if (!candidate) candidate = reggroup_prev(arch, nullptr);
+    candidate = arch.group_before(current);
+    if (!candidate) candidate = arch.group_before(register_group());
   }
-  for (const reggroup *g = reggroup_next(arch, nullptr); g; g = reggroup_next(arch, g)) {
-    if (std::strncmp(reggroup_get_name(g), arg, len) != 0) continue;
+  for (register_group g = arch.group_after(register_group()); g; g = arch.group_after(g)) {
+    if (std::strncmp(g.name(), arg, len) != 0) continue;
     if (candidate) raise_error("ambiguous register group name '%s'", arg);
     candidate = g;
   }
@@ -272,7 +258,7 @@ void tui_show_registers_current() {
   if (tui_data_window *w = data_win()) w->show_group(w->current_group);
 }
 
-void tui_check_register_values(frame_info *frame) {
+void tui_check_register_values(frame_handle frame) {
   if (tui_data_window *w = data_win()) w->check_values(frame);
 }
 
@@ -281,17 +267,17 @@ namespace {
 // The register groups, and the two words that step through them.
 void tui_reg_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                        const char *word) {
-  register_group_completer(c, tracker, text, word);
+  complete_register_group_names(c, tracker, text, word);
   size_t length = std::strlen(word);
   for (const char *extra : {"next", "prev"})
-    if (std::strncmp(extra, word, length) == 0) tracker.add_completion_text(extra);
+    if (std::strncmp(extra, word, length) == 0) offer_completion(tracker, extra);
 }
 
 }  // namespace
 
 void _initialize_tui_regs() {
   cmd_list_element *c =
-      add_command("reg", class_text_windows, tui_reg_command,
-                  "TUI command to control the register window.", tui_subcommands());
-  set_command_completer(c, tui_reg_completer);
+      add_command_to("reg", command_category::text_windows, tui_reg_command,
+                     "TUI command to control the register window.", tui_subcommands());
+  set_command_completion(c, tui_reg_completer);
 }

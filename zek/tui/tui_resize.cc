@@ -2,9 +2,7 @@
 // changed by "winheight"; the pager learns the command window's size.
 #include <readline/readline.h>
 
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
+#include "zek/api/commands.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
 #include "zek/tui/tui.h"
@@ -110,12 +108,14 @@ bool tui_set_window_height(tui_win_info *w, int v) {
 
 void _initialize_tui_resize_setting() {
   tui_state_record &s = tui_state();
-  add_setshow_boolean_setting(
-      "tui-resize-message", class_internals, &s.resize_message, "Set TUI resize messaging.",
-      "Show TUI resize messaging.",
-      "When enabled ZEK will print a message when the terminal is resized.", nullptr,
+  add_setting(
+      "tui-resize-message", command_category::maintenance, setting_kind::boolean, &s.resize_message,
+      {"Set TUI resize messaging.", "Show TUI resize messaging.",
+       "When enabled ZEK will print a message when the terminal is resized."},
+      nullptr,
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(file, "TUI resize messaging is %s.\n", value);
       },
-      &cli_lists.maintenance_set_cmdlist, &cli_lists.maintenance_show_cmdlist);
+      command_list_of(command_list_kind::set_maintenance),
+      command_list_of(command_list_kind::show_maintenance));
 }

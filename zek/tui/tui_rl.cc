@@ -14,9 +14,10 @@
 #include <cstring>
 #include <string>
 
-#include "zek/cli/completer.h"
+#include "zek/api/commands.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/event_loop.h"
+#include "zek/support/match_list_displayer.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -313,7 +314,7 @@ void display_matches(char **matches, int count, int longest) {
     rl_getc_function = saved;
     return c;
   };
-  zek_display_match_list(matches, count, longest, &d);
+  display_match_list(matches, count, longest, &d);
 }
 
 void on_sigcont(int) {

@@ -8,23 +8,9 @@
 
 #include "libmoru/strutil.h"
 #include "zek/api/breakpoints.h"
-#include "zek/api/symbols.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/blockframe.h"
-#include "zek/arch/disasm.h"
-#include "zek/arch/frame.h"
-#include "zek/support/observable.h"
+#include "zek/api/handles.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_style.h"
-#include "zek/symtab/line_table.h"
-#include "zek/symtab/listing_hooks.h"
-#include "zek/symtab/minsyms.h"
-#include "zek/symtab/objfiles.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/source_cache.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab.h"
 #include "zek/tui/tui_layout.h"
 #include "zek/tui/tui_status.h"
 // Curses last: its remaining macros must not reach the headers above.
@@ -43,6 +29,16 @@ void for_each_code_window(F f) {
 
 bool same_file(const std::string &a, const char *b) {
   return b && !a.empty() && file_name_compare(a.c_str(), b) == 0;
+}
+
+// The file the listing is in, else the one of the selected frame's pc.
+source_file listed_or_frame_file() {
+  source_file file = listing_position().file;
+  if (file) return file;
+  uint64_t pc = 0;
+  if (frame_handle f = frame_handle::selected(); f && f.pc_if_known(&pc))
+    return line_of_pc(pc).file;
+  return file;
 }
 
 }  // namespace
@@ -132,19 +128,18 @@ void tui_source_window_base::redraw_contents() {
   if (!handle) return;
   if (!content.empty()) {
     horizontal_offset = 0;
-    symtab_and_line cur = current_source_position();
-    tui_fill_code_window(this, arch, cur.st, start_line_or_addr);
+    tui_fill_code_window(this, arch, listing_position().file, start_line_or_addr);
     return;
   }
-  frame_info *frame = selected_frame_if_frames();
+  frame_handle frame = frame_handle::selected();
   if (!frame) {
     show_no_contents();
     return;
   }
-  zekarch *a = get_frame_arch(frame);
-  CORE_ADDR pc = 0;
-  get_frame_pc_if_available(frame, &pc);
-  symtab_and_line sal = source_line_at_pc(pc, 0);
+  arch_handle a = frame.arch();
+  uint64_t pc = 0;
+  frame.pc_if_known(&pc);
+  source_line sal = line_of_pc(pc);
   tui_line_or_address pos;
   if (type == DISASSEM_WIN) {
     pos.loa = LOA_ADDRESS;
@@ -154,7 +149,7 @@ void tui_source_window_base::redraw_contents() {
     pos.line = sal.line > 0 ? sal.line : 1;
   }
   horizontal_offset = 0;
-  tui_fill_code_window(this, a, sal.st, pos);
+  tui_fill_code_window(this, a, sal.file, pos);
 }
 
 void tui_source_window_base::scroll_columns(int n) {
@@ -255,24 +250,24 @@ namespace {
 
 // The listing's line goes below the window's last lines, so that the next
 // "list" goes on from there.
-void continue_listing_below(tui_source_window_base *w, symtab *st) {
-  if (!st || w->content.empty()) return;
-  set_current_source_position(st,
-                              w->start_line_or_addr.line + static_cast<int>(w->content.size()) - 2);
+void continue_listing_below(tui_source_window_base *w, source_file file) {
+  if (!file || w->content.empty()) return;
+  set_listing_position(
+      {file, w->start_line_or_addr.line + static_cast<int>(w->content.size()) - 2});
 }
 
 }  // namespace
 
-void tui_show_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
+void tui_show_code_window(tui_source_window_base *w, arch_handle arch, source_file file,
                           tui_line_or_address pos) {
   w->horizontal_offset = 0;
-  tui_fill_code_window(w, arch, st, pos);
+  tui_fill_code_window(w, arch, file, pos);
 }
 
-void tui_fill_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
+void tui_fill_code_window(tui_source_window_base *w, arch_handle arch, source_file file,
                           tui_line_or_address pos) {
   if (!w->handle) return;
-  if (!w->set_contents(arch, st, pos) || w->content.empty()) {
+  if (!w->set_contents(arch, file, pos) || w->content.empty()) {
     w->show_no_contents();
     return;
   }
@@ -280,11 +275,11 @@ void tui_fill_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
   w->update_breakpoint_info(nullptr, false);
   w->show_source_content();
   w->draw_marks();
-  if (w->type == SRC_WIN && st) {
+  if (w->type == SRC_WIN && file) {
     // The listing follows the window to another file, so that a refill
     // finds the file again; within the file, scrolling and following a
     // frame leave the listing's line alone, which "info line" describes.
-    if (current_source_position().st != st) continue_listing_below(w, st);
+    if (listing_position().file != file) continue_listing_below(w, file);
     if (tui_focused_window() == tui_win(DISASSEM_WIN) && tui_state().current_layout != SPLIT_LAYOUT)
       tui_focus_window(w);
   }
@@ -292,17 +287,8 @@ void tui_fill_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
 
 void tui_refill(tui_source_window_base *w) {
   if (w->content.empty()) return;
-  symtab *st = nullptr;
-  if (w->type == SRC_WIN) {
-    st = current_source_position().st;
-    if (!st) {
-      if (frame_info *f = selected_frame_if_frames()) {
-        CORE_ADDR pc = 0;
-        if (get_frame_pc_if_available(f, &pc)) st = source_line_at_pc(pc, 0).st;
-      }
-    }
-  }
-  tui_fill_code_window(w, w->arch, st, w->content.front().line_or_addr);
+  source_file file = w->type == SRC_WIN ? listed_or_frame_file() : source_file();
+  tui_fill_code_window(w, w->arch, file, w->content.front().line_or_addr);
 }
 
 void tui_update_all_breakpoint_marks(breakpoint *being_deleted) {
@@ -314,29 +300,26 @@ void tui_update_all_breakpoint_marks(breakpoint *being_deleted) {
 // ---------------------------------------------------------------------------
 // The source window.
 
-bool tui_source_window::set_contents(zekarch *a, symtab *st, tui_line_or_address pos) {
-  if (!st || pos.loa != LOA_LINE) return false;
+bool tui_source_window::set_contents(arch_handle a, source_file file, tui_line_or_address pos) {
+  if (!file || pos.loa != LOA_LINE) return false;
   int n = height - 2;
   if (n < 1) return false;
   int first = pos.line < 1 ? 1 : pos.line;
   std::string text;
-  const std::vector<int64_t> *offsets = nullptr;
+  size_t lines = 0;
   try {
-    if (!g_source_cache.get_line_charpos(st, &offsets)) return false;
-    if (!g_source_cache.get_lines(st, first, first + n, &text)) text.clear();
+    if (!file.line_count(&lines)) return false;
+    if (!file.read_lines(first, first + n, &text)) text.clear();
   } catch (...) {
     return false;
   }
-  title = symtab_display_file_name(st);
-  source_fullname = symtab_full_path(st);
-  arch = a ? a
-           : (st->compunit && st->compunit->objfile_owner
-                  ? objfile_architecture(st->compunit->objfile_owner)
-                  : nullptr);
+  title = file.display_name();
+  source_fullname = file.full_path();
+  arch = a ? a : file.arch();
   start_line_or_addr = {LOA_LINE, first, 0};
   int digits = 0;
-  if (tui_state().compact_source && offsets && !offsets->empty())
-    digits = static_cast<int>(std::log10(static_cast<double>(offsets->size()))) + 1;
+  if (tui_state().compact_source && lines > 0)
+    digits = static_cast<int>(std::log10(static_cast<double>(lines))) + 1;
   content.assign(static_cast<size_t>(n), {});
   const char *p = text.c_str();
   const tui_status_position &status = tui_status();
@@ -356,7 +339,7 @@ bool tui_source_window::location_on_line(const breakpoint_place &place, size_t i
   if (index >= content.size()) return false;
   const tui_source_element &e = content[index];
   return e.line_or_addr.loa == LOA_LINE && place.line == e.line_or_addr.line && place.file &&
-         same_file(source_fullname, symtab_full_path(place.file));
+         same_file(source_fullname, source_file(place.file).full_path());
 }
 
 bool tui_source_window::line_shown(int line) const {
@@ -366,34 +349,26 @@ bool tui_source_window::line_shown(int line) const {
   return false;
 }
 
-void tui_source_window::follow_frame(frame_info *frame, const symtab_and_line &sal) {
+void tui_source_window::follow_frame(frame_handle frame, const source_line &sal) {
   int start = sal.line < inner_height / 2 ? 1 : sal.line - inner_height / 2 + 1;
-  if (sal.st && !content.empty() && same_file(source_fullname, tui_status().fullname.c_str()) &&
+  if (sal.file && !content.empty() && same_file(source_fullname, tui_status().fullname.c_str()) &&
       line_shown(sal.line)) {
     set_is_exec_point_at({LOA_LINE, sal.line, 0});
     return;
   }
-  tui_show_code_window(this, get_frame_arch(frame), sal.st, {LOA_LINE, start < 1 ? 1 : start, 0});
+  tui_show_code_window(this, frame.arch(), sal.file, {LOA_LINE, start < 1 ? 1 : start, 0});
 }
 
 void tui_source_window::scroll_lines(int n) {
   if (content.empty()) return;
-  symtab *st = current_source_position().st;
-  if (!st) {
-    if (frame_info *f = selected_frame_if_frames()) {
-      CORE_ADDR pc = 0;
-      if (get_frame_pc_if_available(f, &pc)) st = source_line_at_pc(pc, 0).st;
-    }
-  }
-  if (!st) return;
+  source_file file = listed_or_frame_file();
+  if (!file) return;
   int first = content.front().line_or_addr.line;
   int target = first + n;
-  const std::vector<int64_t> *offsets = nullptr;
-  if (g_source_cache.get_line_charpos(st, &offsets) && offsets &&
-      static_cast<long>(offsets->size()) < target)
-    target = first;
+  size_t lines = 0;
+  if (file.line_count(&lines) && static_cast<long>(lines) < target) target = first;
   if (target < 1) target = 1;
-  tui_fill_code_window(this, arch, st, {LOA_LINE, target, 0});
+  tui_fill_code_window(this, arch, file, {LOA_LINE, target, 0});
 }
 
 // ---------------------------------------------------------------------------
@@ -408,13 +383,13 @@ struct disasm_line {
   std::string insn;
 };
 
-uint64_t disassemble_lines(zekarch *arch, std::vector<disasm_line> &lines, uint64_t pc,
+uint64_t disassemble_lines(arch_handle arch, std::vector<disasm_line> &lines, uint64_t pc,
                            size_t first, size_t count, int *max_width) {
   if (lines.size() < first + count) lines.resize(first + count);
   for (size_t i = first; i < first + count; ++i) {
     disasm_line &l = lines[i];
     l.addr = pc;
-    l.addr_string = code_address_text(arch, pc);
+    l.addr_string = arch.code_address_text(pc);
     int visible = 0;
     for (const char *p = l.addr_string.c_str(); *p;) {
       int n = 0;
@@ -430,7 +405,7 @@ uint64_t disassemble_lines(zekarch *arch, std::vector<disasm_line> &lines, uint6
     string_file insn_text;
     int len = 0;
     try {
-      len = print_one_instruction(arch, pc, &insn_text, nullptr);
+      len = arch.print_instruction(pc, &insn_text);
     } catch (...) {
       len = 0;
     }
@@ -447,7 +422,7 @@ uint64_t disassemble_lines(zekarch *arch, std::vector<disasm_line> &lines, uint6
 
 // Instructions cannot be decoded backwards: decoding restarts at a symbol
 // far enough before pc and walks forward, keeping the last M in a ring.
-uint64_t step_disassembly(zekarch *arch, uint64_t pc, int n) {
+uint64_t step_disassembly(arch_handle arch, uint64_t pc, int n) {
   int m = n < 0 ? -n : n;
   if (m <= 1) return pc;
   const size_t count = static_cast<size_t>(m);
@@ -460,10 +435,9 @@ uint64_t step_disassembly(zekarch *arch, uint64_t pc, int n) {
   uint64_t last = pc;
   for (;;) {
     uint64_t probe = start > count ? start - count : 0;
-    bound_minimal_symbol sym = minimal_symbol_at_pc_in_section(probe, nullptr);
-    uint64_t at = sym.minsym ? get_msymbol_address(sym.of, sym.minsym) : start;
+    uint64_t at = start;
     // A symbol that does not lie further back ends the search.
-    bool found = sym.minsym && at < start;
+    bool found = code_symbol_at_or_before(probe, &at) && at < start;
     if (found) start = at;
     lines.clear();
     disassemble_lines(arch, lines, start, 0, count, nullptr);
@@ -487,7 +461,7 @@ uint64_t step_disassembly(zekarch *arch, uint64_t pc, int n) {
 
 }  // namespace
 
-bool tui_disasm_window::set_contents(zekarch *a, symtab *, tui_line_or_address pos) {
+bool tui_disasm_window::set_contents(arch_handle a, source_file, tui_line_or_address pos) {
   if (pos.loa != LOA_ADDRESS || pos.addr == 0 || !a) return false;
   int n = height - 2;
   if (n < 1) return false;
@@ -529,32 +503,31 @@ bool tui_disasm_window::address_shown(uint64_t addr) const {
   return false;
 }
 
-void tui_disasm_window::follow_frame(frame_info *frame, const symtab_and_line &sal) {
-  CORE_ADDR pc = 0;
-  get_frame_pc_if_available(frame, &pc);
-  CORE_ADDR fn = 0;
+void tui_disasm_window::follow_frame(frame_handle frame, const source_line &sal) {
+  uint64_t pc = 0;
+  frame.pc_if_known(&pc);
+  uint64_t fn = 0;
   uint64_t start = pc;
-  if (find_pc_partial_function(pc, nullptr, &fn, nullptr, nullptr))
-    start = tui_disassembly_start_for(get_frame_arch(frame), fn, pc);
+  if (function_start_of(pc, &fn)) start = tui_disassembly_start_for(frame.arch(), fn, pc);
   if (address_shown(pc)) {
     set_is_exec_point_at({LOA_ADDRESS, 0, pc});
     return;
   }
-  tui_show_code_window(this, get_frame_arch(frame), sal.st, {LOA_ADDRESS, 0, start});
+  tui_show_code_window(this, frame.arch(), sal.file, {LOA_ADDRESS, 0, start});
 }
 
 void tui_disasm_window::scroll_lines(int n) {
   if (content.empty()) return;
   int steps = n >= 0 ? n + 1 : n - 1;
   uint64_t addr = step_disassembly(arch, content.front().line_or_addr.addr, steps);
-  tui_fill_code_window(this, arch, nullptr, {LOA_ADDRESS, 0, addr});
+  tui_fill_code_window(this, arch, source_file(), {LOA_ADDRESS, 0, addr});
 }
 
-uint64_t tui_step_disassembly(zekarch *arch, uint64_t pc, int n) {
+uint64_t tui_step_disassembly(arch_handle arch, uint64_t pc, int n) {
   return step_disassembly(arch, pc, n);
 }
 
-uint64_t tui_disassembly_start_for(zekarch *arch, uint64_t low, uint64_t pc) {
+uint64_t tui_disassembly_start_for(arch_handle arch, uint64_t low, uint64_t pc) {
   tui_state_record &s = tui_state();
   int p;
   if (tui_win_info *w = tui_win(DISASSEM_WIN))
@@ -568,33 +541,28 @@ uint64_t tui_disassembly_start_for(zekarch *arch, uint64_t low, uint64_t pc) {
   return start < low ? low : start;
 }
 
-void tui_initial_code_address(zekarch **arch, uint64_t *addr) {
+void tui_initial_code_address(arch_handle *arch, uint64_t *addr) {
   const tui_status_position &s = tui_status();
   if (s.pc != 0 && s.arch) {
     *arch = s.arch;
     *addr = s.pc;
     return;
   }
-  *arch = current_architecture();
+  *arch = arch_handle::selected();
   *addr = 0;
-  for (const char *name : {"main", "MAIN", "_start"}) {
-    bound_minimal_symbol m = lookup_minimal_symbol(name, nullptr, nullptr);
-    if (m.minsym) {
-      *addr = get_msymbol_address(m.of, m.minsym);
-      return;
-    }
-  }
+  for (const char *name : {"main", "MAIN", "_start"})
+    if (code_symbol_address(name, addr)) return;
 }
 
-void tui_show_disassem(zekarch *arch, uint64_t addr) {
+void tui_show_disassem(arch_handle arch, uint64_t addr) {
   tui_disasm_window *w = asm_win();
   if (!w || !w->is_visible()) return;
   tui_win_info *f = tui_focused_window();
-  tui_show_code_window(w, arch, source_line_at_pc(addr, 0).st, {LOA_ADDRESS, 0, addr});
+  tui_show_code_window(w, arch, line_of_pc(addr).file, {LOA_ADDRESS, 0, addr});
   if (tui_state().current_layout != SPLIT_LAYOUT && f == tui_win(SRC_WIN)) tui_focus_window(w);
 }
 
-void tui_show_code_at_address(zekarch *arch, uint64_t addr) {
+void tui_show_code_at_address(arch_handle arch, uint64_t addr) {
   tui_layout_type layout = tui_state().current_layout;
   if (addr == 0) {
     tui_code_windows_no_contents();
@@ -605,39 +573,38 @@ void tui_show_code_at_address(zekarch *arch, uint64_t addr) {
     return;
   }
   if (layout == SPLIT_LAYOUT) tui_show_disassem(arch, addr);
-  symtab_and_line sal = source_line_at_pc(addr, 0);
+  source_line sal = line_of_pc(addr);
   if (tui_source_window *w = src_win()) {
-    tui_show_code_window(w, arch, sal.st, {LOA_LINE, sal.line > 0 ? sal.line : 1, 0});
-    if (layout == SPLIT_LAYOUT) tui_set_status_file(sal.st ? symtab_full_path(sal.st) : "?");
+    tui_show_code_window(w, arch, sal.file, {LOA_LINE, sal.line > 0 ? sal.line : 1, 0});
+    if (layout == SPLIT_LAYOUT) tui_set_status_file(sal.file ? sal.file.full_path() : "?");
   }
 }
 
-void tui_show_code_at_line(symtab *st, int line) {
-  if (!st) return;
-  zekarch *arch = st->compunit && st->compunit->objfile_owner
-                      ? objfile_architecture(st->compunit->objfile_owner)
-                      : current_architecture();
+void tui_show_code_at_line(source_file file, int line) {
+  if (!file) return;
+  arch_handle arch = file.arch();
+  if (!arch) arch = arch_handle::selected();
   tui_layout_type layout = tui_state().current_layout;
   uint64_t pc = 0;
   if (layout == ASM_LAYOUT || layout == ASM_REGS_LAYOUT) {
-    if (!line_start_pc(st, line, &pc)) pc = 0;
+    if (!file.line_start(line, &pc)) pc = 0;
     tui_show_code_at_address(arch, pc);
     return;
   }
-  if (tui_source_window *w = src_win()) tui_show_code_window(w, arch, st, {LOA_LINE, line, 0});
-  if (layout == SPLIT_LAYOUT && line_start_pc(st, line, &pc)) tui_show_disassem(arch, pc);
+  if (tui_source_window *w = src_win()) tui_show_code_window(w, arch, file, {LOA_LINE, line, 0});
+  if (layout == SPLIT_LAYOUT && file.line_start(line, &pc)) tui_show_disassem(arch, pc);
 }
 
 void tui_show_source_line(const char *fullname, int line) {
   tui_add_window_to_layout(SRC_WIN);
-  symtab_and_line cur = current_source_position();
-  tui_show_code_at_line(cur.st, line);
+  source_file file = listing_position().file;
+  tui_show_code_at_line(file, line);
   // Lines listed into the window: the next "list" goes on below them.
-  if (tui_source_window *w = src_win(); w && w->is_visible()) continue_listing_below(w, cur.st);
+  if (tui_source_window *w = src_win(); w && w->is_visible()) continue_listing_below(w, file);
   tui_set_status_file(fullname);
 }
 
-void tui_show_assembly_at(zekarch *arch, uint64_t addr) {
+void tui_show_assembly_at(arch_handle arch, uint64_t addr) {
   tui_add_window_to_layout(DISASSEM_WIN);
   tui_show_code_at_address(arch, addr);
 }
@@ -649,16 +616,16 @@ bool tui_window_shown(tui_win_type kind) {
 
 void tui_show_main_position() {
   if (!tui_win(SRC_WIN) && !tui_win(DISASSEM_WIN)) return;
-  zekarch *arch = nullptr;
+  arch_handle arch;
   uint64_t addr = 0;
   tui_initial_code_address(&arch, &addr);
   if (addr == 0) return;
   tui_show_code_at_address(arch, addr);
-  symtab_and_line sal = source_line_at_pc(addr, 0);
-  tui_set_status_file(sal.st ? symtab_full_path(sal.st) : "??");
+  source_line sal = line_of_pc(addr);
+  tui_set_status_file(sal.file ? sal.file.full_path() : "??");
 }
 
-void tui_code_windows_follow(frame_info *frame, const symtab_and_line &sal) {
+void tui_code_windows_follow(frame_handle frame, const source_line &sal) {
   for_each_code_window([&](tui_source_window_base *w) {
     if (!w->handle) return;
     w->follow_frame(frame, sal);

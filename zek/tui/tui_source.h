@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/handles.h"
 #include "zek/tui/tui_data.h"
 
-class zekarch;
-struct symtab;
-struct frame_info;
-struct symtab_and_line;
 struct breakpoint;
 struct breakpoint_place;
 
@@ -61,9 +58,9 @@ class tui_source_window_base : public tui_win_info {
   void scroll_columns(int n) override;
   void tab_width_changed() override;
 
-  virtual bool set_contents(zekarch *arch, symtab *st, tui_line_or_address pos) = 0;
+  virtual bool set_contents(arch_handle arch, source_file file, tui_line_or_address pos) = 0;
   virtual bool location_on_line(const breakpoint_place &place, size_t index) const = 0;
-  virtual void follow_frame(frame_info *frame, const symtab_and_line &sal) = 0;
+  virtual void follow_frame(frame_handle frame, const source_line &sal) = 0;
   virtual const char *no_contents_text() const = 0;
 
   void show_no_contents();
@@ -75,7 +72,7 @@ class tui_source_window_base : public tui_win_info {
 
   int horizontal_offset = 0;
   tui_line_or_address start_line_or_addr;
-  zekarch *arch = nullptr;
+  arch_handle arch;
   std::vector<tui_source_element> content;
 };
 
@@ -84,9 +81,9 @@ class tui_source_window final : public tui_source_window_base {
   tui_source_window() : tui_source_window_base(SRC_WIN) {}
   const char *window_name() const override { return "src"; }
   void scroll_lines(int n) override;
-  bool set_contents(zekarch *arch, symtab *st, tui_line_or_address pos) override;
+  bool set_contents(arch_handle arch, source_file file, tui_line_or_address pos) override;
   bool location_on_line(const breakpoint_place &place, size_t index) const override;
-  void follow_frame(frame_info *frame, const symtab_and_line &sal) override;
+  void follow_frame(frame_handle frame, const source_line &sal) override;
   const char *no_contents_text() const override { return "[ No Source Available ]"; }
   bool line_shown(int line) const;
 
@@ -98,31 +95,31 @@ class tui_disasm_window final : public tui_source_window_base {
   tui_disasm_window() : tui_source_window_base(DISASSEM_WIN) {}
   const char *window_name() const override { return "asm"; }
   void scroll_lines(int n) override;
-  bool set_contents(zekarch *arch, symtab *st, tui_line_or_address pos) override;
+  bool set_contents(arch_handle arch, source_file file, tui_line_or_address pos) override;
   bool location_on_line(const breakpoint_place &place, size_t index) const override;
-  void follow_frame(frame_info *frame, const symtab_and_line &sal) override;
+  void follow_frame(frame_handle frame, const source_line &sal) override;
   const char *no_contents_text() const override { return "[ No Assembly Available ]"; }
   bool address_shown(uint64_t addr) const;
 };
 
-void tui_show_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
+void tui_show_code_window(tui_source_window_base *w, arch_handle arch, source_file file,
                           tui_line_or_address pos);
-void tui_fill_code_window(tui_source_window_base *w, zekarch *arch, symtab *st,
+void tui_fill_code_window(tui_source_window_base *w, arch_handle arch, source_file file,
                           tui_line_or_address pos);
 void tui_refill(tui_source_window_base *w);
 void tui_update_all_breakpoint_marks(breakpoint *being_deleted);
-void tui_show_code_at_address(zekarch *arch, uint64_t addr);
-void tui_show_code_at_line(symtab *st, int line);
+void tui_show_code_at_address(arch_handle arch, uint64_t addr);
+void tui_show_code_at_line(source_file file, int line);
 void tui_show_source_line(const char *fullname, int line);
-void tui_show_assembly_at(zekarch *arch, uint64_t addr);
+void tui_show_assembly_at(arch_handle arch, uint64_t addr);
 bool tui_window_shown(tui_win_type kind);
 void tui_show_main_position();
-void tui_initial_code_address(zekarch **arch, uint64_t *addr);
-uint64_t tui_disassembly_start_for(zekarch *arch, uint64_t low, uint64_t pc);
+void tui_initial_code_address(arch_handle *arch, uint64_t *addr);
+uint64_t tui_disassembly_start_for(arch_handle arch, uint64_t low, uint64_t pc);
 // For n > 1 the address n - 1 instructions after pc; for n < -1 the start
 // of the run of -n instructions ending with the one holding pc; else pc.
-uint64_t tui_step_disassembly(zekarch *arch, uint64_t pc, int n);
-void tui_show_disassem(zekarch *arch, uint64_t addr);
+uint64_t tui_step_disassembly(arch_handle arch, uint64_t pc, int n);
+void tui_show_disassem(arch_handle arch, uint64_t addr);
 // The code windows after a stop, or with nothing to show.
-void tui_code_windows_follow(frame_info *frame, const symtab_and_line &sal);
+void tui_code_windows_follow(frame_handle frame, const source_line &sal);
 void tui_code_windows_no_contents();

@@ -5,16 +5,10 @@
 #include <cstring>
 
 #include "zek/api/execution.h"
-#include "zek/api/symbols.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/frame.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
+#include "zek/api/commands.h"
+#include "zek/api/handles.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui_file.h"
-#include "zek/support/utils.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/symtab.h"
 #include "zek/tui/tui_data.h"
 #include "zek/tui/tui_source.h"
 #include "zeksupport/print_utils.h"
@@ -58,8 +52,8 @@ void tui_locator_window::redraw_contents() {
 
 }  // namespace
 
-std::string tui_status_pc_text(zekarch *arch, uint64_t pc) {
-  return arch ? target_address_string(zekarch_addr_bit(arch), pc) : "??";
+std::string tui_status_pc_text(arch_handle arch, uint64_t pc) {
+  return arch ? arch.address_text(pc) : "??";
 }
 
 std::string tui_status_line_text(const tui_status_fields &f, int width) {
@@ -118,7 +112,7 @@ tui_status_position &tui_status() {
 
 void tui_redraw_status_line() { tui_locator_win().redraw_contents(); }
 
-bool tui_set_status_position(zekarch *arch, const char *fullname, const char *function, int line,
+bool tui_set_status_position(arch_handle arch, const char *fullname, const char *function, int line,
                              uint64_t pc) {
   tui_status_position &p = tui_status();
   std::string file = fullname ? fullname : "";
@@ -139,28 +133,28 @@ void tui_set_status_file(const char *fullname) {
   tui_redraw_status_line();
 }
 
-bool tui_show_frame(frame_info *frame) {
+bool tui_show_frame(frame_handle frame) {
   if (!frame) {
-    if (!tui_set_status_position(nullptr, nullptr, nullptr, 0, 0)) return false;
+    if (!tui_set_status_position(arch_handle(), nullptr, nullptr, 0, 0)) return false;
     tui_code_windows_no_contents();
     return true;
   }
-  symtab_and_line sal = find_frame_sal(frame);
-  const char *fullname = sal.st ? symtab_full_path(sal.st) : nullptr;
-  CORE_ADDR pc = 0;
+  source_line sal = frame.position();
+  const char *fullname = sal.file ? sal.file.full_path() : nullptr;
+  uint64_t pc = 0;
   bool changed;
-  if (get_frame_pc_if_available(frame, &pc)) {
-    std::string text = address_symbol_text(get_frame_arch(frame), pc).substr(0, 255);
+  if (frame.pc_if_known(&pc)) {
+    std::string text = frame.arch().symbol_text(pc).substr(0, 255);
     if (!text.empty() && text[0] == '<') text.erase(0, 1);
     size_t cut = text.find('(');
     if (cut == std::string::npos) cut = text.find('>');
     if (cut != std::string::npos) text.resize(cut);
     cut = text.find('+');
     if (cut != std::string::npos) text.resize(cut);
-    changed = tui_set_status_position(get_frame_arch(frame), fullname ? fullname : "??",
-                                      text.c_str(), sal.line, pc);
+    changed = tui_set_status_position(frame.arch(), fullname ? fullname : "??", text.c_str(),
+                                      sal.line, pc);
   } else {
-    changed = tui_set_status_position(get_frame_arch(frame), "??", "<unavailable>", sal.line, 0);
+    changed = tui_set_status_position(frame.arch(), "??", "<unavailable>", sal.line, 0);
   }
   if (!changed) return false;
   tui_code_windows_follow(frame, sal);
@@ -174,6 +168,7 @@ void update_command(const char *, int from_tty) { execute_command("frame 0", fro
 }  // namespace
 
 void _initialize_tui_status() {
-  add_top_command("update", class_text_windows, update_command,
-                  "Update the source window and locator to display the current execution point.");
+  add_command_to("update", command_category::text_windows, update_command,
+                 "Update the source window and locator to display the current execution point.",
+                 command_list_of(command_list_kind::top));
 }

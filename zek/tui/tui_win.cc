@@ -6,11 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_setshow.h"
-#include "zek/cli/cli_style.h"
-#include "zek/cli/completer.h"
+#include "zek/api/commands.h"
+#include "zek/api/styles.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -26,8 +23,10 @@ namespace {
 
 constexpr char winheight_usage[] = "Usage: winheight WINDOW-NAME [+ | -] NUM-LINES\n";
 
+// Never freed: the command table refers to them to the end.
 struct settings_lists {
-  cmd_list set_tui, show_tui;
+  cmd_list *set_tui = new_command_list();
+  cmd_list *show_tui = new_command_list();
 };
 
 settings_lists &lists() {
@@ -223,7 +222,7 @@ void window_name_completer(completion_tracker &tracker, bool next_prev, const ch
     names.push_back("prev");
   }
   names.push_back(nullptr);
-  complete_on_enum_texts(tracker, names.data(), text, word);
+  offer_matching_words(tracker, names.data(), text, word);
 }
 
 void focus_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
@@ -263,50 +262,54 @@ void _initialize_tui_win() {
   tui_state_record &s = tui_state();
   settings_lists &l = lists();
   _initialize_tui_resize_setting();
-  add_prefix_command("tui", class_text_windows, prefix_nothing, "TUI configuration variables.",
-                     &l.set_tui, "set tui ", 0, &cli_lists.setlist);
-  add_prefix_command("tui", class_text_windows, prefix_nothing, "TUI configuration variables.",
-                     &l.show_tui, "show tui ", 0, &cli_lists.showlist);
-  add_top_command("refresh", class_text_windows, refresh_command, "Refresh the terminal display.");
+  constexpr command_category windows = command_category::text_windows;
+  cmd_list *top = command_list_of(command_list_kind::top);
+  add_prefix_command_to("tui", windows, prefix_nothing, "TUI configuration variables.", l.set_tui,
+                        "set tui ", false, command_list_of(command_list_kind::set));
+  add_prefix_command_to("tui", windows, prefix_nothing, "TUI configuration variables.", l.show_tui,
+                        "show tui ", false, command_list_of(command_list_kind::show));
+  add_command_to("refresh", windows, refresh_command, "Refresh the terminal display.", top);
   cmd_list_element *c =
-      add_top_command("tabset", class_text_windows, tabset_command,
-                      "Set the width (in characters) of tab stops.\nUsage: tabset N");
-  deprecate_command(c, "set tui tab-width");
-  c = add_top_command(
-      "winheight", class_text_windows, winheight_command,
+      add_command_to("tabset", windows, tabset_command,
+                     "Set the width (in characters) of tab stops.\nUsage: tabset N", top);
+  deprecate_command_for(c, "set tui tab-width");
+  c = add_command_to(
+      "winheight", windows, winheight_command,
       "Set or modify the height of a specified window.\nUsage: winheight WINDOW-NAME [+ | -] "
       "NUM-LINES\nWindow names are:\n   src  : the source window\n   cmd  : the command "
-      "window\n   asm  : the disassembly window\n   regs : the register display");
-  set_command_completer(c, winheight_completer);
-  add_top_alias("wh", "winheight", class_text_windows, 0);
-  add_info_command("win", info_win_command, "List of all displayed windows.");
-  c = add_top_command(
-      "focus", class_text_windows, focus_command,
+      "window\n   asm  : the disassembly window\n   regs : the register display",
+      top);
+  set_command_completion(c, winheight_completer);
+  add_alias_to("wh", "winheight", windows, false, top);
+  add_info_command_named("win", info_win_command, "List of all displayed windows.");
+  c = add_command_to(
+      "focus", windows, focus_command,
       "Set focus to named window or next/prev window.\nUsage: focus [WINDOW-NAME | next | "
       "prev]\nValid Window names are:\n   src  : the source window\n   asm  : the disassembly "
-      "window\n   regs : the register display\n   cmd  : the command window");
-  set_command_completer(c, focus_completer);
-  add_top_alias("fs", "focus", class_text_windows, 0);
-  add_top_command("+", class_text_windows, scroll_forward_command,
-                  "Scroll window forward.\nUsage: + [WIN] [N]");
-  add_top_command("-", class_text_windows, scroll_backward_command,
-                  "Scroll window backward.\nUsage: - [WIN] [N]");
-  add_top_command("<", class_text_windows, scroll_left_command,
-                  "Scroll window text to the left.\nUsage: < [WIN] [N]");
-  add_top_command(">", class_text_windows, scroll_right_command,
-                  "Scroll window text to the right.\nUsage: > [WIN] [N]");
+      "window\n   regs : the register display\n   cmd  : the command window",
+      top);
+  set_command_completion(c, focus_completer);
+  add_alias_to("fs", "focus", windows, false, top);
+  add_command_to("+", windows, scroll_forward_command, "Scroll window forward.\nUsage: + [WIN] [N]",
+                 top);
+  add_command_to("-", windows, scroll_backward_command,
+                 "Scroll window backward.\nUsage: - [WIN] [N]", top);
+  add_command_to("<", windows, scroll_left_command,
+                 "Scroll window text to the left.\nUsage: < [WIN] [N]", top);
+  add_command_to(">", windows, scroll_right_command,
+                 "Scroll window text to the right.\nUsage: > [WIN] [N]", top);
 
-  add_setshow_enum_setting(
-      "border-kind", class_text_windows, tui_border_kind_enums, &s.border_kind,
-      "Set the kind of border for TUI windows.", "Show the kind of border for TUI windows.",
-      "This variable controls the border of TUI windows:\n   space           use a white "
-      "space\n   ascii           use ascii characters + - | for the border\n   acs            "
-      " use the Alternate Character Set",
+  add_setting(
+      "border-kind", windows, setting_kind::enumeration, &s.border_kind,
+      {"Set the kind of border for TUI windows.", "Show the kind of border for TUI windows.",
+       "This variable controls the border of TUI windows:\n   space           use a white "
+       "space\n   ascii           use ascii characters + - | for the border\n   acs            "
+       " use the Alternate Character Set"},
       border_setting_changed,
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(file, "The kind of border for TUI windows is \"%s\".\n", value);
       },
-      &l.set_tui, &l.show_tui);
+      l.set_tui, l.show_tui, tui_border_kind_enums);
   static constexpr char mode_doc[] =
       "   normal          normal display\n   standout        use highlight mode of terminal\n  "
       " reverse         use reverse video mode\n   half            use half bright\n   "
@@ -318,51 +321,51 @@ void _initialize_tui_win() {
   static const std::string active_mode_doc =
       std::string("This variable controls the attributes to use for the active window border:\n") +
       mode_doc;
-  add_setshow_enum_setting(
-      "border-mode", class_text_windows, tui_border_mode_enums, &s.border_mode,
-      "Set the attribute mode to use for the TUI window borders.",
-      "Show the attribute mode to use for the TUI window borders.", border_mode_doc.c_str(),
+  add_setting(
+      "border-mode", windows, setting_kind::enumeration, &s.border_mode,
+      {"Set the attribute mode to use for the TUI window borders.",
+       "Show the attribute mode to use for the TUI window borders.", border_mode_doc.c_str()},
       border_setting_changed,
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(file, "The attribute mode to use for the TUI window borders is \"%s\".\n",
                      value);
       },
-      &l.set_tui, &l.show_tui);
-  add_setshow_enum_setting(
-      "active-border-mode", class_text_windows, tui_border_mode_enums, &s.active_border_mode,
-      "Set the attribute mode to use for the active TUI window border.",
-      "Show the attribute mode to use for the active TUI window border.", active_mode_doc.c_str(),
+      l.set_tui, l.show_tui, tui_border_mode_enums);
+  add_setting(
+      "active-border-mode", windows, setting_kind::enumeration, &s.active_border_mode,
+      {"Set the attribute mode to use for the active TUI window border.",
+       "Show the attribute mode to use for the active TUI window border.", active_mode_doc.c_str()},
       border_setting_changed,
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(
             file, "The attribute mode to use for the active TUI window border is \"%s\".\n", value);
       },
-      &l.set_tui, &l.show_tui);
-  add_setshow_zuinteger_setting(
-      "tab-width", class_text_windows, &s.tab_width_setting,
-      "Set the tab width, in characters, for the TUI.",
-      "Show the tab witdh, in characters, for the TUI.",
-      "This variable controls how many spaces are used to display a tab character.",
+      l.set_tui, l.show_tui, tui_border_mode_enums);
+  add_setting(
+      "tab-width", windows, setting_kind::zuinteger, &s.tab_width_setting,
+      {"Set the tab width, in characters, for the TUI.",
+       "Show the tab witdh, in characters, for the TUI.",
+       "This variable controls how many spaces are used to display a tab character."},
       tab_width_changed_setting,
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(file, "TUI tab width is %s spaces.\n", value);
       },
-      &l.set_tui, &l.show_tui);
-  add_setshow_boolean_setting(
-      "compact-source", class_text_windows, &s.compact_source,
-      "Set whether the TUI source window is compact.",
-      "Show whether the TUI source window is compact.",
-      "This variable controls whether the TUI source window is shown\nin a compact form.  The "
-      "compact form puts the source closer to\nthe line numbers and uses less horizontal space.",
+      l.set_tui, l.show_tui);
+  add_setting(
+      "compact-source", windows, setting_kind::boolean, &s.compact_source,
+      {"Set whether the TUI source window is compact.",
+       "Show whether the TUI source window is compact.",
+       "This variable controls whether the TUI source window is shown\nin a compact form.  The "
+       "compact form puts the source closer to\nthe line numbers and uses less horizontal space."},
       compact_source_changed,
       [](ui_file *file, int, cmd_list_element *, const char *value) {
         printf_paged(file, "TUI source window compactness is %s.\n", value);
       },
-      &l.set_tui, &l.show_tui);
-  tui_border_style().changed.add_observer([] {
+      l.set_tui, l.show_tui);
+  style_changes(text_style::window_border).add_observer([] {
     if (tui_active()) tui_redraw_all_borders();
   });
-  tui_active_border_style().changed.add_observer([] {
+  style_changes(text_style::active_window_border).add_observer([] {
     if (tui_active()) tui_redraw_all_borders();
   });
 }

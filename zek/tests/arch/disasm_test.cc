@@ -274,7 +274,7 @@ TEST_F(DisasmTest, TextWindowStepsBackFromTheNearestSymbolBefore) {
       {0x3008, -3, 0x3008},  // no symbol at all
   };
   for (const step_case &c : cases)
-    EXPECT_EQ(tui_step_disassembly(arch_.get(), c.pc, c.n), c.start)
+    EXPECT_EQ(tui_step_disassembly(arch_handle(arch_.get()), c.pc, c.n), c.start)
         << std::hex << c.pc << " by " << std::dec << c.n;
 }
 

@@ -302,9 +302,9 @@ struct status_case {
 // target never shows the bits above its width.
 TEST(TuiStatus, PcInTheArchitecturesAddressFormat) {
   std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
-  EXPECT_EQ(tui_status_pc_text(arch.get(), 0xffffffff40001228ull), "0x40001228");
-  EXPECT_EQ(tui_status_pc_text(arch.get(), 0x40001228), "0x40001228");
-  EXPECT_EQ(tui_status_pc_text(nullptr, 0x40001228), "??");
+  EXPECT_EQ(tui_status_pc_text(arch_handle(arch.get()), 0xffffffff40001228ull), "0x40001228");
+  EXPECT_EQ(tui_status_pc_text(arch_handle(arch.get()), 0x40001228), "0x40001228");
+  EXPECT_EQ(tui_status_pc_text(arch_handle(), 0x40001228), "??");
 }
 
 TEST(TuiStatus, FieldsFitTheWidth) {

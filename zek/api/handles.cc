@@ -1,0 +1,181 @@
+// The front ends' handles on architectures, source files and frames: see
+// handles.h.
+#include "zek/api/handles.h"
+
+#include <cstring>
+
+#include "zek/api/disassembly.h"
+#include "zek/api/symbols.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/reggroups.h"
+#include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/utils.h"
+#include "zek/symtab/line_table.h"
+#include "zek/symtab/listing_hooks.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/source_cache.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab.h"
+#include "zek/value/symbolic_address.h"
+
+// ---- Register groups and architectures ----
+
+register_group register_group::general() { return register_group(general_reggroup); }
+
+const char *register_group::name() const { return reggroup_get_name(group_); }
+
+arch_handle arch_handle::selected() { return arch_handle(current_architecture()); }
+
+std::string arch_handle::address_text(uint64_t addr) const {
+  return target_address_string(zekarch_addr_bit(arch_), addr);
+}
+
+std::string arch_handle::code_address_text(uint64_t addr) const {
+  string_file text;
+  print_address_with_symbol(arch_, addr, &text);
+  return text.string();
+}
+
+std::string arch_handle::symbol_text(uint64_t addr) const {
+  string_file text;
+  print_address_symbolic_part(arch_, addr, &text, print_demangled_names(), "");
+  return text.string();
+}
+
+int arch_handle::print_instruction(uint64_t addr, ui_file *stream) const {
+  return ::print_instruction(arch_, addr, stream);
+}
+
+std::vector<int> arch_handle::registers_in(register_group group) const {
+  std::vector<int> regs;
+  for (int r = 0; r < zekarch_num_cooked_regs(arch_); ++r) {
+    if (!zekarch_register_reggroup_p(arch_, r, group.get())) continue;
+    const char *name = zekarch_register_name(arch_, r);
+    if (name && *name) regs.push_back(r);
+  }
+  return regs;
+}
+
+const char *arch_handle::register_name(int regnum) const {
+  return zekarch_register_name(arch_, regnum);
+}
+
+register_group arch_handle::group_after(register_group after) const {
+  return register_group(reggroup_next(arch_, after.get()));
+}
+
+register_group arch_handle::group_before(register_group before) const {
+  return register_group(reggroup_prev(arch_, before.get()));
+}
+
+std::vector<const char *> arch_handle::group_names() const { return zekarch_reggroup_names(arch_); }
+
+// ---- Source files ----
+
+const char *source_file::full_path() const { return symtab_full_path(file_); }
+
+const char *source_file::display_name() const { return symtab_display_file_name(file_); }
+
+arch_handle source_file::arch() const {
+  if (!file_->compunit || !file_->compunit->objfile_owner) return arch_handle();
+  return arch_handle(objfile_architecture(file_->compunit->objfile_owner));
+}
+
+bool source_file::line_start(int line, uint64_t *pc) const {
+  return line_start_pc(file_, line, pc);
+}
+
+bool source_file::line_count(size_t *count) const {
+  const std::vector<int64_t> *offsets = nullptr;
+  if (!g_source_cache.get_line_charpos(file_, &offsets) || !offsets) return false;
+  *count = offsets->size();
+  return true;
+}
+
+bool source_file::read_lines(int first, int last, std::string *text) const {
+  return g_source_cache.get_lines(file_, first, last, text);
+}
+
+namespace {
+
+source_line from_sal(const symtab_and_line &sal) { return {source_file(sal.st), sal.line}; }
+
+}  // namespace
+
+source_line listing_position() { return from_sal(current_source_position()); }
+
+void set_listing_position(source_line position) {
+  set_current_source_position(position.file.get(), position.line);
+}
+
+source_line line_of_pc(uint64_t pc) { return from_sal(source_line_at_pc(pc, 0)); }
+
+bool function_start_of(uint64_t pc, uint64_t *start) {
+  CORE_ADDR low = 0;
+  if (!find_pc_partial_function(pc, nullptr, &low, nullptr, nullptr)) return false;
+  *start = low;
+  return true;
+}
+
+bool code_symbol_at_or_before(uint64_t pc, uint64_t *addr) {
+  bound_minimal_symbol sym = minimal_symbol_at_pc_in_section(pc, nullptr);
+  if (!sym.minsym) return false;
+  *addr = get_msymbol_address(sym.of, sym.minsym);
+  return true;
+}
+
+bool code_symbol_address(const char *name, uint64_t *addr) {
+  bound_minimal_symbol sym = lookup_minimal_symbol(name, nullptr, nullptr);
+  if (!sym.minsym) return false;
+  *addr = get_msymbol_address(sym.of, sym.minsym);
+  return true;
+}
+
+// ---- Frames ----
+
+static_assert(sizeof(frame_id) == 32 && alignof(frame_id) <= 8);
+
+frame_key::frame_key() { std::memcpy(bytes_, &null_frame_id, sizeof bytes_); }
+
+bool frame_key::operator==(const frame_key &other) const {
+  frame_id a, b;
+  std::memcpy(&a, bytes_, sizeof a);
+  std::memcpy(&b, other.bytes_, sizeof b);
+  return frame_id_eq(a, b);
+}
+
+frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }
+
+bool frame_handle::any() { return frames_available(); }
+
+frame_key frame_handle::key() const {
+  frame_key k;
+  frame_id id = get_frame_id(frame_);
+  std::memcpy(k.bytes_, &id, sizeof id);
+  return k;
+}
+
+arch_handle frame_handle::arch() const { return arch_handle(get_frame_arch(frame_)); }
+
+bool frame_handle::pc_if_known(uint64_t *pc) const {
+  CORE_ADDR at = 0;
+  if (!get_frame_pc_if_available(frame_, &at)) return false;
+  *pc = at;
+  return true;
+}
+
+source_line frame_handle::position() const { return from_sal(find_frame_sal(frame_)); }
+
+void frame_handle::print_register(int regnum, ui_file *stream) const {
+  bool saved = pager_config.pagination_enabled;
+  pager_config.pagination_enabled = false;
+  scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
+  zekarch_print_registers_info(get_frame_arch(frame_), stream, frame_, regnum, 1);
+}

@@ -1,0 +1,158 @@
+// Small values the front ends hold of the program: an architecture and its
+// register groups, a source file and a line in it, a frame and its
+// identity.  Each is a pointer (a frame's identity a few words) with
+// methods, cheap to copy and compare, so a window can redraw per stop
+// without reaching beneath the interface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class zekarch;
+class ui_file;
+struct reggroup;
+struct symtab;
+struct frame_info;
+
+// A group of registers ("general", "float", "all", ...); the groups live
+// as long as the program.
+class register_group {
+ public:
+  register_group() = default;
+  explicit register_group(const reggroup *group) : group_(group) {}
+  // The group the register window shows first.
+  static register_group general();
+
+  explicit operator bool() const { return group_ != nullptr; }
+  bool operator==(const register_group &) const = default;
+  const char *name() const;
+  const reggroup *get() const { return group_; }
+
+ private:
+  const reggroup *group_ = nullptr;
+};
+
+// An architecture; the tables live as long as the program.
+class arch_handle {
+ public:
+  arch_handle() = default;
+  explicit arch_handle(zekarch *arch) : arch_(arch) {}
+  // The architecture commands use when no frame says otherwise.
+  static arch_handle selected();
+
+  explicit operator bool() const { return arch_ != nullptr; }
+  bool operator==(const arch_handle &) const = default;
+  zekarch *get() const { return arch_; }
+
+  // ADDR in the width of the architecture's addresses.
+  std::string address_text(uint64_t addr) const;
+  // ADDR in the address style followed by its "<symbol+offset>" form, as
+  // code listings show it (styled when styling is on).
+  std::string code_address_text(uint64_t addr) const;
+  // The "<symbol+offset>" form of ADDR, demangled as the settings say;
+  // empty when no symbol precedes it.
+  std::string symbol_text(uint64_t addr) const;
+  // Prints the instruction at ADDR to STREAM and gives its length (none
+  // decoded when not positive); memory that cannot be read raises.
+  int print_instruction(uint64_t addr, ui_file *stream) const;
+
+  // The registers of GROUP that have a name, in number order.
+  std::vector<int> registers_in(register_group group) const;
+  const char *register_name(int regnum) const;
+  // The groups in order: the first after AFTER (the first one for none),
+  // and the one before BEFORE (the last one for none); none past the end.
+  register_group group_after(register_group after) const;
+  register_group group_before(register_group before) const;
+  std::vector<const char *> group_names() const;
+
+ private:
+  zekarch *arch_ = nullptr;
+};
+
+// A source file of the program's symbol tables; good until its object
+// file goes.
+class source_file {
+ public:
+  source_file() = default;
+  explicit source_file(symtab *file) : file_(file) {}
+
+  explicit operator bool() const { return file_ != nullptr; }
+  bool operator==(const source_file &) const = default;
+  symtab *get() const { return file_; }
+
+  const char *full_path() const;
+  // The name listings show (the file name as the symbols give it).
+  const char *display_name() const;
+  // The architecture of the object file it comes from; none when unknown.
+  arch_handle arch() const;
+  // The first code address of LINE; false when LINE has none.
+  bool line_start(int line, uint64_t *pc) const;
+  // The number of lines of the file's text; false when it cannot be read.
+  bool line_count(size_t *count) const;
+  // Lines FIRST .. LAST of the file's text, as listings read them.
+  bool read_lines(int first, int last, std::string *text) const;
+
+ private:
+  symtab *file_ = nullptr;
+};
+
+// A line of a source file; line 0 when none is known.
+struct source_line {
+  source_file file;
+  int line = 0;
+};
+// The line "list" goes on from, and moving it.
+source_line listing_position();
+void set_listing_position(source_line position);
+// The line PC's code belongs to.
+source_line line_of_pc(uint64_t pc);
+
+// The start of the function PC lies in; false when no symbol covers it.
+bool function_start_of(uint64_t pc, uint64_t *start);
+// The address of the code symbol nearest at or before PC; false when none.
+bool code_symbol_at_or_before(uint64_t pc, uint64_t *addr);
+// The address of the code symbol NAME; false when there is none.
+bool code_symbol_address(const char *name, uint64_t *addr);
+
+// A frame's identity, which outlives the frame: equal for the same frame
+// after the frames are built again.
+class frame_key {
+ public:
+  frame_key();
+  bool operator==(const frame_key &other) const;
+
+ private:
+  friend class frame_handle;
+  alignas(8) unsigned char bytes_[32];
+};
+
+// A frame of the selected thread's stack: a handle on an entry of the
+// frame cache, good until the frames are built again (at a stop or a
+// register write).  A holder that keeps one longer keeps its key().
+class frame_handle {
+ public:
+  frame_handle() = default;
+  explicit frame_handle(frame_info *frame) : frame_(frame) {}
+  // The selected frame; none when the program has no frames.
+  static frame_handle selected();
+  // Whether the program has frames at all (it runs, or a core is open).
+  static bool any();
+
+  explicit operator bool() const { return frame_ != nullptr; }
+  bool operator==(const frame_handle &) const = default;
+  frame_info *get() const { return frame_; }
+
+  frame_key key() const;
+  arch_handle arch() const;
+  // The pc in *PC; false when it is unavailable.
+  bool pc_if_known(uint64_t *pc) const;
+  // The source line the frame is at, as the frame printer finds it.
+  source_line position() const;
+  // Prints register REGNUM as "info registers" does, without paging.
+  void print_register(int regnum, ui_file *stream) const;
+
+ private:
+  frame_info *frame_ = nullptr;
+};
