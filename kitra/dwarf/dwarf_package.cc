@@ -117,11 +117,13 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
   uint32_t columns = version >= 2 ? field32(whole, 4) : 0;
   uint32_t used = field32(whole, 8);
   uint32_t slots = field32(whole, 12);
-  // Sizes in 32 bits, as the table layout defines them; a wrap is refused.
-  uint32_t hash_at = 16;
-  uint32_t index_at = hash_at + 8 * slots;
-  uint32_t pool_at = index_at + 4 * slots;
-  if (index_at < hash_at || pool_at < index_at || (index_at == hash_at && slots != 0)) {
+  // The tables' starts are 32-bit offsets; a slot count that carries either
+  // past 32 bits is refused, since a start wrapped back into the section
+  // would have every slot of the count read.
+  uint64_t hash_at = 16;
+  uint64_t index_at = hash_at + 8 * uint64_t(slots);
+  uint64_t pool_at = index_at + 4 * uint64_t(slots);
+  if (pool_at > 0xffffffff) {
     warn("Section %s is too small for %d slots\n", sec->name, static_cast<int>(slots));
     return 0;
   }

@@ -190,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "Section .debug_cu_index is too small to contain a CU/TU header"},
                     bad_index{"SlotsWrap", header(2, 0, 0, 0x20000000),
                               "Section .debug_cu_index is too small for 536870912 slots"},
+                    bad_index{"SlotsWrapIntoSection", header(2, 0, 0, 0x40000004),
+                              "Section .debug_cu_index is too small for 1073741828 slots"},
                     bad_index{"SlotsPastEnd", header(2, 0, 0, 5),
                               "Section .debug_cu_index too small for 5 hash table entries"},
                     bad_index{"ManyColumns", header(2, 0x40000000, 0, 0),
