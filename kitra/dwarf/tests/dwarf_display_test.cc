@@ -12,18 +12,8 @@
 
 namespace {
 
-void clear_flags() {
-  for (int *f : {&dwarf_options.show_debug_info, &dwarf_options.show_debug_abbrevs,
-                 &dwarf_options.show_debug_pubnames, &dwarf_options.show_debug_pubtypes,
-                 &dwarf_options.show_debug_aranges, &dwarf_options.show_debug_ranges,
-                 &dwarf_options.show_debug_frames, &dwarf_options.show_debug_macinfo,
-                 &dwarf_options.show_debug_str, &dwarf_options.show_debug_loc,
-                 &dwarf_options.show_debug_addr, &dwarf_options.show_trace_info,
-                 &dwarf_options.show_trace_abbrevs, &dwarf_options.show_trace_aranges,
-                 &dwarf_options.show_zek_index, &dwarf_options.show_cu_tu_index,
-                 &dwarf_options.show_debug_lines, &dwarf_options.show_frames_interpreted})
-    *f = 0;
-}
+// Every display off and every setting at its default, as at start-up.
+void clear_flags() { dwarf_options = {}; }
 
 class DwarfSelection : public testing::Test {
  protected:
