@@ -1,6 +1,7 @@
 // What the front ends see of breakpoints: see breakpoints.h.
 #include "zek/api/breakpoints.h"
 
+#include "zek/api/handles.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -116,10 +117,10 @@ zekarch *breakpoint_arch(const breakpoint *b) { return b->arch; }
 
 program_space *breakpoint_program_space(const breakpoint *b) { return b->pspace; }
 
-const frame_id &breakpoint_frame(const breakpoint *b) { return b->frame_id; }
+frame_key breakpoint_frame(const breakpoint *b) { return frame_key(b->frame_id); }
 
-void tie_breakpoint_to_frame(breakpoint *b, const frame_id &frame, program_space *space) {
-  b->frame_id = frame;
+void tie_breakpoint_to_frame(breakpoint *b, const frame_key &frame, program_space *space) {
+  b->frame_id = frame.id();
   b->pspace = space;
 }
 
@@ -262,11 +263,13 @@ void install_breakpoint_release_hook(void (*release)(breakpoint *b)) {
   install_hooks<breakpoint_release_interface>(releaser);
 }
 
-std::vector<symtab_and_line> decode_location_text(const char **text,
-                                                  const language_defn *language) {
+std::vector<code_line> decode_location_text(const char **text, const language_defn *language) {
   event_location_up location = parse_event_location_basic(text, language, symbol_name_match_wild);
   if (!location) return {};
-  return decode_line_1(location.get(), 0, nullptr, nullptr, 0);
+  std::vector<code_line> lines;
+  for (const symtab_and_line &sal : decode_line_1(location.get(), 0, nullptr, nullptr, 0))
+    lines.push_back(code_line_of(sal));
+  return lines;
 }
 
 location_completer_fn location_completer() { return location_spec_completer; }

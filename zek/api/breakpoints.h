@@ -46,8 +46,8 @@ void set_uniform_breakpoint_places(bool uniform);
 struct zekarch;
 struct bpstat;
 struct program_space;
-struct frame_id;
-struct symtab_and_line;
+class frame_key;
+struct code_line;
 struct language_defn;
 struct cmd_list_element;
 class completion_tracker;
@@ -81,9 +81,9 @@ void bind_breakpoint_script_object(breakpoint *b, void *object);
 zekarch *breakpoint_arch(const breakpoint *b);
 program_space *breakpoint_program_space(const breakpoint *b);
 // The frame a finish breakpoint waits for.
-const frame_id &breakpoint_frame(const breakpoint *b);
+frame_key breakpoint_frame(const breakpoint *b);
 // Ties B to the frame FRAME of the program space SPACE.
-void tie_breakpoint_to_frame(breakpoint *b, const frame_id &frame, program_space *space);
+void tie_breakpoint_to_frame(breakpoint *b, const frame_key &frame, program_space *space);
 
 bool breakpoint_enabled(const breakpoint *b);
 void set_breakpoint_enabled(breakpoint *b, bool enabled);
@@ -155,7 +155,7 @@ void install_breakpoint_release_hook(void (*release)(breakpoint *b));
 // The places the location at the head of *TEXT names, as "break" reads it
 // in LANGUAGE; *TEXT is left past the location.  None when *TEXT holds no
 // location.
-std::vector<symtab_and_line> decode_location_text(const char **text, const language_defn *language);
+std::vector<code_line> decode_location_text(const char **text, const language_defn *language);
 // The completer of locations, as "break" completes them (the command
 // tables know its word breaks by this function).
 using location_completer_fn = void (*)(cmd_list_element *c, completion_tracker &tracker,

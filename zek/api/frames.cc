@@ -118,10 +118,6 @@ bool user_frame_line_parts(frame_line_parts *parts) {
   return true;
 }
 
-bool frame_line_shows_address(frame_info *frame, const symtab_and_line &sal) {
-  return frame_show_address(frame, sal);
-}
-
 static_assert(static_cast<int>(frame_kind::normal) == NORMAL_FRAME &&
               static_cast<int>(frame_kind::dummy) == DUMMY_FRAME &&
               static_cast<int>(frame_kind::inline_call) == INLINE_FRAME &&
@@ -144,17 +140,7 @@ frame_info *selected_frame_or(const char *message) { return get_selected_frame(m
 
 void select_frame_quietly(frame_info *frame) { make_frame_selected(frame); }
 
-frame_info *caller_of_frame(frame_info *frame) { return get_prev_frame(frame); }
-
-frame_info *callee_of_frame(frame_info *frame) { return get_next_frame(frame); }
-
 void forget_frames() { reinit_frame_cache(); }
-
-frame_info *frame_of_id(const frame_id &id) { return find_frame_by_id(id); }
-
-frame_id id_of_frame(frame_info *frame) { return get_frame_id(frame); }
-
-bool frame_ids_equal(const frame_id &a, const frame_id &b) { return frame_id_eq(a, b); }
 
 std::string frame_id_text(const frame_id &id) { return frame_id_to_string(id); }
 
@@ -191,7 +177,3 @@ bool frame_pc_is_masked(frame_info *frame) { return get_frame_pc_masked(frame); 
 uint64_t frame_sp_of(frame_info *frame) { return frame_stack_pointer(frame); }
 
 zekarch *frame_arch_of(frame_info *frame) { return get_frame_arch(frame); }
-
-const block *frame_block_of(frame_info *frame) { return get_frame_block(frame, nullptr); }
-
-symtab_and_line frame_source_position(frame_info *frame) { return find_frame_sal(frame); }

@@ -89,8 +89,6 @@ const char *listed_symbol_name(const symbol *sym);
 
 // ---- What a frame line shows ----
 
-struct symtab_and_line;
-
 enum class frame_line_parts {
   source_line,
   location,
@@ -101,13 +99,10 @@ enum class frame_line_parts {
 // The parts the user's "frame-info" setting asks for; false for "auto"
 // (the caller's own choice stands).
 bool user_frame_line_parts(frame_line_parts *parts);
-// Whether a frame line shows FRAME's pc beside its source position SAL.
-bool frame_line_shows_address(frame_info *frame, const symtab_and_line &sal);
 
 // ---- The frame chain ----
 
 class zekarch;
-struct block;
 struct frame_id;
 
 // What made a frame; the numbers are the ones scripts see.
@@ -139,17 +134,9 @@ frame_info *innermost_frame();
 frame_info *selected_frame_or(const char *message);
 // Selects FRAME without telling the observers.
 void select_frame_quietly(frame_info *frame);
-// FRAME's caller (null past the outermost) and callee (null for the
-// innermost).
-frame_info *caller_of_frame(frame_info *frame);
-frame_info *callee_of_frame(frame_info *frame);
 // Drops every frame: they are built again on the next ask.
 void forget_frames();
 
-// The frame ID identifies now, or null.
-frame_info *frame_of_id(const frame_id &id);
-frame_id id_of_frame(frame_info *frame);
-bool frame_ids_equal(const frame_id &a, const frame_id &b);
 // ID in the trace form: "{stack=0x...,code=0x...,!special}".
 std::string frame_id_text(const frame_id &id);
 // The ids an unwinder gives: stack and code addresses, a special one
@@ -170,7 +157,3 @@ bool frame_pc_if_known(frame_info *frame, uint64_t *pc);
 bool frame_pc_is_masked(frame_info *frame);
 uint64_t frame_sp_of(frame_info *frame);
 zekarch *frame_arch_of(frame_info *frame);
-// The innermost block of FRAME's pc, or null.
-const block *frame_block_of(frame_info *frame);
-// The source line FRAME's pc is in.
-symtab_and_line frame_source_position(frame_info *frame);

@@ -8,6 +8,7 @@
 #include "zek/api/symbols.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/arch_values.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/reggroups.h"
@@ -23,6 +24,7 @@
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
+#include "zek/value/frame_print.h"
 #include "zek/value/symbolic_address.h"
 
 // ---- Register groups and architectures ----
@@ -103,19 +105,30 @@ bool source_file::read_lines(int first, int last, std::string *text) const {
   return g_source_cache.get_lines(file_, first, last, text);
 }
 
-namespace {
+void source_file::print_lines(int first, int stop) const {
+  print_source_line_range(file_, first, stop, 0);
+}
 
-source_line from_sal(const symtab_and_line &sal) { return {source_file(sal.st), sal.line}; }
+code_line code_line_of(const symtab_and_line &sal) {
+  code_line line;
+  line.file = source_file(sal.st);
+  line.line = sal.line;
+  line.pc = sal.pc;
+  line.end = sal.end;
+  return line;
+}
 
-}  // namespace
-
-source_line listing_position() { return from_sal(current_source_position()); }
+code_line listing_position() { return code_line_of(current_source_position()); }
 
 void set_listing_position(source_line position) {
   set_current_source_position(position.file.get(), position.line);
 }
 
-source_line line_of_pc(uint64_t pc) { return from_sal(source_line_at_pc(pc, 0)); }
+code_line line_of_pc(uint64_t pc) { return code_line_of(source_line_at_pc(pc, 0)); }
+
+code_line code_line_at(uint64_t pc) {
+  return code_line_of(find_line_at_pc_in_section(pc, nullptr, 0));
+}
 
 bool function_start_of(uint64_t pc, uint64_t *start) {
   CORE_ADDR low = 0;
@@ -142,25 +155,33 @@ bool code_symbol_address(const char *name, uint64_t *addr) {
 
 static_assert(sizeof(frame_id) == 32 && alignof(frame_id) <= 8);
 
-frame_key::frame_key() { std::memcpy(bytes_, &null_frame_id, sizeof bytes_); }
+frame_key::frame_key() : frame_key(null_frame_id) {}
 
-bool frame_key::operator==(const frame_key &other) const {
-  frame_id a, b;
-  std::memcpy(&a, bytes_, sizeof a);
-  std::memcpy(&b, other.bytes_, sizeof b);
-  return frame_id_eq(a, b);
+frame_key::frame_key(const frame_id &id) { std::memcpy(bytes_, &id, sizeof id); }
+
+frame_id frame_key::id() const {
+  frame_id id;
+  std::memcpy(&id, bytes_, sizeof id);
+  return id;
 }
+
+bool frame_key::operator==(const frame_key &other) const { return frame_id_eq(id(), other.id()); }
+
+std::string frame_key::text() const { return frame_id_to_string(id()); }
 
 frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }
 
 bool frame_handle::any() { return frames_available(); }
 
-frame_key frame_handle::key() const {
-  frame_key k;
-  frame_id id = get_frame_id(frame_);
-  std::memcpy(k.bytes_, &id, sizeof id);
-  return k;
+frame_handle frame_handle::of_key(const frame_key &key) {
+  return frame_handle(find_frame_by_id(key.id()));
 }
+
+frame_key frame_handle::key() const { return frame_key(get_frame_id(frame_)); }
+
+frame_handle frame_handle::caller() const { return frame_handle(get_prev_frame(frame_)); }
+
+frame_handle frame_handle::callee() const { return frame_handle(get_next_frame(frame_)); }
 
 arch_handle frame_handle::arch() const { return arch_handle(get_frame_arch(frame_)); }
 
@@ -171,11 +192,24 @@ bool frame_handle::pc_if_known(uint64_t *pc) const {
   return true;
 }
 
-source_line frame_handle::position() const { return from_sal(find_frame_sal(frame_)); }
+code_line frame_handle::position() const { return code_line_of(find_frame_sal(frame_)); }
+
+bool frame_handle::shows_address(const code_line &line) const {
+  symtab_and_line sal;
+  sal.st = line.file.get();
+  sal.line = line.line;
+  sal.pc = line.pc;
+  sal.end = line.end;
+  return frame_show_address(frame_, sal);
+}
 
 void frame_handle::print_register(int regnum, ui_file *stream) const {
   bool saved = pager_config.pagination_enabled;
   pager_config.pagination_enabled = false;
   scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
   zekarch_print_registers_info(get_frame_arch(frame_), stream, frame_, regnum, 1);
+}
+
+value *frame_handle::register_value(int regnum) const {
+  return register_value_in_frame(regnum, frame_);
 }

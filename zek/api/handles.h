@@ -15,6 +15,12 @@ class ui_file;
 struct reggroup;
 struct symtab;
 struct frame_info;
+struct frame_id;
+struct symtab_and_line;
+struct value;
+class block_ref;
+class object_file;
+class line_table_rows;
 
 // A group of registers ("general", "float", "all", ...); the groups live
 // as long as the program.
@@ -93,6 +99,19 @@ class source_file {
   bool line_count(size_t *count) const;
   // Lines FIRST .. LAST of the file's text, as listings read them.
   bool read_lines(int first, int last, std::string *text) const;
+  // Prints lines [FIRST, STOP) as "list" does.
+  void print_lines(int first, int stop) const;
+
+  // The symbol tables' side (symbol_handles.h): the name as the debug
+  // information records it, the object file it comes from, the producer
+  // its unit names (null when none), the unit's global and static blocks,
+  // and its line table.
+  const char *recorded_name() const;
+  object_file owner() const;
+  const char *producer() const;
+  block_ref global_block() const;
+  block_ref static_block() const;
+  line_table_rows line_table() const;
 
  private:
   symtab *file_ = nullptr;
@@ -103,11 +122,21 @@ struct source_line {
   source_file file;
   int line = 0;
 };
+// A line of code: its source line and the addresses [pc, end) of its code
+// (end 0: unknown).  Without a file the pc still stands.
+struct code_line : source_line {
+  uint64_t pc = 0;
+  uint64_t end = 0;
+};
+// The line of code SAL names.
+code_line code_line_of(const symtab_and_line &sal);
 // The line "list" goes on from, and moving it.
-source_line listing_position();
+code_line listing_position();
 void set_listing_position(source_line position);
-// The line PC's code belongs to.
-source_line line_of_pc(uint64_t pc);
+// The line PC's code belongs to, as listings find it (through the listing
+// hooks), and as the line tables give it.
+code_line line_of_pc(uint64_t pc);
+code_line code_line_at(uint64_t pc);
 
 // The start of the function PC lies in; false when no symbol covers it.
 bool function_start_of(uint64_t pc, uint64_t *start);
@@ -121,7 +150,12 @@ bool code_symbol_address(const char *name, uint64_t *addr);
 class frame_key {
  public:
   frame_key();
+  // For the interface's own units: the key of ID, and the id it holds.
+  explicit frame_key(const frame_id &id);
+  frame_id id() const;
   bool operator==(const frame_key &other) const;
+  // As "maint print frame-id" shows it.
+  std::string text() const;
 
  private:
   friend class frame_handle;
@@ -139,19 +173,31 @@ class frame_handle {
   static frame_handle selected();
   // Whether the program has frames at all (it runs, or a core is open).
   static bool any();
+  // The frame KEY identifies among those built; none when it is not there.
+  static frame_handle of_key(const frame_key &key);
 
   explicit operator bool() const { return frame_ != nullptr; }
   bool operator==(const frame_handle &) const = default;
   frame_info *get() const { return frame_; }
 
   frame_key key() const;
+  // The frame that called it and the one it called; none past either end.
+  frame_handle caller() const;
+  frame_handle callee() const;
   arch_handle arch() const;
   // The pc in *PC; false when it is unavailable.
   bool pc_if_known(uint64_t *pc) const;
-  // The source line the frame is at, as the frame printer finds it.
-  source_line position() const;
+  // The line of code the frame is at, as the frame printer finds it.
+  code_line position() const;
   // Prints register REGNUM as "info registers" does, without paging.
   void print_register(int regnum, ui_file *stream) const;
+  // The value of register REGNUM in the frame, a temporary of the command.
+  value *register_value(int regnum) const;
+  // The innermost block of its code (symbol_handles.h).
+  block_ref block() const;
+  // Whether a frame line shows the frame's address before LINE, the
+  // frame's line of code: the frame is not at the line's start.
+  bool shows_address(const code_line &line) const;
 
  private:
   frame_info *frame_ = nullptr;

@@ -2,6 +2,8 @@
 // source_files.h.
 #include "zek/api/source_files.h"
 
+#include <fcntl.h>
+
 #include <cstdlib>
 
 #include "zek/api/source.h"
@@ -45,6 +47,10 @@ void prepend_source_directories(const char *directories) {
 }
 
 void forget_found_sources() { forget_source_locations(); }
+
+int open_on_source_path(const char *name, std::string *full) {
+  return openp(source_path, OPENP_TRY_AS_GIVEN | OPENP_REAL_PATH, name, O_RDONLY, full);
+}
 
 line_address_lookup file_line_address(const char *name, int line, uint64_t *pc) {
   symtab *st = find_symtab_by_file_name(name);

@@ -31,6 +31,9 @@ void reset_source_search_path();
 // Puts DIRECTORIES first in the search path and forgets where sources
 // were found.
 void prepend_source_directories(const char *directories);
+// Opens NAME for reading as given, else along the search path, its real
+// full path in *FULL; -1 when it is found nowhere.
+int open_on_source_path(const char *name, std::string *full);
 void forget_found_sources();
 
 enum class line_address_lookup { found, no_file, no_line };

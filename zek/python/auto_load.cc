@@ -20,7 +20,9 @@
 #include "vof/compress.h"
 #include "vof/section.h"
 #include "zek/api/commands.h"
+#include "zek/api/source_files.h"
 #include "zek/api/styles.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
 #include "zek/python/extension_lang.h"
 #include "zek/support/callback_hold.h"
@@ -33,9 +35,6 @@
 #include "zek/support/ui.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
-#include "zek/symtab/objfiles.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/zek_vof.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -240,7 +239,7 @@ bool record_script(std::vector<auto_loaded_script> &list, bool loaded, const std
   return false;
 }
 
-const char *objfile_file_name(objfile *of) { return objfile_name(of); }
+const char *objfile_file_name(objfile *of) { return object_file(of).name(); }
 
 // A companion candidate opened, or null; NAME receives its path.
 FILE *open_candidate(const std::string &path) {
@@ -276,7 +275,8 @@ int auto_load_objfile_script_1(objfile *of, const std::string &realname,
   int allowed = auto_load_file_allowed(
       path.c_str(), "auto-load: Loading %s script \"%s\" by extension for objfile \"%s\".\n",
       ext_lang_short_name(lang), path.c_str(), objfile_file_name(of));
-  record_script(scripts_for_loading(of->pspace).files, allowed != 0, path, &path, lang);
+  record_script(scripts_for_loading(object_file(of).space()).files, allowed != 0, path, &path,
+                lang);
   if (allowed) {
     objfile_script_sourcer_fn sourcer = ext_lang_objfile_script_sourcer(lang);
     zek_assert_as(sourcer != nullptr, "sourcer != NULL");
@@ -559,7 +559,7 @@ void auto_load_companion_script(objfile *of, const extension_language_defn *lang
 
 void auto_load_section_scripts(objfile *of, const char *sect, const unsigned char *data,
                                size_t size) {
-  pspace_scripts &ps = scripts_for_loading(of->pspace);
+  pspace_scripts &ps = scripts_for_loading(object_file(of).space());
   size_t pos = 0;
   while (pos < size) {
     unsigned offset = static_cast<unsigned>(pos);
@@ -595,8 +595,7 @@ void auto_load_section_scripts(objfile *of, const char *sect, const unsigned cha
       if (!ext_lang_auto_load_enabled(lang)) continue;
       std::string full;
       std::string expanded = tilde_expanded(entry);
-      int fd = openp(source_path, OPENP_TRY_AS_GIVEN | OPENP_REAL_PATH, expanded.c_str(), O_RDONLY,
-                     &full);
+      int fd = open_on_source_path(expanded.c_str(), &full);
       FILE *f = fd >= 0 ? ::fdopen(fd, "r") : nullptr;
       if (fd >= 0 && !f) ::close(fd);
       if (f && !auto_load_file_allowed(
@@ -639,17 +638,18 @@ void auto_load_section_scripts(objfile *of, const char *sect, const unsigned cha
 }
 
 void load_objfile_auto_scripts(objfile *of) {
-  if (!auto_load_config.global_auto_load || (of->flags & OBJF_NOT_FILENAME) ||
-      is_target_filename(objfile_file_name(of)))
+  object_file file(of);
+  if (!auto_load_config.global_auto_load || file.name_is_not_file() || file.name_is_on_target())
     return;
   // The object file is being read in: its scripts may not free it.
   scoped_callback_hold hold("an auto-loaded script");
   auto_load_ext_lang_objfile_scripts(of);
-  if (!of->ovof) return;
-  vof_section *sect = vof_section_by_name(of->ovof, section_name);
+  vof *object = file.object();
+  if (!object) return;
+  vof_section *sect = vof_section_by_name(object, section_name);
   if (!sect || sect->size == 0 || !(sect->flags & HAS_CONTENTS)) return;
   uint8_t *contents = nullptr;
-  if (!vof_get_full_section_contents(of->ovof, sect, &contents)) {
+  if (!vof_get_full_section_contents(object, sect, &contents)) {
     report_warning("Couldn't read %s section of %s", section_name, objfile_file_name(of));
     return;
   }

@@ -11,20 +11,10 @@
 
 #include "zek/api/frames.h"
 #include "zek/api/languages.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
-#include "zek/python/objfile_files.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
-#include "zek/symtab/dictionary.h"
-#include "zek/symtab/objfiles.h"
-#include "zek/symtab/listing_hooks.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_by_file.h"
-#include "zek/symtab/symtab_lookup.h"
-#include "zek/types/type_hooks.h"
-#include "zek/value/value_access.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -146,21 +136,14 @@ T *valid(PyObject *self, wrapper_kind kind) {
   return static_cast<T *>(w->ptr);
 }
 
-objfile *symtab_objfile(const symtab *st) {
-  return st && st->compunit ? st->compunit->objfile_owner : nullptr;
-}
-
-objfile *symbol_objfile(const symbol *sym) {
-  if (sym->sym_symtab) return symtab_objfile(sym->sym_symtab);
-  return sym->owner;
-}
+objfile *symtab_objfile(symtab *st) { return st ? source_file(st).owner().get() : nullptr; }
 
 PyObject *objfile_object(objfile *of);
 
 }  // namespace
 
 PyObject *symbol_to_symbol_object(symbol *sym) {
-  return make_wrapper(W_SYMBOL, sym, sym ? symbol_objfile(sym) : nullptr);
+  return make_wrapper(W_SYMBOL, sym, sym ? symbol_ref(sym).owner().get() : nullptr);
 }
 
 PyObject *symtab_to_symtab_object(symtab *st) {
@@ -168,14 +151,15 @@ PyObject *symtab_to_symtab_object(symtab *st) {
 }
 
 PyObject *block_to_block_object(const block *b) {
-  return make_wrapper(W_BLOCK, const_cast<block *>(b), b ? b->of : nullptr);
+  return make_wrapper(W_BLOCK, const_cast<block *>(b), b ? block_ref(b).owner().get() : nullptr);
 }
 
-PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal) {
+PyObject *code_line_to_sal_object(const code_line &sal) {
   // A position without a file still has its pc; the record is its own.
   static int no_symtab_marker;
-  void *ptr = sal.st ? static_cast<void *>(sal.st) : &no_symtab_marker;
-  PyObject *o = make_wrapper(W_SAL, ptr, sal.st ? symtab_objfile(sal.st) : nullptr);
+  symtab *st = sal.file.get();
+  void *ptr = st ? static_cast<void *>(st) : &no_symtab_marker;
+  PyObject *o = make_wrapper(W_SAL, ptr, symtab_objfile(st));
   if (!o) return nullptr;
   auto *w = reinterpret_cast<wrapper *>(o);
   w->line = sal.line;
@@ -215,57 +199,56 @@ PyObject *string_or_none(const char *text) {
   return PyUnicode_FromString(text);
 }
 
+// The symbol of a valid object, else none with the error set.
+symbol_ref valid_symbol(PyObject *self) { return symbol_ref(valid<symbol>(self, W_SYMBOL)); }
+
 PyObject *sympy_name(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? string_or_none(symbol_source_name(s)) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? string_or_none(s.name()) : nullptr;
 }
 PyObject *sympy_linkage_name(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? string_or_none(s->linkage_name) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? string_or_none(s.linkage_name()) : nullptr;
 }
 PyObject *sympy_type(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
+  symbol_ref s = valid_symbol(self);
   if (!s) return nullptr;
-  if (!symbol_type(s)) Py_RETURN_NONE;
-  return type_to_type_object(symbol_type(s));
+  if (!s.type()) Py_RETURN_NONE;
+  return type_to_type_object(s.type().get());
 }
 PyObject *sympy_symtab(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? symtab_to_symtab_object(s->sym_symtab) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? symtab_to_symtab_object(s.file().get()) : nullptr;
 }
 PyObject *sympy_line(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? PyLong_FromUnsignedLong(s->line) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? PyLong_FromUnsignedLong(s.line()) : nullptr;
 }
 PyObject *sympy_addr_class(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? PyLong_FromLong(s->aclass()) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? PyLong_FromLong(s.address_class()) : nullptr;
 }
 PyObject *sympy_is_argument(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? PyBool_FromLong(s->is_argument) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? PyBool_FromLong(s.is_argument()) : nullptr;
 }
 PyObject *sympy_is_constant(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? PyBool_FromLong(s->aclass() == LOC_CONST || s->aclass() == LOC_CONST_BYTES) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? PyBool_FromLong(s.is_constant()) : nullptr;
 }
 PyObject *sympy_is_function(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  return s ? PyBool_FromLong(s->aclass() == LOC_BLOCK) : nullptr;
+  symbol_ref s = valid_symbol(self);
+  return s ? PyBool_FromLong(s.is_function()) : nullptr;
 }
 PyObject *sympy_is_variable(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
-  if (!s) return nullptr;
-  address_class c = s->aclass();
-  return PyBool_FromLong(!s->is_argument &&
-                         (c == LOC_LOCAL || c == LOC_REGISTER || c == LOC_STATIC ||
-                          c == LOC_COMPUTED || c == LOC_OPTIMIZED_OUT));
+  symbol_ref s = valid_symbol(self);
+  return s ? PyBool_FromLong(s.is_variable()) : nullptr;
 }
 PyObject *sympy_needs_frame(PyObject *self, void *) {
-  symbol *s = valid<symbol>(self, W_SYMBOL);
+  symbol_ref s = valid_symbol(self);
   if (!s) return nullptr;
   bool needs = false;
-  if (!zekpy_catch([&] { needs = symbol_read_needs(s) == NEEDS_FRAME; })) return nullptr;
+  if (!zekpy_catch([&] { needs = s.needs_frame(); })) return nullptr;
   return PyBool_FromLong(needs);
 }
 
@@ -276,7 +259,7 @@ PyObject *wrapper_is_valid(PyObject *self, PyObject *) {
 PyObject *sympy_value(PyObject *self, PyObject *args) {
   PyObject *frame = nullptr;
   if (!PyArg_ParseTuple(args, "|O", &frame)) return nullptr;
-  symbol *s = valid<symbol>(self, W_SYMBOL);
+  symbol_ref s = valid_symbol(self);
   if (!s) return nullptr;
   frame_info *fi = nullptr;
   if (frame) {
@@ -290,15 +273,14 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
         }))
       return nullptr;
   }
-  if (s->aclass() == LOC_TYPEDEF) {
+  if (s.is_typedef()) {
     PyErr_SetString(PyExc_TypeError, "cannot get the value of a typedef");
     return nullptr;
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    if (symbol_read_needs(s) == NEEDS_FRAME && !fi)
-      raise_error("symbol requires a frame to compute its value");
-    result = zekpy_value_to_object(read_var_value(s, nullptr, fi));
+    if (s.needs_frame() && !fi) raise_error("symbol requires a frame to compute its value");
+    result = zekpy_value_to_object(s.value_in(frame_handle(fi), block_ref()));
   });
   return result;
 }
@@ -308,7 +290,7 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
 
 PyObject *stpy_filename(PyObject *self, void *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? string_or_none(symtab_display_file_name(st)) : nullptr;
+  return st ? string_or_none(source_file(st).display_name()) : nullptr;
 }
 PyObject *stpy_objfile(PyObject *self, void *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
@@ -317,26 +299,22 @@ PyObject *stpy_objfile(PyObject *self, void *) {
 PyObject *stpy_producer(PyObject *self, void *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
   if (!st) return nullptr;
-  return string_or_none(st->compunit ? st->compunit->producer : nullptr);
+  return string_or_none(source_file(st).producer());
 }
 PyObject *stpy_fullname(PyObject *self, PyObject *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
   if (!st) return nullptr;
   const char *name = nullptr;
-  if (!zekpy_catch([&] { name = symtab_fullname(st); })) return nullptr;
+  if (!zekpy_catch([&] { name = source_file(st).full_path(); })) return nullptr;
   return string_or_none(name);
-}
-const block *symtab_block(symtab *st, int index) {
-  if (!st->compunit || !st->compunit->bv || st->compunit->bv->nblocks <= index) return nullptr;
-  return st->compunit->bv->blocks[index];
 }
 PyObject *stpy_global_block(PyObject *self, PyObject *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? block_to_block_object(symtab_block(st, GLOBAL_BLOCK)) : nullptr;
+  return st ? block_to_block_object(source_file(st).global_block().get()) : nullptr;
 }
 PyObject *stpy_static_block(PyObject *self, PyObject *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? block_to_block_object(symtab_block(st, STATIC_BLOCK)) : nullptr;
+  return st ? block_to_block_object(source_file(st).static_block().get()) : nullptr;
 }
 PyObject *stpy_linetable(PyObject *self, PyObject *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
@@ -367,45 +345,46 @@ PyObject *salpy_last(PyObject *self, void *) {
 // ---------------------------------------------------------------------------
 // zek.Block.
 
+// The block of a valid object, else none with the error set.
+block_ref valid_block(PyObject *self) { return block_ref(valid<block>(self, W_BLOCK)); }
+
 PyObject *blpy_start(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
-  return b ? PyLong_FromUnsignedLongLong(block_entry_pc(b)) : nullptr;
+  block_ref b = valid_block(self);
+  return b ? PyLong_FromUnsignedLongLong(b.entry_pc()) : nullptr;
 }
 PyObject *blpy_end(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
-  return b ? PyLong_FromUnsignedLongLong(b->end) : nullptr;
+  block_ref b = valid_block(self);
+  return b ? PyLong_FromUnsignedLongLong(b.end()) : nullptr;
 }
 PyObject *blpy_function(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
-  return b ? symbol_to_symbol_object(block_function(b)) : nullptr;
+  block_ref b = valid_block(self);
+  return b ? symbol_to_symbol_object(b.function().get()) : nullptr;
 }
 PyObject *blpy_superblock(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
-  return b ? block_to_block_object(block_superblock(b)) : nullptr;
+  block_ref b = valid_block(self);
+  return b ? block_to_block_object(b.superblock().get()) : nullptr;
 }
 PyObject *blpy_global_block(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
-  return b ? block_to_block_object(block_global_scope(b)) : nullptr;
+  block_ref b = valid_block(self);
+  return b ? block_to_block_object(b.global_block().get()) : nullptr;
 }
 PyObject *blpy_static_block(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
+  block_ref b = valid_block(self);
   if (!b) return nullptr;
-  if (b->is_global) Py_RETURN_NONE;
-  return block_to_block_object(block_static_scope(b));
+  if (b.is_global()) Py_RETURN_NONE;
+  return block_to_block_object(b.static_block().get());
 }
 PyObject *blpy_is_global(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
-  return b ? PyBool_FromLong(b->is_global) : nullptr;
+  block_ref b = valid_block(self);
+  return b ? PyBool_FromLong(b.is_global()) : nullptr;
 }
 PyObject *blpy_is_static(PyObject *self, void *) {
-  block *b = valid<block>(self, W_BLOCK);
-  return b ? PyBool_FromLong(b->is_static) : nullptr;
+  block_ref b = valid_block(self);
+  return b ? PyBool_FromLong(b.is_static()) : nullptr;
 }
 // Walks a block's symbols; valid while its source block object is.
 struct block_iterator_object {
-  PyObject_HEAD const block *b;
-  mdict_iterator it;
-  int started;
+  PyObject_HEAD block_symbol_walk walk;
   PyObject *source;
 };
 
@@ -441,21 +420,12 @@ PyObject *blpy_iterator_iternext(PyObject *self) {
     PyErr_SetString(PyExc_RuntimeError, "Source block for iterator is invalid.");
     return nullptr;
   }
-  auto *it = reinterpret_cast<block_iterator_object *>(self);
-  symbol *sym = nullptr;
-  if (!it->b->multidict) {
-    sym = nullptr;
-  } else if (!it->started) {
-    sym = multidict_first(it->b->multidict, &it->it);
-    it->started = 1;
-  } else {
-    sym = multidict_next(&it->it);
-  }
+  symbol_ref sym = reinterpret_cast<block_iterator_object *>(self)->walk.next();
   if (!sym) {
     PyErr_SetString(PyExc_StopIteration, "Symbol is null.");
     return nullptr;
   }
-  return symbol_to_symbol_object(sym);
+  return symbol_to_symbol_object(sym.get());
 }
 
 PyObject *blpy_iterator_is_valid(PyObject *self, PyObject *) {
@@ -463,13 +433,12 @@ PyObject *blpy_iterator_is_valid(PyObject *self, PyObject *) {
 }
 
 PyObject *blpy_iter(PyObject *self) {
-  block *b = valid<block>(self, W_BLOCK);
+  block_ref b = valid_block(self);
   if (!b) return nullptr;
   PyTypeObject *tp = block_iterator_type();
   auto *it = reinterpret_cast<block_iterator_object *>(tp->tp_alloc(tp, 0));
   if (!it) return nullptr;
-  it->b = b;
-  it->started = 0;
+  new (&it->walk) block_symbol_walk(b);
   Py_INCREF(self);
   it->source = self;
   return reinterpret_cast<PyObject *>(it);
@@ -477,21 +446,16 @@ PyObject *blpy_iter(PyObject *self) {
 
 // The first symbol of the block itself named KEY.
 PyObject *blpy_getitem(PyObject *self, PyObject *key) {
-  block *b = valid<block>(self, W_BLOCK);
+  block_ref b = valid_block(self);
   if (!b) return nullptr;
   std::string name;
   if (!zekpy_string_to_host(key, &name)) return nullptr;
-  symbol *sym = nullptr;
-  if (b->multidict) {
-    lookup_name_info lookup(name, symbol_name_match_full);
-    mdict_iterator it;
-    sym = multidict_first_match(b->multidict, lookup, &it);
-  }
+  symbol_ref sym = b.symbol_named(name.c_str());
   if (!sym) {
     PyErr_SetObject(PyExc_KeyError, key);
     return nullptr;
   }
-  return symbol_to_symbol_object(sym);
+  return symbol_to_symbol_object(sym.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -545,15 +509,14 @@ PyObject *ltpy_entry_pc(PyObject *self, void *) {
   return PyLong_FromLongLong(reinterpret_cast<linetable_entry_object *>(self)->pc);
 }
 
-// The symbol table of a line table with line information, else null with
+// The line table of a valid object with line information, else none with
 // the error.
-symtab *table_with_lines(PyObject *self) {
+line_table_rows table_with_lines(PyObject *self) {
   symtab *st = valid<symtab>(self, W_LINETABLE);
-  if (st && !st->lines) {
-    PyErr_SetString(PyExc_RuntimeError, "Linetable information not found in symbol table");
-    return nullptr;
-  }
-  return st;
+  if (!st) return line_table_rows();
+  line_table_rows rows = source_file(st).line_table();
+  if (!rows) PyErr_SetString(PyExc_RuntimeError, "Linetable information not found in symbol table");
+  return rows;
 }
 
 PyObject *ltpy_line(PyObject *self, PyObject *args) {
@@ -563,10 +526,11 @@ PyObject *ltpy_line(PyObject *self, PyObject *args) {
   if (!st) return nullptr;
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  if (st->lines && line >= 1)
-    for (int i = 0; i < st->lines->nitems; ++i)
-      if (st->lines->item[i].line == line) {
-        zekpy_ref e(make_entry(static_cast<int>(line), st->lines->item[i].pc));
+  line_table_rows rows = source_file(st).line_table();
+  if (rows && line >= 1)
+    for (int i = 0; i < rows.size(); ++i)
+      if (rows[i].line == line) {
+        zekpy_ref e(make_entry(static_cast<int>(line), rows[i].pc));
         if (!e || PyList_Append(list.get(), e.get()) < 0) return nullptr;
       }
   if (PyList_Size(list.get()) == 0) Py_RETURN_NONE;
@@ -576,22 +540,22 @@ PyObject *ltpy_line(PyObject *self, PyObject *args) {
 PyObject *ltpy_has_line(PyObject *self, PyObject *args) {
   long long line = 0;
   if (!PyArg_ParseTuple(args, "L", &line)) return nullptr;
-  symtab *st = table_with_lines(self);
-  if (!st) return nullptr;
-  for (int i = 0; i < st->lines->nitems; ++i)
-    if (st->lines->item[i].line == line) Py_RETURN_TRUE;
+  line_table_rows rows = table_with_lines(self);
+  if (!rows) return nullptr;
+  for (int i = 0; i < rows.size(); ++i)
+    if (rows[i].line == line) Py_RETURN_TRUE;
   Py_RETURN_FALSE;
 }
 
 // Distinct lines in order of first appearance.
 PyObject *ltpy_source_lines(PyObject *self, PyObject *) {
-  symtab *st = table_with_lines(self);
-  if (!st) return nullptr;
+  line_table_rows rows = table_with_lines(self);
+  if (!rows) return nullptr;
   zekpy_ref seen(PyDict_New());
   if (!seen) return nullptr;
-  for (int i = 0; i < st->lines->nitems; ++i) {
-    if (st->lines->item[i].line <= 0) continue;
-    zekpy_ref n(PyLong_FromLong(st->lines->item[i].line));
+  for (int i = 0; i < rows.size(); ++i) {
+    if (rows[i].line <= 0) continue;
+    zekpy_ref n(PyLong_FromLong(rows[i].line));
     if (!n || PyDict_SetItem(seen.get(), n.get(), Py_None) < 0) return nullptr;
   }
   return PyDict_Keys(seen.get());
@@ -619,10 +583,11 @@ PyObject *ltpy_iterator_iternext(PyObject *self) {
   auto *it = reinterpret_cast<linetable_iterator_object *>(self);
   symtab *st = valid<symtab>(it->source, W_LINETABLE);
   if (!st) return nullptr;
-  int count = st->lines ? st->lines->nitems : 0;
-  while (it->index < count && st->lines->item[it->index].line < 1) ++it->index;
+  line_table_rows rows = source_file(st).line_table();
+  int count = rows ? rows.size() : 0;
+  while (it->index < count && rows[it->index].line < 1) ++it->index;
   if (it->index >= count) return nullptr;
-  const auto &item = st->lines->item[it->index];
+  line_row item = rows[it->index];
   ++it->index;
   return make_entry(item.line, item.pc);
 }
@@ -683,46 +648,48 @@ PyObject *progspace_object(program_space *ps) {
 }
 
 // The names and the program space read None once the file is gone.
-objfile *objfile_or_null(PyObject *self) {
-  return static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr);
+object_file objfile_or_null(PyObject *self) {
+  return object_file(static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr));
 }
+// The object file of a valid object, else none with the error set.
+object_file valid_objfile(PyObject *self) { return object_file(valid<objfile>(self, W_OBJFILE)); }
 PyObject *objfpy_filename(PyObject *self, void *) {
-  objfile *of = objfile_or_null(self);
+  object_file of = objfile_or_null(self);
   if (!of) Py_RETURN_NONE;
-  return string_or_none(objfile_name(of));
+  return string_or_none(of.name());
 }
 PyObject *objfpy_username(PyObject *self, void *) {
-  objfile *of = objfile_or_null(self);
+  object_file of = objfile_or_null(self);
   if (!of) Py_RETURN_NONE;
-  return PyUnicode_FromString(of->name.c_str());
+  return PyUnicode_FromString(of.user_name());
 }
 PyObject *objfpy_progspace(PyObject *self, void *) {
-  objfile *of = objfile_or_null(self);
+  object_file of = objfile_or_null(self);
   if (!of) Py_RETURN_NONE;
-  return progspace_object(of->pspace);
+  return progspace_object(of.space());
 }
 
 PyObject *objfpy_owner(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
+  object_file of = valid_objfile(self);
   if (!of) return nullptr;
-  if (!of->separate_debug_objfile_backlink) Py_RETURN_NONE;
-  return objfile_object(of->separate_debug_objfile_backlink);
+  if (!of.debug_owner()) Py_RETURN_NONE;
+  return objfile_object(of.debug_owner().get());
 }
 
 PyObject *objfpy_build_id(PyObject *self, void *) {
-  objfile *of = valid<objfile>(self, W_OBJFILE);
+  object_file of = valid_objfile(self);
   if (!of) return nullptr;
   std::string text;
   bool found = false;
-  if (!zekpy_catch([&] { found = zekpy_objfile_build_id(of, &text); })) return nullptr;
+  if (!zekpy_catch([&] { found = of.build_id(&text); })) return nullptr;
   if (!found) Py_RETURN_NONE;
   return PyUnicode_FromString(text.c_str());
 }
 
 PyObject *objfpy_repr(PyObject *self) {
-  auto *of = static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr);
+  object_file of = objfile_or_null(self);
   if (!of) return PyUnicode_FromString("<zek.Objfile (invalid)>");
-  return PyUnicode_FromFormat("<zek.Objfile filename=%s>", objfile_name(of));
+  return PyUnicode_FromFormat("<zek.Objfile filename=%s>", of.name());
 }
 
 PyObject *objfpy_add_separate_debug_file(PyObject *self, PyObject *args, PyObject *kw) {
@@ -730,14 +697,14 @@ PyObject *objfpy_add_separate_debug_file(PyObject *self, PyObject *args, PyObjec
   const char *file_name = nullptr;
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s", const_cast<char **>(keywords), &file_name))
     return nullptr;
-  objfile *of = valid<objfile>(self, W_OBJFILE);
+  object_file of = valid_objfile(self);
   if (!of) return nullptr;
   if (!zekpy_catch([&] {
         // A separate debug file has a parent of its own: it takes none.
-        if (of->separate_debug_objfile_backlink != nullptr)
-          raise_error("\"%s\" is a separate debug file: add to \"%s\" instead.", objfile_name(of),
-                      objfile_name(of->separate_debug_objfile_backlink));
-        zekpy_add_separate_debug_file(of, file_name);
+        if (of.debug_owner())
+          raise_error("\"%s\" is a separate debug file: add to \"%s\" instead.", of.name(),
+                      of.debug_owner().name());
+        of.add_separate_debug_file(file_name);
       }))
     return nullptr;
   Py_RETURN_NONE;
@@ -804,32 +771,31 @@ const collection_slot progspace_collections[] = {
 
 void *closure_of(const collection_slot &c) { return const_cast<collection_slot *>(&c); }
 
-PyObject *objfpy_lookup(PyObject *self, PyObject *args, PyObject *kw, int block_index) {
+PyObject *objfpy_lookup(PyObject *self, PyObject *args, PyObject *kw, bool global) {
   static const char *keywords[] = {"name", "domain", nullptr};
   const char *name = nullptr;
-  int domain = VAR_DOMAIN;
+  int domain = variables_domain();
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
     return nullptr;
-  objfile *of = valid<objfile>(self, W_OBJFILE);
+  object_file of = valid_objfile(self);
   if (!of) return nullptr;
-  symbol *sym = nullptr;
-  if (!zekpy_catch([&] { sym = lookup_symbol_in_objfile(of, block_index, name, domain).sym; }))
-    return nullptr;
-  return symbol_to_symbol_object(sym);
+  symbol_ref sym;
+  if (!zekpy_catch([&] { sym = of.lookup_symbol(name, global, domain); })) return nullptr;
+  return symbol_to_symbol_object(sym.get());
 }
 PyObject *objfpy_lookup_global(PyObject *self, PyObject *args, PyObject *kw) {
-  return objfpy_lookup(self, args, kw, GLOBAL_BLOCK);
+  return objfpy_lookup(self, args, kw, true);
 }
 PyObject *objfpy_lookup_static(PyObject *self, PyObject *args, PyObject *kw) {
-  return objfpy_lookup(self, args, kw, STATIC_BLOCK);
+  return objfpy_lookup(self, args, kw, false);
 }
 
 PyObject *pspy_filename(PyObject *self, void *) {
   auto *ps = static_cast<program_space *>(reinterpret_cast<wrapper *>(self)->ptr);
   if (!ps) Py_RETURN_NONE;
-  objfile *main = program_space_main_objfile(ps);
+  object_file main(program_space_main_objfile(ps));
   if (!main) Py_RETURN_NONE;
-  return string_or_none(objfile_name(main));
+  return string_or_none(main.name());
 }
 
 PyObject *objfile_list(program_space *ps) {
@@ -862,8 +828,7 @@ PyObject *find_pc_line_object(PyObject *args) {
   uint64_t pc = 0;
   if (!address_argument(args, &pc)) return nullptr;
   PyObject *result = nullptr;
-  zekpy_catch(
-      [&] { result = symtab_and_line_to_sal_object(find_line_at_pc_in_section(pc, nullptr, 0)); });
+  zekpy_catch([&] { result = code_line_to_sal_object(code_line_at(pc)); });
   return result;
 }
 
@@ -871,7 +836,7 @@ PyObject *block_for_pc_object(PyObject *args) {
   uint64_t pc = 0;
   if (!address_argument(args, &pc)) return nullptr;
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = block_to_block_object(block_at_pc(pc)); });
+  zekpy_catch([&] { result = block_to_block_object(block_ref::at_pc(pc).get()); });
   return result;
 }
 
@@ -890,9 +855,9 @@ PyObject *pspy_find_pc_line(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
   program_space *ps = valid<program_space>(self, W_PROGSPACE);
   if (!ps) return nullptr;
-  symtab_and_line sal;
-  if (!in_progspace(ps, [&] { sal = source_line_at_pc(pc, 0); })) return nullptr;
-  return symtab_and_line_to_sal_object(sal);
+  code_line sal;
+  if (!in_progspace(ps, [&] { sal = line_of_pc(pc); })) return nullptr;
+  return code_line_to_sal_object(sal);
 }
 
 PyObject *pspy_block_for_pc(PyObject *self, PyObject *args) {
@@ -900,13 +865,9 @@ PyObject *pspy_block_for_pc(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
   program_space *ps = valid<program_space>(self, W_PROGSPACE);
   if (!ps) return nullptr;
-  const block *b = nullptr;
-  if (!in_progspace(ps, [&] {
-        compunit_symtab *cu = compunit_at_pc(pc);
-        if (cu && cu->objfile_owner) b = block_at_pc(pc);
-      }))
-    return nullptr;
-  return block_to_block_object(b);
+  block_ref b;
+  if (!in_progspace(ps, [&] { b = block_ref::with_symbols_at_pc(pc); })) return nullptr;
+  return block_to_block_object(b.get());
 }
 
 PyObject *pspy_solib_name(PyObject *self, PyObject *args) {
@@ -915,7 +876,7 @@ PyObject *pspy_solib_name(PyObject *self, PyObject *args) {
   program_space *ps = valid<program_space>(self, W_PROGSPACE);
   if (!ps) return nullptr;
   const char *name = nullptr;
-  if (!zekpy_catch([&] { name = zekpy_shared_library_name_at(ps, pc); })) return nullptr;
+  if (!zekpy_catch([&] { name = shared_library_at(ps, pc); })) return nullptr;
   return string_or_none(name);
 }
 
@@ -926,20 +887,20 @@ PyObject *wrapper_repr_like(PyObject *self, const char *kind) {
 }
 
 PyObject *sympy_str(PyObject *self) {
-  symbol *s = static_cast<symbol *>(reinterpret_cast<wrapper *>(self)->ptr);
+  symbol_ref s(static_cast<symbol *>(reinterpret_cast<wrapper *>(self)->ptr));
   if (!s) return wrapper_repr_like(self, "Symbol");
-  return string_or_none(symbol_source_name(s));
+  return string_or_none(s.name());
 }
 PyObject *stpy_str(PyObject *self) {
   symtab *st = static_cast<symtab *>(reinterpret_cast<wrapper *>(self)->ptr);
   if (!st) return wrapper_repr_like(self, "Symtab");
-  return string_or_none(symtab_display_file_name(st));
+  return string_or_none(source_file(st).display_name());
 }
 PyObject *salpy_str(PyObject *self) {
   auto *w = reinterpret_cast<wrapper *>(self);
   symtab *st = w->owner ? static_cast<symtab *>(w->ptr) : nullptr;
   return PyUnicode_FromFormat("symbol and line for %s, line %d",
-                              st ? symtab_display_file_name(st) : "<unknown>", w->line);
+                              st ? source_file(st).display_name() : "<unknown>", w->line);
 }
 
 // ---------------------------------------------------------------------------
@@ -949,74 +910,60 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
   static const char *keywords[] = {"name", "block", "domain", nullptr};
   const char *name = nullptr;
   PyObject *block_obj = nullptr;
-  int domain = VAR_DOMAIN;
+  int domain = variables_domain();
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O!i", const_cast<char **>(keywords), &name,
                                    registry().types[W_BLOCK], &block_obj, &domain))
     return nullptr;
   // An invalid block searches no block.
-  const block *b =
-      block_obj ? static_cast<const block *>(reinterpret_cast<wrapper *>(block_obj)->ptr) : nullptr;
-  block_symbol found;
-  this_field_lookup_result this_hit;
+  block_ref b(block_obj ? static_cast<const block *>(reinterpret_cast<wrapper *>(block_obj)->ptr)
+                        : nullptr);
+  symbol_ref found;
+  bool field_of_this = false;
   if (!zekpy_catch([&] {
-        if (!block_obj) b = frame_block_of(selected_frame_or("No frame selected."));
-        found = lookup_symbol_in_language_scope(name, b, domain, current_source_language_code(),
-                                                &this_hit);
+        if (!block_obj) b = frame_handle(selected_frame_or("No frame selected.")).block();
+        found = b.lookup_in_language(name, domain, &field_of_this);
       }))
     return nullptr;
-  zekpy_ref sym(symbol_to_symbol_object(found.sym));
+  zekpy_ref sym(symbol_to_symbol_object(found.get()));
   if (!sym) return nullptr;
-  return Py_BuildValue("(OO)", sym.get(), this_hit.of_type ? Py_True : Py_False);
+  return Py_BuildValue("(OO)", sym.get(), field_of_this ? Py_True : Py_False);
 }
 
 PyObject *zekpy_lookup_global_symbol(PyObject *, PyObject *args, PyObject *kw) {
   static const char *keywords[] = {"name", "domain", nullptr};
   const char *name = nullptr;
-  int domain = VAR_DOMAIN;
+  int domain = variables_domain();
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
     return nullptr;
-  symbol *sym = nullptr;
-  if (!zekpy_catch([&] { sym = lookup_global_linkage_symbol(name, nullptr, domain).sym; }))
-    return nullptr;
-  return symbol_to_symbol_object(sym);
+  symbol_ref sym;
+  if (!zekpy_catch([&] { sym = lookup_global_symbol(name, domain); })) return nullptr;
+  return symbol_to_symbol_object(sym.get());
 }
 
 PyObject *zekpy_lookup_static_symbol(PyObject *, PyObject *args, PyObject *kw) {
   static const char *keywords[] = {"name", "domain", nullptr};
   const char *name = nullptr;
-  int domain = VAR_DOMAIN;
+  int domain = variables_domain();
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
     return nullptr;
-  symbol *sym = nullptr;
-  if (!zekpy_catch([&] { sym = lookup_static_linkage_symbol(name, domain).sym; })) return nullptr;
-  return symbol_to_symbol_object(sym);
+  symbol_ref sym;
+  if (!zekpy_catch([&] { sym = lookup_static_symbol(name, domain); })) return nullptr;
+  return symbol_to_symbol_object(sym.get());
 }
 
 // Every file's own static symbol of that name, in file order.
 PyObject *zekpy_lookup_static_symbols(PyObject *, PyObject *args, PyObject *kw) {
   static const char *keywords[] = {"name", "domain", nullptr};
   const char *name = nullptr;
-  int domain = VAR_DOMAIN;
+  int domain = variables_domain();
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|i", const_cast<char **>(keywords), &name, &domain))
     return nullptr;
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  std::vector<symbol *> found;
-  if (!zekpy_catch([&] {
-        lookup_name_info lookup(name, symbol_name_match_full);
-        expand_symtabs_matching_all(nullptr, &lookup, nullptr, nullptr, ALL_DOMAIN);
-        for (objfile *of : program_space_objfiles(selected_program_space()))
-          for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
-            if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK])
-              continue;
-            block_symbol hit =
-                lookup_symbol_in_static_block(name, cu->bv->blocks[STATIC_BLOCK], domain);
-            if (hit.sym) found.push_back(hit.sym);
-          }
-      }))
-    return nullptr;
-  for (symbol *sym : found) {
-    zekpy_ref o(symbol_to_symbol_object(sym));
+  std::vector<symbol_ref> found;
+  if (!zekpy_catch([&] { found = lookup_static_symbols(name, domain); })) return nullptr;
+  for (symbol_ref sym : found) {
+    zekpy_ref o(symbol_to_symbol_object(sym.get()));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
   return list.release();
@@ -1064,21 +1011,20 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
   }
   objfile *found = nullptr;
   if (!zekpy_catch([&] {
-        for (objfile *of : program_space_objfiles(selected_program_space())) {
-          if (of->separate_debug_objfile_backlink) continue;
+        for (objfile *candidate : program_space_objfiles(selected_program_space())) {
+          object_file of(candidate);
+          if (of.debug_owner()) continue;
           if (by_build_id == Py_True) {
             std::string id;
-            if (zekpy_objfile_has_handle(of) && zekpy_objfile_build_id(of, &id) &&
-                id == wanted_id) {
-              found = of;
+            if (of.build_id(&id) && id == wanted_id) {
+              found = candidate;
               break;
             }
             continue;
           }
-          if (of->flags & OBJF_NOT_FILENAME) continue;
-          if (file_name_ends_with_path(objfile_name(of), name) ||
-              file_name_ends_with_path(of->name.c_str(), name)) {
-            found = of;
+          if (of.name_is_not_file()) continue;
+          if (of.named(name)) {
+            found = candidate;
             break;
           }
         }
@@ -1430,39 +1376,17 @@ int zekpy_initialize_symtabs(PyObject *module) {
       zekpy_module_add_object(module, "LineTableIterator",
                               reinterpret_cast<PyObject *>(lt_types().iterator)) < 0)
     return -1;
-  static const struct {
-    const char *name;
-    int value;
-  } constants[] = {
-      {"SYMBOL_UNDEF_DOMAIN", UNDEF_DOMAIN},
-      {"SYMBOL_VAR_DOMAIN", VAR_DOMAIN},
-      {"SYMBOL_STRUCT_DOMAIN", STRUCT_DOMAIN},
-      {"SYMBOL_MODULE_DOMAIN", MODULE_DOMAIN},
-      {"SYMBOL_COMMON_BLOCK_DOMAIN", COMMON_BLOCK_DOMAIN},
-      // Searches of variables, functions and types all read the variable
-      // domain; the label domain has no constant.
-      {"SYMBOL_VARIABLES_DOMAIN", VAR_DOMAIN},
-      {"SYMBOL_FUNCTIONS_DOMAIN", VAR_DOMAIN},
-      {"SYMBOL_TYPES_DOMAIN", VAR_DOMAIN},
-      {"SYMBOL_LOC_UNDEF", LOC_UNDEF},
-      {"SYMBOL_LOC_CONST", LOC_CONST},
-      {"SYMBOL_LOC_STATIC", LOC_STATIC},
-      {"SYMBOL_LOC_REGISTER", LOC_REGISTER},
-      {"SYMBOL_LOC_ARG", LOC_ARG},
-      {"SYMBOL_LOC_REF_ARG", LOC_REF_ARG},
-      {"SYMBOL_LOC_REGPARM_ADDR", LOC_REGPARM_ADDR},
-      {"SYMBOL_LOC_LOCAL", LOC_LOCAL},
-      {"SYMBOL_LOC_TYPEDEF", LOC_TYPEDEF},
-      {"SYMBOL_LOC_LABEL", LOC_LABEL},
-      {"SYMBOL_LOC_BLOCK", LOC_BLOCK},
-      {"SYMBOL_LOC_CONST_BYTES", LOC_CONST_BYTES},
-      {"SYMBOL_LOC_UNRESOLVED", LOC_UNRESOLVED},
-      {"SYMBOL_LOC_OPTIMIZED_OUT", LOC_OPTIMIZED_OUT},
-      {"SYMBOL_LOC_COMPUTED", LOC_COMPUTED},
-      {"SYMBOL_LOC_COMMON_BLOCK", LOC_COMMON_BLOCK},
+  auto add_constant = [&](const std::string &name, int value) {
+    return PyModule_AddIntConstant(module, name.c_str(), value) == 0;
   };
-  for (const auto &c : constants)
-    if (PyModule_AddIntConstant(module, c.name, c.value) < 0) return -1;
+  for (const symbol_code &c : symbol_domain_codes())
+    if (!add_constant(std::string("SYMBOL_") + c.name + "_DOMAIN", c.value)) return -1;
+  // Searches of variables, functions and types all read the variable
+  // domain; the label domain has no constant.
+  for (const char *kind : {"VARIABLES", "FUNCTIONS", "TYPES"})
+    if (!add_constant(std::string("SYMBOL_") + kind + "_DOMAIN", variables_domain())) return -1;
+  for (const symbol_code &c : address_class_codes())
+    if (!add_constant(std::string("SYMBOL_LOC_") + c.name, c.value)) return -1;
   static const zek::observers::token token;
   zek::observers::events.free_objfile.remove_observer(token);
   zek::observers::events.free_objfile.add_observer(

@@ -7,11 +7,11 @@
 
 #include "zek/api/architectures.h"
 #include "zek/api/languages.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
-#include "zek/symtab/objfiles.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/signals.h"
 
@@ -431,7 +431,7 @@ void zekpy_attach_event_observers() {
   obs::events.new_objfile.remove_observer(objfile_token);
   obs::events.new_objfile.add_observer(
       [](objfile *of) {
-        handle(of ? objfile_architecture(of) : target_arch(), current_source_language(), [&] {
+        handle(of ? object_file(of).arch().get() : target_arch(), current_source_language(), [&] {
           if (!of)
             return emit_event("clear_objfiles", EV_CLEAR_OBJFILES, [](PyObject *e) {
               return set_owned(e, "progspace", pspace_to_pspace_object(selected_program_space()));

@@ -3,6 +3,7 @@
 // and deletes the finish breakpoints whose frame went another way.
 #include "zek/api/architectures.h"
 #include "zek/api/frames.h"
+#include "zek/api/handles.h"
 #include "zek/api/languages.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/execution.h"
@@ -10,7 +11,6 @@
 #include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
-#include "zek/symtab/symtab.h"
 #include "zek/types/types.h"
 #include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
@@ -65,7 +65,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
                                    &internal))
     return -1;
   frame_info *frame = nullptr, *prev = nullptr;
-  frame_id caller_id = null_frame_id;
+  frame_key caller_id;
   zekpy_catch([&] {
     if (frame_obj) {
       frame = zekpy_is_frame_object(frame_obj) ? frame_object_to_frame_info(frame_obj) : nullptr;
@@ -76,15 +76,15 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     } else {
       frame = innermost_frame();
     }
-    prev = caller_of_frame(frame);
+    prev = frame_handle(frame).caller().get();
     if (!prev) {
       PyErr_SetString(PyExc_ValueError,
                       "\"FinishBreakpoint\" not meaningful in the outermost frame.");
     } else if (frame_kind_of(prev) == frame_kind::dummy) {
       PyErr_SetString(PyExc_ValueError, "\"FinishBreakpoint\" cannot be set on a dummy frame.");
     } else {
-      caller_id = id_of_frame(prev);
-      if (frame_ids_equal(caller_id, null_frame_id))
+      caller_id = frame_handle(prev).key();
+      if (caller_id == frame_key())
         PyErr_SetString(PyExc_ValueError, "Invalid ID for the `frame' object.");
     }
   });
@@ -154,7 +154,7 @@ void detect_out_of_scope(breakpoint *hit) {
     if (breakpoint_program_space(b) != inferior_program_space(selected_inferior())) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
-      if (target_has_registers() && frame_of_id(breakpoint_frame(b))) return;
+      if (target_has_registers() && frame_handle::of_key(breakpoint_frame(b))) return;
       if (breakpoint_enabled(b) && PyObject_HasAttrString(obj, "out_of_scope")) {
         zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
         if (!r) zekpy_print_stack();

@@ -2,23 +2,23 @@
 // finds the frame again on every use; an architecture object is made once
 // per architecture and disassembles.
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "zek/api/architectures.h"
 #include "zek/api/disassembly.h"
 #include "zek/api/frames.h"
 #include "zek/api/registers.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
-#include "zek/symtab/symtab.h"
-#include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
 #include "vof/arch.h"
 
 namespace {
 
 struct frame_object {
-  PyObject_HEAD frame_id id;
+  PyObject_HEAD frame_key id;
   zekarch *arch;
   int frame_id_is_next;
 };
@@ -47,9 +47,9 @@ frame_object *self_of(PyObject *self) { return reinterpret_cast<frame_object *>(
 
 frame_info *find_of(PyObject *self) {
   frame_object *f = self_of(self);
-  frame_info *fi = frame_of_id(f->id);
-  if (fi && f->frame_id_is_next) fi = caller_of_frame(fi);
-  return fi;
+  frame_handle fi = frame_handle::of_key(f->id);
+  if (fi && f->frame_id_is_next) fi = fi.caller();
+  return fi.get();
 }
 
 // The frame of SELF, or the debugger error "Frame is invalid.".
@@ -109,7 +109,7 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   zekpy_catch([&] {
     frame_info *fi = require(self);
     int regnum = register_number_of(frame_arch_of(fi), name, static_cast<int>(std::strlen(name)));
-    value *v = regnum < 0 ? nullptr : register_value_in_frame(regnum, fi);
+    value *v = regnum < 0 ? nullptr : frame_handle(fi).register_value(regnum);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
       return;
@@ -120,12 +120,12 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
 }
 
 PyObject *frapy_block(PyObject *self, PyObject *) {
-  const block *innermost = nullptr;
-  const block *fn_block = nullptr;
+  block_ref innermost;
+  block_ref fn_block;
   if (!zekpy_catch([&] {
-        innermost = frame_block_of(require(self));
-        for (fn_block = innermost; fn_block && !block_function(fn_block);
-             fn_block = block_superblock(fn_block)) {
+        innermost = frame_handle(require(self)).block();
+        for (fn_block = innermost; fn_block && !fn_block.function();
+             fn_block = fn_block.superblock()) {
         }
       }))
     return nullptr;
@@ -133,7 +133,7 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
     PyErr_SetString(PyExc_RuntimeError, "Cannot locate block for frame.");
     return nullptr;
   }
-  return block_to_block_object(innermost);
+  return block_to_block_object(innermost.get());
 }
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
@@ -145,22 +145,21 @@ PyObject *frapy_function(PyObject *self, PyObject *) {
 
 PyObject *frapy_older(PyObject *self, PyObject *) {
   frame_info *prev = nullptr;
-  if (!zekpy_catch([&] { prev = caller_of_frame(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { prev = frame_handle(require(self)).caller().get(); })) return nullptr;
   if (!prev) Py_RETURN_NONE;
   return zekpy_frame_object(prev);
 }
 
 PyObject *frapy_newer(PyObject *self, PyObject *) {
   frame_info *next = nullptr;
-  if (!zekpy_catch([&] { next = callee_of_frame(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { next = frame_handle(require(self)).callee().get(); })) return nullptr;
   if (!next) Py_RETURN_NONE;
   return zekpy_frame_object(next);
 }
 
 PyObject *frapy_find_sal(PyObject *self, PyObject *) {
   PyObject *result = nullptr;
-  zekpy_catch(
-      [&] { result = symtab_and_line_to_sal_object(frame_source_position(require(self))); });
+  zekpy_catch([&] { result = code_line_to_sal_object(frame_handle(require(self)).position()); });
   return result;
 }
 
@@ -183,13 +182,14 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
       }
     }
     if (!zekpy_catch([&] {
-          if (!b)
-            b = frame_block_of(require(self));
+          block_ref scope(b);
+          if (!scope)
+            scope = frame_handle(require(self)).block();
           else
             require(self);
-          block_symbol found = lookup_symbol_in_scope(name.c_str(), b, VAR_DOMAIN);
-          var = found.sym;
-          b = found.blk;
+          block_ref found_in;
+          var = scope.lookup_variable(name.c_str(), &found_in).get();
+          b = found_in.get();
         }))
       return nullptr;
     if (!var) {
@@ -201,7 +201,10 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
     return nullptr;
   }
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = zekpy_value_to_object(read_var_value(var, b, require(self))); });
+  zekpy_catch([&] {
+    result =
+        zekpy_value_to_object(symbol_ref(var).value_in(frame_handle(require(self)), block_ref(b)));
+  });
   return result;
 }
 
@@ -211,12 +214,12 @@ PyObject *frapy_select(PyObject *self, PyObject *) {
 }
 
 PyObject *frapy_str(PyObject *self) {
-  return PyUnicode_FromString(frame_id_text(self_of(self)->id).c_str());
+  return PyUnicode_FromString(self_of(self)->id.text().c_str());
 }
 
 PyObject *frapy_richcompare(PyObject *self, PyObject *other, int op) {
   if (!zekpy_is_frame_object(other) || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
-  bool equal = frame_ids_equal(self_of(self)->id, self_of(other)->id);
+  bool equal = self_of(self)->id == self_of(other)->id;
   return PyBool_FromLong(op == Py_EQ ? equal : !equal);
 }
 
@@ -359,12 +362,13 @@ PyObject *zekpy_frame_object(frame_info *fi) {
   if (!o) return nullptr;
   frame_object *f = self_of(o.get());
   if (!zekpy_catch([&] {
-        frame_info *next = callee_of_frame(fi);
-        if (!caller_of_frame(fi) && frame_stop_reason_of(fi) != frame_stop::none && next) {
-          f->id = id_of_frame(next);
+        frame_handle frame(fi);
+        frame_handle next = frame.callee();
+        if (!frame.caller() && frame_stop_reason_of(fi) != frame_stop::none && next) {
+          new (&f->id) frame_key(next.key());
           f->frame_id_is_next = 1;
         } else {
-          f->id = id_of_frame(fi);
+          new (&f->id) frame_key(frame.key());
           f->frame_id_is_next = 0;
         }
         f->arch = frame_arch_of(fi);

@@ -11,6 +11,7 @@
 #include "zek/api/symbols.h"
 #include "zek/api/value_display.h"
 #include "zek/api/styles.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/value/frame_print.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
@@ -20,9 +21,6 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
-#include "zek/symtab/minsyms.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab.h"
 #include "zek/types/type_annotate.h"
 #include "zek/types/types.h"
 #include "zek/value/valprint.h"
@@ -291,13 +289,13 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
 
   zekpy_ref py_frame(checked(PyObject_CallMethod(filter, "inferior_frame", nullptr)));
   frame_info *frame = nullptr;
-  symtab_and_line sal;
+  code_line sal;
   zekarch *arch = nullptr;
   check(zekpy_catch([&] {
     frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame_info(py_frame.get())
                                                   : nullptr;
     if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
-    sal = frame_source_position(frame);
+    sal = frame_handle(frame).position();
     arch = frame_arch_of(frame);
   }));
 
@@ -341,7 +339,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   if (location || (mi && flags.location)) {
     check(zekpy_catch([&] {
       if (opts.addresses && has_addr &&
-          (!sal.st || frame_line_shows_address(frame, sal) ||
+          (!sal.file || frame_handle(frame).shows_address(sal) ||
            what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
         out->address_field("addr", zekarch_addr_bit(arch), address);
@@ -360,12 +358,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
       } else if (PyLong_Check(f.get())) {
         CORE_ADDR pc;
         check(address_from_python(f.get(), &pc));
-        bound_minimal_symbol msym = minimal_symbol_at_pc(pc);
-        if (msym.minsym) {
-          function =
-              print_demangled_names() ? msymbol_print_name(msym.minsym) : msym.minsym->linkage_name;
-          has_function = true;
-        }
+        has_function = code_symbol_name_at(pc, &function);
       } else if (f.get() != Py_None) {
         PyErr_SetString(PyExc_RuntimeError,
                         "FrameDecorator.function: expecting a String, integer or None.");
@@ -419,8 +412,8 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
           out->string_field("file", file.c_str(), style_of(text_style::file_name));
           // A front end opens the source by its full path, as for frames
           // printed without filters; only the frame's own file has one.
-          if (mi && sal.st && sal.st->filename && file == sal.st->filename)
-            out->string_field("fullname", symtab_fullname(sal.st));
+          if (mi && sal.file && sal.file.recorded_name() && file == sal.file.recorded_name())
+            out->string_field("fullname", sal.file.full_path());
           annotation_frame_source_file_end();
         }));
       }
@@ -444,7 +437,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
     if (!mi &&
         (what == frame_line_parts::source_line || what == frame_line_parts::source_and_location)) {
       if (source_printed) out->output_text("\n");
-      if (sal.st) print_source_line_range(sal.st, sal.line, sal.line + 1, 0);
+      if (sal.file) sal.file.print_lines(sal.line, sal.line + 1);
       annotation_frame_end();
     } else if (!mi) {
       annotation_frame_end();

@@ -10,6 +10,8 @@
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
 #include "zek/api/scripts.h"
+#include "zek/api/source_files.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
@@ -26,9 +28,6 @@
 #include "zek/value/value.h"
 #include "zek/types/types.h"
 #include "libmoru/argv.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab_search.h"
 
 namespace {
 
@@ -140,7 +139,7 @@ PyObject *zekpy_flush(PyObject *, PyObject *args, PyObject *kw) {
 PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
   const char *text = nullptr;
   if (!PyArg_ParseTuple(args, "|s", &text)) return nullptr;
-  std::vector<symtab_and_line> sals;
+  std::vector<code_line> sals;
   std::string rest;
   if (!zekpy_catch([&] {
         if (text) {
@@ -149,8 +148,9 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
               &p, python_language() ? python_language() : current_source_language());
           rest = p;
         } else {
-          ensure_default_source_position();
-          sals.push_back(current_source_position());
+          source_position position;
+          default_source_position(&position);
+          sals.push_back(listing_position());
         }
       }))
     return nullptr;
@@ -161,7 +161,7 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
     locations.reset(PyTuple_New(static_cast<Py_ssize_t>(sals.size())));
     if (!locations) return nullptr;
     for (size_t i = 0; i < sals.size(); ++i) {
-      PyObject *sal = symtab_and_line_to_sal_object(sals[i]);
+      PyObject *sal = code_line_to_sal_object(sals[i]);
       if (!sal) return nullptr;
       PyTuple_SET_ITEM(locations.get(), static_cast<Py_ssize_t>(i), sal);
     }
@@ -378,23 +378,8 @@ PyObject *zekpy_rbreak(PyObject *, PyObject *args, PyObject *kw) {
     if (PyErr_Occurred()) return nullptr;
   }
 
-  std::vector<symbol_search> results;
   std::vector<std::string> locations;
-  if (!zekpy_catch([&] {
-        global_symbol_searcher searcher(FUNCTIONS_DOMAIN, regex);
-        searcher.filenames = files;
-        results = searcher.search();
-        for (const symbol_search &r : results) {
-          if (r.sym) {
-            const char *path = r.sym->sym_symtab ? symtab_full_path(r.sym->sym_symtab) : "";
-            locations.push_back(std::string(path ? path : "") + ":" +
-                                (r.sym->linkage_name ? r.sym->linkage_name : ""));
-          } else if (r.msymbol.minsym && minsyms) {
-            locations.push_back(r.msymbol.minsym->linkage_name ? r.msymbol.minsym->linkage_name
-                                                               : "");
-          }
-        }
-      }))
+  if (!zekpy_catch([&] { locations = function_locations_matching(regex, files, minsyms != 0); }))
     return nullptr;
   // Every debug symbol counts; a minimal symbol only when asked for.
   if (throttle != 0 && locations.size() > throttle) {

@@ -16,7 +16,6 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
-#include "zek/symtab/objfiles.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value/extension.h"

@@ -6,11 +6,11 @@
 
 #include "zek/api/architectures.h"
 #include "zek/api/disassembly.h"
+#include "zek/api/handles.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
 #include "zek/python/py_record.h"
 #include "zek/support/ui_file.h"
-#include "zek/symtab/symtab.h"
 #include "zek/api/recording.h"
 #include "zeksupport/errors.h"
 
@@ -289,10 +289,7 @@ PyObject *recpy_bt_insn_sal(PyObject *self) {
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   PyObject *result = nullptr;
-  zekpy_catch([&] {
-    symtab_and_line sal = find_line_at_pc_in_section(insn.pc, nullptr, 0);
-    result = symtab_and_line_to_sal_object(sal);
-  });
+  zekpy_catch([&] { result = code_line_to_sal_object(code_line_at(insn.pc)); });
   return result;
 }
 

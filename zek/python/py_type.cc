@@ -14,7 +14,6 @@
 #include "zek/api/type_queries.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
-#include "zek/symtab/symtab.h"
 #include "zek/types/types.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"

@@ -11,7 +11,6 @@
 #include "zek/api/threads.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
-#include "zek/symtab/objfiles.h"
 #include "zek/types/types.h"
 #include "zek/value/extension.h"
 #include "zek/value/value.h"

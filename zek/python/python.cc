@@ -5,6 +5,7 @@
 #include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/type_queries.h"
 #include "zek/python/python.h"
 
@@ -31,7 +32,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
-#include "zek/symtab/objfiles.h"
 #include "zek/value/extension.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -511,7 +511,7 @@ class scoped_current_objfile {
 void python_source_objfile_script(const extension_language_defn *, objfile *of, FILE *stream,
                                   const char *file) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(objfile_architecture(of), current_source_language());
+  zekpy_enter guard(object_file(of).arch().get(), current_source_language());
   scoped_current_objfile current(of);
   zekpy_run_file(stream, file);
 }
@@ -519,7 +519,7 @@ void python_source_objfile_script(const extension_language_defn *, objfile *of, 
 void python_run_objfile_script(const extension_language_defn *, objfile *of, const char *,
                                const char *script) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(objfile_architecture(of), current_source_language());
+  zekpy_enter guard(object_file(of).arch().get(), current_source_language());
   scoped_current_objfile current(of);
   run_simple_string(script);
 }

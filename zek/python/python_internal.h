@@ -231,7 +231,7 @@ int zekpy_initialize_parameters(PyObject *module);
 // (py_block.cc).
 struct symbol;
 struct symtab;
-struct symtab_and_line;
+struct code_line;
 const block *zekpy_block_of(PyObject *obj);
 symbol *zekpy_symbol_of(PyObject *obj);
 bool zekpy_is_block_object(PyObject *obj);
@@ -239,7 +239,7 @@ bool zekpy_is_symbol_object(PyObject *obj);
 PyObject *symbol_to_symbol_object(symbol *sym);
 PyObject *symtab_to_symtab_object(symtab *st);
 PyObject *block_to_block_object(const block *b);
-PyObject *symtab_and_line_to_sal_object(const symtab_and_line &sal);
+PyObject *code_line_to_sal_object(const code_line &sal);
 void zekpy_invalidate_objfile(objfile *of);
 PyObject *objfile_to_objfile_object(objfile *of);
 struct program_space;

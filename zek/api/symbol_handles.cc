@@ -1,0 +1,308 @@
+// The front ends' handles on object files, symbols, blocks and lines: see
+// symbol_handles.h.
+#include "zek/api/symbol_handles.h"
+
+#include <new>
+#include <string>
+#include <type_traits>
+
+#include "vof/file.h"
+#include "zek/api/languages.h"
+#include "zek/api/symbols.h"
+#include "zek/api/threads.h"
+#include "zek/arch/frame.h"
+#include "zek/symtab/build_id.h"
+#include "zek/symtab/dictionary.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/solib.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/symtab/symtab_search.h"
+#include "zek/symtab/zek_vof.h"
+#include "zek/value/value_access.h"
+
+namespace {
+
+objfile *unit_owner(const symtab *st) {
+  return st && st->compunit ? st->compunit->objfile_owner : nullptr;
+}
+
+const block *unit_block(const symtab *st, int index) {
+  if (!st->compunit || !st->compunit->bv || st->compunit->bv->nblocks <= index) return nullptr;
+  return st->compunit->bv->blocks[index];
+}
+
+}  // namespace
+
+// ---- Object files ----
+
+const char *object_file::name() const { return objfile_name(of_); }
+
+const char *object_file::user_name() const { return of_->name.c_str(); }
+
+bool object_file::name_is_not_file() const { return (of_->flags & OBJF_NOT_FILENAME) != 0; }
+
+bool object_file::name_is_on_target() const { return is_target_filename(objfile_name(of_)); }
+
+vof *object_file::object() const { return of_->ovof; }
+
+bool object_file::named(const char *name) const {
+  return file_name_ends_with_path(objfile_name(of_), name) ||
+         file_name_ends_with_path(of_->name.c_str(), name);
+}
+
+program_space *object_file::space() const { return of_->pspace; }
+
+arch_handle object_file::arch() const { return arch_handle(objfile_architecture(of_)); }
+
+object_file object_file::debug_owner() const {
+  return object_file(of_->separate_debug_objfile_backlink);
+}
+
+bool object_file::build_id(std::string *hex) const {
+  const vof_build_id *id = of_->ovof ? object_build_id(of_->ovof) : nullptr;
+  if (!id) return false;
+  static const char digits[] = "0123456789abcdef";
+  hex->clear();
+  for (vof_size_type i = 0; i < id->size; ++i) {
+    *hex += digits[id->data[i] >> 4];
+    *hex += digits[id->data[i] & 15];
+  }
+  return true;
+}
+
+void object_file::add_separate_debug_file(const char *file_name) const {
+  zek_vof_ref_ptr handle(open_symbol_file_handle(file_name));
+  add_separate_debug_symbol_file(handle.get(), file_name, 0, of_);
+}
+
+symbol_ref object_file::lookup_symbol(const char *name, bool global, int domain) const {
+  return symbol_ref(
+      lookup_symbol_in_objfile(of_, global ? GLOBAL_BLOCK : STATIC_BLOCK, name, domain).sym);
+}
+
+// ---- Symbols ----
+
+const char *symbol_ref::name() const { return symbol_source_name(sym_); }
+
+const char *symbol_ref::linkage_name() const { return sym_->linkage_name; }
+
+type_ref symbol_ref::type() const { return type_ref(symbol_type(sym_)); }
+
+source_file symbol_ref::file() const { return source_file(sym_->sym_symtab); }
+
+unsigned symbol_ref::line() const { return sym_->line; }
+
+object_file symbol_ref::owner() const {
+  return object_file(sym_->sym_symtab ? unit_owner(sym_->sym_symtab) : sym_->owner);
+}
+
+int symbol_ref::address_class() const { return sym_->aclass(); }
+
+bool symbol_ref::is_argument() const { return sym_->is_argument; }
+
+bool symbol_ref::is_constant() const {
+  return sym_->aclass() == LOC_CONST || sym_->aclass() == LOC_CONST_BYTES;
+}
+
+bool symbol_ref::is_function() const { return sym_->aclass() == LOC_BLOCK; }
+
+bool symbol_ref::is_variable() const {
+  ::address_class c = sym_->aclass();
+  return !sym_->is_argument && (c == LOC_LOCAL || c == LOC_REGISTER || c == LOC_STATIC ||
+                                c == LOC_COMPUTED || c == LOC_OPTIMIZED_OUT);
+}
+
+bool symbol_ref::is_typedef() const { return sym_->aclass() == LOC_TYPEDEF; }
+
+bool symbol_ref::needs_frame() const { return symbol_read_needs(sym_) == NEEDS_FRAME; }
+
+value *symbol_ref::value_in(frame_handle frame, block_ref b) const {
+  return read_var_value(sym_, b.get(), frame.get());
+}
+
+// ---- Blocks ----
+
+block_ref block_ref::at_pc(uint64_t pc) { return block_ref(block_at_pc(pc)); }
+
+block_ref block_ref::with_symbols_at_pc(uint64_t pc) {
+  compunit_symtab *cu = compunit_at_pc(pc);
+  return cu && cu->objfile_owner ? at_pc(pc) : block_ref();
+}
+
+uint64_t block_ref::entry_pc() const { return block_entry_pc(block_); }
+
+uint64_t block_ref::end() const { return block_->end; }
+
+symbol_ref block_ref::function() const { return symbol_ref(block_function(block_)); }
+
+block_ref block_ref::superblock() const { return block_ref(block_superblock(block_)); }
+
+block_ref block_ref::global_block() const { return block_ref(block_global_scope(block_)); }
+
+block_ref block_ref::static_block() const { return block_ref(block_static_scope(block_)); }
+
+bool block_ref::is_global() const { return block_->is_global; }
+
+bool block_ref::is_static() const { return block_->is_static; }
+
+object_file block_ref::owner() const { return object_file(block_->of); }
+
+symbol_ref block_ref::symbol_named(const char *name) const {
+  if (!block_->multidict) return symbol_ref();
+  lookup_name_info lookup(name, symbol_name_match_full);
+  mdict_iterator it;
+  return symbol_ref(multidict_first_match(block_->multidict, lookup, &it));
+}
+
+symbol_ref block_ref::lookup_variable(const char *name, block_ref *found_in) const {
+  block_symbol found = lookup_symbol_in_scope(name, block_, VAR_DOMAIN);
+  *found_in = block_ref(found.blk);
+  return symbol_ref(found.sym);
+}
+
+symbol_ref block_ref::lookup_in_language(const char *name, int domain, bool *field_of_this) const {
+  this_field_lookup_result this_hit;
+  block_symbol found = lookup_symbol_in_language_scope(name, block_, domain,
+                                                       current_source_language_code(), &this_hit);
+  *field_of_this = this_hit.of_type != nullptr;
+  return symbol_ref(found.sym);
+}
+
+static_assert(sizeof(mdict_iterator) <= 48 && alignof(mdict_iterator) <= 8 &&
+                  std::is_trivially_copyable_v<mdict_iterator> &&
+                  std::is_trivially_destructible_v<mdict_iterator>,
+              "block_symbol_walk holds the iterator in place");
+
+block_symbol_walk::block_symbol_walk() { new (iterator_) mdict_iterator; }
+
+block_symbol_walk::block_symbol_walk(block_ref b) : block_(b.get()) {
+  new (iterator_) mdict_iterator;
+}
+
+symbol_ref block_symbol_walk::next() {
+  if (!block_ || !block_->multidict) return symbol_ref();
+  auto *it = std::launder(reinterpret_cast<mdict_iterator *>(iterator_));
+  if (!started_) {
+    started_ = true;
+    return symbol_ref(multidict_first(block_->multidict, it));
+  }
+  return symbol_ref(multidict_next(it));
+}
+
+// ---- Lines and source files ----
+
+int line_table_rows::size() const { return table_->nitems; }
+
+line_row line_table_rows::operator[](int index) const {
+  return {table_->item[index].line, table_->item[index].pc};
+}
+
+object_file source_file::owner() const { return object_file(unit_owner(file_)); }
+
+const char *source_file::producer() const {
+  return file_->compunit ? file_->compunit->producer : nullptr;
+}
+
+block_ref source_file::global_block() const { return block_ref(unit_block(file_, GLOBAL_BLOCK)); }
+
+block_ref source_file::static_block() const { return block_ref(unit_block(file_, STATIC_BLOCK)); }
+
+const char *source_file::recorded_name() const { return file_->filename; }
+
+line_table_rows source_file::line_table() const { return line_table_rows(file_->lines); }
+
+block_ref frame_handle::block() const { return block_ref(get_frame_block(frame_, nullptr)); }
+
+// ---- Codes and lookups ----
+
+namespace {
+
+constexpr symbol_code domain_codes[] = {
+    {"UNDEF", UNDEF_DOMAIN},
+    {"VAR", VAR_DOMAIN},
+    {"STRUCT", STRUCT_DOMAIN},
+    {"MODULE", MODULE_DOMAIN},
+    {"COMMON_BLOCK", COMMON_BLOCK_DOMAIN},
+};
+
+constexpr symbol_code class_codes[] = {
+    {"UNDEF", LOC_UNDEF},
+    {"CONST", LOC_CONST},
+    {"STATIC", LOC_STATIC},
+    {"REGISTER", LOC_REGISTER},
+    {"ARG", LOC_ARG},
+    {"REF_ARG", LOC_REF_ARG},
+    {"REGPARM_ADDR", LOC_REGPARM_ADDR},
+    {"LOCAL", LOC_LOCAL},
+    {"TYPEDEF", LOC_TYPEDEF},
+    {"LABEL", LOC_LABEL},
+    {"BLOCK", LOC_BLOCK},
+    {"CONST_BYTES", LOC_CONST_BYTES},
+    {"UNRESOLVED", LOC_UNRESOLVED},
+    {"OPTIMIZED_OUT", LOC_OPTIMIZED_OUT},
+    {"COMPUTED", LOC_COMPUTED},
+    {"COMMON_BLOCK", LOC_COMMON_BLOCK},
+};
+
+}  // namespace
+
+std::span<const symbol_code> symbol_domain_codes() { return domain_codes; }
+
+std::span<const symbol_code> address_class_codes() { return class_codes; }
+
+int variables_domain() { return VAR_DOMAIN; }
+
+symbol_ref lookup_global_symbol(const char *name, int domain) {
+  return symbol_ref(lookup_global_linkage_symbol(name, nullptr, domain).sym);
+}
+
+symbol_ref lookup_static_symbol(const char *name, int domain) {
+  return symbol_ref(lookup_static_linkage_symbol(name, domain).sym);
+}
+
+std::vector<symbol_ref> lookup_static_symbols(const char *name, int domain) {
+  lookup_name_info lookup(name, symbol_name_match_full);
+  expand_symtabs_matching_all(nullptr, &lookup, nullptr, nullptr, ALL_DOMAIN);
+  std::vector<symbol_ref> found;
+  for (objfile *of : program_space_objfiles(selected_program_space()))
+    for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
+      if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK]) continue;
+      block_symbol hit = lookup_symbol_in_static_block(name, cu->bv->blocks[STATIC_BLOCK], domain);
+      if (hit.sym) found.push_back(symbol_ref(hit.sym));
+    }
+  return found;
+}
+
+bool code_symbol_name_at(uint64_t pc, std::string *name) {
+  bound_minimal_symbol msym = minimal_symbol_at_pc(pc);
+  if (!msym.minsym) return false;
+  *name = print_demangled_names() ? msymbol_print_name(msym.minsym) : msym.minsym->linkage_name;
+  return true;
+}
+
+std::vector<std::string> function_locations_matching(const char *regex,
+                                                     const std::vector<std::string> &files,
+                                                     bool minimal) {
+  global_symbol_searcher searcher(FUNCTIONS_DOMAIN, regex);
+  searcher.filenames = files;
+  std::vector<std::string> locations;
+  for (const symbol_search &r : searcher.search()) {
+    if (r.sym) {
+      const char *path = r.sym->sym_symtab ? symtab_full_path(r.sym->sym_symtab) : "";
+      locations.push_back(std::string(path ? path : "") + ":" +
+                          (r.sym->linkage_name ? r.sym->linkage_name : ""));
+    } else if (r.msymbol.minsym && minimal) {
+      locations.push_back(r.msymbol.minsym->linkage_name ? r.msymbol.minsym->linkage_name : "");
+    }
+  }
+  return locations;
+}
+
+const char *shared_library_at(program_space *space, uint64_t pc) {
+  return shared_library_name_at(space, pc);
+}
