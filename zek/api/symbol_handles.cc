@@ -24,6 +24,7 @@
 #include "zek/symtab/symtab_search.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/value/value_access.h"
+#include "zek/value/value_ops.h"
 
 namespace {
 
@@ -119,10 +120,16 @@ bool symbol_ref::is_variable() const {
 
 bool symbol_ref::is_typedef() const { return sym_->aclass() == LOC_TYPEDEF; }
 
+bool symbol_ref::is_optimized_out() const { return sym_->aclass() == LOC_OPTIMIZED_OUT; }
+
 bool symbol_ref::needs_frame() const { return symbol_read_needs(sym_) == NEEDS_FRAME; }
 
 value *symbol_ref::value_in(frame_handle frame, block_ref b) const {
   return read_var_value(sym_, b.get(), frame.get());
+}
+
+value *symbol_ref::value_in_block(block_ref b) const {
+  return variable_value_in_block(sym_, b.get());
 }
 
 // ---- Blocks ----

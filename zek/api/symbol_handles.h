@@ -88,11 +88,14 @@ class symbol_ref {
   bool is_function() const;
   bool is_variable() const;
   bool is_typedef() const;
+  bool is_optimized_out() const;
   // Whether reading it needs a frame.
   bool needs_frame() const;
   // Its value in FRAME (none: no frame), read in block B (none: the
   // frame's), a temporary of the command.
   value *value_in(frame_handle frame, block_ref b) const;
+  // Its value read in block B, in the selected frame when it needs one.
+  value *value_in_block(block_ref b) const;
 
  private:
   symbol *sym_ = nullptr;

@@ -1,13 +1,137 @@
 // Type handles of the front ends: see types.h.
 #include "zek/api/types.h"
 
+#include <cstring>
+
+#include "zek/api/symbol_handles.h"
 #include "zek/api/value_display.h"
 #include "zek/types/types.h"
+#include "zek/value_record/value_record.h"
+#include "zeksupport/errors.h"
+
+#define SAME_KIND(kind, code) static_assert(static_cast<int>(type_kind::kind) == code)
+SAME_KIND(bitstring, TYPE_CODE_BITSTRING);
+SAME_KIND(undefined, TYPE_CODE_UNDEF);
+SAME_KIND(pointer, TYPE_CODE_PTR);
+SAME_KIND(array, TYPE_CODE_ARRAY);
+SAME_KIND(structure, TYPE_CODE_STRUCT);
+SAME_KIND(union_, TYPE_CODE_UNION);
+SAME_KIND(enumeration, TYPE_CODE_ENUM);
+SAME_KIND(flags, TYPE_CODE_FLAGS);
+SAME_KIND(function, TYPE_CODE_FUNC);
+SAME_KIND(integer, TYPE_CODE_INT);
+SAME_KIND(floating, TYPE_CODE_FLT);
+SAME_KIND(void_, TYPE_CODE_VOID);
+SAME_KIND(set, TYPE_CODE_SET);
+SAME_KIND(range, TYPE_CODE_RANGE);
+SAME_KIND(string, TYPE_CODE_STRING);
+SAME_KIND(error, TYPE_CODE_ERROR);
+SAME_KIND(method, TYPE_CODE_METHOD);
+SAME_KIND(method_pointer, TYPE_CODE_METHODPTR);
+SAME_KIND(member_pointer, TYPE_CODE_MEMBERPTR);
+SAME_KIND(reference, TYPE_CODE_REF);
+SAME_KIND(rvalue_reference, TYPE_CODE_RVALUE_REF);
+SAME_KIND(character, TYPE_CODE_CHAR);
+SAME_KIND(boolean, TYPE_CODE_BOOL);
+SAME_KIND(complex, TYPE_CODE_COMPLEX);
+SAME_KIND(typedef_, TYPE_CODE_TYPEDEF);
+SAME_KIND(namespace_, TYPE_CODE_NAMESPACE);
+SAME_KIND(decimal_float, TYPE_CODE_DECFLOAT);
+SAME_KIND(module, TYPE_CODE_MODULE);
+SAME_KIND(internal_function, TYPE_CODE_INTERNAL_FUNCTION);
+SAME_KIND(xmethod, TYPE_CODE_XMETHOD);
+#undef SAME_KIND
+
+type_kind type_ref::kind() const { return static_cast<type_kind>(TYPE_CODE(type_)); }
 
 const char *type_ref::name() const { return TYPE_NAME(type_); }
 
 uint64_t type_ref::size() const { return TYPE_LENGTH(check_typedef(type_)); }
 
+uint64_t type_ref::length() const { return TYPE_LENGTH(type_); }
+
+unsigned type_ref::alignment() const { return static_cast<unsigned>(type_alignment(type_)); }
+
+bool type_ref::is_unsigned() const { return TYPE_UNSIGNED(type_); }
+
+bool type_ref::is_const() const { return TYPE_CONST(type_); }
+
+bool type_ref::is_volatile() const { return TYPE_VOLATILE(type_); }
+
+bool type_ref::is_stub() const { return TYPE_STUB(type_); }
+
+bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(type_); }
+
+object_file type_ref::owner() const { return object_file(TYPE_OBJFILE(type_)); }
+
 type_ref type_ref::strip_typedefs() const { return type_ref(check_typedef(type_)); }
 
 std::string type_ref::text() const { return type_text(type_); }
+
+type_ref type_ref::target() const { return type_ref(TYPE_TARGET_TYPE(type_)); }
+
+bool type_ref::range_bounds(int64_t *low, int64_t *high) const {
+  int code = TYPE_CODE(type_);
+  if (code != TYPE_CODE_ARRAY && code != TYPE_CODE_STRING && code != TYPE_CODE_RANGE) return false;
+  type *range = code == TYPE_CODE_RANGE ? type_ : TYPE_INDEX_TYPE(type_);
+  if (!range || TYPE_CODE(range) != TYPE_CODE_RANGE || !TYPE_RANGE_DATA(range)) return false;
+  *low = TYPE_RANGE_DATA(range)->low.data.const_val;
+  *high = TYPE_RANGE_DATA(range)->high.data.const_val;
+  return true;
+}
+
+type_ref type_ref::with_qualifiers(bool is_const, bool is_volatile) const {
+  return type_ref(make_cv_type(is_const, is_volatile, type_));
+}
+
+type_ref type_ref::pointer() const { return type_ref(pointer_type_of(type_)); }
+
+type_ref type_ref::reference() const { return type_ref(lvalue_reference_type_of(type_)); }
+
+type_ref type_ref::rvalue_reference() const { return type_ref(rvalue_reference_type_of(type_)); }
+
+type_ref type_ref::array(int64_t low, int64_t high, bool vector) const {
+  // In 128 bits: the bounds may span all of 64.
+  __int128 count = static_cast<__int128>(high) - low + 1;
+  if (count * TYPE_LENGTH(check_typedef(type_)) > INT64_MAX)
+    raise_error("Array length is too large: its size in bytes does not fit in 64 bits.");
+  type *made = array_type_for_range(type_, low, high);
+  if (vector) mark_array_as_vector(made);
+  return type_ref(made);
+}
+
+value *type_ref::optimized_out_value() const { return new_optimized_out_value(type_); }
+
+int type_ref::field_count() const { return TYPE_NFIELDS(type_); }
+
+type_member type_ref::field(int index) const {
+  const type_field &f = TYPE_FIELD(type_, index);
+  type_member member;
+  member.name = f.name;
+  member.is_static = field_is_static(&f);
+  member.artificial = f.artificial;
+  member.is_base_class = TYPE_CODE(type_) == TYPE_CODE_STRUCT && index < type_n_baseclasses(type_);
+  if (!member.is_static)
+    member.position = TYPE_CODE(type_) == TYPE_CODE_ENUM ? f.loc.enumval : f.loc.bitpos;
+  member.bit_size = f.bitsize;
+  return member;
+}
+
+type_ref type_ref::field_type(int index) const {
+  return type_ref(TYPE_FIELD(type_, index).field_type);
+}
+
+int type_ref::template_argument_count() const {
+  return HAVE_CPLUS_STRUCT(type_) ? TYPE_CPLUS_SPECIFIC(type_)->n_template_arguments : 0;
+}
+
+symbol_ref type_ref::template_argument(int index) const {
+  return symbol_ref(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
+}
+
+type_ref type_named(const char *name, const block *b, const language_defn *language) {
+  if (std::strncmp(name, "struct ", 7) == 0) return type_ref(find_struct_type(name + 7, nullptr));
+  if (std::strncmp(name, "union ", 6) == 0) return type_ref(find_union_type(name + 6, nullptr));
+  if (std::strncmp(name, "enum ", 5) == 0) return type_ref(find_enum_type(name + 5, nullptr));
+  return type_ref(find_type_by_name(language, name, b, 0));
+}

@@ -7,7 +7,57 @@
 #include <cstdint>
 #include <string>
 
+struct block;
+struct language_defn;
 struct type;
+struct value;
+class object_file;
+class symbol_ref;
+
+// What kind of type it is; the numbers are the ones scripts see.
+enum class type_kind : int {
+  bitstring = -1,
+  undefined = 0,
+  pointer,
+  array,
+  structure,
+  union_,
+  enumeration,
+  flags,
+  function,
+  integer,
+  floating,
+  void_,
+  set,
+  range,
+  string,
+  error,
+  method,
+  method_pointer,
+  member_pointer,
+  reference,
+  rvalue_reference,
+  character,
+  boolean,
+  complex,
+  typedef_,
+  namespace_,
+  decimal_float,
+  module,
+  internal_function,
+  xmethod,
+};
+
+// A field of a structure, union or enumeration (or a parameter of a
+// function type); the name is null or empty when it has none.
+struct type_member {
+  const char *name = nullptr;
+  bool is_static = false;
+  bool artificial = false;
+  bool is_base_class = false;
+  int64_t position = 0;  // an enumerator's value, else the bit position
+  int bit_size = 0;
+};
 
 class type_ref {
  public:
@@ -15,19 +65,65 @@ class type_ref {
   explicit type_ref(type *t) : type_(t) {}
 
   explicit operator bool() const { return type_ != nullptr; }
-  // The same type object (use alike() for the same type seen through typedefs).
+  // The same type object (types_alike() tells the same type seen through
+  // typedefs).
   bool operator==(const type_ref &) const = default;
   type *get() const { return type_; }
 
+  type_kind kind() const;
   // The name the type has; null for an unnamed one.
   const char *name() const;
   // The size in bytes, typedefs resolved (which may read debug information).
   uint64_t size() const;
+  // The size in bytes as it stands, nothing resolved.
+  uint64_t length() const;
+  // The alignment in bytes (0: unknown); raises on damaged information.
+  unsigned alignment() const;
+  bool is_unsigned() const;
+  bool is_const() const;
+  bool is_volatile() const;
+  // Whether only its name is known so far (a declaration).
+  bool is_stub() const;
+  // Whether an object file owns it (else its architecture), and which.
+  bool owned_by_object_file() const;
+  object_file owner() const;
   // The type with every typedef at its top resolved.
   type_ref strip_typedefs() const;
   // The type as the current language writes it.
   std::string text() const;
 
+  // What it points or refers to, its elements' type, or its return type;
+  // none for others.
+  type_ref target() const;
+  // The bounds of the range it is, or of its index range (an array or a
+  // string); false when it has none.
+  bool range_bounds(int64_t *low, int64_t *high) const;
+
+  // Types made from it.
+  type_ref with_qualifiers(bool is_const, bool is_volatile) const;
+  type_ref pointer() const;
+  type_ref reference() const;
+  type_ref rvalue_reference() const;
+  // An array [LOW, HIGH] of it (a vector when VECTOR); raises when its
+  // size does not fit in 64 bits.
+  type_ref array(int64_t low, int64_t high, bool vector) const;
+  // A value of the type that is optimized out, a temporary of the command.
+  value *optimized_out_value() const;
+
+  // Fields (of a structure, union or enumeration) and their types (none
+  // when a field has none).
+  int field_count() const;
+  type_member field(int index) const;
+  type_ref field_type(int index) const;
+  // The template arguments its debug information lists (none: read them
+  // from its name).
+  int template_argument_count() const;
+  symbol_ref template_argument(int index) const;
+
  private:
   type *type_ = nullptr;
 };
+
+// The type NAME names ("struct X", "union X", "enum X" or a plain name) in
+// block B (none: the global scope) of LANGUAGE; raises when there is none.
+type_ref type_named(const char *name, const block *b, const language_defn *language);

@@ -12,11 +12,10 @@
 #include "zek/api/languages.h"
 #include "zek/api/type_printing.h"
 #include "zek/api/type_queries.h"
+#include "zek/api/symbol_handles.h"
+#include "zek/api/types.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
-#include "zek/types/types.h"
-#include "zek/value/value.h"
-#include "zek/value/value_ops.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/symbol_compare.h"
 #include "libmoru/cp_demangle.h"
@@ -68,6 +67,7 @@ type_registry &registry() {
 }
 
 type *self_type(PyObject *self) { return reinterpret_cast<type_object *>(self)->t; }
+type_ref self_ref(PyObject *self) { return type_ref(self_type(self)); }
 
 void typy_dealloc(PyObject *self) {
   auto *obj = reinterpret_cast<type_object *>(self);
@@ -84,28 +84,30 @@ void typy_dealloc(PyObject *self) {
 // Runs BODY (which yields a type) and wraps the result.
 template <typename F>
 PyObject *type_result(F &&body) {
-  type *result = nullptr;
+  type_ref result;
   if (!zekpy_catch([&] { result = body(); })) return nullptr;
-  return type_to_type_object(result);
+  return type_to_type_object(result.get());
 }
 
 // The struct, union, enum or function type behind typedefs, pointers and
 // references; null with the TypeError otherwise.
-type *composite_of(type *t) {
+type_ref composite_of(type_ref t) {
   bool ok = zekpy_catch([&] {
     for (;;) {
-      t = check_typedef(t);
-      int code = TYPE_CODE(t);
-      if (code != TYPE_CODE_PTR && code != TYPE_CODE_REF && code != TYPE_CODE_RVALUE_REF) break;
-      t = TYPE_TARGET_TYPE(t);
+      t = t.strip_typedefs();
+      type_kind kind = t.kind();
+      if (kind != type_kind::pointer && kind != type_kind::reference &&
+          kind != type_kind::rvalue_reference)
+        break;
+      t = t.target();
     }
   });
-  if (!ok) return nullptr;
-  int code = TYPE_CODE(t);
-  if (code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_ENUM &&
-      code != TYPE_CODE_FUNC) {
+  if (!ok) return type_ref();
+  type_kind kind = t.kind();
+  if (kind != type_kind::structure && kind != type_kind::union_ && kind != type_kind::enumeration &&
+      kind != type_kind::function) {
     PyErr_SetString(PyExc_TypeError, "Type is not a structure, union, enum, or function type.");
-    return nullptr;
+    return type_ref();
   }
   return t;
 }
@@ -117,18 +119,18 @@ bool set_item(PyObject *dict, const char *key, PyObject *value) {
   return rc == 0;
 }
 
-PyObject *convert_field(type *t, int i) {
+PyObject *convert_field(type_ref t, int i) {
   zekpy_ref field(PyObject_CallNoArgs(reinterpret_cast<PyObject *>(registry().field_type)));
   if (!field) return nullptr;
   zekpy_ref dict(PyObject_GenericGetDict(field.get(), nullptr));
   if (!dict) return nullptr;
   PyObject *d = dict.get();
-  if (!set_item(d, "parent_type", type_to_type_object(t))) return nullptr;
-  const type_field &f = TYPE_FIELD(t, i);
-  if (!field_is_static(&f)) {
-    if (TYPE_CODE(t) == TYPE_CODE_ENUM) {
-      if (!set_item(d, "enumval", PyLong_FromLongLong(f.loc.enumval))) return nullptr;
-    } else if (!set_item(d, "bitpos", PyLong_FromLongLong(f.loc.bitpos))) {
+  if (!set_item(d, "parent_type", type_to_type_object(t.get()))) return nullptr;
+  type_member f = t.field(i);
+  if (!f.is_static) {
+    if (t.kind() == type_kind::enumeration) {
+      if (!set_item(d, "enumval", PyLong_FromLongLong(f.position))) return nullptr;
+    } else if (!set_item(d, "bitpos", PyLong_FromLongLong(f.position))) {
       return nullptr;
     }
   }
@@ -140,11 +142,10 @@ PyObject *convert_field(type *t, int i) {
     if (!set_item(d, "name", Py_None)) return nullptr;
   }
   if (!set_item(d, "artificial", PyBool_FromLong(f.artificial))) return nullptr;
-  bool base = TYPE_CODE(t) == TYPE_CODE_STRUCT && i < type_n_baseclasses(t);
-  if (!set_item(d, "is_base_class", PyBool_FromLong(base))) return nullptr;
-  if (!set_item(d, "bitsize", PyLong_FromLong(f.bitsize))) return nullptr;
-  if (f.field_type) {
-    if (!set_item(d, "type", type_to_type_object(f.field_type))) return nullptr;
+  if (!set_item(d, "is_base_class", PyBool_FromLong(f.is_base_class))) return nullptr;
+  if (!set_item(d, "bitsize", PyLong_FromLong(f.bit_size))) return nullptr;
+  if (type_ref field_type = t.field_type(i)) {
+    if (!set_item(d, "type", type_to_type_object(field_type.get()))) return nullptr;
   } else {
     Py_INCREF(Py_None);
     if (!set_item(d, "type", Py_None)) return nullptr;
@@ -153,10 +154,10 @@ PyObject *convert_field(type *t, int i) {
 }
 
 // The item at index I of T's own fields for an iterator of KIND.
-PyObject *make_fielditem(type *t, int i, int kind) {
+PyObject *make_fielditem(type_ref t, int i, int kind) {
   zekpy_ref name;
   if (kind != 1) {
-    const char *n = TYPE_FIELD_NAME(t, i);
+    const char *n = t.field(i).name;
     name.reset(n ? PyUnicode_FromString(n) : zekpy_ref::new_reference(Py_None).release());
     if (!name) return nullptr;
   }
@@ -184,8 +185,8 @@ PyObject *typy_iterator_iter(PyObject *self) {
 
 PyObject *typy_iterator_iternext(PyObject *self) {
   auto *it = reinterpret_cast<type_iterator_object *>(self);
-  type *t = self_type(it->source);
-  if (it->field >= TYPE_NFIELDS(t)) return nullptr;
+  type_ref t = self_ref(it->source);
+  if (it->field >= t.field_count()) return nullptr;
   PyObject *item = make_fielditem(t, it->field, it->kind);
   if (item) ++it->field;
   return item;
@@ -193,7 +194,7 @@ PyObject *typy_iterator_iternext(PyObject *self) {
 
 // An iterator over SELF's own fields, once SELF proved composite.
 PyObject *typy_make_iter(PyObject *self, int kind) {
-  if (!composite_of(self_type(self))) return nullptr;
+  if (!composite_of(self_ref(self))) return nullptr;
   PyTypeObject *tp = registry().iterator_type;
   auto *it = reinterpret_cast<type_iterator_object *>(tp->tp_alloc(tp, 0));
   if (!it) return nullptr;
@@ -211,11 +212,11 @@ PyObject *typy_iter(PyObject *self) { return typy_make_iter(self, 0); }
 
 // The list of the resolved type's fields: an iterator over it, drained.
 PyObject *typy_list(PyObject *self, int kind) {
-  type *t = self_type(self);
-  if (!zekpy_catch([&] { t = check_typedef(t); })) return nullptr;
+  type_ref t = self_ref(self);
+  if (!zekpy_catch([&] { t = t.strip_typedefs(); })) return nullptr;
   zekpy_ref source;
-  if (t != self_type(self)) {
-    source.reset(type_to_type_object(t));
+  if (t != self_ref(self)) {
+    source.reset(type_to_type_object(t.get()));
     if (!source) return nullptr;
   } else {
     source = zekpy_ref::new_reference(self);
@@ -230,8 +231,8 @@ PyObject *typy_values(PyObject *self, PyObject *) { return typy_list(self, 1); }
 PyObject *typy_items(PyObject *self, PyObject *) { return typy_list(self, 2); }
 
 PyObject *typy_fields(PyObject *self, PyObject *) {
-  type *t = self_type(self);
-  if (TYPE_CODE(t) == TYPE_CODE_ARRAY) {
+  type_ref t = self_ref(self);
+  if (t.kind() == type_kind::array) {
     zekpy_ref field(convert_field(t, 0));
     if (!field) return nullptr;
     PyObject *list = PyList_New(1);
@@ -241,17 +242,17 @@ PyObject *typy_fields(PyObject *self, PyObject *) {
   return typy_values(self, nullptr);
 }
 
-int find_field(type *t, PyObject *key, std::string *name) {
+int find_field(type_ref t, PyObject *key, std::string *name) {
   if (!zekpy_string_to_host(key, name)) return -2;
-  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
-    const char *n = TYPE_FIELD_NAME(t, i);
+  for (int i = 0; i < t.field_count(); ++i) {
+    const char *n = t.field(i).name;
     if (n && compare_ignoring_whitespace(n, name->c_str()) == 0) return i;
   }
   return -1;
 }
 
 PyObject *typy_getitem(PyObject *self, PyObject *key) {
-  type *t = composite_of(self_type(self));
+  type_ref t = composite_of(self_ref(self));
   if (!t) return nullptr;
   std::string name;
   int i = find_field(t, key, &name);
@@ -266,7 +267,7 @@ PyObject *typy_getitem(PyObject *self, PyObject *key) {
 PyObject *typy_get(PyObject *self, PyObject *args) {
   PyObject *key = nullptr, *fallback = Py_None;
   if (!PyArg_ParseTuple(args, "O|O", &key, &fallback)) return nullptr;
-  type *t = composite_of(self_type(self));
+  type_ref t = composite_of(self_ref(self));
   if (!t) return nullptr;
   std::string name;
   int i = find_field(t, key, &name);
@@ -281,7 +282,7 @@ PyObject *typy_get(PyObject *self, PyObject *args) {
 PyObject *typy_has_key(PyObject *self, PyObject *args) {
   PyObject *key = nullptr;
   if (!PyArg_ParseTuple(args, "O", &key)) return nullptr;
-  type *t = composite_of(self_type(self));
+  type_ref t = composite_of(self_ref(self));
   if (!t) return nullptr;
   std::string name;
   int i = find_field(t, key, &name);
@@ -290,7 +291,7 @@ PyObject *typy_has_key(PyObject *self, PyObject *args) {
 }
 
 int typy_contains(PyObject *self, PyObject *key) {
-  type *t = composite_of(self_type(self));
+  type_ref t = composite_of(self_ref(self));
   if (!t) return -1;
   std::string name;
   int i = find_field(t, key, &name);
@@ -298,8 +299,8 @@ int typy_contains(PyObject *self, PyObject *key) {
 }
 
 Py_ssize_t typy_length(PyObject *self) {
-  type *t = composite_of(self_type(self));
-  return t ? TYPE_NFIELDS(t) : -1;
+  type_ref t = composite_of(self_ref(self));
+  return t ? t.field_count() : -1;
 }
 
 int typy_nonzero(PyObject *) { return 1; }
@@ -319,78 +320,59 @@ PyObject *typy_array_1(PyObject *self, PyObject *args, bool vector) {
     low = n1;
     high = n2;
   }
-  // Bounds and sizes in 128 bits: the bounds may span all of 64.
-  __int128 count = static_cast<__int128>(high) - low + 1;
-  if (count < 0) {
+  // In 128 bits: the bounds may span all of 64.
+  if (static_cast<__int128>(high) - low + 1 < 0) {
     PyErr_SetString(PyExc_ValueError, "Array length must not be negative");
     return nullptr;
   }
-  return type_result([&] {
-    type *element = self_type(self);
-    if (count * TYPE_LENGTH(check_typedef(element)) > INT64_MAX)
-      raise_error("Array length is too large: its size in bytes does not fit in 64 bits.");
-    type *array = array_type_for_range(element, low, high);
-    if (vector) mark_array_as_vector(array);
-    return array;
-  });
+  return type_result([&] { return self_ref(self).array(low, high, vector); });
 }
 
 PyObject *typy_array(PyObject *self, PyObject *args) { return typy_array_1(self, args, false); }
 PyObject *typy_vector(PyObject *self, PyObject *args) { return typy_array_1(self, args, true); }
 
 PyObject *typy_const(PyObject *self, PyObject *) {
-  return type_result([&] {
-    type *t = self_type(self);
-    return make_cv_type(1, TYPE_VOLATILE(t), t);
-  });
+  return type_result(
+      [&] { return self_ref(self).with_qualifiers(true, self_ref(self).is_volatile()); });
 }
 PyObject *typy_volatile(PyObject *self, PyObject *) {
-  return type_result([&] {
-    type *t = self_type(self);
-    return make_cv_type(TYPE_CONST(t), 1, t);
-  });
+  return type_result(
+      [&] { return self_ref(self).with_qualifiers(self_ref(self).is_const(), true); });
 }
 PyObject *typy_unqualified(PyObject *self, PyObject *) {
-  return type_result([&] { return make_cv_type(0, 0, self_type(self)); });
+  return type_result([&] { return self_ref(self).with_qualifiers(false, false); });
 }
 PyObject *typy_pointer(PyObject *self, PyObject *) {
-  return type_result([&] { return pointer_type_of(self_type(self)); });
+  return type_result([&] { return self_ref(self).pointer(); });
 }
 PyObject *typy_reference(PyObject *self, PyObject *) {
-  return type_result([&] { return lvalue_reference_type_of(self_type(self)); });
+  return type_result([&] { return self_ref(self).reference(); });
 }
 PyObject *typy_strip_typedefs(PyObject *self, PyObject *) {
-  return type_result([&] { return check_typedef(self_type(self)); });
+  return type_result([&] { return self_ref(self).strip_typedefs(); });
 }
 
 PyObject *typy_target(PyObject *self, PyObject *) {
-  type *target = TYPE_TARGET_TYPE(self_type(self));
+  type_ref target = self_ref(self).target();
   if (!target) {
     PyErr_SetString(PyExc_RuntimeError, "Type does not have a target.");
     return nullptr;
   }
-  return type_to_type_object(target);
+  return type_to_type_object(target.get());
 }
 
 PyObject *typy_range(PyObject *self, PyObject *) {
-  type *t = self_type(self);
-  int code = TYPE_CODE(t);
-  if (code != TYPE_CODE_ARRAY && code != TYPE_CODE_STRING && code != TYPE_CODE_RANGE) {
+  int64_t low = 0, high = 0;
+  if (!self_ref(self).range_bounds(&low, &high)) {
     PyErr_SetString(PyExc_RuntimeError, "This type does not have a range.");
     return nullptr;
   }
-  type *range = code == TYPE_CODE_RANGE ? t : TYPE_INDEX_TYPE(t);
-  if (!range || TYPE_CODE(range) != TYPE_CODE_RANGE || !TYPE_RANGE_DATA(range)) {
-    PyErr_SetString(PyExc_RuntimeError, "This type does not have a range.");
-    return nullptr;
-  }
-  return Py_BuildValue("(LL)", static_cast<long long>(TYPE_RANGE_DATA(range)->low.data.const_val),
-                       static_cast<long long>(TYPE_RANGE_DATA(range)->high.data.const_val));
+  return Py_BuildValue("(LL)", static_cast<long long>(low), static_cast<long long>(high));
 }
 
 PyObject *typy_optimized_out(PyObject *self, PyObject *) {
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = zekpy_value_to_object(new_optimized_out_value(self_type(self))); });
+  zekpy_catch([&] { result = zekpy_value_to_object(self_ref(self).optimized_out_value()); });
   return result;
 }
 
@@ -411,37 +393,38 @@ PyObject *typy_richcompare(PyObject *self, PyObject *other, int op) {
 }
 
 PyObject *typy_get_code(PyObject *self, void *) {
-  return PyLong_FromLong(static_cast<signed char>(TYPE_CODE(self_type(self))));
+  return PyLong_FromLong(static_cast<signed char>(self_ref(self).kind()));
 }
 
 PyObject *typy_get_name(PyObject *self, void *) {
-  const char *name = TYPE_NAME(self_type(self));
+  const char *name = self_ref(self).name();
   if (!name) Py_RETURN_NONE;
   return PyUnicode_FromString(name);
 }
 
 PyObject *typy_get_tag(PyObject *self, void *) {
-  type *t = self_type(self);
-  int code = TYPE_CODE(t);
-  if ((code == TYPE_CODE_STRUCT || code == TYPE_CODE_UNION || code == TYPE_CODE_ENUM) &&
-      TYPE_NAME(t))
-    return PyUnicode_FromString(TYPE_NAME(t));
+  type_ref t = self_ref(self);
+  type_kind kind = t.kind();
+  if ((kind == type_kind::structure || kind == type_kind::union_ ||
+       kind == type_kind::enumeration) &&
+      t.name())
+    return PyUnicode_FromString(t.name());
   Py_RETURN_NONE;
 }
 
 PyObject *typy_get_sizeof(PyObject *self, void *) {
-  type *t = self_type(self);
+  type_ref t = self_ref(self);
   try {
-    check_typedef(t);
+    t.strip_typedefs();
   } catch (const zek_exception &) {
   }
-  return PyLong_FromLongLong(static_cast<long long>(TYPE_LENGTH(t)));
+  return PyLong_FromLongLong(static_cast<long long>(t.length()));
 }
 
 PyObject *typy_get_alignof(PyObject *self, void *) {
   unsigned align = 0;
   try {
-    align = type_alignment(self_type(self));
+    align = self_ref(self).alignment();
   } catch (const zek_exception &) {
     align = 0;
   }
@@ -449,36 +432,36 @@ PyObject *typy_get_alignof(PyObject *self, void *) {
 }
 
 PyObject *typy_get_objfile(PyObject *self, void *) {
-  objfile *of = TYPE_OBJFILE(self_type(self));
+  object_file of = self_ref(self).owner();
   if (!of) Py_RETURN_NONE;
-  return objfile_to_objfile_object(of);
+  return objfile_to_objfile_object(of.get());
 }
 
 // A template argument component turned back into a type: qualifiers and
 // derived types are rebuilt, anything else is printed and looked up.
-type *type_of_component(demangle_component *comp, const block *b) {
+type_ref type_of_component(demangle_component *comp, const block *b) {
   switch (comp->kind) {
     case DCK_CONST:
-      return make_cv_type(1, 0, type_of_component(comp->u.pair.left, b));
+      return type_of_component(comp->u.pair.left, b).with_qualifiers(true, false);
     case DCK_VOLATILE:
-      return make_cv_type(0, 1, type_of_component(comp->u.pair.left, b));
+      return type_of_component(comp->u.pair.left, b).with_qualifiers(false, true);
     case DCK_POINTER:
-      return pointer_type_of(type_of_component(comp->u.pair.left, b));
+      return type_of_component(comp->u.pair.left, b).pointer();
     case DCK_LVALUE_REFERENCE:
-      return lvalue_reference_type_of(type_of_component(comp->u.pair.left, b));
+      return type_of_component(comp->u.pair.left, b).reference();
     case DCK_RVALUE_REFERENCE:
-      return rvalue_reference_type_of(type_of_component(comp->u.pair.left, b));
+      return type_of_component(comp->u.pair.left, b).rvalue_reference();
     default:
       break;
   }
   std::string name;
   if (!cxx_components_text(comp, &name)) raise_error("Could not print template argument.");
-  return zekpy_lookup_type_name(name.c_str(), b);
+  return type_ref(zekpy_lookup_type_name(name.c_str(), b));
 }
 
 // Template argument ARGNO read from the type's name.
-PyObject *template_argument_from_name(type *t, int argno, const block *b) {
-  const char *name = TYPE_NAME(t);
+PyObject *template_argument_from_name(type_ref t, int argno, const block *b) {
+  const char *name = t.name();
   if (!name) {
     PyErr_SetString(PyExc_RuntimeError, "Null type name.");
     return nullptr;
@@ -521,28 +504,26 @@ PyObject *typy_template_argument(PyObject *self, PyObject *args) {
       return nullptr;
     }
   }
-  type *t = self_type(self);
+  type_ref t = self_ref(self);
   if (!zekpy_catch([&] {
-        t = check_typedef(t);
-        if (TYPE_CODE(t) == TYPE_CODE_REF || TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
-          t = check_typedef(TYPE_TARGET_TYPE(t));
+        t = t.strip_typedefs();
+        if (t.kind() == type_kind::reference || t.kind() == type_kind::rvalue_reference)
+          t = t.target().strip_typedefs();
       }))
     return nullptr;
-  if (!HAVE_CPLUS_STRUCT(t) || TYPE_CPLUS_SPECIFIC(t)->n_template_arguments == 0)
-    return template_argument_from_name(t, argno, b);
-  const cplus_struct_info *cp = TYPE_CPLUS_SPECIFIC(t);
-  if (argno >= cp->n_template_arguments) {
+  if (t.template_argument_count() == 0) return template_argument_from_name(t, argno, b);
+  if (argno >= t.template_argument_count()) {
     PyErr_Format(PyExc_RuntimeError, "No argument %d in template.", argno);
     return nullptr;
   }
-  symbol *sym = cp->template_arguments[argno];
-  if (sym->aclass() == LOC_TYPEDEF) return type_to_type_object(symbol_type(sym));
-  if (sym->aclass() == LOC_OPTIMIZED_OUT) {
+  symbol_ref sym = t.template_argument(argno);
+  if (sym.is_typedef()) return type_to_type_object(sym.type().get());
+  if (sym.is_optimized_out()) {
     PyErr_SetString(PyExc_RuntimeError, "Template argument is optimized out");
     return nullptr;
   }
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = zekpy_value_to_object(variable_value_in_block(sym, b)); });
+  zekpy_catch([&] { result = zekpy_value_to_object(sym.value_in_block(block_ref(b))); });
   return result;
 }
 
@@ -568,21 +549,18 @@ PyObject *zekpy_lookup_type(PyObject *, PyObject *args, PyObject *kw) {
       return nullptr;
     }
   }
-  return type_result([&] { return zekpy_lookup_type_name(name, b); });
+  return type_result([&] { return type_ref(zekpy_lookup_type_name(name, b)); });
 }
 
 type *zekpy_lookup_type_name(const char *name, const block *b) {
-  if (std::strncmp(name, "struct ", 7) == 0) return find_struct_type(name + 7, nullptr);
-  if (std::strncmp(name, "union ", 6) == 0) return find_union_type(name + 6, nullptr);
-  if (std::strncmp(name, "enum ", 5) == 0) return find_enum_type(name + 5, nullptr);
   const language_defn *lang = python_language() ? python_language() : current_source_language();
-  return find_type_by_name(lang, name, b, 0);
+  return type_named(name, b, lang).get();
 }
 
 PyObject *type_to_type_object(type *t) {
-  if (TYPE_STUB(t)) {
+  if (type_ref(t).is_stub()) {
     try {
-      t = check_typedef(t);
+      t = type_ref(t).strip_typedefs().get();
     } catch (const zek_exception &) {
     }
   }
@@ -592,7 +570,7 @@ PyObject *type_to_type_object(type *t) {
   obj->t = t;
   obj->prev = nullptr;
   obj->next = nullptr;
-  if (TYPE_OBJFILE_OWNED(t)) {
+  if (type_ref(t).owned_by_object_file()) {
     obj->next = registry().owned;
     if (obj->next) obj->next->prev = obj;
     registry().owned = obj;
@@ -613,7 +591,7 @@ void zekpy_preserve_types(objfile *of, htab *copied_types) {
   type_object *obj = registry().owned;
   while (obj) {
     type_object *next = obj->next;
-    if (TYPE_OBJFILE(obj->t) == of) {
+    if (type_ref(obj->t).owner().get() == of) {
       obj->t = copy_type_out_of(of, obj->t, copied_types);
       if (obj->prev)
         obj->prev->next = obj->next;
@@ -752,41 +730,43 @@ int zekpy_initialize_types(PyObject *module) {
   registry().iterator_type = reinterpret_cast<PyTypeObject *>(it);
   if (zekpy_module_add_object(module, "TypeIterator", it) < 0) return -1;
 
-  if (PyModule_AddIntConstant(module, "TYPE_CODE_BITSTRING", TYPE_CODE_BITSTRING) < 0) return -1;
+  if (PyModule_AddIntConstant(module, "TYPE_CODE_BITSTRING",
+                              static_cast<int>(type_kind::bitstring)) < 0)
+    return -1;
   static const struct {
-    int code;
+    type_kind code;
     const char *name;
   } codes[] = {
-      {TYPE_CODE_PTR, "TYPE_CODE_PTR"},
-      {TYPE_CODE_ARRAY, "TYPE_CODE_ARRAY"},
-      {TYPE_CODE_STRUCT, "TYPE_CODE_STRUCT"},
-      {TYPE_CODE_UNION, "TYPE_CODE_UNION"},
-      {TYPE_CODE_ENUM, "TYPE_CODE_ENUM"},
-      {TYPE_CODE_FLAGS, "TYPE_CODE_FLAGS"},
-      {TYPE_CODE_FUNC, "TYPE_CODE_FUNC"},
-      {TYPE_CODE_INT, "TYPE_CODE_INT"},
-      {TYPE_CODE_FLT, "TYPE_CODE_FLT"},
-      {TYPE_CODE_VOID, "TYPE_CODE_VOID"},
-      {TYPE_CODE_SET, "TYPE_CODE_SET"},
-      {TYPE_CODE_RANGE, "TYPE_CODE_RANGE"},
-      {TYPE_CODE_STRING, "TYPE_CODE_STRING"},
-      {TYPE_CODE_ERROR, "TYPE_CODE_ERROR"},
-      {TYPE_CODE_METHOD, "TYPE_CODE_METHOD"},
-      {TYPE_CODE_METHODPTR, "TYPE_CODE_METHODPTR"},
-      {TYPE_CODE_MEMBERPTR, "TYPE_CODE_MEMBERPTR"},
-      {TYPE_CODE_REF, "TYPE_CODE_REF"},
-      {TYPE_CODE_RVALUE_REF, "TYPE_CODE_RVALUE_REF"},
-      {TYPE_CODE_CHAR, "TYPE_CODE_CHAR"},
-      {TYPE_CODE_BOOL, "TYPE_CODE_BOOL"},
-      {TYPE_CODE_COMPLEX, "TYPE_CODE_COMPLEX"},
-      {TYPE_CODE_TYPEDEF, "TYPE_CODE_TYPEDEF"},
-      {TYPE_CODE_NAMESPACE, "TYPE_CODE_NAMESPACE"},
-      {TYPE_CODE_DECFLOAT, "TYPE_CODE_DECFLOAT"},
-      {TYPE_CODE_INTERNAL_FUNCTION, "TYPE_CODE_INTERNAL_FUNCTION"},
-      {0, nullptr},
+      {type_kind::pointer, "TYPE_CODE_PTR"},
+      {type_kind::array, "TYPE_CODE_ARRAY"},
+      {type_kind::structure, "TYPE_CODE_STRUCT"},
+      {type_kind::union_, "TYPE_CODE_UNION"},
+      {type_kind::enumeration, "TYPE_CODE_ENUM"},
+      {type_kind::flags, "TYPE_CODE_FLAGS"},
+      {type_kind::function, "TYPE_CODE_FUNC"},
+      {type_kind::integer, "TYPE_CODE_INT"},
+      {type_kind::floating, "TYPE_CODE_FLT"},
+      {type_kind::void_, "TYPE_CODE_VOID"},
+      {type_kind::set, "TYPE_CODE_SET"},
+      {type_kind::range, "TYPE_CODE_RANGE"},
+      {type_kind::string, "TYPE_CODE_STRING"},
+      {type_kind::error, "TYPE_CODE_ERROR"},
+      {type_kind::method, "TYPE_CODE_METHOD"},
+      {type_kind::method_pointer, "TYPE_CODE_METHODPTR"},
+      {type_kind::member_pointer, "TYPE_CODE_MEMBERPTR"},
+      {type_kind::reference, "TYPE_CODE_REF"},
+      {type_kind::rvalue_reference, "TYPE_CODE_RVALUE_REF"},
+      {type_kind::character, "TYPE_CODE_CHAR"},
+      {type_kind::boolean, "TYPE_CODE_BOOL"},
+      {type_kind::complex, "TYPE_CODE_COMPLEX"},
+      {type_kind::typedef_, "TYPE_CODE_TYPEDEF"},
+      {type_kind::namespace_, "TYPE_CODE_NAMESPACE"},
+      {type_kind::decimal_float, "TYPE_CODE_DECFLOAT"},
+      {type_kind::internal_function, "TYPE_CODE_INTERNAL_FUNCTION"},
+      {type_kind::undefined, nullptr},
   };
   for (const auto *c = codes; c->name; ++c)
-    if (PyModule_AddIntConstant(module, c->name, c->code) < 0) return -1;
+    if (PyModule_AddIntConstant(module, c->name, static_cast<int>(c->code)) < 0) return -1;
   return 0;
 }
 
