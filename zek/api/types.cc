@@ -5,6 +5,7 @@
 
 #include "zek/api/symbol_handles.h"
 #include "zek/api/value_display.h"
+#include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value_record/value_record.h"
 #include "zeksupport/errors.h"
@@ -127,6 +128,23 @@ int type_ref::template_argument_count() const {
 
 symbol_ref type_ref::template_argument(int index) const {
   return symbol_ref(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
+}
+
+type_ref arch_builtin_type(zekarch *arch, builtin_kind kind) {
+  const builtin_types *b = arch_builtin_types(arch);
+  switch (kind) {
+    case builtin_kind::character:
+      return type_ref(b->bt_char);
+    case builtin_kind::long_:
+      return type_ref(b->bt_long);
+    case builtin_kind::long_long:
+      return type_ref(b->bt_long_long);
+    case builtin_kind::unsigned_long_long:
+      return type_ref(b->bt_unsigned_long_long);
+    case builtin_kind::double_:
+      return type_ref(b->bt_double);
+  }
+  return type_ref();
 }
 
 type_ref type_named(const char *name, const block *b, const language_defn *language) {

@@ -9,6 +9,7 @@
 
 struct block;
 struct language_defn;
+class zekarch;
 struct type;
 struct value;
 class object_file;
@@ -123,6 +124,10 @@ class type_ref {
  private:
   type *type_ = nullptr;
 };
+
+// ARCH's built-in types that front ends make values of.
+enum class builtin_kind { character, long_, long_long, unsigned_long_long, double_ };
+type_ref arch_builtin_type(zekarch *arch, builtin_kind kind);
 
 // The type NAME names ("struct X", "union X", "enum X" or a plain name) in
 // block B (none: the global scope) of LANGUAGE; raises when there is none.

@@ -8,12 +8,28 @@
 #include <new>
 #include <type_traits>
 
+#include <algorithm>
+
+#include "zek/api/target_io.h"
+#include "zek/api/type_queries.h"
+#include "zek/arch/arch_values.h"
 #include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/types.h"
+#include "zek/value/exp_opcode.h"
+#include "zek/value/target_float.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/valprint_string.h"
+#include "zek/value/value_arith.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_hooks.h"
+#include "zek/value/value_members.h"
+#include "zek/value/value_scalar.h"
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
+#include "zeksupport/errors.h"
 
 static_assert(sizeof(value_print_options) <= 96 && alignof(value_print_options) <= 8,
               "print_settings holds the options in place");
@@ -35,6 +51,66 @@ print_settings &print_settings::operator=(const print_settings &other) {
   edit() = other.get();
   return *this;
 }
+
+namespace {
+
+bool &flag_of(value_print_options &opts, print_flag which) {
+  switch (which) {
+    case print_flag::raw:
+      return opts.raw;
+    case print_flag::pretty_arrays:
+      return opts.pretty_arrays;
+    case print_flag::pretty_structs:
+      return opts.pretty_structs;
+    case print_flag::array_indexes:
+      return opts.array_indexes;
+    case print_flag::symbols:
+      return opts.symbols;
+    case print_flag::unions:
+      return opts.unions;
+    case print_flag::deref_refs:
+      return opts.deref_refs;
+    case print_flag::actual_objects:
+      return opts.actual_objects;
+    case print_flag::static_members:
+      return opts.static_members;
+    case print_flag::summary:
+      return opts.summary;
+    case print_flag::addresses:
+      return opts.addresses;
+  }
+  return opts.raw;
+}
+
+}  // namespace
+
+bool print_settings::flag(print_flag which) const {
+  return flag_of(const_cast<print_settings *>(this)->edit(), which);
+}
+
+print_settings &print_settings::set(print_flag which, bool on) {
+  flag_of(edit(), which) = on;
+  return *this;
+}
+
+bool print_settings::pretty(bool is_array) const {
+  const value_print_options &opts = get();
+  if (is_array) return opts.pretty_arrays;
+  if (opts.pretty_format != pretty_format_default) return opts.pretty_format == pretty_format_on;
+  return opts.pretty_structs;
+}
+
+unsigned print_settings::max_elements() const { return get().max_elements; }
+
+void print_settings::set_max_elements(unsigned count) { edit().max_elements = count; }
+
+void print_settings::set_repeat_threshold(unsigned count) { edit().repeat_threshold = count; }
+
+int print_settings::max_depth() const { return get().max_depth; }
+
+void print_settings::set_max_depth(int depth) { edit().max_depth = depth; }
+
+void print_settings::set_format(char format) { edit().format = format; }
 
 const value_print_options &print_settings::get() const {
   return *std::launder(reinterpret_cast<const value_print_options *>(bytes_));
@@ -110,3 +186,310 @@ std::string value_ref::text(const print_settings &settings, const language_defn 
   print(&stream, settings, language);
   return stream.release();
 }
+
+const unsigned char *value_ref::contents() const { return value_get_contents(value_); }
+
+int64_t value_ref::as_integer() const { return value_to_longest(value_); }
+
+uint64_t value_ref::as_address() const { return value_to_address(value_); }
+
+bool value_ref::is_true() const {
+  ::type *t = check_typedef(value_type(value_));
+  if (is_integral_type(t) || TYPE_CODE(t) == TYPE_CODE_PTR) return value_to_longest(value_) != 0;
+  if (TYPE_CODE(t) == TYPE_CODE_FLT) return !target_float_is_zero(value_get_contents(value_), t);
+  return true;
+}
+
+int64_t value_ref::to_integer(zekarch *arch, bool *is_unsigned) const {
+  scoped_value_mark mark;
+  value *v = value_;
+  ::type *t = check_typedef(value_type(v));
+  if (TYPE_CODE(t) == TYPE_CODE_FLT) {
+    v = value_cast(arch_builtin_types(arch)->bt_long_long, v);
+    t = check_typedef(value_type(v));
+  }
+  if (!is_integral_type(t) && TYPE_CODE(t) != TYPE_CODE_PTR)
+    raise_error("Cannot convert value to long.");
+  *is_unsigned = TYPE_UNSIGNED(t);
+  return value_to_longest(v);
+}
+
+double value_ref::to_double() const {
+  ::type *t = check_typedef(value_type(value_));
+  if (TYPE_CODE(t) == TYPE_CODE_FLT && target_float_is_valid(value_get_contents(value_), t))
+    return target_float_as_host_double(value_get_contents(value_), t);
+  if (TYPE_CODE(t) == TYPE_CODE_INT) return static_cast<double>(value_to_longest(value_));
+  raise_error("Cannot convert value to float.");
+}
+
+bool value_ref::is_negative() const {
+  scoped_value_mark mark;
+  return value_less_than(value_, value_zeroed(value_type(value_), not_lval)) != 0;
+}
+
+value *value_ref::duplicate() const { return value_duplicate(value_); }
+
+value *value_ref::cast(type_ref t) const { return value_cast(t.get(), value_); }
+
+value *value_ref::dynamic_cast_to(type_ref t) const { return value_cast_dynamic(t.get(), value_); }
+
+value *value_ref::reinterpret_cast_to(type_ref t) const {
+  return value_cast_reinterpret(t.get(), value_);
+}
+
+value *value_ref::dereference() const { return value_dereference(value_); }
+
+value *value_ref::referenced() const {
+  ::type *t = check_typedef(value_type(value_));
+  switch (TYPE_CODE(t)) {
+    case TYPE_CODE_PTR:
+      return value_dereference(value_);
+    case TYPE_CODE_REF:
+    case TYPE_CODE_RVALUE_REF:
+      return value_strip_reference(value_);
+    default:
+      raise_error(
+          "Trying to get the referenced value from a value which is neither a pointer nor a "
+          "reference.");
+  }
+}
+
+value *value_ref::reference_to(bool rvalue) const {
+  return ::value_ref(value_, rvalue ? TYPE_CODE_RVALUE_REF : TYPE_CODE_REF);
+}
+
+value *value_ref::as_const() const { return value_with_qualifiers(1, 0, value_); }
+
+value *value_ref::member(const char *name) const {
+  value *v = value_;
+  return value_struct_member(&v, nullptr, name, nullptr, "struct/class/union");
+}
+
+value *value_ref::member_at(int64_t bitpos, type_ref t) const {
+  value *v = value_;
+  return value_struct_member_at_bitpos(&v, bitpos, t.get(), "struct/class/union");
+}
+
+value *value_ref::base_class(type_ref base) const {
+  ::type *t = check_typedef(value_type(value_));
+  if (TYPE_CODE(t) == TYPE_CODE_PTR) return value_cast(pointer_type_of(base.get()), value_);
+  if (TYPE_CODE(t) == TYPE_CODE_REF)
+    return value_cast(lvalue_reference_type_of(base.get()), value_);
+  if (TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
+    return value_cast(rvalue_reference_type_of(base.get()), value_);
+  return value_cast(base.get(), value_);
+}
+
+value *value_ref::element(value *index) const {
+  value *v = value_strip_reference(value_);
+  ::type *t = check_typedef(value_type(v));
+  if (TYPE_CODE(t) != TYPE_CODE_ARRAY && TYPE_CODE(t) != TYPE_CODE_PTR)
+    raise_error("Cannot subscript requested type.");
+  LONGEST i = value_to_longest(index);
+  if (TYPE_CODE(t) == TYPE_CODE_PTR) return value_dereference(value_pointer_add(v, i));
+  return value_index_array(v, i);
+}
+
+bool value_ref::holds_fields_of(type_ref parent) const {
+  ::type *t = check_typedef(value_type(value_));
+  int code = TYPE_CODE(t);
+  if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF)
+    t = check_typedef(TYPE_TARGET_TYPE(t));
+  return (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) &&
+         types_equal_deeply(t, check_typedef(parent.get()));
+}
+
+type_ref value_ref::dynamic_type() const {
+  scoped_value_mark mark;
+  ::type *result = object_runtime_type(value_);
+  return type_ref(result ? result : value_type(value_));
+}
+
+value *value_ref::call(const std::vector<value *> &args) const {
+  return call_function_in_inferior(value_, nullptr, args);
+}
+
+// The memory is read in pieces so a hostile length never sizes one
+// allocation.
+void value_ref::read_string(int64_t length, std::string *bytes, type_ref *char_type) const {
+  value *v = value_;
+  ::type *t = check_typedef(value_type(v));
+  ::type *elt = nullptr;
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY || TYPE_CODE(t) == TYPE_CODE_PTR) elt = TYPE_TARGET_TYPE(t);
+  if (!elt) raise_error("Trying to read string with inappropriate type `%s'.", "value");
+  ::type *real_elt = check_typedef(elt);
+  ULONGEST width = TYPE_LENGTH(real_elt);
+  if (width == 0 || width > 8) raise_error("Invalid string element size.");
+  *char_type = type_ref(elt);
+  auto element_is_zero = [&](const char *p) {
+    for (ULONGEST i = 0; i < width; ++i)
+      if (p[i] != 0) return false;
+    return true;
+  };
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY && TYPE_LENGTH(t) > 0) {
+    const char *contents = reinterpret_cast<const char *>(value_get_contents(v));
+    ULONGEST count = TYPE_LENGTH(t) / width;
+    if (length >= 0 && static_cast<ULONGEST>(length) < count) count = static_cast<ULONGEST>(length);
+    ULONGEST n = 0;
+    if (length < 0) {
+      while (n < count && !element_is_zero(contents + n * width)) ++n;
+    } else {
+      n = count;
+    }
+    bytes->assign(contents, n * width);
+    return;
+  }
+  CORE_ADDR addr = TYPE_CODE(t) == TYPE_CODE_PTR ? value_to_address(v) : value_address(v);
+  const ULONGEST max_count = ULONGEST(-1) / width;
+  if (length >= 0 && static_cast<ULONGEST>(length) > max_count)
+    raise_error("Length is larger than the address space.");
+  const size_t chunk = 4096;
+  std::vector<char> piece(chunk * width);
+  ULONGEST done = 0;
+  for (;;) {
+    ULONGEST want = chunk;
+    if (length >= 0) {
+      if (done >= static_cast<ULONGEST>(length)) break;
+      want = std::min<ULONGEST>(want, static_cast<ULONGEST>(length) - done);
+    }
+    int err = 0;
+    size_t got = read_memory_partially(
+        addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), want * width, &err);
+    ULONGEST whole = got / width;
+    ULONGEST n = 0;
+    for (; n < whole; ++n) {
+      if (length < 0 && element_is_zero(piece.data() + n * width)) break;
+    }
+    bytes->append(piece.data(), n * width);
+    done += n;
+    if (n < whole) break;
+    if (whole < want) {
+      // The element that could not be read raises its own memory error.
+      read_target_memory(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), width);
+      raise_unreadable_memory(addr + done * width);
+    }
+  }
+}
+
+uint64_t value_ref::string_start(int64_t *length, type_ref *t) const {
+  scoped_value_mark mark;
+  value *v = value_;
+  ::type *made = value_type(v);
+  ::type *real = check_typedef(made);
+  uint64_t addr = 0;
+  if (TYPE_CODE(real) == TYPE_CODE_ARRAY) {
+    int64_t low = 0, high = -1;
+    long long array_length = -1;
+    if (array_type_bounds(real, &low, &high)) array_length = high - low + 1;
+    if (*length == -1) {
+      *length = array_length;
+    } else if (array_length == -1) {
+      made = array_type_for_range(TYPE_TARGET_TYPE(real), 0, *length - 1);
+    } else if (*length != array_length) {
+      if (*length > array_length) raise_error("Length is larger than array size.");
+      made = array_type_for_range(TYPE_TARGET_TYPE(real), low, low + *length - 1);
+    }
+    addr = value_address(v);
+  } else if (TYPE_CODE(real) == TYPE_CODE_PTR) {
+    addr = value_to_address(v);
+  } else {
+    addr = value_address(v);
+  }
+  *t = type_ref(made);
+  return addr;
+}
+
+void value_ref::keep_types_past(objfile *of, htab *copied) const {
+  value *v = value_;
+  if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
+    v->type = copy_type_out_of(of, v->type, copied);
+  if (TYPE_OBJFILE_OWNED(v->enclosing_type) && TYPE_OBJFILE(v->enclosing_type) == of)
+    v->enclosing_type = copy_type_out_of(of, v->enclosing_type, copied);
+}
+
+// ---- Arithmetic ----
+
+namespace {
+
+value *binop_general(value *l, value *r, exp_opcode op) {
+  if (binop_operands_are_user_defined(op, l, r))
+    return value_x_binop(l, r, op, OP_NULL, NOSIDE_NORMAL);
+  return value_binary_op(l, r, op);
+}
+
+}  // namespace
+
+value *binary_operation(value_operation op, value *l, value *r, zekarch *arch) {
+  ::type *lt = check_typedef(value_type(l)), *rt = check_typedef(value_type(r));
+  switch (op) {
+    case value_operation::add:
+      if (TYPE_CODE(lt) == TYPE_CODE_PTR && is_integral_type(rt))
+        return value_pointer_add(l, value_to_longest(r));
+      if (TYPE_CODE(rt) == TYPE_CODE_PTR && is_integral_type(lt))
+        return value_pointer_add(r, value_to_longest(l));
+      return binop_general(l, r, BINOP_ADD);
+    case value_operation::subtract:
+      if (TYPE_CODE(lt) == TYPE_CODE_PTR && TYPE_CODE(rt) == TYPE_CODE_PTR)
+        return value_from_integer(arch_builtin_types(arch)->bt_long, value_ptrdiff(l, r));
+      if (TYPE_CODE(lt) == TYPE_CODE_PTR && is_integral_type(rt))
+        return value_pointer_add(l, -value_to_longest(r));
+      return binop_general(l, r, BINOP_SUB);
+    case value_operation::multiply:
+      return binop_general(l, r, BINOP_MUL);
+    case value_operation::divide:
+      return binop_general(l, r, BINOP_DIV);
+    case value_operation::remainder:
+      return binop_general(l, r, BINOP_REM);
+    case value_operation::power:
+      return binop_general(l, r, BINOP_EXP);
+    case value_operation::left_shift:
+      return binop_general(l, r, BINOP_LSH);
+    case value_operation::right_shift:
+      return binop_general(l, r, BINOP_RSH);
+    case value_operation::bit_and:
+      return binop_general(l, r, BINOP_BITWISE_AND);
+    case value_operation::bit_or:
+      return binop_general(l, r, BINOP_BITWISE_IOR);
+    case value_operation::bit_xor:
+      return binop_general(l, r, BINOP_BITWISE_XOR);
+  }
+  raise_error("Invalid operation on zek.Value.");
+}
+
+value *negated(value *v) { return value_negate(v); }
+
+value *complemented(value *v) { return value_bitwise_complement(v); }
+
+bool value_less(value *left, value *right) { return value_less_than(left, right) != 0; }
+
+bool value_equal(value *left, value *right) { return values_compare_equal(left, right) != 0; }
+
+// ---- Values from host data ----
+
+value *value_of_integer(type_ref t, int64_t number) { return value_from_integer(t.get(), number); }
+
+value *value_of_unsigned(type_ref t, uint64_t number) {
+  return value_from_unsigned_integer(t.get(), number);
+}
+
+value *value_of_double(type_ref t, double number) {
+  return value_from_host_double(t.get(), number);
+}
+
+value *value_of_chars(const char *bytes, int length, type_ref char_type) {
+  return value_from_char_array(bytes, length, char_type.get());
+}
+
+value *value_of_bytes(type_ref t, const unsigned char *bytes) {
+  return value_from_bytes(t.get(), bytes);
+}
+
+value *value_at(type_ref t, uint64_t address) { return value_lazy_at(t.get(), address); }
+
+value *pointer_value(type_ref t, uint64_t address) {
+  return value_from_target_address(t.get(), address);
+}
+
+temporaries_scope::temporaries_scope() : mark_(value_chain_mark()) {}
+
+temporaries_scope::~temporaries_scope() { value_chain_release_to_mark(mark_); }

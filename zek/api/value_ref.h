@@ -6,13 +6,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zek/api/types.h"
 
+struct htab;
+struct objfile;
 struct value;
 struct value_print_options;
 struct language_defn;
+class zekarch;
 class ui_file;
+
+// The switches of a printing that front ends read and change.
+enum class print_flag {
+  raw,
+  pretty_arrays,
+  pretty_structs,
+  array_indexes,
+  symbols,
+  unions,
+  deref_refs,
+  actual_objects,
+  static_members,
+  summary,
+  addresses,
+};
 
 // How one printing shows a value: a copy of the user's "set print"
 // settings (or of the settings a printer was handed), changed as a front
@@ -26,6 +45,19 @@ class print_settings {
   print_settings(const print_settings &other);
   print_settings &operator=(const print_settings &other);
   ~print_settings() = default;
+
+  bool flag(print_flag which) const;
+  print_settings &set(print_flag which, bool on);
+  // Structures printed one member a line ("set print pretty"), as a
+  // printer of children decides it: arrays by their own switch.
+  bool pretty(bool is_array) const;
+  unsigned max_elements() const;
+  void set_max_elements(unsigned count);
+  void set_repeat_threshold(unsigned count);
+  int max_depth() const;
+  void set_max_depth(int depth);
+  // The print format letter (0: natural).
+  void set_format(char format);
 
   const value_print_options &get() const;
   value_print_options &edit();
@@ -76,7 +108,111 @@ class value_ref {
              const language_defn *language = nullptr) const;
   std::string text(const print_settings &settings, const language_defn *language = nullptr) const;
 
+  // The rest answers with values that are temporaries of the command (or
+  // raises the debugger's error), as the value layer's operations do.
+
+  // The contents (read first when lazy).
+  const unsigned char *contents() const;
+  // As an integer, and as an address (for pointers, functions and
+  // integers).
+  int64_t as_integer() const;
+  uint64_t as_address() const;
+  // Truth as scripts see it: a number or pointer is true when not zero,
+  // anything else always.
+  bool is_true() const;
+  // As scripts read a number: an integer or pointer (a floating value
+  // converted to ARCH's long long first), and whether its type is
+  // unsigned; raises for other types.
+  int64_t to_integer(zekarch *arch, bool *is_unsigned) const;
+  double to_double() const;
+  bool is_negative() const;
+
+  value *duplicate() const;
+  value *cast(type_ref t) const;
+  value *dynamic_cast_to(type_ref t) const;
+  value *reinterpret_cast_to(type_ref t) const;
+  // The value a pointer points at, and the one a pointer or reference
+  // names (an error for other types).
+  value *dereference() const;
+  value *referenced() const;
+  // A reference to the value (an rvalue reference when RVALUE), and the
+  // value as const.
+  value *reference_to(bool rvalue) const;
+  value *as_const() const;
+  // The member NAME of a structure (through pointers), the member at
+  // BITPOS of type T, the base class BASE the value (or what it points or
+  // refers to) holds, and element INDEX of an array or pointer.
+  value *member(const char *name) const;
+  value *member_at(int64_t bitpos, type_ref t) const;
+  value *base_class(type_ref base) const;
+  value *element(value *index) const;
+  // Whether the value (or what it points or refers to) is a structure or
+  // union whose type is PARENT's, member by member.
+  bool holds_fields_of(type_ref parent) const;
+  // The run-time class of the C++ object it is, or points or refers to;
+  // its static type when that is not known.
+  type_ref dynamic_type() const;
+  // Calls the function it is with ARGS.
+  value *call(const std::vector<value *> &args) const;
+  // Reads the string it is or points at: LENGTH elements (all up to the
+  // first zero when negative); the element type in *CHAR_TYPE.
+  void read_string(int64_t length, std::string *bytes, type_ref *char_type) const;
+  // Where a lazy string of the value starts and its type: an array's own
+  // elements (*LENGTH of them, -1: all; an array type cut to them), else
+  // what a pointer points at, else the value's own place.
+  uint64_t string_start(int64_t *length, type_ref *t) const;
+  // Lets the value's types outlive OF: those it owns are copied out
+  // through COPIED.
+  void keep_types_past(objfile *of, htab *copied) const;
+
  private:
   explicit value_ref(value *v) : value_(v) {}
   value *value_ = nullptr;
+};
+
+// The arithmetic scripts do on values: pointer arithmetic where one side is
+// a pointer (a difference of pointers in ARCH's long), the user's
+// operators for classes, the program's otherwise.
+enum class value_operation {
+  add,
+  subtract,
+  multiply,
+  divide,
+  remainder,
+  power,
+  left_shift,
+  right_shift,
+  bit_and,
+  bit_or,
+  bit_xor,
+};
+value *binary_operation(value_operation op, value *left, value *right, zekarch *arch);
+value *negated(value *v);
+value *complemented(value *v);
+bool value_less(value *left, value *right);
+bool value_equal(value *left, value *right);
+
+// Values made from host data, temporaries of the command.
+value *value_of_integer(type_ref t, int64_t number);
+value *value_of_unsigned(type_ref t, uint64_t number);
+value *value_of_double(type_ref t, double number);
+value *value_of_chars(const char *bytes, int length, type_ref char_type);
+// A value of type T holding the first bytes of BYTES, which has at least
+// the type's size.
+value *value_of_bytes(type_ref t, const unsigned char *bytes);
+// A lazy value of type T at ADDRESS, and a pointer of type T to ADDRESS.
+value *value_at(type_ref t, uint64_t address);
+value *pointer_value(type_ref t, uint64_t address);
+
+// The command's temporaries made while it lives go when it ends (unless
+// kept).
+class temporaries_scope {
+ public:
+  temporaries_scope();
+  ~temporaries_scope();
+  temporaries_scope(const temporaries_scope &) = delete;
+  temporaries_scope &operator=(const temporaries_scope &) = delete;
+
+ private:
+  const value *mark_;
 };

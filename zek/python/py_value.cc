@@ -10,25 +10,10 @@
 #include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
-#include "zek/api/type_queries.h"
-#include "zek/api/target_io.h"
 #include "zek/api/threads.h"
+#include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 #include "zek/python/python_internal.h"
-#include "zek/types/builtin_types.h"
-#include "zek/types/types.h"
-#include "zek/value/exp_opcode.h"
-#include "zek/value/target_float.h"
-#include "zek/value/valprint.h"
-#include "zek/value/valprint_options.h"
-#include "zek/value/value.h"
-#include "zek/value/value_access.h"
-#include "zek/value/value_arith.h"
-#include "zek/value/value_fetch.h"
-#include "zek/value/value_members.h"
-#include "zek/value/value_ops.h"
-#include "zek/value/value_scalar.h"
-#include "zek/value/value_hooks.h"
-#include "zek/value/valprint_string.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 
@@ -39,7 +24,7 @@ namespace {
 struct value_object {
   PyObject_HEAD value_object *next;
   value_object *prev;
-  value *val;
+  value_ref val;
   // Filled on first use, never refreshed.
   PyObject *address;
   PyObject *type;
@@ -60,7 +45,7 @@ zekarch *arch() { return python_zekarch() ? python_zekarch() : selected_architec
 const language_defn *python_or_current_language() {
   return python_language() ? python_language() : current_source_language();
 }
-const builtin_types *builtins() { return arch_builtin_types(arch()); }
+type_ref builtin(builtin_kind kind) { return arch_builtin_type(arch(), kind); }
 
 void push_object(value_object *obj) {
   value_registry &r = registry();
@@ -79,7 +64,7 @@ void valpy_dealloc(PyObject *self) {
     registry().values_in_python = obj->next;
   }
   if (obj->next) obj->next->prev = obj->prev;
-  if (obj->val) value_decref(obj->val);
+  obj->val.reset();
   Py_XDECREF(obj->address);
   Py_XDECREF(obj->type);
   Py_XDECREF(obj->dynamic_type);
@@ -90,7 +75,7 @@ void valpy_dealloc(PyObject *self) {
 
 // Takes a count of V for OBJ, off the temporary chain.
 void attach_value(value_object *obj, value *v) {
-  obj->val = value_detach_from_chain(v).release();
+  obj->val = value_ref::kept(v);
   obj->address = nullptr;
   obj->type = nullptr;
   obj->dynamic_type = nullptr;
@@ -111,13 +96,15 @@ value *value_from_buffer(PyObject *obj, type *t) {
   }
   value *result = nullptr;
   ULONGEST length = 0;
-  bool ok = zekpy_catch([&] { length = TYPE_LENGTH(check_typedef(t)); });
+  bool ok = zekpy_catch([&] { length = type_ref(t).size(); });
   if (ok && length > static_cast<ULONGEST>(view.len)) {
     PyErr_SetString(PyExc_ValueError, "Size of type is larger than that of buffer object.");
     ok = false;
   }
   if (ok)
-    zekpy_catch([&] { result = value_from_bytes(t, static_cast<const zek_byte *>(view.buf)); });
+    zekpy_catch([&] {
+      result = value_of_bytes(type_ref(t), static_cast<const unsigned char *>(view.buf));
+    });
   PyBuffer_Release(&view);
   return result;
 }
@@ -143,7 +130,6 @@ PyObject *valpy_new(PyTypeObject *subtype, PyObject *args, PyObject *kwargs) {
   }
   value *v = t ? value_from_buffer(val_obj, t) : convert_value_from_python(val_obj);
   if (!v) {
-    obj->val = nullptr;
     obj->prev = obj->next = nullptr;
     obj->address = nullptr;
     obj->type = nullptr;
@@ -158,7 +144,8 @@ PyObject *valpy_new(PyTypeObject *subtype, PyObject *args, PyObject *kwargs) {
   return reinterpret_cast<PyObject *>(obj);
 }
 
-value *self_value(PyObject *self) { return reinterpret_cast<value_object *>(self)->val; }
+const value_ref &self_ref(PyObject *self) { return reinterpret_cast<value_object *>(self)->val; }
+value *self_value(PyObject *self) { return self_ref(self).get(); }
 
 // Runs BODY (which yields a value) under a value-chain mark and wraps the
 // result; null with the Python error on a debugger error.
@@ -166,26 +153,23 @@ template <typename F>
 PyObject *value_result(F &&body) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    scoped_value_mark mark;
+    temporaries_scope mark;
     value *v = body();
     result = zekpy_value_to_object(v);
   });
   return result;
 }
 
-std::string value_text(value *v, const value_print_options &opts) {
-  string_file stream;
-  value_print_common(v, &stream, 0, &opts, python_or_current_language());
-  return stream.release();
+std::string value_text(const value_ref &v, const print_settings &settings) {
+  return v.text(settings, python_or_current_language());
 }
 
 PyObject *valpy_str(PyObject *self) {
   std::string text;
   if (!zekpy_catch([&] {
-        value_print_options opts;
-        copy_user_print_options(&opts);
-        opts.deref_refs = false;
-        text = value_text(self_value(self), opts);
+        print_settings settings;
+        settings.set(print_flag::deref_refs, false);
+        text = value_text(self_ref(self), settings);
       }))
     return nullptr;
   return zekpy_host_to_string(text.c_str());
@@ -195,8 +179,8 @@ PyObject *valpy_get_address(PyObject *self, void *) {
   auto *obj = reinterpret_cast<value_object *>(self);
   if (!obj->address) {
     try {
-      scoped_value_mark mark;
-      obj->address = zekpy_value_to_object(value_take_address(obj->val));
+      temporaries_scope mark;
+      obj->address = zekpy_value_to_object(obj->val.address_value());
     } catch (const zek_exception &) {
       obj->address = nullptr;
     }
@@ -212,14 +196,14 @@ PyObject *valpy_get_address(PyObject *self, void *) {
 
 PyObject *valpy_get_is_optimized_out(PyObject *self, void *) {
   int opt = 0;
-  if (!zekpy_catch([&] { opt = value_is_optimized_out(self_value(self)); })) return nullptr;
+  if (!zekpy_catch([&] { opt = self_ref(self).optimized_out(); })) return nullptr;
   return PyBool_FromLong(opt);
 }
 
 PyObject *valpy_get_type(PyObject *self, void *) {
   auto *obj = reinterpret_cast<value_object *>(self);
   if (!obj->type) {
-    obj->type = type_to_type_object(value_type(obj->val));
+    obj->type = type_to_type_object(obj->val.type().get());
     if (!obj->type) return nullptr;
   }
   Py_INCREF(obj->type);
@@ -234,21 +218,17 @@ PyObject *valpy_get_dynamic_type(PyObject *self, void *) {
     Py_INCREF(obj->dynamic_type);
     return obj->dynamic_type;
   }
-  type *result = nullptr;
-  if (!zekpy_catch([&] {
-        scoped_value_mark mark;
-        value *v = self_value(self);
-        result = object_runtime_type(v);
-        if (!result) result = value_type(v);
-      }))
-    return nullptr;
-  obj->dynamic_type = type_to_type_object(result);
+  type_ref result;
+  if (!zekpy_catch([&] { result = self_ref(self).dynamic_type(); })) return nullptr;
+  obj->dynamic_type = type_to_type_object(result.get());
   if (!obj->dynamic_type) return nullptr;
   Py_INCREF(obj->dynamic_type);
   return obj->dynamic_type;
 }
 
-PyObject *valpy_do_cast(PyObject *self, PyObject *args, exp_opcode op) {
+enum class cast_kind { plain, dynamic, reinterpret };
+
+PyObject *valpy_do_cast(PyObject *self, PyObject *args, cast_kind kind) {
   PyObject *type_obj = nullptr;
   if (!PyArg_ParseTuple(args, "O", &type_obj)) return nullptr;
   type *t = type_object_to_type(type_obj);
@@ -257,130 +237,50 @@ PyObject *valpy_do_cast(PyObject *self, PyObject *args, exp_opcode op) {
     return nullptr;
   }
   return value_result([&] {
-    value *v = self_value(self);
-    if (op == UNOP_DYNAMIC_CAST) return value_cast_dynamic(t, v);
-    if (op == UNOP_REINTERPRET_CAST) return value_cast_reinterpret(t, v);
-    zek_assert_as(op == UNOP_CAST, "op == UNOP_CAST");
-    return value_cast(t, v);
+    const value_ref &v = self_ref(self);
+    if (kind == cast_kind::dynamic) return v.dynamic_cast_to(type_ref(t));
+    if (kind == cast_kind::reinterpret) return v.reinterpret_cast_to(type_ref(t));
+    return v.cast(type_ref(t));
   });
 }
 
 PyObject *valpy_cast(PyObject *self, PyObject *args) {
-  return valpy_do_cast(self, args, UNOP_CAST);
+  return valpy_do_cast(self, args, cast_kind::plain);
 }
 PyObject *valpy_dynamic_cast(PyObject *self, PyObject *args) {
-  return valpy_do_cast(self, args, UNOP_DYNAMIC_CAST);
+  return valpy_do_cast(self, args, cast_kind::dynamic);
 }
 PyObject *valpy_reinterpret_cast(PyObject *self, PyObject *args) {
-  return valpy_do_cast(self, args, UNOP_REINTERPRET_CAST);
+  return valpy_do_cast(self, args, cast_kind::reinterpret);
 }
 
 PyObject *valpy_get_is_lazy(PyObject *self, void *) {
-  return PyBool_FromLong(value_lazy(self_value(self)));
+  return PyBool_FromLong(self_ref(self).lazy());
 }
 
 PyObject *valpy_fetch_lazy(PyObject *self, PyObject *) {
-  if (!zekpy_catch([&] {
-        if (value_lazy(self_value(self))) value_fetch_lazy(self_value(self));
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { self_ref(self).fetch(); })) return nullptr;
   Py_RETURN_NONE;
 }
 
 PyObject *valpy_dereference(PyObject *self, PyObject *) {
-  return value_result([&] { return value_dereference(self_value(self)); });
+  return value_result([&] { return self_ref(self).dereference(); });
 }
 
 PyObject *valpy_referenced_value(PyObject *self, PyObject *) {
-  return value_result([&] {
-    value *v = self_value(self);
-    type *t = check_typedef(value_type(v));
-    switch (TYPE_CODE(t)) {
-      case TYPE_CODE_PTR:
-        return value_dereference(v);
-      case TYPE_CODE_REF:
-      case TYPE_CODE_RVALUE_REF:
-        return value_strip_reference(v);
-      default:
-        raise_error(
-            "Trying to get the referenced value from a value which is neither a pointer nor a "
-            "reference.");
-    }
-  });
+  return value_result([&] { return self_ref(self).referenced(); });
 }
 
 PyObject *valpy_reference_value(PyObject *self, PyObject *) {
-  return value_result([&] { return value_ref(self_value(self), TYPE_CODE_REF); });
+  return value_result([&] { return self_ref(self).reference_to(false); });
 }
 
 PyObject *valpy_rvalue_reference_value(PyObject *self, PyObject *) {
-  return value_result([&] { return value_ref(self_value(self), TYPE_CODE_RVALUE_REF); });
+  return value_result([&] { return self_ref(self).reference_to(true); });
 }
 
 PyObject *valpy_const_value(PyObject *self, PyObject *) {
-  return value_result([&] { return value_with_qualifiers(1, 0, self_value(self)); });
-}
-
-// Reads the string at V: an array's own elements or the characters a
-// pointer points at, LENGTH of them or up to the first zero one.  The
-// memory is read in pieces so a hostile length never sizes one allocation.
-void read_value_string(value *v, LONGEST length, std::string *bytes, type **char_type) {
-  type *t = check_typedef(value_type(v));
-  type *elt = nullptr;
-  if (TYPE_CODE(t) == TYPE_CODE_ARRAY || TYPE_CODE(t) == TYPE_CODE_PTR) elt = TYPE_TARGET_TYPE(t);
-  if (!elt) raise_error("Trying to read string with inappropriate type `%s'.", "value");
-  type *real_elt = check_typedef(elt);
-  ULONGEST width = TYPE_LENGTH(real_elt);
-  if (width == 0 || width > 8) raise_error("Invalid string element size.");
-  *char_type = elt;
-  auto element_is_zero = [&](const char *p) {
-    for (ULONGEST i = 0; i < width; ++i)
-      if (p[i] != 0) return false;
-    return true;
-  };
-  if (TYPE_CODE(t) == TYPE_CODE_ARRAY && TYPE_LENGTH(t) > 0) {
-    const char *contents = reinterpret_cast<const char *>(value_get_contents(v));
-    ULONGEST count = TYPE_LENGTH(t) / width;
-    if (length >= 0 && static_cast<ULONGEST>(length) < count) count = static_cast<ULONGEST>(length);
-    ULONGEST n = 0;
-    if (length < 0) {
-      while (n < count && !element_is_zero(contents + n * width)) ++n;
-    } else {
-      n = count;
-    }
-    bytes->assign(contents, n * width);
-    return;
-  }
-  CORE_ADDR addr = TYPE_CODE(t) == TYPE_CODE_PTR ? value_to_address(v) : value_address(v);
-  const ULONGEST max_count = ULONGEST(-1) / width;
-  if (length >= 0 && static_cast<ULONGEST>(length) > max_count)
-    raise_error("Length is larger than the address space.");
-  const size_t chunk = 4096;
-  std::vector<char> piece(chunk * width);
-  ULONGEST done = 0;
-  for (;;) {
-    ULONGEST want = chunk;
-    if (length >= 0) {
-      if (done >= static_cast<ULONGEST>(length)) break;
-      want = std::min<ULONGEST>(want, static_cast<ULONGEST>(length) - done);
-    }
-    int err = 0;
-    size_t got = read_memory_partially(
-        addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), want * width, &err);
-    ULONGEST whole = got / width;
-    ULONGEST n = 0;
-    for (; n < whole; ++n) {
-      if (length < 0 && element_is_zero(piece.data() + n * width)) break;
-    }
-    bytes->append(piece.data(), n * width);
-    done += n;
-    if (n < whole) break;
-    if (whole < want) {
-      // The element that could not be read raises its own memory error.
-      read_target_memory(addr + done * width, reinterpret_cast<zek_byte *>(piece.data()), width);
-      raise_unreadable_memory(addr + done * width);
-    }
-  }
+  return value_result([&] { return self_ref(self).as_const(); });
 }
 
 PyObject *valpy_string(PyObject *self, PyObject *args, PyObject *kw) {
@@ -391,9 +291,8 @@ PyObject *valpy_string(PyObject *self, PyObject *args, PyObject *kw) {
                                    &errors, &length))
     return nullptr;
   std::string bytes;
-  type *char_type = nullptr;
-  if (!zekpy_catch([&] { read_value_string(self_value(self), length, &bytes, &char_type); }))
-    return nullptr;
+  type_ref char_type;
+  if (!zekpy_catch([&] { self_ref(self).read_string(length, &bytes, &char_type); })) return nullptr;
   const char *charset = encoding && *encoding ? encoding : target_charset_name(arch());
   return PyUnicode_Decode(bytes.data(), static_cast<Py_ssize_t>(bytes.size()), charset, errors);
 }
@@ -410,33 +309,10 @@ PyObject *valpy_lazy_string(PyObject *self, PyObject *args, PyObject *kw) {
     return nullptr;
   }
   CORE_ADDR addr = 0;
-  type *t = nullptr;
-  if (!zekpy_catch([&] {
-        scoped_value_mark mark;
-        value *v = self_value(self);
-        t = value_type(v);
-        type *real = check_typedef(t);
-        if (TYPE_CODE(real) == TYPE_CODE_ARRAY) {
-          int64_t low = 0, high = -1;
-          long long array_length = -1;
-          if (array_type_bounds(real, &low, &high)) array_length = high - low + 1;
-          if (length == -1) {
-            length = array_length;
-          } else if (array_length == -1) {
-            t = array_type_for_range(TYPE_TARGET_TYPE(real), 0, length - 1);
-          } else if (length != array_length) {
-            if (length > array_length) raise_error("Length is larger than array size.");
-            t = array_type_for_range(TYPE_TARGET_TYPE(real), low, low + length - 1);
-          }
-          addr = value_address(v);
-        } else if (TYPE_CODE(real) == TYPE_CODE_PTR) {
-          addr = value_to_address(v);
-        } else {
-          addr = value_address(v);
-        }
-      }))
-    return nullptr;
-  return zekpy_create_lazy_string_object(addr, length, encoding, t);
+  type_ref t;
+  int64_t extent = length;
+  if (!zekpy_catch([&] { addr = self_ref(self).string_start(&extent, &t); })) return nullptr;
+  return zekpy_create_lazy_string_object(addr, extent, encoding, t.get());
 }
 
 bool bool_keyword(PyObject *obj, const char *name, bool *out) {
@@ -471,37 +347,45 @@ PyObject *valpy_format_string(PyObject *self, PyObject *args, PyObject *kw) {
                                    &flags[6], &flags[7], &flags[8], &max_elements, &max_depth,
                                    &repeat_threshold, &format))
     return nullptr;
-  value_print_options opts;
-  copy_user_print_options(&opts);
-  opts.deref_refs = false;
-  bool raw = opts.raw;
-  if (!bool_keyword(flags[0], "raw", &raw) ||
-      !bool_keyword(flags[1], "pretty_arrays", &opts.pretty_arrays) ||
-      !bool_keyword(flags[3], "array_indexes", &opts.array_indexes) ||
-      !bool_keyword(flags[4], "symbols", &opts.symbols) ||
-      !bool_keyword(flags[5], "unions", &opts.unions) ||
-      !bool_keyword(flags[6], "deref_refs", &opts.deref_refs) ||
-      !bool_keyword(flags[7], "actual_objects", &opts.actual_objects) ||
-      !bool_keyword(flags[8], "static_members", &opts.static_members))
-    return nullptr;
-  opts.raw = raw;
-  if (flags[2]) {
-    if (!bool_keyword(flags[2], "pretty_structs", &opts.pretty_structs)) return nullptr;
+  print_settings settings;
+  settings.set(print_flag::deref_refs, false);
+  // Each keyword given replaces its setting, in keyword order.
+  static const struct {
+    int index;
+    print_flag flag;
+  } switches[] = {
+      {0, print_flag::raw},
+      {1, print_flag::pretty_arrays},
+      {3, print_flag::array_indexes},
+      {4, print_flag::symbols},
+      {5, print_flag::unions},
+      {6, print_flag::deref_refs},
+      {7, print_flag::actual_objects},
+      {8, print_flag::static_members},
+      {2, print_flag::pretty_structs},
+  };
+  static const char *const switch_names[] = {"raw",           "pretty_arrays",  "pretty_structs",
+                                             "array_indexes", "symbols",        "unions",
+                                             "deref_refs",    "actual_objects", "static_members"};
+  for (const auto &sw : switches) {
+    bool on = settings.flag(sw.flag);
+    if (!bool_keyword(flags[sw.index], switch_names[sw.index], &on)) return nullptr;
+    settings.set(sw.flag, on);
   }
   if (kw && PyDict_GetItemString(kw, "max_elements"))
-    opts.max_elements = max_elements == 0 ? UINT_MAX : max_elements;
+    settings.set_max_elements(max_elements == 0 ? UINT_MAX : max_elements);
   if (kw && PyDict_GetItemString(kw, "repeat_threshold"))
-    opts.repeat_threshold = repeat_threshold == 0 ? UINT_MAX : repeat_threshold;
-  if (max_depth != INT_MIN) opts.max_depth = max_depth;
+    settings.set_repeat_threshold(repeat_threshold == 0 ? UINT_MAX : repeat_threshold);
+  if (max_depth != INT_MIN) settings.set_max_depth(max_depth);
   if (format) {
     if (std::strlen(format) != 1) {
       PyErr_SetString(PyExc_ValueError, "a single character is required");
       return nullptr;
     }
-    opts.format = format[0];
+    settings.set_format(format[0]);
   }
   std::string text;
-  if (!zekpy_catch([&] { text = value_text(self_value(self), opts); })) return nullptr;
+  if (!zekpy_catch([&] { text = value_text(self_ref(self), settings); })) return nullptr;
   return zekpy_host_to_string(text.c_str());
 }
 
@@ -532,14 +416,7 @@ bool field_key(PyObject *self, PyObject *key, std::string *name, LONGEST *bitpos
     return false;
   }
   bool contained = false;
-  if (!zekpy_catch([&] {
-        type *t = check_typedef(value_type(self_value(self)));
-        int code = TYPE_CODE(t);
-        if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF)
-          t = check_typedef(TYPE_TARGET_TYPE(t));
-        contained = (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) &&
-                    types_equal_deeply(t, check_typedef(parent));
-      }))
+  if (!zekpy_catch([&] { contained = self_ref(self).holds_fields_of(type_ref(parent)); }))
     return false;
   if (!contained) {
     PyErr_SetString(PyExc_TypeError, "Invalid lookup for a field not contained in the value.");
@@ -593,185 +470,93 @@ PyObject *valpy_getitem(PyObject *self, PyObject *key) {
     if (!index) return nullptr;
   }
   return value_result([&] {
-    value *v = self_value(self);
-    if (by_name)
-      return value_struct_member(&v, nullptr, field.c_str(), nullptr, "struct/class/union");
-    if (base_type) {
-      type *t = check_typedef(value_type(v));
-      if (TYPE_CODE(t) == TYPE_CODE_PTR) return value_cast(pointer_type_of(base_type), v);
-      if (TYPE_CODE(t) == TYPE_CODE_REF) return value_cast(lvalue_reference_type_of(base_type), v);
-      if (TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
-        return value_cast(rvalue_reference_type_of(base_type), v);
-      return value_cast(base_type, v);
-    }
-    if (by_field)
-      return value_struct_member_at_bitpos(&v, bitpos, field_type, "struct/class/union");
-    v = value_strip_reference(v);
-    type *t = check_typedef(value_type(v));
-    if (TYPE_CODE(t) != TYPE_CODE_ARRAY && TYPE_CODE(t) != TYPE_CODE_PTR)
-      raise_error("Cannot subscript requested type.");
-    LONGEST i = value_to_longest(index);
-    if (TYPE_CODE(t) == TYPE_CODE_PTR) return value_dereference(value_pointer_add(v, i));
-    return value_index_array(v, i);
+    const value_ref &v = self_ref(self);
+    if (by_name) return v.member(field.c_str());
+    if (base_type) return v.base_class(type_ref(base_type));
+    if (by_field) return v.member_at(bitpos, type_ref(field_type));
+    return v.element(index);
   });
 }
 
 // ---------------------------------------------------------------------------
 // Numbers.
 
-enum valpy_opcode {
-  VALPY_ADD,
-  VALPY_SUB,
-  VALPY_MUL,
-  VALPY_DIV,
-  VALPY_REM,
-  VALPY_POW,
-  VALPY_LSH,
-  VALPY_RSH,
-  VALPY_BITAND,
-  VALPY_BITOR,
-  VALPY_BITXOR,
-};
-
-value *binop_general(value *l, value *r, exp_opcode op) {
-  if (binop_operands_are_user_defined(op, l, r))
-    return value_x_binop(l, r, op, OP_NULL, NOSIDE_NORMAL);
-  return value_binary_op(l, r, op);
-}
-
-PyObject *valpy_binop(valpy_opcode opcode, PyObject *self, PyObject *other) {
+PyObject *valpy_binop(value_operation op, PyObject *self, PyObject *other) {
   value *l = convert_value_from_python(self);
   if (!l) return nullptr;
   value *r = convert_value_from_python(other);
   if (!r) return nullptr;
-  return value_result([&]() -> value * {
-    type *lt = check_typedef(value_type(l)), *rt = check_typedef(value_type(r));
-    switch (opcode) {
-      case VALPY_ADD:
-        if (TYPE_CODE(lt) == TYPE_CODE_PTR && is_integral_type(rt))
-          return value_pointer_add(l, value_to_longest(r));
-        if (TYPE_CODE(rt) == TYPE_CODE_PTR && is_integral_type(lt))
-          return value_pointer_add(r, value_to_longest(l));
-        return binop_general(l, r, BINOP_ADD);
-      case VALPY_SUB:
-        if (TYPE_CODE(lt) == TYPE_CODE_PTR && TYPE_CODE(rt) == TYPE_CODE_PTR)
-          return value_from_integer(builtins()->bt_long, value_ptrdiff(l, r));
-        if (TYPE_CODE(lt) == TYPE_CODE_PTR && is_integral_type(rt))
-          return value_pointer_add(l, -value_to_longest(r));
-        return binop_general(l, r, BINOP_SUB);
-      case VALPY_MUL:
-        return binop_general(l, r, BINOP_MUL);
-      case VALPY_DIV:
-        return binop_general(l, r, BINOP_DIV);
-      case VALPY_REM:
-        return binop_general(l, r, BINOP_REM);
-      case VALPY_POW:
-        return binop_general(l, r, BINOP_EXP);
-      case VALPY_LSH:
-        return binop_general(l, r, BINOP_LSH);
-      case VALPY_RSH:
-        return binop_general(l, r, BINOP_RSH);
-      case VALPY_BITAND:
-        return binop_general(l, r, BINOP_BITWISE_AND);
-      case VALPY_BITOR:
-        return binop_general(l, r, BINOP_BITWISE_IOR);
-      case VALPY_BITXOR:
-        return binop_general(l, r, BINOP_BITWISE_XOR);
-    }
-    raise_error("Invalid operation on zek.Value.");
-  });
+  return value_result([&] { return binary_operation(op, l, r, arch()); });
 }
 
-PyObject *valpy_add(PyObject *a, PyObject *b) { return valpy_binop(VALPY_ADD, a, b); }
-PyObject *valpy_subtract(PyObject *a, PyObject *b) { return valpy_binop(VALPY_SUB, a, b); }
-PyObject *valpy_multiply(PyObject *a, PyObject *b) { return valpy_binop(VALPY_MUL, a, b); }
-PyObject *valpy_divide(PyObject *a, PyObject *b) { return valpy_binop(VALPY_DIV, a, b); }
-PyObject *valpy_remainder(PyObject *a, PyObject *b) { return valpy_binop(VALPY_REM, a, b); }
-PyObject *valpy_lsh(PyObject *a, PyObject *b) { return valpy_binop(VALPY_LSH, a, b); }
-PyObject *valpy_rsh(PyObject *a, PyObject *b) { return valpy_binop(VALPY_RSH, a, b); }
-PyObject *valpy_and(PyObject *a, PyObject *b) { return valpy_binop(VALPY_BITAND, a, b); }
-PyObject *valpy_or(PyObject *a, PyObject *b) { return valpy_binop(VALPY_BITOR, a, b); }
-PyObject *valpy_xor(PyObject *a, PyObject *b) { return valpy_binop(VALPY_BITXOR, a, b); }
+PyObject *valpy_add(PyObject *a, PyObject *b) { return valpy_binop(value_operation::add, a, b); }
+PyObject *valpy_subtract(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::subtract, a, b);
+}
+PyObject *valpy_multiply(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::multiply, a, b);
+}
+PyObject *valpy_divide(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::divide, a, b);
+}
+PyObject *valpy_remainder(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::remainder, a, b);
+}
+PyObject *valpy_lsh(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::left_shift, a, b);
+}
+PyObject *valpy_rsh(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::right_shift, a, b);
+}
+PyObject *valpy_and(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::bit_and, a, b);
+}
+PyObject *valpy_or(PyObject *a, PyObject *b) { return valpy_binop(value_operation::bit_or, a, b); }
+PyObject *valpy_xor(PyObject *a, PyObject *b) {
+  return valpy_binop(value_operation::bit_xor, a, b);
+}
 
 PyObject *valpy_power(PyObject *a, PyObject *b, PyObject *m) {
   if (m != Py_None) {
     PyErr_SetString(PyExc_NotImplementedError, "Invalid operation on zek.Value.");
     return nullptr;
   }
-  return valpy_binop(VALPY_POW, a, b);
+  return valpy_binop(value_operation::power, a, b);
 }
 
 PyObject *valpy_negative(PyObject *self) {
-  return value_result([&] { return value_negate(self_value(self)); });
+  return value_result([&] { return negated(self_value(self)); });
 }
 
 PyObject *valpy_positive(PyObject *self) { return zekpy_value_to_object(self_value(self)); }
 
 PyObject *valpy_absolute(PyObject *self) {
   bool negative = false;
-  if (!zekpy_catch([&] {
-        scoped_value_mark mark;
-        value *v = self_value(self);
-        negative = value_less_than(v, value_zeroed(value_type(v), not_lval)) != 0;
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { negative = self_ref(self).is_negative(); })) return nullptr;
   return negative ? valpy_negative(self) : valpy_positive(self);
 }
 
 PyObject *valpy_invert(PyObject *self) {
-  return value_result([&] { return value_bitwise_complement(self_value(self)); });
+  return value_result([&] { return complemented(self_value(self)); });
 }
 
 int valpy_nonzero(PyObject *self) {
   int nonzero = 0;
-  if (!zekpy_catch([&] {
-        value *v = self_value(self);
-        type *t = check_typedef(value_type(v));
-        if (is_integral_type(t) || TYPE_CODE(t) == TYPE_CODE_PTR)
-          nonzero = value_to_longest(v) != 0;
-        else if (TYPE_CODE(t) == TYPE_CODE_FLT)
-          nonzero = !target_float_is_zero(value_get_contents(v), t);
-        else
-          nonzero = 1;
-      }))
-    return -1;
+  if (!zekpy_catch([&] { nonzero = self_ref(self).is_true(); })) return -1;
   return nonzero;
 }
 
 PyObject *valpy_long(PyObject *self) {
   LONGEST l = 0;
   bool is_unsigned = false;
-  if (!zekpy_catch([&] {
-        scoped_value_mark mark;
-        value *v = self_value(self);
-        type *t = check_typedef(value_type(v));
-        if (TYPE_CODE(t) == TYPE_CODE_FLT) {
-          v = value_cast(builtins()->bt_long_long, v);
-          t = check_typedef(value_type(v));
-        }
-        if (!is_integral_type(t) && TYPE_CODE(t) != TYPE_CODE_PTR)
-          raise_error("Cannot convert value to long.");
-        l = value_to_longest(v);
-        is_unsigned = TYPE_UNSIGNED(t);
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { l = self_ref(self).to_integer(arch(), &is_unsigned); })) return nullptr;
   if (is_unsigned) return PyLong_FromUnsignedLongLong(static_cast<unsigned long long>(l));
   return PyLong_FromLongLong(l);
 }
 
 PyObject *valpy_float(PyObject *self) {
   double d = 0;
-  if (!zekpy_catch([&] {
-        value *v = self_value(self);
-        type *t = check_typedef(value_type(v));
-        if (TYPE_CODE(t) == TYPE_CODE_FLT && target_float_is_valid(value_get_contents(v), t))
-          d = target_float_as_host_double(value_get_contents(v), t);
-        else if (TYPE_CODE(t) == TYPE_CODE_INT)
-          d = static_cast<double>(value_to_longest(v));
-        else
-          raise_error("Cannot convert value to float.");
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { d = self_ref(self).to_double(); })) return nullptr;
   return PyFloat_FromDouble(d);
 }
 
@@ -795,26 +580,26 @@ PyObject *valpy_richcompare(PyObject *self, PyObject *other, int op) {
   if (!r) return nullptr;
   int result = 0;
   if (!zekpy_catch([&] {
-        scoped_value_mark mark;
+        temporaries_scope mark;
         value *l = self_value(self);
         switch (op) {
           case Py_LT:
-            result = value_less_than(l, r);
+            result = value_less(l, r);
             break;
           case Py_LE:
-            result = value_less_than(l, r) || values_compare_equal(l, r);
+            result = value_less(l, r) || value_equal(l, r);
             break;
           case Py_EQ:
-            result = values_compare_equal(l, r);
+            result = value_equal(l, r);
             break;
           case Py_NE:
-            result = !values_compare_equal(l, r);
+            result = !value_equal(l, r);
             break;
           case Py_GT:
-            result = value_less_than(r, l);
+            result = value_less(r, l);
             break;
           case Py_GE:
-            result = value_less_than(r, l) || values_compare_equal(l, r);
+            result = value_less(r, l) || value_equal(l, r);
             break;
           default:
             raise_error("Invalid operation on zek.Value.");
@@ -828,9 +613,8 @@ Py_hash_t valpy_hash(PyObject *self) { return reinterpret_cast<Py_hash_t>(self);
 
 PyObject *valpy_call(PyObject *self, PyObject *args, PyObject *) {
   bool callable = false;
-  if (!zekpy_catch([&] {
-        callable = TYPE_CODE(check_typedef(value_type(self_value(self)))) == TYPE_CODE_FUNC;
-      }))
+  if (!zekpy_catch(
+          [&] { callable = self_ref(self).type().strip_typedefs().kind() == type_kind::function; }))
     return nullptr;
   if (!callable) {
     PyErr_SetString(PyExc_RuntimeError, "Value is not callable (not TYPE_CODE_FUNC).");
@@ -846,7 +630,7 @@ PyObject *valpy_call(PyObject *self, PyObject *args, PyObject *) {
     if (!arg) return nullptr;
     argv.push_back(arg);
   }
-  return value_result([&] { return call_function_in_inferior(self_value(self), nullptr, argv); });
+  return value_result([&] { return self_ref(self).call(argv); });
 }
 
 template <typename F>
@@ -869,8 +653,7 @@ PyObject *zekpy_value_to_object(value *v) {
 
 void zekpy_release_values() {
   for (value_object *obj = registry().values_in_python; obj; obj = obj->next) {
-    if (obj->val) value_decref(obj->val);
-    obj->val = nullptr;
+    obj->val.reset();
   }
   registry().values_in_python = nullptr;
 }
@@ -888,8 +671,8 @@ value *convert_value_from_python(PyObject *obj) {
   value *result = nullptr;
   zekpy_catch([&] {
     if (PyBool_Check(obj)) {
-      result = value_from_integer(language_bool_type(python_or_current_language(), arch()),
-                                  obj == Py_True);
+      result = value_of_integer(type_ref(language_bool_type(python_or_current_language(), arch())),
+                                obj == Py_True);
     } else if (PyLong_Check(obj)) {
       long long l = PyLong_AsLongLong(obj);
       if (l == -1 && PyErr_Occurred()) {
@@ -899,17 +682,17 @@ value *convert_value_from_python(PyObject *obj) {
         if (zero && PyObject_RichCompareBool(obj, zero.get(), Py_GT) > 0) {
           unsigned long long ul = PyLong_AsUnsignedLongLong(obj);
           if (!PyErr_Occurred())
-            result = value_from_unsigned_integer(builtins()->bt_unsigned_long_long, ul);
+            result = value_of_unsigned(builtin(builtin_kind::unsigned_long_long), ul);
         } else {
           PyErr_Clear();
           overflow.restore();
         }
         return;
       }
-      result = value_from_integer(builtins()->bt_long_long, l);
+      result = value_of_integer(builtin(builtin_kind::long_long), l);
     } else if (PyFloat_Check(obj)) {
       double d = PyFloat_AsDouble(obj);
-      if (!PyErr_Occurred()) result = value_from_host_double(builtins()->bt_double, d);
+      if (!PyErr_Occurred()) result = value_of_double(builtin(builtin_kind::double_), d);
     } else if (zekpy_is_string(obj)) {
       std::string bytes;
       if (zekpy_string_to_target(obj, &bytes)) {
@@ -917,15 +700,15 @@ value *convert_value_from_python(PyObject *obj) {
           PyErr_SetString(PyExc_ValueError, "String is too long.");
           return;
         }
-        result =
-            value_from_char_array(bytes.data(), static_cast<int>(bytes.size()),
-                                  language_string_char_type(python_or_current_language(), arch()));
+        result = value_of_chars(
+            bytes.data(), static_cast<int>(bytes.size()),
+            type_ref(language_string_char_type(python_or_current_language(), arch())));
       }
     } else if (zekpy_is_value_object(obj)) {
-      result = value_duplicate(self_value(obj));
+      result = self_ref(obj).duplicate();
     } else if (zekpy_is_lazy_string(obj)) {
       zekpy_ref v(PyObject_CallMethod(obj, "value", nullptr));
-      if (v) result = value_duplicate(self_value(v.get()));
+      if (v) result = self_ref(v.get()).duplicate();
     } else {
       PyErr_Format(PyExc_TypeError, "Could not convert Python object: %S.", obj);
     }
@@ -935,13 +718,8 @@ value *convert_value_from_python(PyObject *obj) {
 
 void zekpy_preserve_values(objfile *of, htab *copied_types) {
   zekpy_preserve_types(of, copied_types);
-  for (value_object *obj = registry().values_in_python; obj; obj = obj->next) {
-    value *v = obj->val;
-    if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
-      v->type = copy_type_out_of(of, v->type, copied_types);
-    if (TYPE_OBJFILE_OWNED(v->enclosing_type) && TYPE_OBJFILE(v->enclosing_type) == of)
-      v->enclosing_type = copy_type_out_of(of, v->enclosing_type, copied_types);
-  }
+  for (value_object *obj = registry().values_in_python; obj; obj = obj->next)
+    obj->val.keep_types_past(of, copied_types);
 }
 
 int zekpy_initialize_values(PyObject *module) {
