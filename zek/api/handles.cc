@@ -35,6 +35,8 @@ const char *register_group::name() const { return reggroup_get_name(group_); }
 
 arch_handle arch_handle::selected() { return arch_handle(current_architecture()); }
 
+int arch_handle::address_bits() const { return zekarch_addr_bit(arch_); }
+
 std::string arch_handle::address_text(uint64_t addr) const {
   return target_address_string(zekarch_addr_bit(arch_), addr);
 }

@@ -52,7 +52,8 @@ class arch_handle {
   bool operator==(const arch_handle &) const = default;
   zekarch *get() const { return arch_; }
 
-  // ADDR in the width of the architecture's addresses.
+  // The width of its addresses in bits, and ADDR in that width.
+  int address_bits() const;
   std::string address_text(uint64_t addr) const;
   // ADDR in the address style followed by its "<symbol+offset>" form, as
   // code listings show it (styled when styling is on).

@@ -13,9 +13,9 @@
 #include "zek/api/languages.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
+#include "zek/api/value_ref.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -817,7 +817,8 @@ PyObject *pspy_objfiles(PyObject *self, PyObject *) {
 bool address_argument(PyObject *args, uint64_t *pc) {
   PyObject *obj = nullptr;
   if (!PyArg_ParseTuple(args, "O", &obj)) return false;
-  if (value *v = zekpy_object_to_value(obj)) return zekpy_catch([&] { *pc = value_to_address(v); });
+  if (value *v = zekpy_object_to_value(obj))
+    return zekpy_catch([&] { *pc = value_ref::counted(v).as_address(); });
   zekpy_ref number(PyNumber_Index(obj));
   if (!number) return false;
   *pc = PyLong_AsUnsignedLongLongMask(number.get());

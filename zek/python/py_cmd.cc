@@ -11,9 +11,9 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/languages.h"
 #include "zek/api/commands.h"
+#include "zek/api/convenience.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
-#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -254,10 +254,7 @@ int fnpy_init(PyObject *self, PyObject *args, PyObject *) {
   std::string doc;
   if (!object_doc(self, "This function is not documented.", &doc)) return -1;
   Py_INCREF(self);
-  if (!zekpy_catch([&] {
-        define_internal_function_owned(checked_strdup(name), checked_strdup(doc.c_str()), fnpy_call,
-                                       self);
-      })) {
+  if (!zekpy_catch([&] { define_convenience_function(name, doc.c_str(), fnpy_call, self); })) {
     Py_DECREF(self);
     return -1;
   }

@@ -4,6 +4,7 @@
 #include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/handles.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/languages.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/execution.h"
@@ -11,8 +12,6 @@
 #include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
-#include "zek/types/types.h"
-#include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "python/py-finishbreakpoint";
@@ -106,12 +105,13 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   try {
     CORE_ADDR pc;
     if (frame_pc_if_known(frame, &pc)) {
-      if (symbol *function = function_at_pc(pc)) {
-        type *ret = check_typedef(TYPE_TARGET_TYPE(check_typedef(symbol_type(function))));
-        if (ret && TYPE_CODE(ret) != TYPE_CODE_VOID) {
-          f->return_type = type_to_type_object(ret);
+      if (symbol_ref function{function_at_pc(pc)}) {
+        type_ref ret = function.type().strip_typedefs().target().strip_typedefs();
+        if (ret && ret.kind() != type_kind::void_) {
+          f->return_type = type_to_type_object(ret.get());
           PyErr_Clear();
-          f->function_value = zekpy_value_to_object(read_var_value(function, nullptr, frame));
+          f->function_value =
+              zekpy_value_to_object(function.value_in(frame_handle(frame), block_ref()));
           PyErr_Clear();
         }
       }

@@ -11,17 +11,15 @@
 
 #include "zek/api/architectures.h"
 #include "zek/api/execution.h"
+#include "zek/api/handles.h"
 #include "zek/api/languages.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
+#include "zek/api/value_ref.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/callback_hold.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
-#include "zek/types/types.h"
-#include "zek/value/value.h"
-#include "zek/value/value_fetch.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "python/py-inferior";
@@ -82,7 +80,8 @@ thread_info *require_thread(PyObject *self) {
 // A Python int or a zek.Value as an address; false with a Python error.
 bool address_from_python(PyObject *obj, CORE_ADDR *address) {
   if (zekpy_is_value_object(obj))
-    return zekpy_catch([&] { *address = value_to_address(zekpy_object_to_value(obj)); });
+    return zekpy_catch(
+        [&] { *address = value_ref::counted(zekpy_object_to_value(obj)).as_address(); });
   zekpy_ref number(PyNumber_Long(obj));
   if (!number) return false;
   unsigned long long v = PyLong_AsUnsignedLongLong(number.get());
@@ -183,7 +182,8 @@ PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
   // The target's addresses are 32 bits wide: a longer read can only fail,
   // and it must not be allocated first.
   const uint64_t space =
-      uint64_t{1} << zekarch_addr_bit(python_zekarch() ? python_zekarch() : program_architecture());
+      uint64_t{1}
+      << arch_handle(python_zekarch() ? python_zekarch() : program_architecture()).address_bits();
   if (length > space || addr > space - length) {
     PyErr_SetString(PyExc_ValueError, "The memory range to read is too large.");
     return nullptr;
@@ -298,10 +298,10 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
     if (!ok) return nullptr;
   } else if (zekpy_is_value_object(handle)) {
     if (!zekpy_catch([&] {
-          value *v = zekpy_object_to_value(handle);
-          ULONGEST length = TYPE_LENGTH(check_typedef(value_type(v)));
+          value_ref v = value_ref::counted(zekpy_object_to_value(handle));
+          ULONGEST length = v.type().size();
           if (length > INT_MAX) return;
-          found = thread_with_handle(value_get_contents(v), static_cast<int>(length), inf);
+          found = thread_with_handle(v.contents(), static_cast<int>(length), inf);
         }))
       return nullptr;
   } else {
@@ -433,7 +433,7 @@ PyObject *membuf_str(PyObject *self) {
   auto *m = reinterpret_cast<membuf_object *>(self);
   zekarch *arch = python_zekarch() ? python_zekarch() : program_architecture();
   return PyUnicode_FromFormat("Memory buffer for address %s, which is %s bytes long.",
-                              target_address_string(zekarch_addr_bit(arch), m->addr),
+                              target_address_string(arch_handle(arch).address_bits(), m->addr),
                               std::to_string(m->length).c_str());
 }
 

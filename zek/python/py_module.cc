@@ -8,6 +8,7 @@
 #include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/charsets.h"
+#include "zek/api/convenience.h"
 #include "zek/api/languages.h"
 #include "zek/api/scripts.h"
 #include "zek/api/source_files.h"
@@ -23,10 +24,6 @@
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui.h"
-#include "zek/value/eval.h"
-#include "zek/value/internalvar.h"
-#include "zek/value/value.h"
-#include "zek/types/types.h"
 #include "libmoru/argv.h"
 
 namespace {
@@ -85,7 +82,7 @@ PyObject *zekpy_parse_and_eval(PyObject *, PyObject *args) {
     {
       scoped_debugger_language debugger_language;
       zekpy_allow_threads unlocked;
-      v = parse_eval_expression(expr);
+      v = evaluated_expression(expr);
     }
     result = zekpy_value_to_object(v);
   });
@@ -96,7 +93,7 @@ PyObject *zekpy_history(PyObject *, PyObject *args) {
   int number = 0;
   if (!PyArg_ParseTuple(args, "i", &number)) return nullptr;
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = zekpy_value_to_object(value_history_entry(number)); });
+  zekpy_catch([&] { result = zekpy_value_to_object(history_value(number)); });
   return result;
 }
 
@@ -209,10 +206,8 @@ PyObject *zekpy_convenience_variable(PyObject *, PyObject *args) {
   if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
   value *v = nullptr;
   if (!zekpy_catch([&] {
-        internalvar *var = lookup_only_internalvar(name);
-        if (!var) return;
-        v = internalvar_value(python_zekarch() ? python_zekarch() : selected_architecture(), var);
-        if (TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_VOID) v = nullptr;
+        v = convenience_variable(python_zekarch() ? python_zekarch() : selected_architecture(),
+                                 name);
       }))
     return nullptr;
   if (!v) Py_RETURN_NONE;
@@ -225,14 +220,7 @@ PyObject *zekpy_set_convenience_variable(PyObject *, PyObject *args) {
   if (!PyArg_ParseTuple(args, "sO", &name, &obj)) return nullptr;
   value *v = nullptr;
   if (obj != Py_None && !(v = convert_value_from_python(obj))) return nullptr;
-  if (!zekpy_catch([&] {
-        if (!v) {
-          if (internalvar *var = lookup_only_internalvar(name)) clear_internalvar(var);
-        } else {
-          set_internalvar(lookup_internalvar(name), v);
-        }
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { set_convenience_variable(name, v); })) return nullptr;
   Py_RETURN_NONE;
 }
 
