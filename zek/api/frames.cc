@@ -142,16 +142,6 @@ void select_frame_quietly(frame_info *frame) { make_frame_selected(frame); }
 
 void forget_frames() { reinit_frame_cache(); }
 
-std::string frame_id_text(const frame_id &id) { return frame_id_to_string(id); }
-
-frame_id frame_id_from(uint64_t stack, uint64_t code) { return make_frame_id(stack, code); }
-
-frame_id frame_id_from_special(uint64_t stack, uint64_t code, uint64_t special) {
-  return make_frame_id_special(stack, code, special);
-}
-
-frame_id frame_id_from_stack(uint64_t stack) { return make_frame_id_stack_only(stack); }
-
 int frame_level_of(frame_info *frame) { return get_frame_level(frame); }
 
 frame_kind frame_kind_of(frame_info *frame) {

@@ -137,14 +137,6 @@ void select_frame_quietly(frame_info *frame);
 // Drops every frame: they are built again on the next ask.
 void forget_frames();
 
-// ID in the trace form: "{stack=0x...,code=0x...,!special}".
-std::string frame_id_text(const frame_id &id);
-// The ids an unwinder gives: stack and code addresses, a special one
-// beside them, or the stack address alone.
-frame_id frame_id_from(uint64_t stack, uint64_t code);
-frame_id frame_id_from_special(uint64_t stack, uint64_t code, uint64_t special);
-frame_id frame_id_from_stack(uint64_t stack);
-
 int frame_level_of(frame_info *frame);
 frame_kind frame_kind_of(frame_info *frame);
 frame_stop frame_stop_reason_of(frame_info *frame);

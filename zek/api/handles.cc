@@ -169,6 +169,16 @@ frame_id frame_key::id() const {
 
 bool frame_key::operator==(const frame_key &other) const { return frame_id_eq(id(), other.id()); }
 
+frame_key frame_key::of_code(uint64_t stack, uint64_t code) {
+  return frame_key(make_frame_id(stack, code));
+}
+
+frame_key frame_key::of_special(uint64_t stack, uint64_t code, uint64_t special) {
+  return frame_key(make_frame_id_special(stack, code, special));
+}
+
+frame_key frame_key::of_stack(uint64_t stack) { return frame_key(make_frame_id_stack_only(stack)); }
+
 std::string frame_key::text() const { return frame_id_to_string(id()); }
 
 frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }

@@ -155,6 +155,11 @@ class frame_key {
   explicit frame_key(const frame_id &id);
   frame_id id() const;
   bool operator==(const frame_key &other) const;
+  // The keys an unwinder gives: stack and code addresses, a special one
+  // beside them, or the stack address alone.
+  static frame_key of_code(uint64_t stack, uint64_t code);
+  static frame_key of_special(uint64_t stack, uint64_t code, uint64_t special);
+  static frame_key of_stack(uint64_t stack);
   // As "maint print frame-id" shows it.
   std::string text() const;
 

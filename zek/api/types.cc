@@ -6,9 +6,9 @@
 #include "zek/api/symbol_handles.h"
 #include "zek/api/value_display.h"
 #include "zek/types/builtin_types.h"
+#include "zek/types/type_annotate.h"
 #include "zek/types/types.h"
 #include "zek/value_record/value_record.h"
-#include "zeksupport/errors.h"
 
 #define SAME_KIND(kind, code) static_assert(static_cast<int>(type_kind::kind) == code)
 SAME_KIND(bitstring, TYPE_CODE_BITSTRING);
@@ -69,6 +69,8 @@ type_ref type_ref::strip_typedefs() const { return type_ref(check_typedef(type_)
 
 std::string type_ref::text() const { return type_text(type_); }
 
+void type_ref::annotate_argument_value() const { annotation_arg_value(type_); }
+
 type_ref type_ref::target() const { return type_ref(TYPE_TARGET_TYPE(type_)); }
 
 bool type_ref::range_bounds(int64_t *low, int64_t *high) const {
@@ -91,11 +93,17 @@ type_ref type_ref::reference() const { return type_ref(lvalue_reference_type_of(
 
 type_ref type_ref::rvalue_reference() const { return type_ref(rvalue_reference_type_of(type_)); }
 
-type_ref type_ref::array(int64_t low, int64_t high, bool vector) const {
+bool type_ref::array_size_fits(int64_t low, int64_t high) const {
   // In 128 bits: the bounds may span all of 64.
   __int128 count = static_cast<__int128>(high) - low + 1;
-  if (count * TYPE_LENGTH(check_typedef(type_)) > INT64_MAX)
-    raise_error("Array length is too large: its size in bytes does not fit in 64 bits.");
+  return count * TYPE_LENGTH(check_typedef(type_)) <= INT64_MAX;
+}
+
+bool type_ref::array_bounds(int64_t *low, int64_t *high) const {
+  return array_type_bounds(type_, low, high);
+}
+
+type_ref type_ref::array(int64_t low, int64_t high, bool vector) const {
   type *made = array_type_for_range(type_, low, high);
   if (vector) mark_array_as_vector(made);
   return type_ref(made);

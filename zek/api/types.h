@@ -92,6 +92,8 @@ class type_ref {
   type_ref strip_typedefs() const;
   // The type as the current language writes it.
   std::string text() const;
+  // The annotation that an argument's value of this type follows.
+  void annotate_argument_value() const;
 
   // What it points or refers to, its elements' type, or its return type;
   // none for others.
@@ -105,9 +107,12 @@ class type_ref {
   type_ref pointer() const;
   type_ref reference() const;
   type_ref rvalue_reference() const;
-  // An array [LOW, HIGH] of it (a vector when VECTOR); raises when its
-  // size does not fit in 64 bits.
+  // An array [LOW, HIGH] of it (a vector when VECTOR), and whether such an
+  // array's size in bytes fits in 64 bits.
   type_ref array(int64_t low, int64_t high, bool vector) const;
+  bool array_size_fits(int64_t low, int64_t high) const;
+  // The bounds of the array it is; false when they are not known.
+  bool array_bounds(int64_t *low, int64_t *high) const;
   // A value of the type that is optimized out, a temporary of the command.
   value *optimized_out_value() const;
 

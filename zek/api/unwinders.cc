@@ -2,6 +2,7 @@
 #include "zek/api/unwinders.h"
 
 #include "zek/api/architectures.h"
+#include "zek/api/handles.h"
 #include "zek/arch/frame_unwind.h"
 
 namespace {
@@ -31,7 +32,9 @@ bool claim(const frame_unwind *self, frame_info *this_frame, void **cache) {
 
 void this_id(frame_info *, void **cache, frame_id *id) {
   auto *claimed = static_cast<claimed_cache *>(*cache);
-  claimed->unwinder->frame_id_of(claimed->record, id);
+  frame_key key;
+  claimed->unwinder->frame_id_of(claimed->record, &key);
+  *id = key.id();
 }
 
 value *prev_register(frame_info *frame, void **cache, int regnum) {

@@ -6,7 +6,7 @@
 #include "zeksupport/common_types.h"
 
 class zekarch;
-struct frame_id;
+class frame_key;
 struct frame_info;
 struct value;
 
@@ -17,7 +17,7 @@ class front_end_unwinder {
   virtual ~front_end_unwinder() = default;
   // Whether it unwinds THIS_FRAME of ARCH; true only with *CACHE set.
   virtual bool claim(zekarch *arch, frame_info *this_frame, void **cache) = 0;
-  virtual void frame_id_of(void *cache, frame_id *id) = 0;
+  virtual void frame_id_of(void *cache, frame_key *id) = 0;
   // The caller's register REGNUM as seen from FRAME.
   virtual value *caller_register(frame_info *frame, void *cache, int regnum) = 0;
   virtual void release_cache(void *cache) = 0;

@@ -177,8 +177,9 @@ uint64_t value_ref::address() const { return value_address(value_); }
 value *value_ref::address_value() const { return value_take_address(value_); }
 
 void value_ref::print(ui_file *stream, const print_settings &settings,
-                      const language_defn *language) const {
-  value_print_common(value_, stream, 0, &settings.get(), language ? language : current_language());
+                      const language_defn *language, int recurse) const {
+  value_print_common(value_, stream, recurse, &settings.get(),
+                     language ? language : current_language());
 }
 
 std::string value_ref::text(const print_settings &settings, const language_defn *language) const {
@@ -192,6 +193,14 @@ const unsigned char *value_ref::contents() const { return value_get_contents(val
 int64_t value_ref::as_integer() const { return value_to_longest(value_); }
 
 uint64_t value_ref::as_address() const { return value_to_address(value_); }
+
+uint64_t value_ref::contents_as_pointer() const {
+  return unpack_as_pointer(value_type(value_), value_get_contents(value_));
+}
+
+void value_ref::print_top_level(ui_file *stream, const print_settings &settings) const {
+  print_value_top_level(value_, stream, &settings.get());
+}
 
 bool value_ref::is_true() const {
   ::type *t = check_typedef(value_type(value_));

@@ -103,10 +103,13 @@ class value_ref {
   // value has no address.
   value *address_value() const;
 
-  // Printed with SETTINGS in LANGUAGE (the current language when null).
+  // Printed with SETTINGS in LANGUAGE (the current language when null),
+  // RECURSE levels deep in an enclosing value.
   void print(ui_file *stream, const print_settings &settings,
-             const language_defn *language = nullptr) const;
+             const language_defn *language = nullptr, int recurse = 0) const;
   std::string text(const print_settings &settings, const language_defn *language = nullptr) const;
+  // Printed as "print" shows a value at top level.
+  void print_top_level(ui_file *stream, const print_settings &settings) const;
 
   // The rest answers with values that are temporaries of the command (or
   // raises the debugger's error), as the value layer's operations do.
@@ -117,6 +120,8 @@ class value_ref {
   // integers).
   int64_t as_integer() const;
   uint64_t as_address() const;
+  // Its contents read as a pointer of its type.
+  uint64_t contents_as_pointer() const;
   // Truth as scripts see it: a number or pointer is true when not zero,
   // anything else always.
   bool is_true() const;

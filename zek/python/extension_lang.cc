@@ -5,8 +5,6 @@
 
 #include <cstring>
 
-#include "zek/value/extension.h"
-
 #include "zek/api/breakpoints.h"
 #include "zek/api/scripts.h"
 #include "zek/python/auto_load.h"

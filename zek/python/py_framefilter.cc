@@ -12,7 +12,8 @@
 #include "zek/api/value_display.h"
 #include "zek/api/styles.h"
 #include "zek/api/symbol_handles.h"
-#include "zek/value/frame_print.h"
+#include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/annotate.h"
@@ -21,12 +22,6 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
-#include "zek/types/type_annotate.h"
-#include "zek/types/types.h"
-#include "zek/value/valprint.h"
-#include "zek/value/valprint_options.h"
-#include "zek/value/value_access.h"
-#include "zek/value/value_scalar.h"
 #include "vof/arch.h"
 #include "zeksupport/errors.h"
 
@@ -50,7 +45,8 @@ PyObject *checked(PyObject *o) {
 
 bool address_from_python(PyObject *obj, CORE_ADDR *address) {
   if (zekpy_is_value_object(obj)) {
-    return zekpy_catch([&] { *address = value_to_address(zekpy_object_to_value(obj)); });
+    return zekpy_catch(
+        [&] { *address = value_ref::counted(zekpy_object_to_value(obj)).as_address(); });
   }
   zekpy_ref number(PyNumber_Long(obj));
   if (!number) return false;
@@ -85,8 +81,8 @@ void extract_sym(PyObject *item, sym_item *out) {
       PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
       throw bt_failure{};
     }
-    out->name = print_demangled_names() || !out->sym->linkage_name ? symbol_source_name(out->sym)
-                                                                   : out->sym->linkage_name;
+    symbol_ref sym(out->sym);
+    out->name = print_demangled_names() || !sym.linkage_name() ? sym.name() : sym.linkage_name();
     out->language = listing_language(out->sym);
   } else {
     PyErr_SetString(PyExc_RuntimeError,
@@ -107,27 +103,28 @@ void extract_value(PyObject *item, sym_item *out) {
 // classes that have values are listed.
 bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
   if (!out->is_mi_like_p() || !item.sym) return false;
-  return !frame_lists_symbol(item.sym) || item.sym->is_argument != want_args;
+  return !frame_lists_symbol(item.sym) || symbol_ref(item.sym).is_argument() != want_args;
 }
 
 void print_type_field(ui_out *out, value *v) {
   string_file stb;
-  stb.write_string(type_text(value_type(v)).c_str());
+  stb.write_string(value_ref::counted(v).type().text().c_str());
   out->stream_field("type", stb);
 }
 
-void py_print_value(ui_out *out, value *v, const value_print_options *opts, int indent,
+void py_print_value(ui_out *out, value *v, const print_settings &settings, int indent,
                     frame_values args_type, const language_defn *language) {
   if (args_type == frame_values::none) return;
-  if (args_type == frame_values::mi_simple && !simple_listing_shows(value_type(v))) return;
+  value_ref shown = value_ref::counted(v);
+  if (args_type == frame_values::mi_simple && !simple_listing_shows(shown.type().get())) return;
   string_file stb;
-  value_print_common(v, &stb, indent, opts, language);
+  shown.print(&stb, settings, language, indent);
   out->stream_field("value", stb);
 }
 
 void py_print_single_arg(ui_out *out, const std::string &name, const listed_argument *fa, value *fv,
-                         const value_print_options *opts, frame_values args_type,
-                         bool print_args_field, const language_defn *language) {
+                         const print_settings &opts, frame_values args_type, bool print_args_field,
+                         const language_defn *language) {
   value *v = fv;
   if (fa) {
     if (!fa->val && !fa->has_error) return;
@@ -154,7 +151,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
   out->output_text("=");
   if (print_args_field) out->signed_field("arg", 1);
   if (args_type == frame_values::mi_simple && v) print_type_field(out, v);
-  if (v) annotation_arg_value(value_type(v));
+  if (v) value_ref::counted(v).type().annotate_argument_value();
   if (!out->is_mi_like_p() && args_type == frame_values::none) {
     out->string_field("value", "...");
   } else if (args_type != frame_values::none) {
@@ -171,10 +168,9 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
 
 void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool print_args_field,
                     frame_info *frame) {
-  value_print_options opts;
-  copy_user_print_options(&opts);
-  opts.deref_refs = true;
-  if (args_type == frame_values::cli_scalars) opts.summary = true;
+  print_settings opts;
+  opts.set(print_flag::deref_refs, true);
+  if (args_type == frame_values::cli_scalars) opts.set(print_flag::summary, true);
   annotation_frame_args();
   zekpy_ref item(PyIter_Next(iter));
   check(item || !PyErr_Occurred());
@@ -184,7 +180,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
     extract_value(item.get(), &s);
     if (!mi_should_skip(out, s, true)) {
       if (s.val) {
-        py_print_single_arg(out, s.name, nullptr, s.val, &opts, args_type, print_args_field,
+        py_print_single_arg(out, s.name, nullptr, s.val, opts, args_type, print_args_field,
                             s.language);
       } else if (!s.sym) {
         PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
@@ -195,8 +191,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
           read_listed_argument(s.sym, frame, &arg, &entry);
           bool printed = false;
           if (arg.form != entry_value_form::entry_only) {
-            py_print_single_arg(out, "", &arg, nullptr, &opts, args_type, print_args_field,
-                                nullptr);
+            py_print_single_arg(out, "", &arg, nullptr, opts, args_type, print_args_field, nullptr);
             printed = true;
           }
           if (entry.form != entry_value_form::plain) {
@@ -204,7 +199,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
               out->output_text(", ");
               out->wrap_point_hint("    ");
             }
-            py_print_single_arg(out, "", &entry, nullptr, &opts, args_type, print_args_field,
+            py_print_single_arg(out, "", &entry, nullptr, opts, args_type, print_args_field,
                                 nullptr);
           }
         }));
@@ -221,9 +216,8 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
 
 void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args_type,
                       bool print_args_field, frame_info *frame) {
-  value_print_options opts;
-  copy_user_print_options(&opts);
-  opts.deref_refs = true;
+  print_settings opts;
+  opts.set(print_flag::deref_refs, true);
   for (;;) {
     zekpy_ref item(PyIter_Next(iter));
     if (!item) break;
@@ -236,7 +230,8 @@ void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args
         PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
         throw bt_failure{};
       }
-      check(zekpy_catch([&] { s.val = read_var_value(s.sym, nullptr, frame); }));
+      check(zekpy_catch(
+          [&] { s.val = symbol_ref(s.sym).value_in(frame_handle(frame), block_ref()); }));
     }
     bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
     if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);
@@ -246,9 +241,9 @@ void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args
       out->output_text(" = ");
       if (args_type == frame_values::mi_simple) print_type_field(out, s.val);
       if (!out->is_mi_like_p())
-        py_print_value(out, s.val, &opts, (indent + 1) * 4, args_type, s.language);
+        py_print_value(out, s.val, opts, (indent + 1) * 4, args_type, s.language);
       else if (args_type != frame_values::none)
-        py_print_value(out, s.val, &opts, 0, args_type, s.language);
+        py_print_value(out, s.val, opts, 0, args_type, s.language);
       out->output_text("\n");
     }));
     if (open_tuple) out->close_level(ui_out_type_tuple);
@@ -284,8 +279,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
     frame_line_parts user_what;
     if (user_frame_line_parts(&user_what)) what = user_what;
   }
-  value_print_options opts;
-  copy_user_print_options(&opts);
+  print_settings opts;
 
   zekpy_ref py_frame(checked(PyObject_CallMethod(filter, "inferior_frame", nullptr)));
   frame_info *frame = nullptr;
@@ -329,7 +323,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         out->skipped_field("level");
       } else {
         annotation_frame_begin(frame_level_of(frame),
-                               target_address_string(zekarch_addr_bit(arch), address));
+                               target_address_string(arch_handle(arch).address_bits(), address));
         out->output_text("#");
         out->signed_field_aligned(2, align_left, "level", frame_level_of(frame));
       }
@@ -338,11 +332,11 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
 
   if (location || (mi && flags.location)) {
     check(zekpy_catch([&] {
-      if (opts.addresses && has_addr &&
+      if (opts.flag(print_flag::addresses) && has_addr &&
           (!sal.file || frame_handle(frame).shows_address(sal) ||
            what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
-        out->address_field("addr", zekarch_addr_bit(arch), address);
+        out->address_field("addr", arch_handle(arch).address_bits(), address);
         if (frame_pc_is_masked(frame)) out->string_field("pac", " [PAC]");
         annotation_frame_address_end();
         out->output_text(" in ");

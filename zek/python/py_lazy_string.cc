@@ -3,11 +3,8 @@
 #include <string>
 
 #include "zek/python/python_internal.h"
-#include "zek/types/types.h"
-#include "zek/value/value.h"
-#include "zek/value/value_access.h"
-#include "zek/value/value_ops.h"
-#include "zek/value/value_scalar.h"
+#include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/python/py-lazy-string";
@@ -57,18 +54,17 @@ PyObject *stpy_convert_to_value(PyObject *self, PyObject *) {
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    type *t = type_object_to_type(s->type);
-    zek_assert_as(t != nullptr, "type != NULL");
-    type *real = check_typedef(t);
+    type_ref t(type_object_to_type(s->type));
+    zek_assert_as(bool(t), "type != NULL");
+    type_ref real = t.strip_typedefs();
     value *v;
-    if (TYPE_CODE(real) == TYPE_CODE_PTR) {
+    if (real.kind() == type_kind::pointer) {
       if (s->length == -1)
-        v = value_from_target_address(t, s->address);
+        v = pointer_value(t, s->address);
       else
-        v = value_lazy_at(array_type_for_range(TYPE_TARGET_TYPE(real), 0, s->length - 1),
-                          s->address);
+        v = value_at(real.target().array(0, s->length - 1, false), s->address);
     } else {
-      v = value_lazy_at(t, s->address);
+      v = value_at(t, s->address);
     }
     result = zekpy_value_to_object(v);
   });
@@ -98,10 +94,10 @@ PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, co
     return nullptr;
   }
   bool ok = zekpy_catch([&] {
-    type *real = check_typedef(t);
-    if (TYPE_CODE(real) == TYPE_CODE_ARRAY) {
+    type_ref real = type_ref(t).strip_typedefs();
+    if (real.kind() == type_kind::array) {
       int64_t low = 0, high = -1;
-      if (array_type_bounds(real, &low, &high)) {
+      if (real.array_bounds(&low, &high)) {
         long long array_length = high - low + 1;
         if (length == -1)
           length = array_length;
@@ -142,13 +138,13 @@ void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type
   *address = s->address;
   *length = s->length;
   *encoding = s->encoding ? *s->encoding : std::string();
-  type *t = type_object_to_type(s->type);
-  zek_assert_as(t != nullptr, "type != NULL");
-  type *real = check_typedef(t);
-  if (TYPE_CODE(real) == TYPE_CODE_PTR || TYPE_CODE(real) == TYPE_CODE_ARRAY)
-    *elt_type = TYPE_TARGET_TYPE(real);
+  type_ref t(type_object_to_type(s->type));
+  zek_assert_as(bool(t), "type != NULL");
+  type_ref real = t.strip_typedefs();
+  if (real.kind() == type_kind::pointer || real.kind() == type_kind::array)
+    *elt_type = real.target().get();
   else
-    *elt_type = t;
+    *elt_type = t.get();
 }
 
 int zekpy_initialize_lazy_string() {

@@ -325,7 +325,11 @@ PyObject *typy_array_1(PyObject *self, PyObject *args, bool vector) {
     PyErr_SetString(PyExc_ValueError, "Array length must not be negative");
     return nullptr;
   }
-  return type_result([&] { return self_ref(self).array(low, high, vector); });
+  return type_result([&] {
+    if (!self_ref(self).array_size_fits(low, high))
+      raise_error("Array length is too large: its size in bytes does not fit in 64 bits.");
+    return self_ref(self).array(low, high, vector);
+  });
 }
 
 PyObject *typy_array(PyObject *self, PyObject *args) { return typy_array_1(self, args, false); }

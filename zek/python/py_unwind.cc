@@ -13,9 +13,11 @@
 
 #include "zek/api/architectures.h"
 #include "zek/api/frames.h"
+#include "zek/api/handles.h"
 #include "zek/api/languages.h"
 #include "zek/api/registers.h"
 #include "zek/api/unwinders.h"
+#include "zek/api/value_ref.h"
 #include "zek/api/commands.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/observable.h"
@@ -23,13 +25,6 @@
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
-#include "zek/types/types.h"
-#include "zek/value/valprint.h"
-#include "zek/value/valprint_options.h"
-#include "zek/value/value.h"
-#include "zek/value/value_access.h"
-#include "zek/value/value_fetch.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "python/py-unwind";
@@ -48,7 +43,7 @@ struct saved_reg {
 
 struct unwind_info_object {
   PyObject_HEAD PyObject *pending_frame;
-  frame_id id;
+  frame_key id;
   std::vector<saved_reg> *saved_regs;
 };
 
@@ -58,7 +53,7 @@ struct cached_reg {
 };
 
 struct pyuw_cached_frame {
-  frame_id id;
+  frame_key id;
   zekarch *arch;
   int reg_count;
   cached_reg regs[1];
@@ -126,9 +121,8 @@ bool pyuw_attribute_as_address(PyObject *obj, const char *name, CORE_ADDR *addre
   zekpy_ref attr(PyObject_GetAttrString(obj, name));
   if (!attr || attr.get() == Py_None) return false;
   value *v = zekpy_object_to_value(attr.get());
-  bool ok = v != nullptr && zekpy_catch([&] {
-              *address = unpack_as_pointer(value_type(v), value_get_contents(v));
-            });
+  bool ok =
+      v != nullptr && zekpy_catch([&] { *address = value_ref::counted(v).contents_as_pointer(); });
   if (!ok) {
     PyErr_Clear();
     PyErr_Format(PyExc_ValueError, "The value of the '%s' attribute is not a pointer.", name);
@@ -173,7 +167,7 @@ PyObject *pending_read_register(PyObject *self, PyObject *args) {
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    value *v = register_value_in_frame(regnum, p->frame);
+    value *v = frame_handle(p->frame).register_value(regnum);
     if (!v)
       PyErr_Format(PyExc_ValueError, "Cannot read register %d from frame.", regnum);
     else
@@ -191,14 +185,14 @@ PyObject *pending_create_unwind_info(PyObject *self, PyObject *args) {
     PyErr_SetString(PyExc_ValueError, "frame_id should have 'sp' attribute.");
     return nullptr;
   }
-  frame_id id;
+  frame_key id;
   if (pyuw_attribute_as_address(id_obj, "pc", &pc)) {
     if (pyuw_attribute_as_address(id_obj, "special", &special))
-      id = frame_id_from_special(sp, pc, special);
+      id = frame_key::of_special(sp, pc, special);
     else
-      id = frame_id_from(sp, pc);
+      id = frame_key::of_code(sp, pc);
   } else {
-    id = frame_id_from_stack(sp);
+    id = frame_key::of_stack(sp);
   }
   // An attribute that was there but unreadable leaves its part out.
   PyErr_Clear();
@@ -260,7 +254,7 @@ PyObject *info_add_saved_register(PyObject *self, PyObject *args) {
   unsigned size = 0, length = 0;
   if (!zekpy_catch([&] {
         size = static_cast<unsigned>(register_byte_size(p->arch, regnum));
-        length = static_cast<unsigned>(TYPE_LENGTH(check_typedef(value_type(v))));
+        length = static_cast<unsigned>(value_ref::counted(v).type().size());
       }))
     return nullptr;
   if (length != size) {
@@ -287,16 +281,14 @@ PyObject *info_str(PyObject *self) {
   if (!zekpy_catch([&] {
         string_file stb;
         stb.write_string("Frame ID: ");
-        stb.write_string(frame_id_text(info->id).c_str());
+        stb.write_string(info->id.text().c_str());
         stb.write_string("\nSaved registers: (");
         const char *sep = "";
         for (const saved_reg &r : *info->saved_regs) {
           stb.print_formatted("%s(%d, ", sep, r.number);
           value *v = zekpy_object_to_value(r.value);
           if (v) {
-            value_print_options opts;
-            copy_user_print_options(&opts);
-            print_value_top_level(v, &stb, &opts);
+            value_ref::counted(v).print_top_level(&stb, print_settings());
             stb.write_string(")");
           } else {
             stb.write_string("<BAD>)");
@@ -321,10 +313,10 @@ void debug_printf(const char *fmt, ...) {
   va_end(args);
 }
 
-void pyuw_this_id(void *cache, frame_id *id) {
+void pyuw_this_id(void *cache, frame_key *id) {
   *id = static_cast<pyuw_cached_frame *>(cache)->id;
   if (state().debug_level >= 1)
-    debug_printf("%s: frame_id: %s\n", "pyuw_this_id", frame_id_text(*id).c_str());
+    debug_printf("%s: frame_id: %s\n", "pyuw_this_id", id->text().c_str());
 }
 
 value *pyuw_prev_register(frame_info *frame, void *cache, int regnum) {
@@ -365,8 +357,8 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
   scoped_callback_hold hold("a Python unwinder", true);
   if (state().debug_level > 2)
     debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
-                 target_address_string(zekarch_addr_bit(arch), frame_sp_of(this_frame)),
-                 target_address_string(zekarch_addr_bit(arch), frame_pc_of(this_frame)));
+                 target_address_string(arch_handle(arch).address_bits(), frame_sp_of(this_frame)),
+                 target_address_string(arch_handle(arch).address_bits(), frame_pc_of(this_frame)));
   PyTypeObject *tp = state().pending_type;
   PyObject *pending = tp->tp_alloc(tp, 0);
   if (!pending) {
@@ -411,10 +403,11 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
       value *v = zekpy_object_to_value(r.value);
       zek_assert_as(v != nullptr, "value != NULL");
       int size = register_byte_size(arch, r.number);
-      zek_assert_as(size == static_cast<int>(TYPE_LENGTH(value_type(v))),
+      value_ref held = value_ref::counted(v);
+      zek_assert_as(size == static_cast<int>(held.type().length()),
                     "data_size == TYPE_LENGTH (value_type (value))");
       auto *data = new zek_byte[size];
-      std::memcpy(data, value_get_contents(v), static_cast<size_t>(size));
+      std::memcpy(data, held.contents(), static_cast<size_t>(size));
       c->regs[c->reg_count++] = {r.number, data};
     }
   } catch (...) {
@@ -429,7 +422,7 @@ struct python_unwinder final : front_end_unwinder {
   bool claim(zekarch *arch, frame_info *this_frame, void **cache) override {
     return pyuw_sniffer(arch, this_frame, cache);
   }
-  void frame_id_of(void *cache, frame_id *id) override { pyuw_this_id(cache, id); }
+  void frame_id_of(void *cache, frame_key *id) override { pyuw_this_id(cache, id); }
   value *caller_register(frame_info *frame, void *cache, int regnum) override {
     return pyuw_prev_register(frame, cache, regnum);
   }

@@ -32,7 +32,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
-#include "zek/value/extension.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "zek/api/handles.h"
 #include "zek/api/unwinders.h"
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
@@ -35,9 +36,9 @@ class counting_unwinder : public front_end_unwinder {
     *cache = &record;
     return true;
   }
-  void frame_id_of(void *cache, frame_id *id) override {
+  void frame_id_of(void *cache, frame_key *id) override {
     EXPECT_EQ(cache, &record);
-    *id = make_frame_id(claimed_stack, claimed_code);
+    *id = frame_key::of_code(claimed_stack, claimed_code);
   }
   value *caller_register(frame_info *frame, void *cache, int regnum) override {
     EXPECT_EQ(cache, &record);
