@@ -61,6 +61,8 @@ bool type_ref::is_volatile() const { return TYPE_VOLATILE(type_); }
 
 bool type_ref::is_stub() const { return TYPE_STUB(type_); }
 
+zekarch *type_ref::arch() const { return get_type_arch(type_); }
+
 bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(type_); }
 
 object_file type_ref::owner() const { return object_file(TYPE_OBJFILE(type_)); }
@@ -108,6 +110,8 @@ type_ref type_ref::array(int64_t low, int64_t high, bool vector) const {
   if (vector) mark_array_as_vector(made);
   return type_ref(made);
 }
+
+value *type_ref::new_value() const { return ::new_value(type_); }
 
 value *type_ref::optimized_out_value() const { return new_optimized_out_value(type_); }
 

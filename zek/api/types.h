@@ -85,6 +85,8 @@ class type_ref {
   bool is_volatile() const;
   // Whether only its name is known so far (a declaration).
   bool is_stub() const;
+  // The architecture it belongs to.
+  zekarch *arch() const;
   // Whether an object file owns it (else its architecture), and which.
   bool owned_by_object_file() const;
   object_file owner() const;
@@ -113,7 +115,9 @@ class type_ref {
   bool array_size_fits(int64_t low, int64_t high) const;
   // The bounds of the array it is; false when they are not known.
   bool array_bounds(int64_t *low, int64_t *high) const;
-  // A value of the type that is optimized out, a temporary of the command.
+  // A new value of the type, and one that is optimized out; temporaries
+  // of the command.
+  value *new_value() const;
   value *optimized_out_value() const;
 
   // Fields (of a structure, union or enumeration) and their types (none

@@ -188,7 +188,17 @@ std::string value_ref::text(const print_settings &settings, const language_defn 
   return stream.release();
 }
 
+zekarch *value_ref::arch() const { return value_architecture(value_); }
+
 const unsigned char *value_ref::contents() const { return value_get_contents(value_); }
+
+bool value_ref::bytes_available(int64_t offset, int64_t length) const {
+  return value_bytes_available(value_, offset, length) != 0;
+}
+
+value *value_ref::component_at(type_ref t, int64_t offset) const {
+  return value_component_at(value_, t.get(), offset);
+}
 
 int64_t value_ref::as_integer() const { return value_to_longest(value_); }
 

@@ -114,8 +114,14 @@ class value_ref {
   // The rest answers with values that are temporaries of the command (or
   // raises the debugger's error), as the value layer's operations do.
 
-  // The contents (read first when lazy).
+  // The architecture it was made for.
+  zekarch *arch() const;
+  // The contents (read first when lazy), and whether LENGTH bytes of them
+  // at OFFSET are all available.
   const unsigned char *contents() const;
+  bool bytes_available(int64_t offset, int64_t length) const;
+  // The part of type T at OFFSET bytes into it.
+  value *component_at(type_ref t, int64_t offset) const;
   // As an integer, and as an address (for pointers, functions and
   // integers).
   int64_t as_integer() const;

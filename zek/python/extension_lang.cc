@@ -263,7 +263,7 @@ int breakpoint_ext_lang_cond_says_stop(breakpoint *b) {
 }
 
 void collect_xmethod_workers(type *obj_type, const char *method_name,
-                             std::vector<std::unique_ptr<xmethod_worker>> *workers) {
+                             std::vector<std::unique_ptr<script_method>> *workers) {
   for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
     if (!(*p)->ops || !(*p)->ops->get_matching_xmethod_workers) continue;
     if ((*p)->ops->get_matching_xmethod_workers(*p, obj_type, method_name, workers) ==

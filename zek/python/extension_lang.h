@@ -24,7 +24,7 @@ struct value;
 struct value_print_options;
 class ui_file;
 class ui_out;
-class xmethod_worker;
+class script_method;
 
 enum extension_language {
   EXT_LANG_NONE = 0,
@@ -88,7 +88,7 @@ struct extension_language_ops {
   ext_lang_rc (*before_prompt)(const extension_language_defn *lang, const char *prompt) = nullptr;
   ext_lang_rc (*get_matching_xmethod_workers)(
       const extension_language_defn *lang, type *obj_type, const char *method_name,
-      std::vector<std::unique_ptr<xmethod_worker>> *workers) = nullptr;
+      std::vector<std::unique_ptr<script_method>> *workers) = nullptr;
 };
 
 struct extension_language_defn {
@@ -155,7 +155,7 @@ const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
 int breakpoint_ext_lang_cond_says_stop(breakpoint *b);
 // Appends every language's method workers for the method of the type.
 void collect_xmethod_workers(type *obj_type, const char *method_name,
-                             std::vector<std::unique_ptr<xmethod_worker>> *workers);
+                             std::vector<std::unique_ptr<script_method>> *workers);
 
 // Registers the dispatch's hooks into the command floor (sourcing by
 // suffix, script blocks) and its before-prompt observer.

@@ -7,23 +7,18 @@
 #include <string>
 
 #include "zek/api/architectures.h"
+#include "zek/api/extension_values.h"
 #include "zek/api/languages.h"
 #include "zek/api/threads.h"
 #include "zek/api/styles.h"
+#include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
-#include "zek/types/builtin_types.h"
-#include "zek/types/types.h"
-#include "zek/value/extension.h"
-#include "zek/value/valprint.h"
-#include "zek/value/valprint_string.h"
-#include "zek/value/value.h"
-#include "zek/value/value_fetch.h"
-#include "zek/value/varobj.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -115,16 +110,16 @@ std::string display_hint_of(PyObject *printer) {
   return text;
 }
 
-void print_lazy_string(PyObject *lazy, ui_file *stream, const value_print_options *options) {
+void print_lazy_string(PyObject *lazy, ui_file *stream, const print_settings &options) {
   uint64_t address;
   type *elt;
   long long length;
   std::string encoding;
   zekpy_extract_lazy_string(lazy, &address, &elt, &length, &encoding);
-  value_print_options local = *options;
-  local.addresses = false;
-  print_inferior_string(elt, encoding.empty() ? nullptr : encoding.c_str(), address,
-                        static_cast<int>(length), stream, &local);
+  print_settings local = options;
+  local.set(print_flag::addresses, false);
+  print_target_string(type_ref(elt), encoding.empty() ? nullptr : encoding.c_str(), address,
+                      static_cast<int>(length), stream, local);
 }
 
 // A replacement value is printed at its printer's own depth, so a printer
@@ -137,7 +132,7 @@ int &replacement_nesting() {
 const session_reset_registration replacement_reset([] { replacement_nesting() = 0; });
 
 string_repr_result print_string_repr(PyObject *printer, const std::string &hint, ui_file *stream,
-                                     int recurse, const value_print_options *options,
+                                     int recurse, const print_settings &options,
                                      const language_defn *language, zekarch *arch) {
   value *replacement = nullptr;
   zekpy_ref result(pretty_print_one_value(printer, &replacement));
@@ -153,9 +148,10 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
       return string_repr_result::error;
     }
     if (hint != "string" ||
-        !print_language_string(language, stream, arch_builtin_types(arch)->bt_char,
+        !print_language_string(language, stream,
+                               arch_builtin_type(arch, builtin_kind::character).get(),
                                reinterpret_cast<const uint8_t *>(bytes.data()),
-                               static_cast<unsigned>(bytes.size()), options))
+                               static_cast<unsigned>(bytes.size()), &options.get()))
       puts_paged(bytes.c_str(), stream);
     return string_repr_result::ok;
   }
@@ -165,11 +161,11 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
     replacement = nullptr;
   }
   if (replacement) {
-    value_print_options local = *options;
-    local.addresses = false;
+    print_settings local = options;
+    local.set(print_flag::addresses, false);
     ++replacement_nesting();
     scope_exit unnest([] { --replacement_nesting(); });
-    value_print_common(replacement, stream, recurse, &local, language);
+    value_ref::counted(replacement).print(stream, local, language, recurse);
     return string_repr_result::ok;
   }
   print_stack_unless_memory_error(stream);
@@ -177,8 +173,7 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
 }
 
 void print_children(PyObject *printer, const std::string &hint, ui_file *stream, int recurse,
-                    const value_print_options *options, const language_defn *language,
-                    bool is_py_none) {
+                    const print_settings &options, const language_defn *language, bool is_py_none) {
   if (!PyObject_HasAttrString(printer, "children")) return;
   bool is_map = hint == "map";
   bool is_array = hint == "array";
@@ -192,17 +187,11 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
     print_stack_unless_memory_error(stream);
     return;
   }
-  bool pretty;
-  if (is_array)
-    pretty = options->pretty_arrays;
-  else if (options->pretty_format != pretty_format_default)
-    pretty = options->pretty_format == pretty_format_on;
-  else
-    pretty = options->pretty_structs;
+  bool pretty = options.pretty(is_array);
   std::string indent(2 + 2 * recurse, ' ');
   bool done = false;
   unsigned i = 0;
-  for (; i < options->max_elements; ++i) {
+  for (; i < options.max_elements(); ++i) {
     zekpy_ref item(PyIter_Next(iter.get()));
     if (!item) {
       if (PyErr_Occurred())
@@ -228,7 +217,7 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
       puts_paged(is_py_none ? "{" : " = {", stream);
     else if (!map_value)
       puts_paged(pretty ? "," : ", ", stream);
-    if (options->summary) {
+    if (options.flag(print_flag::summary)) {
       puts_paged("...", stream);
       puts_paged("}", stream);
       return;
@@ -243,7 +232,7 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
       if (is_map)
         puts_paged("[", stream);
       else if (is_array) {
-        if (options->array_indexes) printf_paged(stream, "[%u] = ", i);
+        if (options.flag(print_flag::array_indexes)) printf_paged(stream, "[%u] = ", i);
       } else {
         puts_paged(name, stream);
         puts_paged(" = ", stream);
@@ -263,10 +252,10 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
         zekpy_print_stack();
         raise_error("Error while executing Python code.");
       }
-      value_print_options local = *options;
-      if (is_map && i % 2 == 0 && local.max_depth != -1 && local.max_depth != INT32_MAX)
-        ++local.max_depth;
-      value_print_common(v, stream, recurse + 1, &local, language);
+      print_settings local = options;
+      if (is_map && i % 2 == 0 && local.max_depth() != -1 && local.max_depth() != INT32_MAX)
+        local.set_max_depth(local.max_depth() + 1);
+      value_ref::counted(v).print(stream, local, language, recurse + 1);
     }
     if (is_map && i % 2 == 0) puts_paged("] = ", stream);
   }
@@ -288,17 +277,19 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
 }
 
 bool python_apply_val_pretty_printer(type *t, long embedded_offset, uint64_t, ui_file *stream,
-                                     int recurse, value *val, const value_print_options *options,
+                                     int recurse, value *val, const print_settings &options,
                                      const language_defn *language) {
   if (!val || !zekpy_globals().initialized) return false;
-  if (value_lazy(val)) value_fetch_lazy(val);
-  if (!value_bytes_available(val, embedded_offset, TYPE_LENGTH(check_typedef(t)))) return false;
-  zekarch *arch = get_type_arch(t);
+  value_ref whole = value_ref::counted(val);
+  whole.fetch();
+  if (!whole.bytes_available(embedded_offset, static_cast<int64_t>(type_ref(t).size())))
+    return false;
+  zekarch *arch = type_ref(t).arch();
   zekpy_enter guard(arch, language);
   value *component = nullptr;
   scoped_callback_hold hold("a Python pretty-printer");
   try {
-    component = value_component_at(val, t, embedded_offset);
+    component = whole.component_at(type_ref(t), embedded_offset);
   } catch (const zek_exception &ex) {
     zekpy_exception_to_python(ex);
   }
@@ -315,7 +306,7 @@ bool python_apply_val_pretty_printer(type *t, long embedded_offset, uint64_t, ui
     return false;
   }
   if (printer.get() == Py_None) return false;
-  if (val_print_check_max_depth(stream, recurse, options, language)) return true;
+  if (print_depth_exceeded(stream, recurse, options, language)) return true;
   std::string hint = display_hint_of(printer.get());
   string_repr_result outcome =
       print_string_repr(printer.get(), hint, stream, recurse, options, language, arch);
@@ -333,12 +324,12 @@ PyObject *as_py(ext_object *o) { return reinterpret_cast<PyObject *>(o); }
 ext_object *as_ext(PyObject *o) { return reinterpret_cast<ext_object *>(o); }
 
 zekpy_enter enter_for_varobj(varobj *var) {
-  const language_defn *language = var ? varobj_root_language(var) : current_source_language();
-  zekarch *arch = var && var->value ? value_architecture(var->value.get()) : nullptr;
+  const language_defn *language = var ? variable_object_language(var) : current_source_language();
+  zekarch *arch = var ? variable_object_arch(var) : nullptr;
   return zekpy_enter(arch ? arch : selected_architecture(), language);
 }
 
-class py_varobj_iter : public ext_child_iterator {
+class py_varobj_iter : public script_children {
  public:
   py_varobj_iter(varobj *var, PyObject *iter) : m_var(var), m_iter(iter) {}
   ~py_varobj_iter() override {
@@ -350,27 +341,27 @@ class py_varobj_iter : public ext_child_iterator {
     m_iter.reset(nullptr);
   }
 
-  std::unique_ptr<varobj_child_item> next() override {
-    if (!zekpy_globals().initialized) return nullptr;
+  bool next(std::string *child_name, value_ref *child_value) override {
+    if (!zekpy_globals().initialized) return false;
     zekpy_enter guard = enter_for_varobj(m_var);
     zekpy_ref item(PyIter_Next(m_iter.get()));
     if (!item) {
-      if (!PyErr_Occurred()) return nullptr;
+      if (!PyErr_Occurred()) return false;
       if (!PyErr_ExceptionMatches(zekpy_globals().zek_memory_error)) {
         zekpy_print_stack();
-        return nullptr;
+        return false;
       }
       zekpy_err_fetch fetched;
       std::string message;
       if (!fetched.to_string(&message)) {
         zekpy_print_stack();
-        return nullptr;
+        return false;
       }
       std::string name = "<error at " + std::to_string(m_next_raw_index++) + ">";
       item.reset(Py_BuildValue("(ss)", name.c_str(), message.c_str()));
       if (!item) {
         zekpy_print_stack();
-        return nullptr;
+        return false;
       }
     }
     const char *name = nullptr;
@@ -379,15 +370,14 @@ class py_varobj_iter : public ext_child_iterator {
       zekpy_print_stack();
       raise_error("Invalid item from the child list");
     }
-    auto result = std::make_unique<varobj_child_item>();
-    result->name = name;
+    *child_name = name;
     value *v = convert_value_from_python(child);
     if (!v)
       zekpy_print_stack();
     else
-      result->value = value_detach_from_chain(v);
+      *child_value = value_ref::kept(v);
     ++m_next_raw_index;
-    return result;
+    return true;
   }
 
  private:
@@ -427,16 +417,17 @@ ext_object *varobj_evaluate_in_main(const char *text) {
 }
 
 ext_object *varobj_call_constructor(ext_object *constructor, value *v) {
-  zekpy_enter guard(value_architecture(v), current_source_language());
-  zekpy_ref object(zekpy_value_to_object(value_duplicate(v)));
+  zekpy_enter guard(value_ref::counted(v).arch(), current_source_language());
+  zekpy_ref object(zekpy_value_to_object(value_ref::counted(v).duplicate()));
   if (!object) return carry_failure(nullptr);
   return carry_failure(PyObject_CallOneArg(as_py(constructor), object.get()));
 }
 
 ext_object *varobj_default_printer(value *v) {
-  zekpy_enter guard(value_architecture(v), current_source_language());
+  zekpy_enter guard(value_ref::counted(v).arch(), current_source_language());
   value *copy = nullptr;
-  if (!zekpy_catch([&] { copy = value_duplicate(v); })) return carry_failure(nullptr);
+  if (!zekpy_catch([&] { copy = value_ref::counted(v).duplicate(); }))
+    return carry_failure(nullptr);
   zekpy_ref object(zekpy_value_to_object(copy));
   if (!object) return carry_failure(nullptr);
   return carry_failure(zekpy_find_pretty_printer(object.get()));
@@ -481,7 +472,7 @@ std::string varobj_display_hint(ext_object *printer) {
   return display_hint_of(as_py(printer));
 }
 
-std::unique_ptr<ext_child_iterator> varobj_child_iterator(varobj *var, ext_object *printer) {
+std::unique_ptr<script_children> varobj_child_iterator(varobj *var, ext_object *printer) {
   zekpy_enter guard = enter_for_varobj(var);
   if (!PyObject_HasAttrString(as_py(printer), "children")) return nullptr;
   zekpy_ref children(PyObject_CallMethod(as_py(printer), "children", nullptr));
@@ -560,7 +551,7 @@ namespace {
 
 // Python's answers for values: its printers, printer objects, method
 // workers and the values it keeps past their object files.
-class python_extension_language final : public extension_language_interface {
+class python_extension_language final : public value_extension {
  public:
   bool initialized() override { return varobj_initialized(); }
   bool start() override { return zekpy_ensure_started(); }
@@ -580,14 +571,14 @@ class python_extension_language final : public extension_language_interface {
   std::string printer_display_hint(ext_object *printer) override {
     return varobj_display_hint(printer);
   }
-  std::unique_ptr<ext_child_iterator> child_iterator(varobj *var, ext_object *printer) override {
+  std::unique_ptr<script_children> children(varobj *var, ext_object *printer) override {
     return varobj_child_iterator(var, printer);
   }
   void incref(ext_object *object) override { varobj_incref(object); }
   void decref(ext_object *object) override { varobj_decref(object); }
   void print_error() override { varobj_print_error(); }
   bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address, ui_file *stream,
-                                int recurse, value *val, const value_print_options *options,
+                                int recurse, value *val, const print_settings &options,
                                 const language_defn *language) override {
     return python_apply_val_pretty_printer(t, embedded_offset, address, stream, recurse, val,
                                            options, language);
@@ -595,9 +586,9 @@ class python_extension_language final : public extension_language_interface {
   void preserve_values(objfile *of, htab *copied_types) override {
     zekpy_preserve_values(of, copied_types);
   }
-  void matching_xmethod_workers(type *obj_type, const char *name,
-                                std::vector<std::unique_ptr<xmethod_worker>> *workers) override {
-    collect_xmethod_workers(obj_type, name, workers);
+  void matching_methods(type *obj_type, const char *name,
+                        std::vector<std::unique_ptr<script_method>> *methods) override {
+    collect_xmethod_workers(obj_type, name, methods);
   }
 };
 
@@ -605,5 +596,5 @@ class python_extension_language final : public extension_language_interface {
 
 void zekpy_install_extension_language() {
   static python_extension_language answers;
-  install_extension_language_api(&answers);
+  install_value_extension(&answers);
 }

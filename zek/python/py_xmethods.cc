@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "zek/api/architectures.h"
+#include "zek/api/extension_values.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_queries.h"
 #include "zek/api/threads.h"
+#include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 #include "zek/python/extension_lang.h"
 #include "zek/python/python_internal.h"
-#include "zek/types/types.h"
-#include "zek/value/extension.h"
-#include "zek/value/value.h"
-#include "zek/value/value_ops.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "python/py-xmethods";
@@ -25,7 +24,7 @@ zekpy_enter enter_current() {
   return zekpy_enter(selected_architecture(), current_source_language());
 }
 
-class python_xmethod_worker : public xmethod_worker {
+class python_xmethod_worker : public script_method {
  public:
   python_xmethod_worker(PyObject *worker, PyObject *this_type)
       : m_py_worker(worker), m_this_type(this_type) {
@@ -83,12 +82,12 @@ class python_xmethod_worker : public xmethod_worker {
         types.push_back(t);
       }
     }
-    type *this_type = type_object_to_type(m_this_type);
-    types[0] = make_cv_type(1, 0, pointer_type_of(this_type), nullptr);
+    type_ref this_type(type_object_to_type(m_this_type));
+    types[0] = this_type.pointer().with_qualifiers(true, false).get();
     return types;
   }
 
-  type *get_result_type(value *object, const std::vector<value *> &args) override {
+  type *result_type(value *object, const std::vector<value *> &args) override {
     zekpy_enter guard = enter_current();
     if (!PyObject_HasAttrString(m_py_worker, "get_result_type")) {
       PyErr_Clear();
@@ -122,7 +121,7 @@ class python_xmethod_worker : public xmethod_worker {
         type *void_type = language_primitive_type(
             python_language() ? python_language() : current_source_language(), python_zekarch(),
             "void");
-        if (void_type) v = new_value(void_type);
+        if (void_type) v = type_ref(void_type).new_value();
       } else {
         v = convert_value_from_python(result.get());
       }
@@ -138,19 +137,21 @@ class python_xmethod_worker : public xmethod_worker {
   // The object adjusted to the matched class, then the arguments, as
   // zek.Value objects; null with a Python error on failure.
   PyObject *make_arguments(value *object, const std::vector<value *> &args) {
-    type *this_type = check_typedef(type_object_to_type(m_this_type));
+    type_ref this_type = type_ref(type_object_to_type(m_this_type)).strip_typedefs();
     value *adjusted = object;
     if (!zekpy_catch([&] {
-          type *obj_type = check_typedef(value_type(object));
-          type *wanted;
-          if (TYPE_CODE(obj_type) == TYPE_CODE_PTR)
-            wanted = pointer_type_of(this_type);
-          else if (TYPE_CODE(obj_type) == TYPE_CODE_REF ||
-                   TYPE_CODE(obj_type) == TYPE_CODE_RVALUE_REF)
-            wanted = reference_type_of(this_type, TYPE_CODE(obj_type));
+          value_ref held = value_ref::counted(object);
+          type_ref obj_type = held.type().strip_typedefs();
+          type_ref wanted;
+          if (obj_type.kind() == type_kind::pointer)
+            wanted = this_type.pointer();
+          else if (obj_type.kind() == type_kind::reference)
+            wanted = this_type.reference();
+          else if (obj_type.kind() == type_kind::rvalue_reference)
+            wanted = this_type.rvalue_reference();
           else
             wanted = this_type;
-          if (!types_alike(obj_type, wanted)) adjusted = value_cast(wanted, object);
+          if (!types_alike(obj_type.get(), wanted.get())) adjusted = held.cast(wanted);
         }))
       return nullptr;
     zekpy_ref tuple(PyTuple_New(static_cast<Py_ssize_t>(args.size() + 1)));
@@ -182,7 +183,7 @@ bool append_list(PyObject *all, PyObject *owner) {
 
 ext_lang_rc zekpy_get_matching_xmethod_workers(
     const extension_language_defn *, type *obj_type, const char *method_name,
-    std::vector<std::unique_ptr<xmethod_worker>> *workers) {
+    std::vector<std::unique_ptr<script_method>> *workers) {
   if (!zekpy_globals().initialized) return EXT_LANG_RC_DONE;
   zek_assert_as(obj_type != nullptr && method_name != nullptr,
                 "obj_type != NULL && method_name != NULL");

@@ -309,11 +309,11 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang
                                              int frame_low, int frame_high);
 
 // Method workers (py_xmethods.cc).
-class xmethod_worker;
+class script_method;
 enum ext_lang_rc : int;
 ext_lang_rc zekpy_get_matching_xmethod_workers(
     const extension_language_defn *lang, type *obj_type, const char *method_name,
-    std::vector<std::unique_ptr<xmethod_worker>> *workers);
+    std::vector<std::unique_ptr<script_method>> *workers);
 
 // Breakpoints (py_breakpoint.cc, py_finishbreakpoint.cc).
 struct breakpoint;

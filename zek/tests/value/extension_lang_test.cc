@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "zek/api/extension_values.h"
 #include "zek/python/extension_lang.h"
 #include "zek/value/extension.h"
 
@@ -36,7 +37,7 @@ TEST(ExtensionLang, UnfilledHooksFallBack) {
   EXPECT_EQ(run_frame_filters(nullptr, request, nullptr, 0, -1), frame_filter_answer::no_filters);
   EXPECT_EQ(find_breakpoint_stop_method_lang(nullptr, EXT_LANG_NONE), nullptr);
   EXPECT_EQ(breakpoint_ext_lang_cond_says_stop(nullptr), 1);
-  std::vector<std::unique_ptr<xmethod_worker>> workers;
+  std::vector<std::unique_ptr<script_method>> workers;
   collect_xmethod_workers(nullptr, "m", &workers);
   EXPECT_TRUE(workers.empty());
 }
