@@ -8,10 +8,14 @@
 #include <new>
 #include <type_traits>
 
+#include "zek/api/value_display.h"
 #include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
+#include "zek/value/eval.h"
+#include "zek/value/parse.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/value_scalar.h"
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
 
@@ -110,3 +114,28 @@ std::string value_ref::text(const print_settings &settings, const language_defn 
   print(&stream, settings, language);
   return stream.release();
 }
+
+// ---- What the machine interface asks of values ----
+
+auto value_ref::evaluate(const char *text) -> value_ref {
+  return counted(parse_eval_expression(text));
+}
+
+auto value_ref::evaluate_type(const char *text) -> value_ref {
+  expression_up expr = parse_whole_expression(text);
+  return counted(evaluate_expression_type(expr.get()));
+}
+
+uint64_t value_ref::as_address() const { return value_to_address(value_); }
+
+int64_t value_ref::as_integer() const { return value_to_longest(value_); }
+
+std::string value_ref::expression_text() const { return expression_value_text(value_); }
+
+std::string value_ref::listed_text() const { return listed_value_text(value_, nullptr); }
+
+bool value_ref::simple_listed() const { return simple_listing_shows(value_type(value_)); }
+
+value_scope::value_scope() : mark_(value_chain_mark()) {}
+
+value_scope::~value_scope() { value_chain_release_to_mark(mark_); }

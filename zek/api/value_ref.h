@@ -76,7 +76,38 @@ class value_ref {
              const language_defn *language = nullptr) const;
   std::string text(const print_settings &settings, const language_defn *language = nullptr) const;
 
+  // ---- What the machine interface asks of values ----
+
+  // The value of the whole expression TEXT (a temporary of the command),
+  // and a value of only its type.
+  static value_ref evaluate(const char *text);
+  static value_ref evaluate_type(const char *text);
+  uint64_t as_address() const;
+  int64_t as_integer() const;
+  // As an evaluated expression shows it (the user's settings), and as a
+  // listing of arguments, locals or collected items does (on one line,
+  // references followed).
+  std::string expression_text() const;
+  std::string listed_text() const;
+  // Whether a listing of simple values shows it: no array, structure or
+  // union.
+  bool simple_listed() const;
+
  private:
   explicit value_ref(value *v) : value_(v) {}
   value *value_ = nullptr;
+};
+
+// ---- For the machine interface: a command's temporaries ----
+
+// The values made while one lives go when it ends.
+class value_scope {
+ public:
+  value_scope();
+  ~value_scope();
+  value_scope(const value_scope &) = delete;
+  value_scope &operator=(const value_scope &) = delete;
+
+ private:
+  value *mark_;
 };

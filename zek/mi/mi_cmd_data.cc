@@ -6,7 +6,7 @@
 
 #include "zek/api/target_io.h"
 #include "zek/api/handles.h"
-#include "zek/api/value_text.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -123,12 +123,12 @@ void mi_data_write_register_values_handler(const char *, char **argv, int argc) 
   arch_handle arch = regs.arch();
   for (int i = 1; i < argc; i += 2) {
     int regnum = register_argument(arch, argv[i]);
-    regs.write(regnum, static_cast<LONGEST>(evaluate_to_address(argv[i + 1])));
+    regs.write(regnum, static_cast<LONGEST>(value_ref::evaluate(argv[i + 1]).as_address()));
   }
 }
 
 void mi_data_evaluate_expression_handler(const char *, char **argv, int argc) {
   if (argc != 1)
     raise_error("-data-evaluate-expression: Usage: -data-evaluate-expression expression");
-  current_uiout->string_field("value", evaluated_text(argv[0]).c_str());
+  current_uiout->string_field("value", value_ref::evaluate(argv[0]).expression_text().c_str());
 }

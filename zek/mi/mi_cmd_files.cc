@@ -13,7 +13,7 @@
 #include "zek/api/source_files.h"
 #include "zek/api/symbol_search.h"
 #include "zek/api/threads.h"
-#include "zek/api/value_text.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
@@ -49,13 +49,13 @@ void mi_data_disassemble_handler(const char *, char **argv, int argc) {
         count = static_cast<int>(std::strtol(oarg, nullptr, 10));
         break;
       case START_OPT:
-        low = evaluate_to_address(oarg);
+        low = value_ref::evaluate(oarg).as_address();
         break;
       case END_OPT:
-        high = evaluate_to_address(oarg);
+        high = value_ref::evaluate(oarg).as_address();
         break;
       case ADDR_OPT:
-        addr = evaluate_to_address(oarg);
+        addr = value_ref::evaluate(oarg).as_address();
         break;
     }
   }

@@ -13,7 +13,7 @@
 
 #include "zek/api/target_io.h"
 #include "zek/api/handles.h"
-#include "zek/api/value_text.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -73,7 +73,7 @@ void mi_data_read_memory_handler(const char *, char **argv, int argc) {
     raise_error("-data-read-memory: Usage: ADDR WORD-FORMAT WORD-SIZE NR-ROWS NR-COLS [ASCHAR].");
   char **args = argv + oind;
   arch_handle arch = arch_handle::selected();
-  CORE_ADDR addr = evaluate_to_address(args[0]) + static_cast<CORE_ADDR>(offset);
+  CORE_ADDR addr = value_ref::evaluate(args[0]).as_address() + static_cast<CORE_ADDR>(offset);
   int format = args[1][0];
   long long word_size = count_or_zero(args[2]);
   long long rows = count_or_zero(args[3]);
@@ -149,7 +149,7 @@ void mi_data_read_memory_bytes_handler(const char *, char **argv, int argc) {
   if (option_offset(command, argc, argv, &oind, &offset) != 2)
     raise_error("Usage: [ -o OFFSET ] ADDR LENGTH.");
   arch_handle arch = arch_handle::selected();
-  CORE_ADDR start = evaluate_to_address(argv[oind]) + static_cast<CORE_ADDR>(offset);
+  CORE_ADDR start = value_ref::evaluate(argv[oind]).as_address() + static_cast<CORE_ADDR>(offset);
   long long length = 0;
   if (!read_decimal(argv[oind + 1], &length) || length < 0)
     raise_error("%s: invalid length.", command);
@@ -186,10 +186,10 @@ void mi_data_write_memory_handler(const char *, char **argv, int argc) {
     raise_error("-data-write-memory: Usage: [-o COLUMN_OFFSET] ADDR FORMAT WORD-SIZE VALUE.");
   char **args = argv + oind;
   arch_handle arch = arch_handle::selected();
-  CORE_ADDR addr = evaluate_to_address(args[0]);
+  CORE_ADDR addr = value_ref::evaluate(args[0]).as_address();
   long long word_size = count_or_zero(args[2]);
   if (word_size < 1 || word_size > 8) raise_error("-data-write-memory: invalid word size.");
-  LONGEST value = static_cast<LONGEST>(evaluate_to_address(args[3]));
+  LONGEST value = static_cast<LONGEST>(value_ref::evaluate(args[3]).as_address());
   __int128 skip = static_cast<__int128>(column) * word_size;
   __int128 target = static_cast<__int128>(addr) + skip;
   if (target < 0 || static_cast<unsigned __int128>(target) + static_cast<unsigned>(word_size) >
@@ -204,7 +204,7 @@ void mi_data_write_memory_bytes_handler(const char *, char **argv, int argc) {
   const char *command = "-data-write-memory-bytes";
   if (argc != 2 && argc != 3) raise_error("Usage: ADDR DATA [COUNT].");
   arch_handle arch = arch_handle::selected();
-  CORE_ADDR addr = evaluate_to_address(argv[0]);
+  CORE_ADDR addr = value_ref::evaluate(argv[0]).as_address();
   const char *text = argv[1];
   size_t unit = static_cast<size_t>(arch.memory_unit_size());
   size_t length = std::strlen(text);

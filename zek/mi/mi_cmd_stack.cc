@@ -7,7 +7,7 @@
 
 #include "zek/api/frames.h"
 #include "zek/api/handles.h"
-#include "zek/api/value_text.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -199,7 +199,7 @@ void mi_stack_list_arguments_handler(const char *, char **argv, int argc) {
 
 void mi_stack_select_frame_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-stack-select-frame: Usage: FRAME_SPEC");
-  LONGEST level = evaluate_to_integer(argv[0]);
+  LONGEST level = value_ref::evaluate(argv[0]).as_integer();
   int left = static_cast<int>(level);
   frame_handle frame = frame_handle::innermost().levels_away(&left);
   if (!frame || left != 0) {

@@ -12,7 +12,7 @@
 #include "zek/api/target_io.h"
 #include "zek/api/tracing.h"
 #include "zek/api/handles.h"
-#include "zek/api/value_text.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
@@ -28,13 +28,18 @@ namespace {
 int decimal_argument(const char *text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
 
 void print_collected_item(const std::string &text, print_values values) {
-  listed_expression item = evaluate_for_listing(text.c_str(), mi_values_shown(values));
+  value_ref val = values == PRINT_SIMPLE_VALUES ? value_ref::evaluate_type(text.c_str())
+                                                : value_ref::evaluate(text.c_str());
   ui_out *out = current_uiout;
   bool tuple = values != PRINT_NO_VALUES;
   if (tuple) out->open_level(ui_out_type_tuple, nullptr);
   out->string_field("name", text.c_str());
-  if (values == PRINT_SIMPLE_VALUES) out->string_field("type", item.type.c_str());
-  if (item.has_value) out->string_field("value", item.value.c_str());
+  bool with_value = values == PRINT_ALL_VALUES;
+  if (values == PRINT_SIMPLE_VALUES) {
+    out->string_field("type", val.type().text().c_str());
+    with_value = val.simple_listed();
+  }
+  if (with_value) out->string_field("value", val.listed_text().c_str());
   if (tuple) out->close_level(ui_out_type_tuple);
 }
 
@@ -46,7 +51,7 @@ void mi_trace_define_variable_handler(const char *, char **argv, int argc) {
   if (*name != '$') raise_error("Name of trace variable should start with '$'");
   ++name;
   tracing_api().check_variable_name(name);
-  define_trace_variable(name, argc == 2 ? evaluate_to_integer(argv[1]) : 0);
+  define_trace_variable(name, argc == 2 ? value_ref::evaluate(argv[1]).as_integer() : 0);
 }
 
 void mi_trace_list_variables_handler(const char *, char **, int argc) {
@@ -99,12 +104,13 @@ void mi_trace_find_handler(const char *, char **argv, int argc) {
     tracing_api().select(trace_find_kind::tracepoint, decimal_argument(argv[1]), 0, 0, true);
   } else if (std::strcmp(mode, "pc") == 0) {
     need(2, "PC is required");
-    tracing_api().select(trace_find_kind::pc, 0, evaluate_to_address(argv[1]), 0, true);
+    tracing_api().select(trace_find_kind::pc, 0, value_ref::evaluate(argv[1]).as_address(), 0,
+                         true);
   } else if (std::strcmp(mode, "pc-inside-range") == 0 ||
              std::strcmp(mode, "pc-outside-range") == 0) {
     need(3, "Start and end PC are required");
-    CORE_ADDR start = evaluate_to_address(argv[1]);
-    CORE_ADDR end = evaluate_to_address(argv[2]);
+    CORE_ADDR start = value_ref::evaluate(argv[1]).as_address();
+    CORE_ADDR end = value_ref::evaluate(argv[2]).as_address();
     tracing_api().select(mode[3] == 'i' ? trace_find_kind::inside : trace_find_kind::outside, 0,
                          start, end, true);
   } else if (std::strcmp(mode, "line") == 0) {

@@ -15,7 +15,7 @@
 #include "zek/api/run_control.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
-#include "zek/api/value_text.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
