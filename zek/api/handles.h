@@ -1,8 +1,8 @@
 // Small values the front ends hold of the program: an architecture and its
 // register groups, a source file and a line in it, a frame and its
-// identity.  Each is a pointer (a frame's identity a few words) with
-// methods, cheap to copy and compare, so a window can redraw per stop
-// without reaching beneath the interface.
+// identity, a frame's or a thread's registers.  Each is a pointer (a
+// frame's identity a few words) with methods, cheap to copy and compare,
+// so a window can redraw per stop without reaching beneath the interface.
 #pragma once
 
 #include <cstddef>
