@@ -1,18 +1,14 @@
-// Expressions, history and convenience variables for scripts: see
-// convenience.h.
+// History and convenience variables for scripts: see convenience.h.
 #include "zek/api/convenience.h"
 
 #include <type_traits>
 
 #include "libmoru/strutil.h"
 #include "zek/types/types.h"
-#include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value_record/value_record.h"
 
 static_assert(std::is_same_v<convenience_function, internal_function_handler>);
-
-value *evaluated_expression(const char *text) { return parse_eval_expression(text); }
 
 value *history_value(int number) { return value_history_entry(number); }
 

@@ -1,5 +1,5 @@
-// Expressions, the value history and the convenience variables and
-// functions, as scripts reach them.  Values given back are temporaries of
+// The value history and the convenience variables and functions, as
+// scripts reach them.  Values given back are temporaries of
 // the command.
 #pragma once
 
@@ -7,8 +7,6 @@ class zekarch;
 struct language_defn;
 struct value;
 
-// TEXT parsed and evaluated in the current language.
-value *evaluated_expression(const char *text);
 // Entry NUMBER of the value history (0: the last, negative: back from it).
 value *history_value(int number);
 

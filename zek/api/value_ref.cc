@@ -12,12 +12,15 @@
 
 #include "zek/api/target_io.h"
 #include "zek/api/type_queries.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/arch_values.h"
 #include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
+#include "zek/value/eval.h"
 #include "zek/value/exp_opcode.h"
+#include "zek/value/parse.h"
 #include "zek/value/target_float.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
@@ -509,6 +512,23 @@ value *pointer_value(type_ref t, uint64_t address) {
   return value_from_target_address(t.get(), address);
 }
 
-temporaries_scope::temporaries_scope() : mark_(value_chain_mark()) {}
+// ---- What the machine interface asks of values ----
 
-temporaries_scope::~temporaries_scope() { value_chain_release_to_mark(mark_); }
+auto value_ref::evaluate(const char *text) -> value_ref {
+  return counted(parse_eval_expression(text));
+}
+
+auto value_ref::evaluate_type(const char *text) -> value_ref {
+  expression_up expr = parse_whole_expression(text);
+  return counted(evaluate_expression_type(expr.get()));
+}
+
+std::string value_ref::expression_text() const { return expression_value_text(value_); }
+
+std::string value_ref::listed_text() const { return listed_value_text(value_, nullptr); }
+
+bool value_ref::simple_listed() const { return simple_listing_shows(value_type(value_)); }
+
+value_scope::value_scope() : mark_(value_chain_mark()) {}
+
+value_scope::~value_scope() { value_chain_release_to_mark(mark_); }

@@ -176,6 +176,21 @@ class value_ref {
   // through COPIED.
   void keep_types_past(objfile *of, htab *copied) const;
 
+  // ---- What the machine interface asks of values ----
+
+  // The value of the whole expression TEXT (a temporary of the command),
+  // and a value of only its type.
+  static value_ref evaluate(const char *text);
+  static value_ref evaluate_type(const char *text);
+  // As an evaluated expression shows it (the user's settings), and as a
+  // listing of arguments, locals or collected items does (on one line,
+  // references followed).
+  std::string expression_text() const;
+  std::string listed_text() const;
+  // Whether a listing of simple values shows it: no array, structure or
+  // union.
+  bool simple_listed() const;
+
  private:
   explicit value_ref(value *v) : value_(v) {}
   value *value_ = nullptr;
@@ -215,15 +230,15 @@ value *value_of_bytes(type_ref t, const unsigned char *bytes);
 value *value_at(type_ref t, uint64_t address);
 value *pointer_value(type_ref t, uint64_t address);
 
-// The command's temporaries made while it lives go when it ends (unless
-// kept).
-class temporaries_scope {
+// A command's temporaries: the values made while one lives go when it
+// ends (unless kept).
+class value_scope {
  public:
-  temporaries_scope();
-  ~temporaries_scope();
-  temporaries_scope(const temporaries_scope &) = delete;
-  temporaries_scope &operator=(const temporaries_scope &) = delete;
+  value_scope();
+  ~value_scope();
+  value_scope(const value_scope &) = delete;
+  value_scope &operator=(const value_scope &) = delete;
 
  private:
-  const value *mark_;
+  value *mark_;
 };

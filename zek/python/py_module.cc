@@ -14,6 +14,7 @@
 #include "zek/api/source_files.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
+#include "zek/api/value_ref.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/command_line.h"
 #include "zek/support/callback_hold.h"
@@ -78,13 +79,13 @@ PyObject *zekpy_parse_and_eval(PyObject *, PyObject *args) {
   if (!PyArg_ParseTuple(args, "s", &expr)) return nullptr;
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    value *v;
+    value_ref v;
     {
       scoped_debugger_language debugger_language;
       zekpy_allow_threads unlocked;
-      v = evaluated_expression(expr);
+      v = value_ref::evaluate(expr);
     }
-    result = zekpy_value_to_object(v);
+    result = zekpy_value_to_object(v.get());
   });
   return result;
 }

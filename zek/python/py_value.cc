@@ -153,7 +153,7 @@ template <typename F>
 PyObject *value_result(F &&body) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    temporaries_scope mark;
+    value_scope mark;
     value *v = body();
     result = zekpy_value_to_object(v);
   });
@@ -179,7 +179,7 @@ PyObject *valpy_get_address(PyObject *self, void *) {
   auto *obj = reinterpret_cast<value_object *>(self);
   if (!obj->address) {
     try {
-      temporaries_scope mark;
+      value_scope mark;
       obj->address = zekpy_value_to_object(obj->val.address_value());
     } catch (const zek_exception &) {
       obj->address = nullptr;
@@ -580,7 +580,7 @@ PyObject *valpy_richcompare(PyObject *self, PyObject *other, int op) {
   if (!r) return nullptr;
   int result = 0;
   if (!zekpy_catch([&] {
-        temporaries_scope mark;
+        value_scope mark;
         value *l = self_value(self);
         switch (op) {
           case Py_LT:
