@@ -197,6 +197,45 @@ def make_inputs(build, inputs):
         f.write('-data-evaluate-expression 1\n' * 20000)
 
 
+# The C library's string and memory functions: which of their paths runs
+# depends on where the strings lie (page ends, alignment), so a build whose
+# constants or heap blocks moved counts differently on the same calls.
+STRING_FUNCTIONS = re.compile(r'sysdeps/x86_64/multiarch/(str|stp|mem|rawmem|wcs|wmem)')
+
+
+def string_function_cost(profile):
+    """Self instructions of the string functions in a callgrind profile (a
+    function's file is the one its fl= line names, as callgrind_annotate
+    counts it)."""
+    files = {}
+    fl = ''
+    skip = False
+    cost = 0
+    with open(profile) as f:
+        for line in f:
+            key, eq, value = line.partition('=')
+            if eq and key in ('fl', 'fi', 'fe', 'cfl', 'cfi'):
+                # Files share one table of compressed names: "(id) name" once, "(id)" after.
+                m = re.match(r'\((\d+)\)(?: (.*))?', value.strip())
+                name = value.strip()
+                if m:
+                    if m.group(2) is not None:
+                        files[m.group(1)] = m.group(2)
+                    name = files.get(m.group(1), '')
+                if key == 'fl':
+                    fl = name
+                continue
+            if eq and key == 'calls':
+                skip = True  # the next cost line is the call's inclusive cost
+                continue
+            if line[:1].isdigit() or line[:1] in '+-*':
+                if skip:
+                    skip = False
+                elif STRING_FUNCTIONS.search(fl):
+                    cost += int(line.split()[1])
+    return cost
+
+
 def file_name(row):
     return re.sub(r'[^A-Za-z0-9_.]+', '_', row).strip('_')
 
@@ -255,7 +294,7 @@ def measure(build, which, row, program, args, stdin, inputs, out):
     with open(base + '.out') as f:
         for line in f:
             if line.startswith('summary:') or line.startswith('totals:'):
-                return int(line.split()[1]), None
+                return (int(line.split()[1]), string_function_cost(base + '.out')), None
     return None, 'no total in ' + base + '.out'
 
 
@@ -294,20 +333,23 @@ def main():
             for which, build in (('base', base), ('new', new)):
                 jobs[row, which] = pool.submit(measure, build, which, row, program, args, stdin,
                                                inputs, out)
-    lines = ['| bench and arguments | base | new | change |', '|---|---:|---:|---:|']
+    lines = ['| bench and arguments | base | new | change | change without the string functions |',
+             '|---|---:|---:|---:|---:|']
     worse = []
     failed = False
     for row, _, _, _ in rows:
         (b, berr), (n, nerr) = jobs[row, 'base'].result(), jobs[row, 'new'].result()
         if berr or nerr:
             failed = True
-            lines.append('| `%s` | %s | %s | |' % (row, count(b) if b else berr,
-                                                     count(n) if n else nerr))
+            lines.append('| `%s` | %s | %s | | |' % (row, count(b[0]) if b else berr,
+                                                       count(n[0]) if n else nerr))
             continue
-        change = (n - b) * 100.0 / b
+        change = (n[0] - b[0]) * 100.0 / b[0]
+        rest = ((n[0] - n[1]) - (b[0] - b[1])) * 100.0 / (b[0] - b[1])
         if change > opts.threshold:
             worse.append(row)
-        lines.append('| `%s` | %s | %s | %+.2f %% |' % (row, count(b), count(n), change))
+        lines.append('| `%s` | %s | %s | %+.2f %% | %+.2f %% |' % (row, count(b[0]), count(n[0]),
+                                                                 change, rest))
     table = '\n'.join(lines) + '\n'
     with open(os.path.join(out, 'table.md'), 'w') as f:
         f.write(table)
