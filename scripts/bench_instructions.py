@@ -18,8 +18,15 @@ given) keeps the callgrind profiles, OUT/base/ROW.out and OUT/new/ROW.out,
 for callgrind_annotate, each run's output in ROW.log, and the table in
 OUT/table.md.
 
+The last column leaves out the C library's string and memory functions:
+their instructions per call follow where the strings lie (a page end, an
+alignment), so a build whose constants moved counts differently on the
+same calls; a change in that column alone is the layout's, not the code's.
+
 Instruction counts only: they do not depend on the host's load, so the
-figures compare across runs on a shared machine.  pager_bench (its
+figures compare across runs on a shared machine (the inputs' folder name
+is in their debug information, so compare the two builds of one run, not
+one run's figures with another's).  pager_bench (its
 iterations follow the clock) and zek_decode_bench (a million commands, far
 too slow under valgrind) are left out; the scripted `help all` and command
 sessions go through the pager and the command decoder.
@@ -136,11 +143,16 @@ TUI_ZEK = ('set height 0\n' + 'layout src\n' + 'refresh\n' * 20 + 'layout split\
            'help all\n' + 'list f149_3\nlist f0_3\n' * 10 + 'quit\n')
 
 
+def fail(message):
+    print('bench_instructions: ' + message, file=sys.stderr)
+    sys.exit(2)
+
+
 def run(cmd, cwd, **kw):
     done = subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           text=True, **kw)
     if done.returncode != 0:
-        sys.exit('bench_instructions: %s failed:\n%s' % (' '.join(cmd), done.stdout[-2000:]))
+        fail('%s failed:\n%s' % (' '.join(cmd), done.stdout[-2000:]))
     return done.stdout
 
 
@@ -316,9 +328,9 @@ def main():
     new = os.path.abspath(opts.new)
     for build in (base, new):
         if not os.path.isfile(os.path.join(build, 'bin', 'zek')):
-            sys.exit('bench_instructions: no bin/zek in %s' % build)
+            fail('no bin/zek in %s' % build)
     if not shutil.which('valgrind'):
-        sys.exit('bench_instructions: valgrind is not installed')
+        fail('valgrind is not installed')
     out = os.path.abspath(opts.out) if opts.out else tempfile.mkdtemp(prefix='bench-instr-')
     inputs = os.path.join(out, 'inputs')
     for which in ('base', 'new'):
@@ -347,7 +359,7 @@ def main():
         change = (n[0] - b[0]) * 100.0 / b[0]
         rest = ((n[0] - n[1]) - (b[0] - b[1])) * 100.0 / (b[0] - b[1])
         if change > opts.threshold:
-            worse.append(row)
+            worse.append('%s (%+.2f %% without the string functions)' % (row, rest))
         lines.append('| `%s` | %s | %s | %+.2f %% | %+.2f %% |' % (row, count(b[0]), count(n[0]),
                                                                  change, rest))
     table = '\n'.join(lines) + '\n'
