@@ -191,7 +191,7 @@ def make_inputs(build, inputs):
     builder = os.path.join(BENCH_SRC, 'build_symbols_program.sh')
     for files, out in (('17', 'bp'), ('150', 'syms')):
         env = dict(os.environ, FILES=files, JOBS='4')
-        # Relative folders keep the DWARF's names the same wherever OUT lies.
+        # Built in INPUTS, whose folder the debug information names for both builds.
         run(['sh', builder, bin_dir, rt, os.path.join(TOP, 'platform', 'leon3rt'), out], inputs,
             env=env)
     with open(os.path.join(inputs, 'commands.zek'), 'w') as f:
@@ -294,6 +294,8 @@ def measure(build, which, row, program, args, stdin, inputs, out):
     # Python's string hashes are seeded per process unless fixed.
     env = dict(os.environ, LC_ALL='C', TERM='dumb', COLUMNS='80', LINES='24', PYTHONHASHSEED='0')
     env.pop('PYTHONPATH', None)
+    if stdin is SCREEN and not shutil.which('tmux'):
+        return None, 'tmux is not installed'
     if stdin is SCREEN:
         status = on_screen(cmd, base + '.log', inputs, out)
     else:
