@@ -69,7 +69,7 @@ bool of_kind(const probe *p, const static_probe_ops *kind) {
 }
 
 bool has_probe_reader(const objfile *of) {
-  return of->sf != nullptr && of->sf->sym_probes != nullptr;
+  return of->reader()->has_probes();
 }
 
 // The three words PROVIDER NAME OBJECT, each optional from the right.
@@ -283,9 +283,7 @@ CORE_ADDR probe_data_offset(objfile *of) {
 }
 
 const probe_vector &read_objfile_probes(objfile *of) {
-  static const probe_vector none;
-  if (!has_probe_reader(of)) return none;
-  return of->sf->sym_probes->sym_get_probes(of);
+  return of->reader()->get_probes(of);
 }
 
 void read_all_kinds_of_probes(probe_vector *probes, objfile *of) {
