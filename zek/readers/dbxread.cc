@@ -753,4 +753,3 @@ void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
   info->stab_section = stab_sections.empty() ? nullptr : stab_sections[0];
   build_from_entries(of, std::move(owned), string_section);
 }
-

@@ -796,7 +796,8 @@ void psymbol_reader::expand_symtabs_with_fullname(objfile *of, const char *fulln
 }
 void psymbol_reader::map_matching_symbols(objfile *of, const lookup_name_info &name, int domain,
                                           int global, const quick_block_symbol_callback &callback,
-                                          int (*ordered_compare)(const char *, const char *)) const {
+                                          int (*ordered_compare)(const char *,
+                                                                 const char *)) const {
   psym_map_matching_symbols(of, name, domain, global, callback, ordered_compare);
 }
 void psymbol_reader::expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,

@@ -139,8 +139,8 @@ class tracing_reader final : public symbol_reader {
                                                 uint64_t pc, obj_section *section,
                                                 int warn_if_readin) const override {
     log("qf->find_pc_sect_compunit_symtab (%s, %s, %s, %s, %d)\n", name_of(of),
-        host_pointer_string(msymbol.minsym), prefixed_hex_string(pc),
-        host_pointer_string(section), warn_if_readin);
+        host_pointer_string(msymbol.minsym), prefixed_hex_string(pc), host_pointer_string(section),
+        warn_if_readin);
     compunit_symtab *result =
         m_real->find_pc_sect_compunit_symtab(of, msymbol, pc, section, warn_if_readin);
     log("qf->find_pc_sect_compunit_symtab (...) = %s\n", compunit_text(result));
@@ -179,8 +179,8 @@ class tracing_reader final : public symbol_reader {
   }
   void map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
                             bool need_fullname) const override {
-    log("qf->map_symbol_filenames (%s, %s, %s, %d)\n", name_of(of),
-        host_pointer_string(&callback), host_pointer_string(nullptr), int(need_fullname));
+    log("qf->map_symbol_filenames (%s, %s, %s, %d)\n", name_of(of), host_pointer_string(&callback),
+        host_pointer_string(nullptr), int(need_fullname));
     m_real->map_symbol_filenames(of, callback, need_fullname);
   }
 

@@ -503,7 +503,8 @@ TEST_F(DwarfIndexTest, HostileZekIndexFallsBack) {
     if (h.used) {
       ASSERT_EQ(of->reader(), &elf_zek_index_reader) << complaints();
       EXPECT_NE(of->reader()->lookup_symbol(of, GLOBAL_BLOCK, "f", VAR_DOMAIN), nullptr);
-      EXPECT_NE(of->reader()->find_pc_sect_compunit_symtab(of, {}, 0x40000008, nullptr, 0), nullptr);
+      EXPECT_NE(of->reader()->find_pc_sect_compunit_symtab(of, {}, 0x40000008, nullptr, 0),
+                nullptr);
       EXPECT_EQ(complaints(), "");
     } else {
       EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
