@@ -22,6 +22,7 @@
 #include "zek/dwarf/index_zek.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/build_id.h"
@@ -620,6 +621,27 @@ TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
   EXPECT_NE(complaints().find("Dwarf Error: wrong version in compilation unit header (is 6"),
             std::string::npos)
       << complaints();
+}
+
+// The ELF reader asks for DWARF through the registry: with no DWARF reader
+// registered, a file with DWARF keeps the ELF reader and no quick symbols;
+// with it, the same file is read through partial symbols.
+TEST_F(DwarfIndexTest, DwarfIsReadThroughTheRegisteredReader) {
+  std::string path = dir_.write("prog", program(one_function_unit()));
+  const symbol_reader *registered = &debug_reader(debug_info_kind::dwarf);
+  {
+    register_debug_reader(debug_info_kind::dwarf, nullptr);
+    scope_exit restore([&] { register_debug_reader(debug_info_kind::dwarf, registered); });
+    EXPECT_EQ(&debug_reader(debug_info_kind::dwarf), &no_symbol_reader);
+    objfile *of = add_symbol_file_by_name(path.c_str(), 0, nullptr, 0);
+    ASSERT_NE(of, nullptr);
+    EXPECT_EQ(of->reader(), &elf_reader);
+    EXPECT_FALSE(objfile_has_quick_symbols(of));
+  }
+  objfile *of = add_symbol_file_by_name(path.c_str(), 0, nullptr, 0);
+  ASSERT_NE(of, nullptr);
+  EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
+  EXPECT_TRUE(objfile_has_quick_symbols(of));
 }
 
 // The members that walk the index's names and the units' file names, over
