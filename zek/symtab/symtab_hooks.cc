@@ -5,22 +5,6 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symfile.h"
 
-bool dwarf_reader_interface::elf_read_dwarf(objfile *) { return false; }
-void dwarf_reader_interface::elf_read_dwarf_psymbols(objfile *) {}
-dwarf_reader_interface &dwarf_reader_hooks() {
-  return *installed_interface<dwarf_reader_interface>();
-}
-
-const sym_fns *stabs_reader_interface::elf_read_stabs(objfile *, vof_section *, vof_section *) {
-  return nullptr;
-}
-stabs_reader_interface &stabs_reader_hooks() {
-  return *installed_interface<stabs_reader_interface>();
-}
-
-void ctf_reader_interface::elf_read_ctf(objfile *) {}
-ctf_reader_interface &ctf_reader_hooks() { return *installed_interface<ctf_reader_interface>(); }
-
 std::vector<std::unique_ptr<probe>> *probe_reader_interface::read_probes(objfile *) {
   return nullptr;
 }
