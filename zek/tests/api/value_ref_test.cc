@@ -65,5 +65,54 @@ TEST_F(ValueRefTest, PrintsWithTheSettingsGiven) {
   EXPECT_EQ(v.text(print_settings()), "26");
 }
 
+// Each switch a front end sets reaches its own field of the options the
+// printers read, and only that one.
+TEST_F(ValueRefTest, EachPrintFlagIsItsOwnOption) {
+  struct row {
+    print_flag flag;
+    bool value_print_options::*field;
+  };
+  const row rows[] = {
+      {print_flag::raw, &value_print_options::raw},
+      {print_flag::pretty_arrays, &value_print_options::pretty_arrays},
+      {print_flag::pretty_structs, &value_print_options::pretty_structs},
+      {print_flag::array_indexes, &value_print_options::array_indexes},
+      {print_flag::symbols, &value_print_options::symbols},
+      {print_flag::unions, &value_print_options::unions},
+      {print_flag::deref_refs, &value_print_options::deref_refs},
+      {print_flag::actual_objects, &value_print_options::actual_objects},
+      {print_flag::static_members, &value_print_options::static_members},
+      {print_flag::summary, &value_print_options::summary},
+      {print_flag::addresses, &value_print_options::addresses},
+  };
+  for (const row &r : rows) {
+    for (bool on : {true, false}) {
+      print_settings settings;
+      settings.set(r.flag, on);
+      EXPECT_EQ(settings.get().*r.field, on) << static_cast<int>(r.flag);
+      EXPECT_EQ(settings.flag(r.flag), on) << static_cast<int>(r.flag);
+      for (const row &other : rows) {
+        if (other.field == r.field) continue;
+        EXPECT_EQ(settings.get().*other.field, user_print_options.*other.field)
+            << static_cast<int>(r.flag) << " touched " << static_cast<int>(other.flag);
+      }
+    }
+  }
+}
+
+// Arrays follow their own switch; structures "set print pretty" unless it
+// is left to the structures' switch.
+TEST_F(ValueRefTest, PrettyChildrenFollowTheRightSwitch) {
+  print_settings settings;
+  settings.set(print_flag::pretty_arrays, true).set(print_flag::pretty_structs, false);
+  settings.edit().pretty_format = pretty_format_default;
+  EXPECT_TRUE(settings.pretty(true));
+  EXPECT_FALSE(settings.pretty(false));
+  settings.edit().pretty_format = pretty_format_on;
+  EXPECT_TRUE(settings.pretty(false));
+  settings.set(print_flag::pretty_arrays, false);
+  EXPECT_FALSE(settings.pretty(true));
+}
+
 }  // namespace
 }  // namespace zektest
