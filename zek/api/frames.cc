@@ -198,32 +198,8 @@ frame_info *innermost_frame() { return get_current_frame(); }
 
 frame_info *selected_frame_or(const char *message) { return get_selected_frame(message); }
 
-void select_frame_quietly(frame_info *frame) { make_frame_selected(frame); }
-
 void forget_frames() { reinit_frame_cache(); }
-
-int frame_level_of(frame_info *frame) { return get_frame_level(frame); }
-
-frame_kind frame_kind_of(frame_info *frame) {
-  return static_cast<frame_kind>(get_frame_type(frame));
-}
-
-frame_stop frame_stop_reason_of(frame_info *frame) {
-  return static_cast<frame_stop>(get_frame_unwind_stop_reason(frame));
-}
 
 const char *frame_stop_text(frame_stop reason) {
   return stop_reason_text(static_cast<unwind_stop_reason>(reason));
 }
-
-uint64_t frame_pc_of(frame_info *frame) { return get_frame_pc(frame); }
-
-bool frame_pc_if_known(frame_info *frame, uint64_t *pc) {
-  return get_frame_pc_if_available(frame, pc);
-}
-
-bool frame_pc_is_masked(frame_info *frame) { return get_frame_pc_masked(frame); }
-
-uint64_t frame_sp_of(frame_info *frame) { return frame_stack_pointer(frame); }
-
-zekarch *frame_arch_of(frame_info *frame) { return get_frame_arch(frame); }

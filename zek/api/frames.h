@@ -115,20 +115,8 @@ frame_info *innermost_frame();
 // The selected frame (the innermost is selected when none is); without
 // frames MESSAGE is raised.
 frame_info *selected_frame_or(const char *message);
-// Selects FRAME without telling the observers.
-void select_frame_quietly(frame_info *frame);
 // Drops every frame: they are built again on the next ask.
 void forget_frames();
 
-int frame_level_of(frame_info *frame);
-frame_kind frame_kind_of(frame_info *frame);
-frame_stop frame_stop_reason_of(frame_info *frame);
 // The user's text for REASON.
 const char *frame_stop_text(frame_stop reason);
-uint64_t frame_pc_of(frame_info *frame);
-// FRAME's pc in *PC; false when it is unavailable.
-bool frame_pc_if_known(frame_info *frame, uint64_t *pc);
-// Whether FRAME's return address was signed (written " [PAC]").
-bool frame_pc_is_masked(frame_info *frame);
-uint64_t frame_sp_of(frame_info *frame);
-zekarch *frame_arch_of(frame_info *frame);

@@ -276,6 +276,20 @@ frame_key frame_handle::key() const { return frame_key(get_frame_id(frame_)); }
 
 frame_handle frame_handle::caller() const { return frame_handle(get_prev_frame(frame_)); }
 
+int frame_handle::level() const { return get_frame_level(frame_); }
+
+frame_kind frame_handle::kind() const { return static_cast<frame_kind>(get_frame_type(frame_)); }
+
+frame_stop frame_handle::stop_reason() const {
+  return static_cast<frame_stop>(get_frame_unwind_stop_reason(frame_));
+}
+
+uint64_t frame_handle::pc() const { return get_frame_pc(frame_); }
+
+bool frame_handle::pc_is_masked() const { return get_frame_pc_masked(frame_); }
+
+uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(frame_); }
+
 frame_handle frame_handle::callee() const { return frame_handle(get_next_frame(frame_)); }
 
 arch_handle frame_handle::arch() const { return arch_handle(get_frame_arch(frame_)); }

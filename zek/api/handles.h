@@ -221,6 +221,14 @@ class frame_handle {
   frame_info *get() const { return frame_; }
 
   frame_key key() const;
+  int level() const;
+  frame_kind kind() const;
+  // Why it has no caller (none when it may have one).
+  frame_stop stop_reason() const;
+  uint64_t pc() const;
+  // Whether its return address was signed (written " [PAC]").
+  bool pc_is_masked() const;
+  uint64_t stack_pointer() const;
   // The frame that called it and the one it called; none past either end.
   frame_handle caller() const;
   frame_handle callee() const;

@@ -79,7 +79,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     if (!prev) {
       PyErr_SetString(PyExc_ValueError,
                       "\"FinishBreakpoint\" not meaningful in the outermost frame.");
-    } else if (frame_kind_of(prev) == frame_kind::dummy) {
+    } else if (frame_handle(prev).kind() == frame_kind::dummy) {
       PyErr_SetString(PyExc_ValueError, "\"FinishBreakpoint\" cannot be set on a dummy frame.");
     } else {
       caller_id = frame_handle(prev).key();
@@ -104,7 +104,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   Py_CLEAR(f->function_value);
   try {
     CORE_ADDR pc;
-    if (frame_pc_if_known(frame, &pc)) {
+    if (frame_handle(frame).pc_if_known(&pc)) {
       if (symbol_ref function{function_at_pc(pc)}) {
         type_ref ret = function.type().strip_typedefs().target().strip_typedefs();
         if (ret && ret.kind() != type_kind::void_) {
@@ -126,7 +126,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   f->base.bp = nullptr;
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
-    CORE_ADDR address = frame_pc_of(prev);
+    CORE_ADDR address = frame_handle(prev).pc();
     create_address_breakpoint(python_zekarch() ? python_zekarch() : selected_architecture(),
                               address, thread, internal_bp != 0);
   });

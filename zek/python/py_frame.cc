@@ -80,7 +80,8 @@ PyObject *frapy_name(PyObject *self, PyObject *) {
 
 PyObject *frapy_type(PyObject *self, PyObject *) {
   int t = 0;
-  if (!zekpy_catch([&] { t = static_cast<int>(frame_kind_of(require(self))); })) return nullptr;
+  if (!zekpy_catch([&] { t = static_cast<int>(frame_handle(require(self)).kind()); }))
+    return nullptr;
   return PyLong_FromLong(t);
 }
 
@@ -91,14 +92,14 @@ PyObject *frapy_architecture(PyObject *self, PyObject *) {
 
 PyObject *frapy_unwind_stop_reason(PyObject *self, PyObject *) {
   int reason = 0;
-  if (!zekpy_catch([&] { reason = static_cast<int>(frame_stop_reason_of(require(self))); }))
+  if (!zekpy_catch([&] { reason = static_cast<int>(frame_handle(require(self)).stop_reason()); }))
     return nullptr;
   return PyLong_FromLong(reason);
 }
 
 PyObject *frapy_pc(PyObject *self, PyObject *) {
   CORE_ADDR pc = 0;
-  if (!zekpy_catch([&] { pc = frame_pc_of(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { pc = frame_handle(require(self)).pc(); })) return nullptr;
   return PyLong_FromUnsignedLongLong(pc);
 }
 
@@ -108,7 +109,8 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     frame_info *fi = require(self);
-    int regnum = register_number_of(frame_arch_of(fi), name, static_cast<int>(std::strlen(name)));
+    int regnum = register_number_of(frame_handle(fi).arch().get(), name,
+                                    static_cast<int>(std::strlen(name)));
     value *v = regnum < 0 ? nullptr : frame_handle(fi).register_value(regnum);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
@@ -209,7 +211,7 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
 }
 
 PyObject *frapy_select(PyObject *self, PyObject *) {
-  if (!zekpy_catch([&] { select_frame_quietly(require(self)); })) return nullptr;
+  if (!zekpy_catch([&] { frame_handle(require(self)).select(); })) return nullptr;
   Py_RETURN_NONE;
 }
 
@@ -364,14 +366,14 @@ PyObject *zekpy_frame_object(frame_info *fi) {
   if (!zekpy_catch([&] {
         frame_handle frame(fi);
         frame_handle next = frame.callee();
-        if (!frame.caller() && frame_stop_reason_of(fi) != frame_stop::none && next) {
+        if (!frame.caller() && frame.stop_reason() != frame_stop::none && next) {
           new (&f->id) frame_key(next.key());
           f->frame_id_is_next = 1;
         } else {
           new (&f->id) frame_key(frame.key());
           f->frame_id_is_next = 0;
         }
-        f->arch = frame_arch_of(fi);
+        f->arch = frame.arch().get();
       }))
     return nullptr;
   return o.release();

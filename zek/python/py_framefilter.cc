@@ -290,7 +290,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
                                                   : nullptr;
     if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
     sal = frame_handle(frame).position();
-    arch = frame_arch_of(frame);
+    arch = frame_handle(frame).arch().get();
   }));
 
   if (flags.locals && flags.args && !flags.location) {
@@ -322,10 +322,10 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
       if (!levels.insert(frame).second) {
         out->skipped_field("level");
       } else {
-        annotation_frame_begin(frame_level_of(frame),
+        annotation_frame_begin(frame_handle(frame).level(),
                                target_address_string(arch_handle(arch).address_bits(), address));
         out->output_text("#");
-        out->signed_field_aligned(2, align_left, "level", frame_level_of(frame));
+        out->signed_field_aligned(2, align_left, "level", frame_handle(frame).level());
       }
     }
   }));
@@ -337,7 +337,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
            what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
         out->address_field("addr", arch_handle(arch).address_bits(), address);
-        if (frame_pc_is_masked(frame)) out->string_field("pac", " [PAC]");
+        if (frame_handle(frame).pc_is_masked()) out->string_field("pac", " [PAC]");
         annotation_frame_address_end();
         out->output_text(" in ");
       }
@@ -493,7 +493,7 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, fr
     return frame_filter_answer::no_filters;
   zekarch *arch;
   try {
-    arch = frame_arch_of(frame);
+    arch = frame_handle(frame).arch().get();
   } catch (const zek_exception_error &) {
     return frame_filter_answer::no_filters;
   }

@@ -145,8 +145,8 @@ PyObject *pending_str(PyObject *self) {
   if (!frame) return PyUnicode_FromString("Stale PendingFrame instance");
   std::string text;
   if (!zekpy_catch([&] {
-        text = std::string("SP=") + hex_string(frame_sp_of(frame)) +
-               ",PC=" + hex_string(frame_pc_of(frame));
+        text = std::string("SP=") + hex_string(frame_handle(frame).stack_pointer()) +
+               ",PC=" + hex_string(frame_handle(frame).pc());
       }))
     return nullptr;
   return PyUnicode_FromString(text.c_str());
@@ -356,9 +356,11 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
   zekpy_enter guard(arch, current_source_language());
   scoped_callback_hold hold("a Python unwinder", true);
   if (state().debug_level > 2)
-    debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
-                 target_address_string(arch_handle(arch).address_bits(), frame_sp_of(this_frame)),
-                 target_address_string(arch_handle(arch).address_bits(), frame_pc_of(this_frame)));
+    debug_printf(
+        "%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
+        target_address_string(arch_handle(arch).address_bits(),
+                              frame_handle(this_frame).stack_pointer()),
+        target_address_string(arch_handle(arch).address_bits(), frame_handle(this_frame).pc()));
   PyTypeObject *tp = state().pending_type;
   PyObject *pending = tp->tp_alloc(tp, 0);
   if (!pending) {
