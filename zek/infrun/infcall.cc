@@ -732,7 +732,9 @@ void _initialize_infcall() {
       nullptr, show_unwind_on_terminating_exception, &cli_lists.setlist, &cli_lists.showlist);
 }
 
-type *fortran_call_interface::parameter_type(value *, type *param_type) { return param_type; }
+type *fortran_call_interface::parameter_type(value *, type *) {
+  raise_not_supported("Calls under Fortran");
+}
 
 bool call_argument_parts_interface::argument_parts(CORE_ADDR, value *, type *,
                                                    std::vector<value *> *) {

@@ -42,7 +42,7 @@ void _initialize_infcall();
 // What a call asks the Fortran language while it is the current one:
 // the type an argument is converted to, given its parameter's type (a
 // pointer argument stays a pointer).  Installed by the Fortran language at
-// load; the default: the parameter's type.
+// load.
 class fortran_call_interface {
  public:
   virtual ~fortran_call_interface() = default;

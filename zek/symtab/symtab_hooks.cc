@@ -5,26 +5,30 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symfile.h"
 
-bool dwarf_reader_interface::elf_read_dwarf(objfile *) { return false; }
-void dwarf_reader_interface::elf_read_dwarf_psymbols(objfile *) {}
+bool dwarf_reader_interface::elf_read_dwarf(objfile *) { raise_not_supported("Reading DWARF"); }
+void dwarf_reader_interface::elf_read_dwarf_psymbols(objfile *) {
+  raise_not_supported("Reading DWARF");
+}
 dwarf_reader_interface &dwarf_reader_hooks() {
   return *installed_interface<dwarf_reader_interface>();
 }
 
 const sym_fns *stabs_reader_interface::elf_read_stabs(objfile *, vof_section *, vof_section *) {
-  return nullptr;
+  raise_not_supported("Reading stabs");
 }
 stabs_reader_interface &stabs_reader_hooks() {
   return *installed_interface<stabs_reader_interface>();
 }
 
-void ctf_reader_interface::elf_read_ctf(objfile *) {}
+void ctf_reader_interface::elf_read_ctf(objfile *) { raise_not_supported("Reading CTF"); }
 ctf_reader_interface &ctf_reader_hooks() { return *installed_interface<ctf_reader_interface>(); }
 
 std::vector<std::unique_ptr<probe>> *probe_reader_interface::read_probes(objfile *) {
-  return nullptr;
+  raise_not_supported("Reading probes");
 }
-void probe_reader_interface::free_probes(std::vector<std::unique_ptr<probe>> *) {}
+void probe_reader_interface::free_probes(std::vector<std::unique_ptr<probe>> *) {
+  raise_not_supported("Reading probes");
+}
 probe_reader_interface &probe_reader_hooks() {
   return *installed_interface<probe_reader_interface>();
 }

@@ -3,7 +3,7 @@
 // of the listing, the re-setting of breakpoints once the symbols change,
 // and the target's files for "target:" names.  Each floor that answers
 // installs its interface once at load; until then each default gives the
-// plain behaviour its comment names.
+// plain behaviour its comment names, or, where it names none, raises.
 #pragma once
 
 #include <memory>
@@ -24,9 +24,9 @@ class dwarf_reader_interface {
  public:
   virtual ~dwarf_reader_interface() = default;
   // Whether the file has DWARF, its reader table then chosen and
-  // installed; no DWARF.
+  // installed.
   virtual bool elf_read_dwarf(objfile *of);
-  // The partial symtabs of a file whose DWARF is read lazily; none.
+  // The partial symtabs of a file whose DWARF is read lazily.
   virtual void elf_read_dwarf_psymbols(objfile *of);
 };
 dwarf_reader_interface &dwarf_reader_hooks();
@@ -36,7 +36,7 @@ class stabs_reader_interface {
  public:
   virtual ~stabs_reader_interface() = default;
   // Reads the stabs in STAB with their strings in STRINGS and returns the
-  // reader table of such a file; null, left unread.
+  // reader table of such a file.
   virtual const sym_fns *elf_read_stabs(objfile *of, vof_section *stab, vof_section *strings);
 };
 stabs_reader_interface &stabs_reader_hooks();
@@ -45,7 +45,7 @@ stabs_reader_interface &stabs_reader_hooks();
 class ctf_reader_interface {
  public:
   virtual ~ctf_reader_interface() = default;
-  // The partial symtabs of the file's CTF; none.
+  // The partial symtabs of the file's CTF.
   virtual void elf_read_ctf(objfile *of);
 };
 ctf_reader_interface &ctf_reader_hooks();
@@ -54,7 +54,7 @@ ctf_reader_interface &ctf_reader_hooks();
 class probe_reader_interface {
  public:
   virtual ~probe_reader_interface() = default;
-  // The probes, on the heap, and their release; null, no probes.
+  // The probes, on the heap, and their release.
   virtual std::vector<std::unique_ptr<probe>> *read_probes(objfile *of);
   virtual void free_probes(std::vector<std::unique_ptr<probe>> *probes);
 };
