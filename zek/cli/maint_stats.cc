@@ -179,6 +179,4 @@ void _initialize_maint_stats() {
               "Set the display of space usage.", &cli_lists.maintenancelist);
 }
 
-void symtab_count_interface::count(int *, int *, int *) {
-  raise_not_supported("Counting symbol tables");
-}
+void symtab_count_interface::count(int *, int *, int *) {}

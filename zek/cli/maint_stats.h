@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The symbol tables, compunits and blocks of every program space; the
-// symbol-table layer installs the counter.
+// symbol-table layer installs the counter (the default leaves all zero).
 class symtab_count_interface {
  public:
   virtual ~symtab_count_interface() = default;
