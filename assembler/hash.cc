@@ -3,6 +3,7 @@
 // of frequent names (mnemonics, loop labels) stay at the bucket head.
 #include "assembler/hash.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "assembler/messages.h"
@@ -52,7 +53,9 @@ void insert(hash_table *table, const lookup_result &where, std::string_view key,
 }  // namespace
 
 hash_table::~hash_table() {
-  if (buckets != nullptr) obstack_free(&storage, nullptr);
+  if (buckets == nullptr) return;
+  obstack_free(&storage, nullptr);
+  std::free(buckets);
 }
 
 uint64_t hash_string(std::string_view key) {
@@ -89,9 +92,10 @@ hash_table_ptr hash_make_sized(unsigned size) {
   if (size == 0) size = 1;
   obstack_init(&table->storage);
   table->size = size;
-  size_t bytes = sizeof(hash_entry *) * size;
-  table->buckets = static_cast<hash_entry **>(obstack_alloc(&table->storage, bytes));
-  std::memset(table->buckets, 0, bytes);
+  // Zeroed pages from the system: a large table that holds a few names
+  // touches a few of them, where clearing it would touch every one.
+  table->buckets = static_cast<hash_entry **>(std::calloc(size, sizeof(hash_entry *)));
+  if (table->buckets == nullptr) as_fatal_error("out of memory");
   return table;
 }
 

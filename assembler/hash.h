@@ -1,6 +1,6 @@
 // The assembler's name tables (pseudo-ops, macros and their formals): a
-// chained string hash whose entries and buckets live on the table's own
-// obstack.  Keys are not copied; callers keep each key alive with its entry.
+// chained string hash whose entries live on the table's own obstack.
+// Keys are not copied; callers keep each key alive with its entry.
 #pragma once
 
 #include <cstdint>

@@ -636,10 +636,183 @@ int run_clang(const invocation &inv, std::vector<std::string> &args) {
   return WIFEXITED(status) ? (WEXITSTATUS(status) == 0 ? 0 : 1) : 1;
 }
 
+// A file the run writes that exists already: only such a file can be among
+// those the compilation reads.
+struct written_identity {
+  dev_t dev;
+  ino_t ino;
+  const std::string *name;
+};
+
+std::vector<written_identity> existing_written_files(const invocation &inv) {
+  std::vector<written_identity> ids;
+  struct stat st;
+  for (const std::string &name : inv.written)
+    if (stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      ids.push_back({st.st_dev, st.st_ino, &name});
+  return ids;
+}
+
+// Names to remove should the run be stopped by a signal while clang writes
+// them: fixed buffers, as the handler may only unlink.
+char pending_names[2][4096];
+
+void remove_pending_and_die(int sig) {
+  for (char *name : pending_names)
+    if (name[0] != '\0') unlink(name);
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// A file of the run's own that goes with its owner, or with the run when a
+// signal stops it.
+class pending_file {
+ public:
+  explicit pending_file(char *slot) : slot_(slot) {}
+  ~pending_file() { drop(); }
+  pending_file(const pending_file &) = delete;
+  pending_file &operator=(const pending_file &) = delete;
+  // A new empty file from TEMPLATE (ending in XXXXXX); false when none
+  // could be made.
+  bool make(std::string name) {
+    if (name.size() >= sizeof pending_names[0]) return false;
+    static const bool handled = [] {
+      for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+        if (signal(sig, remove_pending_and_die) == SIG_IGN) signal(sig, SIG_IGN);
+      return true;
+    }();
+    static_cast<void>(handled);
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    name_ = name;
+    memcpy(slot_, name.c_str(), name.size() + 1);
+    return true;
+  }
+  const std::string &name() const { return name_; }
+  // The file is someone else's now (renamed), or goes.
+  void keep() {
+    slot_[0] = '\0';
+    name_.clear();
+  }
+  void drop() {
+    if (name_.empty()) return;
+    unlink(name_.c_str());
+    keep();
+  }
+
+ private:
+  char *slot_;
+  std::string name_;
+};
+
+// The files a make rule of clang's names after "TARGET:", unquoted.
+std::vector<std::string> dependency_names(const std::string &rule) {
+  std::vector<std::string> names;
+  size_t colon = rule.find(':');
+  if (colon == std::string::npos) return names;
+  std::string name;
+  auto end_name = [&] {
+    if (!name.empty()) names.push_back(name);
+    name.clear();
+  };
+  for (size_t i = colon + 1; i < rule.size(); i++) {
+    char c = rule[i];
+    char next = i + 1 < rule.size() ? rule[i + 1] : '\0';
+    if (c == '\\' && (next == '\n' || (next == '\r' && i + 2 < rule.size()))) {
+      end_name();
+      i += next == '\r' ? 2 : 1;
+    } else if (c == '\\' && (next == ' ' || next == '#')) {
+      name += next;
+      i++;
+    } else if (c == '$' && next == '$') {
+      name += '$';
+      i++;
+    } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      end_name();
+    } else {
+      name += c;
+    }
+  }
+  end_name();
+  return names;
+}
+
+// The first file of the dependency rule in DEPS that is one of WRITTEN,
+// said as the preprocessor says it; false when none is.
+bool read_written_file(const invocation &inv, const std::string &deps,
+                       const std::vector<written_identity> &written) {
+  FILE *f = fopen(deps.c_str(), "r");
+  if (f == nullptr) return false;
+  std::string rule;
+  char buffer[8192];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;) rule.append(buffer, n);
+  fclose(f);
+  struct stat st;
+  for (const std::string &name : dependency_names(rule)) {
+    if (stat(name.c_str(), &st) != 0) continue;
+    for (const written_identity &w : written)
+      if (st.st_dev == w.dev && st.st_ino == w.ino) {
+        fprintf(stderr, "%s: error: input file '%s' is the same as output file '%s'\n",
+                inv.prog.c_str(), name.c_str(), w.name->c_str());
+        return true;
+      }
+  }
+  return false;
+}
+
+int check_files_read(const invocation &inv);
+
+// clang writing the assembly while no file it reads may be one the run
+// writes: it lists the files it read, and writes to a file of its own that
+// takes the output's name only when none of them is such a file, so an
+// output that is also a header is never overwritten.  Cheaper than reading
+// the headers once more beforehand.
+int run_clang_checked(const invocation &inv, std::vector<std::string> &args) {
+  std::vector<written_identity> written = existing_written_files(inv);
+  if (written.empty()) return run_clang(inv, args);
+  pending_file deps(pending_names[0]), output(pending_names[1]);
+  const char *tmpdir = getenv("TMPDIR");
+  if (!deps.make(std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX")) {
+    fprintf(stderr, "%s: error: cannot make a temporary file: %s\n", inv.prog.c_str(),
+            strerror(errno));
+    return 1;
+  }
+  // The output is the last word: a regular file there could be a header.
+  struct stat st;
+  const std::string &out = args.back();
+  if (out != "-" && stat(out.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    size_t slash = out.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : out.substr(0, slash + 1);
+    if (!output.make(dir + ".kessaXXXXXX")) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), out.c_str(), strerror(errno));
+      return 1;
+    }
+  }
+  std::vector<std::string> checked(args.begin(), args.end() - 1);
+  checked.insert(checked.end(), {output.name().empty() ? out : output.name(), "-MD", "-MF",
+                                 deps.name(), "-MT", "x"});
+  if (run_clang(inv, checked) != 0) {
+    // clang's own word came first; say too if the cause was a file read
+    // that the run writes.
+    check_files_read(inv);
+    return 1;
+  }
+  if (read_written_file(inv, deps.name(), written)) return 1;
+  if (!output.name().empty()) {
+    if (rename(output.name().c_str(), out.c_str()) != 0) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), out.c_str(), strerror(errno));
+      return 1;
+    }
+    output.keep();
+  }
+  return 0;
+}
+
 // Compiles with clang: the assembly to the output or, for a header
 // (--output-pch=), clang's precompiled header to that file and an empty
 // assembly file to the output, which the driver does not assemble.
-int compile(const invocation &inv) {
+int compile(const invocation &inv, bool check_reads) {
   std::string clang = find_clang();
   if (clang.empty()) {
     fprintf(stderr, "%s: clang not found\n", inv.prog.c_str());
@@ -690,13 +863,14 @@ int compile(const invocation &inv) {
   args.push_back("-o");
   if (!inv.pch) {
     args.push_back(inv.output.empty() ? "-" : inv.output);
-    return run_clang(inv, args);
+    return check_reads ? run_clang_checked(inv, args) : run_clang(inv, args);
   }
   if (inv.pch_output.empty()) {
     fprintf(stderr, "%s: no file named for the precompiled header\n", inv.prog.c_str());
     return 1;
   }
   args.push_back(inv.pch_output);
+  if (check_reads && check_files_read(inv) != 0) return 1;
   if (run_clang(inv, args) != 0) return 1;
   if (inv.output.empty() || inv.output == "-") return 0;
   FILE *f = open_output(inv, inv.output);
@@ -879,18 +1053,11 @@ int kessa_main(int argc, char **argv) {
   if (!spool_input(inv)) return 1;
   // -MD and -MMD: the dependencies beside the compilation.
   if (inv.deps_style != 0 && preprocess(inv, false) != 0) return 1;
-  // clang reads the headers itself: the preprocessor library reads them
-  // first, so that none is a file the compilation writes.  Only that is
-  // said; clang has its own word on the rest.  (Standard input can be
-  // read only once: it is clang's.)
-  if (inv.deps_style == 0 && !inv.written.empty() && !inv.preprocessed && !inv.input.empty() &&
-      inv.input != "-") {
-    invocation check = inv;
-    check.quiet = true;
-    check.check_only = true;
-    check.track_macro_expansion = 0;  // no text, no locations of expansions wanted
-    if (preprocess(check, false) != 0) return 1;
-  }
+  // clang reads the headers itself, and none may be a file the compilation
+  // writes (with -MD and -MMD the preprocessor library looked already).
+  // (Standard input can be read only once: it is clang's.)
+  const bool check_reads = inv.deps_style == 0 && !inv.written.empty() && !inv.preprocessed &&
+                           !inv.input.empty() && inv.input != "-";
   if (!inv.final_insns_dump.empty()) {
     invocation dump = inv;
     dump.output = inv.final_insns_dump;
@@ -900,7 +1067,18 @@ int kessa_main(int argc, char **argv) {
     dump.written.clear();
     if (preprocess(dump, true) != 0) return 1;
   }
-  return compile(inv);
+  return compile(inv, check_reads);
+}
+
+// The preprocessor library reading what the compilation reads, to say
+// whether one of them is a file the compilation writes.  Only that is said;
+// clang has its own word on the rest.
+int check_files_read(const invocation &inv) {
+  invocation check = inv;
+  check.quiet = true;
+  check.check_only = true;
+  check.track_macro_expansion = 0;  // no text, no locations of expansions wanted
+  return preprocess(check, false);
 }
 
 struct main_call {

@@ -25,18 +25,13 @@ namespace {
 
 // The members that walk file names and index names.
 void ask_quick_members(objfile *of) {
-  const quick_symbol_lookup *qf = of->sf ? of->sf->qf : nullptr;
-  if (qf == nullptr) return;
-  if (qf->map_symbol_filenames)
-    qf->map_symbol_filenames(
-        of, [](const char *, const char *) {}, true);
-  if (qf->map_symtabs_matching_filename)
-    qf->map_symtabs_matching_filename(of, "t.c", nullptr, [](symtab *) { return false; });
-  if (qf->expand_symtabs_matching) {
-    lookup_name_info name("add", symbol_name_match_wild);
-    qf->expand_symtabs_matching(of, nullptr, &name, nullptr, nullptr, ALL_DOMAIN);
-  }
-  if (qf->find_last_source_symtab) qf->find_last_source_symtab(of);
+  const symbol_reader *reader = of->reader();
+  reader->map_symbol_filenames(
+      of, [](const char *, const char *) {}, true);
+  reader->map_symtabs_matching_filename(of, "t.c", nullptr, [](symtab *) { return false; });
+  lookup_name_info name("add", symbol_name_match_wild);
+  reader->expand_symtabs_matching(of, nullptr, &name, nullptr, nullptr, ALL_DOMAIN);
+  reader->find_last_source_symtab(of);
 }
 
 void exercise(objfile *of) {

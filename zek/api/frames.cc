@@ -1,6 +1,8 @@
 // What the front ends show of a frame: see frames.h.
 #include "zek/api/frames.h"
 
+#include "zek/api/handles.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
@@ -8,6 +10,12 @@
 #include "zek/commands/stack.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
+#include "zek/value/value.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+
+// The listing's checks are the machine interface's stack commands'.
+static const char zek_source_file[] = "zek/mi/mi-cmd-stack";
 
 bool frame_lists_symbol(const symbol *sym) {
   switch (sym->aclass()) {
@@ -24,21 +32,15 @@ bool frame_lists_symbol(const symbol *sym) {
   }
 }
 
-frame_info *frame_levels_away(frame_info *frame, int *levels) {
-  return frame_at_relative_level(frame, levels);
-}
+namespace {
 
-void select_frame_and_report(frame_info *frame) { select_frame_and_notify(frame); }
-
-bool print_filtered_frames(frame_info *frame, const filtered_frame_parts &parts,
-                           frame_values_shown values, ui_out *out, int low, int high) {
-  int flags = (parts.level ? PRINT_FRAME_LEVEL : 0) | (parts.location ? PRINT_FRAME_LOCATION : 0) |
-              (parts.arguments ? PRINT_FRAME_ARGS : 0) | (parts.locals ? PRINT_FRAME_LOCALS : 0);
-  ext_lang_frame_args args = values == frame_values_shown::all      ? MI_PRINT_ALL_VALUES
-                             : values == frame_values_shown::simple ? MI_PRINT_SIMPLE_VALUES
-                                                                    : NO_VALUES;
-  return apply_frame_filters(frame, flags, args, out, low, high) != EXT_LANG_BT_NO_FILTERS;
-}
+// A symbol a frame's list shows, and the one its value is read from: for
+// an argument, its entry in the block's own scope.
+struct frame_symbol {
+  symbol *read_from = nullptr;
+  bool argument = false;
+  type *declared_type = nullptr;
+};
 
 std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists which) {
   std::vector<frame_symbol> found;
@@ -48,7 +50,7 @@ std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists wh
       if (which == frame_symbol_lists::locals && sym->is_argument) continue;
       if (which == frame_symbol_lists::arguments && !sym->is_argument) continue;
       frame_symbol one;
-      one.sym = one.read_from = sym;
+      one.read_from = sym;
       one.argument = sym->is_argument;
       one.declared_type = symbol_type(sym);
       if (sym->is_argument)
@@ -58,6 +60,64 @@ std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists wh
     if (b->function != nullptr && !b->inlined) break;
   }
   return found;
+}
+
+void add_listed_variable(const frame_arg &arg, frame_values_shown values, bool skip_unavailable,
+                         std::vector<listed_variable> *list) {
+  zek_assert_as(!arg.val || !arg.has_error, "!arg->val || !arg->error");
+  if (skip_unavailable && arg.val != nullptr && listing_skips_unavailable(arg.val)) return;
+  listed_variable &item = list->emplace_back();
+  item.name = symbol_print_name(arg.sym);
+  if (arg.entry_kind == print_entry_values_only) item.name += "@entry";
+  item.argument = arg.sym->is_argument;
+  if (values == frame_values_shown::simple) item.type = type_text(symbol_type(arg.sym));
+  if (arg.has_error) {
+    item.has_value = true;
+    item.value = printf_to_string("<error reading variable: %s>", arg.error.c_str());
+  } else if (arg.val != nullptr) {
+    item.has_value = true;
+    try {
+      item.value = listed_value_text(arg.val, arg.sym);
+    } catch (const zek_exception &ex) {
+      item.value = printf_to_string("<error reading variable: %s>", ex.what());
+    }
+  }
+}
+
+}  // namespace
+
+bool frame_handle::print_filtered(const filtered_frame_parts &parts, frame_values_shown values,
+                                  ui_out *out, int low, int high) const {
+  int flags = (parts.level ? PRINT_FRAME_LEVEL : 0) | (parts.location ? PRINT_FRAME_LOCATION : 0) |
+              (parts.arguments ? PRINT_FRAME_ARGS : 0) | (parts.locals ? PRINT_FRAME_LOCALS : 0);
+  ext_lang_frame_args args = values == frame_values_shown::all      ? MI_PRINT_ALL_VALUES
+                             : values == frame_values_shown::simple ? MI_PRINT_SIMPLE_VALUES
+                                                                    : NO_VALUES;
+  return apply_frame_filters(frame_, flags, args, out, low, high) != EXT_LANG_BT_NO_FILTERS;
+}
+
+std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
+                                                     frame_values_shown values,
+                                                     bool skip_unavailable) const {
+  std::vector<listed_variable> list;
+  for (const frame_symbol &fs : frame_symbols(frame_, which)) {
+    if (fs.argument) zek_assert_as(fs.read_from != nullptr, "sym2 != NULL");
+    frame_arg arg, entry;
+    arg.sym = entry.sym = fs.read_from;
+    bool fill = values == frame_values_shown::all ||
+                (values == frame_values_shown::simple && simple_listing_shows(fs.declared_type));
+    if (fill) {
+      if (fs.argument)
+        read_frame_arg(user_frame_print_options, fs.read_from, frame_, &arg, &entry);
+      else
+        read_frame_local_value(fs.read_from, frame_, &arg);
+    }
+    if (arg.entry_kind != print_entry_values_only)
+      add_listed_variable(arg, values, skip_unavailable, &list);
+    if (entry.entry_kind != print_entry_values_no)
+      add_listed_variable(entry, values, skip_unavailable, &list);
+  }
+  return list;
 }
 
 std::string frame_function(frame_info *frame, symbol **function) {

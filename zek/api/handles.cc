@@ -3,14 +3,20 @@
 #include "zek/api/handles.h"
 
 #include <cstring>
+#include <utility>
 
 #include "zek/api/disassembly.h"
 #include "zek/api/symbols.h"
+#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/arch_values.h"
 #include "zek/arch/blockframe.h"
+#include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
+#include "zek/commands/stack.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
@@ -23,15 +29,80 @@
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/symtab/symtab.h"
+#include "zek/types/builtin_types.h"
+#include "zek/types/integer_bytes.h"
+#include "zek/value/frame_print.h"
+#include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
+#include "zek/value/valprint_options.h"
+#include "zek/value_record/value_contents.h"
+#include "zeksupport/errors.h"
+
+// The register comparison's checks are the machine interface's.
+static const char zek_source_file[] = "zek/mi/mi-main";
 
 // ---- Register groups and architectures ----
+
+namespace {
+
+// ARCH's signed integer type of BYTES bytes (1, 2, 4 or 8; anything else
+// gives the byte type).
+type *signed_integer_type(zekarch *arch, int bytes) {
+  const builtin_types *b = arch_builtin_types(arch);
+  switch (bytes) {
+    case 2:
+      return b->bt_int16;
+    case 4:
+      return b->bt_int32;
+    case 8:
+      return b->bt_int64;
+    default:
+      return b->bt_int8;
+  }
+}
+
+}  // namespace
 
 register_group register_group::general() { return register_group(general_reggroup); }
 
 const char *register_group::name() const { return reggroup_get_name(group_); }
 
 arch_handle arch_handle::selected() { return arch_handle(current_architecture()); }
+
+arch_handle arch_handle::program() { return arch_handle(target_zekarch()); }
+
+int arch_handle::address_bits() const { return zekarch_addr_bit(arch_); }
+
+int arch_handle::memory_unit_size() const { return zekarch_addressable_memory_unit_size(arch_); }
+
+void arch_handle::signed_bytes(int64_t value, zek_byte *bytes, size_t size) const {
+  signed_integer_to_bytes(bytes, size, zekarch_byte_order(arch_), value);
+}
+
+std::string arch_handle::word_text(const zek_byte *bytes, size_t size, int format) const {
+  char letter = size == 2 ? 'h' : size == 4 ? 'w' : size == 8 ? 'g' : 'b';
+  value_print_options opts;
+  copy_print_options_with_format(&opts, format);
+  string_file text;
+  print_scalar_formatted(bytes, signed_integer_type(arch_, size <= 8 ? static_cast<int>(size) : 1),
+                         &opts, letter, &text);
+  return text.string();
+}
+
+void arch_handle::disassemble(ui_out *out, int mode, int count, uint64_t low, uint64_t high) const {
+  static const zek_disassembly_flags flags_of_mode[] = {
+      0,          DIS_SOURCE_DEPRECATED,    DIS_RAW_INSN, DIS_SOURCE_DEPRECATED | DIS_RAW_INSN,
+      DIS_SOURCE, DIS_SOURCE | DIS_RAW_INSN};
+  disassemble_range(arch_, out, flags_of_mode[mode], count, low, high);
+}
+
+int arch_handle::register_count() const { return zekarch_num_cooked_regs(arch_); }
+
+bool arch_handle::has_register(int regnum) const {
+  if (regnum < 0 || regnum >= zekarch_num_cooked_regs(arch_)) return false;
+  const char *name = zekarch_register_name(arch_, regnum);
+  return name != nullptr && *name != '\0';
+}
 
 std::string arch_handle::address_text(uint64_t addr) const {
   return target_address_string(zekarch_addr_bit(arch_), addr);
@@ -117,6 +188,14 @@ void set_listing_position(source_line position) {
 
 source_line line_of_pc(uint64_t pc) { return from_sal(source_line_at_pc(pc, 0)); }
 
+bool function_range_of(uint64_t pc, uint64_t *low, uint64_t *high) {
+  CORE_ADDR start = 0, end = 0;
+  if (!find_pc_partial_function(pc, nullptr, &start, &end, nullptr)) return false;
+  *low = start;
+  *high = end;
+  return true;
+}
+
 bool function_start_of(uint64_t pc, uint64_t *start) {
   CORE_ADDR low = 0;
   if (!find_pc_partial_function(pc, nullptr, &low, nullptr, nullptr)) return false;
@@ -153,6 +232,14 @@ bool frame_key::operator==(const frame_key &other) const {
 
 frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }
 
+frame_handle frame_handle::selected_or_raise() { return frame_handle(get_selected_frame(nullptr)); }
+
+frame_handle frame_handle::innermost() { return frame_handle(get_current_frame()); }
+
+frame_handle frame_handle::made_up(uint64_t stack, uint64_t pc) {
+  return frame_handle(create_new_frame(stack, pc));
+}
+
 bool frame_handle::any() { return frames_available(); }
 
 frame_key frame_handle::key() const {
@@ -178,4 +265,99 @@ void frame_handle::print_register(int regnum, ui_file *stream) const {
   pager_config.pagination_enabled = false;
   scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
   zekarch_print_registers_info(get_frame_arch(frame_), stream, frame_, regnum, 1);
+}
+
+bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
+                                 std::string *text) const {
+  value *val = register_value_in_frame(regnum, frame_);
+  if (skip_unavailable && !value_fully_available(val)) return false;
+  *text = register_value_text(val, format);
+  return true;
+}
+
+frame_handle frame_handle::caller() const { return frame_handle(get_prev_frame(frame_)); }
+
+frame_handle frame_handle::levels_away(int *levels) const {
+  return frame_handle(frame_at_relative_level(frame_, levels));
+}
+
+uint64_t frame_handle::stack_address() const { return get_frame_id(frame_).stack_addr; }
+
+void frame_handle::select() const { make_frame_selected(frame_); }
+
+void frame_handle::select_and_report() const { select_frame_and_notify(frame_); }
+
+namespace {
+
+print_what what_of(frame_line_parts parts) {
+  switch (parts) {
+    case frame_line_parts::source_line:
+      return SRC_LINE;
+    case frame_line_parts::source_and_location:
+      return SRC_AND_LOC;
+    case frame_line_parts::location_and_address:
+      return LOC_AND_ADDRESS;
+    case frame_line_parts::short_location:
+      return SHORT_LOCATION;
+    case frame_line_parts::location:
+      break;
+  }
+  return LOCATION;
+}
+
+}  // namespace
+
+void frame_handle::print_listing_line(bool set_source_line) const {
+  print_frame_and_source(user_frame_print_options, frame_, true, LOC_AND_ADDRESS, false,
+                         set_source_line);
+}
+
+void frame_handle::print_line(frame_line_parts parts) const {
+  print_stack_frame_safe(frame_, true, what_of(parts), true);
+}
+
+void frame_handle::print_line_to(ui_out *out, frame_line_parts parts) const {
+  print_stack_frame_to_output(out, frame_, true, what_of(parts), true);
+}
+
+// ---- Registers ----
+
+register_snapshot::register_snapshot() {}
+
+register_snapshot::~register_snapshot() {}
+
+register_snapshot::register_snapshot(register_snapshot &&other) noexcept
+    : regs_(std::move(other.regs_)) {}
+
+register_snapshot &register_snapshot::operator=(register_snapshot &&other) noexcept {
+  regs_ = std::move(other.regs_);
+  return *this;
+}
+
+register_snapshot register_snapshot::of(frame_handle frame) {
+  register_snapshot snapshot;
+  snapshot.regs_ = save_frame_registers(frame.get());
+  return snapshot;
+}
+
+arch_handle register_snapshot::arch() const { return arch_handle(regs_->arch()); }
+
+bool register_snapshot::changed_since(const register_snapshot &previous, int regnum) const {
+  zekarch *arch = regs_->arch();
+  if (!previous || previous.regs_->arch() != arch) return true;
+  value *prev_value = previous.regs_->cooked_read_value(regnum);
+  value *this_value = regs_->cooked_read_value(regnum);
+  zek_assert_as(prev_value != nullptr, "prev_value != NULL");
+  zek_assert_as(this_value != nullptr, "this_value != NULL");
+  return !value_byte_ranges_equal(prev_value, 0, this_value, 0, register_size(arch, regnum));
+}
+
+thread_registers thread_registers::selected() {
+  return thread_registers(current_thread_regcache());
+}
+
+arch_handle thread_registers::arch() const { return arch_handle(regs_->arch()); }
+
+void thread_registers::write(int regnum, int64_t value) const {
+  regcache_cooked_write_signed(regs_, regnum, value);
 }

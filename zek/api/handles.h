@@ -1,17 +1,24 @@
 // Small values the front ends hold of the program: an architecture and its
 // register groups, a source file and a line in it, a frame and its
-// identity.  Each is a pointer (a frame's identity a few words) with
-// methods, cheap to copy and compare, so a window can redraw per stop
-// without reaching beneath the interface.
+// identity, a frame's or a thread's registers.  Each is a pointer (a
+// frame's identity a few words) with methods, cheap to copy and compare,
+// so a window can redraw per stop without reaching beneath the interface.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "zek/api/frames.h"
+#include "zeksupport/common_types.h"
+
 class zekarch;
 class ui_file;
+class ui_out;
+class regcache;
+class readonly_detached_regcache;
 struct reggroup;
 struct symtab;
 struct frame_info;
@@ -41,6 +48,8 @@ class arch_handle {
   explicit arch_handle(zekarch *arch) : arch_(arch) {}
   // The architecture commands use when no frame says otherwise.
   static arch_handle selected();
+  // The program's architecture, whatever frame is selected.
+  static arch_handle program();
 
   explicit operator bool() const { return arch_ != nullptr; }
   bool operator==(const arch_handle &) const = default;
@@ -58,8 +67,24 @@ class arch_handle {
   // decoded when not positive); memory that cannot be read raises.
   int print_instruction(uint64_t addr, ui_file *stream) const;
 
+  int address_bits() const;
+  // The size of the smallest addressable unit of memory in bytes.
+  int memory_unit_size() const;
+  // VALUE as SIZE bytes (at most 8) in the architecture's byte order.
+  void signed_bytes(int64_t value, zek_byte *bytes, size_t size) const;
+  // The SIZE-byte signed word at BYTES in FORMAT (a print format letter),
+  // as memory dumps show it.
+  std::string word_text(const zek_byte *bytes, size_t size, int format) const;
+  // Disassembles LOW .. HIGH (at most COUNT instructions unless negative)
+  // to OUT in listing MODE 0-5 (source, raw bytes, both orders).
+  void disassemble(ui_out *out, int mode, int count, uint64_t low, uint64_t high) const;
+
   // The registers of GROUP that have a name, in number order.
   std::vector<int> registers_in(register_group group) const;
+  // Every register number, raw and pseudo; whether REGNUM is one of them
+  // with a name.
+  int register_count() const;
+  bool has_register(int regnum) const;
   const char *register_name(int regnum) const;
   // The groups in order: the first after AFTER (the first one for none),
   // and the one before BEFORE (the last one for none); none past the end.
@@ -111,6 +136,9 @@ source_line line_of_pc(uint64_t pc);
 
 // The start of the function PC lies in; false when no symbol covers it.
 bool function_start_of(uint64_t pc, uint64_t *start);
+// The code range [*LOW, *HIGH) of the function PC lies in; false when no
+// symbol covers it.
+bool function_range_of(uint64_t pc, uint64_t *low, uint64_t *high);
 // The address of the code symbol nearest at or before PC; false when none.
 bool code_symbol_at_or_before(uint64_t pc, uint64_t *addr);
 // The address of the code symbol NAME; false when there is none.
@@ -137,6 +165,13 @@ class frame_handle {
   explicit frame_handle(frame_info *frame) : frame_(frame) {}
   // The selected frame; none when the program has no frames.
   static frame_handle selected();
+  // The selected frame (the innermost when none is); raises when the
+  // program has no frames.
+  static frame_handle selected_or_raise();
+  // The innermost frame; raises when the program has no frames.
+  static frame_handle innermost();
+  // A frame made up for the stack address STACK and code address PC.
+  static frame_handle made_up(uint64_t stack, uint64_t pc);
   // Whether the program has frames at all (it runs, or a core is open).
   static bool any();
 
@@ -152,7 +187,68 @@ class frame_handle {
   source_line position() const;
   // Prints register REGNUM as "info registers" does, without paging.
   void print_register(int regnum, ui_file *stream) const;
+  // Register REGNUM in FORMAT (a print format letter, 0 natural) in *TEXT;
+  // false, with nothing read into TEXT, when SKIP_UNAVAILABLE and part of
+  // it is unavailable.
+  bool register_text(int regnum, char format, bool skip_unavailable, std::string *text) const;
+
+  // The caller (none past the outermost), and the frame LEVELS out (in
+  // when negative), LEVELS left holding what the stack end cut short.
+  frame_handle caller() const;
+  frame_handle levels_away(int *levels) const;
+  uint64_t stack_address() const;
+  // Selects the frame, telling the observers or not.
+  void select() const;
+  void select_and_report() const;
+
+  // Prints the frame's line with its level: as a stack listing does (the
+  // user's frame options, no arguments; also the default source line with
+  // SET_SOURCE_LINE), as a stop or the frame command prints it, and the
+  // same to OUT.
+  void print_listing_line(bool set_source_line) const;
+  void print_line(frame_line_parts parts) const;
+  void print_line_to(ui_out *out, frame_line_parts parts) const;
+  // Prints this frame and its callers, LOW .. HIGH levels (HIGH -1: to the
+  // end), through the frame filters to OUT; false when no filter applies.
+  bool print_filtered(const filtered_frame_parts &parts, frame_values_shown values, ui_out *out,
+                      int low, int high) const;
+  // The arguments and locals that the lists WHICH show, each as a listing
+  // prints it (values as VALUES asks), leaving out with SKIP_UNAVAILABLE
+  // the ones whose value is unavailable.
+  std::vector<listed_variable> variables(frame_symbol_lists which, frame_values_shown values,
+                                         bool skip_unavailable) const;
 
  private:
   frame_info *frame_ = nullptr;
+};
+
+// A copy of a frame's registers, to tell later which changed.
+class register_snapshot {
+ public:
+  register_snapshot();
+  ~register_snapshot();
+  register_snapshot(register_snapshot &&) noexcept;
+  register_snapshot &operator=(register_snapshot &&) noexcept;
+  static register_snapshot of(frame_handle frame);
+
+  explicit operator bool() const { return regs_ != nullptr; }
+  arch_handle arch() const;
+  // Whether REGNUM differs from PREVIOUS (always when PREVIOUS is empty or
+  // of another architecture).
+  bool changed_since(const register_snapshot &previous, int regnum) const;
+
+ private:
+  std::unique_ptr<readonly_detached_regcache> regs_;
+};
+
+// The selected thread's registers, for writing.
+class thread_registers {
+ public:
+  static thread_registers selected();
+  arch_handle arch() const;
+  void write(int regnum, int64_t value) const;
+
+ private:
+  explicit thread_registers(regcache *regs) : regs_(regs) {}
+  regcache *regs_;
 };

@@ -6,6 +6,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_hooks.h"
+#include "zek/value/extension.h"
 
 static_assert(static_cast<int>(script_block_kind::commands) == commands_control);
 static_assert(static_cast<int>(script_block_kind::python) == python_control);
@@ -44,6 +45,8 @@ std::string run_command_block_capture(const command_block &block, int from_tty) 
 void run_command_file(FILE *stream, const char *file) { run_script_file(stream, file); }
 
 bool script_extension_strict() { return std::strcmp(script_ext_mode, "strict") == 0; }
+
+bool python_available() { return zek_python_start(); }
 
 void install_script_runners(void (*run_block)(command_line *block),
                             bool (*source_file)(FILE *stream, const char *file)) {

@@ -38,6 +38,8 @@ void run_command_file(FILE *stream, const char *file);
 // Whether "set script-extension strict" asks that a script in a language
 // this build lacks fail.
 bool script_extension_strict();
+// Whether Python is there, starting it when it waits for its first use.
+bool python_available();
 
 // The script languages' answers to the command language: running a script
 // block, and running a file by its suffix (true when a language took it).

@@ -1,6 +1,8 @@
 // The tracing layer's answers for the front ends: see tracing.h.
 #include "zek/api/tracing.h"
 
+#include "zek/api/target_io.h"
+#include "zek/arch/trace_hooks.h"
 #include "zek/support/installed_interface.h"
 
 constexpr char no_tracing[] = "Tracing";
@@ -37,3 +39,26 @@ traceframe_contents *tracing_interface::frame_contents() { raise_not_supported(n
 tracing_interface &tracing_api() { return *installed_interface<tracing_interface>(); }
 
 void install_tracing_api(tracing_interface *impl) { install_hooks<tracing_interface>(*impl); }
+
+const std::string &trace_variable::name() const { return tsv_->name; }
+
+int64_t trace_variable::initial_value() const { return tsv_->initial_value; }
+
+bool trace_variable::value_known() const { return tsv_->value_known; }
+
+int64_t trace_variable::value() const { return tsv_->value; }
+
+void define_trace_variable(const char *name, int64_t initial) {
+  trace_state_variable *tsv = tracing_api().find_variable(name);
+  if (tsv == nullptr) tsv = tracing_api().create_variable(name);
+  tsv->initial_value = initial;
+}
+
+trace_variable refresh_trace_variable(int number) {
+  trace_state_variable *tsv = tracing_api().find_variable_by_number(number);
+  if (tsv == nullptr) return trace_variable();
+  int64_t current = 0;
+  tsv->value_known = trace_variable_value(number, &current);
+  if (tsv->value_known) tsv->value = current;
+  return trace_variable(tsv);
+}

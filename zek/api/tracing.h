@@ -58,6 +58,32 @@ class tracing_interface {
   virtual traceframe_contents *frame_contents();
 };
 
+// A trace state variable as the front ends read it; good while the
+// variable lives.
+class trace_variable {
+ public:
+  trace_variable() = default;
+  explicit trace_variable(const trace_state_variable *tsv) : tsv_(tsv) {}
+
+  explicit operator bool() const { return tsv_ != nullptr; }
+  // The name without the "$".
+  const std::string &name() const;
+  int64_t initial_value() const;
+  // Whether the last read gave a value, and the last value read.
+  bool value_known() const;
+  int64_t value() const;
+
+ private:
+  const trace_state_variable *tsv_ = nullptr;
+};
+
+// Defines the variable NAME (without the "$") with the initial value
+// INITIAL, or gives the one of that name that initial value.
+void define_trace_variable(const char *name, int64_t initial);
+// Reads the target's value of variable NUMBER into its record; none when
+// no variable has that number.
+trace_variable refresh_trace_variable(int number);
+
 // The installed answers, or the defaults.
 tracing_interface &tracing_api();
 // IMPL lives as long as the process.

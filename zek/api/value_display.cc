@@ -5,13 +5,11 @@
 #include "zek/lang/typeprint.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab.h"
-#include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
-#include "zek/value/varobj.h"
 
 bool simple_listing_shows(type *t) {
   t = check_typedef(t);
@@ -23,20 +21,6 @@ bool listing_skips_unavailable(value *v) {
   if (value_fully_unavailable(v)) return true;
   return scalar_type_for_print(value_type(v)) &&
          !value_bytes_available(v, 0, static_cast<LONGEST>(TYPE_LENGTH(value_type(v))));
-}
-
-type *signed_integer_type(zekarch *arch, int bytes) {
-  const builtin_types *b = arch_builtin_types(arch);
-  switch (bytes) {
-    case 2:
-      return b->bt_int16;
-    case 4:
-      return b->bt_int32;
-    case 8:
-      return b->bt_int64;
-    default:
-      return b->bt_int8;
-  }
 }
 
 std::string type_text(type *t) {
@@ -72,9 +56,4 @@ std::string register_value_text(value *v, char format) {
   print_value_of_type(value_type(v), value_get_embedded_offset(v), value_address(v), &text, 0, v,
                       &opts, current_language());
   return text.string();
-}
-
-const char *varobj_language_name(const varobj *var) {
-  const language_defn *lang = varobj_root_language(var);
-  return lang ? lang->la_display_name : "";
 }

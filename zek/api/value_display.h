@@ -3,11 +3,9 @@
 
 #include <string>
 
-class zekarch;
 struct symbol;
 struct type;
 struct value;
-struct varobj;
 
 // Whether a listing of simple values shows a value of type T: anything but
 // arrays, structures and unions, seen through typedefs.
@@ -15,9 +13,6 @@ bool simple_listing_shows(type *t);
 // Whether a listing that skips what is unavailable leaves out V: all of it
 // is unavailable, or it is a scalar with bytes missing.
 bool listing_skips_unavailable(value *v);
-// ARCH's signed integer type of BYTES bytes (1, 2, 4 or 8; anything else
-// gives the byte type).
-type *signed_integer_type(zekarch *arch, int bytes);
 
 // T as the current language writes it.
 std::string type_text(type *t);
@@ -31,5 +26,3 @@ std::string expression_value_text(value *v);
 // The register value V in FORMAT (a print format letter, 0 for natural),
 // references followed.
 std::string register_value_text(value *v, char format);
-// The display name of VAR's root language; empty without one.
-const char *varobj_language_name(const varobj *var);

@@ -66,6 +66,15 @@ void map_expanded(objfile *of, const lookup_name_info &name, int domain, int glo
   }
 }
 
+class expanded_symbols final : public symbol_reader {
+ public:
+  void map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
+                            const quick_block_symbol_callback &callback,
+                            int (*ordered_compare)(const char *, const char *)) const override {
+    map_expanded(of, name, domain, global, callback, ordered_compare);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -75,11 +84,8 @@ int main(int argc, char **argv) {
   select_language(language_ada);
   auto arch = zekarch_create_sparc32();
   auto of = std::make_unique<objfile>(arch.get(), "/bench/prog");
-  static quick_symbol_lookup qf;
-  qf.map_matching_symbols = map_expanded;
-  static sym_fns fns;
-  fns.qf = &qf;
-  of->sf = &fns;
+  static const expanded_symbols reader;
+  of->set_reader(&reader);
   current_program_space()->objfiles.push_back(of.get());
   ada_lookup_cache_clear();
 

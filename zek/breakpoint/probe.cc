@@ -68,9 +68,7 @@ bool of_kind(const probe *p, const static_probe_ops *kind) {
   return kind == &any_static_probe_ops || p->kind_ops() == kind;
 }
 
-bool has_probe_reader(const objfile *of) {
-  return of->sf != nullptr && of->sf->sym_probes != nullptr;
-}
+bool has_probe_reader(const objfile *of) { return of->reader()->has_probes(); }
 
 // The three words PROVIDER NAME OBJECT, each optional from the right.
 struct probe_patterns {
@@ -282,11 +280,7 @@ CORE_ADDR probe_data_offset(objfile *of) {
   return objfile_section_offset(of, of->sect_index_data);
 }
 
-const probe_vector &read_objfile_probes(objfile *of) {
-  static const probe_vector none;
-  if (!has_probe_reader(of)) return none;
-  return of->sf->sym_probes->sym_get_probes(of);
-}
+const probe_vector &read_objfile_probes(objfile *of) { return of->reader()->get_probes(of); }
 
 void read_all_kinds_of_probes(probe_vector *probes, objfile *of) {
   for (const static_probe_ops *ops : all_static_probe_ops()) ops->read_probes(probes, of);

@@ -28,6 +28,7 @@
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
+#include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
@@ -474,27 +475,83 @@ void index_map_symbol_filenames(objfile *of, const quick_file_name_callback &cal
   }
 }
 
-quick_symbol_lookup make_index_functions(bool debug_names) {
-  quick_symbol_lookup q;
-  q.has_symbols = index_has_symbols;
-  q.find_last_source_symtab = index_find_last_source_symtab;
-  q.forget_cached_source_info = index_forget_cached_source_info;
-  q.map_symtabs_matching_filename = index_map_symtabs_matching_filename;
-  q.lookup_symbol = debug_names ? debug_names_lookup_symbol : zek_index_lookup_symbol;
-  q.print_stats = index_print_stats;
-  q.dump = debug_names ? debug_names_dump : zek_index_dump;
-  q.expand_symtabs_for_function =
-      debug_names ? debug_names_expand_symtabs_for_function : zek_index_expand_symtabs_for_function;
-  q.expand_all_symtabs = index_expand_all_symtabs;
-  q.expand_symtabs_with_fullname = index_expand_symtabs_with_fullname;
-  q.map_matching_symbols =
-      debug_names ? debug_names_map_matching_symbols : zek_index_map_matching_symbols;
-  q.expand_symtabs_matching =
-      debug_names ? debug_names_expand_symtabs_matching : zek_index_expand_symtabs_matching;
-  q.find_pc_sect_compunit_symtab = index_find_pc_sect_compunit_symtab;
-  q.map_symbol_filenames = index_map_symbol_filenames;
-  return q;
-}
+// The ELF reader of a file whose DWARF a name index serves: the lookups
+// ask the index (a .debug_names section, else .zek_index) and expand the
+// units it names.  An index maps no data address to its unit, so that
+// lookup finds none.
+class index_reader final : public elf_symbol_reader {
+ public:
+  explicit constexpr index_reader(bool debug_names) : m_debug_names(debug_names) {}
+
+  bool has_symbols(objfile *of) const override { return index_has_symbols(of) != 0; }
+  symtab *find_last_source_symtab(objfile *of) const override {
+    return index_find_last_source_symtab(of);
+  }
+  void forget_cached_source_info(objfile *of) const override {
+    index_forget_cached_source_info(of);
+  }
+  bool map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+                                     const quick_symtab_callback &callback) const override {
+    return index_map_symtabs_matching_filename(of, name, real_path, callback);
+  }
+  compunit_symtab *lookup_symbol(objfile *of, int block_index, const char *name,
+                                 int domain) const override {
+    return m_debug_names ? debug_names_lookup_symbol(of, block_index, name, domain)
+                         : zek_index_lookup_symbol(of, block_index, name, domain);
+  }
+  void print_stats(objfile *of) const override { index_print_stats(of); }
+  void dump(objfile *of) const override {
+    if (m_debug_names)
+      debug_names_dump(of);
+    else
+      zek_index_dump(of);
+  }
+  void expand_symtabs_for_function(objfile *of, const char *name) const override {
+    if (m_debug_names)
+      debug_names_expand_symtabs_for_function(of, name);
+    else
+      zek_index_expand_symtabs_for_function(of, name);
+  }
+  void expand_all_symtabs(objfile *of) const override { index_expand_all_symtabs(of); }
+  void expand_symtabs_with_fullname(objfile *of, const char *fullname) const override {
+    index_expand_symtabs_with_fullname(of, fullname);
+  }
+  void map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
+                            const quick_block_symbol_callback &callback,
+                            int (*ordered_compare)(const char *, const char *)) const override {
+    if (m_debug_names)
+      debug_names_map_matching_symbols(of, name, domain, global, callback, ordered_compare);
+    else
+      zek_index_map_matching_symbols(of, name, domain, global, callback, ordered_compare);
+  }
+  void expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                               const lookup_name_info *name,
+                               const quick_symbol_matcher *symbol_matcher,
+                               const quick_expansion_notifier *notify, int kind) const override {
+    if (m_debug_names)
+      debug_names_expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+    else
+      zek_index_expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+  }
+  compunit_symtab *find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
+                                                uint64_t pc, obj_section *section,
+                                                int warn_if_readin) const override {
+    return index_find_pc_sect_compunit_symtab(of, msymbol, pc, section, warn_if_readin);
+  }
+  compunit_symtab *find_compunit_symtab_by_address(objfile *of, uint64_t address) const override {
+    return symbol_reader::find_compunit_symtab_by_address(of, address);
+  }
+  void map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                            bool need_fullname) const override {
+    index_map_symbol_filenames(of, callback, need_fullname);
+  }
+
+ private:
+  bool m_debug_names;
+};
+
+const index_reader zek_index_instance(false);
+const index_reader debug_names_instance(true);
 
 // Reads the unit's top DIE and its line header into the file-name table.
 struct file_names_request {
@@ -551,8 +608,8 @@ void file_names_reader(const die_reader_specs *reader, size_t, die_info *top, bo
 
 }  // namespace
 
-const quick_symbol_lookup dwarf2_zek_index_functions = make_index_functions(false);
-const quick_symbol_lookup dwarf2_debug_names_functions = make_index_functions(true);
+const symbol_reader &elf_zek_index_reader = zek_index_instance;
+const symbol_reader &elf_debug_names_reader = debug_names_instance;
 
 unit_quick_data *unit_quick(dwarf2_per_cu_data *unit) {
   // A type unit first met while another unit expands has none yet.

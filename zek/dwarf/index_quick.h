@@ -1,7 +1,7 @@
 // Symbol lookups of an objfile whose DWARF is served by a name index
 // (.zek_index, .debug_names, or read-now mode): the per-unit quick data,
 // the file-name lists shared by units of one line table, the expansion of
-// one unit and the two quick-function tables over the loaded index.
+// one unit and the two readers over the loaded index.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,7 @@ struct die_info;
 struct dwarf2_cu;
 struct dwarf2_per_cu_data;
 struct dwarf2_per_objfile;
-struct quick_symbol_lookup;
-struct sym_fns;
+class symbol_reader;
 
 // One line table's file names: the unit's own name first, then one full
 // name per file entry of the line header.
@@ -61,9 +60,6 @@ const std::string &real_path_of(quick_file_names *names, size_t j);
 // repairs; a missing name is "<unknown>".
 std::pair<const char *, const char *> find_unit_file_and_directory(die_info *die, dwarf2_cu *cu);
 
-extern const quick_symbol_lookup dwarf2_zek_index_functions;
-extern const quick_symbol_lookup dwarf2_debug_names_functions;
-// The ELF reader's tables of a file with a .zek_index or a .debug_names
-// section.
-extern const sym_fns elf_sym_fns_zek_index;
-extern const sym_fns elf_sym_fns_debug_names;
+// The readers of an ELF file with a .zek_index or a .debug_names section.
+extern const symbol_reader &elf_zek_index_reader;
+extern const symbol_reader &elf_debug_names_reader;

@@ -35,7 +35,6 @@
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab_hooks.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/ui.h"
 #include "zek/support/pager.h"
@@ -374,7 +373,7 @@ void dwarf2_read_section(objfile *of, dwarf2_section_info *info) {
   // Relocatable objects: the contents relocated by the symbol reader, when
   // it relocates, else the raw bytes, in the objfile's obstack.
   auto *buf = static_cast<uint8_t *>(obstack_alloc(&of->objfile_obstack, size_t(info->size)));
-  if (of->sf != nullptr && of->sf->sym_relocate != nullptr)
+  if (of->has_reader())
     if (uint8_t *relocated = symfile_relocate_debug_section(of, sect, buf)) {
       info->buffer = relocated;
       return;
@@ -479,43 +478,40 @@ void show_check_physname(ui_file *file, int, cmd_list_element *, const char *val
 
 }  // namespace
 
-// The ELF reader's tables of a file with a name index.
-const sym_fns elf_sym_fns_zek_index = make_elf_sym_fns(false, &dwarf2_zek_index_functions);
-const sym_fns elf_sym_fns_debug_names = make_elf_sym_fns(false, &dwarf2_debug_names_functions);
-
 namespace {
 
-// A file with DWARF reads it through a name index when it has one, else
-// through partial symbols built on first need.
-bool elf_read_dwarf(objfile *of) {
-  if (!dwarf_objfile_has_info(of, nullptr, true)) return false;
-  dwarf_index_kind kind;
-  if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
-    objfile_set_sym_fns(of, kind == dwarf_index_kind::ZEK_INDEX ? &elf_sym_fns_zek_index
-                                                                : &elf_sym_fns_debug_names);
-  else
-    elf_install_lazy_psyms(of);
-  return true;
-}
-
-void elf_read_dwarf_psymbols(objfile *of) {
-  if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
-}
-
-// The ELF reader reads a file's DWARF through here.
-class elf_dwarf final : public dwarf_reader_interface {
+// The DWARF reader registered for ELF files, and the reader of a file
+// whose DWARF no name index serves: partial symbols, built on first need.
+class dwarf_elf_reader final : public elf_symbol_reader {
  public:
-  bool elf_read_dwarf(objfile *of) override { return ::elf_read_dwarf(of); }
-  void elf_read_dwarf_psymbols(objfile *of) override { ::elf_read_dwarf_psymbols(of); }
+  bool reads_psymbols() const override { return true; }
+  void read_psymbols(objfile *of) const override {
+    if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
+  }
+  // A file with DWARF reads it through a name index when it has one, else
+  // through partial symbols.
+  bool read_elf_debug_info(objfile *of) const override {
+    if (!dwarf_objfile_has_info(of, nullptr, true)) return false;
+    dwarf_index_kind kind;
+    if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
+      objfile_set_symbol_reader(of, kind == dwarf_index_kind::ZEK_INDEX ? &elf_zek_index_reader
+                                                                        : &elf_debug_names_reader);
+    else
+      objfile_set_symbol_reader(of, this);
+    return true;
+  }
 };
 
-const bool elf_dwarf_installed = [] {
-  static elf_dwarf answers;
-  install_hooks<dwarf_reader_interface>(answers);
+const dwarf_elf_reader dwarf_reader_instance;
+
+const bool dwarf_reader_registered = [] {
+  register_debug_reader(debug_info_kind::dwarf, &dwarf_reader_instance);
   return true;
 }();
 
 }  // namespace
+
+const symbol_reader &elf_dwarf_psymbol_reader = dwarf_reader_instance;
 
 void _initialize_dwarf2_read() {
   // Registered before any objfile exists, so every objfile has its slot.

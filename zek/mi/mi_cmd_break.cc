@@ -10,7 +10,7 @@
 
 #include "zek/api/ada.h"
 #include "zek/api/breakpoints.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/api/handles.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/exceptions.h"
@@ -348,8 +348,8 @@ void catch_ada_event(const char *prefix, ada_catch_kind kind, char **argv, int a
   if (unhandled && !exception_name.empty()) raise_error("\"-e\" and \"-u\" are mutually exclusive");
   if (unhandled) kind = ada_catch_kind::unhandled;
   breakpoint_reporting_guard guard;
-  ada_api().new_exception_catchpoint(current_architecture(), kind, exception_name, condition, temp,
-                                     enabled);
+  ada_api().new_exception_catchpoint(arch_handle::selected().get(), kind, exception_name, condition,
+                                     temp, enabled);
 }
 
 }  // namespace

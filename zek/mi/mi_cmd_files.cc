@@ -8,20 +8,19 @@
 #include <cstring>
 #include <string>
 
+#include "zek/api/handles.h"
 #include "zek/api/run_control.h"
 #include "zek/api/source_files.h"
 #include "zek/api/symbol_search.h"
 #include "zek/api/threads.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/blockframe.h"
-#include "zek/arch/disasm.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
-#include "zek/value/eval.h"
+#include "zeksupport/common_types.h"
 #include "zeksupport/errors.h"
 
 void mi_data_disassemble_handler(const char *, char **argv, int argc) {
@@ -50,13 +49,13 @@ void mi_data_disassemble_handler(const char *, char **argv, int argc) {
         count = static_cast<int>(std::strtol(oarg, nullptr, 10));
         break;
       case START_OPT:
-        low = parse_eval_to_address(oarg);
+        low = value_ref::evaluate(oarg).as_address();
         break;
       case END_OPT:
-        high = parse_eval_to_address(oarg);
+        high = value_ref::evaluate(oarg).as_address();
         break;
       case ADDR_OPT:
-        addr = parse_eval_to_address(oarg);
+        addr = value_ref::evaluate(oarg).as_address();
         break;
     }
   }
@@ -71,7 +70,6 @@ void mi_data_disassemble_handler(const char *, char **argv, int argc) {
         "-data-disassemble: Usage: ( [-f filename -l linenum [-n howmany]] | [-s startaddr -e "
         "endaddr] | [-a addr] ) [--] mode.");
   long mode = std::strtol(argv[oind], nullptr, 10);
-  static const zek_disassembly_flags flags_of[] = {0, 1, 2, 3, 32, 34};
   if (mode < 0 || mode > 5)
     raise_error("-data-disassemble: Mode argument must be in the range 0-5.");
   if (file_form) {
@@ -83,10 +81,10 @@ void mi_data_disassemble_handler(const char *, char **argv, int argc) {
     addr = pc;
   }
   if (!range_form) {
-    if (!find_pc_partial_function(addr, nullptr, &low, &high))
+    if (!function_range_of(addr, &low, &high))
       raise_error("-data-disassemble: No function contains specified address");
   }
-  disassemble_range(current_architecture(), current_uiout, flags_of[mode], count, low, high);
+  arch_handle::selected().disassemble(current_uiout, static_cast<int>(mode), count, low, high);
 }
 
 void mi_file_list_exec_source_file_handler(const char *, char **argv, int argc) {

@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "zek/api/target_io.h"
-#include "zek/api/value_display.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/api/handles.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/value/eval.h"
-#include "zek/value/printcmd.h"
-#include "zek/value/valprint_options.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -32,8 +27,8 @@ namespace {
 constexpr size_t write_chunk = 64 * 1024;
 
 // The end of the address space: one past the highest address.
-unsigned __int128 address_space_end(zekarch *arch) {
-  int bits = zekarch_addr_bit(arch);
+unsigned __int128 address_space_end(arch_handle arch) {
+  int bits = arch.address_bits();
   if (bits <= 0 || bits > 64) bits = 32;
   return static_cast<unsigned __int128>(1) << bits;
 }
@@ -53,7 +48,7 @@ long long count_or_zero(const char *text) {
   return read_decimal(text, &value) ? value : -1;
 }
 
-void check_range(zekarch *arch, CORE_ADDR start, unsigned __int128 length, const char *command) {
+void check_range(arch_handle arch, CORE_ADDR start, unsigned __int128 length, const char *command) {
   if (static_cast<unsigned __int128>(start) + length > address_space_end(arch))
     raise_error("%s: the range passes the end of the address space.", command);
 }
@@ -67,23 +62,6 @@ int option_offset(const char *prefix, int argc, char **argv, int *oind, long lon
   return argc - *oind;
 }
 
-type *word_type(zekarch *arch, long long size, char *letter) {
-  switch (size) {
-    case 2:
-      *letter = 'h';
-      return signed_integer_type(arch, 2);
-    case 4:
-      *letter = 'w';
-      return signed_integer_type(arch, 4);
-    case 8:
-      *letter = 'g';
-      return signed_integer_type(arch, 8);
-    default:
-      *letter = 'b';
-      return signed_integer_type(arch, 1);
-  }
-}
-
 }  // namespace
 
 void mi_data_read_memory_handler(const char *, char **argv, int argc) {
@@ -94,8 +72,8 @@ void mi_data_read_memory_handler(const char *, char **argv, int argc) {
   if (left != 5 && left != 6)
     raise_error("-data-read-memory: Usage: ADDR WORD-FORMAT WORD-SIZE NR-ROWS NR-COLS [ASCHAR].");
   char **args = argv + oind;
-  zekarch *arch = current_architecture();
-  CORE_ADDR addr = parse_eval_to_address(args[0]) + static_cast<CORE_ADDR>(offset);
+  arch_handle arch = arch_handle::selected();
+  CORE_ADDR addr = value_ref::evaluate(args[0]).as_address() + static_cast<CORE_ADDR>(offset);
   int format = args[1][0];
   long long word_size = count_or_zero(args[2]);
   long long rows = count_or_zero(args[3]);
@@ -109,8 +87,6 @@ void mi_data_read_memory_handler(const char *, char **argv, int argc) {
                                static_cast<unsigned __int128>(cols);
   check_range(arch, addr, total128, command);
   LONGEST total = static_cast<LONGEST>(total128);
-  char size_letter = 'b';
-  type *wtype = word_type(arch, word_size, &size_letter);
 
   // The bytes from the start up to the first that cannot be read; only
   // what the target gives is held.
@@ -124,7 +100,7 @@ void mi_data_read_memory_handler(const char *, char **argv, int argc) {
   if (got <= 0) raise_error("Unable to read memory.");
 
   ui_out *out = current_uiout;
-  int bits = zekarch_addr_bit(arch);
+  int bits = arch.address_bits();
   LONGEST row_bytes = word_size * cols;
   out->address_field("addr", bits, addr);
   out->signed_field("nr-bytes", got);
@@ -133,8 +109,6 @@ void mi_data_read_memory_handler(const char *, char **argv, int argc) {
   out->address_field("prev-row", bits, addr - static_cast<CORE_ADDR>(row_bytes));
   out->address_field("next-page", bits, addr + static_cast<CORE_ADDR>(total));
   out->address_field("prev-page", bits, addr - static_cast<CORE_ADDR>(total));
-  value_print_options opts;
-  copy_print_options_with_format(&opts, format);
   ui_out_emit_list memory(out, "memory");
   for (LONGEST r = 0; r < rows; ++r) {
     LONGEST row_start = r * row_bytes;
@@ -148,9 +122,9 @@ void mi_data_read_memory_handler(const char *, char **argv, int argc) {
           out->string_field(nullptr, "N/A");
           continue;
         }
-        string_file text;
-        print_scalar_formatted(bytes.data() + at, wtype, &opts, size_letter, &text);
-        out->string_field(nullptr, text.c_str());
+        out->string_field(
+            nullptr,
+            arch.word_text(bytes.data() + at, static_cast<size_t>(word_size), format).c_str());
       }
     }
     if (filler) {
@@ -174,18 +148,18 @@ void mi_data_read_memory_bytes_handler(const char *, char **argv, int argc) {
   long long offset = 0;
   if (option_offset(command, argc, argv, &oind, &offset) != 2)
     raise_error("Usage: [ -o OFFSET ] ADDR LENGTH.");
-  zekarch *arch = current_architecture();
-  CORE_ADDR start = parse_eval_to_address(argv[oind]) + static_cast<CORE_ADDR>(offset);
+  arch_handle arch = arch_handle::selected();
+  CORE_ADDR start = value_ref::evaluate(argv[oind]).as_address() + static_cast<CORE_ADDR>(offset);
   long long length = 0;
   if (!read_decimal(argv[oind + 1], &length) || length < 0)
     raise_error("%s: invalid length.", command);
-  int unit = zekarch_addressable_memory_unit_size(arch);
+  int unit = arch.memory_unit_size();
   check_range(arch, start, static_cast<unsigned __int128>(length), command);
   std::vector<readable_region> regions =
       readable_regions(start, static_cast<LONGEST>(length), false);
   if (regions.empty()) raise_error("Unable to read memory.");
   ui_out *out = current_uiout;
-  int bits = zekarch_addr_bit(arch);
+  int bits = arch.address_bits();
   ui_out_emit_list memory(out, "memory");
   static const char digits[] = "0123456789abcdef";
   for (const readable_region &r : regions) {
@@ -211,28 +185,28 @@ void mi_data_write_memory_handler(const char *, char **argv, int argc) {
   if (option_offset(command, argc, argv, &oind, &column) != 4)
     raise_error("-data-write-memory: Usage: [-o COLUMN_OFFSET] ADDR FORMAT WORD-SIZE VALUE.");
   char **args = argv + oind;
-  zekarch *arch = current_architecture();
-  CORE_ADDR addr = parse_eval_to_address(args[0]);
+  arch_handle arch = arch_handle::selected();
+  CORE_ADDR addr = value_ref::evaluate(args[0]).as_address();
   long long word_size = count_or_zero(args[2]);
   if (word_size < 1 || word_size > 8) raise_error("-data-write-memory: invalid word size.");
-  LONGEST value = static_cast<LONGEST>(parse_eval_to_address(args[3]));
+  LONGEST value = static_cast<LONGEST>(value_ref::evaluate(args[3]).as_address());
   __int128 skip = static_cast<__int128>(column) * word_size;
   __int128 target = static_cast<__int128>(addr) + skip;
   if (target < 0 || static_cast<unsigned __int128>(target) + static_cast<unsigned>(word_size) >
                         address_space_end(arch))
     raise_error("%s: the range passes the end of the address space.", command);
   zek_byte buf[8];
-  signed_integer_to_bytes(buf, static_cast<size_t>(word_size), zekarch_byte_order(arch), value);
+  arch.signed_bytes(value, buf, static_cast<size_t>(word_size));
   write_target_memory(static_cast<CORE_ADDR>(target), buf, static_cast<size_t>(word_size));
 }
 
 void mi_data_write_memory_bytes_handler(const char *, char **argv, int argc) {
   const char *command = "-data-write-memory-bytes";
   if (argc != 2 && argc != 3) raise_error("Usage: ADDR DATA [COUNT].");
-  zekarch *arch = current_architecture();
-  CORE_ADDR addr = parse_eval_to_address(argv[0]);
+  arch_handle arch = arch_handle::selected();
+  CORE_ADDR addr = value_ref::evaluate(argv[0]).as_address();
   const char *text = argv[1];
-  size_t unit = static_cast<size_t>(zekarch_addressable_memory_unit_size(arch));
+  size_t unit = static_cast<size_t>(arch.memory_unit_size());
   size_t length = std::strlen(text);
   if (length % (2 * unit) != 0)
     raise_error("Hex-encoded '%s' must represent an integral number of addressable memory units.",

@@ -8,17 +8,16 @@
 #include "zek/api/ada.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/commands.h"
+#include "zek/api/handles.h"
+#include "zek/api/scripts.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
-#include "zek/value/extension.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -42,7 +41,7 @@ void mi_list_features_handler(const char *command, char **, int argc) {
       "data-read-memory-bytes", "breakpoint-notifications", "ada-task-info",
       "language-option",        "info-zek-mi-command",      "undefined-command-error-code",
       "exec-run-start-option",  "data-disassemble-a-option"};
-  if (zek_python_start()) names.push_back("python");
+  if (python_available()) names.push_back("python");
   write_features(command, argc, names);
 }
 
@@ -95,7 +94,7 @@ void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {
   out->table_header(1, align_left, "name", "Name");
   out->table_header(1, align_left, "address", "Address");
   out->table_body();
-  int bits = zekarch_addr_bit(current_architecture());
+  int bits = arch_handle::selected().address_bits();
   for (const ada_exception_entry &e : list) {
     ui_out_emit_tuple row(out, nullptr);
     out->string_field("name", e.name.c_str());

@@ -11,14 +11,13 @@
 #include "zek/api/run_control.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/command_line.h"
 #include "zek/support/observable.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_out.h"
-#include "zek/value/eval.h"
-#include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -82,7 +81,7 @@ void mi_thread_list_ids_handler(const char *, char **, int argc) {
 
 void mi_thread_select_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-thread-select: USAGE: threadnum.");
-  int number = static_cast<int>(value_to_longest(parse_eval_expression(argv[0])));
+  int number = static_cast<int>(value_ref::evaluate(argv[0]).as_integer());
   thread_info *t = thread_numbered(number);
   if (!t) raise_error("Thread ID %d not known.", number);
   ptid_t before = selected_ptid();

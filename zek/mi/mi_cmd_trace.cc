@@ -11,22 +11,13 @@
 #include "zek/api/source_files.h"
 #include "zek/api/target_io.h"
 #include "zek/api/tracing.h"
-#include "zek/api/value_display.h"
-#include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
-#include "zek/value/frame_print.h"
-#include "zek/arch/trace_hooks.h"
+#include "zek/api/handles.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_parse.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
-#include "zek/value/eval.h"
-#include "zek/value/parse.h"
-#include "zek/value/valprint.h"
-#include "zek/value/valprint_options.h"
-#include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -37,21 +28,18 @@ namespace {
 int decimal_argument(const char *text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }
 
 void print_collected_item(const std::string &text, print_values values) {
-  expression_up expr = parse_whole_expression(text.c_str());
-  value *val = values == PRINT_SIMPLE_VALUES ? evaluate_expression_type(expr.get())
-                                             : evaluate_full_expression(expr.get());
+  value_ref val = values == PRINT_SIMPLE_VALUES ? value_ref::evaluate_type(text.c_str())
+                                                : value_ref::evaluate(text.c_str());
   ui_out *out = current_uiout;
   bool tuple = values != PRINT_NO_VALUES;
   if (tuple) out->open_level(ui_out_type_tuple, nullptr);
   out->string_field("name", text.c_str());
   bool with_value = values == PRINT_ALL_VALUES;
   if (values == PRINT_SIMPLE_VALUES) {
-    out->string_field("type", type_text(value_type(val)).c_str());
-    with_value = simple_listing_shows(value_type(val));
+    out->string_field("type", val.type().text().c_str());
+    with_value = val.simple_listed();
   }
-  if (with_value) {
-    out->string_field("value", listed_value_text(val, nullptr).c_str());
-  }
+  if (with_value) out->string_field("value", val.listed_text().c_str());
   if (tuple) out->close_level(ui_out_type_tuple);
 }
 
@@ -63,9 +51,7 @@ void mi_trace_define_variable_handler(const char *, char **argv, int argc) {
   if (*name != '$') raise_error("Name of trace variable should start with '$'");
   ++name;
   tracing_api().check_variable_name(name);
-  trace_state_variable *tsv = tracing_api().find_variable(name);
-  if (tsv == nullptr) tsv = tracing_api().create_variable(name);
-  tsv->initial_value = argc == 2 ? parse_eval_to_long(argv[1]) : 0;
+  define_trace_variable(name, argc == 2 ? value_ref::evaluate(argv[1]).as_integer() : 0);
 }
 
 void mi_trace_list_variables_handler(const char *, char **, int argc) {
@@ -118,12 +104,13 @@ void mi_trace_find_handler(const char *, char **argv, int argc) {
     tracing_api().select(trace_find_kind::tracepoint, decimal_argument(argv[1]), 0, 0, true);
   } else if (std::strcmp(mode, "pc") == 0) {
     need(2, "PC is required");
-    tracing_api().select(trace_find_kind::pc, 0, parse_eval_to_address(argv[1]), 0, true);
+    tracing_api().select(trace_find_kind::pc, 0, value_ref::evaluate(argv[1]).as_address(), 0,
+                         true);
   } else if (std::strcmp(mode, "pc-inside-range") == 0 ||
              std::strcmp(mode, "pc-outside-range") == 0) {
     need(3, "Start and end PC are required");
-    CORE_ADDR start = parse_eval_to_address(argv[1]);
-    CORE_ADDR end = parse_eval_to_address(argv[2]);
+    CORE_ADDR start = value_ref::evaluate(argv[1]).as_address();
+    CORE_ADDR end = value_ref::evaluate(argv[2]).as_address();
     tracing_api().select(mode[3] == 'i' ? trace_find_kind::inside : trace_find_kind::outside, 0,
                          start, end, true);
   } else if (std::strcmp(mode, "line") == 0) {
@@ -135,8 +122,8 @@ void mi_trace_find_handler(const char *, char **argv, int argc) {
   } else {
     raise_error("Invalid mode '%s'", mode);
   }
-  if (frames_available() || tracing_api().frame_number() >= 0)
-    print_stack_frame_safe(get_selected_frame(nullptr), true, LOC_AND_ADDRESS, true);
+  if (frame_handle::any() || tracing_api().frame_number() >= 0)
+    frame_handle::selected_or_raise().print_line(frame_line_parts::location_and_address);
 }
 
 void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
@@ -177,7 +164,7 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
   bool stepping = false;
   bp_location *loc = tracing_api().frame_location(&stepping);
   thread_selection_keeper restore;
-  make_frame_selected(get_current_frame());
+  frame_handle::innermost().select();
   std::vector<std::string> variables, expressions;
   tracing_api().collected(loc, stepping, &variables, &expressions);
   traceframe_contents *contents = tracing_api().frame_contents();
@@ -192,25 +179,19 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
   }
   {
     ui_out_emit_list list(out, "registers");
-    frame_info *frame = get_selected_frame(nullptr);
-    zekarch *arch = get_frame_arch(frame);
-    for (int regnum = 0; regnum < zekarch_num_cooked_regs(arch); ++regnum) {
-      const char *name = zekarch_register_name(arch, regnum);
-      if (name == nullptr || *name == '\0') continue;
-      mi_write_register(frame, regnum, registers_format, true);
-    }
+    frame_handle frame = frame_handle::selected_or_raise();
+    arch_handle arch = frame.arch();
+    for (int regnum = 0; regnum < arch.register_count(); ++regnum)
+      if (arch.has_register(regnum)) mi_write_register(frame, regnum, registers_format, true);
   }
   {
     ui_out_emit_list list(out, "tvars");
     for (int number : collected_variables(contents)) {
       ui_out_emit_tuple tuple(out, nullptr);
-      trace_state_variable *tsv = tracing_api().find_variable_by_number(number);
-      if (tsv != nullptr) {
-        out->string_field("name", ("$" + tsv->name).c_str());
-        int64_t current = 0;
-        tsv->value_known = trace_variable_value(number, &current);
-        if (tsv->value_known) tsv->value = current;
-        out->signed_field("current", tsv->value);
+      trace_variable tsv = refresh_trace_variable(number);
+      if (tsv) {
+        out->string_field("name", ("$" + tsv.name()).c_str());
+        out->signed_field("current", tsv.value());
       } else {
         out->skipped_field("name");
         out->skipped_field("current");
@@ -219,7 +200,7 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
   }
   {
     ui_out_emit_list list(out, "memory");
-    int bits = zekarch_addr_bit(target_zekarch());
+    int bits = arch_handle::program().address_bits();
     for (const collected_block &r : collected_blocks(contents)) {
       ui_out_emit_tuple tuple(out, nullptr);
       out->address_field("address", bits, r.start);

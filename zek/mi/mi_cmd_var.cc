@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "zek/api/threads.h"
-#include "zek/api/value_display.h"
+#include "zek/api/varobjs.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_out.h"
 #include "zek/mi/mi_parse.h"
@@ -19,75 +19,66 @@
 #include "zek/support/ui.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
-#include "zek/value/extension.h"
-#include "zek/value/varobj.h"
+#include "zeksupport/common_types.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
 namespace {
 
-const char *const format_names[] = {"natural",     "binary", "decimal",
-                                    "hexadecimal", "octal",  "zero-hexadecimal"};
-
-bool print_value_p(varobj *var, print_values values) {
+bool print_value_p(const varobj_handle &var, print_values values) {
   if (values == PRINT_NO_VALUES) return false;
   if (values == PRINT_ALL_VALUES) return true;
-  if (varobj_is_dynamic(var)) return true;
-  type *t = varobj_value_type(var);
-  if (t == nullptr) return true;
-  return simple_listing_shows(t);
+  return var.simple_value();
 }
 
-void print_varobj(varobj *var, print_values values, bool print_expression) {
+void print_varobj(const varobj_handle &var, print_values values, bool print_expression) {
   ui_out *out = current_uiout;
-  out->string_field("name", varobj_object_name(var).c_str());
-  if (print_expression) out->string_field("exp", varobj_expression(var).c_str());
-  out->signed_field("numchild", varobj_child_count(var));
-  if (print_value_p(var, values))
-    out->string_field("value", varobj_current_value_text(var).c_str());
-  std::string type = varobj_type_text(var);
+  out->string_field("name", var.name().c_str());
+  if (print_expression) out->string_field("exp", var.expression().c_str());
+  out->signed_field("numchild", var.child_count());
+  if (print_value_p(var, values)) out->string_field("value", var.value_text().c_str());
+  std::string type = var.type_text();
   if (!type.empty()) out->string_field("type", type.c_str());
-  int thread = varobj_thread_id(var);
+  int thread = var.thread_id();
   if (thread > 0) out->signed_field("thread-id", thread);
-  if (varobj_is_frozen(var)) out->signed_field("frozen", 1);
-  std::string hint = varobj_display_hint(var);
+  if (var.frozen()) out->signed_field("frozen", 1);
+  std::string hint = var.display_hint();
   if (!hint.empty()) out->string_field("displayhint", hint.c_str());
-  if (varobj_is_dynamic(var)) out->signed_field("dynamic", 1);
+  if (var.dynamic()) out->signed_field("dynamic", 1);
 }
 
-void report_changes(varobj *var, print_values values, bool is_explicit) {
+void report_changes(varobj_handle var, print_values values, bool is_explicit) {
   ui_out *out = current_uiout;
   bool v1 = mi_output_version(out) == 1;
-  std::vector<varobj_change> changes = update_varobj(&var, is_explicit);
-  for (const varobj_change &c : changes) {
+  std::vector<varobj_update_entry> changes = var.update(is_explicit);
+  for (const varobj_update_entry &c : changes) {
     std::optional<ui_out_emit_tuple> tuple;
     if (!v1) tuple.emplace(out, nullptr);
-    out->string_field("name", varobj_object_name(c.var).c_str());
+    out->string_field("name", c.var.name().c_str());
     switch (c.status) {
-      case VAROBJ_IN_SCOPE:
-        if (print_value_p(c.var, values))
-          out->string_field("value", varobj_current_value_text(c.var).c_str());
+      case varobj_scope::in_scope:
+        if (print_value_p(c.var, values)) out->string_field("value", c.var.value_text().c_str());
         out->string_field("in_scope", "true");
         break;
-      case VAROBJ_NOT_IN_SCOPE:
+      case varobj_scope::not_in_scope:
         out->string_field("in_scope", "false");
         break;
-      case VAROBJ_INVALID:
+      case varobj_scope::invalid:
         out->string_field("in_scope", "invalid");
         break;
     }
-    if (c.status != VAROBJ_INVALID)
+    if (c.status != varobj_scope::invalid)
       out->string_field("type_changed", c.type_changed ? "true" : "false");
-    if (c.type_changed) out->string_field("new_type", varobj_type_text(c.var).c_str());
+    if (c.type_changed) out->string_field("new_type", c.var.type_text().c_str());
     if (c.type_changed || c.children_changed)
-      out->signed_field("new_num_children", varobj_child_count(c.var));
-    std::string hint = varobj_display_hint(c.var);
+      out->signed_field("new_num_children", c.var.child_count());
+    std::string hint = c.var.display_hint();
     if (!hint.empty()) out->string_field("displayhint", hint.c_str());
-    if (varobj_is_dynamic(c.var)) out->signed_field("dynamic", 1);
-    out->signed_field("has_more", varobj_has_more_children(c.var, c.var->to) ? 1 : 0);
+    if (c.var.dynamic()) out->signed_field("dynamic", 1);
+    out->signed_field("has_more", c.var.has_more_children(c.var.update_range_end()) ? 1 : 0);
     if (!c.new_children.empty()) {
       ui_out_emit_list list(out, "new_children");
-      for (varobj *child : c.new_children) {
+      for (const varobj_handle &child : c.new_children) {
         ui_out_emit_tuple one(out, nullptr);
         print_varobj(child, values, true);
       }
@@ -102,9 +93,10 @@ int base10(const char *text) { return static_cast<int>(std::strtol(text, nullptr
 int mi_parse_format_number(const char *text) {
   if (text != nullptr) {
     size_t length = std::strlen(text);
-    for (int i = 0; i < 6; ++i) {
-      size_t n = std::min(length, std::strlen(format_names[i]) + 1);
-      if (std::strncmp(text, format_names[i], n) == 0) return i;
+    for (int i = 0; i <= static_cast<int>(varobj_format::zero_hexadecimal); ++i) {
+      const char *name = varobj_format_name(static_cast<varobj_format>(i));
+      size_t n = std::min(length, std::strlen(name) + 1);
+      if (std::strncmp(text, name, n) == 0) return i;
     }
   }
   raise_error(
@@ -113,8 +105,8 @@ int mi_parse_format_number(const char *text) {
 }
 
 namespace {
-varobj_display_formats mi_parse_format(const char *text) {
-  return static_cast<varobj_display_formats>(mi_parse_format_number(text));
+varobj_format mi_parse_format(const char *text) {
+  return static_cast<varobj_format>(mi_parse_format_number(text));
 }
 }  // namespace
 
@@ -122,25 +114,25 @@ void mi_var_create_handler(const char *, char **argv, int argc) {
   if (argc != 3) raise_error("-var-create: Usage: NAME FRAME EXPRESSION.");
   std::string name = argv[0];
   if (name == "-")
-    name = generate_varobj_name();
+    name = varobj_handle::generate_name();
   else if (!std::isalpha(static_cast<unsigned char>(name[0])))
     raise_error("-var-create: name of object must begin with a letter");
   const char *frame = argv[1];
-  varobj_frame_choice choice = at_frame_address;
+  varobj_frame choice = varobj_frame::at_address;
   CORE_ADDR address = 0;
   if (std::strcmp(frame, "*") == 0)
-    choice = in_current_frame;
+    choice = varobj_frame::current;
   else if (std::strcmp(frame, "@") == 0)
-    choice = floating_frame;
+    choice = varobj_frame::floating;
   else
     address = text_to_core_address(frame);
-  if (varobjdebug())
+  if (varobj_handle::debugging())
     zek_stdlog->print_formatted("Name=\"%s\", Frame=\"%s\" (%s), Expression=\"%s\"\n", name.c_str(),
                                 frame, prefixed_hex_string(address), argv[2]);
-  varobj *var = create_varobj(name.c_str(), argv[2], address, choice);
-  if (var == nullptr) raise_error("-var-create: unable to create variable object");
+  varobj_handle var = varobj_handle::create(name.c_str(), argv[2], address, choice);
+  if (!var) raise_error("-var-create: unable to create variable object");
   print_varobj(var, PRINT_ALL_VALUES, false);
-  current_uiout->signed_field("has_more", varobj_has_more_children(var, 0) ? 1 : 0);
+  current_uiout->signed_field("has_more", var.has_more_children(0) ? 1 : 0);
 }
 
 void mi_var_delete_handler(const char *, char **argv, int argc) {
@@ -157,57 +149,55 @@ void mi_var_delete_handler(const char *, char **argv, int argc) {
     name = argv[1];
     children_only = true;
   }
-  varobj *var = find_varobj(name);
-  current_uiout->signed_field("ndeleted", delete_varobj(var, children_only));
+  current_uiout->signed_field("ndeleted", varobj_handle::find(name).remove(children_only));
 }
 
 void mi_var_set_format_handler(const char *, char **argv, int argc) {
   if (argc != 2) raise_error("-var-set-format: Usage: NAME FORMAT.");
-  varobj *var = find_varobj(argv[0]);
-  varobj_display_formats format = mi_parse_format(argv[1]);
-  set_varobj_display_format(var, format);
-  current_uiout->string_field("format", varobj_format_string[format]);
-  current_uiout->string_field("value", varobj_current_value_text(var).c_str());
+  varobj_handle var = varobj_handle::find(argv[0]);
+  varobj_format format = mi_parse_format(argv[1]);
+  var.set_format(format);
+  current_uiout->string_field("format", varobj_format_name(format));
+  current_uiout->string_field("value", var.value_text().c_str());
 }
 
 void mi_var_show_format_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-var-show-format: Usage: NAME.");
-  varobj *var = find_varobj(argv[0]);
-  current_uiout->string_field("format", varobj_format_string[varobj_display_format(var)]);
+  current_uiout->string_field("format", varobj_format_name(varobj_handle::find(argv[0]).format()));
 }
 
 void mi_var_info_num_children_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-var-info-num-children: Usage: NAME.");
-  current_uiout->signed_field("numchild", varobj_child_count(find_varobj(argv[0])));
+  current_uiout->signed_field("numchild", varobj_handle::find(argv[0]).child_count());
 }
 
 void mi_var_info_type_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-var-info-type: Usage: NAME.");
-  current_uiout->string_field("type", varobj_type_text(find_varobj(argv[0])).c_str());
+  current_uiout->string_field("type", varobj_handle::find(argv[0]).type_text().c_str());
 }
 
 void mi_var_info_path_expression_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("Usage: NAME.");
-  current_uiout->string_field("path_expr", varobj_get_path_expr(find_varobj(argv[0])).c_str());
+  current_uiout->string_field("path_expr", varobj_handle::find(argv[0]).path_expression().c_str());
 }
 
 void mi_var_info_expression_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-var-info-expression: Usage: NAME.");
-  varobj *var = find_varobj(argv[0]);
-  current_uiout->string_field("lang", varobj_language_name(var));
-  current_uiout->string_field("exp", varobj_expression(var).c_str());
+  varobj_handle var = varobj_handle::find(argv[0]);
+  current_uiout->string_field("lang", var.language_name());
+  current_uiout->string_field("exp", var.expression().c_str());
 }
 
 void mi_var_show_attributes_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-var-show-attributes: Usage: NAME.");
-  varobj *var = find_varobj(argv[0]);
-  current_uiout->string_field("attr", (varobj_attributes(var) & 1) ? "editable" : "noneditable");
+  current_uiout->string_field(
+      "attr", varobj_handle::find(argv[0]).editable_attribute() ? "editable" : "noneditable");
 }
 
 void mi_var_evaluate_expression_handler(const char *, char **argv, int argc) {
   static const mi_option opts[] = {{"f", 0, 1}, {nullptr, 0, 0}};
   bool have_format = false;
-  varobj_display_formats format = FORMAT_NATURAL;
+  varobj_format format = varobj_format::natural;
   int oind = 0;
   char *oarg = nullptr;
   while (mi_getopt_strict("-var-evaluate-expression", argc, argv, opts, &oind, &oarg) == 0) {
@@ -217,27 +207,27 @@ void mi_var_evaluate_expression_handler(const char *, char **argv, int argc) {
   }
   if (oind >= argc) raise_error("Usage: [-f FORMAT] NAME");
   if (oind + 1 < argc) raise_error("Garbage at end of command");
-  varobj *var = find_varobj(argv[oind]);
-  current_uiout->string_field("value", have_format ? varobj_formatted_value(var, format).c_str()
-                                                   : varobj_current_value_text(var).c_str());
+  varobj_handle var = varobj_handle::find(argv[oind]);
+  current_uiout->string_field("value",
+                              (have_format ? var.value_text(format) : var.value_text()).c_str());
 }
 
 void mi_var_assign_handler(const char *, char **argv, int argc) {
   if (argc != 2) raise_error("-var-assign: Usage: NAME EXPRESSION.");
-  varobj *var = find_varobj(argv[0]);
-  if (!varobj_editable_p(var)) raise_error("-var-assign: Variable object is not editable");
+  varobj_handle var = varobj_handle::find(argv[0]);
+  if (!var.editable()) raise_error("-var-assign: Variable object is not editable");
   int &flag = mi_suppress_notification().memory_changes;
   int saved = flag;
   flag = 1;
   scope_exit restore([&flag, saved] { flag = saved; });
-  if (!varobj_set_value(var, argv[1]))
+  if (!var.assign(argv[1]))
     raise_error("-var-assign: Could not assign expression to variable object");
-  current_uiout->string_field("value", varobj_current_value_text(var).c_str());
+  current_uiout->string_field("value", var.value_text().c_str());
 }
 
 void mi_var_set_frozen_handler(const char *, char **argv, int argc) {
   if (argc != 2) raise_error("-var-set-frozen: Usage: NAME FROZEN_FLAG.");
-  varobj *var = find_varobj(argv[0]);
+  varobj_handle var = varobj_handle::find(argv[0]);
   bool frozen;
   if (std::strcmp(argv[1], "0") == 0)
     frozen = false;
@@ -245,26 +235,22 @@ void mi_var_set_frozen_handler(const char *, char **argv, int argc) {
     frozen = true;
   else
     raise_error("Invalid flag value");
-  set_varobj_frozen(var, frozen);
+  var.set_frozen(frozen);
 }
 
 void mi_var_set_visualizer_handler(const char *, char **argv, int argc) {
   if (argc != 2) raise_error("Usage: NAME VISUALIZER_FUNCTION.");
-  set_varobj_visualizer(find_varobj(argv[0]), argv[1]);
+  varobj_handle::find(argv[0]).set_visualizer(argv[1]);
 }
 
 void mi_var_set_update_range_handler(const char *, char **argv, int argc) {
   if (argc != 3) raise_error("-var-set-update-range: Usage: VAROBJ FROM TO");
-  varobj *var = find_varobj(argv[0]);
-  var->from = base10(argv[1]);
-  var->to = base10(argv[2]);
+  varobj_handle::find(argv[0]).set_update_range(base10(argv[1]), base10(argv[2]));
 }
 
 void mi_enable_pretty_printing_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-enable-pretty-printing: no arguments allowed");
-  // Printers come from the interpreter: bring it up now, as front ends expect.
-  zek_python_start();
-  enable_varobj_pretty_printing();
+  varobj_handle::enable_pretty_printing();
 }
 
 void mi_var_update_handler(const char *, char **argv, int argc) {
@@ -283,12 +269,8 @@ void mi_var_update_handler(const char *, char **argv, int argc) {
       print_values values;
       bool only_floating;
     } data{values, name[0] == '@'};
-    std::vector<varobj *> roots;
-    for_each_root_varobj(
-        [](varobj *var, void *d) { static_cast<std::vector<varobj *> *>(d)->push_back(var); },
-        &roots);
-    for (varobj *var : roots) {
-      int thread_number = varobj_thread_id(var);
+    for (const varobj_handle &var : varobj_handle::roots()) {
+      int thread_number = var.thread_id();
       if (thread_number == -1) {
         thread_info *tp = selected_thread();
         if (tp && thread_state_of(tp) != thread_run_state::stopped) continue;
@@ -296,28 +278,28 @@ void mi_var_update_handler(const char *, char **argv, int argc) {
         thread_info *tp = thread_numbered(thread_number);
         if (tp && thread_state_of(tp) != thread_run_state::stopped) continue;
       }
-      if (data.only_floating && !varobj_is_floating(var)) continue;
+      if (data.only_floating && !var.floating()) continue;
       report_changes(var, data.values, false);
     }
     return;
   }
-  report_changes(find_varobj(name), values, true);
+  report_changes(varobj_handle::find(name), values, true);
 }
 
 void mi_var_list_children_handler(const char *, char **argv, int argc) {
   if (argc < 1 || argc > 4) raise_error("-var-list-children: Usage: [PRINT_VALUES] NAME [FROM TO]");
   int name_at = (argc == 1 || argc == 3) ? 0 : 1;
   print_values values = name_at == 1 ? mi_read_print_values(argv[0]) : PRINT_NO_VALUES;
-  varobj *var = find_varobj(argv[name_at]);
+  varobj_handle var = varobj_handle::find(argv[name_at]);
   int from = -1, to = -1;
   if (argc >= 3) {
     from = base10(argv[argc - 2]);
     to = base10(argv[argc - 1]);
   }
-  const std::vector<varobj *> &children = list_varobj_children(var, &from, &to);
+  std::vector<varobj_handle> children = var.children(&from, &to);
   ui_out *out = current_uiout;
   out->signed_field("numchild", to - from);
-  std::string hint = varobj_display_hint(var);
+  std::string hint = var.display_hint();
   if (!hint.empty()) out->string_field("displayhint", hint.c_str());
   if (from < to) {
     bool v1 = mi_output_version(out) == 1;
@@ -329,5 +311,5 @@ void mi_var_list_children_handler(const char *, char **argv, int argc) {
     }
     out->close_level(kind);
   }
-  out->signed_field("has_more", varobj_has_more_children(var, to) ? 1 : 0);
+  out->signed_field("has_more", var.has_more_children(to) ? 1 : 0);
 }

@@ -3,6 +3,8 @@
 // silences while it runs; found by name through a fixed hash.
 #pragma once
 
+#include "zek/api/handles.h"
+
 using mi_cmd_argv_ftype = void(const char *command, char **argv, int argc);
 
 // Set to 1 while a command that makes the change itself runs.
@@ -31,8 +33,7 @@ const mi_command *mi_command_rows();
 
 // One register of FRAME as a tuple of "number" and "value" in FORMAT;
 // nothing for an unavailable one with SKIP_UNAVAILABLE.
-struct frame_info;
-void mi_write_register(frame_info *frame, int regnum, int format, bool skip_unavailable);
+void mi_write_register(frame_handle frame, int regnum, int format, bool skip_unavailable);
 
 // A shared library's fields: its names, the thread group and, when
 // LOADED, whether its symbols are read and its address range.

@@ -4,14 +4,12 @@
 #include <cstring>
 
 #include "zek/api/breakpoints.h"
+#include "zek/api/handles.h"
 #include "zek/api/run_control.h"
 #include "zek/api/source_files.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/frame.h"
-#include "zek/value/frame_print.h"
-#include "zek/arch/trace_hooks.h"
+#include "zek/api/tracing.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/support/cli_out.h"
@@ -172,8 +170,8 @@ void report_selection_changed(user_selected_what selection) {
     if (tp && (selection & (USER_SELECTED_THREAD | USER_SELECTED_FRAME))) {
       announce_thread_and_frame_selection(mi->console_uiout.get(), selection);
       mi->notify_stream->print_formatted("thread-selected,id=\"%d\"", thread_global_number(tp));
-      if (thread_state_of(tp) != thread_run_state::running && frames_available())
-        print_stack_frame_to_output(out, get_selected_frame(nullptr), true, SRC_AND_LOC, true);
+      if (thread_state_of(tp) != thread_run_state::running && frame_handle::any())
+        frame_handle::selected_or_raise().print_line_to(out, frame_line_parts::source_and_location);
     }
     mi->notify_stream->flush_output();
   });
@@ -189,7 +187,7 @@ void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek
   if (mi_suppress_notification().memory_changes) return;
   notify_fields("memory-changed", [=](mi_interp *, mi_ui_out *out) {
     out->formatted_field("thread-group", "i%d", inferior_number(inf ? inf : selected_inferior()));
-    out->address_field("addr", zekarch_addr_bit(target_zekarch()), addr);
+    out->address_field("addr", arch_handle::program().address_bits(), addr);
     out->formatted_field("len", "0x%zx", static_cast<size_t>(len));
     if (address_in_code_section(addr)) out->string_field("type", "code");
   });
@@ -207,7 +205,7 @@ void mi_write_library(ui_out *out, const shared_library &lib, bool loaded) {
   ui_out_emit_list ranges(out, "ranges");
   ui_out_emit_tuple range(out, nullptr);
   if (lib.high_address != 0) {
-    int bits = zekarch_addr_bit(target_zekarch());
+    int bits = arch_handle::program().address_bits();
     out->address_field("from", bits, lib.low_address);
     out->address_field("to", bits, lib.high_address);
   }
@@ -282,21 +280,24 @@ void mi_attach_observers() {
     else
       notify_text("traceframe-changed,num=\"%d\",tracepoint=\"%d\"", tfnum, tpnum);
   });
-  obs::events.tsv_created.add_observer([](const trace_state_variable *tsv) {
-    notify_text("tsv-created,name=\"%s\",initial=\"%" PRId64 "\"", tsv->name.c_str(),
-                tsv->initial_value);
+  obs::events.tsv_created.add_observer([](const trace_state_variable *created) {
+    trace_variable tsv(created);
+    notify_text("tsv-created,name=\"%s\",initial=\"%" PRId64 "\"", tsv.name().c_str(),
+                tsv.initial_value());
   });
-  obs::events.tsv_deleted.add_observer([](const trace_state_variable *tsv) {
-    if (tsv != nullptr)
-      notify_text("tsv-deleted,name=\"%s\"", tsv->name.c_str());
+  obs::events.tsv_deleted.add_observer([](const trace_state_variable *deleted) {
+    trace_variable tsv(deleted);
+    if (tsv)
+      notify_text("tsv-deleted,name=\"%s\"", tsv.name().c_str());
     else
       notify_text("tsv-deleted");
   });
-  obs::events.tsv_modified.add_observer([](const trace_state_variable *tsv) {
+  obs::events.tsv_modified.add_observer([](const trace_state_variable *modified) {
+    trace_variable tsv(modified);
     notify_fields("tsv-modified", [tsv](mi_interp *, mi_ui_out *out) {
-      out->string_field("name", tsv->name.c_str());
-      out->signed_field("initial", tsv->initial_value);
-      if (tsv->value_known) out->signed_field("current", tsv->value);
+      out->string_field("name", tsv.name().c_str());
+      out->signed_field("initial", tsv.initial_value());
+      if (tsv.value_known()) out->signed_field("current", tsv.value());
     });
   });
   obs::events.breakpoint_created.add_observer(

@@ -10,12 +10,12 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/commands.h"
 #include "zek/api/frames.h"
+#include "zek/api/handles.h"
 #include "zek/api/language_choice.h"
 #include "zek/api/run_control.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
-#include "zek/arch/frame.h"
-#include "zek/value/frame_print.h"
+#include "zek/api/value_ref.h"
 #include "zek/mi/mi_cmds.h"
 #include "zek/mi/mi_interp.h"
 #include "zek/mi/mi_parse.h"
@@ -28,7 +28,6 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/api/console.h"
-#include "zek/value/value.h"
 #include "zeksupport/errors.h"
 
 struct mi_command_times {
@@ -147,14 +146,14 @@ void apply_general_options(mi_parsed_command &parse) {
   }
   if (parse.frame != -1) {
     int level = parse.frame;
-    frame_info *fid = frame_levels_away(get_current_frame(), &level);
-    if (level != 0 || fid == nullptr) raise_error("Invalid frame id: %d", parse.frame);
-    make_frame_selected(fid);
+    frame_handle frame = frame_handle::innermost().levels_away(&level);
+    if (level != 0 || !frame) raise_error("Invalid frame id: %d", parse.frame);
+    frame.select();
   }
 }
 
 void run_mi_command(mi_parsed_command &parse) {
-  scoped_value_mark value_mark;
+  value_scope value_mark;
   apply_general_options(parse);
   std::optional<command_language_guard> language;
   if (parse.lang) language.emplace(parse.lang);
@@ -496,7 +495,7 @@ void mi_exec_return_handler(const char *, char **argv, int argc) {
     line += argv[0];
   }
   execute_command(line.c_str(), 0);
-  print_stack_frame_safe(get_selected_frame(nullptr), true, LOC_AND_ADDRESS, true);
+  frame_handle::selected_or_raise().print_line(frame_line_parts::location_and_address);
 }
 
 namespace {

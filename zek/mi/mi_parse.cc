@@ -267,6 +267,18 @@ print_values mi_read_print_values(const char *text) {
               "--no-values", "--all-values", "--simple-values");
 }
 
+frame_values_shown mi_values_shown(print_values values) {
+  switch (values) {
+    case PRINT_ALL_VALUES:
+      return frame_values_shown::all;
+    case PRINT_SIMPLE_VALUES:
+      return frame_values_shown::simple;
+    case PRINT_NO_VALUES:
+      break;
+  }
+  return frame_values_shown::none;
+}
+
 size_t mi_read_max_results(const char *text) {
   errno = 0;
   char *end = nullptr;

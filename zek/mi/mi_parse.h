@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/frames.h"
+
 struct language_defn;
 struct mi_command;
 struct mi_command_times;
@@ -51,6 +53,8 @@ bool mi_check_no_options(const char *prefix, int argc, char **argv);
 
 enum print_values { PRINT_NO_VALUES = 0, PRINT_ALL_VALUES = 1, PRINT_SIMPLE_VALUES = 2 };
 print_values mi_read_print_values(const char *text);
+// VALUES in the terms of the frame listings.
+frame_values_shown mi_values_shown(print_values values);
 size_t mi_read_max_results(const char *text);
 // A variable object's display format from a prefix of its name.
 int mi_parse_format_number(const char *text);

@@ -580,14 +580,10 @@ void locate_sections(vof *handle, coff_symfile_info *info) {
   }
 }
 
-void coff_new_init(objfile *) {}
-
 void coff_symfile_init(objfile *of) {
   registry_set_data(&of->data, coff_symfile_info_key(), new coff_symfile_info());
   of->flags |= OBJF_UNORDERED_FUNCS;
 }
-
-void coff_symfile_finish(objfile *) {}
 
 // PE import stubs "_imp_NAME"/"__imp_NAME" make NAME's code a trampoline.
 void mark_import_trampolines(objfile *of) {
@@ -684,25 +680,20 @@ void coff_symfile_read(objfile *of, unsigned symfile_flags) {
   }
 }
 
-sym_fns make_coff_sym_fns() {
-  sym_fns f;
-  f.sym_new_init = coff_new_init;
-  f.sym_init = coff_symfile_init;
-  f.sym_read = coff_symfile_read;
-  f.sym_finish = coff_symfile_finish;
-  f.sym_offsets = standard_symfile_offsets;
-  f.sym_segments = standard_symfile_segments;
-  f.sym_relocate = standard_symfile_relocate;
-  f.qf = &psym_functions;
-  return f;
-}
+class coff_reader final : public psymbol_reader {
+ public:
+  void init(objfile *of) const override { coff_symfile_init(of); }
+  void read(objfile *of, unsigned symfile_flags) const override {
+    coff_symfile_read(of, symfile_flags);
+  }
+};
+
+const coff_reader coff_symbols;
 
 }  // namespace
 
-const sym_fns coff_sym_fns = make_coff_sym_fns();
-
 void _initialize_coffread() {
   static_cast<void>(coff_symfile_info_key());
-  register_symbol_reader(FLAVOUR_COFF, &coff_sym_fns);
+  register_symbol_reader(FLAVOUR_COFF, &coff_symbols);
   register_coff_symbol_impls();
 }

@@ -3,7 +3,4 @@
 // image's exports or a separate debug file.
 #pragma once
 
-struct sym_fns;
-
-extern const sym_fns coff_sym_fns;
 void _initialize_coffread();

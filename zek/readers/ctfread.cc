@@ -28,7 +28,7 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_hooks.h"
+#include "zek/symtab/symfile.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
@@ -810,15 +810,21 @@ void ctf_read_partial_symbols(objfile *of) {
 }
 
 namespace {
-// The ELF reader reads a file's CTF through here.
-class elf_ctf final : public ctf_reader_interface {
+// The CTF reader registered for ELF files: the ELF reader hands it a file
+// with CTF and neither DWARF nor a separate debug file, and keeps serving
+// the partial symtabs it builds.
+class elf_ctf_reader final : public symbol_reader {
  public:
-  void elf_read_ctf(objfile *of) override { ctf_read_partial_symbols(of); }
+  bool read_elf_debug_info(objfile *of) const override {
+    ctf_read_partial_symbols(of);
+    return true;
+  }
 };
 
-const bool elf_ctf_installed = [] {
-  static elf_ctf answers;
-  install_hooks<ctf_reader_interface>(answers);
+const elf_ctf_reader elf_ctf;
+
+const bool elf_ctf_registered = [] {
+  register_debug_reader(debug_info_kind::ctf, &elf_ctf);
   return true;
 }();
 }  // namespace

@@ -27,7 +27,6 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
-#include "zek/symtab/symtab_hooks.h"
 #include "zek/symtab/zek_vof.h"
 #include "zeksupport/errors.h"
 
@@ -689,25 +688,26 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
 
 namespace {
 
-// The ELF reader's table of a file whose debug information is stabs:
-// partial symtabs are built while the file is read.
-const sym_fns &elf_stabs_sym_fns() {
-  static const sym_fns fns = make_elf_sym_fns(false, stabs_quick_functions());
-  return fns;
-}
-
-// The ELF reader reads a file's stabs through here.
-class elf_stabs final : public stabs_reader_interface {
+// The stabs reader registered for ELF files, and the reader of a file
+// whose debugging information is stabs: partial symtabs are built while
+// the file is read.
+class elf_stabs_reader final : public elf_symbol_reader {
  public:
-  const sym_fns *elf_read_stabs(objfile *of, vof_section *stab, vof_section *strings) override {
+  // Stabs in ".stab" with their strings in ".stabstr".
+  bool read_elf_debug_info(objfile *of) const override {
+    if (of->flags & OBJF_SKIP_DEBUG_INFO) return false;
+    vof_section *stab = vof_section_by_name(of->ovof, ".stab");
+    vof_section *strings = vof_section_by_name(of->ovof, ".stabstr");
+    if (stab == nullptr || strings == nullptr) return false;
     stabs_in_elf_build(of, stab, strings);
-    return &elf_stabs_sym_fns();
+    return true;
   }
 };
 
-const bool elf_stabs_installed = [] {
-  static elf_stabs answers;
-  install_hooks<stabs_reader_interface>(answers);
+const elf_stabs_reader elf_stabs;
+
+const bool elf_stabs_registered = [] {
+  register_debug_reader(debug_info_kind::stabs, &elf_stabs);
   return true;
 }();
 
@@ -753,5 +753,3 @@ void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
   info->stab_section = stab_sections.empty() ? nullptr : stab_sections[0];
   build_from_entries(of, std::move(owned), string_section);
 }
-
-const quick_symbol_lookup *stabs_quick_functions() { return &psym_functions; }

@@ -12,7 +12,6 @@ struct objfile;
 struct partial_symtab;
 struct compunit_symtab;
 struct vof_section;
-struct quick_symbol_lookup;
 
 // Where a partial symtab's entries are, for its expansion.
 struct stabs_unit_locator {
@@ -47,9 +46,6 @@ void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
 
 // Registers the reader of a.out files, whose symbol table holds the stabs.
 void _initialize_dbxread();
-
-// The quick-symbol table of objfiles whose stabs were read.
-const quick_symbol_lookup *stabs_quick_functions();
 
 // The read operation of every stabs partial symtab.
 void read_stabs_unit(partial_symtab *pst, objfile *of);

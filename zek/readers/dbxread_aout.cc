@@ -83,21 +83,19 @@ void read_stabs_symbol_file(objfile *of, unsigned) {
   build_stabs_from_file_info(of);
 }
 
-sym_fns make_aout_sym_fns() {
-  sym_fns f;
-  f.sym_new_init = reset_stabs_symbol_file;
-  f.sym_init = init_stabs_symbol_file;
-  f.sym_read = read_stabs_symbol_file;
-  f.sym_finish = free_unit_header_files;
-  f.sym_offsets = standard_symfile_offsets;
-  f.sym_segments = standard_symfile_segments;
-  f.sym_relocate = standard_symfile_relocate;
-  f.qf = stabs_quick_functions();
-  return f;
-}
+// The reader of a.out files, whose symbol table holds the stabs.
+class aout_stabs_reader final : public psymbol_reader {
+ public:
+  void new_init(objfile *of) const override { reset_stabs_symbol_file(of); }
+  void init(objfile *of) const override { init_stabs_symbol_file(of); }
+  void read(objfile *of, unsigned add_flags) const override {
+    read_stabs_symbol_file(of, add_flags);
+  }
+  void finish(objfile *of) const override { free_unit_header_files(of); }
+};
 
-const sym_fns stabs_symbol_reader_ops = make_aout_sym_fns();
+const aout_stabs_reader aout_stabs;
 
 }  // namespace
 
-void _initialize_dbxread() { register_symbol_reader(FLAVOUR_AOUT, &stabs_symbol_reader_ops); }
+void _initialize_dbxread() { register_symbol_reader(FLAVOUR_AOUT, &aout_stabs); }

@@ -21,26 +21,17 @@
 
 namespace {
 
-void ecoff_new_init(objfile *) { clear_global_symbol_chain(); }
-void ecoff_symfile_init(objfile *) {}
-void ecoff_symfile_finish(objfile *) {}
+class ecoff_reader final : public psymbol_reader {
+ public:
+  void new_init(objfile *) const override { clear_global_symbol_chain(); }
+  void read(objfile *of, unsigned symfile_flags) const override {
+    ecoff_symfile_read(of, symfile_flags);
+  }
+};
 
-sym_fns make_ecoff_sym_fns() {
-  sym_fns f;
-  f.sym_new_init = ecoff_new_init;
-  f.sym_init = ecoff_symfile_init;
-  f.sym_read = ecoff_symfile_read;
-  f.sym_finish = ecoff_symfile_finish;
-  f.sym_offsets = standard_symfile_offsets;
-  f.sym_segments = standard_symfile_segments;
-  f.sym_relocate = standard_symfile_relocate;
-  f.qf = &psym_functions;
-  return f;
-}
+const ecoff_reader ecoff_symbols;
 
 }  // namespace
-
-const sym_fns ecoff_sym_fns = make_ecoff_sym_fns();
 
 void ecoff_symfile_read(objfile *of, unsigned) {
   minimal_symbol_reader reader(of);
@@ -55,6 +46,6 @@ void ecoff_symfile_read(objfile *of, unsigned) {
 }
 
 void _initialize_ecoffread() {
-  register_symbol_reader(FLAVOUR_ECOFF, &ecoff_sym_fns);
+  register_symbol_reader(FLAVOUR_ECOFF, &ecoff_symbols);
   ecoff_register_symbol_classes();
 }

@@ -3,8 +3,6 @@
 #pragma once
 
 struct objfile;
-struct sym_fns;
 
-extern const sym_fns ecoff_sym_fns;
 void ecoff_symfile_read(objfile *of, unsigned symfile_flags);
 void _initialize_ecoffread();

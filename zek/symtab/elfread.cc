@@ -1,7 +1,8 @@
 // The ELF symbol reader: walks the regular, dynamic and synthetic symbol
 // tables into minimal symbols (kinds by section and binding, default
 // versions, PLT trampolines), then has the debug-information readers
-// above read the file's DWARF, stabs or CTF and install their table.
+// registered above it read the file's DWARF, stabs or CTF and install
+// their own reader.
 #include "zek/symtab/elfread.h"
 
 #include <cstring>
@@ -29,23 +30,9 @@ namespace {
 
 enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
 
-void elf_new_init(objfile *) {}
-void elf_finish(objfile *) {}
-void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
-void elf_reader_read(objfile *of, unsigned add_flags);
-void elf_read_psymbols(objfile *of) { dwarf_reader_hooks().elf_read_dwarf_psymbols(of); }
-
-// Whether the file has DWARF; the DWARF reader then installs its table.
-bool read_elf_dwarf(objfile *of) { return dwarf_reader_hooks().elf_read_dwarf(of); }
-
-// Stabs in ".stab" with their strings in ".stabstr": the reader table of
-// a file that has them, or null.
-const sym_fns *read_elf_stabs(objfile *of) {
-  if (of->flags & OBJF_SKIP_DEBUG_INFO) return nullptr;
-  vof_section *stab = vof_section_by_name(of->ovof, ".stab");
-  vof_section *strings = vof_section_by_name(of->ovof, ".stabstr");
-  if (stab == nullptr || strings == nullptr) return nullptr;
-  return stabs_reader_hooks().elf_read_stabs(of, stab, strings);
+// The file's stabs, read by the stabs reader: whether there were any.
+bool read_elf_stabs(objfile *of) {
+  return debug_reader(debug_info_kind::stabs).read_elf_debug_info(of);
 }
 
 // The probes of a file, kept with its handle so that every objfile of the
@@ -72,28 +59,6 @@ const probe_list &elf_probes_of(objfile *of) {
   }
   return *probes;
 }
-
-const sym_probe_table elf_probe_ops = {elf_probes_of};
-
-}  // namespace
-
-sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf) {
-  sym_fns f;
-  f.sym_new_init = elf_new_init;
-  f.sym_init = elf_reader_init;
-  f.sym_read = elf_reader_read;
-  f.sym_read_psymbols = lazy ? elf_read_psymbols : nullptr;
-  f.sym_finish = elf_finish;
-  f.sym_offsets = standard_symfile_offsets;
-  f.sym_segments = standard_symfile_segments;
-  f.sym_relocate = standard_symfile_relocate;
-
-  f.sym_probes = &elf_probe_ops;
-  f.qf = qf;
-  return f;
-}
-
-namespace {
 
 void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name, size_t length,
                         bool copy, uint64_t address, minimal_symbol_type kind,
@@ -296,7 +261,17 @@ void read_minimal_symbols(objfile *of) {
   if (symtab_create_debug()) zek_stdlog->print_formatted("Done reading minimal symbols.\n");
 }
 
-void elf_reader_read(objfile *of, unsigned add_flags) {
+}  // namespace
+
+void elf_symbol_reader::init(objfile *of) const { of->flags |= OBJF_UNORDERED_FUNCS; }
+
+bool elf_symbol_reader::has_probes() const { return true; }
+
+const std::vector<std::unique_ptr<probe>> &elf_symbol_reader::get_probes(objfile *of) const {
+  return elf_probes_of(of);
+}
+
+void elf_symbol_reader::read(objfile *of, unsigned add_flags) const {
   bool debug_sections = false;
   bool ctf_section = false;
   if (!(of->flags & OBJF_SKIP_DEBUG_INFO)) {
@@ -314,10 +289,10 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
   // No ELF back end of ours supplies ECOFF swap data, so a .mdebug
   // section is noted and left unread.  DWARF comes before stabs when a
   // file has both.
-  const sym_fns *stabs = read_elf_stabs(of);
-  if (read_elf_dwarf(of)) return;
+  bool stabs = read_elf_stabs(of);
+  if (debug_reader(debug_info_kind::dwarf).read_elf_debug_info(of)) return;
   if (stabs) {
-    objfile_set_sym_fns(of, stabs);
+    objfile_set_symbol_reader(of, &debug_reader(debug_info_kind::stabs));
   } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
              !of->separate_debug_objfile_backlink) {
     std::string debug_file = separate_debug_file_by_build_id(of);
@@ -327,24 +302,18 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
       add_separate_debug_symbol_file(debug_handle.get(), debug_file.c_str(), add_flags, of);
     } else if (ctf_section) {
       // CTF is read only when there is neither DWARF nor a separate file.
-      objfile_set_sym_fns(of, &elf_sym_fns);
-      ctf_reader_hooks().elf_read_ctf(of);
+      static_cast<void>(debug_reader(debug_info_kind::ctf).read_elf_debug_info(of));
     }
   }
 }
 
-}  // namespace
-
-// The registered table answers from partial symtabs, so that a file no
+// The registered reader answers from partial symtabs, so that a file no
 // other reader gave quick symbols still chooses how its DWARF is read.
-const sym_fns elf_sym_fns = make_elf_sym_fns(false, &psym_functions);
-const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true, &psym_functions);
-
-void elf_install_lazy_psyms(objfile *of) { objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms); }
+const elf_symbol_reader elf_reader;
 
 void _initialize_elfread() {
   // Tests run the start-up of this module more than once: the key is
   // registered the first time only.
   (void)probe_key();
-  register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns);
+  register_symbol_reader(FLAVOUR_ELF, &elf_reader);
 }

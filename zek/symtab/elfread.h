@@ -1,21 +1,26 @@
 // The ELF symbol reader: minimal symbols from the symbol tables and the
-// library's synthetic PLT symbols, and the choice of how the file's DWARF
-// is read.
+// library's synthetic PLT symbols, then the file's DWARF, stabs or CTF
+// through the debug-information readers registered for them.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "zek/symtab/psymtab.h"
+
+class probe;
 struct objfile;
-struct quick_symbol_lookup;
-struct sym_fns;
 
-// The reader tables: the registered one and the one an objfile switches
-// to when it has DWARF to read lazily.  The debug-information readers make
-// theirs (a name index's, stabs') with make_elf_sym_fns.
-extern const sym_fns elf_sym_fns;
-extern const sym_fns elf_sym_fns_lazy_psyms;
-sym_fns make_elf_sym_fns(bool lazy, const quick_symbol_lookup *qf);
-
-// Where no name index serves the DWARF: partial symbols, built on first
-// need.
-void elf_install_lazy_psyms(objfile *of);
+// The registered reader of ELF files, with lookups from partial symtabs.
+// The DWARF and stabs readers derive theirs from it for the objfiles
+// whose debugging information they read.
+class elf_symbol_reader : public psymbol_reader {
+ public:
+  void init(objfile *of) const override;
+  void read(objfile *of, unsigned add_flags) const override;
+  bool has_probes() const override;
+  const std::vector<std::unique_ptr<probe>> &get_probes(objfile *of) const override;
+};
+extern const elf_symbol_reader elf_reader;
 
 void _initialize_elfread();

@@ -54,8 +54,6 @@ bool compunit_in_section(const compunit_symtab *cust, obj_section *section) {
   return !any_known;
 }
 
-const quick_symbol_lookup *quick_functions(objfile *of) { return of->sf ? of->sf->qf : nullptr; }
-
 }  // namespace
 
 compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
@@ -71,9 +69,9 @@ compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
       if (!(global->start <= pc && pc < global->end)) continue;
       uint64_t size = global->end - global->start;
       if (best && size >= best_size) continue;
-      const quick_symbol_lookup *qf = quick_functions(of);
-      if ((of->flags & OBJF_UNORDERED_FUNCS) && qf && qf->find_pc_sect_compunit_symtab)
-        if (compunit_symtab *found = qf->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
+      if (of->flags & OBJF_UNORDERED_FUNCS)
+        if (compunit_symtab *found =
+                of->reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
           return found;
       if (section && !compunit_in_section(cust, section)) continue;
       best = cust;
@@ -82,10 +80,9 @@ compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
   if (best) return best;
 
   for (objfile *of : current_program_space()->objfiles) {
-    const quick_symbol_lookup *qf = quick_functions(of);
-    if (qf && qf->find_pc_sect_compunit_symtab)
-      if (compunit_symtab *found = qf->find_pc_sect_compunit_symtab(of, msym, pc, section, 1))
-        return found;
+    if (compunit_symtab *found =
+            of->reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 1))
+      return found;
   }
   return nullptr;
 }
@@ -94,18 +91,13 @@ void expand_compunit_containing_pc(uint64_t pc, obj_section *section) {
   bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(pc, section);
   if (msym.minsym && is_data_msymbol(msym.minsym)) return;
   for (objfile *of : current_program_space()->objfiles) {
-    const quick_symbol_lookup *qf = quick_functions(of);
-    if (qf && qf->find_pc_sect_compunit_symtab &&
-        qf->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
-      return;
+    if (of->reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0)) return;
   }
 }
 
 symbol *static_symbol_at_address(uint64_t address) {
   for (objfile *of : current_program_space()->objfiles) {
-    const quick_symbol_lookup *qf = quick_functions(of);
-    if (!qf || !qf->find_compunit_symtab_by_address) continue;
-    compunit_symtab *cust = qf->find_compunit_symtab_by_address(of, address);
+    compunit_symtab *cust = of->reader()->find_compunit_symtab_by_address(of, address);
     if (cust == nullptr || cust->bv == nullptr) continue;
     for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})
       for (symbol *sym : block_symbols(cust->bv->blocks[index]))
@@ -242,9 +234,7 @@ symtab *best_symtab_for_line(symtab *st, int line, int *index, bool *exact_match
 
   const char *fullname = symtab_full_path(st);
   for (objfile *of : current_program_space()->objfiles) {
-    const quick_symbol_lookup *qf = quick_functions(of);
-    if (fullname && qf && qf->expand_symtabs_with_fullname)
-      qf->expand_symtabs_with_fullname(of, fullname);
+    if (fullname) of->reader()->expand_symtabs_with_fullname(of, fullname);
   }
   for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)

@@ -48,12 +48,10 @@ bool claimed_by(minimal_symbol *m, language lang) {
   return true;
 }
 
-// The demangled form and language of a name read with language "auto".
-// True when a heap demangled name was found, which the caller moves onto
-// the shared obstack.
-bool compute_names(minimal_symbol *m) {
-  if (m->names_done) return false;
-  m->names_done = true;
+// The language whose sniffer claims M's name, if any.  Kept out of line so
+// that compute_names, which the install asks again of every symbol already
+// done, stays a test and a return on that path.
+[[gnu::noinline]] bool claim_language(minimal_symbol *m) {
   // Objective-C's method symbols, "_i_" or "_c_" then the class.
   if (m->lang == language_auto && (std::strncmp(m->linkage_name, "_i_", 3) == 0 ||
                                    std::strncmp(m->linkage_name, "_c_", 3) == 0))
@@ -65,6 +63,15 @@ bool compute_names(minimal_symbol *m) {
   if (m->lang != language_auto && m->lang != language_cplus) return false;
   if (std::strncmp(m->linkage_name, "_Z", 2) != 0) return false;
   return claimed_by(m, language_cplus);
+}
+
+// The demangled form and language of a name read with language "auto".
+// True when a heap demangled name was found, which the caller moves onto
+// the shared obstack.
+bool compute_names(minimal_symbol *m) {
+  if (m->names_done) return false;
+  m->names_done = true;
+  return claim_language(m);
 }
 
 // Copies a heap demangled name onto the shared obstack.

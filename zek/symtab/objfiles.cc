@@ -137,7 +137,7 @@ objfile::~objfile() {
     *link = separate_debug_objfile_link;
   }
   if (pspace) {
-    if (sf && sf->sym_finish) sf->sym_finish(this);
+    m_reader->finish(this);
   }
   registry_container_free_data(&objfile_data_registry(), call_free, this, &data);
   if (owns_shared_data) delete shared_data;
@@ -175,9 +175,9 @@ void objfile_refresh_section_addresses(objfile *of) {
 }
 
 bool objfile_has_quick_symbols(objfile *of) {
-  if (!of->sf) return false;
-  if (!(of->flags & OBJF_QUICK_SYMS_READ) && of->sf->sym_read_psymbols) return true;
-  return of->sf->qf && of->sf->qf->has_symbols && of->sf->qf->has_symbols(of);
+  const symbol_reader *reader = of->reader();
+  if (!(of->flags & OBJF_QUICK_SYMS_READ) && reader->reads_psymbols()) return true;
+  return reader->has_symbols(of);
 }
 
 bool objfile_has_compunits(const objfile *of) { return of->compunits != nullptr; }

@@ -22,7 +22,9 @@ struct vof;
 struct vof_section;
 class zekarch;
 struct program_space;
-struct sym_fns;
+class symbol_reader;
+// The reader of a file without symbols (zek/symtab/symfile.h).
+extern const symbol_reader no_symbol_reader;
 struct compunit_symtab;
 struct objfile_symtab_storage;
 struct demangled_name_table;
@@ -97,7 +99,15 @@ struct objfile {
   objfile_shared_data *shared_data = nullptr;
   bool owns_shared_data = false;
   int64_t mtime = 0;
-  const sym_fns *sf = nullptr;
+  // How its symbols are read: never null, no_symbol_reader when the file
+  // has no reader.
+  const symbol_reader *reader() const { return m_reader; }
+  bool has_reader() const { return m_reader != &no_symbol_reader; }
+  // Installs READER as it is (null: none); objfile_set_symbol_reader also
+  // keeps "set debug symfile" tracing it.
+  void set_reader(const symbol_reader *reader) {
+    m_reader = reader != nullptr ? reader : &no_symbol_reader;
+  }
   std::vector<uint64_t> section_offsets;
   int num_sections = 0;
   int sect_index_text = -1;
@@ -114,6 +124,9 @@ struct objfile {
   // Partial symbol tables (zek/symtab/psymtab.h), shared with objfiles of
   // the same file.
   std::shared_ptr<psymtab_storage> partial_symtabs;
+
+ private:
+  const symbol_reader *m_reader = &no_symbol_reader;
 };
 
 inline zekarch *objfile_architecture(objfile *of) { return of->arch; }

@@ -350,9 +350,9 @@ compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
   if (!(of->flags & OBJF_QUICK_SYMS_READ)) {
     of->flags |= OBJF_QUICK_SYMS_READ;
-    if (of->sf && of->sf->sym_read_psymbols) {
+    if (const symbol_reader *reader = of->reader(); reader->reads_psymbols()) {
       if (verbose) stdout_printf_paged("Reading symbols from %s...\n", objfile_name(of));
-      of->sf->sym_read_psymbols(of);
+      reader->read_psymbols(of);
       psymtab_storage &s = objfile_psymtabs(of);
       s.global_psymbol_list.shrink_to_fit();
       s.static_psymbol_list.shrink_to_fit();
@@ -769,25 +769,60 @@ void psym_map_symbol_filenames(objfile *of, const quick_file_name_callback &call
 
 }  // namespace
 
-const quick_symbol_lookup psym_functions = [] {
-  quick_symbol_lookup q;
-  q.has_symbols = psym_has_symbols;
-  q.find_last_source_symtab = psym_find_last_source_symtab;
-  q.forget_cached_source_info = psym_forget_cached_source_info;
-  q.map_symtabs_matching_filename = psym_map_symtabs_matching_filename;
-  q.lookup_symbol = psym_lookup_symbol;
-  q.print_stats = psym_print_stats;
-  q.dump = psym_dump;
-  q.expand_symtabs_for_function = psym_expand_symtabs_for_function;
-  q.expand_all_symtabs = psym_expand_all_symtabs;
-  q.expand_symtabs_with_fullname = psym_expand_symtabs_with_fullname;
-  q.map_matching_symbols = psym_map_matching_symbols;
-  q.expand_symtabs_matching = psym_expand_symtabs_matching;
-  q.find_pc_sect_compunit_symtab = psym_find_pc_sect_compunit_symtab;
-  q.find_compunit_symtab_by_address = psym_find_compunit_symtab_by_address;
-  q.map_symbol_filenames = psym_map_symbol_filenames;
-  return q;
-}();
+bool psymbol_reader::has_symbols(objfile *of) const { return psym_has_symbols(of); }
+symtab *psymbol_reader::find_last_source_symtab(objfile *of) const {
+  return psym_find_last_source_symtab(of);
+}
+void psymbol_reader::forget_cached_source_info(objfile *of) const {
+  psym_forget_cached_source_info(of);
+}
+bool psymbol_reader::map_symtabs_matching_filename(objfile *of, const char *name,
+                                                   const char *real_path,
+                                                   const quick_symtab_callback &callback) const {
+  return psym_map_symtabs_matching_filename(of, name, real_path, callback);
+}
+compunit_symtab *psymbol_reader::lookup_symbol(objfile *of, int block_index, const char *name,
+                                               int domain) const {
+  return psym_lookup_symbol(of, block_index, name, domain);
+}
+void psymbol_reader::print_stats(objfile *of) const { psym_print_stats(of); }
+void psymbol_reader::dump(objfile *of) const { psym_dump(of); }
+void psymbol_reader::expand_symtabs_for_function(objfile *of, const char *name) const {
+  psym_expand_symtabs_for_function(of, name);
+}
+void psymbol_reader::expand_all_symtabs(objfile *of) const { psym_expand_all_symtabs(of); }
+void psymbol_reader::expand_symtabs_with_fullname(objfile *of, const char *fullname) const {
+  psym_expand_symtabs_with_fullname(of, fullname);
+}
+void psymbol_reader::map_matching_symbols(objfile *of, const lookup_name_info &name, int domain,
+                                          int global, const quick_block_symbol_callback &callback,
+                                          int (*ordered_compare)(const char *,
+                                                                 const char *)) const {
+  psym_map_matching_symbols(of, name, domain, global, callback, ordered_compare);
+}
+void psymbol_reader::expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                                             const lookup_name_info *name,
+                                             const quick_symbol_matcher *symbol_matcher,
+                                             const quick_expansion_notifier *notify,
+                                             int kind) const {
+  psym_expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+}
+compunit_symtab *psymbol_reader::find_pc_sect_compunit_symtab(objfile *of,
+                                                              bound_minimal_symbol msymbol,
+                                                              uint64_t pc, obj_section *section,
+                                                              int warn_if_readin) const {
+  return psym_find_pc_sect_compunit_symtab(of, msymbol, pc, section, warn_if_readin);
+}
+compunit_symtab *psymbol_reader::find_compunit_symtab_by_address(objfile *of,
+                                                                 uint64_t address) const {
+  return psym_find_compunit_symtab_by_address(of, address);
+}
+void psymbol_reader::map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                                          bool need_fullname) const {
+  psym_map_symbol_filenames(of, callback, need_fullname);
+}
+
+const psymbol_reader psym_reader;
 
 // ---- Maintenance commands
 

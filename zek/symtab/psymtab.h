@@ -11,10 +11,10 @@
 
 #include "libmoru/obstack.h"
 #include "zek/symtab/bcache.h"
+#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 
 struct addrmap;
-struct quick_symbol_lookup;
 
 struct partial_symbol {
   const char *linkage_name;
@@ -138,8 +138,39 @@ const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab
 partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
                               bound_minimal_symbol msymbol);
 
-// The quick-symbol table of objfiles read through partial symbols.
-extern const quick_symbol_lookup psym_functions;
+// The lookups of objfiles read through partial symbols; the object-file
+// readers whose debugging information builds partial symtabs derive from
+// it.
+class psymbol_reader : public symbol_reader {
+ public:
+  bool has_symbols(objfile *of) const override;
+  symtab *find_last_source_symtab(objfile *of) const override;
+  void forget_cached_source_info(objfile *of) const override;
+  bool map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+                                     const quick_symtab_callback &callback) const override;
+  compunit_symtab *lookup_symbol(objfile *of, int block_index, const char *name,
+                                 int domain) const override;
+  void print_stats(objfile *of) const override;
+  void dump(objfile *of) const override;
+  void expand_symtabs_for_function(objfile *of, const char *name) const override;
+  void expand_all_symtabs(objfile *of) const override;
+  void expand_symtabs_with_fullname(objfile *of, const char *fullname) const override;
+  void map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
+                            const quick_block_symbol_callback &callback,
+                            int (*ordered_compare)(const char *, const char *)) const override;
+  void expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                               const lookup_name_info *name,
+                               const quick_symbol_matcher *symbol_matcher,
+                               const quick_expansion_notifier *notify, int kind) const override;
+  compunit_symtab *find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
+                                                uint64_t pc, obj_section *section,
+                                                int warn_if_readin) const override;
+  compunit_symtab *find_compunit_symtab_by_address(objfile *of, uint64_t address) const override;
+  void map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                            bool need_fullname) const override;
+};
+// Those lookups alone, for objfiles whose reader is built by hand.
+extern const psymbol_reader psym_reader;
 
 // The partial-symtab maintenance commands.
 void _initialize_psymtab();

@@ -476,8 +476,7 @@ void forget_objfile_source_locations(objfile *of) {
       std::free(st->fullname);
       st->fullname = nullptr;
     }
-  if (of->sf && of->sf->qf && of->sf->qf->forget_cached_source_info)
-    of->sf->qf->forget_cached_source_info(of);
+  of->reader()->forget_cached_source_info(of);
 }
 
 void forget_source_locations() {

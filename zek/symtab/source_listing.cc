@@ -177,8 +177,7 @@ void listing_interface::select_default_source() {
     return;
   }
   for (objfile *of : current_program_space()->objfiles)
-    if (of->sf && of->sf->qf && of->sf->qf->find_last_source_symtab)
-      if (symtab *st = of->sf->qf->find_last_source_symtab(of)) candidate = st;
+    if (symtab *st = of->reader()->find_last_source_symtab(of)) candidate = st;
   if (candidate) {
     s.cursor.st = candidate;
     return;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -90,8 +91,14 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/symfile";
 
-std::vector<std::pair<int, const sym_fns *>> &symbol_readers() {
-  static std::vector<std::pair<int, const sym_fns *>> readers;
+std::vector<std::pair<int, const symbol_reader *>> &symbol_readers() {
+  static std::vector<std::pair<int, const symbol_reader *>> readers;
+  return readers;
+}
+
+// Indexed by debug_info_kind.
+std::array<const symbol_reader *, 3> &debug_readers() {
+  static std::array<const symbol_reader *, 3> readers{};
   return readers;
 }
 
@@ -127,26 +134,90 @@ void print_styled_file_name(const char *format, const char *name) {
 
 // ---- Readers
 
-void register_symbol_reader(int flavour, const sym_fns *fns) {
-  symbol_readers().emplace_back(flavour, fns);
+void symbol_reader::new_init(objfile *) const {}
+void symbol_reader::init(objfile *) const {}
+void symbol_reader::read(objfile *, unsigned) const {}
+bool symbol_reader::reads_psymbols() const { return false; }
+void symbol_reader::read_psymbols(objfile *) const {}
+void symbol_reader::finish(objfile *) const {}
+void symbol_reader::offsets(objfile *of, const section_addr_info &addrs) const {
+  standard_symfile_offsets(of, addrs);
+}
+symfile_segment_data_up symbol_reader::segments(vof *handle) const {
+  return standard_symfile_segments(handle);
+}
+void symbol_reader::read_linetable(objfile *) const {}
+uint8_t *symbol_reader::relocate(objfile *of, vof_section *section, uint8_t *buffer) const {
+  return standard_symfile_relocate(of, section, buffer);
+}
+bool symbol_reader::has_probes() const { return false; }
+const std::vector<std::unique_ptr<probe>> &symbol_reader::get_probes(objfile *) const {
+  // Never destroyed: the probe type is not complete here.
+  static const auto *const none = new std::vector<std::unique_ptr<probe>>;
+  return *none;
+}
+bool symbol_reader::read_elf_debug_info(objfile *) const { return false; }
+bool symbol_reader::has_symbols(objfile *) const { return false; }
+symtab *symbol_reader::find_last_source_symtab(objfile *) const { return nullptr; }
+void symbol_reader::forget_cached_source_info(objfile *) const {}
+bool symbol_reader::map_symtabs_matching_filename(objfile *, const char *, const char *,
+                                                  const quick_symtab_callback &) const {
+  return false;
+}
+compunit_symtab *symbol_reader::lookup_symbol(objfile *, int, const char *, int) const {
+  return nullptr;
+}
+void symbol_reader::print_stats(objfile *) const {}
+void symbol_reader::dump(objfile *) const {}
+void symbol_reader::expand_symtabs_for_function(objfile *, const char *) const {}
+void symbol_reader::expand_all_symtabs(objfile *) const {}
+void symbol_reader::expand_symtabs_with_fullname(objfile *, const char *) const {}
+void symbol_reader::map_matching_symbols(objfile *, const lookup_name_info &, int, int,
+                                         const quick_block_symbol_callback &,
+                                         int (*)(const char *, const char *)) const {}
+void symbol_reader::expand_symtabs_matching(objfile *, const quick_file_matcher *,
+                                            const lookup_name_info *, const quick_symbol_matcher *,
+                                            const quick_expansion_notifier *, int) const {}
+compunit_symtab *symbol_reader::find_pc_sect_compunit_symtab(objfile *, bound_minimal_symbol,
+                                                             uint64_t, obj_section *, int) const {
+  return nullptr;
+}
+compunit_symtab *symbol_reader::find_compunit_symtab_by_address(objfile *, uint64_t) const {
+  return nullptr;
+}
+void symbol_reader::map_symbol_filenames(objfile *, const quick_file_name_callback &, bool) const {}
+
+const symbol_reader no_symbol_reader;
+
+void register_symbol_reader(int flavour, const symbol_reader *reader) {
+  symbol_readers().emplace_back(flavour, reader);
 }
 
-const sym_fns *symbol_reader_for_handle(vof *handle) {
+const symbol_reader *symbol_reader_for_handle(vof *handle) {
   vof_flavour flavour = vof_flavour_of(handle);
   if (is_symbolless_flavour(flavour)) return nullptr;
-  for (auto &[f, fns] : symbol_readers())
-    if (f == static_cast<int>(flavour)) return fns;
+  for (auto &[f, reader] : symbol_readers())
+    if (f == static_cast<int>(flavour)) return reader;
   raise_error("I'm sorry, Varn, I can't do that.  Symbol format `%s' unknown.",
               handle->vector->format_name);
 }
 
-void objfile_set_sym_fns(objfile *of, const sym_fns *fns) {
+void register_debug_reader(debug_info_kind kind, const symbol_reader *reader) {
+  debug_readers()[static_cast<size_t>(kind)] = reader;
+}
+
+const symbol_reader &debug_reader(debug_info_kind kind) {
+  const symbol_reader *reader = debug_readers()[static_cast<size_t>(kind)];
+  return reader != nullptr ? *reader : no_symbol_reader;
+}
+
+void objfile_set_symbol_reader(objfile *of, const symbol_reader *reader) {
   if (symfile_debug_installed(of)) {
     zek_assert_as(debug_symfile, "debug_symfile");
     uninstall_symfile_debug_logging(of);
   }
-  of->sf = fns;
-  if (debug_symfile && fns) install_symfile_debug_logging(of);
+  of->set_reader(reader);
+  if (debug_symfile && reader) install_symfile_debug_logging(of);
 }
 
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
@@ -271,15 +342,14 @@ uint8_t *standard_symfile_relocate(objfile *, vof_section *section, uint8_t *buf
 }
 
 uint8_t *symfile_relocate_debug_section(objfile *of, vof_section *section, uint8_t *buffer) {
-  zek_assert_as(of->sf->sym_relocate != nullptr, "objfile->sf->sym_relocate");
-  return of->sf->sym_relocate(of, section, buffer);
+  return of->reader()->relocate(of, section, buffer);
 }
 
 symfile_segment_data_up segment_data_of_handle(vof *handle) {
-  const sym_fns *fns = symbol_reader_for_handle(handle);
-  // A reader without a segment layout has no segments to give.
-  if (fns == nullptr || fns->sym_segments == nullptr) return nullptr;
-  return fns->sym_segments(handle);
+  const symbol_reader *reader = symbol_reader_for_handle(handle);
+  // A format without symbols has no segments to give.
+  if (reader == nullptr) return nullptr;
+  return reader->segments(handle);
 }
 
 void release_segment_data(symfile_segment_data_up) {}
@@ -406,23 +476,25 @@ vof *open_symbol_file_handle(const char *name) {
 namespace {
 
 void read_objfile_symbols(objfile *of, unsigned add_flags) {
-  of->sf->sym_read(of, add_flags);
+  const symbol_reader *reader = of->reader();
+  reader->read(of, add_flags);
   of->shared_data->msymbols_loaded = true;
   if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
       !of->separate_debug_objfile_backlink)
     if (zek_vof_ref_ptr embedded = read_mini_debug_info(of))
       add_separate_debug_symbol_file(embedded.get(), vof_file_name(embedded.get()),
                                      add_flags | ADD_NOT_FILENAME, of);
-  if (!(add_flags & ADD_NO_READ) && of->sf->sym_read_psymbols &&
+  reader = of->reader();
+  if (!(add_flags & ADD_NO_READ) && reader->reads_psymbols() &&
       !(of->flags & OBJF_QUICK_SYMS_READ)) {
     of->flags |= OBJF_QUICK_SYMS_READ;
-    of->sf->sym_read_psymbols(of);
+    reader->read_psymbols(of);
   }
 }
 
 void syms_from_objfile(objfile *of, const section_addr_info *addrs, unsigned add_flags) {
-  objfile_set_sym_fns(of, symbol_reader_for_handle(of->ovof));
-  if (!of->sf) {
+  objfile_set_symbol_reader(of, symbol_reader_for_handle(of->ovof));
+  if (!of->has_reader()) {
     of->num_sections = zek_vof_count_sections(of->ovof);
     of->section_offsets.assign(static_cast<size_t>(of->num_sections), 0);
     objfile_refresh_section_addresses(of);
@@ -437,13 +509,13 @@ void syms_from_objfile(objfile *of, const section_addr_info *addrs, unsigned add
     program_space *ps = current_program_space();
     if (objfile *old = ps->symfile_objfile; old && old != of) delete old;
     zek_assert_as(ps->symfile_objfile == nullptr, "symfile_objfile == NULL");
-    of->sf->sym_new_init(of);
+    of->reader()->new_init(of);
   }
   section_addr_info local;
   if (addrs) local = *addrs;
   if (!local.empty()) addr_info_make_relative(&local, of->ovof);
-  of->sf->sym_init(of);
-  of->sf->sym_offsets(of, local);
+  of->reader()->init(of);
+  of->reader()->offsets(of, local);
   read_objfile_symbols(of, add_flags);
   drop_on_error.release();
 }
@@ -479,14 +551,14 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
   if (should_print) print_styled_file_name("Reading symbols from %ps...\n", name);
   syms_from_objfile(of, addrs, add_flags);
   init_objfile_entry_point(of);
-  if ((of->flags & OBJF_EXPAND_AT_LOAD) && of->sf) {
+  if ((of->flags & OBJF_EXPAND_AT_LOAD) && of->has_reader()) {
     if (should_print) print_styled_file_name("Expanding full symbols from %ps...\n", name);
-    if (of->sf->qf && of->sf->qf->expand_all_symtabs) of->sf->qf->expand_all_symtabs(of);
+    of->reader()->expand_all_symtabs(of);
   }
   if (should_print && !objfile_has_any_symbols(of) && !of->separate_debug_objfile)
     print_styled_file_name("(No debugging symbols found in %ps)\n", name);
   zek_stdout->flush_output();
-  if (!of->sf) {
+  if (!of->has_reader()) {
     zek::observers::events.new_objfile.notify(of);
     return of;
   }
@@ -876,12 +948,10 @@ void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
                                  const quick_symbol_matcher *symbol_matcher,
                                  const quick_expansion_notifier *notify, int kind) {
   for (objfile *of : current_program_space()->objfiles)
-    if (of->sf && of->sf->qf && of->sf->qf->expand_symtabs_matching)
-      of->sf->qf->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+    of->reader()->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
 }
 
 void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname) {
   for (objfile *of : current_program_space()->objfiles)
-    if (of->sf && of->sf->qf && of->sf->qf->map_symbol_filenames)
-      of->sf->qf->map_symbol_filenames(of, callback, need_fullname);
+    of->reader()->map_symbol_filenames(of, callback, need_fullname);
 }

@@ -1,5 +1,6 @@
-// Symbol readers and the loading of symbol files: the reader tables and
-// their registry, section offsets, opening a file and turning it into an
+// Symbol readers and the loading of symbol files: the reader class and
+// its registries (by object-file flavour and by kind of debugging
+// information), section offsets, opening a file and turning it into an
 // objfile with its symbols, clearing symbols, the file-name language table
 // and the symbol-file commands.
 #pragma once
@@ -38,10 +39,10 @@ struct section_addr_entry {
 };
 using section_addr_info = std::vector<section_addr_entry>;
 
-// What the matching members of the quick table are given: a file
-// matcher (the file name, and whether it is a base name), a matcher of
-// symbol search names and a notifier of each unit expanded.  A null
-// pointer stands for none.
+// What the matching lookups of a reader are given: a file matcher (the
+// file name, and whether it is a base name), a matcher of symbol search
+// names and a notifier of each unit expanded.  A null pointer stands for
+// none.
 using quick_file_matcher = std::function<bool(const char *file_name, bool basenames)>;
 using quick_symbol_matcher = std::function<bool(const char *search_name)>;
 using quick_expansion_notifier = std::function<void(compunit_symtab *cust)>;
@@ -49,41 +50,8 @@ using quick_symtab_callback = std::function<bool(symtab *st)>;
 using quick_block_symbol_callback = std::function<bool(symbol *sym, const block *b)>;
 using quick_file_name_callback = std::function<void(const char *file_name, const char *full_name)>;
 
-// Lookups that answer for symbols still unread.
-struct quick_symbol_lookup {
-  int (*has_symbols)(objfile *of) = nullptr;
-  symtab *(*find_last_source_symtab)(objfile *of) = nullptr;
-  void (*forget_cached_source_info)(objfile *of) = nullptr;
-  // True when the callback asked to stop.
-  bool (*map_symtabs_matching_filename)(objfile *of, const char *name, const char *real_path,
-                                        const quick_symtab_callback &callback) = nullptr;
-  compunit_symtab *(*lookup_symbol)(objfile *of, int block_index, const char *name,
-                                    int domain) = nullptr;
-  void (*print_stats)(objfile *of) = nullptr;
-  void (*dump)(objfile *of) = nullptr;
-  void (*expand_symtabs_for_function)(objfile *of, const char *name) = nullptr;
-  void (*expand_all_symtabs)(objfile *of) = nullptr;
-  void (*expand_symtabs_with_fullname)(objfile *of, const char *fullname) = nullptr;
-  void (*map_matching_symbols)(objfile *of, const lookup_name_info &name, int domain, int global,
-                               const quick_block_symbol_callback &callback,
-                               int (*ordered_compare)(const char *, const char *)) = nullptr;
-  // KIND is a search_domain.
-  void (*expand_symtabs_matching)(objfile *of, const quick_file_matcher *file_matcher,
-                                  const lookup_name_info *name,
-                                  const quick_symbol_matcher *symbol_matcher,
-                                  const quick_expansion_notifier *notify, int kind) = nullptr;
-  // The unit holding the pc in the section, expanded; WARN_IF_READIN warns
-  // when an already expanded unit should have answered.
-  compunit_symtab *(*find_pc_sect_compunit_symtab)(objfile *of, bound_minimal_symbol msymbol,
-                                                   uint64_t pc, obj_section *section,
-                                                   int warn_if_readin) = nullptr;
-  compunit_symtab *(*find_compunit_symtab_by_address)(objfile *of, uint64_t address) = nullptr;
-  void (*map_symbol_filenames)(objfile *of, const quick_file_name_callback &callback,
-                               bool need_fullname) = nullptr;
-};
-
-// Member 12 and member 15 on every objfile of the current program space
-// that has a reader.
+// The matching expansion and the file names of every objfile of the
+// current program space.
 void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
                                  const lookup_name_info *name,
                                  const quick_symbol_matcher *symbol_matcher,
@@ -101,35 +69,92 @@ struct symfile_segment_data {
 using symfile_segment_data_up = std::unique_ptr<symfile_segment_data>;
 
 class probe;
-// A reader's probe support: the objfile's probes, read on first request
-// and owned by the reader.
-struct sym_probe_table {
-  const std::vector<std::unique_ptr<probe>> &(*sym_get_probes)(objfile *of);
-};
 
-struct sym_fns {
-  void (*sym_new_init)(objfile *of) = nullptr;
-  void (*sym_init)(objfile *of) = nullptr;
-  void (*sym_read)(objfile *of, unsigned add_flags) = nullptr;
-  void (*sym_read_psymbols)(objfile *of) = nullptr;
-  void (*sym_finish)(objfile *of) = nullptr;
-  void (*sym_offsets)(objfile *of, const section_addr_info &addrs) = nullptr;
-  // The file's segment layout, or null.
-  symfile_segment_data_up (*sym_segments)(vof *handle) = nullptr;
+// A reader of symbols: how a file of one format (or of one kind of
+// debugging information) is read, and the lookups that answer for its
+// symbols still unread.  Each default is the answer of a reader without
+// that member (nothing read, nothing found, no probes), but for the
+// layout of sections, which defaults to the standard one.  Readers are
+// shared by every objfile they serve, so their members are const.
+class symbol_reader {
+ public:
+  virtual ~symbol_reader() = default;
+
+  // Reading the file.
+  virtual void new_init(objfile *of) const;
+  virtual void init(objfile *of) const;
+  virtual void read(objfile *of, unsigned add_flags) const;
+  // Whether partial symbols are read apart, on first need, by read_psymbols.
+  virtual bool reads_psymbols() const;
+  virtual void read_psymbols(objfile *of) const;
+  virtual void finish(objfile *of) const;
+  // The sections' offsets from the addresses given (the standard layout).
+  virtual void offsets(objfile *of, const section_addr_info &addrs) const;
+  // The file's segment layout, or null (standard_symfile_segments).
+  virtual symfile_segment_data_up segments(vof *handle) const;
   // Reads the line tables apart from the symbols (readers that need it).
-  void (*sym_read_linetable)(objfile *of) = nullptr;
+  virtual void read_linetable(objfile *of) const;
   // A debugging section's contents with its relocations applied, in
-  // BUFFER (a new heap block when null), or null when it has none.
-  uint8_t *(*sym_relocate)(objfile *of, vof_section *section, uint8_t *buffer) = nullptr;
+  // BUFFER (a new heap block when null), or null when it has none
+  // (standard_symfile_relocate).
+  virtual uint8_t *relocate(objfile *of, vof_section *section, uint8_t *buffer) const;
+  // The objfile's probes, read on first request and owned by the reader.
+  virtual bool has_probes() const;
+  virtual const std::vector<std::unique_ptr<probe>> &get_probes(objfile *of) const;
+  // A reader of debugging information registered for ELF files (see
+  // register_debug_reader): reads the file's information of its kind and
+  // says whether there was any.
+  virtual bool read_elf_debug_info(objfile *of) const;
 
-  const sym_probe_table *sym_probes = nullptr;
-  const quick_symbol_lookup *qf = nullptr;
+  // Lookups that answer for symbols still unread.
+  virtual bool has_symbols(objfile *of) const;
+  virtual symtab *find_last_source_symtab(objfile *of) const;
+  virtual void forget_cached_source_info(objfile *of) const;
+  // True when the callback asked to stop.
+  virtual bool map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+                                             const quick_symtab_callback &callback) const;
+  virtual compunit_symtab *lookup_symbol(objfile *of, int block_index, const char *name,
+                                         int domain) const;
+  virtual void print_stats(objfile *of) const;
+  virtual void dump(objfile *of) const;
+  virtual void expand_symtabs_for_function(objfile *of, const char *name) const;
+  virtual void expand_all_symtabs(objfile *of) const;
+  virtual void expand_symtabs_with_fullname(objfile *of, const char *fullname) const;
+  virtual void map_matching_symbols(objfile *of, const lookup_name_info &name, int domain,
+                                    int global, const quick_block_symbol_callback &callback,
+                                    int (*ordered_compare)(const char *, const char *)) const;
+  // KIND is a search_domain.
+  virtual void expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+                                       const lookup_name_info *name,
+                                       const quick_symbol_matcher *symbol_matcher,
+                                       const quick_expansion_notifier *notify, int kind) const;
+  // The unit holding the pc in the section, expanded; WARN_IF_READIN warns
+  // when an already expanded unit should have answered.
+  virtual compunit_symtab *find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
+                                                        uint64_t pc, obj_section *section,
+                                                        int warn_if_readin) const;
+  virtual compunit_symtab *find_compunit_symtab_by_address(objfile *of, uint64_t address) const;
+  virtual void map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
+                                    bool need_fullname) const;
 };
+
+// The reader of an objfile whose format has no symbols: every default.
+extern const symbol_reader no_symbol_reader;
 
 // The object-file flavours a reader registers for (vof_flavour codes).
-void register_symbol_reader(int flavour, const sym_fns *fns);
-const sym_fns *symbol_reader_for_handle(vof *handle);
-void objfile_set_sym_fns(objfile *of, const sym_fns *fns);
+void register_symbol_reader(int flavour, const symbol_reader *reader);
+// The flavour's reader; null for formats without symbols.
+const symbol_reader *symbol_reader_for_handle(vof *handle);
+// Installs READER (null: no reader) on the objfile, traced while "set
+// debug symfile" is on.
+void objfile_set_symbol_reader(objfile *of, const symbol_reader *reader);
+
+// The kinds of debugging information an object-file reader hands to the
+// readers above it.  Each such reader registers itself once at load; a
+// kind nobody registered is read by no_symbol_reader (none found).
+enum class debug_info_kind { dwarf, stabs, ctf };
+void register_debug_reader(debug_info_kind kind, const symbol_reader *reader);
+const symbol_reader &debug_reader(debug_info_kind kind);
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs);
 // One segment over the allocated sections of an executable or dynamic
 // object; null for other files.

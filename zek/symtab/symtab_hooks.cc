@@ -5,24 +5,6 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symfile.h"
 
-bool dwarf_reader_interface::elf_read_dwarf(objfile *) { raise_not_supported("Reading DWARF"); }
-void dwarf_reader_interface::elf_read_dwarf_psymbols(objfile *) {
-  raise_not_supported("Reading DWARF");
-}
-dwarf_reader_interface &dwarf_reader_hooks() {
-  return *installed_interface<dwarf_reader_interface>();
-}
-
-const sym_fns *stabs_reader_interface::elf_read_stabs(objfile *, vof_section *, vof_section *) {
-  raise_not_supported("Reading stabs");
-}
-stabs_reader_interface &stabs_reader_hooks() {
-  return *installed_interface<stabs_reader_interface>();
-}
-
-void ctf_reader_interface::elf_read_ctf(objfile *) { raise_not_supported("Reading CTF"); }
-ctf_reader_interface &ctf_reader_hooks() { return *installed_interface<ctf_reader_interface>(); }
-
 std::vector<std::unique_ptr<probe>> *probe_reader_interface::read_probes(objfile *) {
   raise_not_supported("Reading probes");
 }

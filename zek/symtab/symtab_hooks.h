@@ -1,7 +1,7 @@
-// What the symbol tables ask of the floors above them: the readers of an
-// ELF file's DWARF, stabs and CTF, the file's probes, the location decoder
-// of the listing, the re-setting of breakpoints once the symbols change,
-// and the target's files for "target:" names.  Each floor that answers
+// What the symbol tables ask of the floors above them: the file's probes,
+// the location decoder of the listing, the re-setting of breakpoints once
+// the symbols change, and the target's files for "target:" names.  (The
+// readers of DWARF, stabs and CTF register in zek/symtab/symfile.h.)  Each floor that answers
 // installs its interface once at load; until then each default gives the
 // plain behaviour its comment names, or, where it names none, raises.
 #pragma once
@@ -13,42 +13,9 @@
 
 class probe;
 struct objfile;
-struct sym_fns;
 struct symtab;
 struct symtab_and_line;
 struct vof;
-struct vof_section;
-
-// An ELF file's DWARF (dwarf/read).
-class dwarf_reader_interface {
- public:
-  virtual ~dwarf_reader_interface() = default;
-  // Whether the file has DWARF, its reader table then chosen and
-  // installed.
-  virtual bool elf_read_dwarf(objfile *of);
-  // The partial symtabs of a file whose DWARF is read lazily.
-  virtual void elf_read_dwarf_psymbols(objfile *of);
-};
-dwarf_reader_interface &dwarf_reader_hooks();
-
-// An ELF file's stabs (readers/dbxread).
-class stabs_reader_interface {
- public:
-  virtual ~stabs_reader_interface() = default;
-  // Reads the stabs in STAB with their strings in STRINGS and returns the
-  // reader table of such a file.
-  virtual const sym_fns *elf_read_stabs(objfile *of, vof_section *stab, vof_section *strings);
-};
-stabs_reader_interface &stabs_reader_hooks();
-
-// An ELF file's CTF (readers/ctfread).
-class ctf_reader_interface {
- public:
-  virtual ~ctf_reader_interface() = default;
-  // The partial symtabs of the file's CTF.
-  virtual void elf_read_ctf(objfile *of);
-};
-ctf_reader_interface &ctf_reader_hooks();
 
 // A file's probes of every kind (breakpoint/probe).
 class probe_reader_interface {

@@ -160,8 +160,6 @@ bool slot_answers(const cache_slot &slot, objfile *of, const char *name, int dom
          symbol_domain_satisfies(sym->lang, sym->domain, domain);
 }
 
-const quick_symbol_lookup *quick_functions(objfile *of) { return of->sf ? of->sf->qf : nullptr; }
-
 }  // namespace
 
 unsigned &symbol_cache_size() { return settings().cache_size; }
@@ -312,14 +310,14 @@ namespace {
 
 block_symbol lookup_symbol_via_quick_fns(objfile *of, int block_index, const char *name,
                                          int domain) {
-  const quick_symbol_lookup *qf = quick_functions(of);
-  if (qf == nullptr || qf->lookup_symbol == nullptr) return {};
-  if (symbol_lookup_debug() > 1)
+  // An objfile without a reader has no unread symbols to trace.
+  const bool tracing = symbol_lookup_debug() > 1 && of->has_reader();
+  if (tracing)
     trace("lookup_symbol_via_quick_fns (%s, %s, %s, %s)\n", objfile_text(of),
           block_kind(block_index), name, domain_name(domain));
-  compunit_symtab *cust = qf->lookup_symbol(of, block_index, name, domain);
+  compunit_symtab *cust = of->reader()->lookup_symbol(of, block_index, name, domain);
   if (cust == nullptr || cust->bv == nullptr) {
-    if (symbol_lookup_debug() > 1) trace("lookup_symbol_via_quick_fns (...) = NULL\n");
+    if (tracing) trace("lookup_symbol_via_quick_fns (...) = NULL\n");
     return {};
   }
   const block *b = cust->bv->blocks[block_index];
@@ -607,9 +605,7 @@ type *transparent_in_blocks(const char *name, int block_index) {
 
 type *transparent_via_quick_fns(const char *name, int block_index) {
   for (objfile *of : current_program_space()->objfiles) {
-    const quick_symbol_lookup *qf = quick_functions(of);
-    if (qf == nullptr || qf->lookup_symbol == nullptr) continue;
-    compunit_symtab *cust = qf->lookup_symbol(of, block_index, name, STRUCT_DOMAIN);
+    compunit_symtab *cust = of->reader()->lookup_symbol(of, block_index, name, STRUCT_DOMAIN);
     if (cust == nullptr || cust->bv == nullptr) continue;
     symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, STRUCT_DOMAIN,
                                     block_match_non_opaque_type, nullptr);

@@ -350,8 +350,7 @@ std::vector<symbol_search> global_symbol_searcher::search() const {
     return name.matches(search_name);
   };
   for (objfile *of : current_program_space()->objfiles) {
-    if (of->sf && of->sf->qf && of->sf->qf->expand_symtabs_matching)
-      of->sf->qf->expand_symtabs_matching(of, filenames.empty() ? nullptr : &file_matcher,
+    of->reader()->expand_symtabs_matching(of, filenames.empty() ? nullptr : &file_matcher,
                                           &lookup_name_info::match_everything(), &name_matcher,
                                           nullptr, m_kind);
     if (filenames.empty() && minsym_kind)

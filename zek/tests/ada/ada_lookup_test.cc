@@ -110,19 +110,19 @@ counted_reader &reader() {
 
 TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
   reader() = counted_reader();
-  static quick_symbol_lookup qf;
-  qf.map_matching_symbols = [](objfile *, const lookup_name_info &name, int, int global,
-                               const quick_block_symbol_callback &callback,
-                               int (*)(const char *, const char *)) {
-    reader().walks++;
-    symbol *sym = reader().global;
-    if (global && sym && ada_symbol_name_matcher_for(name)(sym->linkage_name, name, nullptr))
-      callback(sym, reader().global_block);
-    callback(nullptr, nullptr);
+  struct counting final : symbol_reader {
+    void map_matching_symbols(objfile *, const lookup_name_info &name, int, int global,
+                              const quick_block_symbol_callback &callback,
+                              int (*)(const char *, const char *)) const override {
+      reader().walks++;
+      symbol *sym = reader().global;
+      if (global && sym && ada_symbol_name_matcher_for(name)(sym->linkage_name, name, nullptr))
+        callback(sym, reader().global_block);
+      callback(nullptr, nullptr);
+    }
   };
-  static sym_fns fns;
-  fns.qf = &qf;
-  of_->sf = &fns;
+  static const counting fake;
+  of_->set_reader(&fake);
   current_program_space()->objfiles.push_back(of_.get());
   ada_lookup_initialize();
 
@@ -158,7 +158,7 @@ TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
   zek::observers::events.free_objfile.notify(of_.get());
   EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, VAR_DOMAIN), nullptr);
   EXPECT_GT(reader().walks, walks);
-  of_->sf = nullptr;
+  of_->set_reader(nullptr);
 }
 
 TEST_F(AdaLookupTest, NonlocalLookupFindsProgramTypesBeforePrimitiveOnes) {
@@ -206,22 +206,7 @@ class AdaTypeLookupTest : public AdaLookupTest {
     AdaLookupTest::SetUp();
     owned() = owned_reader();
     owned().global_block = file_.global;
-    qf_.map_matching_symbols = [](objfile *, const lookup_name_info &name, int domain, int global,
-                                  const quick_block_symbol_callback &callback,
-                                  int (*)(const char *, const char *)) {
-      owned().walks++;
-      if (global)
-        iterate_over_block_symbols(
-            owned().global_block, name, domain,
-            [](block_symbol found, void *data) {
-              (*static_cast<const quick_block_symbol_callback *>(data))(found.sym, found.blk);
-              return true;
-            },
-            const_cast<quick_block_symbol_callback *>(&callback));
-      callback(nullptr, nullptr);
-    };
-    fns_.qf = &qf_;
-    of_->sf = &fns_;
+    of_->set_reader(&fake_);
     current_program_space()->objfiles.push_back(of_.get());
     blocks_[GLOBAL_BLOCK] = file_.global;
     blocks_[STATIC_BLOCK] = file_.static_block;
@@ -231,7 +216,7 @@ class AdaTypeLookupTest : public AdaLookupTest {
     st_.compunit = &cu_;
   }
   void TearDown() override {
-    of_->sf = nullptr;
+    of_->set_reader(nullptr);
     AdaLookupTest::TearDown();
   }
   symbol *global(const char *name, type *t, int aclass, int domain) {
@@ -242,8 +227,24 @@ class AdaTypeLookupTest : public AdaLookupTest {
     return sym;
   }
 
-  quick_symbol_lookup qf_;
-  sym_fns fns_;
+  // The global block's symbols, each walk counted.
+  struct owned_symbols final : symbol_reader {
+    void map_matching_symbols(objfile *, const lookup_name_info &name, int domain, int global,
+                              const quick_block_symbol_callback &callback,
+                              int (*)(const char *, const char *)) const override {
+      owned().walks++;
+      if (global)
+        iterate_over_block_symbols(
+            owned().global_block, name, domain,
+            [](block_symbol found, void *data) {
+              (*static_cast<const quick_block_symbol_callback *>(data))(found.sym, found.blk);
+              return true;
+            },
+            const_cast<quick_block_symbol_callback *>(&callback));
+      callback(nullptr, nullptr);
+    }
+  };
+  owned_symbols fake_;
   block *blocks_[2] = {};
   blockvector bv_;
   compunit_symtab cu_;

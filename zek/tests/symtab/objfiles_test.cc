@@ -230,18 +230,18 @@ TEST_F(ObjfileTest, SymfileTracingWrapsAndUnwraps) {
                            "sf->sym_read (prog, 0x0)\n", "qf->has_symbols (prog) = 0\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_TRUE(symfile_debug_installed(of));
-  const sym_fns *traced = of->sf;
+  const symbol_reader *traced = of->reader();
   uninstall_symfile_debug_logging(of);
-  const sym_fns *plain = of->sf;
+  const symbol_reader *plain = of->reader();
   EXPECT_NE(traced, plain);
-  // The reader can still switch tables under tracing, and unwrapping gives
-  // back the table it switched to.
+  // The reader can still switch readers under tracing, and unwrapping
+  // gives back the reader it switched to.
   debug_symfile = true;
   install_symfile_debug_logging(of);
-  objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
+  objfile_set_symbol_reader(of, &elf_dwarf_psymbol_reader);
   debug_symfile = false;
   uninstall_symfile_debug_logging(of);
-  EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
+  EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
 }
 
 // An executable is one segment over its allocated sections; a relocatable

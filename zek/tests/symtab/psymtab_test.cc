@@ -35,8 +35,7 @@ class PsymtabTest : public zektest::SymtabTest {
     of_->section_offsets.assign(1, 0);
     of_->sect_index_text = 0;
     of_->flags |= OBJF_QUICK_SYMS_READ;
-    fns_.qf = &psym_functions;
-    of_->sf = &fns_;
+    of_->set_reader(&psym_reader);
     expanded().clear();
   }
 
@@ -79,7 +78,6 @@ class PsymtabTest : public zektest::SymtabTest {
   }
 
   objfile *of_ = nullptr;
-  sym_fns fns_;
 };
 
 TEST_F(PsymtabTest, DuplicateGlobalsListedOnceStaticsTwice) {
@@ -158,10 +156,10 @@ TEST_F(PsymtabTest, PartialSymbolHashChainsItsFields) {
 TEST_F(PsymtabTest, NameLookupExpandsOnlyItsUnit) {
   unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
   unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
-  compunit_symtab *cust = psym_functions.lookup_symbol(of_, GLOBAL_BLOCK, "fb", VAR_DOMAIN);
+  compunit_symtab *cust = psym_reader.lookup_symbol(of_, GLOBAL_BLOCK, "fb", VAR_DOMAIN);
   ASSERT_NE(cust, nullptr);
   EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c"}));
-  EXPECT_EQ(psym_functions.lookup_symbol(of_, GLOBAL_BLOCK, "nothing", VAR_DOMAIN), nullptr);
+  EXPECT_EQ(psym_reader.lookup_symbol(of_, GLOBAL_BLOCK, "nothing", VAR_DOMAIN), nullptr);
   EXPECT_EQ(expanded().size(), 1u);
   // Through the general lookup: the quick functions answer after the
   // expanded tables do not.
@@ -196,23 +194,23 @@ TEST_F(PsymtabTest, PcLookupFindsTheUnitByTextRangeOrAddressMap) {
 TEST_F(PsymtabTest, StaticDataByAddress) {
   unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}}, {{"counter", 0x2000}});
   unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}}, {{"total", 0x2010}});
-  compunit_symtab *cust = psym_functions.find_compunit_symtab_by_address(of_, 0x2010);
+  compunit_symtab *cust = psym_reader.find_compunit_symtab_by_address(of_, 0x2010);
   ASSERT_NE(cust, nullptr);
   EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c"}));
-  EXPECT_EQ(psym_functions.find_compunit_symtab_by_address(of_, 0x2004), nullptr);
+  EXPECT_EQ(psym_reader.find_compunit_symtab_by_address(of_, 0x2004), nullptr);
 }
 
 TEST_F(PsymtabTest, ExpandAllAndStatistics) {
   unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
   unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
-  psym_functions.print_stats(of_);
+  psym_reader.print_stats(of_);
   EXPECT_EQ(out_.string(), "  Number of psym tables (not yet expanded): 2\n");
-  psym_functions.expand_all_symtabs(of_);
+  psym_reader.expand_all_symtabs(of_);
   out_.clear();
-  psym_functions.print_stats(of_);
+  psym_reader.print_stats(of_);
   EXPECT_EQ(out_.string(), "  Number of psym tables (not yet expanded): 0\n");
   // Once read in, a psymtab is not read again.
-  psym_functions.expand_all_symtabs(of_);
+  psym_reader.expand_all_symtabs(of_);
   EXPECT_EQ(expanded().size(), 2u);
 }
 
@@ -244,14 +242,14 @@ TEST_F(PsymtabTest, LastSourceSymtab) {
     of_->section_offsets.assign(1, 0);
     of_->sect_index_text = 0;
     of_->flags |= OBJF_QUICK_SYMS_READ;
-    of_->sf = &fns_;
+    of_->set_reader(&psym_reader);
     expanded().clear();
     uint64_t low = 0x1000;
     for (const char *name : c.made) {
       unit(name, low, low + 0x100, {});
       low += 0x100;
     }
-    symtab *st = psym_functions.find_last_source_symtab(of_);
+    symtab *st = psym_reader.find_last_source_symtab(of_);
     if (!c.want) {
       EXPECT_EQ(st, nullptr) << c.made[0];
       EXPECT_TRUE(expanded().empty());
@@ -276,15 +274,15 @@ TEST_F(PsymtabTest, ExpandSymtabsMatching) {
   quick_file_matcher not_b = [](const char *file, bool) { return std::string(file) != "b.c"; };
   const lookup_name_info &all = lookup_name_info::match_everything();
 
-  psym_functions.expand_symtabs_matching(of_, &not_b, &all, &only_fb, &notify, FUNCTIONS_DOMAIN);
+  psym_reader.expand_symtabs_matching(of_, &not_b, &all, &only_fb, &notify, FUNCTIONS_DOMAIN);
   EXPECT_TRUE(expanded().empty());
-  psym_functions.expand_symtabs_matching(of_, nullptr, &all, &only_fb, &notify, VARIABLES_DOMAIN);
+  psym_reader.expand_symtabs_matching(of_, nullptr, &all, &only_fb, &notify, VARIABLES_DOMAIN);
   EXPECT_TRUE(expanded().empty());
-  psym_functions.expand_symtabs_matching(of_, nullptr, &all, &only_fb, &notify, FUNCTIONS_DOMAIN);
+  psym_reader.expand_symtabs_matching(of_, nullptr, &all, &only_fb, &notify, FUNCTIONS_DOMAIN);
   EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c"}));
   EXPECT_EQ(notified, (std::vector<std::string>{"b.c"}));
   // Variables: va is static data of a.c.
-  psym_functions.expand_symtabs_matching(of_, nullptr, &all, nullptr, &notify, VARIABLES_DOMAIN);
+  psym_reader.expand_symtabs_matching(of_, nullptr, &all, nullptr, &notify, VARIABLES_DOMAIN);
   EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c", "a.c"}));
 }
 
@@ -297,7 +295,7 @@ TEST_F(PsymtabTest, FileNames) {
   std::vector<std::string> names;
   auto list = [&] {
     names.clear();
-    psym_functions.map_symbol_filenames(
+    psym_reader.map_symbol_filenames(
         of_, [&](const char *name, const char *) { names.push_back(name); }, false);
   };
   list();
@@ -308,15 +306,15 @@ TEST_F(PsymtabTest, FileNames) {
     seen.push_back(st->filename);
     return true;
   };
-  EXPECT_FALSE(psym_functions.map_symtabs_matching_filename(of_, "c.c", nullptr, collect));
+  EXPECT_FALSE(psym_reader.map_symtabs_matching_filename(of_, "c.c", nullptr, collect));
   EXPECT_TRUE(expanded().empty());
-  EXPECT_TRUE(psym_functions.map_symtabs_matching_filename(of_, "a.c", nullptr, collect));
+  EXPECT_TRUE(psym_reader.map_symtabs_matching_filename(of_, "a.c", nullptr, collect));
   EXPECT_EQ(seen, (std::vector<std::string>{"dir/a.c"}));
   EXPECT_EQ(expanded(), (std::vector<std::string>{"dir/a.c"}));
   // An expanded unit is not named again.
   list();
   EXPECT_EQ(names, (std::vector<std::string>{"b.c"}));
-  EXPECT_FALSE(psym_functions.map_symtabs_matching_filename(of_, "a.c", nullptr, collect));
+  EXPECT_FALSE(psym_reader.map_symtabs_matching_filename(of_, "a.c", nullptr, collect));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/varobjs.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/support/pager.h"
@@ -229,6 +230,37 @@ TEST_F(VarobjTest, DeletionCounts) {
   create("2", "n\x69");
   EXPECT_EQ(varobj_current_value_text(find_varobj("n\xe9")), "1");
   EXPECT_EQ(varobj_current_value_text(find_varobj("n\x69")), "2");
+}
+
+// The front ends' handle: the same objects, children, formats, update
+// entries and deletion count as the table underneath.
+TEST_F(VarobjTest, FrontEndHandle) {
+  varobj_handle root =
+      varobj_handle::create("pairs", "{struct pair} 0x1000", 0, varobj_frame::current);
+  ASSERT_TRUE(root) << err_.string();
+  EXPECT_EQ(varobj_handle::find("pairs"), root);
+  EXPECT_EQ(varobj_handle::roots(), std::vector<varobj_handle>{root});
+  EXPECT_FALSE(root.floating());
+  EXPECT_EQ(std::string(root.language_name()), "C");
+  int from = -1, to = -1;
+  std::vector<varobj_handle> kids = root.children(&from, &to);
+  ASSERT_EQ(kids.size(), 2u);
+  EXPECT_EQ(kids[1].name(), "pairs.y");
+  EXPECT_EQ(kids[1].path_expression(), "({struct pair} 0x1000).y");
+  EXPECT_TRUE(kids[1].editable());
+  kids[1].set_format(varobj_format::hexadecimal);
+  EXPECT_EQ(std::string(varobj_format_name(kids[1].format())), "hexadecimal");
+  EXPECT_EQ(kids[1].value_text(), "0x2");
+  EXPECT_EQ(kids[1].value_text(varobj_format::binary), "10");
+  mem_.put_words(0x1004, {5});
+  std::vector<varobj_update_entry> changes = root.update(true);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].var, kids[1]);
+  EXPECT_EQ(changes[0].status, varobj_scope::in_scope);
+  EXPECT_FALSE(changes[0].type_changed);
+  EXPECT_EQ(kids[1].value_text(), "0x5");
+  EXPECT_EQ(root.remove(false), 3);
+  EXPECT_TRUE(varobj_handle::roots().empty());
 }
 
 TEST_F(VarobjTest, CplusBasesAndAccessPseudoChildren) {
