@@ -10,13 +10,16 @@ later change brings.  Each has a row in the register:
 INTERFACE is the class FILE declares, which the answering module installs
 with install_hooks<INTERFACE> (zek/support/installed_interface.h); a row
 without one is a hook of an older form (a setter of a function pointer, a
-table of pointers).  KIND is `hook` for a lasting hook (the higher floor
-installs the answer), `test seam` for one whose defaults are the program's
-own answer and which only tests replace, `quiet: REASON` for one whose
-defaults answer by design, or `[issue] PATH` for a stand-in: PATH is the
-module that replaces it.  The rows of interfaces are the registry that the
-whole program's test walks (`--registry OUT` writes it as C++): every
-interface that is a hook must be installed there.  The check fails
+table of pointers), which the check refuses.  KIND is `hook` for a lasting
+hook (the higher floor installs the answer; every default raises, so that a
+missing installer is an error, not a quiet answer), `hook, quiet: REASON`
+for a lasting hook whose defaults answer by design, `test seam` for one
+whose defaults are the program's own answer and which only tests replace,
+`quiet: REASON` for one whose defaults answer by design and which the
+program may leave so, or `[issue] PATH` for a stand-in: PATH is the module
+that replaces it.  The rows of interfaces are the registry that the whole
+program's test walks (`--registry OUT` writes it as C++): every interface
+that is a hook must be installed there.  The check fails
   - on a stand-in whose replacing module exists while the stand-in's file is
     still there (retire it, and strike the row), or whose replacing module
     lies in a folder the tree does not have;
@@ -26,8 +29,10 @@ interface that is a hook must be installed there.  The check fails
     proving nothing;
   - on an interface of zek's code without exactly one row, on a row whose
     file does not declare its interface, and on a row without an interface
-    whose file declares no hook at all (no pointer to a function, no
-    installer of records);
+    (a hook of an older form);
+  - on a default of a `hook` row's interface that answers rather than
+    raises (its body calls no raise_*, error or [[noreturn]] function and
+    throws nothing, nor hands over to another of the interface's members);
   - on answers put in other than through install_hooks, or installed from
     more than one file;
   - on a file of zek whose name says "seam" (the old word for a hook) or
@@ -53,15 +58,16 @@ COMMENT_WORDS = re.compile(r'\bseams?\b|\bstand-ins?\b|\bnot built\b(?! in)|'
                            r'\b(?:not|no)\b(?:\s+[\w-]+){0,4}?\s+yet\b', re.I)
 REPLACEMENT = re.compile(r'^\[[^\]]+\]\s+(\S+)$')
 INTERFACE_NAME = re.compile(r'^([a-z_][a-z0-9_]*):\s')
-QUIET = re.compile(r'^quiet:\s*\S')
+QUIET = re.compile(r'^(?:hook,\s*)?quiet:\s*\S')
 KINDS = ('hook', 'test seam')
+# The kinds the whole program must install: their defaults never answer it.
+INSTALLED_KIND = re.compile(r'^hook(?:,\s*quiet:.*)?$')
 # Where a program's answers are put in: the one installer, and the tests'
 # scoped replacements.
 INSTALLER = 'zek/support/installed_interface.h'
 INTERFACE_USE = re.compile(r'\b(?:install_hooks|installed_interface|interface_defaults)<(\w+)>')
 INSTALL_CALL = re.compile(r'\binstall_hooks<(\w+)>')
 ASSIGNED = re.compile(r'\binstalled_interface<(\w+)>\(\)\s*=[^=]')
-FUNCTION_POINTER = re.compile(r'\(\s*\*\s*\w*\s*\)\s*\(|\bstd::function<|\bvoid\s+install_\w+\(')
 # A path among a row's tests: a folder and a file name with its suffix;
 # remarks in parentheses are not read.
 TEST_PATH = re.compile(r'^[\w.-]+(?:/[\w.-]+)+\.\w+$')
@@ -106,12 +112,55 @@ def declares(text, name):
     return re.search(r'\b(?:class|struct)\s+%s\b[^;{]*\{' % re.escape(name), text) is not None
 
 
+def braced(text, start):
+    """The text between the brace at START and the one that closes it."""
+    depth = 0
+    for end in range(start, len(text)):
+        if text[end] == '{':
+            depth += 1
+        elif text[end] == '}':
+            depth -= 1
+            if depth == 0:
+                return text[start + 1:end]
+    return text[start + 1:]
+
+
+NORETURN = re.compile(r'\[\[noreturn\]\][^;{(]*?\b(\w+)\s*\(')
+RAISES = re.compile(r'\braise_\w*\s*\(|\berror\s*\(|\bthrow\b')
+VIRTUAL = re.compile(r'\bvirtual\b([^;{]*?)\b(\w+)\s*\(([^;{]*?)\)\s*(?:const\s*)?'
+                     r'(=\s*0\s*;|;|\{)')
+
+
+def quiet_defaults(name, header, sources):
+    """The members of interface NAME whose default body answers rather than
+    raises."""
+    match = re.search(r'\b(?:class|struct)\s+%s\b[^;{]*\{' % re.escape(name), header)
+    body = braced(header, match.end() - 1)
+    noreturn = {n for text in sources.values() for n in NORETURN.findall(text)}
+    members, bodies = [], {}
+    for member in VIRTUAL.finditer(body):
+        method, ending = member.group(2), member.group(4)
+        if ending.startswith('='):
+            continue  # no default
+        members.append(method)
+        if ending == '{':
+            bodies[method] = braced(body, member.end() - 1)
+    defined = re.compile(r'\b%s::(\w+)\s*\([^;{]*?\)\s*(?:const\s*)?\{' % re.escape(name))
+    for text in sources.values():
+        for definition in defined.finditer(text):
+            bodies.setdefault(definition.group(1), braced(text, definition.end() - 1))
+    calls = re.compile(r'\b(%s)\s*\(' % '|'.join(map(re.escape, sorted(noreturn | set(members)))))
+    return [m for m in members if m in bodies and not RAISES.search(bodies[m])
+            and not calls.search(bodies[m])]
+
+
 def interface_problems(root, table):
     """The registry's faults: interfaces without one row, rows whose file
     declares nothing to answer, answers put in past the one installer."""
     out = []
     used, installers = set(), {}
-    for path, text in zek_sources(root):
+    sources = dict(zek_sources(root))
+    for path, text in sources.items():
         used.update(n for n in INTERFACE_USE.findall(text) if n != 'Interface')
         for name in INSTALL_CALL.findall(text):
             installers.setdefault(name, set()).add(path)
@@ -129,13 +178,18 @@ def interface_problems(root, table):
             text = f.read()
         name = interface_of(stands_for)
         if name is None:
-            if not FUNCTION_POINTER.search(text):
-                out.append('%s:%d: %s declares no interface: strike the row' %
-                           (REGISTER, number, path))
+            out.append('%s:%d: a hook of an older form (no INTERFACE): declare it as an '
+                       'interface in %s and install it with install_hooks' %
+                       (REGISTER, number, path))
             continue
         rows_of.setdefault(name, []).append(number)
         if not declares(text, name):
             out.append('%s:%d: %s does not declare %s' % (REGISTER, number, path, name))
+        elif kind == 'hook':
+            for member in quiet_defaults(name, text, sources):
+                out.append('%s:%d: %s::%s answers on its defaults: make it raise '
+                           '(raise_not_supported), or say why in "hook, quiet: REASON"' %
+                           (REGISTER, number, name, member))
     for name in sorted(used):
         count = len(rows_of.get(name, ()))
         if count != 1:
@@ -157,7 +211,7 @@ def registry(table):
              '#pragma once', '']
     lines += ['#include "%s"' % path for path in sorted({path for path, _, _ in rows})]
     lines += ['', '#define ZEK_HOOK_REGISTRY(X) \\']
-    lines += ['  X(%s, %s) \\' % (name, 'false' if kind == 'hook' else 'true')
+    lines += ['  X(%s, %s) \\' % (name, 'false' if INSTALLED_KIND.match(kind) else 'true')
               for _, name, kind in rows]
     lines += ['', '']
     return '\n'.join(lines)

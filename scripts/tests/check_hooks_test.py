@@ -2,7 +2,9 @@
 """The hooks check on a small made-up tree: a registered hook and stand-in
 pass; an unregistered seam, a stand-in whose module exists, a row whose file
 is gone, a stand-in replaced from a folder that does not exist, a proving
-test that is not in the tree and a malformed row fail."""
+test that is not in the tree, a hook of an older form (a row without an
+interface), a default of a hook that answers where its row does not say why,
+and a malformed row fail."""
 
 import os
 import sys
@@ -13,8 +15,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import check_hooks  # noqa: E402
 
 TREE = {
-    'zek/lang/type_seams.h': '// hooks\nusing lookup_fn = int (*)(const char *);\n',
-    'zek/lang/type_seams.cc': '// the hooks\n',
+    'zek/lang/type_seams.h': '// hooks\nclass lookups {\n public:\n  virtual int find();\n};\n',
+    'zek/lang/type_seams.cc': 'int lookups::find() { raise_not_supported("Lookups"); }\n',
     'zek/remote/btrace_pending.h': '// until the record layer lands\n',
     'zek/arch/dump.cc': '// The remote client is not built: nothing maps.\n',
     'zek/cli/maint.cc': '// The profiler is not built in.\nint x;\n',
@@ -56,7 +58,7 @@ class Seams(TreeCase):
     def test_registered_hooks_pass(self):
         found, count = self.check(
             '# comment\n'
-            'zek/lang/type_seams.h | lookups | hook | zek/tests/t.cc\n'
+            'zek/lang/type_seams.h | lookups: lookups | hook | zek/tests/t.cc\n'
             'zek/remote/btrace_pending.h | the record layer | [record] zek/record/btrace.cc | t\n'
             'zek/arch/dump.cc | remote numbers | [groundwork] zek/remote/regs.cc | t\n')
         self.assertEqual(found, [])
@@ -68,7 +70,7 @@ class Seams(TreeCase):
             'zek/remote/btrace_pending.h | the record layer | [record] zek/record/btrace.cc | t\n'
             'zek/arch/dump.cc | remote numbers | [groundwork] zek/remote/regs.cc | t\n'
             'zek/gone.h | gone | hook | t\n'
-            'zek/lang/type_seams.h | lookups | hook\n'
+            'zek/lang/type_seams.h | lookups: lookups | hook\n'
             'zek/value/plain.cc | a printer | [later] zek/languages/printer.cc | t\n'
             'zek/record/record.cc | a hook | hook | zek/tests/t.cc (its lookups), zek/tests/gone_test.cc\n')
         text = '\n'.join(found)
@@ -78,10 +80,12 @@ class Seams(TreeCase):
         self.assertIn('zek/remote/regs.cc exists: retire zek/arch/dump.cc', text)
         self.assertIn('zek/gone.h is gone', text)
         self.assertIn('hooks.txt:4: a row is', text)
+        # A row without an interface is a hook of an older form.
+        self.assertIn('hooks.txt:6: a hook of an older form', text)
         # The malformed row registers nothing: both files of the hook are flagged.
         self.assertIn('zek/lang/type_seams.h: names or describes a seam', text)
         self.assertIn('zek/lang/type_seams.cc: names or describes a seam', text)
-        self.assertEqual(len(found), 7)
+        self.assertEqual(len(found), 8)
 
     def test_not_yet_needs_a_row(self):
         self.write('zek/symtab/reader.cc', 'int f();  // The ECOFF reader does not exist yet.\n')
@@ -128,7 +132,7 @@ class Interfaces(TreeCase):
         self.assertIn('zek/value/more.cc: puts in answers to frame_answers by assignment', text)
         self.assertIn('symbol_answers: installed from 2 files', text)
         self.assertIn('hooks.txt:2: zek/arch/plain.h does not declare frame_answers', text)
-        self.assertIn('hooks.txt:3: zek/arch/plain.h declares no interface', text)
+        self.assertIn('hooks.txt:3: a hook of an older form', text)
         self.assertIn('symbol_answers has 2 rows', text)
         self.assertIn('hooks.txt:4: KIND is', text)
         self.assertEqual(len(found), 6)
@@ -136,6 +140,37 @@ class Interfaces(TreeCase):
             os.remove(os.path.join(self.dir.name, path))
         found = self.check('zek/value/answers.h | symbol_answers: the symbols | hook | t\n')
         self.assertEqual(found, ['scripts/hooks.txt: frame_answers has 0 rows: an interface has one'])
+
+    def test_a_hook_s_defaults_raise_unless_its_row_says_why_not(self):
+        self.write('zek/value/quiet.h', (
+            'class quiet_answers {\n public:\n'
+            '  virtual ~quiet_answers() = default;\n'
+            '  virtual int pure() = 0;\n'
+            '  virtual int inline_quiet() { return 0; }\n'
+            '  virtual int inline_raises() { raise_not_supported("x"); }\n'
+            '  virtual int level(int depth) const;\n'
+            '  virtual int helper();\n'
+            '  virtual int hands_over();\n'
+            '  virtual void nothing();\n'
+            '};\n'))
+        self.write('zek/value/quiet.cc', (
+            '[[noreturn]] void no_frames() { raise_error("none"); }\n'
+            'int quiet_answers::level(int) const { return 0; }\n'
+            'int quiet_answers::helper() { no_frames(); }\n'
+            'int quiet_answers::hands_over() { return inline_raises(); }\n'
+            'void quiet_answers::nothing() {}\n'
+            'void f() { install_hooks<quiet_answers>(mine); }\n'))
+        row = 'zek/value/quiet.h | quiet_answers: the values | %s | t\n'
+        found = self.check(self.ROWS + row % 'hook')
+        self.assertEqual(sorted(found), [
+            'scripts/hooks.txt:3: quiet_answers::%s answers on its defaults: make it raise '
+            '(raise_not_supported), or say why in "hook, quiet: REASON"' % member
+            for member in ('inline_quiet', 'level', 'nothing')])
+        self.assertEqual(self.check(self.ROWS + row % 'hook, quiet: no values here'), [])
+        # Still a hook: the whole program installs it.
+        self.write('scripts/hooks.txt', self.ROWS + row % 'hook, quiet: no values here')
+        self.assertIn('  X(quiet_answers, false) \\\n',
+                      check_hooks.registry(check_hooks.rows(self.dir.name)))
 
     def test_the_registry_names_each_interface_and_whether_it_may_stay_quiet(self):
         self.write('scripts/hooks.txt', self.ROWS)

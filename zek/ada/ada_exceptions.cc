@@ -647,7 +647,6 @@ void _initialize_ada_exceptions() {
     ops->print_mention = catchpoint_print_mention;
     ops->print_recreate = catchpoint_print_recreate;
   }
-  register_completer_brkchars(exception_name_completer, exception_name_completer_brkchars);
   register_catch_subcommand(
       "exception",
       "Catch Ada exceptions, when raised.\nUsage: catch exception [ARG] [if CONDITION]\nWithout "
@@ -656,14 +655,16 @@ void _initialize_ada_exceptions() {
       "therefore lead to the task's\ntermination).\nOtherwise, the catchpoint only stops when the "
       "name of the exception being\nraised is the same as ARG.\nCONDITION is a boolean expression "
       "that is evaluated to see whether the\nexception should cause a stop.",
-      catch_exception_command, exception_name_completer, catch_kind_data(0), catch_kind_data(1));
+      catch_exception_command, exception_name_completer, catch_kind_data(0), catch_kind_data(1),
+      exception_name_completer_brkchars);
   register_catch_subcommand(
       "handlers",
       "Catch Ada exceptions, when handled.\nUsage: catch handlers [ARG] [if CONDITION]\nWithout "
       "any argument, stop when any Ada exception is handled.\nWith an argument, catch only "
       "exceptions with the given name.\nCONDITION is a boolean expression that is evaluated to "
       "see whether the\nexception should cause a stop.",
-      catch_exception_command, exception_name_completer, catch_kind_data(2), catch_kind_data(3));
+      catch_exception_command, exception_name_completer, catch_kind_data(2), catch_kind_data(3),
+      exception_name_completer_brkchars);
   register_catch_subcommand(
       "assert",
       "Catch failed Ada assertions, when raised.\nUsage: catch assert [if CONDITION]\nCONDITION "

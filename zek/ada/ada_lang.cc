@@ -526,11 +526,33 @@ const char *ada_operator_name(int opcode) {
   return op_name_standard(opcode);
 }
 
+namespace {
+
+// The record over the table's placeholder; the main-name search asks Ada
+// first; lookups of Ada symbols go by the encoded names.
+class ada_language final : public ada_language_interface {
+ public:
+  const language_defn *record() override { return &ada_language_record; }
+  const char *main_program_name() override { return ada_main_program_name(); }
+  std::string lookup_text(const lookup_name_info &lookup) override {
+    return ada_lookup_text(lookup);
+  }
+};
+
+class ada_symbol_names final : public ada_symbol_name_interface {
+ public:
+  const char *decoded_name(const char *linkage_name) override {
+    return ada_decoded_name_interned(linkage_name);
+  }
+};
+
+}  // namespace
+
 void _initialize_ada_exp() {
-  install_language_record(&ada_language_record);
-  set_main_name_finder(language_ada, ada_main_program_name);
-  set_ada_name_decoder(ada_decoded_name_interned);
-  set_ada_lookup_text_maker(ada_lookup_text);
+  static ada_language language;
+  install_hooks<ada_language_interface>(language);
+  static ada_symbol_names names;
+  install_hooks<ada_symbol_name_interface>(names);
 }
 
 void ada_language_initialize() {

@@ -9,14 +9,21 @@ void recording_interface::start(const char *, const char *, int) { raise_error("
 
 void recording_interface::stop(int) { raise_error("No recording is currently active."); }
 
-// Without the record layer no thread has a branch trace: each is empty.
-const char *recording_interface::format_name(thread_info *) { return nullptr; }
-void recording_interface::fetch(thread_info *) {}
-bool recording_interface::bounds(thread_info *, record_script_bounds *) { return false; }
-bool recording_interface::replay_number(thread_info *, unsigned *) { return false; }
-bool recording_interface::insn_at(thread_info *, unsigned, record_script_insn *) { return false; }
-bool recording_interface::call_at(thread_info *, unsigned, record_script_call *) { return false; }
-const char *recording_interface::gap_reason(thread_info *, int) { return "unknown"; }
+namespace {
+[[noreturn]] void no_record_layer() { raise_not_supported("Recording"); }
+}  // namespace
+
+const char *recording_interface::format_name(thread_info *) { no_record_layer(); }
+void recording_interface::fetch(thread_info *) { no_record_layer(); }
+bool recording_interface::bounds(thread_info *, record_script_bounds *) { no_record_layer(); }
+bool recording_interface::replay_number(thread_info *, unsigned *) { no_record_layer(); }
+bool recording_interface::insn_at(thread_info *, unsigned, record_script_insn *) {
+  no_record_layer();
+}
+bool recording_interface::call_at(thread_info *, unsigned, record_script_call *) {
+  no_record_layer();
+}
+const char *recording_interface::gap_reason(thread_info *, int) { no_record_layer(); }
 
 recording_interface &recording_api() { return *installed_interface<recording_interface>(); }
 

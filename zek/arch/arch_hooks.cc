@@ -4,9 +4,11 @@
 
 #include "zek/support/installed_interface.h"
 
-void frame_breakpoint_interface::delete_call_breakpoints(frame_id, thread_info *) {}
+void frame_breakpoint_interface::delete_call_breakpoints(frame_id, thread_info *) {
+  raise_not_supported("Breakpoints");
+}
 bool frame_breakpoint_interface::stopped_by_user_breakpoint(const block *, bpstat *) {
-  return false;
+  raise_not_supported("Breakpoints");
 }
 frame_breakpoint_interface &frame_breakpoint_hooks() {
   return *installed_interface<frame_breakpoint_interface>();

@@ -2,7 +2,8 @@
 // breakpoints of an inferior call, whether a user breakpoint explains a
 // stop inside an inlined function, and the call-frame information rules of
 // SPARC.  Each floor that answers installs its interface once at load;
-// until then each default gives the plain behaviour its comment names.
+// until then each default gives the plain behaviour its comment names, or,
+// where it names none, raises.
 #pragma once
 
 #include "zek/arch/frame.h"
@@ -18,10 +19,10 @@ class frame_breakpoint_interface {
  public:
   virtual ~frame_breakpoint_interface() = default;
   // Deletes the breakpoint at the return of the call whose dummy frame ID
-  // of THREAD is popped, with its related ones; nothing.
+  // of THREAD is popped, with its related ones.
   virtual void delete_call_breakpoints(frame_id id, thread_info *thread);
   // Whether a user breakpoint in STOP_CHAIN stopped the thread in
-  // FRAME_BLOCK's function; no.
+  // FRAME_BLOCK's function.
   virtual bool stopped_by_user_breakpoint(const block *frame_block, bpstat *stop_chain);
 };
 frame_breakpoint_interface &frame_breakpoint_hooks();

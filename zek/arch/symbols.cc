@@ -67,21 +67,15 @@ const char *domain_name(int domain) {
   }
 }
 
-namespace {
-ada_name_decoder &installed_ada_decoder() {
-  static ada_name_decoder decoder = nullptr;
-  return decoder;
-}
-}  // namespace
-
-void set_ada_name_decoder(ada_name_decoder decoder) { installed_ada_decoder() = decoder; }
+const char *ada_symbol_name_interface::decoded_name(const char *) { return nullptr; }
 
 const char *ada_symbol_source_name(const symbol *sym) {
-  ada_name_decoder decoder = installed_ada_decoder();
-  if (!decoder || !sym->linkage_name) return sym->linkage_name;
+  if (!sym->linkage_name) return sym->linkage_name;
+  const char *decoded =
+      installed_interface<ada_symbol_name_interface>()->decoded_name(sym->linkage_name);
+  if (!decoded) return sym->linkage_name;
   // Remembered in the symbol: the decoder's strings live as long as the
   // process.
-  const char *decoded = decoder(sym->linkage_name);
   const_cast<symbol *>(sym)->source_name = decoded;
   return decoded;
 }

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "zek/support/installed_interface.h"
 #include "zek/types/lookup_domain.h"
 #include "zeksupport/language_code.h"
 
@@ -303,8 +304,15 @@ inline const block *blockvector_block(const blockvector *bv, int index) {
 // An Ada symbol's decoded name, computed on first request by the Ada
 // support above (the linkage name until that installs its decoder).
 const char *ada_symbol_source_name(const symbol *sym);
-using ada_name_decoder = const char *(*)(const char *linkage_name);
-void set_ada_name_decoder(ada_name_decoder decoder);
+// The Ada support's decoder of symbol names, which it (zek/ada/ada_lang.cc)
+// installs at load.
+class ada_symbol_name_interface {
+ public:
+  virtual ~ada_symbol_name_interface() = default;
+  // LINKAGE_NAME decoded, in storage that lasts as long as the process;
+  // the default, null, leaves it as it is.
+  virtual const char *decoded_name(const char *linkage_name);
+};
 inline const char *symbol_source_name(const symbol *sym) {
   if (sym->source_name) return sym->source_name;
   return sym->lang == language_ada ? ada_symbol_source_name(sym) : sym->linkage_name;

@@ -58,9 +58,11 @@ struct catch_command_lists {
 catch_command_lists &catch_lists();
 
 // Registers NAME under "catch" with CATCH_DATA and under "tcatch" with
-// TCATCH_DATA as the handler's context.
+// TCATCH_DATA as the handler's context; BRKCHARS, when given, finds the
+// word COMPLETER completes.
 void register_catch_subcommand(const char *name, const char *doc, cmd_setting_func handler,
-                               completer_func completer, void *catch_data, void *tcatch_data);
+                               completer_func completer, void *catch_data, void *tcatch_data,
+                               completer_brkchars_func brkchars = nullptr);
 // The context a catch handler was registered with, and the data that
 // registers KIND.
 int catch_command_kind(cmd_list_element *c);

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cinttypes>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "libmoru/strutil.h"
 #include "zek/arch/arch_hooks.h"
@@ -944,16 +946,16 @@ catch_command_lists &catch_lists() {
 }
 
 void register_catch_subcommand(const char *name, const char *doc, cmd_setting_func handler,
-                               completer_func completer, void *catch_data, void *tcatch_data) {
-  cmd_list_element *c =
-      add_command_without_handler(name, class_breakpoints, doc, &catch_lists().catch_cmdlist);
-  set_command_handler(c, handler);
-  set_command_context(c, catch_data);
-  if (completer != nullptr) set_command_completer(c, completer);
-  c = add_command_without_handler(name, class_breakpoints, doc, &catch_lists().tcatch_cmdlist);
-  set_command_handler(c, handler);
-  set_command_context(c, tcatch_data);
-  if (completer != nullptr) set_command_completer(c, completer);
+                               completer_func completer, void *catch_data, void *tcatch_data,
+                               completer_brkchars_func brkchars) {
+  for (auto [list, data] : {std::pair{&catch_lists().catch_cmdlist, catch_data},
+                            std::pair{&catch_lists().tcatch_cmdlist, tcatch_data}}) {
+    cmd_list_element *c = add_command_without_handler(name, class_breakpoints, doc, list);
+    set_command_handler(c, handler);
+    set_command_context(c, data);
+    if (completer != nullptr) set_command_completer(c, completer);
+    if (brkchars != nullptr) set_command_completer_brkchars(c, brkchars);
+  }
 }
 
 void *catch_kind_data(int kind) { return reinterpret_cast<void *>(static_cast<intptr_t>(kind)); }

@@ -387,7 +387,7 @@ class breakpoint_jit_interface {
 };
 // Whether a catchpoint lists its locations and address column like a code
 // breakpoint (a language's catchpoint at a run-time function); installed by
-// the language above, by default none does.
+// the language above.
 class breakpoint_listing_interface {
  public:
   virtual ~breakpoint_listing_interface() = default;
@@ -774,12 +774,11 @@ void validate_commands_for_breakpoint(breakpoint *b, command_line *commands);
 class tracepoint_action_interface {
  public:
   virtual ~tracepoint_action_interface() = default;
-  // The check of one action line of a tracepoint; by default tracepoint
-  // lines are only checked for nesting.
+  // The check of one action line of a tracepoint.
   virtual void check_action_line(const char *line, breakpoint *b);
   // The lines of a saved script that holds tracepoints: its trace state
   // variables before them (AFTER false) and its default-collect setting
-  // after them; by default nothing.
+  // after them.
   virtual void write_script_extras(string_file *out, bool after);
 };
 

@@ -427,7 +427,9 @@ void check_tracepoint_actions(breakpoint *b, command_line *cmd, bool nested) {
 
 }  // namespace
 
-void tracepoint_action_interface::check_action_line(const char *, breakpoint *) {}
+void tracepoint_action_interface::check_action_line(const char *, breakpoint *) {
+  raise_not_supported("Tracepoint actions");
+}
 
 void validate_commands_for_breakpoint(breakpoint *b, command_line *commands) {
   if (breakpoint_is_tracepoint_kind(b)) {

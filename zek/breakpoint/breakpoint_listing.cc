@@ -268,7 +268,9 @@ void print_breakpoint_rows(breakpoint *b, bp_location **last_loc, bool all) {
 
 }  // namespace
 
-bool breakpoint_listing_interface::listed_as_code(const breakpoint *) { return false; }
+bool breakpoint_listing_interface::listed_as_code(const breakpoint *) {
+  raise_not_supported("Listing language catchpoints");
+}
 
 bool &fix_multi_location_breakpoint_output_globally() {
   static bool on = false;
@@ -414,7 +416,9 @@ void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp) {
   print_recreate_thread_suffix(b, fp);
 }
 
-void tracepoint_action_interface::write_script_extras(string_file *, bool) {}
+void tracepoint_action_interface::write_script_extras(string_file *, bool) {
+  raise_not_supported("Saving tracepoints");
+}
 
 void save_breakpoints_to_file(const char *filename, int from_tty,
                               bool (*filter)(const breakpoint *)) {

@@ -168,8 +168,16 @@ void location_spec_completer_brkchars(cmd_list_element *c, completion_tracker &t
 namespace {
 
 // The word of a location is found by the location parser itself.
-const bool location_brkchars_registered = [] {
-  register_completer_brkchars(location_spec_completer, location_spec_completer_brkchars);
+class location_word_break final : public completer_word_break_interface {
+ public:
+  completer_handle_brkchars_ftype word_break_function(completer_ftype completer) override {
+    return completer == location_spec_completer ? location_spec_completer_brkchars : nullptr;
+  }
+};
+
+const bool location_word_break_installed = [] {
+  static location_word_break answers;
+  install_hooks<completer_word_break_interface>(answers);
   return true;
 }();
 

@@ -5,7 +5,9 @@
 #include "zeksupport/errors.h"
 
 void command_loop_interface::run_command_file_lines(FILE *) { raise_error("No command loop."); }
-void command_loop_interface::redirect_logging(ui_file_up, bool, bool) {}
+void command_loop_interface::redirect_logging(ui_file_up, bool, bool) {
+  raise_error("No command loop.");
+}
 command_loop_interface &command_loop_hooks() {
   return *installed_interface<command_loop_interface>();
 }

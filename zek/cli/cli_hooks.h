@@ -24,8 +24,7 @@ class command_loop_interface {
   virtual ~command_loop_interface() = default;
   // Runs the lines of a command file; "No command loop." is raised.
   virtual void run_command_file_lines(FILE *stream);
-  // Hands logging to the current interpreter, null stopping it; the log
-  // file is closed.
+  // Hands logging to the current interpreter, null stopping it.
   virtual void redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect);
 };
 command_loop_interface &command_loop_hooks();

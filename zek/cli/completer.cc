@@ -325,24 +325,16 @@ const char *advance_word_point_to_word(completion_tracker &tracker, const char *
   return start;
 }
 
-namespace {
-
-std::vector<std::pair<completer_ftype, completer_handle_brkchars_ftype>> &registered_brkchars() {
-  static std::vector<std::pair<completer_ftype, completer_handle_brkchars_ftype>> pairs;
-  return pairs;
-}
-
-}  // namespace
-
-void register_completer_brkchars(completer_ftype completer,
-                                 completer_handle_brkchars_ftype brkchars) {
-  registered_brkchars().emplace_back(completer, brkchars);
+completer_handle_brkchars_ftype completer_word_break_interface::word_break_function(
+    completer_ftype) {
+  return nullptr;
 }
 
 completer_handle_brkchars_ftype completer_brkchars_function(completer_ftype completer) {
   if (completer == filename_completer) return filename_completer_brkchars;
-  for (const auto &[registered, brkchars] : registered_brkchars())
-    if (completer == registered) return brkchars;
+  if (completer_handle_brkchars_ftype brkchars =
+          installed_interface<completer_word_break_interface>()->word_break_function(completer))
+    return brkchars;
   if (completer == command_name_completer) return command_name_completer_brkchars;
   return default_completer_brkchars;
 }

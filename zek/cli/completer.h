@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "zek/support/installed_interface.h"
 #include "zek/support/match_list_displayer.h"
 #include "zeksupport/symbol_compare.h"
 
@@ -181,11 +182,16 @@ using completer_handle_brkchars_ftype = void (*)(cmd_list_element *c, completion
 using completer_ftype = void (*)(cmd_list_element *c, completion_tracker &tracker, const char *text,
                                  const char *word);
 completer_handle_brkchars_ftype completer_brkchars_function(completer_ftype completer);
-// Pairs a completer of a floor above with its word-break function, which
-// completer_brkchars_function then answers; that floor registers the pair
-// when its module is loaded.
-void register_completer_brkchars(completer_ftype completer,
-                                 completer_handle_brkchars_ftype brkchars);
+// The word-break function of a completer of a floor above (the location
+// completer, whose word the location parser finds), which that floor
+// (zek/breakpoint/location_completer.cc) installs at load.  The default
+// knows none: this floor's completers have their own.
+class completer_word_break_interface {
+ public:
+  virtual ~completer_word_break_interface() = default;
+  // COMPLETER's own word-break function, or null.
+  virtual completer_handle_brkchars_ftype word_break_function(completer_ftype completer);
+};
 
 const char *max_completions_reached_message();
 

@@ -423,9 +423,15 @@ void _initialize_cli_listing() {
       location_spec_completer);
 }
 
-bool text_window_listing_interface::show_code(zekarch *, uint64_t) { return false; }
-uint64_t text_window_listing_interface::code_start(zekarch *, uint64_t low, uint64_t) {
-  return low;
+namespace {
+const char no_text_windows[] = "The text windows' disassembly";
+}  // namespace
+
+bool text_window_listing_interface::show_code(zekarch *, uint64_t) {
+  raise_not_supported(no_text_windows);
+}
+uint64_t text_window_listing_interface::code_start(zekarch *, uint64_t, uint64_t) {
+  raise_not_supported(no_text_windows);
 }
 
 text_window_listing_interface &text_window_listing() {

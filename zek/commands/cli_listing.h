@@ -26,7 +26,7 @@ void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint
                              const block *blk, zek_disassembly_flags flags);
 
 // The text windows' disassembly window, for "disassemble" (installed by the
-// text interface; by default there is none and listings are printed).
+// text interface); while the window is not shown the listing is printed.
 class text_window_listing_interface {
  public:
   virtual ~text_window_listing_interface() = default;

@@ -710,22 +710,12 @@ bool producer_needs_armcc_quirks(const char *producer) {
   return false;
 }
 
-namespace {
-
-compunit_producer_fn &producer_hook() {
-  static compunit_producer_fn hook = nullptr;
-  return hook;
-}
-
-}  // namespace
-
-compunit_producer_fn set_compunit_producer_hook(compunit_producer_fn fn) {
-  return std::exchange(producer_hook(), fn);
-}
+const char *compunit_producer_interface::producer_at(CORE_ADDR) { return nullptr; }
 
 void dwarf2_frame_apply_quirks(dwarf2_frame_state *fs, const dwarf2_fde *fde) {
-  compunit_producer_fn hook = producer_hook();
-  if (hook == nullptr || !producer_needs_armcc_quirks(hook(fs->location))) return;
+  const char *producer =
+      installed_interface<compunit_producer_interface>()->producer_at(fs->location);
+  if (producer == nullptr || !producer_needs_armcc_quirks(producer)) return;
   const dwarf2_cie *cie = fde->cie;
   if (cie->version == 1) {
     fs->armcc_scaled_cfa_offsets = true;

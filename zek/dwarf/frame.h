@@ -12,6 +12,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/support/installed_interface.h"
 #include "zeksupport/common_types.h"
 
 struct objfile;
@@ -172,10 +173,15 @@ bool fetch_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum_out, LONGEST
                            const uint8_t **cfa_end_out);
 CORE_ADDR dwarf2_frame_canonical_address(frame_info *frame);
 
-// The producer of the compunit holding a pc, for the quirks; the symbol
-// tables install it (none: no producer is known).
-using compunit_producer_fn = const char *(*)(CORE_ADDR pc);
-compunit_producer_fn set_compunit_producer_hook(compunit_producer_fn fn);
+// The producer of the compunit holding a pc, for the quirks of ARM's
+// compilers.  No SPARC unit has one of those, so nothing in the program asks
+// the symbol tables; tests install producers.
+class compunit_producer_interface {
+ public:
+  virtual ~compunit_producer_interface() = default;
+  // The producer's text, or null when none is known (the default).
+  virtual const char *producer_at(CORE_ADDR pc);
+};
 
 // Per-architecture adaptations of the CFI unwinder.
 struct dwarf2_cfi_arch_hooks {

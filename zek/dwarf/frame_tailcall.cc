@@ -8,11 +8,14 @@
 #include "libmoru/hashtab.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/frame.h"
+#include "zek/dwarf/loc_internal.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 
 namespace {
+
+const char no_tail_calls[] = "Finding tail-call frames";
 
 constexpr const char *zek_source_file = "zek/dwarf2-frame-tailcall";
 
@@ -27,9 +30,8 @@ struct tailcall_cache {
   LONGEST entry_cfa_sp_offset;
 };
 
-call_site_chain_finder &chain_finder() {
-  static call_site_chain_finder finder;
-  return finder;
+call_site_chain_interface &chain_finder() {
+  return *installed_interface<call_site_chain_interface>();
 }
 
 hashval_t tailcall_cache_hash(const void *p) {
@@ -93,10 +95,7 @@ int pretended_chain_levels(const call_site_chain *chain) {
   return chain_levels;
 }
 
-CORE_ADDR site_pc(const call_site *site) {
-  zek_assert(chain_finder().site_pc != nullptr);
-  return chain_finder().site_pc(site);
-}
+CORE_ADDR site_pc(const call_site *site) { return chain_finder().site_pc(site); }
 
 CORE_ADDR pretend_pc(frame_info *this_frame, tailcall_cache *cache) {
   const call_site_chain *chain = cache->chain.get();
@@ -165,8 +164,12 @@ const frame_unwind dwarf2_tailcall_frame_unwind = {
     tailcall_frame_caller_arch,
 };
 
-call_site_chain_finder set_call_site_chain_finder(const call_site_chain_finder &finder) {
-  return std::exchange(chain_finder(), finder);
+std::unique_ptr<call_site_chain> call_site_chain_interface::find_chain(zekarch *, CORE_ADDR,
+                                                                       CORE_ADDR) {
+  raise_not_supported(no_tail_calls);
+}
+CORE_ADDR call_site_chain_interface::site_pc(const call_site *) {
+  raise_not_supported(no_tail_calls);
 }
 
 void tailcall_frame_release_cache(frame_info *, void *this_cache) {
@@ -203,16 +206,14 @@ void dwarf2_tailcall_sniffer_first(frame_info *this_frame, void **tailcall_cache
   try {
     zekarch *prev_arch = frame_unwind_arch(this_frame);
     prev_pc = zekarch_unwind_pc(prev_arch, this_frame);
-    if (chain_finder().find_chain != nullptr)
-      chain = chain_finder().find_chain(prev_arch, prev_pc, this_pc);
+    chain = chain_finder().find_chain(prev_arch, prev_pc, this_pc);
     if (entry_cfa_sp_offsetp != nullptr && zekarch_sp_regnum(prev_arch) >= 0) {
       prev_sp = frame_unwind_register_unsigned(this_frame, zekarch_sp_regnum(prev_arch));
       prev_sp_p = true;
     }
   } catch (const zek_exception &ex) {
     if (ex.reason != RETURN_ERROR) throw;
-    if (chain_finder().debugging != nullptr && chain_finder().debugging())
-      report_exception(zek_stdout, ex);
+    if (entry_values_debug() != 0) report_exception(zek_stdout, ex);
     return;
   }
   if (chain == nullptr || chain->length == 0) return;

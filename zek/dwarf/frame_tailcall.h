@@ -9,20 +9,21 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/dwarf/loc_entry.h"
+#include "zek/support/installed_interface.h"
 
-// The chain of tail calls is the entry-value code's; until it installs
-// its finder no chain is ever found.
-struct call_site_chain_finder {
+// The chains of tail calls, which the entry-value code (loc_entry.cc)
+// installs at initialisation; until then no chain is found (the defaults
+// raise, and the sniffer takes that for none).
+class call_site_chain_interface {
+ public:
+  virtual ~call_site_chain_interface() = default;
   // The chain from the caller's pc to the callee's function; raises when
   // none is unambiguous.
-  std::unique_ptr<call_site_chain> (*find_chain)(zekarch *arch, CORE_ADDR caller_pc,
-                                                 CORE_ADDR callee_pc) = nullptr;
+  virtual std::unique_ptr<call_site_chain> find_chain(zekarch *arch, CORE_ADDR caller_pc,
+                                                      CORE_ADDR callee_pc);
   // A site's pc: the resume address after its call.
-  CORE_ADDR (*site_pc)(const call_site *site) = nullptr;
-  // Whether "debug entry-values" asks for the failed searches.
-  bool (*debugging)() = nullptr;
+  virtual CORE_ADDR site_pc(const call_site *site);
 };
-call_site_chain_finder set_call_site_chain_finder(const call_site_chain_finder &finder);
 
 extern const frame_unwind dwarf2_tailcall_frame_unwind;
 

@@ -461,7 +461,12 @@ void _initialize_dwarf2loc() {
   } evaluator;
   install_hooks<dwarf_property_evaluator>(evaluator);
   // Tail-call frames are found through the same chains.
-  set_call_site_chain_finder({call_site_find_chain_1,
-                              [](const call_site *site) { return site->pc; },
-                              [] { return entry_values_debug() != 0; }});
+  static class : public call_site_chain_interface {
+    std::unique_ptr<call_site_chain> find_chain(zekarch *arch, CORE_ADDR caller_pc,
+                                                CORE_ADDR callee_pc) override {
+      return call_site_find_chain_1(arch, caller_pc, callee_pc);
+    }
+    CORE_ADDR site_pc(const call_site *site) override { return site->pc; }
+  } chains;
+  install_hooks<call_site_chain_interface>(chains);
 }

@@ -21,8 +21,10 @@ address_space_interface &address_space_hooks() {
   return *installed_interface<address_space_interface>();
 }
 
-void program_space_symbols_interface::forget_shared_libraries() {}
-void program_space_symbols_interface::free_all_objfiles() {}
+void program_space_symbols_interface::forget_shared_libraries() {
+  raise_not_supported("Shared libraries");
+}
+void program_space_symbols_interface::free_all_objfiles() { raise_not_supported("Object files"); }
 program_space_symbols_interface &program_space_symbols_hooks() {
   return *installed_interface<program_space_symbols_interface>();
 }

@@ -5,7 +5,7 @@
 // and a thread's breakpoints when it exits.  Each floor that answers
 // installs its interface once at load; until then (the answering code is
 // not linked, so it holds nothing) each default gives the plain behaviour
-// its comment names.
+// its comment names, or, where it names none, raises.
 #pragma once
 
 #include <string>
@@ -49,7 +49,7 @@ class address_space_interface {
 address_space_interface &address_space_hooks();
 
 // The symbol tables of the current program space while it is destroyed
-// (symtab); nothing.
+// (symtab).
 class program_space_symbols_interface {
  public:
   virtual ~program_space_symbols_interface() = default;

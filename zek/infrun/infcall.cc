@@ -155,13 +155,6 @@ namespace {
 
 bool inner_than_down(zekarch *arch) { return zekarch_inner_than(arch, 1, 2) != 0; }
 
-namespace {
-call_argument_parts_hook &argument_parts() {
-  static call_argument_parts_hook hook = nullptr;
-  return hook;
-}
-}  // namespace
-
 value *coerce_argument(zekarch *arch, value *arg, type *param_type, bool is_prototyped) {
   const builtin_types *builtin = arch_builtin_types(arch);
   type *arg_type = check_typedef(value_type(arg));
@@ -475,8 +468,8 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     if (param_type != nullptr && language_pass_by_reference(param_type))
       args[static_cast<size_t>(i)] = value_take_address(args[static_cast<size_t>(i)]);
     std::vector<value *> parts;
-    if (argument_parts() &&
-        argument_parts()(funaddr, args[static_cast<size_t>(i)], param_type, &parts)) {
+    if (installed_interface<call_argument_parts_interface>()->argument_parts(
+            funaddr, args[static_cast<size_t>(i)], param_type, &parts)) {
       args.erase(args.begin() + i);
       args.insert(args.begin() + i, parts.begin(), parts.end());
     }
@@ -739,6 +732,11 @@ void _initialize_infcall() {
       nullptr, show_unwind_on_terminating_exception, &cli_lists.setlist, &cli_lists.showlist);
 }
 
-type *fortran_call_interface::parameter_type(value *, type *param_type) { return param_type; }
+type *fortran_call_interface::parameter_type(value *, type *) {
+  raise_not_supported("Calls under Fortran");
+}
 
-void set_call_argument_parts_hook(call_argument_parts_hook hook) { argument_parts() = hook; }
+bool call_argument_parts_interface::argument_parts(CORE_ADDR, value *, type *,
+                                                   std::vector<value *> *) {
+  return false;
+}

@@ -42,15 +42,20 @@ void _initialize_infcall();
 // What a call asks the Fortran language while it is the current one:
 // the type an argument is converted to, given its parameter's type (a
 // pointer argument stays a pointer).  Installed by the Fortran language at
-// load; the default: the parameter's type.
+// load.
 class fortran_call_interface {
  public:
   virtual ~fortran_call_interface() = default;
   virtual type *parameter_type(value *arg, type *param_type);
 };
-// A language whose compiler passes an argument of some type in pieces (a
-// D slice: its length and pointer) says so: true, with the pieces to pass
-// in its place.
-using call_argument_parts_hook = bool (*)(CORE_ADDR function, value *arg, type *param_type,
-                                          std::vector<value *> *parts);
-void set_call_argument_parts_hook(call_argument_parts_hook hook);
+// The arguments a language's compiler passes in pieces (a D slice: its
+// length and pointer), which that language (zek/lang/d/d_eval.cc) installs
+// at load.
+class call_argument_parts_interface {
+ public:
+  virtual ~call_argument_parts_interface() = default;
+  // True, with the pieces to pass in ARG's place, when the callee at
+  // FUNCTION takes ARG in pieces; the default: no argument is.
+  virtual bool argument_parts(CORE_ADDR function, value *arg, type *param_type,
+                              std::vector<value *> *parts);
+};

@@ -30,6 +30,7 @@
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
+#include "zek/lang/lookup_name.h"
 #include "zek/types/type_hooks.h"
 #include "zek/lang/typeprint.h"
 #include "zek/types/types.h"
@@ -392,8 +393,6 @@ struct language_state {
   const char *language_enums[nr_languages + 3] = {};
   std::string language_doc;
   registry_data *arch_key = nullptr;
-  // Records the subsystems above install over the placeholders here.
-  const language_defn *installed[nr_languages] = {};
 };
 
 language_state &state() {
@@ -412,16 +411,42 @@ const session_reset_registration language_reset([start = std::optional<language>
 
 // The record in force for a table entry: the installed one, if any.
 const language_defn *record_of(const language_defn *lang) {
-  const language_defn *installed = state().installed[lang->la_language];
+  roof_language_interface *roof = roof_language(lang->la_language);
+  const language_defn *installed = roof ? roof->record() : nullptr;
   return installed ? installed : lang;
 }
 
 }  // namespace
 
-void install_language_record(const language_defn *record) {
-  language_state &s = state();
-  if (s.current->la_language == record->la_language) s.current = record;
-  s.installed[record->la_language] = record;
+const language_defn *roof_language_interface::record() { return nullptr; }
+const char *roof_language_interface::main_program_name() { return nullptr; }
+std::string ada_language_interface::lookup_text(const lookup_name_info &lookup) {
+  return lookup.name();
+}
+
+roof_language_interface *roof_language(language code) {
+  switch (code) {
+    case language_ada:
+      return installed_interface<ada_language_interface>();
+    case language_rust:
+      return installed_interface<rust_language_interface>();
+    case language_fortran:
+      return installed_interface<fortran_language_interface>();
+    case language_pascal:
+      return installed_interface<pascal_language_interface>();
+    case language_d:
+      return installed_interface<d_language_interface>();
+    case language_go:
+      return installed_interface<go_language_interface>();
+    case language_m2:
+      return installed_interface<m2_language_interface>();
+    case language_opencl:
+      return installed_interface<opencl_language_interface>();
+    case language_objc:
+      return installed_interface<objc_language_interface>();
+    default:
+      return nullptr;
+  }
 }
 
 const language_defn *expected_language() { return state().expected; }

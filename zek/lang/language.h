@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "zeksupport/attributes.h"
 #include "zeksupport/language_code.h"
@@ -18,10 +19,46 @@ extern const language_defn unknown_language_defn, auto_language_defn, c_language
 
 // The fixed table, indexed by language code.
 extern const language_defn *const language_table[nr_languages];
-// A language's own subsystem, above this floor, installs its record over
-// the table's placeholder at initialisation; lookups by code and the
-// language setting then reach it.
-void install_language_record(const language_defn *record);
+// A language on the roof, whose own subsystem installs its interface at
+// load: its record then stands for the table's placeholder of its code in
+// lookups by code and the language setting, and it finds the main
+// program's name where the language can (Ada, D, Go, Pascal).  Without it
+// the placeholder names the language and nothing else answers for it.
+class roof_language_interface {
+ public:
+  virtual ~roof_language_interface() = default;
+  // The language's record; null leaves the placeholder.
+  virtual const language_defn *record();
+  // The main program's name as the language finds it; null for none.
+  virtual const char *main_program_name();
+};
+class ada_language_interface : public roof_language_interface {
+ public:
+  // The encoded form of a lookup name, which Ada symbols are hashed and
+  // ordered by; the default is the name as given.
+  virtual std::string lookup_text(const lookup_name_info &lookup);
+};
+class rust_language_interface : public roof_language_interface {};
+class fortran_language_interface : public roof_language_interface {};
+class pascal_language_interface : public roof_language_interface {};
+class d_language_interface : public roof_language_interface {};
+class go_language_interface : public roof_language_interface {};
+class m2_language_interface : public roof_language_interface {};
+class opencl_language_interface : public roof_language_interface {};
+class objc_language_interface : public roof_language_interface {};
+// The interface of the language of CODE on the roof; null for the core's.
+roof_language_interface *roof_language(language code);
+
+// The answers of a language on the roof whose record is all it installs.
+template <typename Interface>
+class roof_language_record final : public Interface {
+ public:
+  explicit roof_language_record(const language_defn *record) : record_(record) {}
+  const language_defn *record() override { return record_; }
+
+ private:
+  const language_defn *record_;
+};
 
 // The compile feature's instances and programs for C and C++ (compile,
 // above this floor, installs them at initialisation); until then each

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "zek/lang/cp_support.h"
+#include "zek/lang/language.h"
 
 const std::string &lookup_name_info::cplus_form() const {
   if (!m_cplus_done) {
@@ -23,20 +24,11 @@ const std::string &lookup_name_info::cplus_form() const {
   return m_cplus;
 }
 
-namespace {
-ada_lookup_text_maker &installed_ada_lookup_text() {
-  static ada_lookup_text_maker maker = nullptr;
-  return maker;
-}
-}  // namespace
-
-void set_ada_lookup_text_maker(ada_lookup_text_maker maker) { installed_ada_lookup_text() = maker; }
-
 const std::string &lookup_name_info::language_lookup_name(language lang) const {
   if (lang == language_cplus && m_match != symbol_name_match_search_name) return cplus_form();
-  if (lang == language_ada && installed_ada_lookup_text()) {
+  if (lang == language_ada) {
     if (!m_ada_done) {
-      m_ada = installed_ada_lookup_text()(*this);
+      m_ada = installed_interface<ada_language_interface>()->lookup_text(*this);
       m_ada_done = true;
     }
     return m_ada;

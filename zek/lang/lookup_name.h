@@ -46,8 +46,3 @@ struct lookup_name_info {
   mutable unsigned m_hash[nr_languages] = {};
   mutable bool m_hash_done[nr_languages] = {};
 };
-
-// The Ada support's encoded form of a lookup name, which Ada symbols are
-// hashed and ordered by (the name as given until that installs it).
-using ada_lookup_text_maker = std::string (*)(const lookup_name_info &lookup);
-void set_ada_lookup_text_maker(ada_lookup_text_maker maker);

@@ -117,7 +117,7 @@ void mi_interp::init(bool top_level) {
 
 void mi_interp::activate() {
   console_api().attach_input(false);
-  current_ui->input_handler = mi_input_line_handler;
+  current_ui->own_line_handler = true;
   current_ui->m_zek_stdout = console_stream.get();
   current_ui->m_zek_stderr = error_stream.get();
   current_ui->m_zek_stdlog = log_stream;
@@ -128,7 +128,7 @@ void mi_interp::activate() {
 
 void mi_interp::deactivate() {
   console_api().detach_input();
-  current_ui->input_handler = nullptr;
+  current_ui->own_line_handler = false;
 }
 
 zek_exception mi_interp::run_command(const char *command) {
@@ -214,4 +214,8 @@ void mi_interp_initialize() {
   register_interpreter_factory("mi3", make_mi_interp);
   register_interpreter_factory("mi", make_mi_interp);
   mi_attach_observers();
+  static struct : interpreter_line_interface {
+    void handle_line(char *line) override { mi_input_line_handler(line); }
+  } lines;
+  install_hooks<interpreter_line_interface>(lines);
 }

@@ -62,12 +62,6 @@ python_commands &commands() {
   return c;
 }
 
-using prompt_setter_fn = void (*)(const char *);
-prompt_setter_fn &prompt_setter() {
-  static prompt_setter_fn installed = nullptr;
-  return installed;
-}
-
 // str() of OBJ as host text.
 bool object_text(PyObject *obj, std::string *out) {
   zekpy_ref text(PyObject_Str(obj));
@@ -422,7 +416,7 @@ ext_lang_rc python_before_prompt(const extension_language_defn *, const char *pr
     zekpy_print_stack();
     return EXT_LANG_RC_FAIL;
   }
-  if (prompt_setter()) prompt_setter()(new_prompt.c_str());
+  installed_interface<python_prompt_interface>()->set_prompt(new_prompt.c_str());
   return EXT_LANG_RC_DONE;
 }
 
@@ -750,7 +744,9 @@ extern "C" const char *__lsan_default_suppressions() { return "leak:libpython3";
 extern "C" const char *__lsan_default_options();
 extern "C" const char *__lsan_default_options() { return "print_suppressions=0"; }
 
-void python_set_prompt_setter(void (*fn)(const char *text)) { prompt_setter() = fn; }
+void python_prompt_interface::set_prompt(const char *) {
+  raise_not_supported("Replacing the prompt");
+}
 
 bool zekpy_ensure_started() {
   python_globals &g = zekpy_globals();

@@ -2,7 +2,14 @@
 // module initialisers, and the prompt setter the before-prompt hook uses.
 #pragma once
 
+#include "zek/support/installed_interface.h"
+
 // First phase: the commands and settings, the interpreter and "_zek".
 void _initialize_python();
-// The top level's replacement of the prompt text.
-void python_set_prompt_setter(void (*fn)(const char *text));
+// The top level's replacement of the prompt text, which it installs as it
+// starts the Python layer.
+class python_prompt_interface {
+ public:
+  virtual ~python_prompt_interface() = default;
+  virtual void set_prompt(const char *text);
+};

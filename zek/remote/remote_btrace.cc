@@ -193,7 +193,9 @@ void reopen_btrace_at_connection(
   }
 }
 
-void btrace_recorder_interface::reopen_at_connection(remote_target &) {}
+void btrace_recorder_interface::reopen_at_connection(remote_target &) {
+  raise_not_supported("Recording branch traces");
+}
 
 void reopen_btrace_for_record(remote_target &remote) {
   installed_interface<btrace_recorder_interface>()->reopen_at_connection(remote);

@@ -21,7 +21,7 @@ void reopen_btrace_at_connection(
 
 // What the branch-trace record layer installs at initialisation: taking
 // over a stub's tracing at connection time (its target pushed, each
-// thread handed its record).  The default leaves the tracing alone.
+// thread handed its record).
 class btrace_recorder_interface {
  public:
   virtual ~btrace_recorder_interface() = default;

@@ -37,6 +37,11 @@ ui_records &records() {
 
 const std::vector<ui *> &ui_list() { return records().list; }
 
+void interpreter_line_interface::handle_line(char *line) {
+  std::free(line);
+  raise_not_supported("An interpreter's own line handler");
+}
+
 ui::ui(FILE *in, FILE *out, FILE *err)
     : instream(in),
       stdin_stream(in),

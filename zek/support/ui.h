@@ -8,7 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "zek/support/installed_interface.h"
 #include "zek/support/ui_file.h"
+
+// The handler of the lines read without the editor for an interpreter of its
+// own (the machine interface installs it at load): it owns LINE, a malloc'ed
+// line, or null at the end of the input.
+class interpreter_line_interface {
+ public:
+  virtual ~interpreter_line_interface() = default;
+  virtual void handle_line(char *line);
+};
 
 struct ui {
   // Over the C streams given: stdout, stderr (flushing stdout first), and
@@ -42,9 +52,10 @@ struct ui {
   // whether its descriptor is watched, the prompt's state (0 blocked, 1
   // needed, 2 on the screen) and a line continued with a backslash.
   bool uses_line_editor = false;
-  // Where a complete line read without the editor goes (null: the
-  // console's handler); an interpreter of its own installs it.
-  void (*input_handler)(char *line) = nullptr;
+  // Whether a complete line read without the editor goes to the handler of
+  // an interpreter of its own (interpreter_line_interface) rather than the
+  // console's: set while that interpreter is active.
+  bool own_line_handler = false;
   bool input_registered = false;
   // The plain reader has made the input stream unbuffered.
   bool input_unbuffered = false;

@@ -14,6 +14,7 @@
 #include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/cp_support.h"
+#include "zek/lang/language.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/line_table.h"
@@ -134,29 +135,11 @@ bool matching_obj_sections(const obj_section *first, const obj_section *second) 
 
 namespace {
 
-struct main_name_ask {
-  language lang;
-  main_name_finder finder;
-};
 // The languages that can name the main program themselves, in the order
 // they are asked.
-main_name_ask *main_name_asks() {
-  static main_name_ask asks[] = {
-      {language_ada, nullptr},
-      {language_d, nullptr},
-      {language_go, nullptr},
-      {language_pascal, nullptr},
-  };
-  return asks;
-}
-constexpr int main_name_ask_count = 4;
+constexpr language main_name_asks[] = {language_ada, language_d, language_go, language_pascal};
 
 }  // namespace
-
-void set_main_name_finder(language lang, main_name_finder finder) {
-  for (int i = 0; i < main_name_ask_count; i++)
-    if (main_name_asks()[i].lang == lang) main_name_asks()[i].finder = finder;
-}
 
 const char *program_main_function_name() {
   program_space *ps = current_program_space();
@@ -172,12 +155,12 @@ const char *program_main_function_name() {
         found = true;
         break;
       }
-    for (int i = 0; !found && i < main_name_ask_count; i++) {
-      const main_name_ask &ask = main_name_asks()[i];
-      const char *name = ask.finder ? ask.finder() : nullptr;
+    for (language lang : main_name_asks) {
+      if (found) break;
+      const char *name = roof_language(lang)->main_program_name();
       if (!name) continue;
       ps->main_name = name;
-      ps->main_language = ask.lang;
+      ps->main_language = lang;
       found = true;
     }
   }

@@ -69,16 +69,13 @@ obj_section *msymbol_obj_section(bound_minimal_symbol msym);
 // Whether two objfile sections denote the same section (an executable's
 // and its separate debug file's).
 bool matching_obj_sections(const obj_section *first, const obj_section *second);
-// The main function's name and language, determined on first use.
+// The main function's name and language, determined on first use.  Without
+// a name from the debug readers, the languages that search for it
+// themselves (roof_language_interface) are asked in a fixed order: Ada, D,
+// Go, Pascal.
 const char *program_main_function_name();
 language program_main_language();
 void set_program_main_name(const char *name, language lang);
-// A language's own search for the program's main, installed by its
-// subsystem: the name (in the finder's buffer) or null.  Without a name
-// from the debug readers, the languages are asked in a fixed order (Ada,
-// D, Go, Pascal).
-using main_name_finder = const char *(*)();
-void set_main_name_finder(language lang, main_name_finder finder);
 // Whether a unit's producer is one of ARM's ADS or RealView compilers.
 bool producer_is_arm_realview(const char *producer);
 // Symbol-table creation tracing ("set debug symtab-create").

@@ -6,9 +6,11 @@
 #include "zek/symtab/symfile.h"
 
 std::vector<std::unique_ptr<probe>> *probe_reader_interface::read_probes(objfile *) {
-  return nullptr;
+  raise_not_supported("Reading probes");
 }
-void probe_reader_interface::free_probes(std::vector<std::unique_ptr<probe>> *) {}
+void probe_reader_interface::free_probes(std::vector<std::unique_ptr<probe>> *) {
+  raise_not_supported("Reading probes");
+}
 probe_reader_interface &probe_reader_hooks() {
   return *installed_interface<probe_reader_interface>();
 }

@@ -3,7 +3,7 @@
 // the symbols change, and the target's files for "target:" names.  (The
 // readers of DWARF, stabs and CTF register in zek/symtab/symfile.h.)  Each floor that answers
 // installs its interface once at load; until then each default gives the
-// plain behaviour its comment names.
+// plain behaviour its comment names, or, where it names none, raises.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,7 @@ struct vof;
 class probe_reader_interface {
  public:
   virtual ~probe_reader_interface() = default;
-  // The probes, on the heap, and their release; null, no probes.
+  // The probes, on the heap, and their release.
   virtual std::vector<std::unique_ptr<probe>> *read_probes(objfile *of);
   virtual void free_probes(std::vector<std::unique_ptr<probe>> *probes);
 };

@@ -105,6 +105,13 @@ void read_char_with_editor() {
   }
 }
 
+void handle_line_read_without_editor(char *line) {
+  if (current_ui->own_line_handler)
+    installed_interface<interpreter_line_interface>()->handle_line(line);
+  else
+    console_line_handler(line);
+}
+
 void read_line_without_editor() {
   // The line comes from the descriptor the loop watched.
   FILE *in = current_ui->stdin_stream ? current_ui->stdin_stream : stdin;
@@ -121,10 +128,7 @@ void read_line_without_editor() {
     int c = std::fgetc(in);
     if (c == EOF) {
       if (!got_any) {
-        if (current_ui->input_handler)
-          current_ui->input_handler(nullptr);
-        else
-          console_line_handler(nullptr);
+        handle_line_read_without_editor(nullptr);
         return;
       }
       break;
@@ -139,10 +143,7 @@ void read_line_without_editor() {
   char *line = static_cast<char *>(std::malloc(text.size() + 1));
   if (!line) raise_error("virtual memory exhausted.");
   std::memcpy(line, text.c_str(), text.size() + 1);
-  if (current_ui->input_handler)
-    current_ui->input_handler(line);
-  else
-    console_line_handler(line);
+  handle_line_read_without_editor(line);
 }
 
 void console_input_ready(int error, void *data) {

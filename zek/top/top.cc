@@ -453,7 +453,10 @@ void init_xml_support_module() {
 
 // The interpreter and its commands; its prompt hook sets the prompt here.
 void init_python_module() {
-  python_set_prompt_setter(set_prompt_text);
+  static struct : python_prompt_interface {
+    void set_prompt(const char *text) override { set_prompt_text(text); }
+  } prompt;
+  install_hooks<python_prompt_interface>(prompt);
   _initialize_python();
 }
 

@@ -183,7 +183,9 @@ int command_mode_key(int count, int key) {
 
 }  // namespace
 
-const char *tui_interpreter_interface::top_level_interpreter_name() { return nullptr; }
+const char *tui_interpreter_interface::top_level_interpreter_name() {
+  raise_not_supported("Naming the top-level interpreter");
+}
 
 bool tui_active() { return tui_state().active != 0; }
 

@@ -75,6 +75,6 @@ void _initialize_tui_resize_setting();
 class tui_interpreter_interface {
  public:
   virtual ~tui_interpreter_interface() = default;
-  // The current UI's top-level interpreter's name; the default is none.
+  // The current UI's top-level interpreter's name.
   virtual const char *top_level_interpreter_name();
 };

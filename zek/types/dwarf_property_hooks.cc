@@ -5,11 +5,9 @@
 #include "zek/support/installed_interface.h"
 #include "zek/types/types.h"
 
-bool dwarf_property_evaluator::evaluate(const dynamic_prop *prop, frame_info *,
-                                        const property_addr_info *, uint64_t *value) {
-  if (prop->kind != PROP_CONST) return false;
-  *value = static_cast<uint64_t>(prop->data.const_val);
-  return true;
+bool dwarf_property_evaluator::evaluate(const dynamic_prop *, frame_info *,
+                                        const property_addr_info *, uint64_t *) {
+  raise_not_supported("Evaluating DWARF properties");
 }
 
 bool dwarf2_evaluate_property(const dynamic_prop *prop, frame_info *frame,

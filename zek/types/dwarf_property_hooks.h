@@ -1,7 +1,7 @@
 // What dynamic-type resolution asks of the DWARF expression evaluator,
 // which sits on a floor above the types and installs its answer when it is
 // loaded: the value of a dynamic property for the object described by an
-// address chain.  The default: only constant properties evaluate.
+// address chain.
 #pragma once
 
 #include <cstdint>

@@ -604,4 +604,6 @@ void print_stack_frame_to_output(ui_out *uiout, frame_info *frame, bool print_le
   print_stack_frame_safe(frame, print_level, what, set_current_sal);
 }
 
-bool frame_source_interface::shown_elsewhere() { return false; }
+bool frame_source_interface::shown_elsewhere() {
+  raise_not_supported("The text windows' source display");
+}

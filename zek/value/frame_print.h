@@ -24,7 +24,7 @@ class zekarch;
 // identity.
 // Whether something else shows a frame's source line (the text windows,
 // while they are on), in place of the frame printer printing it.
-// Installed by the front ends' interface; the default: nothing else does.
+// Installed by the front ends' interface.
 class frame_source_interface {
  public:
   virtual ~frame_source_interface() = default;

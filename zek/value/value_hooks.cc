@@ -12,14 +12,15 @@ inferior_call_interface &inferior_call_hooks() {
   return *installed_interface<inferior_call_interface>();
 }
 
-value *ada_printing_interface::fix_for_printing(value *v) { return v; }
+value *ada_printing_interface::fix_for_printing(value *) {
+  raise_not_supported("Printing Ada values");
+}
 ada_printing_interface &ada_printing_hooks() {
   return *installed_interface<ada_printing_interface>();
 }
 
-value *variable_reader_interface::read_variable(symbol *var, const block *var_block,
-                                                frame_info *frame) {
-  return default_read_var_value(var, var_block, frame);
+value *variable_reader_interface::read_variable(symbol *, const block *, frame_info *) {
+  raise_not_supported("Reading variables by their languages");
 }
 variable_reader_interface &variable_reader_hooks() {
   return *installed_interface<variable_reader_interface>();

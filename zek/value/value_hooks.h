@@ -27,7 +27,7 @@ class inferior_call_interface {
 inferior_call_interface &inferior_call_hooks();
 
 // The value as printed under an Ada language record: its type fixed for
-// the object (zek/ada); the value itself.
+// the object (zek/ada).
 class ada_printing_interface {
  public:
   virtual ~ada_printing_interface() = default;
@@ -35,8 +35,7 @@ class ada_printing_interface {
 };
 ada_printing_interface &ada_printing_hooks();
 
-// The variable read by its language's reader (zek/lang); the default
-// reading.
+// The variable read by its language's reader (zek/lang).
 class variable_reader_interface {
  public:
   virtual ~variable_reader_interface() = default;

@@ -147,9 +147,19 @@ bool d_slice_argument_parts(CORE_ADDR function, value *arg, type *param_type,
   return true;
 }
 
-const struct d_call_registration {
-  d_call_registration() { set_call_argument_parts_hook(d_slice_argument_parts); }
-} d_call_registered;
+class d_call_arguments final : public call_argument_parts_interface {
+ public:
+  bool argument_parts(CORE_ADDR function, value *arg, type *param_type,
+                      std::vector<value *> *parts) override {
+    return d_slice_argument_parts(function, arg, param_type, parts);
+  }
+};
+
+const bool d_calls_installed = [] {
+  static d_call_arguments answers;
+  install_hooks<call_argument_parts_interface>(answers);
+  return true;
+}();
 
 }  // namespace
 

@@ -235,10 +235,15 @@ const language_defn d_language_defn = {
 namespace {
 // Installed in the language table at load; the main-name search asks D
 // after Ada.
-const struct d_record_installation {
-  d_record_installation() {
-    install_language_record(&d_language_defn);
-    set_main_name_finder(language_d, d_main_program_name);
-  }
-} d_installation;
+class d_language final : public d_language_interface {
+ public:
+  const language_defn *record() override { return &d_language_defn; }
+  const char *main_program_name() override { return d_main_program_name(); }
+};
+
+const bool d_installed = [] {
+  static d_language answers;
+  install_hooks<d_language_interface>(answers);
+  return true;
+}();
 }  // namespace

@@ -455,9 +455,11 @@ const language_defn f_language_defn = {
 
 namespace {
 // Installed in the language table at load.
-const struct f_record_installation {
-  f_record_installation() { install_language_record(&f_language_defn); }
-} f_installation;
+const bool f_installed = [] {
+  static roof_language_record<fortran_language_interface> answers(&f_language_defn);
+  install_hooks<fortran_language_interface>(answers);
+  return true;
+}();
 // Calls made while the language is Fortran keep pointer arguments pointers.
 const bool f_calls_installed = [] {
   static class : public fortran_call_interface {

@@ -307,10 +307,15 @@ const language_defn go_language_defn = {
 namespace {
 // Installed in the language table at load; the main-name search asks Go
 // after Ada and D.
-const struct go_record_installation {
-  go_record_installation() {
-    install_language_record(&go_language_defn);
-    set_main_name_finder(language_go, go_main_name);
-  }
-} go_installation;
+class go_language final : public go_language_interface {
+ public:
+  const language_defn *record() override { return &go_language_defn; }
+  const char *main_program_name() override { return go_main_name(); }
+};
+
+const bool go_installed = [] {
+  static go_language answers;
+  install_hooks<go_language_interface>(answers);
+  return true;
+}();
 }  // namespace

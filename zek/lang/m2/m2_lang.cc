@@ -339,7 +339,9 @@ const language_defn m2_language_defn = {
 
 namespace {
 // Installed in the language table at load.
-const struct m2_record_installation {
-  m2_record_installation() { install_language_record(&m2_language_defn); }
-} m2_installation;
+const bool m2_installed = [] {
+  static roof_language_record<m2_language_interface> answers(&m2_language_defn);
+  install_hooks<m2_language_interface>(answers);
+  return true;
+}();
 }  // namespace

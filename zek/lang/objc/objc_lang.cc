@@ -510,7 +510,8 @@ class objc_support final : public objc_support_interface {
 // builder and the run-time's class and string lookups.
 const struct objc_record_installation {
   objc_record_installation() {
-    install_language_record(&objc_language_defn);
+    static roof_language_record<objc_language_interface> record(&objc_language_defn);
+    install_hooks<objc_language_interface>(record);
     static objc_support answers;
     install_hooks<objc_support_interface>(answers);
   }

@@ -390,8 +390,9 @@ void objc_print_object_command(const char *args, int) {
 }
 
 void _initialize_objc_language() {
-  // The record, installed at load, is this library's too.
-  install_language_record(&objc_language_defn);
+  // The record is installed at load by the language's own module, which
+  // this ties into the program.
+  zek_assert(language_by_code(language_objc) == &objc_language_defn);
   method_count_key();
   add_info_command("selectors", objc_selectors_command,
                    "All Objective-C selectors, or those matching REGEXP.");

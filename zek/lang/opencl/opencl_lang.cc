@@ -669,7 +669,8 @@ const struct opencl_record_installation {
   opencl_record_installation() {
     // The types' key exists before any architecture is made.
     opencl_types_key();
-    install_language_record(&opencl_language_defn);
+    static roof_language_record<opencl_language_interface> answers(&opencl_language_defn);
+    install_hooks<opencl_language_interface>(answers);
   }
 } opencl_installation;
 }  // namespace

@@ -214,12 +214,17 @@ const language_defn pascal_language_defn = {
 };
 
 namespace {
-// Installed in the language table at load.
-const struct pascal_record_installation {
-  pascal_record_installation() { install_language_record(&pascal_language_defn); }
-} pascal_installation;
-// The main-name search asks Pascal after the object files' own names.
-const struct pascal_main_registration {
-  pascal_main_registration() { set_main_name_finder(language_pascal, pascal_main_program_name); }
-} pascal_main;
+// Installed in the language table at load; the main-name search asks
+// Pascal after the object files' own names.
+class pascal_language final : public pascal_language_interface {
+ public:
+  const language_defn *record() override { return &pascal_language_defn; }
+  const char *main_program_name() override { return pascal_main_program_name(); }
+};
+
+const bool pascal_installed = [] {
+  static pascal_language answers;
+  install_hooks<pascal_language_interface>(answers);
+  return true;
+}();
 }  // namespace

@@ -842,7 +842,9 @@ const language_defn rust_language_defn = {
 
 namespace {
 // Installed in the language table at load.
-const struct rust_record_installation {
-  rust_record_installation() { install_language_record(&rust_language_defn); }
-} rust_installation;
+const bool rust_installed = [] {
+  static roof_language_record<rust_language_interface> answers(&rust_language_defn);
+  install_hooks<rust_language_interface>(answers);
+  return true;
+}();
 }  // namespace

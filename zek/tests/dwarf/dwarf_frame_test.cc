@@ -20,6 +20,7 @@
 #include "zek/symtab/zek_vof.h"
 #include "zek/tests/cfi_bytes.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/linked_program.h"
 #include "zek/tests/type_test_env.h"
 
@@ -756,12 +757,21 @@ TEST_F(CfiTest, ArmProducersScaleAndReverseTheCfaOffset) {
   size_t c = debug.cie(1, "", 4, -4, 14, {});
   debug.fde(c, text_at, 0x10, {DW_CFA_def_cfa, 14, 4});
   load(debug.bytes);
-  compunit_producer_fn old =
-      set_compunit_producer_hook([](CORE_ADDR) { return "ARM C Compiler, ADS1.2 [Build 805]"; });
-  cfa_at arm = rule_at(text_at);
-  set_compunit_producer_hook([](CORE_ADDR) { return "clang version 14"; });
-  cfa_at other = rule_at(text_at);
-  set_compunit_producer_hook(old);
+  struct producer : compunit_producer_interface {
+    const char *text;
+    explicit producer(const char *t) : text(t) {}
+    const char *producer_at(CORE_ADDR) override { return text; }
+  };
+  producer armcc("ARM C Compiler, ADS1.2 [Build 805]"), clang("clang version 14");
+  cfa_at arm, other;
+  {
+    zektest::scoped_hooks<compunit_producer_interface> installed(armcc);
+    arm = rule_at(text_at);
+  }
+  {
+    zektest::scoped_hooks<compunit_producer_interface> installed(clang);
+    other = rule_at(text_at);
+  }
   EXPECT_EQ(arm.offset, 16) << arm.error;
   EXPECT_EQ(other.offset, 4) << other.error;
 }

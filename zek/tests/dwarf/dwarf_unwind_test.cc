@@ -21,6 +21,7 @@
 #include "zek/symtab/zek_vof.h"
 #include "zek/tests/cfi_bytes.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 
 namespace zektest {
@@ -60,7 +61,6 @@ class CfiUnwindTest : public TypeTest {
     if (HasFailure()) std::fprintf(stderr, "said: %s\n", err_.string().c_str());
     frames_.reset();
     EXPECT_EQ(tailcall_cache_count(), 0u);
-    set_call_site_chain_finder({});
     dwarf2_frame_unwinders_enabled_p() = true;
     while (!current_program_space()->objfiles.empty())
       delete current_program_space()->objfiles.front();
@@ -309,6 +309,15 @@ CORE_ADDR fake_site_pc(const call_site *site) {
   return reinterpret_cast<const fake_site *>(site)->pc;
 }
 
+class fake_chains : public call_site_chain_interface {
+ public:
+  std::unique_ptr<call_site_chain> find_chain(zekarch *arch, CORE_ADDR caller_pc,
+                                              CORE_ADDR callee_pc) override {
+    return fake_chain(arch, caller_pc, callee_pc);
+  }
+  CORE_ADDR site_pc(const call_site *site) override { return fake_site_pc(site); }
+};
+
 struct chain_case {
   const char *name;
   std::vector<CORE_ADDR> sites;
@@ -324,7 +333,8 @@ TEST_P(TailcallTest, VirtualFramesBetweenTheFrameAndItsCaller) {
   for (CORE_ADDR pc : c.sites) sites.push_back({pc});
   chain_callers = c.callers;
   chain_callees = c.callees;
-  set_call_site_chain_finder({fake_chain, fake_site_pc, nullptr});
+  fake_chains chains;
+  zektest::scoped_hooks<call_site_chain_interface> installed(chains);
   load({plain, outermost});
   saved_return(stack_at, fn(1) + 8);
   frame_info *f0 = start(fn(0) + 4, stack_at);
@@ -371,11 +381,12 @@ INSTANTIATE_TEST_SUITE_P(Chains, TailcallTest, ::testing::ValuesIn(chain_cases),
                          });
 
 TEST_F(CfiUnwindTest, NoChainNoVirtualFrames) {
-  set_call_site_chain_finder(
-      {[](zekarch *, CORE_ADDR, CORE_ADDR) -> std::unique_ptr<call_site_chain> {
-         raise_error_with_code(ERRCODE_NO_ENTRY_VALUE, "no chain here");
-       },
-       fake_site_pc, nullptr});
+  struct : fake_chains {
+    std::unique_ptr<call_site_chain> find_chain(zekarch *, CORE_ADDR, CORE_ADDR) override {
+      raise_error_with_code(ERRCODE_NO_ENTRY_VALUE, "no chain here");
+    }
+  } chains;
+  zektest::scoped_hooks<call_site_chain_interface> installed(chains);
   load({plain, outermost});
   saved_return(stack_at, fn(1) + 8);
   frame_info *f1 = get_prev_frame_always(start(fn(0) + 4, stack_at));

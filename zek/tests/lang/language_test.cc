@@ -141,9 +141,11 @@ TEST_F(LanguageTest, RoofRecordsReplaceTheStandIns) {
   EXPECT_NE(rust_language_defn.la_parse_expression, unknown_language_parse);
   EXPECT_EQ(select_language(language_rust), language_auto);
   EXPECT_EQ(current_language(), &rust_language_defn);
-  // A record installed again stays in force.
-  install_language_record(&rust_language_defn);
-  EXPECT_EQ(language_by_code(language_rust), &rust_language_defn);
+  // The record comes from the Rust subsystem's installed interface; the
+  // core's languages have none.
+  EXPECT_TRUE(zektest::hooks_installed<rust_language_interface>());
+  EXPECT_EQ(roof_language(language_rust)->record(), &rust_language_defn);
+  EXPECT_EQ(roof_language(language_c), nullptr);
 }
 
 TEST_F(LanguageTest, CodesOfNames) {
