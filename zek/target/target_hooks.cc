@@ -3,18 +3,10 @@
 
 #include "zek/support/installed_interface.h"
 
-namespace {
-const char no_breakpoints[] = "Breakpoint shadows";
-}  // namespace
-
 void breakpoint_shadow_interface::overlay_breakpoint_shadows(zek_byte *, zek_byte *,
                                                              const zek_byte *, CORE_ADDR,
-                                                             uint64_t) {
-  raise_not_supported(no_breakpoints);
-}
-void breakpoint_shadow_interface::mark_locations_not_inserted() {
-  raise_not_supported(no_breakpoints);
-}
+                                                             uint64_t) {}
+void breakpoint_shadow_interface::mark_locations_not_inserted() {}
 breakpoint_shadow_interface &breakpoint_shadow_hooks() {
   return *installed_interface<breakpoint_shadow_interface>();
 }

@@ -1,8 +1,8 @@
 // What the targets ask of the floors above them: the program's bytes under
 // inserted breakpoint instructions, the news that no location is in the
 // program any more, and the in-process agent.  Each floor that answers
-// installs its interface once at load; until then there is no agent, and
-// the breakpoints' defaults raise.
+// installs its interface once at load; until then there are no inserted
+// breakpoints and no agent, and each default does nothing.
 #pragma once
 
 #include <cstdint>
