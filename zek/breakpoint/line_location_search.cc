@@ -89,8 +89,12 @@ void for_each_matching_symtab_block(collect_info *info, const lookup_name_info &
       for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
         walk_file_blocks(cu, name, domain, info);
         if (!include_inline || !cu->bv) continue;
-        for (int i = FIRST_LOCAL_BLOCK; i < cu->bv->nblocks; ++i) {
-          const block *b = cu->bv->blocks[i];
+        // The table in locals: a recorded symbol may not move it, and the
+        // walk over every block stays a load a block.
+        block *const *blocks = cu->bv->blocks;
+        const int count = cu->bv->nblocks;
+        for (int i = FIRST_LOCAL_BLOCK; i < count; ++i) {
+          const block *b = blocks[i];
           if (block_is_inlined_function(b) && symbol_name_matches_lookup(b->function, name))
             info->record_symbol({b->function, b});
         }
