@@ -3,6 +3,7 @@
 // preprocessor library and otherwise has clang write the SPARC assembly.
 // Installed as kessa (C) and kessaplus (C++).
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -566,10 +567,15 @@ int preprocess(const invocation &inv, bool text) {
   return failed || diag_errors_seen() ? 1 : 0;
 }
 
+// The pattern of the run's temporaries in TMPDIR (or /tmp), for mkostemp.
+std::string temporary_pattern() {
+  const char *tmpdir = getenv("TMPDIR");
+  return std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
+}
+
 // A new file of a unique NAME in TMPDIR (or /tmp): its descriptor, or -1.
 int make_temporary(std::string &name) {
-  const char *tmpdir = getenv("TMPDIR");
-  name = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
+  name = temporary_pattern();
   return mkostemp(name.data(), O_CLOEXEC);
 }
 
@@ -686,7 +692,11 @@ class pending_file {
     if (fd < 0) return false;
     close(fd);
     name_ = name;
-    memcpy(slot_, name.c_str(), name.size() + 1);
+    // The first byte last: a signal meanwhile sees an empty slot, never
+    // part of a name.
+    memcpy(slot_ + 1, name.c_str() + 1, name.size());
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    slot_[0] = name[0];
     return true;
   }
   const std::string &name() const { return name_; }
@@ -772,8 +782,7 @@ int run_clang_checked(const invocation &inv, std::vector<std::string> &args) {
   std::vector<written_identity> written = existing_written_files(inv);
   if (written.empty()) return run_clang(inv, args);
   pending_file deps(pending_names[0]), output(pending_names[1]);
-  const char *tmpdir = getenv("TMPDIR");
-  if (!deps.make(std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX")) {
+  if (!deps.make(temporary_pattern())) {
     fprintf(stderr, "%s: error: cannot make a temporary file: %s\n", inv.prog.c_str(),
             strerror(errno));
     return 1;
