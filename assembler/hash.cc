@@ -120,7 +120,8 @@ hash_table_ptr hash_make_sized(unsigned size) {
   if (size == 0) size = 1;
   obstack_init(&table->storage);
   table->size = size;
-  table->chunks = static_cast<hash_entry ***>(std::calloc(chunk_count(size), sizeof(hash_entry **)));
+  table->chunks =
+      static_cast<hash_entry ***>(std::calloc(chunk_count(size), sizeof(hash_entry **)));
   if (table->chunks == nullptr) as_fatal_error("out of memory");
   return table;
 }
