@@ -198,7 +198,8 @@ void breakpoint_handle::set_commands_text(const std::string &text) const {
     start = nl + 1;
   }
   size_t next = 0;
-  set_commands([&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; });
+  set_commands(
+      [&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; });
 }
 
 void breakpoint_handle::set_commands(const std::function<const char *()> &read) const {
@@ -224,9 +225,9 @@ void create_script_breakpoint(arch_handle arch, const script_breakpoint_spec &sp
     if (spec.line) explicit_loc.line = parse_line_offset_text(spec.line);
     location = make_explicit_location(&explicit_loc);
   }
-  create_breakpoint(arch.get(), location.get(), nullptr, -1, nullptr, 0, spec.temporary, bp_breakpoint, 0,
-                    AUTO_BOOLEAN_TRUE, kind_ops_for_location(location.get(), false), 0, 1,
-                    spec.internal, 0);
+  create_breakpoint(arch.get(), location.get(), nullptr, -1, nullptr, 0, spec.temporary,
+                    bp_breakpoint, 0, AUTO_BOOLEAN_TRUE,
+                    kind_ops_for_location(location.get(), false), 0, 1, spec.internal, 0);
 }
 
 void create_script_watchpoint(const char *expression, watch_access access, bool internal) {

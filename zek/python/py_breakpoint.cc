@@ -49,9 +49,7 @@ bool gets_object(breakpoint_handle b) {
   return false;
 }
 
-PyObject *script_object(breakpoint_handle b) {
-  return static_cast<PyObject *>(b.script_object());
-}
+PyObject *script_object(breakpoint_handle b) { return static_cast<PyObject *>(b.script_object()); }
 
 // The bound breakpoint of SELF, or null with "Breakpoint %d is invalid.".
 breakpoint_handle require(PyObject *self) {

@@ -128,8 +128,8 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   bool ok = zekpy_catch([&] {
     CORE_ADDR address = frame_handle(prev).pc();
     create_address_breakpoint(
-        arch_handle(python_zekarch() ? python_zekarch() : selected_architecture()), address,
-        thread, internal_bp != 0);
+        arch_handle(python_zekarch() ? python_zekarch() : selected_architecture()), address, thread,
+        internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;
