@@ -51,8 +51,8 @@ class breakpoint_handle {
   // The one after it in the chain; none at the end.
   breakpoint_handle next() const;
 
-  // The number the user knows it by; internal breakpoints, which the user
-  // never sees, have none of their own.
+  // The number the user knows it by, and whether the user sees it at all
+  // (internal and momentary ones are numbered apart, at zero or below).
   int number() const;
   bool user() const;
   breakpoint_kind kind() const;
