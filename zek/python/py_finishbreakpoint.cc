@@ -88,11 +88,11 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     }
   });
   if (PyErr_Occurred()) return -1;
-  if (!has_selected_thread()) {
+  if (!thread_handle::is_selected_any()) {
     PyErr_SetString(PyExc_ValueError, "No thread currently selected.");
     return -1;
   }
-  int thread = thread_global_number(selected_thread());
+  int thread = thread_handle::selected().global_number();
   int internal_bp = 0;
   if (internal && (internal_bp = PyObject_IsTrue(internal)) < 0) {
     PyErr_Clear();
@@ -136,7 +136,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", f->base.number);
     return -1;
   }
-  tie_breakpoint_to_frame(f->base.bp, caller_id, selected_program_space());
+  tie_breakpoint_to_frame(f->base.bp, caller_id, program_space_handle::selected().get());
   f->base.is_finish_bp = 1;
   return 0;
 }
@@ -151,7 +151,8 @@ void detect_out_of_scope(breakpoint *hit) {
     next = breakpoint_after(b);
     auto *obj = static_cast<PyObject *>(breakpoint_script_object(b));
     if (!is_finish_object(obj) || b == hit) continue;
-    if (breakpoint_program_space(b) != inferior_program_space(selected_inferior())) continue;
+    if (program_space_handle(breakpoint_program_space(b)) != inferior_handle::selected().space())
+      continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
       if (target_has_registers() && frame_handle::of_key(breakpoint_frame(b))) return;
