@@ -46,6 +46,14 @@ thread_handle inferior_handle::thread_with_target_handle(const uint8_t *handle, 
   return thread_handle(thread_from_handle(handle, length, inf_));
 }
 void inferior_handle::select() const { set_current_inferior(inf_); }
+void inferior_handle::select_with_thread(thread_handle thread) const {
+  set_current_inferior(inf_);
+  if (thread)
+    switch_to_thread(thread.get());
+  else
+    switch_to_no_thread();
+  set_current_program_space(inf_->pspace);
+}
 void inferior_handle::remove() const { delete_inferior(inf_); }
 
 std::vector<thread_handle> thread_handle::all() {
@@ -55,7 +63,7 @@ std::vector<thread_handle> thread_handle::all() {
   return list;
 }
 bool thread_handle::any() { return any_thread_exists(); }
-bool thread_handle::is_selected_any() { return inferior_ptid != null_ptid; }
+bool thread_handle::any_selected() { return inferior_ptid != null_ptid; }
 ptid_t thread_handle::selected_ptid() { return inferior_ptid; }
 thread_handle thread_handle::selected() { return thread_handle(current_thread_or_null()); }
 void thread_handle::select_none() { switch_to_no_thread(); }

@@ -66,6 +66,9 @@ class inferior_handle {
   thread_handle thread_with_target_handle(const uint8_t *handle, int length) const;
 
   void select() const;
+  // Selects it, THREAD (one of its own; none: no thread) and its program
+  // space.
+  void select_with_thread(thread_handle thread) const;
   // Ends it; it must run no process.
   void remove() const;
 
@@ -87,7 +90,7 @@ class thread_handle {
   // Whether any thread exists.
   static bool any();
   // Whether a thread is selected, its id, and which (none when none is).
-  static bool is_selected_any();
+  static bool any_selected();
   static ptid_t selected_ptid();
   static thread_handle selected();
   static void select_none();

@@ -117,13 +117,7 @@ void mi_remove_inferior_handler(const char *, char **argv, int argc) {
         break;
       }
     if (!other) raise_error("Cannot remove last inferior");
-    other.select();
-    thread_handle t = other.pid() != 0 ? other.any_thread() : thread_handle();
-    if (t)
-      t.select();
-    else
-      thread_handle::select_none();
-    other.space().select();
+    other.select_with_thread(other.pid() != 0 ? other.any_thread() : thread_handle());
   }
   inf.remove();
 }

@@ -125,13 +125,7 @@ void apply_general_options(mi_parsed_command &parse) {
   if (parse.thread_group != -1) {
     inferior_handle inf = inferior_handle::numbered(parse.thread_group);
     if (!inf) raise_error("Invalid thread group for the --thread-group option");
-    inf.select();
-    thread_handle tp = inf.pid() != 0 ? inf.any_live_thread() : thread_handle();
-    if (tp)
-      tp.select();
-    else
-      thread_handle::select_none();
-    inf.space().select();
+    inf.select_with_thread(inf.pid() != 0 ? inf.any_live_thread() : thread_handle());
   }
   if (parse.thread != -1) {
     thread_handle tp = thread_handle::numbered(parse.thread);
@@ -476,9 +470,7 @@ void mi_exec_run_handler(const char *, char **argv, int argc) {
       if (!tp) raise_error("Inferior has no threads.");
       tp.select();
     } else {
-      inf.select();
-      thread_handle::select_none();
-      inf.space().select();
+      inf.select_with_thread(thread_handle());
     }
     run_one();
   }

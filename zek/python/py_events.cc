@@ -359,7 +359,7 @@ void zekpy_attach_event_observers() {
   obs::events.normal_stop.remove_observer(stop_token);
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
-        if (!thread_handle::is_selected_any()) return;
+        if (!thread_handle::any_selected()) return;
         thread_handle tp = thread_handle::selected();
         auto sig = tp ? tp.stop_signal() : static_cast<zek_signal>(0);
         handle(selected_architecture(), current_source_language(),

@@ -88,7 +88,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     }
   });
   if (PyErr_Occurred()) return -1;
-  if (!thread_handle::is_selected_any()) {
+  if (!thread_handle::any_selected()) {
     PyErr_SetString(PyExc_ValueError, "No thread currently selected.");
     return -1;
   }

@@ -530,7 +530,7 @@ PyObject *zekpy_selected_inferior(PyObject *, PyObject *) {
 }
 
 PyObject *zekpy_selected_thread(PyObject *, PyObject *) {
-  if (!thread_handle::is_selected_any()) Py_RETURN_NONE;
+  if (!thread_handle::any_selected()) Py_RETURN_NONE;
   return thread_to_thread_object(thread_handle::selected());
 }
 

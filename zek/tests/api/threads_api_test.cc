@@ -66,13 +66,19 @@ TEST_F(ThreadsApiTest, MethodsReadTheRecordsAndSelectionFollows) {
   EXPECT_FALSE(thread_handle::of_ptid(ptid_t{50, 9, 0}));
 
   two.select();
-  EXPECT_TRUE(thread_handle::is_selected_any());
+  EXPECT_TRUE(thread_handle::any_selected());
   EXPECT_EQ(thread_handle::selected(), two);
   EXPECT_TRUE(thread_handle::selected_ptid() == inferior_ptid);
   EXPECT_TRUE(inferior_ptid == second->ptid);
   thread_handle::select_none();
-  EXPECT_FALSE(thread_handle::is_selected_any());
+  EXPECT_FALSE(thread_handle::any_selected());
   EXPECT_FALSE(thread_handle::selected());
+  handle.select_with_thread(two);
+  EXPECT_EQ(thread_handle::selected(), two);
+  EXPECT_EQ(current_program_space(), inf->pspace);
+  handle.select_with_thread(thread_handle());
+  EXPECT_FALSE(thread_handle::any_selected());
+  EXPECT_EQ(current_inferior(), inf);
 }
 
 // The lists walk every inferior in creation order and each one's threads
