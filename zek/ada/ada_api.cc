@@ -4,6 +4,7 @@
 #include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_tasks.h"
 #include "zek/api/ada.h"
+#include "zek/api/threads.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ class ada_support final : public ada_interface {
       out.push_back({e.name, static_cast<CORE_ADDR>(e.address)});
     return out;
   }
-  void print_task_info(ui_out *uiout, const char *arg, inferior *inf) override {
-    print_ada_task_info(uiout, arg, inf);
+  void print_task_info(ui_out *uiout, const char *arg, inferior_handle inf) override {
+    print_ada_task_info(uiout, arg, inf.get());
   }
 };
 

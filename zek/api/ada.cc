@@ -1,6 +1,7 @@
 // The Ada support's answers for the front ends: see ada.h.
 #include "zek/api/ada.h"
 
+#include "zek/api/threads.h"
 #include "zek/support/installed_interface.h"
 
 constexpr char no_ada[] = "Ada support";
@@ -14,7 +15,7 @@ std::vector<ada_exception_entry> ada_interface::exceptions_matching(const char *
   raise_not_supported(no_ada);
 }
 
-void ada_interface::print_task_info(ui_out *, const char *, inferior *) {
+void ada_interface::print_task_info(ui_out *, const char *, inferior_handle) {
   raise_not_supported(no_ada);
 }
 

@@ -10,7 +10,7 @@
 
 class zekarch;
 class ui_out;
-struct inferior;
+class inferior_handle;
 
 // What an Ada exception catchpoint stops at.
 enum class ada_catch_kind { raised, unhandled, assertion, handlers };
@@ -31,7 +31,7 @@ class ada_interface {
   // support's order.
   virtual std::vector<ada_exception_entry> exceptions_matching(const char *regexp);
   // The task table of INF, every task or the one ARG numbers.
-  virtual void print_task_info(ui_out *uiout, const char *arg, inferior *inf);
+  virtual void print_task_info(ui_out *uiout, const char *arg, inferior_handle inf);
 };
 
 // The installed answers, or the defaults.

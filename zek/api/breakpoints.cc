@@ -117,13 +117,13 @@ void breakpoint_handle::bind_script_object(void *object) const { b_->python_obje
 
 arch_handle breakpoint_handle::arch() const { return arch_handle(b_->arch); }
 
-program_space *breakpoint_handle::space() const { return b_->pspace; }
+program_space_handle breakpoint_handle::space() const { return program_space_handle(b_->pspace); }
 
 frame_key breakpoint_handle::frame() const { return frame_key(b_->frame_id); }
 
-void breakpoint_handle::tie_to_frame(const frame_key &frame, program_space *space) const {
+void breakpoint_handle::tie_to_frame(const frame_key &frame, program_space_handle space) const {
   b_->frame_id = frame.id();
-  b_->pspace = space;
+  b_->pspace = space.get();
 }
 
 bool breakpoint_handle::enabled() const { return b_->enable_state == bp_enabled; }

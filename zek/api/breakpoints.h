@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zek/api/handles.h"
+#include "zek/api/threads.h"
 
 struct breakpoint;
 struct bpstat;
@@ -65,11 +66,11 @@ class breakpoint_handle {
   void bind_script_object(void *object) const;
   // Its architecture; none when it has none of its own.
   arch_handle arch() const;
-  program_space *space() const;
+  program_space_handle space() const;
   // The frame a finish breakpoint waits for, and its tie to FRAME of the
   // program space SPACE.
   frame_key frame() const;
-  void tie_to_frame(const frame_key &frame, program_space *space) const;
+  void tie_to_frame(const frame_key &frame, program_space_handle space) const;
 
   bool enabled() const;
   void set_enabled(bool enabled) const;

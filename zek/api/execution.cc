@@ -20,10 +20,6 @@ std::string top_target_short_name() {
 
 void update_target_thread_list() { top_target_update_thread_list(); }
 
-thread_info *thread_with_handle(const uint8_t *handle, int length, inferior *inf) {
-  return thread_from_handle(handle, length, inf);
-}
-
 value *returned_value(value *function, type *value_type) {
   return get_return_value(function, value_type);
 }
@@ -37,13 +33,6 @@ bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *patter
   return true;
 }
 
-std::vector<uint8_t> thread_target_handle(thread_info *thread) {
-  return top_of_target_stack()->thread_info_to_thread_handle(thread);
-}
-
-const char *thread_target_name(thread_info *thread) {
-  return top_of_target_stack()->thread_name(thread);
-}
 void copy_file_from_target(const char *remote_name, const char *local_name) {
   remote_copy_file_from_target(remote_name, local_name, 0);
 }

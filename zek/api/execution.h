@@ -15,15 +15,11 @@ std::string top_target_short_name();
 // ---------------------------------------------------------------------------
 // Threads and memory as scripts reach them, through the target stack.
 
-struct thread_info;
-struct inferior;
 struct value;
 struct type;
 
 // Asks the targets which threads exist now (no more).
 void update_target_thread_list();
-// The thread of INF whose target handle is HANDLE (LENGTH bytes), or null.
-thread_info *thread_with_handle(const uint8_t *handle, int length, inferior *inf);
 // The value just returned by FUNCTION, of VALUE_TYPE; null when the
 // architecture cannot tell where it is.
 value *returned_value(value *function, type *value_type);
@@ -31,10 +27,6 @@ value *returned_value(value *function, type *value_type);
 // when there is none.
 bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *pattern,
                           size_t pattern_length, uint64_t *found);
-// The target's handle of THREAD; empty when it has none.
-std::vector<uint8_t> thread_target_handle(thread_info *thread);
-// The name the target gives THREAD, or null.
-const char *thread_target_name(thread_info *thread);
 // ---- Files on the target, through the remote protocol ----
 
 void copy_file_from_target(const char *remote_name, const char *local_name);

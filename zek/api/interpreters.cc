@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "zek/api/threads.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
@@ -217,10 +218,10 @@ void _initialize_interps() {
   set_command_completer(c, complete_interpreter_name);
 }
 
-bool stop_printed_to_console(interp *console, thread_info *thread) {
-  if (stop_decision_is_print(thread)) return true;
+bool stop_printed_to_console(interp *console, thread_handle thread) {
+  if (stop_decision_is_print(thread.get())) return true;
   thread_fsm_view fsm;
-  if (!thread_state_machine(thread, &fsm)) return true;
+  if (!thread_state_machine(thread.get(), &fsm)) return true;
   // The interpreter that ran the command reports its end.
   return fsm.command_interp == console || !fsm.finished;
 }

@@ -71,8 +71,8 @@ void redirect_current_interp_logging(ui_file_up logfile, bool logging_redirect,
 
 // Whether the console prints a normal stop of THREAD: not when another
 // interpreter ran the command that finished, which reports it itself.
-struct thread_info;
-bool stop_printed_to_console(interp *console, thread_info *thread);
+class thread_handle;
+bool stop_printed_to_console(interp *console, thread_handle thread);
 
 const char *top_level_interpreter_name();
 bool interpreter_registered(const char *name);

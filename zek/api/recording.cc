@@ -1,6 +1,7 @@
 // The record layer's answers for scripts: see recording.h.
 #include "zek/api/recording.h"
 
+#include "zek/api/threads.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/installed_interface.h"
 #include "zek/target/target.h"
@@ -13,17 +14,17 @@ namespace {
 [[noreturn]] void no_record_layer() { raise_not_supported("Recording"); }
 }  // namespace
 
-const char *recording_interface::format_name(thread_info *) { no_record_layer(); }
-void recording_interface::fetch(thread_info *) { no_record_layer(); }
-bool recording_interface::bounds(thread_info *, record_script_bounds *) { no_record_layer(); }
-bool recording_interface::replay_number(thread_info *, unsigned *) { no_record_layer(); }
-bool recording_interface::insn_at(thread_info *, unsigned, record_script_insn *) {
+const char *recording_interface::format_name(thread_handle) { no_record_layer(); }
+void recording_interface::fetch(thread_handle) { no_record_layer(); }
+bool recording_interface::bounds(thread_handle, record_script_bounds *) { no_record_layer(); }
+bool recording_interface::replay_number(thread_handle, unsigned *) { no_record_layer(); }
+bool recording_interface::insn_at(thread_handle, unsigned, record_script_insn *) {
   no_record_layer();
 }
-bool recording_interface::call_at(thread_info *, unsigned, record_script_call *) {
+bool recording_interface::call_at(thread_handle, unsigned, record_script_call *) {
   no_record_layer();
 }
-const char *recording_interface::gap_reason(thread_info *, int) { no_record_layer(); }
+const char *recording_interface::gap_reason(thread_handle, int) { no_record_layer(); }
 
 recording_interface &recording_api() { return *installed_interface<recording_interface>(); }
 

@@ -6,7 +6,7 @@
 #include "zeksupport/common_types.h"
 
 struct symbol;
-struct thread_info;
+class thread_handle;
 
 // One recorded instruction, or the gap at its number.
 struct record_script_insn {
@@ -38,13 +38,13 @@ class recording_interface {
   virtual void start(const char *method, const char *format, int from_tty);
   virtual void stop(int from_tty);
   // The branch trace of a thread.
-  virtual const char *format_name(thread_info *tp);  // null: no configuration
-  virtual void fetch(thread_info *tp);
-  virtual bool bounds(thread_info *tp, record_script_bounds *out);  // false: empty
-  virtual bool replay_number(thread_info *tp, unsigned *number);    // false: not replaying
-  virtual bool insn_at(thread_info *tp, unsigned number, record_script_insn *out);
-  virtual bool call_at(thread_info *tp, unsigned number, record_script_call *out);
-  virtual const char *gap_reason(thread_info *tp, int errcode);
+  virtual const char *format_name(thread_handle tp);  // null: no configuration
+  virtual void fetch(thread_handle tp);
+  virtual bool bounds(thread_handle tp, record_script_bounds *out);  // false: empty
+  virtual bool replay_number(thread_handle tp, unsigned *number);    // false: not replaying
+  virtual bool insn_at(thread_handle tp, unsigned number, record_script_insn *out);
+  virtual bool call_at(thread_handle tp, unsigned number, record_script_call *out);
+  virtual const char *gap_reason(thread_handle tp, int errcode);
 };
 
 // The installed answers, or the defaults.

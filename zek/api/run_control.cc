@@ -8,7 +8,6 @@
 #include "zek/infrun/infrun.h"
 #include "zek/infrun/infrun_reports.h"
 #include "zek/infrun/thread.h"
-#include "zek/infrun/thread_fsm.h"
 #include "zek/support/scope_exit.h"
 #include "zek/target/target.h"
 #include "zeksupport/errors.h"
@@ -97,11 +96,6 @@ void announce_inferior_selection(ui_out *out) { announce_selected_inferior(out);
 
 void announce_thread_and_frame_selection(ui_out *out, unsigned selection) {
   announce_selected_thread_frame(out, selection);
-}
-
-const char *finished_command_reason(thread_info *tp) {
-  if (tp->fsm == nullptr || !tp->fsm->is_finished()) return nullptr;
-  return async_reason_lookup(tp->fsm->async_reply_reason_of());
 }
 
 void print_stop_report(ui_out *out, bool displays) { report_stop_event(out, displays); }

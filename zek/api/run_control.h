@@ -65,9 +65,6 @@ void detach_program();
 void announce_inferior_selection(ui_out *out);
 void announce_thread_and_frame_selection(ui_out *out, unsigned selection);
 
-// The stop reason of TP's finished command, as the machine interface
-// prints it; null when its command has not finished or it has none.
-const char *finished_command_reason(thread_info *tp);
 // The stop report (frame, source line, displays when DISPLAYS).
 void print_stop_report(ui_out *out, bool displays);
 void print_signal_received(ui_out *out, zek_signal sig);

@@ -89,10 +89,6 @@ bool run_target_runs_in_background() { return target_for_run()->can_async_p(); }
 
 void log_target_command(const char *line) { top_of_target_stack()->log_command(line); }
 
-int thread_core(ptid_t ptid) { return top_target_core_of_thread(ptid); }
-
-bool thread_alive(ptid_t ptid) { return top_target_thread_alive(ptid); }
-
 bool trace_variable_value(int number, int64_t *value) {
   return top_of_target_stack()->get_trace_state_variable_value(number, value);
 }

@@ -9,7 +9,6 @@
 
 #include "zeksupport/common_types.h"
 
-struct ptid_t;
 struct traceframe_contents;
 
 // ---- Memory ----
@@ -51,9 +50,6 @@ bool target_runs_in_background();      // the top target can run asynchronously
 bool run_target_runs_in_background();  // so can the target "run" would use
 // Sends LINE to the top target's command log.
 void log_target_command(const char *line);
-// The core PTID last ran on; -1 when the target cannot tell.
-int thread_core(ptid_t ptid);
-bool thread_alive(ptid_t ptid);
 // Asks the top target for trace state variable NUMBER's value; false when
 // it does not know it.
 bool trace_variable_value(int number, int64_t *value);

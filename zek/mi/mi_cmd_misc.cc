@@ -82,7 +82,8 @@ void mi_complete_handler(const char *, char **argv, int argc) {
 
 void mi_ada_task_info_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Invalid MI command");
-  ada_api().print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr, selected_inferior());
+  ada_api().print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr,
+                            inferior_handle::selected());
 }
 
 void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {

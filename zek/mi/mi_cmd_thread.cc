@@ -28,29 +28,29 @@ std::string octal_exit_code(int64_t code) {
   return printf_to_string("0%llo", static_cast<unsigned long long>(code));
 }
 
-void write_inferior_group(inferior *inf, bool recurse, const std::set<unsigned long> &ids) {
-  if (!ids.empty() && ids.count(static_cast<unsigned long>(inferior_number(inf))) == 0) return;
+void write_inferior_group(inferior_handle inf, bool recurse, const std::set<unsigned long> &ids) {
+  if (!ids.empty() && ids.count(static_cast<unsigned long>(inf.number())) == 0) return;
   ui_out *out = current_uiout;
   ui_out_emit_tuple tuple(out, nullptr);
-  out->formatted_field("id", "i%d", inferior_number(inf));
+  out->formatted_field("id", "i%d", inf.number());
   out->string_field("type", "process");
-  if (inferior_exit_code(inf))
-    out->string_field("exit-code", octal_exit_code(*inferior_exit_code(inf)).c_str());
-  if (inferior_pid(inf) != 0) out->signed_field("pid", inferior_pid(inf));
-  if (inferior_program_space(inf) && !program_space_exec_name(inferior_program_space(inf)).empty())
-    out->string_field("executable", program_space_exec_name(inferior_program_space(inf)).c_str());
-  if (inferior_pid(inf) != 0) {
+  if (std::optional<int64_t> code = inf.exit_code())
+    out->string_field("exit-code", octal_exit_code(*code).c_str());
+  if (inf.pid() != 0) out->signed_field("pid", inf.pid());
+  if (inf.space() && !inf.space().exec_name().empty())
+    out->string_field("executable", inf.space().exec_name().c_str());
+  if (inf.pid() != 0) {
     std::set<int> cores;
-    for (thread_info *t : thread_list()) {
-      if (thread_inferior(t) != inf || thread_state_of(t) == thread_run_state::exited) continue;
-      int core = thread_core(thread_ptid(t));
+    for (thread_handle t : thread_handle::all()) {
+      if (t.owner() != inf || t.state() == thread_run_state::exited) continue;
+      int core = t.core();
       if (core != -1) cores.insert(core);
     }
     if (!cores.empty()) {
       ui_out_emit_list list(out, "cores");
       for (int core : cores) out->signed_field(nullptr, core);
     }
-    if (recurse) print_threads(out, nullptr, inferior_pid(inf));
+    if (recurse) print_threads(out, nullptr, inf.pid());
   }
 }
 
@@ -68,10 +68,10 @@ void mi_thread_list_ids_handler(const char *, char **, int argc) {
   int count = 0, current = -1;
   {
     ui_out_emit_tuple tuple(out, "thread-ids");
-    for (thread_info *t : thread_list()) {
-      if (thread_state_of(t) == thread_run_state::exited) continue;
-      if (thread_ptid(t) == selected_ptid()) current = thread_global_number(t);
-      out->signed_field("thread-id", thread_global_number(t));
+    for (thread_handle t : thread_handle::all()) {
+      if (t.state() == thread_run_state::exited) continue;
+      if (t.ptid() == thread_handle::selected_ptid()) current = t.global_number();
+      out->signed_field("thread-id", t.global_number());
       ++count;
     }
   }
@@ -82,22 +82,22 @@ void mi_thread_list_ids_handler(const char *, char **, int argc) {
 void mi_thread_select_handler(const char *, char **argv, int argc) {
   if (argc != 1) raise_error("-thread-select: USAGE: threadnum.");
   int number = static_cast<int>(value_ref::evaluate(argv[0]).as_integer());
-  thread_info *t = thread_numbered(number);
+  thread_handle t = thread_handle::numbered(number);
   if (!t) raise_error("Thread ID %d not known.", number);
-  ptid_t before = selected_ptid();
-  if (thread_state_of(t) == thread_run_state::exited || !thread_alive(thread_ptid(t)))
+  ptid_t before = thread_handle::selected_ptid();
+  if (t.state() == thread_run_state::exited || !t.alive())
     raise_error("Thread ID %s has terminated.", argv[0]);
-  select_thread(t);
+  t.select();
   announce_thread_and_frame_selection(current_uiout, USER_SELECTED_THREAD | USER_SELECTED_FRAME);
-  if (!(selected_ptid() == before))
+  if (!(thread_handle::selected_ptid() == before))
     zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
                                                                 USER_SELECTED_FRAME);
 }
 
 void mi_add_inferior_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-add-inferior should be passed no arguments");
-  inferior *inf = add_inferior_with_own_spaces();
-  current_uiout->formatted_field("inferior", "i%d", inferior_number(inf));
+  inferior_handle inf = inferior_handle::add_with_own_spaces();
+  current_uiout->formatted_field("inferior", "i%d", inf.number());
 }
 
 void mi_remove_inferior_handler(const char *, char **argv, int argc) {
@@ -106,26 +106,20 @@ void mi_remove_inferior_handler(const char *, char **argv, int argc) {
   char tail = 0;
   if (std::sscanf(argv[0], "i%d%c", &number, &tail) != 1)
     raise_error("the thread group id is syntactically invalid");
-  inferior *inf = inferior_numbered(number);
+  inferior_handle inf = inferior_handle::numbered(number);
   if (!inf) raise_error("the specified thread group does not exist");
-  if (inferior_pid(inf) != 0) raise_error("cannot remove an active inferior");
-  if (inf == selected_inferior()) {
-    inferior *other = nullptr;
-    for (inferior *i : inferior_list())
+  if (inf.pid() != 0) raise_error("cannot remove an active inferior");
+  if (inf == inferior_handle::selected()) {
+    inferior_handle other;
+    for (inferior_handle i : inferior_handle::all())
       if (i != inf) {
         other = i;
         break;
       }
     if (!other) raise_error("Cannot remove last inferior");
-    select_inferior(other);
-    thread_info *t = inferior_pid(other) != 0 ? any_thread_of(other) : nullptr;
-    if (t)
-      select_thread(t);
-    else
-      select_no_thread();
-    select_program_space(inferior_program_space(other));
+    other.select_with_thread(other.pid() != 0 ? other.any_thread() : thread_handle());
   }
-  remove_inferior(inf);
+  inf.remove();
 }
 
 void mi_target_detach_handler(const char *, char **argv, int argc) {
@@ -138,21 +132,21 @@ void mi_target_detach_handler(const char *, char **argv, int argc) {
       unsigned long number = std::strtoul(argv[0] + 1, &end, 0);
       if (*end != '\0' || end == argv[0] + 1)
         raise_error("Invalid syntax of thread-group id '%s'", argv[0]);
-      inferior *inf = inferior_numbered(static_cast<int>(number));
+      inferior_handle inf = inferior_handle::numbered(static_cast<int>(number));
       if (!inf) raise_error("Non-existent thread-group id '%d'", static_cast<int>(number));
-      pid = inferior_pid(inf);
+      pid = inf.pid();
     } else {
       pid = static_cast<int>(std::strtol(argv[0], &end, 10));
       if (*end != '\0') raise_error("Invalid identifier '%s'", argv[0]);
     }
-    thread_info *found = nullptr;
-    for (thread_info *t : thread_list())
-      if (thread_ptid(t).pid == pid && thread_state_of(t) != thread_run_state::exited) {
+    thread_handle found;
+    for (thread_handle t : thread_handle::all())
+      if (t.ptid().pid == pid && t.state() != thread_run_state::exited) {
         found = t;
         break;
       }
     if (!found) raise_error("Thread group is empty");
-    select_thread(found);
+    found.select();
   }
   detach_program();
 }
@@ -239,12 +233,12 @@ void mi_list_thread_groups_handler(const char *, char **argv, int argc) {
   }
   if (ids.size() == 1) {
     int number = static_cast<int>(*ids.begin());
-    inferior *inf = inferior_numbered(number);
+    inferior_handle inf = inferior_handle::numbered(number);
     if (!inf) raise_error("Non-existent thread group id '%d'", number);
-    print_threads(out, nullptr, inferior_pid(inf));
+    print_threads(out, nullptr, inf.pid());
     return;
   }
   ui_out_emit_list list(out, "groups");
   refresh_threads();
-  for (inferior *inf : inferior_list()) write_inferior_group(inf, recurse, ids);
+  for (inferior_handle inf : inferior_handle::all()) write_inferior_group(inf, recurse, ids);
 }

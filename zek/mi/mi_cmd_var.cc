@@ -271,13 +271,9 @@ void mi_var_update_handler(const char *, char **argv, int argc) {
     } data{values, name[0] == '@'};
     for (const varobj_handle &var : varobj_handle::roots()) {
       int thread_number = var.thread_id();
-      if (thread_number == -1) {
-        thread_info *tp = selected_thread();
-        if (tp && thread_state_of(tp) != thread_run_state::stopped) continue;
-      } else {
-        thread_info *tp = thread_numbered(thread_number);
-        if (tp && thread_state_of(tp) != thread_run_state::stopped) continue;
-      }
+      thread_handle tp =
+          thread_number == -1 ? thread_handle::selected() : thread_handle::numbered(thread_number);
+      if (tp && tp.state() != thread_run_state::stopped) continue;
       if (data.only_floating && !var.floating()) continue;
       report_changes(var, data.values, false);
     }

@@ -61,7 +61,7 @@ void mi_environment_path_handler(const char *, char **argv, int argc) {
   char *oarg = nullptr;
   bool reset = false;
   while (mi_getopt_strict("-environment-path", argc, argv, opts, &oind, &oarg) == 0) reset = true;
-  inferior_environment &env = inferior_env(selected_inferior());
+  inferior_environment &env = inferior_handle::selected().environment();
   std::string path;
   if (reset) {
     path = startup_path();

@@ -2,6 +2,7 @@
 // a "*" or "=" record to every UI whose interpreter is an MI one.
 #include <cinttypes>
 #include <cstring>
+#include <optional>
 
 #include "zek/api/breakpoints.h"
 #include "zek/api/handles.h"
@@ -83,9 +84,9 @@ void stop_reason(F printer) {
 void report_normal_stop(bpstat *, int print_frame) {
   for_each_mi([print_frame](mi_interp *mi) {
     mi_ui_out *out = mi->mi_uiout.get();
-    thread_info *tp = selected_thread();
+    thread_handle tp = thread_handle::selected();
     if (print_frame && tp) {
-      if (const char *reason = finished_command_reason(tp)) out->string_field("reason", reason);
+      if (const char *reason = tp.finished_command_reason()) out->string_field("reason", reason);
       // The UI's console interpreter, made here when no command made it:
       // whether it prints the stop does not depend on its having run.
       interp *console = find_interpreter(current_ui, "console");
@@ -95,14 +96,14 @@ void report_normal_stop(bpstat *, int print_frame) {
       scope_exit restore([saved] { current_uiout = saved; });
       print_stop_report(out, !console_prints);
       if (console_prints) print_stop_report(mi->console_uiout.get(), true);
-      out->signed_field("thread-id", thread_global_number(tp));
+      out->signed_field("thread-id", tp.global_number());
       if (non_stop_mode()) {
         ui_out_emit_list list(out, "stopped-threads");
-        out->signed_field(nullptr, thread_global_number(tp));
+        out->signed_field(nullptr, tp.global_number());
       } else {
         out->string_field("stopped-threads", "all");
       }
-      int core = thread_core(thread_ptid(tp));
+      int core = tp.core();
       if (core != -1) out->signed_field("core", core);
     }
     mi->raw_output->write_string("*stopped");
@@ -115,8 +116,8 @@ void report_normal_stop(bpstat *, int print_frame) {
 
 void report_target_resumed(const ptid_t &ptid) {
   bool wildcard = ptid == minus_one_ptid || ptid.is_pid();
-  thread_info *tp = wildcard ? selected_thread() : thread_of_ptid(ptid);
-  if (tp && thread_in_inferior_call(tp)) return;
+  thread_handle tp = wildcard ? thread_handle::selected() : thread_handle::of_ptid(ptid);
+  if (tp && tp.in_inferior_call()) return;
   mi_shared_state &st = mi_state();
   for_each_mi([&](mi_interp *mi) {
     ui_file *out = mi->raw_output;
@@ -126,15 +127,14 @@ void report_target_resumed(const ptid_t &ptid) {
       out->write_string("^running\n");
     }
     int with_process = 0;
-    for (inferior *inf : inferior_list())
-      if (inferior_pid(inf) != 0) ++with_process;
+    for (inferior_handle inf : inferior_handle::all())
+      if (inf.pid() != 0) ++with_process;
     if (wildcard && with_process <= 1) {
       out->write_string("*running,thread-id=\"all\"\n");
     } else {
-      for (thread_info *t : thread_list()) {
-        if (thread_state_of(t) == thread_run_state::exited || !thread_ptid(t).matches(ptid))
-          continue;
-        out->print_formatted("*running,thread-id=\"%d\"\n", thread_global_number(t));
+      for (thread_handle t : thread_handle::all()) {
+        if (t.state() == thread_run_state::exited || !t.ptid().matches(ptid)) continue;
+        out->print_formatted("*running,thread-id=\"%d\"\n", t.global_number());
       }
     }
     if (result_due) {
@@ -161,7 +161,8 @@ void report_breakpoint(breakpoint_handle b, const char *name) {
 
 void report_selection_changed(user_selected_what selection) {
   if (mi_suppress_notification().selection_changes) return;
-  thread_info *tp = selected_ptid() == null_ptid ? nullptr : thread_of_ptid(selected_ptid());
+  ptid_t selected = thread_handle::selected_ptid();
+  thread_handle tp = selected == null_ptid ? thread_handle() : thread_handle::of_ptid(selected);
   for_each_mi([&](mi_interp *mi) {
     mi_ui_out *out = mi->mi_uiout.get();
     out->redirect_output(mi->notify_stream.get());
@@ -169,8 +170,8 @@ void report_selection_changed(user_selected_what selection) {
     if (selection & USER_SELECTED_INFERIOR) announce_inferior_selection(mi->console_uiout.get());
     if (tp && (selection & (USER_SELECTED_THREAD | USER_SELECTED_FRAME))) {
       announce_thread_and_frame_selection(mi->console_uiout.get(), selection);
-      mi->notify_stream->print_formatted("thread-selected,id=\"%d\"", thread_global_number(tp));
-      if (thread_state_of(tp) != thread_run_state::running && frame_handle::any())
+      mi->notify_stream->print_formatted("thread-selected,id=\"%d\"", tp.global_number());
+      if (tp.state() != thread_run_state::running && frame_handle::any())
         frame_handle::selected_or_raise().print_line_to(out, frame_line_parts::source_and_location);
     }
     mi->notify_stream->flush_output();
@@ -183,10 +184,11 @@ void report_library(so_list *so, const char *name, bool loaded) {
       name, [&lib, loaded](mi_interp *, mi_ui_out *out) { mi_write_library(out, lib, loaded); });
 }
 
-void report_memory_changed(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *) {
+void report_memory_changed(inferior *changed, CORE_ADDR addr, ssize_t len, const zek_byte *) {
   if (mi_suppress_notification().memory_changes) return;
+  inferior_handle inf = changed ? inferior_handle(changed) : inferior_handle::selected();
   notify_fields("memory-changed", [=](mi_interp *, mi_ui_out *out) {
-    out->formatted_field("thread-group", "i%d", inferior_number(inf ? inf : selected_inferior()));
+    out->formatted_field("thread-group", "i%d", inf.number());
     out->address_field("addr", arch_handle::program().address_bits(), addr);
     out->formatted_field("len", "0x%zx", static_cast<size_t>(len));
     if (address_in_code_section(addr)) out->string_field("type", "code");
@@ -200,7 +202,7 @@ void mi_write_library(ui_out *out, const shared_library &lib, bool loaded) {
   out->string_field("target-name", lib.name);
   out->string_field("host-name", lib.host_name);
   if (loaded) out->signed_field("symbols-loaded", lib.symbols_loaded ? 1 : 0);
-  out->formatted_field("thread-group", "i%d", inferior_number(selected_inferior()));
+  out->formatted_field("thread-group", "i%d", inferior_handle::selected().number());
   if (!loaded) return;
   ui_out_emit_list ranges(out, "ranges");
   ui_out_emit_tuple range(out, nullptr);
@@ -222,44 +224,44 @@ void mi_attach_observers() {
   obs::events.exited.add_observer(
       [](int status) { stop_reason([status](ui_out *o) { print_program_exit(o, status); }); });
   obs::events.no_history.add_observer([] { stop_reason([](ui_out *o) { print_no_history(o); }); });
-  obs::events.new_thread.add_observer([](thread_info *t) {
-    notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", thread_global_number(t),
-                inferior_number(thread_inferior(t)));
+  obs::events.new_thread.add_observer([](thread_info *created) {
+    thread_handle t(created);
+    notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", t.global_number(), t.owner().number());
   });
-  obs::events.thread_exit.add_observer([](thread_info *t, int silent) {
+  obs::events.thread_exit.add_observer([](thread_info *exited, int silent) {
     if (silent) return;
-    notify_text("thread-exited,id=\"%d\",group-id=\"i%d\"", thread_global_number(t),
-                inferior_number(thread_inferior(t)));
+    thread_handle t(exited);
+    notify_text("thread-exited,id=\"%d\",group-id=\"i%d\"", t.global_number(), t.owner().number());
   });
-  obs::events.inferior_added.add_observer(
-      [](inferior *inf) { notify_text("thread-group-added,id=\"i%d\"", inferior_number(inf)); });
-  obs::events.inferior_appeared.add_observer([](inferior *inf) {
-    notify_text("thread-group-started,id=\"i%d\",pid=\"%d\"", inferior_number(inf),
-                inferior_pid(inf));
+  obs::events.inferior_added.add_observer([](inferior *added) {
+    notify_text("thread-group-added,id=\"i%d\"", inferior_handle(added).number());
   });
-  obs::events.inferior_exit.add_observer([](inferior *inf) {
-    if (inferior_exit_code(inf))
+  obs::events.inferior_appeared.add_observer([](inferior *appeared) {
+    inferior_handle inf(appeared);
+    notify_text("thread-group-started,id=\"i%d\",pid=\"%d\"", inf.number(), inf.pid());
+  });
+  obs::events.inferior_exit.add_observer([](inferior *exited) {
+    inferior_handle inf(exited);
+    if (std::optional<int64_t> code = inf.exit_code())
       notify_text(
-          "thread-group-exited,id=\"i%d\",exit-code=\"%s\"", inferior_number(inf),
-          *inferior_exit_code(inf) == 0
-              ? "0"
-              : printf_to_string("0%" PRIo64, static_cast<uint64_t>(*inferior_exit_code(inf)))
-                    .c_str());
+          "thread-group-exited,id=\"i%d\",exit-code=\"%s\"", inf.number(),
+          *code == 0 ? "0" : printf_to_string("0%" PRIo64, static_cast<uint64_t>(*code)).c_str());
     else
-      notify_text("thread-group-exited,id=\"i%d\"", inferior_number(inf));
+      notify_text("thread-group-exited,id=\"i%d\"", inf.number());
   });
-  obs::events.inferior_removed.add_observer(
-      [](inferior *inf) { notify_text("thread-group-removed,id=\"i%d\"", inferior_number(inf)); });
+  obs::events.inferior_removed.add_observer([](inferior *removed) {
+    notify_text("thread-group-removed,id=\"i%d\"", inferior_handle(removed).number());
+  });
   obs::events.record_changed.add_observer(
-      [](inferior *inf, int started, const char *method, const char *format) {
+      [](inferior *recorded, int started, const char *method, const char *format) {
+        int group = inferior_handle(recorded).number();
         if (!started)
-          notify_text("record-stopped,thread-group=\"i%d\"", inferior_number(inf));
+          notify_text("record-stopped,thread-group=\"i%d\"", group);
         else if (format)
-          notify_text("record-started,thread-group=\"i%d\",method=\"%s\",format=\"%s\"",
-                      inferior_number(inf), method, format);
+          notify_text("record-started,thread-group=\"i%d\",method=\"%s\",format=\"%s\"", group,
+                      method, format);
         else
-          notify_text("record-started,thread-group=\"i%d\",method=\"%s\"", inferior_number(inf),
-                      method);
+          notify_text("record-started,thread-group=\"i%d\",method=\"%s\"", group, method);
       });
   obs::events.normal_stop.add_observer(report_normal_stop);
   obs::events.target_resumed.add_observer(report_target_resumed);
@@ -268,8 +270,8 @@ void mi_attach_observers() {
   obs::events.solib_unloaded.add_observer(
       [](so_list *so) { report_library(so, "library-unloaded", false); });
   obs::events.about_to_proceed.add_observer([] {
-    thread_info *tp = selected_thread();
-    if (tp == nullptr || !thread_in_inferior_call(tp)) mi_state().mi_proceeded = 1;
+    thread_handle tp = thread_handle::selected();
+    if (!tp || !tp.in_inferior_call()) mi_state().mi_proceeded = 1;
   });
   // These records end after their last result: a newline in the text
   // would reach the front end as an escaped "\n" outside any c-string.

@@ -108,9 +108,9 @@ void mi_interp::init(bool top_level) {
   zek_assert_as(mi_uiout != nullptr, "mi->mi_uiout != nullptr");
   console_uiout.reset(new_cli_ui_out(console_stream.get()));
   if (!top_level) return;
-  for (inferior *inf : inferior_list()) {
+  for (inferior_handle inf : inferior_handle::all()) {
     terminal_for_notices terminal;
-    notify_stream->print_formatted("thread-group-added,id=\"i%d\"", inferior_number(inf));
+    notify_stream->print_formatted("thread-group-added,id=\"i%d\"", inf.number());
     notify_stream->flush_output();
   }
 }

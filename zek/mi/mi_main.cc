@@ -123,26 +123,16 @@ void apply_general_options(mi_parsed_command &parse) {
   if (parse.frame != -1 && parse.thread == -1)
     raise_error("Cannot specify --frame without --thread");
   if (parse.thread_group != -1) {
-    inferior *inf = inferior_numbered(parse.thread_group);
+    inferior_handle inf = inferior_handle::numbered(parse.thread_group);
     if (!inf) raise_error("Invalid thread group for the --thread-group option");
-    select_inferior(inf);
-    if (inferior_pid(inf) != 0) {
-      thread_info *tp = any_live_thread_of(inf);
-      if (tp)
-        select_thread(tp);
-      else
-        select_no_thread();
-    } else {
-      select_no_thread();
-    }
-    select_program_space(inferior_program_space(inf));
+    inf.select_with_thread(inf.pid() != 0 ? inf.any_live_thread() : thread_handle());
   }
   if (parse.thread != -1) {
-    thread_info *tp = thread_numbered(parse.thread);
+    thread_handle tp = thread_handle::numbered(parse.thread);
     if (!tp) raise_error("Invalid thread id: %d", parse.thread);
-    if (thread_state_of(tp) == thread_run_state::exited)
+    if (tp.state() == thread_run_state::exited)
       raise_error("Thread id: %d has terminated", parse.thread);
-    select_thread(tp);
+    tp.select();
   }
   if (parse.frame != -1) {
     int level = parse.frame;
@@ -311,7 +301,7 @@ void mi_run_input_line(const char *line, bool) {
     print_error_record(token, ex);
     return;
   }
-  ptid_t previous_ptid = selected_ptid();
+  ptid_t previous_ptid = thread_handle::selected_ptid();
   row_notification_guard suppress(*parse);
   if (mstate().timings_enabled) {
     parse->start_times = std::make_shared<mi_command_times>();
@@ -332,15 +322,15 @@ void mi_run_input_line(const char *line, bool) {
   }
   ui_out *top_builder =
       ui_top_level_interpreter() ? ui_top_level_interpreter()->output_builder() : nullptr;
-  if (top_builder && top_builder->is_mi_like_p() && threads_exist() &&
+  if (top_builder && top_builder->is_mi_like_p() && thread_handle::any() &&
       !reports_selection_itself(*parse)) {
-    thread_info *now = selected_thread();
+    thread_handle now = thread_handle::selected();
     bool changed = false;
     if (parse->thread == -1)
-      changed =
-          !(previous_ptid == null_ptid) && !(selected_ptid() == previous_ptid) && now != nullptr;
+      changed = !(previous_ptid == null_ptid) &&
+                !(thread_handle::selected_ptid() == previous_ptid) && now;
     else
-      changed = now != nullptr && thread_global_number(now) != parse->thread;
+      changed = now && now.global_number() != parse->thread;
     if (changed)
       zek::observers::events.user_selected_context_changed.notify(USER_SELECTED_THREAD |
                                                                   USER_SELECTED_FRAME);
@@ -472,17 +462,15 @@ void mi_exec_run_handler(const char *, char **argv, int argc) {
     return;
   }
   thread_selection_keeper restore;
-  program_space *saved_space = selected_program_space();
-  scope_exit restore_space([saved_space] { select_program_space(saved_space); });
-  for (inferior *inf : inferior_list()) {
-    if (inferior_pid(inf) != 0) {
-      thread_info *tp = any_thread_of(inf);
+  program_space_handle saved_space = program_space_handle::selected();
+  scope_exit restore_space([saved_space] { saved_space.select(); });
+  for (inferior_handle inf : inferior_handle::all()) {
+    if (inf.pid() != 0) {
+      thread_handle tp = inf.any_thread();
       if (!tp) raise_error("Inferior has no threads.");
-      select_thread(tp);
+      tp.select();
     } else {
-      select_inferior(inf);
-      select_no_thread();
-      select_program_space(inferior_program_space(inf));
+      inf.select_with_thread(thread_handle());
     }
     run_one();
   }

@@ -73,7 +73,7 @@ struct auto_load_state {
   char *safe_path_text = nullptr;
   char *scripts_directory = nullptr;
   std::vector<std::string> safe_path_vec;
-  std::map<const program_space *, pspace_scripts> spaces;
+  std::map<program_space_handle, pspace_scripts> spaces;
   cmd_list *set_list = new_command_list();
   cmd_list *show_list = new_command_list();
   cmd_list *info_list = new_command_list();
@@ -202,23 +202,24 @@ bool safe_path_allows_any() {
   return false;
 }
 
-pspace_scripts *scripts_of(const program_space *ps) {
+pspace_scripts *scripts_of(program_space_handle ps) {
   auto it = state().spaces.find(ps);
   return it == state().spaces.end() ? nullptr : &it->second;
 }
 
 // Marks the program spaces that have a record, so that deleting one drops
 // its record with it.
+void forget_scripts(program_space_handle space, void *) { state().spaces.erase(space); }
+
 registry_data *record_key() {
-  static registry_data *key =
-      new_program_space_slot([](program_space *ps, void *) { state().spaces.erase(ps); });
+  static registry_data *key = program_space_handle::new_slot<forget_scripts>();
   return key;
 }
 
-pspace_scripts &scripts_for_loading(const program_space *ps) {
+pspace_scripts &scripts_for_loading(program_space_handle ps) {
   // An object file without a program space belongs to the current one.
-  auto *space = const_cast<program_space *>(ps ? ps : selected_program_space());
-  if (!program_space_slot(space, record_key())) set_program_space_slot(space, record_key(), space);
+  program_space_handle space = ps ? ps : program_space_handle::selected();
+  if (!space.slot(record_key())) space.set_slot(record_key(), space.get());
   return state().spaces[space];
 }
 
@@ -275,8 +276,8 @@ int auto_load_objfile_script_1(objfile *of, const std::string &realname,
   int allowed = auto_load_file_allowed(
       path.c_str(), "auto-load: Loading %s script \"%s\" by extension for objfile \"%s\".\n",
       ext_lang_short_name(lang), path.c_str(), objfile_file_name(of));
-  record_script(scripts_for_loading(object_file(of).space()).files, allowed != 0, path, &path,
-                lang);
+  record_script(scripts_for_loading(program_space_handle(object_file(of).space())).files,
+                allowed != 0, path, &path, lang);
   if (allowed) {
     objfile_script_sourcer_fn sourcer = ext_lang_objfile_script_sourcer(lang);
     zek_assert_as(sourcer != nullptr, "sourcer != NULL");
@@ -321,7 +322,7 @@ void print_auto_loaded_scripts(const char *pattern, int, const extension_languag
   const char *text = pattern && *pattern ? pattern : "";
   regex_matcher matcher(text, REG_NOSUB, "Invalid regexp");
   std::vector<const auto_loaded_script *> files, texts;
-  if (pspace_scripts *ps = scripts_of(selected_program_space())) {
+  if (pspace_scripts *ps = scripts_of(program_space_handle::selected())) {
     auto gather = [&](const std::vector<auto_loaded_script> &from,
                       std::vector<const auto_loaded_script *> &into) {
       for (const auto &e : from)
@@ -467,7 +468,7 @@ void on_new_objfile(objfile *of) {
     load_objfile_auto_scripts(of);
     return;
   }
-  state().spaces.erase(selected_program_space());
+  state().spaces.erase(program_space_handle::selected());
 }
 
 }  // namespace
@@ -559,7 +560,7 @@ void auto_load_companion_script(objfile *of, const extension_language_defn *lang
 
 void auto_load_section_scripts(objfile *of, const char *sect, const unsigned char *data,
                                size_t size) {
-  pspace_scripts &ps = scripts_for_loading(object_file(of).space());
+  pspace_scripts &ps = scripts_for_loading(program_space_handle(object_file(of).space()));
   size_t pos = 0;
   while (pos < size) {
     unsigned offset = static_cast<unsigned>(pos);

@@ -47,7 +47,7 @@ struct wrapper_registry {
   PyTypeObject *types[7] = {};
   wrapper *owned = nullptr;
   std::map<const objfile *, PyObject *> objfiles;
-  std::map<const program_space *, PyObject *> progspaces;
+  std::map<program_space_handle, PyObject *> progspaces;
 };
 
 wrapper_registry &registry() {
@@ -615,7 +615,7 @@ PyObject *objfile_object(objfile *of) {
 }
 
 // A deleted program space leaves its Python object invalid.
-void forget_progspace(program_space *ps, void *) {
+void forget_progspace(program_space_handle ps, void *) {
   if (!zekpy_globals().initialized) return;
   auto it = registry().progspaces.find(ps);
   if (it == registry().progspaces.end()) return;
@@ -628,22 +628,22 @@ void forget_progspace(program_space *ps, void *) {
 }
 
 registry_data *progspace_key() {
-  static registry_data *key = new_program_space_slot(forget_progspace);
+  static registry_data *key = program_space_handle::new_slot<forget_progspace>();
   return key;
 }
 
-PyObject *progspace_object(program_space *ps) {
+PyObject *progspace_object(program_space_handle ps) {
   if (!ps) Py_RETURN_NONE;
   auto it = registry().progspaces.find(ps);
   if (it != registry().progspaces.end()) {
     Py_INCREF(it->second);
     return it->second;
   }
-  PyObject *o = make_wrapper(W_PROGSPACE, ps, nullptr);
+  PyObject *o = make_wrapper(W_PROGSPACE, ps.get(), nullptr);
   if (!o) return nullptr;
   Py_INCREF(o);
   registry().progspaces[ps] = o;
-  set_program_space_slot(ps, progspace_key(), ps);
+  ps.set_slot(progspace_key(), ps.get());
   return o;
 }
 
@@ -666,7 +666,7 @@ PyObject *objfpy_username(PyObject *self, void *) {
 PyObject *objfpy_progspace(PyObject *self, void *) {
   object_file of = objfile_or_null(self);
   if (!of) Py_RETURN_NONE;
-  return progspace_object(of.space());
+  return progspace_object(program_space_handle(of.space()));
 }
 
 PyObject *objfpy_owner(PyObject *self, void *) {
@@ -790,18 +790,27 @@ PyObject *objfpy_lookup_static(PyObject *self, PyObject *args, PyObject *kw) {
   return objfpy_lookup(self, args, kw, false);
 }
 
+// The space of a program space object; none once the space is gone.
+program_space_handle space_or_null(PyObject *self) {
+  return program_space_handle(static_cast<program_space *>(reinterpret_cast<wrapper *>(self)->ptr));
+}
+// The program space of a valid object, else none with the error set.
+program_space_handle valid_space(PyObject *self) {
+  return program_space_handle(valid<program_space>(self, W_PROGSPACE));
+}
+
 PyObject *pspy_filename(PyObject *self, void *) {
-  auto *ps = static_cast<program_space *>(reinterpret_cast<wrapper *>(self)->ptr);
+  program_space_handle ps = space_or_null(self);
   if (!ps) Py_RETURN_NONE;
-  object_file main(program_space_main_objfile(ps));
+  object_file main(ps.main_objfile());
   if (!main) Py_RETURN_NONE;
   return string_or_none(main.name());
 }
 
-PyObject *objfile_list(program_space *ps) {
+PyObject *objfile_list(program_space_handle ps) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (objfile *of : program_space_objfiles(ps)) {
+  for (objfile *of : ps.objfiles()) {
     zekpy_ref o(objfile_object(of));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
@@ -809,7 +818,7 @@ PyObject *objfile_list(program_space *ps) {
 }
 
 PyObject *pspy_objfiles(PyObject *self, PyObject *) {
-  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  program_space_handle ps = valid_space(self);
   return ps ? objfile_list(ps) : nullptr;
 }
 
@@ -843,18 +852,18 @@ PyObject *block_for_pc_object(PyObject *args) {
 
 // Runs BODY with PS current, the previous program space back on every path.
 template <typename F>
-bool in_progspace(program_space *ps, F &&body) {
-  program_space *previous = selected_program_space();
-  select_program_space(ps);
+bool in_progspace(program_space_handle ps, F &&body) {
+  program_space_handle previous = program_space_handle::selected();
+  ps.select();
   bool ok = zekpy_catch(body);
-  select_program_space(previous);
+  previous.select();
   return ok;
 }
 
 PyObject *pspy_find_pc_line(PyObject *self, PyObject *args) {
   unsigned long long pc = 0;
   if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
-  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  program_space_handle ps = valid_space(self);
   if (!ps) return nullptr;
   code_line sal;
   if (!in_progspace(ps, [&] { sal = line_of_pc(pc); })) return nullptr;
@@ -864,7 +873,7 @@ PyObject *pspy_find_pc_line(PyObject *self, PyObject *args) {
 PyObject *pspy_block_for_pc(PyObject *self, PyObject *args) {
   unsigned long long pc = 0;
   if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
-  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  program_space_handle ps = valid_space(self);
   if (!ps) return nullptr;
   block_ref b;
   if (!in_progspace(ps, [&] { b = block_ref::with_symbols_at_pc(pc); })) return nullptr;
@@ -874,10 +883,10 @@ PyObject *pspy_block_for_pc(PyObject *self, PyObject *args) {
 PyObject *pspy_solib_name(PyObject *self, PyObject *args) {
   unsigned long long pc = 0;
   if (!PyArg_ParseTuple(args, "K", &pc)) return nullptr;
-  program_space *ps = valid<program_space>(self, W_PROGSPACE);
+  program_space_handle ps = valid_space(self);
   if (!ps) return nullptr;
   const char *name = nullptr;
-  if (!zekpy_catch([&] { name = shared_library_at(ps, pc); })) return nullptr;
+  if (!zekpy_catch([&] { name = shared_library_at(ps.get(), pc); })) return nullptr;
   return string_or_none(name);
 }
 
@@ -974,12 +983,14 @@ PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
   return objfile_object(zekpy_globals().current_objfile);
 }
 
-PyObject *zekpy_objfiles(PyObject *, PyObject *) { return objfile_list(selected_program_space()); }
+PyObject *zekpy_objfiles(PyObject *, PyObject *) {
+  return objfile_list(program_space_handle::selected());
+}
 
 PyObject *zekpy_progspaces(PyObject *, PyObject *) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (program_space *ps : program_space_list()) {
+  for (program_space_handle ps : program_space_handle::all()) {
     zekpy_ref o(progspace_object(ps));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
@@ -987,7 +998,7 @@ PyObject *zekpy_progspaces(PyObject *, PyObject *) {
 }
 
 PyObject *zekpy_current_progspace(PyObject *, PyObject *) {
-  return progspace_object(selected_program_space());
+  return progspace_object(program_space_handle::selected());
 }
 
 PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
@@ -1012,7 +1023,7 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
   }
   objfile *found = nullptr;
   if (!zekpy_catch([&] {
-        for (objfile *candidate : program_space_objfiles(selected_program_space())) {
+        for (objfile *candidate : program_space_handle::selected().objfiles()) {
           object_file of(candidate);
           if (of.debug_owner()) continue;
           if (by_build_id == Py_True) {
@@ -1076,7 +1087,7 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
 }  // namespace
 
 PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(of); }
-PyObject *pspace_to_pspace_object(program_space *ps) { return progspace_object(ps); }
+PyObject *pspace_to_pspace_object(program_space_handle ps) { return progspace_object(ps); }
 
 void zekpy_invalidate_objfile(objfile *of) {
   wrapper *w = registry().owned;

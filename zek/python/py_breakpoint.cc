@@ -124,9 +124,10 @@ int set_thread(PyObject *self, PyObject *value, void *) {
   if (PyLong_Check(value)) {
     long n = PyLong_AsLong(value);
     if (PyErr_Occurred()) return -1;
-    thread_info *tp = nullptr;
-    zekpy_catch(
-        [&] { tp = n > 0 && n <= INT32_MAX ? thread_numbered(static_cast<int>(n)) : nullptr; });
+    thread_handle tp;
+    zekpy_catch([&] {
+      if (n > 0 && n <= INT32_MAX) tp = thread_handle::numbered(static_cast<int>(n));
+    });
     PyErr_Clear();
     if (!tp) {
       PyErr_SetString(PyExc_RuntimeError, "Invalid thread ID.");

@@ -359,9 +359,9 @@ void zekpy_attach_event_observers() {
   obs::events.normal_stop.remove_observer(stop_token);
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
-        if (!has_selected_thread()) return;
-        thread_info *tp = selected_thread();
-        auto sig = tp ? thread_stop_signal(tp) : static_cast<zek_signal>(0);
+        if (!thread_handle::any_selected()) return;
+        thread_handle tp = thread_handle::selected();
+        auto sig = tp ? tp.stop_signal() : static_cast<zek_signal>(0);
         handle(selected_architecture(), current_source_language(),
                [&] { return evpy_emit_stop(chain, sig); });
       },
@@ -418,10 +418,11 @@ void zekpy_attach_event_observers() {
       &register_token);
   obs::events.inferior_exit.remove_observer(exit_token);
   obs::events.inferior_exit.add_observer(
-      [](inferior *inf) {
+      [](inferior *exited) {
+        inferior_handle inf(exited);
         handle(target_arch(), current_source_language(), [&] {
           return emit_event("exited", EV_EXITED, [&](PyObject *e) {
-            std::optional<int64_t> code = inferior_exit_code(inf);
+            std::optional<int64_t> code = inf.exit_code();
             if (code && set_owned(e, "exit_code", PyLong_FromLongLong(*code)) < 0) return -1;
             return zekpy_set_inferior_attribute(e, inf);
           });
@@ -434,7 +435,8 @@ void zekpy_attach_event_observers() {
         handle(of ? object_file(of).arch().get() : target_arch(), current_source_language(), [&] {
           if (!of)
             return emit_event("clear_objfiles", EV_CLEAR_OBJFILES, [](PyObject *e) {
-              return set_owned(e, "progspace", pspace_to_pspace_object(selected_program_space()));
+              return set_owned(e, "progspace",
+                               pspace_to_pspace_object(program_space_handle::selected()));
             });
           return emit_event("new_objfile", EV_NEW_OBJFILE, [&](PyObject *e) {
             return set_owned(e, "new_objfile", objfile_to_objfile_object(of));

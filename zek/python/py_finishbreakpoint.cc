@@ -88,11 +88,11 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     }
   });
   if (PyErr_Occurred()) return -1;
-  if (!has_selected_thread()) {
+  if (!thread_handle::any_selected()) {
     PyErr_SetString(PyExc_ValueError, "No thread currently selected.");
     return -1;
   }
-  int thread = thread_global_number(selected_thread());
+  int thread = thread_handle::selected().global_number();
   int internal_bp = 0;
   if (internal && (internal_bp = PyObject_IsTrue(internal)) < 0) {
     PyErr_Clear();
@@ -137,7 +137,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", f->base.number);
     return -1;
   }
-  f->base.bp.tie_to_frame(caller_id, selected_program_space());
+  f->base.bp.tie_to_frame(caller_id, program_space_handle::selected());
   f->base.is_finish_bp = 1;
   return 0;
 }
@@ -152,7 +152,7 @@ void detect_out_of_scope(breakpoint_handle hit) {
     next = b.next();
     auto *obj = static_cast<PyObject *>(b.script_object());
     if (!is_finish_object(obj) || b == hit) continue;
-    if (b.space() != inferior_program_space(selected_inferior())) continue;
+    if (b.space() != inferior_handle::selected().space()) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
       if (target_has_registers() && frame_handle::of_key(b.frame())) return;

@@ -27,11 +27,11 @@ static const char zek_source_file[] = "python/py-inferior";
 namespace {
 
 struct inferior_object {
-  PyObject_HEAD inferior *inf;
+  PyObject_HEAD inferior_handle inf;
 };
 
 struct thread_object {
-  PyObject_HEAD thread_info *thread;
+  PyObject_HEAD thread_handle thread;
   PyObject *inf_obj;
 };
 
@@ -46,10 +46,10 @@ struct inferior_state {
   PyTypeObject *thread_type = nullptr;
   PyTypeObject *membuf_type = nullptr;
   // The one object of each inferior (a counted reference).
-  std::map<inferior *, PyObject *> objects;
+  std::map<inferior_handle, PyObject *> objects;
   // Each inferior's thread objects, newest first (counted references);
   // kept here, where the leak checker sees them, not in Python's memory.
-  std::map<inferior *, std::vector<PyObject *>> threads;
+  std::map<inferior_handle, std::vector<PyObject *>> threads;
 };
 
 inferior_state &state() {
@@ -65,14 +65,14 @@ void *slot(F fn) {
 inferior_object *inf_of(PyObject *o) { return reinterpret_cast<inferior_object *>(o); }
 thread_object *thr_of(PyObject *o) { return reinterpret_cast<thread_object *>(o); }
 
-inferior *require_inferior(PyObject *self) {
-  inferior *inf = inf_of(self)->inf;
+inferior_handle require_inferior(PyObject *self) {
+  inferior_handle inf = inf_of(self)->inf;
   if (!inf) PyErr_SetString(PyExc_RuntimeError, "Inferior no longer exists.");
   return inf;
 }
 
-thread_info *require_thread(PyObject *self) {
-  thread_info *t = thr_of(self)->thread;
+thread_handle require_thread(PyObject *self) {
+  thread_handle t = thr_of(self)->thread;
   if (!t) PyErr_SetString(PyExc_RuntimeError, "Thread no longer exists.");
   return t;
 }
@@ -96,18 +96,18 @@ bool address_from_python(PyObject *obj, CORE_ADDR *address) {
   return true;
 }
 
-void release_inferior(inferior *inf) {
+void release_inferior(inferior_handle inf) {
   auto it = state().objects.find(inf);
   if (it == state().objects.end()) return;
   PyObject *obj = it->second;
   state().objects.erase(it);
-  inf_of(obj)->inf = nullptr;
+  inf_of(obj)->inf = inferior_handle();
   auto list = state().threads.find(inf);
   if (list != state().threads.end()) {
     std::vector<PyObject *> objects = std::move(list->second);
     state().threads.erase(list);
     for (PyObject *t : objects) {
-      thr_of(t)->thread = nullptr;
+      thr_of(t)->thread = thread_handle();
       Py_DECREF(t);
     }
   }
@@ -118,7 +118,7 @@ void release_inferior(inferior *inf) {
 // zek.Inferior.
 
 PyObject *infpy_is_valid(PyObject *self, PyObject *) {
-  return PyBool_FromLong(inf_of(self)->inf != nullptr);
+  return PyBool_FromLong(static_cast<bool>(inf_of(self)->inf));
 }
 
 PyObject *infpy_threads(PyObject *self, PyObject *) {
@@ -135,39 +135,37 @@ PyObject *infpy_threads(PyObject *self, PyObject *) {
 }
 
 PyObject *infpy_architecture(PyObject *self, PyObject *) {
-  inferior *inf = require_inferior(self);
+  inferior_handle inf = require_inferior(self);
   if (!inf) return nullptr;
-  return zekarch_to_arch_object(inferior_architecture(inf) ? inferior_architecture(inf)
-                                                           : program_architecture());
+  return zekarch_to_arch_object(inf.arch() ? inf.arch().get() : program_architecture());
 }
 
 PyObject *infpy_get_num(PyObject *self, void *) {
-  inferior *inf = require_inferior(self);
-  return inf ? PyLong_FromLong(inferior_number(inf)) : nullptr;
+  inferior_handle inf = require_inferior(self);
+  return inf ? PyLong_FromLong(inf.number()) : nullptr;
 }
 
 PyObject *infpy_get_pid(PyObject *self, void *) {
-  inferior *inf = require_inferior(self);
-  return inf ? PyLong_FromLong(inferior_pid(inf)) : nullptr;
+  inferior_handle inf = require_inferior(self);
+  return inf ? PyLong_FromLong(inf.pid()) : nullptr;
 }
 
 PyObject *infpy_get_was_attached(PyObject *self, void *) {
-  inferior *inf = require_inferior(self);
-  return inf ? PyBool_FromLong(inferior_was_attached(inf)) : nullptr;
+  inferior_handle inf = require_inferior(self);
+  return inf ? PyBool_FromLong(inf.was_attached()) : nullptr;
 }
 
 PyObject *infpy_get_progspace(PyObject *self, void *) {
-  inferior *inf = require_inferior(self);
+  inferior_handle inf = require_inferior(self);
   if (!inf) return nullptr;
-  zek_assert_as(inferior_program_space(inf) != nullptr, "pspace != nullptr");
-  return pspace_to_pspace_object(inferior_program_space(inf));
+  zek_assert_as(static_cast<bool>(inf.space()), "pspace != nullptr");
+  return pspace_to_pspace_object(inf.space());
 }
 
 PyObject *infpy_repr(PyObject *self) {
-  inferior *inf = inf_of(self)->inf;
+  inferior_handle inf = inf_of(self)->inf;
   if (!inf) return PyUnicode_FromString("<zek.Inferior (invalid)>");
-  return PyUnicode_FromFormat("<zek.Inferior num=%d, pid=%d>", inferior_number(inf),
-                              inferior_pid(inf));
+  return PyUnicode_FromFormat("<zek.Inferior num=%d, pid=%d>", inf.number(), inf.pid());
 }
 
 PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
@@ -280,19 +278,19 @@ PyObject *infpy_search_memory(PyObject *, PyObject *args, PyObject *kw) {
 
 PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw) {
   static const char *keywords[] = {"handle", nullptr};
-  inferior *inf = require_inferior(self);
+  inferior_handle inf = require_inferior(self);
   if (!inf) return nullptr;
   PyObject *handle = nullptr;
   if (!PyArg_ParseTupleAndKeywords(args, kw, "O", const_cast<char **>(keywords), &handle))
     return nullptr;
-  thread_info *found = nullptr;
+  thread_handle found;
   if (PyObject_CheckBuffer(handle)) {
     Py_buffer view;
     if (PyObject_GetBuffer(handle, &view, PyBUF_SIMPLE) < 0) return nullptr;
     // No handle is that long: none matches.
     bool ok = view.len > INT_MAX || zekpy_catch([&] {
-                found = thread_with_handle(static_cast<const zek_byte *>(view.buf),
-                                           static_cast<int>(view.len), inf);
+                found = inf.thread_with_target_handle(static_cast<const zek_byte *>(view.buf),
+                                                      static_cast<int>(view.len));
               });
     PyBuffer_Release(&view);
     if (!ok) return nullptr;
@@ -301,7 +299,7 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
           value_ref v = value_ref::counted(zekpy_object_to_value(handle));
           ULONGEST length = v.type().size();
           if (length > INT_MAX) return;
-          found = thread_with_handle(v.contents(), static_cast<int>(length), inf);
+          found = inf.thread_with_target_handle(v.contents(), static_cast<int>(length));
         }))
       return nullptr;
   } else {
@@ -313,7 +311,7 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
 }
 
 void infpy_dealloc(PyObject *self) {
-  if (inferior *inf = inf_of(self)->inf) state().objects.erase(inf);
+  if (inferior_handle inf = inf_of(self)->inf) state().objects.erase(inf);
   PyTypeObject *tp = Py_TYPE(self);
   tp->tp_free(self);
   Py_DECREF(tp);
@@ -323,18 +321,18 @@ void infpy_dealloc(PyObject *self) {
 // zek.InferiorThread.
 
 PyObject *thpy_is_valid(PyObject *self, PyObject *) {
-  return PyBool_FromLong(thr_of(self)->thread != nullptr);
+  return PyBool_FromLong(static_cast<bool>(thr_of(self)->thread));
 }
 
 PyObject *thpy_switch(PyObject *self, PyObject *) {
-  thread_info *t = require_thread(self);
-  if (!t || !zekpy_catch([&] { select_thread(t); })) return nullptr;
+  thread_handle t = require_thread(self);
+  if (!t || !zekpy_catch([&] { t.select(); })) return nullptr;
   Py_RETURN_NONE;
 }
 
 PyObject *thpy_state_is(PyObject *self, thread_run_state wanted) {
-  thread_info *t = require_thread(self);
-  return t ? PyBool_FromLong(thread_state_of(t) == wanted) : nullptr;
+  thread_handle t = require_thread(self);
+  return t ? PyBool_FromLong(t.state() == wanted) : nullptr;
 }
 PyObject *thpy_is_stopped(PyObject *self, PyObject *) {
   return thpy_state_is(self, thread_run_state::stopped);
@@ -347,10 +345,10 @@ PyObject *thpy_is_exited(PyObject *self, PyObject *) {
 }
 
 PyObject *thpy_handle(PyObject *self, PyObject *) {
-  thread_info *t = require_thread(self);
+  thread_handle t = require_thread(self);
   if (!t) return nullptr;
   std::vector<uint8_t> handle;
-  if (!zekpy_catch([&] { handle = thread_target_handle(t); })) return nullptr;
+  if (!zekpy_catch([&] { handle = t.target_handle(); })) return nullptr;
   if (handle.empty()) {
     PyErr_SetString(PyExc_RuntimeError, "Thread handle not found.");
     return nullptr;
@@ -360,24 +358,24 @@ PyObject *thpy_handle(PyObject *self, PyObject *) {
 }
 
 PyObject *thpy_get_name(PyObject *self, void *) {
-  thread_info *t = require_thread(self);
+  thread_handle t = require_thread(self);
   if (!t) return nullptr;
-  if (thread_user_name(t)) return zekpy_host_to_string(thread_user_name(t)->c_str());
+  if (t.user_name()) return zekpy_host_to_string(t.user_name()->c_str());
   const char *name = nullptr;
-  if (!zekpy_catch([&] { name = thread_target_name(t); })) return nullptr;
+  if (!zekpy_catch([&] { name = t.target_name(); })) return nullptr;
   if (!name) Py_RETURN_NONE;
   return zekpy_host_to_string(name);
 }
 
 int thpy_set_name(PyObject *self, PyObject *value, void *) {
-  thread_info *t = require_thread(self);
+  thread_handle t = require_thread(self);
   if (!t) return -1;
   if (!value) {
     PyErr_SetString(PyExc_TypeError, "Cannot delete `name' attribute.");
     return -1;
   }
   if (value == Py_None) {
-    set_thread_user_name(t, std::nullopt);
+    t.set_user_name(std::nullopt);
     return 0;
   }
   if (!zekpy_is_string(value)) {
@@ -386,23 +384,23 @@ int thpy_set_name(PyObject *self, PyObject *value, void *) {
   }
   std::string text;
   if (!zekpy_string_to_host(value, &text)) return -1;
-  set_thread_user_name(t, text);
+  t.set_user_name(text);
   return 0;
 }
 
 PyObject *thpy_get_num(PyObject *self, void *) {
-  thread_info *t = require_thread(self);
-  return t ? PyLong_FromLong(thread_number(t)) : nullptr;
+  thread_handle t = require_thread(self);
+  return t ? PyLong_FromLong(t.number()) : nullptr;
 }
 
 PyObject *thpy_get_global_num(PyObject *self, void *) {
-  thread_info *t = require_thread(self);
-  return t ? PyLong_FromLong(thread_global_number(t)) : nullptr;
+  thread_handle t = require_thread(self);
+  return t ? PyLong_FromLong(t.global_number()) : nullptr;
 }
 
 PyObject *thpy_get_ptid(PyObject *self, void *) {
-  thread_info *t = require_thread(self);
-  return t ? zekpy_create_ptid_object(thread_ptid(t)) : nullptr;
+  thread_handle t = require_thread(self);
+  return t ? zekpy_create_ptid_object(t.ptid()) : nullptr;
 }
 
 PyObject *thpy_get_inferior(PyObject *self, void *) {
@@ -444,8 +442,8 @@ void membuf_dealloc(PyObject *self) {
   Py_DECREF(tp);
 }
 
-PyObject *create_thread_object(thread_info *t) {
-  zekpy_ref inf_obj(inferior_to_inferior_object(thread_inferior(t)));
+PyObject *create_thread_object(thread_handle t) {
+  zekpy_ref inf_obj(inferior_to_inferior_object(t.owner()));
   if (!inf_obj) return nullptr;
   PyTypeObject *tp = state().thread_type;
   PyObject *obj = tp->tp_alloc(tp, 0);
@@ -455,7 +453,7 @@ PyObject *create_thread_object(thread_info *t) {
   return obj;
 }
 
-void on_new_thread(thread_info *t) {
+void on_new_thread(thread_handle t) {
   if (!zekpy_globals().initialized) return;
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
@@ -465,7 +463,7 @@ void on_new_thread(thread_info *t) {
       zekpy_print_stack();
       return;
     }
-    std::vector<PyObject *> &list = state().threads[thread_inferior(t)];
+    std::vector<PyObject *> &list = state().threads[t.owner()];
     Py_INCREF(thread_obj.get());
     list.insert(list.begin(), thread_obj.get());
     PyObject *registry = zekpy_event_registry("new_thread");
@@ -479,18 +477,18 @@ void on_new_thread(thread_info *t) {
   }
 }
 
-void on_thread_exit(thread_info *t, int) {
+void on_thread_exit(thread_handle t) {
   if (!zekpy_globals().initialized) return;
-  auto it = state().objects.find(thread_inferior(t));
+  auto it = state().objects.find(t.owner());
   if (it == state().objects.end()) return;
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
                       python_language() ? python_language() : current_source_language());
-    std::vector<PyObject *> &list = state().threads[thread_inferior(t)];
+    std::vector<PyObject *> &list = state().threads[t.owner()];
     for (auto e = list.begin(); e != list.end(); ++e) {
       if (thr_of(*e)->thread != t) continue;
       PyObject *obj = *e;
-      thr_of(obj)->thread = nullptr;
+      thr_of(obj)->thread = thread_handle();
       list.erase(e);
       Py_DECREF(obj);
       break;
@@ -499,7 +497,7 @@ void on_thread_exit(thread_info *t, int) {
   }
 }
 
-void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior *inf) {
+void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior_handle inf) {
   if (!zekpy_globals().initialized) return;
   try {
     zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
@@ -520,7 +518,7 @@ void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior *
 PyObject *zekpy_inferiors(PyObject *, PyObject *) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (inferior *inf : inferior_list()) {
+  for (inferior_handle inf : inferior_handle::all()) {
     zekpy_ref o(inferior_to_inferior_object(inf));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
@@ -528,12 +526,12 @@ PyObject *zekpy_inferiors(PyObject *, PyObject *) {
 }
 
 PyObject *zekpy_selected_inferior(PyObject *, PyObject *) {
-  return inferior_to_inferior_object(selected_inferior());
+  return inferior_to_inferior_object(inferior_handle::selected());
 }
 
 PyObject *zekpy_selected_thread(PyObject *, PyObject *) {
-  if (!has_selected_thread()) Py_RETURN_NONE;
-  return thread_to_thread_object(selected_thread());
+  if (!thread_handle::any_selected()) Py_RETURN_NONE;
+  return thread_to_thread_object(thread_handle::selected());
 }
 
 PyTypeObject *make_type(const char *name, const char *doc, PyType_Slot *extra, size_t basicsize) {
@@ -551,15 +549,15 @@ PyTypeObject *make_type(const char *name, const char *doc, PyType_Slot *extra, s
 }  // namespace
 
 void zekpy_adopt_threads() {
-  for (thread_info *t : thread_list())
-    if (thread_state_of(t) != thread_run_state::exited) on_new_thread(t);
+  for (thread_handle t : thread_handle::all())
+    if (t.state() != thread_run_state::exited) on_new_thread(t);
 }
 
 void zekpy_release_inferiors() {
   while (!state().objects.empty()) release_inferior(state().objects.begin()->first);
 }
 
-PyObject *inferior_to_inferior_object(inferior *inf) {
+PyObject *inferior_to_inferior_object(inferior_handle inf) {
   auto it = state().objects.find(inf);
   if (it != state().objects.end()) {
     Py_INCREF(it->second);
@@ -574,8 +572,8 @@ PyObject *inferior_to_inferior_object(inferior *inf) {
   return obj;
 }
 
-PyObject *thread_to_thread_object(thread_info *t) {
-  auto it = state().threads.find(thread_inferior(t));
+PyObject *thread_to_thread_object(thread_handle t) {
+  auto it = state().threads.find(t.owner());
   if (it != state().threads.end())
     for (PyObject *obj : it->second)
       if (thr_of(obj)->thread == t) {
@@ -591,7 +589,7 @@ PyObject *zekpy_create_ptid_object(const ptid_t &ptid) {
                        static_cast<long long>(ptid.tid));
 }
 
-int zekpy_set_inferior_attribute(PyObject *event, inferior *inf) {
+int zekpy_set_inferior_attribute(PyObject *event, inferior_handle inf) {
   zekpy_ref o(inferior_to_inferior_object(inf));
   return evpy_set_attribute(event, "inferior", o.get());
 }
@@ -686,15 +684,21 @@ int zekpy_initialize_inferiors(PyObject *module) {
   namespace obs = zek::observers;
   static const obs::token new_thread_token, exit_token, added_token, removed_token;
   obs::events.new_thread.remove_observer(new_thread_token);
-  obs::events.new_thread.add_observer(on_new_thread, &new_thread_token);
+  obs::events.new_thread.add_observer(
+      [](thread_info *created) { on_new_thread(thread_handle(created)); }, &new_thread_token);
   obs::events.thread_exit.remove_observer(exit_token);
-  obs::events.thread_exit.add_observer(on_thread_exit, &exit_token);
+  obs::events.thread_exit.add_observer(
+      [](thread_info *exited, int) { on_thread_exit(thread_handle(exited)); }, &exit_token);
   obs::events.inferior_added.remove_observer(added_token);
   obs::events.inferior_added.add_observer(
-      [](inferior *inf) { inferior_event("new_inferior", EV_NEW_INFERIOR, inf); }, &added_token);
+      [](inferior *added) {
+        inferior_event("new_inferior", EV_NEW_INFERIOR, inferior_handle(added));
+      },
+      &added_token);
   obs::events.inferior_removed.remove_observer(removed_token);
   obs::events.inferior_removed.add_observer(
-      [](inferior *inf) {
+      [](inferior *removed) {
+        inferior_handle inf(removed);
         inferior_event("inferior_deleted", EV_INFERIOR_DELETED, inf);
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE gil = PyGILState_Ensure();

@@ -513,7 +513,7 @@ void varobj_print_error() {
 }  // namespace
 
 PyObject *zekpy_find_pretty_printer(PyObject *value) {
-  for (objfile *of : program_space_objfiles(selected_program_space())) {
+  for (objfile *of : program_space_handle::selected().objfiles()) {
     zekpy_ref owner(objfile_to_objfile_object(of));
     if (!owner) {
       PyErr_Clear();
@@ -522,7 +522,7 @@ PyObject *zekpy_find_pretty_printer(PyObject *value) {
     zekpy_ref printer(search_object_list(owner.get(), value));
     if (!printer || printer.get() != Py_None) return printer.release();
   }
-  zekpy_ref space(pspace_to_pspace_object(selected_program_space()));
+  zekpy_ref space(pspace_to_pspace_object(program_space_handle::selected()));
   if (!space) return nullptr;
   zekpy_ref printer(search_object_list(space.get(), value));
   if (!printer || printer.get() != Py_None) return printer.release();

@@ -97,14 +97,14 @@ PyObject *element_new(PyTypeObject *tp, int thread, unsigned method, Py_ssize_t 
 
 PyObject *current_recording_object() {
   if (!recording_on_stack()) Py_RETURN_NONE;
-  thread_info *tp = selected_thread();
+  thread_handle tp = thread_handle::selected();
   unsigned method = 0;
   if (!zekpy_catch([&] { method = static_cast<unsigned>(current_record_method()); }))
     return nullptr;
   PyTypeObject *type = types().record;
   auto *r = reinterpret_cast<recpy_record_object *>(type->tp_alloc(type, 0));
   if (!r) return nullptr;
-  r->thread = tp ? thread_global_number(tp) : 0;
+  r->thread = tp ? tp.global_number() : 0;
   r->method = method;
   return reinterpret_cast<PyObject *>(r);
 }
@@ -270,7 +270,9 @@ PyObject *recpy_gap_new(int reason_code, const char *reason_string, Py_ssize_t n
   return reinterpret_cast<PyObject *>(g);
 }
 
-thread_info *recpy_thread(int number) { return number > 0 ? thread_numbered(number) : nullptr; }
+thread_handle recpy_thread(int number) {
+  return number > 0 ? thread_handle::numbered(number) : thread_handle();
+}
 
 int zekpy_initialize_record(PyObject *module) {
   static PyMethodDef methods[] = {

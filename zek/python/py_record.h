@@ -4,9 +4,8 @@
 // since leaves them failing cleanly rather than reading freed memory.
 #pragma once
 
+#include "zek/api/threads.h"
 #include "zek/python/python_internal.h"
-
-struct thread_info;
 
 // Recording methods as the record targets report them.
 enum recpy_method : unsigned {
@@ -41,8 +40,8 @@ PyTypeObject *recpy_gap_type();
 PyObject *recpy_insn_new(int thread, unsigned method, Py_ssize_t number);
 PyObject *recpy_func_new(int thread, unsigned method, Py_ssize_t number);
 PyObject *recpy_gap_new(int reason_code, const char *reason_string, Py_ssize_t number);
-// The thread of a global number, or null when it is gone.
-thread_info *recpy_thread(int number);
+// The thread of a global number; none when it is gone.
+thread_handle recpy_thread(int number);
 
 // The branch-trace answers; SELF is a zek.Record, a zek.RecordInstruction
 // or a zek.RecordFunctionSegment of the branch-trace method.

@@ -44,21 +44,21 @@ PyObject *zek_error(const char *text) {
 int record_thread(PyObject *self) { return reinterpret_cast<recpy_record_object *>(self)->thread; }
 
 // The trace's numbers; false when there is no thread or no trace.
-bool trace_bounds(thread_info *tp, record_script_bounds *b) {
-  return tp != nullptr && recording_api().bounds(tp, b);
+bool trace_bounds(thread_handle tp, record_script_bounds *b) {
+  return tp && recording_api().bounds(tp, b);
 }
 
 // New trace data first; false with the Python error set when that fails.
-bool fetch(thread_info *tp) {
-  if (tp == nullptr) return true;
+bool fetch(thread_handle tp) {
+  if (!tp) return true;
   return zekpy_catch([&] { recording_api().fetch(tp); });
 }
 
 // The element at an instruction number: a gap where the decoder failed.
-PyObject *insn_or_gap(int thread, thread_info *tp, Py_ssize_t number) {
+PyObject *insn_or_gap(int thread, thread_handle tp, Py_ssize_t number) {
   recording_interface &h = recording_api();
   record_script_insn insn;
-  if (tp == nullptr || !h.insn_at(tp, static_cast<unsigned>(number), &insn))
+  if (!tp || !h.insn_at(tp, static_cast<unsigned>(number), &insn))
     return zek_error("No such instruction.");
   if (insn.errcode != 0) return recpy_gap_new(insn.errcode, h.gap_reason(tp, insn.errcode), number);
   return recpy_insn_new(thread, RECPY_METHOD_BTRACE, number);
@@ -79,13 +79,13 @@ PyObject *list_new(int thread, Py_ssize_t first, Py_ssize_t last, Py_ssize_t ste
 }
 
 // The instruction a RecordInstruction names; false with zek.error set.
-bool lookup_insn(PyObject *self, thread_info **tp_out, record_script_insn *insn) {
+bool lookup_insn(PyObject *self, thread_handle *tp_out, record_script_insn *insn) {
   if (Py_TYPE(self) != recpy_insn_type()) {
     zek_error("Must be zek.RecordInstruction");
     return false;
   }
   const auto *e = reinterpret_cast<recpy_element_object *>(self);
-  thread_info *tp = recpy_thread(e->thread);
+  thread_handle tp = recpy_thread(e->thread);
   record_script_bounds b;
   recording_interface &h = recording_api();
   if (!trace_bounds(tp, &b) || e->number < 0 ||
@@ -107,7 +107,7 @@ bool lookup_call(PyObject *self, record_script_call *call) {
     return false;
   }
   const auto *e = reinterpret_cast<recpy_element_object *>(self);
-  thread_info *tp = recpy_thread(e->thread);
+  thread_handle tp = recpy_thread(e->thread);
   record_script_bounds b;
   recording_interface &h = recording_api();
   if (!trace_bounds(tp, &b) || e->number <= 0) {
@@ -221,7 +221,7 @@ void btpy_list_dealloc(PyObject *self) {
 // The first or end element after new data is fetched; None when empty.
 PyObject *bound_element(PyObject *self, bool at_end) {
   int thread = record_thread(self);
-  thread_info *tp = recpy_thread(thread);
+  thread_handle tp = recpy_thread(thread);
   if (!fetch(tp)) return nullptr;
   record_script_bounds b;
   if (!trace_bounds(tp, &b)) Py_RETURN_NONE;
@@ -230,7 +230,7 @@ PyObject *bound_element(PyObject *self, bool at_end) {
 
 PyObject *history(PyObject *self, bool calls) {
   int thread = record_thread(self);
-  thread_info *tp = recpy_thread(thread);
+  thread_handle tp = recpy_thread(thread);
   if (!fetch(tp)) return nullptr;
   record_script_bounds b;
   if (!trace_bounds(tp, &b)) Py_RETURN_NONE;
@@ -243,7 +243,7 @@ PyObject *history(PyObject *self, bool calls) {
 PyObject *recpy_bt_method(PyObject *) { return PyUnicode_FromString("btrace"); }
 
 PyObject *recpy_bt_format(PyObject *self) {
-  thread_info *tp = recpy_thread(record_thread(self));
+  thread_handle tp = recpy_thread(record_thread(self));
   const char *name = tp ? recording_api().format_name(tp) : nullptr;
   if (name == nullptr) Py_RETURN_NONE;
   return PyUnicode_FromString(name);
@@ -251,9 +251,9 @@ PyObject *recpy_bt_format(PyObject *self) {
 
 PyObject *recpy_bt_replay_position(PyObject *self) {
   int thread = record_thread(self);
-  thread_info *tp = recpy_thread(thread);
+  thread_handle tp = recpy_thread(thread);
   unsigned number = 0;
-  if (tp == nullptr || !recording_api().replay_number(tp, &number)) Py_RETURN_NONE;
+  if (!tp || !recording_api().replay_number(tp, &number)) Py_RETURN_NONE;
   return insn_or_gap(thread, tp, number);
 }
 
@@ -263,7 +263,7 @@ PyObject *recpy_bt_instruction_history(PyObject *self) { return history(self, fa
 PyObject *recpy_bt_function_call_history(PyObject *self) { return history(self, true); }
 
 PyObject *recpy_bt_goto(PyObject *self, PyObject *args) {
-  thread_info *tp = recpy_thread(record_thread(self));
+  thread_handle tp = recpy_thread(record_thread(self));
   record_script_bounds b;
   if (!trace_bounds(tp, &b)) return zek_error("Empty branch trace.");
   PyObject *target = nullptr;
@@ -285,7 +285,7 @@ PyObject *recpy_bt_goto(PyObject *self, PyObject *args) {
 }
 
 PyObject *recpy_bt_insn_sal(PyObject *self) {
-  thread_info *tp = nullptr;
+  thread_handle tp;
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   PyObject *result = nullptr;
@@ -294,28 +294,28 @@ PyObject *recpy_bt_insn_sal(PyObject *self) {
 }
 
 PyObject *recpy_bt_insn_pc(PyObject *self) {
-  thread_info *tp = nullptr;
+  thread_handle tp;
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   return PyLong_FromUnsignedLongLong(insn.pc);
 }
 
 PyObject *recpy_bt_insn_size(PyObject *self) {
-  thread_info *tp = nullptr;
+  thread_handle tp;
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   return PyLong_FromLong(insn.size);
 }
 
 PyObject *recpy_bt_insn_is_speculative(PyObject *self) {
-  thread_info *tp = nullptr;
+  thread_handle tp;
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   return PyBool_FromLong(insn.flags & 1);
 }
 
 PyObject *recpy_bt_insn_data(PyObject *self) {
-  thread_info *tp = nullptr;
+  thread_handle tp;
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   zekpy_ref bytes(PyBytes_FromStringAndSize(nullptr, insn.size));
@@ -327,7 +327,7 @@ PyObject *recpy_bt_insn_data(PyObject *self) {
 }
 
 PyObject *recpy_bt_insn_decoded(PyObject *self) {
-  thread_info *tp = nullptr;
+  thread_handle tp;
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   string_file text;

@@ -196,11 +196,11 @@ ext_lang_rc zekpy_get_matching_xmethod_workers(
   if (!type_object) return fail();
   zekpy_ref all(PyList_New(0));
   if (!all) return fail();
-  for (objfile *of : program_space_objfiles(selected_program_space())) {
+  for (objfile *of : program_space_handle::selected().objfiles()) {
     zekpy_ref owner(objfile_to_objfile_object(of));
     if (!owner || !append_list(all.get(), owner.get())) return fail();
   }
-  zekpy_ref space(pspace_to_pspace_object(selected_program_space()));
+  zekpy_ref space(pspace_to_pspace_object(program_space_handle::selected()));
   if (!space || !append_list(all.get(), space.get())) return fail();
   PyObject *package = zekpy_globals().zek_python_module;
   if (package && PyObject_HasAttrString(package, "xmethods") && !append_list(all.get(), package))

@@ -243,8 +243,8 @@ PyObject *block_to_block_object(const block *b);
 PyObject *code_line_to_sal_object(const code_line &sal);
 void zekpy_invalidate_objfile(objfile *of);
 PyObject *objfile_to_objfile_object(objfile *of);
-struct program_space;
-PyObject *pspace_to_pspace_object(program_space *ps);
+class program_space_handle;
+PyObject *pspace_to_pspace_object(program_space_handle ps);
 PyMethodDef *zekpy_symtab_module_methods();
 int zekpy_initialize_symtabs(PyObject *module);
 
@@ -342,8 +342,8 @@ void zekpy_finish_breakpoint_pre_stop(PyObject *obj);
 void zekpy_finish_breakpoint_post_stop(PyObject *obj);
 
 // Inferiors, threads and memory (py_inferior.cc).
-struct inferior;
-struct thread_info;
+class inferior_handle;
+class thread_handle;
 struct ptid_t;
 int zekpy_initialize_inferiors(PyObject *module);
 // Objects for the threads that appeared before the interpreter started.
@@ -351,11 +351,11 @@ void zekpy_adopt_threads();
 // Before the interpreter ends: every inferior object lets go of its
 // threads.
 void zekpy_release_inferiors();
-PyObject *inferior_to_inferior_object(inferior *inf);
-PyObject *thread_to_thread_object(thread_info *t);
+PyObject *inferior_to_inferior_object(inferior_handle inf);
+PyObject *thread_to_thread_object(thread_handle t);
 PyObject *zekpy_create_ptid_object(const ptid_t &ptid);
 // Sets "inferior" of EVENT to the inferior's object; -1 on failure.
-int zekpy_set_inferior_attribute(PyObject *event, inferior *inf);
+int zekpy_set_inferior_attribute(PyObject *event, inferior_handle inf);
 
 // Script files and blocks (python.cc).
 void zekpy_run_file(FILE *stream, const char *file);

@@ -4,6 +4,7 @@
 #include "zek/record/record_script.h"
 
 #include "zek/api/recording.h"
+#include "zek/api/threads.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/record/btrace.h"
 #include "zek/record/record.h"
@@ -95,20 +96,22 @@ class record_layer final : public recording_interface {
     record_start_method(method, format, from_tty);
   }
   void stop(int from_tty) override { record_stop_via_command(from_tty); }
-  const char *format_name(thread_info *tp) override { return ::format_name(tp); }
-  void fetch(thread_info *tp) override { ::fetch(tp); }
-  bool bounds(thread_info *tp, record_script_bounds *out) override { return ::bounds(tp, out); }
-  bool replay_number(thread_info *tp, unsigned *number) override {
-    return ::replay_number(tp, number);
+  const char *format_name(thread_handle tp) override { return ::format_name(tp.get()); }
+  void fetch(thread_handle tp) override { ::fetch(tp.get()); }
+  bool bounds(thread_handle tp, record_script_bounds *out) override {
+    return ::bounds(tp.get(), out);
   }
-  bool insn_at(thread_info *tp, unsigned number, record_script_insn *out) override {
-    return ::insn_at(tp, number, out);
+  bool replay_number(thread_handle tp, unsigned *number) override {
+    return ::replay_number(tp.get(), number);
   }
-  bool call_at(thread_info *tp, unsigned number, record_script_call *out) override {
-    return ::call_at(tp, number, out);
+  bool insn_at(thread_handle tp, unsigned number, record_script_insn *out) override {
+    return ::insn_at(tp.get(), number, out);
   }
-  const char *gap_reason(thread_info *tp, int errcode) override {
-    return ::gap_reason(tp, errcode);
+  bool call_at(thread_handle tp, unsigned number, record_script_call *out) override {
+    return ::call_at(tp.get(), number, out);
+  }
+  const char *gap_reason(thread_handle tp, int errcode) override {
+    return ::gap_reason(tp.get(), errcode);
   }
 };
 

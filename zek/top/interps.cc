@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "zek/api/threads.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/infrun_reports.h"
 #include "zek/infrun/thread.h"
@@ -61,7 +62,7 @@ void _initialize_cli_interp() {
   obs::events.normal_stop.add_observer([](bpstat *, int print_frame) {
     if (!print_frame) return;
     for_each_console_ui([](cli_interp *console, ui_out *out) {
-      if (stop_printed_to_console(console, current_thread_or_null())) report_stop_event(out, true);
+      if (stop_printed_to_console(console, thread_handle::selected())) report_stop_event(out, true);
     });
   });
   obs::events.end_stepping_range.add_observer([] {

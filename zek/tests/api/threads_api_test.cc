@@ -1,9 +1,11 @@
-// The front ends' inferiors and threads: what each accessor reads is the
-// record's own field (state, numbers, ids, the inferior, the exit status,
-// the user's name), and selecting through the interface moves the
-// selection the floors see.
+// The front ends' inferior and thread handles: what each method reads is
+// the record's own field (state, numbers, ids, the inferior, the exit
+// status, the user's name), the lists hold every record in order,
+// selecting through a handle moves the selection the floors see, and a
+// program space's slot hears of its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,37 +39,67 @@ TEST_F(ThreadsApiTest, EachStateReadsAsItsKind) {
   for (const auto &c : cases) {
     thread_info *tp = add_thread_silent(ptid_t{40, lwp++, 0});
     tp->state = c.state;
-    EXPECT_EQ(thread_state_of(tp), c.expected);
+    EXPECT_EQ(thread_handle(tp).state(), c.expected);
   }
 }
 
-TEST_F(ThreadsApiTest, AccessorsReadTheRecordsAndSelectionFollows) {
+TEST_F(ThreadsApiTest, MethodsReadTheRecordsAndSelectionFollows) {
   inferior *inf = current_inferior();
   set_inferior_process(inf, 50);
   thread_info *first = add_thread_silent(ptid_t{50, 1, 0});
   thread_info *second = add_thread_silent(ptid_t{50, 2, 0});
-  EXPECT_EQ(inferior_list(), all_inferiors());
-  EXPECT_EQ(selected_inferior(), inf);
-  EXPECT_EQ(inferior_pid(inf), 50);
-  EXPECT_EQ(inferior_number(inf), inf->number);
-  EXPECT_EQ(inferior_numbered(inf->number), inf);
-  EXPECT_EQ(inferior_program_space(inf), inf->pspace);
-  EXPECT_EQ(thread_list(), (std::vector<thread_info *>{first, second}));
-  EXPECT_EQ(thread_inferior(second), inf);
-  EXPECT_EQ(thread_number(second), second->per_inferior_num);
-  EXPECT_EQ(thread_global_number(second), second->global_num);
-  EXPECT_EQ(thread_numbered(second->global_num), second);
-  EXPECT_TRUE(thread_ptid(second) == (ptid_t{50, 2, 0}));
-  EXPECT_EQ(thread_of_ptid(ptid_t{50, 1, 0}), first);
+  inferior_handle handle(inf);
+  EXPECT_EQ(inferior_handle::selected(), handle);
+  EXPECT_EQ(handle.pid(), 50);
+  EXPECT_EQ(handle.number(), inf->number);
+  EXPECT_EQ(inferior_handle::numbered(inf->number), handle);
+  EXPECT_FALSE(inferior_handle::numbered(inf->number + 100));
+  EXPECT_EQ(handle.space(), program_space_handle(inf->pspace));
+  thread_handle two(second);
+  EXPECT_EQ(two.owner(), handle);
+  EXPECT_EQ(two.number(), second->per_inferior_num);
+  EXPECT_EQ(two.global_number(), second->global_num);
+  EXPECT_EQ(thread_handle::numbered(second->global_num), two);
+  EXPECT_FALSE(thread_handle::numbered(second->global_num + 100));
+  EXPECT_TRUE(two.ptid() == (ptid_t{50, 2, 0}));
+  EXPECT_EQ(thread_handle::of_ptid(ptid_t{50, 1, 0}), thread_handle(first));
+  EXPECT_FALSE(thread_handle::of_ptid(ptid_t{50, 9, 0}));
 
-  select_thread(second);
-  EXPECT_TRUE(has_selected_thread());
-  EXPECT_EQ(selected_thread(), second);
-  EXPECT_TRUE(selected_ptid() == inferior_ptid);
+  two.select();
+  EXPECT_TRUE(thread_handle::any_selected());
+  EXPECT_EQ(thread_handle::selected(), two);
+  EXPECT_TRUE(thread_handle::selected_ptid() == inferior_ptid);
   EXPECT_TRUE(inferior_ptid == second->ptid);
-  select_no_thread();
-  EXPECT_FALSE(has_selected_thread());
-  EXPECT_EQ(selected_thread(), nullptr);
+  thread_handle::select_none();
+  EXPECT_FALSE(thread_handle::any_selected());
+  EXPECT_FALSE(thread_handle::selected());
+  handle.select_with_thread(two);
+  EXPECT_EQ(thread_handle::selected(), two);
+  EXPECT_EQ(current_program_space(), inf->pspace);
+  handle.select_with_thread(thread_handle());
+  EXPECT_FALSE(thread_handle::any_selected());
+  EXPECT_EQ(current_inferior(), inf);
+}
+
+// The lists walk every inferior in creation order and each one's threads
+// in theirs, exited ones too; an inferior's "any live thread" skips those.
+TEST_F(ThreadsApiTest, ListsHoldEveryRecordInOrder) {
+  inferior *one = current_inferior();
+  set_inferior_process(one, 70);
+  thread_info *a = add_thread_silent(ptid_t{70, 1, 0});
+  inferior *two = create_inferior_object(71);
+  thread_info *b = new_thread_object(two, ptid_t{71, 1, 0});
+  thread_info *c = new_thread_object(two, ptid_t{71, 2, 0});
+  b->state = THREAD_EXITED;
+  std::vector<inferior_handle> inferiors;
+  for (inferior *inf : all_inferiors()) inferiors.emplace_back(inf);
+  EXPECT_EQ(inferior_handle::all(), inferiors);
+  EXPECT_EQ(thread_handle::all(),
+            (std::vector<thread_handle>{thread_handle(a), thread_handle(b), thread_handle(c)}));
+  EXPECT_EQ(inferior_handle(two).any_live_thread(), thread_handle(c));
+  EXPECT_EQ(inferior_handle(one).any_thread(), thread_handle(a));
+  inferior_handle(two).select();
+  EXPECT_EQ(current_inferior(), two);
 }
 
 TEST_F(ThreadsApiTest, ExitStatusAndUserNameAreReadAsSet) {
@@ -76,16 +108,46 @@ TEST_F(ThreadsApiTest, ExitStatusAndUserNameAreReadAsSet) {
   thread_info *tp = add_thread_silent(ptid_t{60, 1, 0});
   inf->exit_code_valid = false;
   inf->exit_code = 9;
-  EXPECT_EQ(inferior_exit_code(inf), std::nullopt);
+  EXPECT_EQ(inferior_handle(inf).exit_code(), std::nullopt);
   inf->exit_code_valid = true;
-  EXPECT_EQ(inferior_exit_code(inf), std::optional<int64_t>(9));
+  EXPECT_EQ(inferior_handle(inf).exit_code(), std::optional<int64_t>(9));
 
-  EXPECT_EQ(thread_user_name(tp), std::nullopt);
-  set_thread_user_name(tp, std::string("worker"));
+  thread_handle t(tp);
+  EXPECT_EQ(t.user_name(), std::nullopt);
+  t.set_user_name(std::string("worker"));
   EXPECT_EQ(tp->name, std::optional<std::string>("worker"));
-  EXPECT_EQ(thread_user_name(tp), std::optional<std::string>("worker"));
-  set_thread_user_name(tp, std::nullopt);
+  EXPECT_EQ(t.user_name(), std::optional<std::string>("worker"));
+  t.set_user_name(std::nullopt);
   EXPECT_EQ(tp->name, std::nullopt);
+}
+
+program_space_handle forgotten_space;
+void *forgotten_datum = nullptr;
+void note_forgotten(program_space_handle space, void *datum) {
+  forgotten_space = space;
+  forgotten_datum = datum;
+}
+
+TEST_F(ThreadsApiTest, ProgramSpaceSlotHearsOfItsSpaceEnding) {
+  // Kept, as a front end keeps its slot, for the life of the process.
+  static registry_data *slot = program_space_handle::new_slot<note_forgotten>();
+  program_space_handle first = program_space_handle::selected();
+  program_space_handle space(add_program_space(new_address_space()));
+  std::vector<program_space_handle> all = program_space_handle::all();
+  EXPECT_NE(std::find(all.begin(), all.end(), space), all.end());
+  EXPECT_TRUE(space.exec_name().empty());
+  EXPECT_TRUE(space.objfiles().empty());
+  space.select();
+  EXPECT_EQ(current_program_space(), space.get());
+  first.select();
+  int datum = 0;
+  EXPECT_EQ(space.slot(slot), nullptr);
+  space.set_slot(slot, &datum);
+  EXPECT_EQ(space.slot(slot), &datum);
+  forgotten_space = program_space_handle();
+  delete_program_space(space.get());
+  EXPECT_EQ(forgotten_space, space);
+  EXPECT_EQ(forgotten_datum, &datum);
 }
 
 }  // namespace
