@@ -3,13 +3,15 @@
 // command file's lines and logging through the interpreter, an
 // expression's value, the convenience variables, the current architecture,
 // the breakpoint commands of a script, the completers of symbols and
-// expressions, and the script blocks of other languages.  Each floor that
+// expressions, and the script blocks of other languages (declared in
+// extension_script.h, which the front ends reach).  Each floor that
 // answers installs its interface once at load; until then each default
 // gives the behaviour its comment names.
 #pragma once
 
 #include <cstdio>
 
+#include "zek/cli/extension_script.h"
 #include "zek/support/installed_interface.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/common_types.h"
@@ -81,20 +83,6 @@ class symbol_completion_interface {
   virtual void complete_expression(completion_tracker &tracker, const char *text, const char *word);
 };
 symbol_completion_interface &symbol_completion_hooks();
-
-// The extension languages' scripts (the extension dispatch).
-class extension_script_interface {
- public:
-  virtual ~extension_script_interface() = default;
-  // Runs a script block of an extension language; "Python scripting is not
-  // supported in this copy of ZEK." is raised.
-  virtual void eval_extension_block(command_line *block);
-  // Runs the open script FILE by its name's suffix, true when a language
-  // other than the command language took it; false, the file is read as
-  // commands.
-  virtual bool source_extension_script(FILE *stream, const char *file);
-};
-extension_script_interface &extension_script_hooks();
 
 // The compile feature (compile).
 class compile_block_interface {
