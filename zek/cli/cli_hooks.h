@@ -43,21 +43,22 @@ class cli_expression_interface {
 };
 cli_expression_interface &cli_expression_hooks();
 
-// The convenience variables and the value history (value/internalvar).
+// The convenience variables and the value history (value/internalvar);
+// "No convenience variables." is raised.
 class convenience_variable_interface {
  public:
   virtual ~convenience_variable_interface() = default;
-  // The integer of variable NAME, false when it has none; false.
+  // The integer of variable NAME, false when it has none.
   virtual bool internalvar_integer(const char *name, LONGEST *result);
-  // The integer of the history reference at TEXT, *END set past it; false.
+  // The integer of the history reference at TEXT, *END set past it.
   virtual bool history_integer(const char *text, const char **end, LONGEST *result);
-  // Sets variable NAME to an integer, or empties it; nothing.
+  // Sets variable NAME to an integer, or empties it.
   virtual void set_internalvar_integer(const char *name, LONGEST value);
   virtual void clear_internalvar(const char *name);
 };
 convenience_variable_interface &convenience_variable_hooks();
 
-// The current architecture (arch); none.
+// The current architecture (arch); "No architectures." is raised.
 class current_arch_interface {
  public:
   virtual ~current_arch_interface() = default;
@@ -75,7 +76,7 @@ class script_breakpoint_interface {
 script_breakpoint_interface &script_breakpoint_hooks();
 
 // The completions of symbol names and of an expression ending at TEXT
-// (symtab); none.
+// (symtab); "No symbol tables." is raised.
 class symbol_completion_interface {
  public:
   virtual ~symbol_completion_interface() = default;

@@ -15,8 +15,8 @@ class extension_script_interface {
   // supported in this copy of ZEK." is raised.
   virtual void eval_extension_block(command_line *block);
   // Runs the open script FILE by its name's suffix, true when a language
-  // other than the command language took it; false, the file is read as
-  // commands.
+  // other than the command language took it (false: the file is read as
+  // commands); without the languages the same is raised.
   virtual bool source_extension_script(FILE *stream, const char *file);
 };
 extension_script_interface &extension_script_hooks();
