@@ -10,9 +10,7 @@ void frame_cache_interface::clear_inline_frame_state(ptid_t) {
 }
 frame_cache_interface &frame_cache_hooks() { return *installed_interface<frame_cache_interface>(); }
 
-std::string process_name_interface::pid_to_str(ptid_t) {
-  raise_not_supported("Naming a process");
-}
+std::string process_name_interface::pid_to_str(ptid_t) { raise_not_supported("Naming a process"); }
 process_name_interface &process_name_hooks() {
   return *installed_interface<process_name_interface>();
 }

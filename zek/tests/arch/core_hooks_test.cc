@@ -284,8 +284,9 @@ TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
                      [&] { return said(objc_hooks().parses_messages()); }),
        "error: An Objective-C message is not supported by this build."},
       {"an Objective-C selector",
-       with_defaults(std::type_identity<objc_support_interface>(),
-                     [&] { return std::to_string(objc_hooks().runtime_selector(nullptr, "init")); }),
+       with_defaults(
+           std::type_identity<objc_support_interface>(),
+           [&] { return std::to_string(objc_hooks().runtime_selector(nullptr, "init")); }),
        "error: The Objective-C run time is not supported by this build."},
       {"an Objective-C class",
        with_defaults(std::type_identity<objc_support_interface>(),
@@ -295,8 +296,9 @@ TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
        with_defaults(std::type_identity<call_argument_parts_interface>(),
                      [&] {
                        std::vector<value *> parts;
-                       return said(installed_interface<call_argument_parts_interface>()
-                                       ->argument_parts(0, nullptr, nullptr, &parts));
+                       return said(
+                           installed_interface<call_argument_parts_interface>()->argument_parts(
+                               0, nullptr, nullptr, &parts));
                      }),
        "error: Passing an argument in pieces is not supported by this build."},
       {"an Ada name",

@@ -96,9 +96,15 @@ TEST_F(InferiorHooksTest, WithoutTheAnsweringFloorsEachAskIsRefused) {
        "The frame cache is not supported by this build."},
       {"registers", [&] { no_frames.invalidate_all_regcaches(); },
        "The frame cache is not supported by this build."},
-      {"inline frames", [&] { no_frames.clear_inline_frame_state(ptid_t{42, 0, 0}); },
+      {"inline frames",
+       [&] {
+         no_frames.clear_inline_frame_state(ptid_t{42, 0, 0});
+       },
        "The frame cache is not supported by this build."},
-      {"process name", [&] { no_names.pid_to_str(ptid_t{42, 0, 0}); },
+      {"process name",
+       [&] {
+         no_names.pid_to_str(ptid_t{42, 0, 0});
+       },
        "Naming a process is not supported by this build."},
       {"shared space", [&] { no_spaces.shared_address_space(); },
        "Address-space sharing is not supported by this build."},
