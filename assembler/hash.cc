@@ -3,6 +3,7 @@
 // of frequent names (mnemonics, loop labels) stay at the bucket head.
 #include "assembler/hash.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,16 +14,36 @@ namespace {
 
 unsigned default_size = 65537;
 
+uint32_t chunk_count(uint32_t size) { return (size + hash_chunk_buckets - 1) >> hash_chunk_bits; }
+
+// Every entry in bucket order, skipping the chunks never made.
+template <typename F>
+void for_each_entry(const hash_table *table, F f) {
+  for (uint32_t c = 0; c < chunk_count(table->size); ++c) {
+    hash_entry **chunk = table->chunks[c];
+    if (chunk == nullptr) continue;
+    uint32_t end = std::min(hash_chunk_buckets, table->size - (c << hash_chunk_bits));
+    for (uint32_t i = 0; i < end; ++i)
+      for (const hash_entry *e = chunk[i]; e != nullptr; e = e->next) f(e);
+  }
+}
+
 struct lookup_result {
-  hash_entry **slot;  // where the entry is linked (after move-to-front)
+  // Where the entry is linked (after move-to-front); null while the
+  // bucket's chunk is not made.
+  hash_entry **slot;
   hash_entry *entry;  // null when absent
   uint64_t hash;
+  uint32_t index;  // the bucket
 };
 
 lookup_result lookup(hash_table *table, std::string_view key) {
   uint64_t h = hash_string(key);
-  hash_entry **bucket = &table->buckets[h % table->size];
+  uint32_t index = uint32_t(h % table->size);
   ++table->lookups;
+  hash_entry **chunk = table->chunks[index >> hash_chunk_bits];
+  if (chunk == nullptr) return {nullptr, nullptr, h, index};
+  hash_entry **bucket = &chunk[index & (hash_chunk_buckets - 1)];
   hash_entry **link = bucket;
   for (hash_entry *e = *link; e != nullptr; link = &e->next, e = *link) {
     ++table->hash_compares;
@@ -34,12 +55,18 @@ lookup_result lookup(hash_table *table, std::string_view key) {
       e->next = *bucket;
       *bucket = e;
     }
-    return {bucket, e, h};
+    return {bucket, e, h, index};
   }
-  return {bucket, nullptr, h};
+  return {bucket, nullptr, h, index};
 }
 
-void insert(hash_table *table, const lookup_result &where, std::string_view key, void *value) {
+void insert(hash_table *table, lookup_result where, std::string_view key, void *value) {
+  if (where.slot == nullptr) {
+    hash_entry **&chunk = table->chunks[where.index >> hash_chunk_bits];
+    chunk = static_cast<hash_entry **>(std::calloc(hash_chunk_buckets, sizeof(hash_entry *)));
+    if (chunk == nullptr) as_fatal_error("out of memory");
+    where.slot = &chunk[where.index & (hash_chunk_buckets - 1)];
+  }
   auto *e = static_cast<hash_entry *>(obstack_alloc(&table->storage, sizeof(hash_entry)));
   e->key = key.data();
   e->length = uint32_t(key.size());
@@ -53,9 +80,10 @@ void insert(hash_table *table, const lookup_result &where, std::string_view key,
 }  // namespace
 
 hash_table::~hash_table() {
-  if (buckets == nullptr) return;
+  if (chunks == nullptr) return;
   obstack_free(&storage, nullptr);
-  std::free(buckets);
+  for (uint32_t i = 0; i < chunk_count(size); ++i) std::free(chunks[i]);
+  std::free(chunks);
 }
 
 uint64_t hash_string(std::string_view key) {
@@ -92,10 +120,9 @@ hash_table_ptr hash_make_sized(unsigned size) {
   if (size == 0) size = 1;
   obstack_init(&table->storage);
   table->size = size;
-  // Zeroed pages from the system: a large table that holds a few names
-  // touches a few of them, where clearing it would touch every one.
-  table->buckets = static_cast<hash_entry **>(std::calloc(size, sizeof(hash_entry *)));
-  if (table->buckets == nullptr) as_fatal_error("out of memory");
+  table->chunks =
+      static_cast<hash_entry ***>(std::calloc(chunk_count(size), sizeof(hash_entry **)));
+  if (table->chunks == nullptr) as_fatal_error("out of memory");
   return table;
 }
 
@@ -142,15 +169,12 @@ void *hash_delete(hash_table *table, std::string_view key, bool free_entry) {
 void hash_walk(hash_table *table,
                void (*callback)(const char *key, size_t length, void *value, void *data),
                void *data) {
-  for (uint32_t i = 0; i < table->size; ++i)
-    for (hash_entry *e = table->buckets[i]; e != nullptr; e = e->next)
-      callback(e->key, e->length, e->value, data);
+  for_each_entry(table, [&](const hash_entry *e) { callback(e->key, e->length, e->value, data); });
 }
 
 void hash_print_statistics(FILE *stream, const char *name, const hash_table *table) {
   unsigned long entries = 0;
-  for (uint32_t i = 0; i < table->size; ++i)
-    for (const hash_entry *e = table->buckets[i]; e != nullptr; e = e->next) ++entries;
+  for_each_entry(table, [&](const hash_entry *) { ++entries; });
   std::fprintf(stream, "%s hash statistics:\n\t%lu searches\n\t%lu elements\n\t%u table size\n",
                name, table->lookups, entries, table->size);
 }

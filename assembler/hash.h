@@ -18,8 +18,15 @@ struct hash_entry {
   void *value;
 };
 
+// Buckets come in small chunks, each made at its first entry and packed on
+// the heap: a table of 65,537 buckets holding a few hundred names touches a
+// few pages, where one array would have a page for nearly every name (and
+// fault twice on each: read as the zero page, then written).
+inline constexpr uint32_t hash_chunk_bits = 5;
+inline constexpr uint32_t hash_chunk_buckets = 1u << hash_chunk_bits;
+
 struct hash_table {
-  hash_entry **buckets = nullptr;
+  hash_entry ***chunks = nullptr;  // size / hash_chunk_buckets rounded up
   uint32_t size = 0;
   obstack storage{};
   // Counts for --statistics.
@@ -28,6 +35,11 @@ struct hash_table {
   hash_table(const hash_table &) = delete;
   hash_table &operator=(const hash_table &) = delete;
   ~hash_table();
+  // The chain of bucket I (null when empty).
+  hash_entry *head(uint32_t i) const {
+    hash_entry **chunk = chunks[i >> hash_chunk_bits];
+    return chunk == nullptr ? nullptr : chunk[i & (hash_chunk_buckets - 1)];
+  }
 };
 using hash_table_ptr = std::unique_ptr<hash_table>;
 

@@ -10,6 +10,20 @@ function(toolchain_add_program name)
           RENAME ${TOOLCHAIN_TARGET_NAME}-${name})
 endfunction()
 
+# toolchain_static_runtime(TARGET ...)
+# The programs a compilation starts once per file (the driver, the compiler
+# proper, the assembler) carry the C++ run time inside them: binding the
+# shared one's symbols costs about a millisecond at every start.  None of
+# them loads a plug-in written in C++, so no second copy of the run time
+# meets theirs.  The sanitizers need the shared run time.
+function(toolchain_static_runtime)
+  if(NOT TOOLCHAIN_SANITIZE AND NOT TOOLCHAIN_FUZZ)
+    foreach(target IN LISTS ARGN)
+      target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endforeach()
+  endif()
+endfunction()
+
 # toolchain_add_unit_test(NAME SOURCES ... LIBS ... [SHARDS n] [NO_SHUFFLE])
 # A GoogleTest executable registered with CTest as SHARDS tests (default 1)
 # and one shuffled run of the whole program (NAME.shuffled), labelled "unit".  Each shard runs its share of the cases in one process

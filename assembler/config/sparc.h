@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "assembler/as.h"
@@ -32,7 +33,8 @@ struct sparc_state {
   int arch_warn_after = sparc_arch_v6;
   uint64_t hwcaps_allowed = 0, hwcaps_seen = 0;
   pending_insn the_insn;
-  std::unordered_map<std::string, int> mnemonic_hash;  // first row of each mnemonic
+  // First row of each mnemonic; the keys are the opcode table's own names.
+  std::unordered_map<std::string_view, int> mnemonic_hash;
   const sparc_opcode_entry *last_row = nullptr;
   uint32_t last_word = 0;
   bool last_valid = false;

@@ -1021,9 +1021,12 @@ void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) 
 void sparc_clear_last_instruction() { run_state().last_valid = false; }
 
 void md_init_target() {
+  // A mnemonic's rows are adjacent in the table, so only each group's first
+  // row is entered (a quarter of the rows).
   for (int i = 0; i < sparc_num_opcodes; ++i) {
     const sparc_opcode_entry &row = sparc_opcodes[i];
-    run_state().mnemonic_hash.emplace(row.name, i);
+    if (i == 0 || std::strcmp(row.name, sparc_opcodes[i - 1].name) != 0)
+      run_state().mnemonic_hash.try_emplace(row.name, i);
     if ((row.match_bits & row.zero_bits) != 0)
       as_error("Internal error: losing opcode: `%s' \"%s\"\n", row.name, row.operands);
   }
@@ -1032,7 +1035,8 @@ void md_init_target() {
       {"srln", "srl"}, {"sran", "sra"}, {"casn", "cas"}, {"casna", "casa"}, {"clrn", "clr"}};
   for (const auto &a : aliases) {
     auto it = run_state().mnemonic_hash.find(a[1]);
-    if (it != run_state().mnemonic_hash.end()) run_state().mnemonic_hash.emplace(a[0], it->second);
+    if (it != run_state().mnemonic_hash.end())
+      run_state().mnemonic_hash.try_emplace(a[0], it->second);
   }
   if (as_error_count() != 0) as_fatal_error("Broken assembler.  No assembly attempted.");
   // With -bump a requested level is where the warnings start, and the

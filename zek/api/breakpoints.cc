@@ -17,10 +17,10 @@
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 
-std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip) {
+std::vector<breakpoint_place> breakpoint_places(breakpoint_handle skip) {
   std::vector<breakpoint_place> places;
   for (breakpoint *b = all_breakpoints(); b; b = b->next) {
-    if (b == skip) continue;
+    if (b == skip.get()) continue;
     for (bp_location *loc = b->loc; loc; loc = loc->next) {
       breakpoint_place p;
       p.state =
@@ -28,7 +28,7 @@ std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip) {
       p.hit = b->hit_count != 0;
       p.conditional = !b->cond_string.empty();
       p.hardware = b->type == bp_hardware_breakpoint;
-      p.file = loc->symtab;
+      p.file = source_file(loc->symtab);
       p.line = loc->line_number;
       p.address = loc->address;
       places.push_back(p);
@@ -36,12 +36,6 @@ std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip) {
   }
   return places;
 }
-
-bool user_breakpoint(const breakpoint *b) { return b->number > 0; }
-
-int breakpoint_number(const breakpoint *b) { return b->number; }
-
-void print_breakpoint(breakpoint *b) { print_breakpoint_record(b); }
 
 void run_hit_breakpoint_commands() { run_breakpoint_command_lists(); }
 
@@ -82,14 +76,20 @@ std::string skip_leading_blanks(const char *text) {
 
 }  // namespace
 
-breakpoint *first_breakpoint() { return all_breakpoints(); }
+breakpoint_handle breakpoint_handle::first() { return breakpoint_handle(all_breakpoints()); }
 
-breakpoint *breakpoint_after(const breakpoint *b) { return b->next; }
+breakpoint_handle breakpoint_handle::numbered(int number) {
+  return breakpoint_handle(breakpoint_by_number(number));
+}
 
-breakpoint *breakpoint_numbered(int number) { return breakpoint_by_number(number); }
+breakpoint_handle breakpoint_handle::next() const { return breakpoint_handle(b_->next); }
 
-breakpoint_kind breakpoint_kind_of(const breakpoint *b) {
-  switch (b->type) {
+int breakpoint_handle::number() const { return b_->number; }
+
+bool breakpoint_handle::user() const { return b_->number > 0; }
+
+breakpoint_kind breakpoint_handle::kind() const {
+  switch (b_->type) {
     case bp_none:
       return breakpoint_kind::none;
     case bp_breakpoint:
@@ -107,82 +107,88 @@ breakpoint_kind breakpoint_kind_of(const breakpoint *b) {
   }
 }
 
-bool breakpoint_is_watchpoint(const breakpoint *b) { return is_watchpoint(b); }
+bool breakpoint_handle::is_watchpoint() const { return ::is_watchpoint(b_); }
 
-void *breakpoint_script_object(const breakpoint *b) { return b->python_object; }
+void breakpoint_handle::print() const { print_breakpoint_record(b_); }
 
-void bind_breakpoint_script_object(breakpoint *b, void *object) { b->python_object = object; }
+void *breakpoint_handle::script_object() const { return b_->python_object; }
 
-zekarch *breakpoint_arch(const breakpoint *b) { return b->arch; }
+void breakpoint_handle::bind_script_object(void *object) const { b_->python_object = object; }
 
-program_space *breakpoint_program_space(const breakpoint *b) { return b->pspace; }
+arch_handle breakpoint_handle::arch() const { return arch_handle(b_->arch); }
 
-frame_key breakpoint_frame(const breakpoint *b) { return frame_key(b->frame_id); }
+program_space *breakpoint_handle::space() const { return b_->pspace; }
 
-void tie_breakpoint_to_frame(breakpoint *b, const frame_key &frame, program_space *space) {
-  b->frame_id = frame.id();
-  b->pspace = space;
+frame_key breakpoint_handle::frame() const { return frame_key(b_->frame_id); }
+
+void breakpoint_handle::tie_to_frame(const frame_key &frame, program_space *space) const {
+  b_->frame_id = frame.id();
+  b_->pspace = space;
 }
 
-bool breakpoint_enabled(const breakpoint *b) { return b->enable_state == bp_enabled; }
+bool breakpoint_handle::enabled() const { return b_->enable_state == bp_enabled; }
 
-void set_breakpoint_enabled(breakpoint *b, bool enabled) {
+void breakpoint_handle::set_enabled(bool enabled) const {
   if (enabled)
-    switch_breakpoint_on(b);
+    switch_breakpoint_on(b_);
   else
-    switch_breakpoint_off(b);
+    switch_breakpoint_off(b_);
 }
 
-bool breakpoint_temporary(const breakpoint *b) {
-  return b->disposition == disp_del || b->disposition == disp_del_at_stop;
+bool breakpoint_handle::temporary() const {
+  return b_->disposition == disp_del || b_->disposition == disp_del_at_stop;
 }
 
-bool breakpoint_pending(const breakpoint *b) { return b->loc == nullptr; }
+bool breakpoint_handle::pending() const { return b_->loc == nullptr; }
 
-bool breakpoint_silent(const breakpoint *b) { return b->silent; }
+bool breakpoint_handle::silent() const { return b_->silent; }
 
-int breakpoint_thread(const breakpoint *b) { return b->thread; }
+void breakpoint_handle::set_silent(bool silent) const { set_breakpoint_silent(b_, silent); }
 
-int breakpoint_task(const breakpoint *b) { return b->task; }
+int breakpoint_handle::thread() const { return b_->thread; }
 
-void clear_breakpoint_task(breakpoint *b) { set_breakpoint_task(b, 0); }
+void breakpoint_handle::set_thread(int thread) const { set_breakpoint_thread(b_, thread); }
 
-int breakpoint_ignore_count(const breakpoint *b) { return b->ignore_count; }
+int breakpoint_handle::task() const { return b_->task; }
 
-void set_breakpoint_ignore_count(breakpoint *b, int count) {
-  apply_ignore_count(b->number, count, 0);
+void breakpoint_handle::clear_task() const { set_breakpoint_task(b_, 0); }
+
+int breakpoint_handle::ignore_count() const { return b_->ignore_count; }
+
+void breakpoint_handle::set_ignore_count(int count) const {
+  apply_ignore_count(b_->number, count, 0);
 }
 
-int breakpoint_hit_count(const breakpoint *b) { return b->hit_count; }
+int breakpoint_handle::hit_count() const { return b_->hit_count; }
 
-void clear_breakpoint_hit_count(breakpoint *b) { b->hit_count = 0; }
+void breakpoint_handle::clear_hit_count() const { b_->hit_count = 0; }
 
-std::string breakpoint_location_text(const breakpoint *b) {
-  const char *text = b->location ? event_location_to_string(b->location.get()) : nullptr;
+std::string breakpoint_handle::location_text() const {
+  const char *text = b_->location ? event_location_to_string(b_->location.get()) : nullptr;
   return text ? text : "";
 }
 
-std::string watchpoint_expression_text(const breakpoint *b) {
-  return static_cast<const watchpoint *>(b)->exp_text;
+std::string breakpoint_handle::expression_text() const {
+  return static_cast<const watchpoint *>(b_)->exp_text;
 }
 
-std::string breakpoint_condition_text(const breakpoint *b) { return b->cond_string; }
+std::string breakpoint_handle::condition() const { return b_->cond_string; }
 
-void set_breakpoint_condition_text(breakpoint *b, const std::string &text) {
-  refuse_condition_beside_stop_method(b);
-  replace_breakpoint_condition(b, text.c_str(), 0);
+void breakpoint_handle::set_condition(const std::string &text) const {
+  refuse_condition_beside_stop_method(b_);
+  replace_breakpoint_condition(b_, text.c_str(), 0);
 }
 
-bool breakpoint_has_commands(const breakpoint *b) { return b->commands != nullptr; }
+bool breakpoint_handle::has_commands() const { return b_->commands != nullptr; }
 
-std::string breakpoint_commands_text(const breakpoint *b) {
+std::string breakpoint_handle::commands_text() const {
   string_file stb;
   cli_ui_out out(&stb);
-  print_command_line_tree(&out, b->commands.get(), 0);
+  print_command_line_tree(&out, b_->commands.get(), 0);
   return stb.string();
 }
 
-void set_breakpoint_commands_text(breakpoint *b, const std::string &text) {
+void breakpoint_handle::set_commands_text(const std::string &text) const {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start <= text.size()) {
@@ -192,13 +198,17 @@ void set_breakpoint_commands_text(breakpoint *b, const std::string &text) {
     start = nl + 1;
   }
   size_t next = 0;
-  set_breakpoint_commands(
-      b, [&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; });
+  set_commands(
+      [&]() -> const char * { return next < lines.size() ? lines[next++].c_str() : nullptr; });
 }
 
-void delete_breakpoint_now(breakpoint *b) { delete_breakpoint(b); }
+void breakpoint_handle::set_commands(const std::function<const char *()> &read) const {
+  set_breakpoint_command_list(b_, read_command_lines_with(read, 1));
+}
 
-void create_script_breakpoint(zekarch *arch, const script_breakpoint_spec &spec) {
+void breakpoint_handle::remove() const { delete_breakpoint(b_); }
+
+void create_script_breakpoint(arch_handle arch, const script_breakpoint_spec &spec) {
   symbol_name_match_type match = spec.qualified ? symbol_name_match_full : symbol_name_match_wild;
   event_location_up location;
   if (spec.spec) {
@@ -215,53 +225,59 @@ void create_script_breakpoint(zekarch *arch, const script_breakpoint_spec &spec)
     if (spec.line) explicit_loc.line = parse_line_offset_text(spec.line);
     location = make_explicit_location(&explicit_loc);
   }
-  create_breakpoint(arch, location.get(), nullptr, -1, nullptr, 0, spec.temporary, bp_breakpoint, 0,
-                    AUTO_BOOLEAN_TRUE, kind_ops_for_location(location.get(), false), 0, 1,
-                    spec.internal, 0);
+  create_breakpoint(arch.get(), location.get(), nullptr, -1, nullptr, 0, spec.temporary,
+                    bp_breakpoint, 0, AUTO_BOOLEAN_TRUE,
+                    kind_ops_for_location(location.get(), false), 0, 1, spec.internal, 0);
 }
 
 void create_script_watchpoint(const char *expression, watch_access access, bool internal) {
   watch_with_access(skip_leading_blanks(expression).c_str(), access, internal);
 }
 
-void create_address_breakpoint(zekarch *arch, uint64_t address, int thread, bool internal) {
+void create_address_breakpoint(arch_handle arch, uint64_t address, int thread, bool internal) {
   event_location_up location = make_address_location(address, nullptr, 0);
-  create_breakpoint(arch, location.get(), nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0,
+  create_breakpoint(arch.get(), location.get(), nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0,
                     AUTO_BOOLEAN_TRUE, &breakpoint_kinds().bkpt_breakpoint_ops, 0, 1, internal, 0);
 }
 
-std::vector<breakpoint *> stop_chain_breakpoints(const bpstat *chain) {
-  std::vector<breakpoint *> hit;
+std::vector<breakpoint_handle> stop_chain_breakpoints(const bpstat *chain) {
+  std::vector<breakpoint_handle> hit;
   for (const bpstat *bs = chain; bs; bs = bs->next)
-    if (bs->breakpoint_at) hit.push_back(bs->breakpoint_at);
+    if (bs->breakpoint_at) hit.emplace_back(bs->breakpoint_at);
   return hit;
 }
 
-breakpoint *stop_chain_first_breakpoint(const bpstat *chain) {
-  return chain ? chain->breakpoint_at : nullptr;
+breakpoint_handle stop_chain_first_breakpoint(const bpstat *chain) {
+  return breakpoint_handle(chain ? chain->breakpoint_at : nullptr);
 }
 
-void install_breakpoint_script_hooks(int (*stop_verdict)(breakpoint *b),
-                                     const char *(*stop_method_title)(breakpoint *b)) {
+bool breakpoint_script_answers::stops(breakpoint_handle) { return true; }
+const char *breakpoint_script_answers::stop_method_title(breakpoint_handle) { return nullptr; }
+void breakpoint_script_answers::release(breakpoint_handle) {}
+
+namespace {
+// The breakpoints' own hooks, answered by the scripts' answers above with
+// the breakpoint as a handle.
+const bool script_answers_bridged = [] {
   static struct : breakpoint_script_interface {
-    int (*verdict)(breakpoint *b);
-    const char *(*title)(breakpoint *b);
-    bool stops(breakpoint *b) override { return verdict(b) != 0; }
-    const char *stop_method_title(breakpoint *b) override { return title(b); }
+    bool stops(breakpoint *b) override {
+      return installed_interface<breakpoint_script_answers>()->stops(breakpoint_handle(b));
+    }
+    const char *stop_method_title(breakpoint *b) override {
+      return installed_interface<breakpoint_script_answers>()->stop_method_title(
+          breakpoint_handle(b));
+    }
   } scripts;
-  scripts.verdict = stop_verdict;
-  scripts.title = stop_method_title;
   install_hooks<breakpoint_script_interface>(scripts);
-}
-
-void install_breakpoint_release_hook(void (*release)(breakpoint *b)) {
   static struct : breakpoint_release_interface {
-    void (*release_objects)(breakpoint *b);
-    void release(breakpoint *b) override { release_objects(b); }
+    void release(breakpoint *b) override {
+      installed_interface<breakpoint_script_answers>()->release(breakpoint_handle(b));
+    }
   } releaser;
-  releaser.release_objects = release;
   install_hooks<breakpoint_release_interface>(releaser);
-}
+  return true;
+}();
+}  // namespace
 
 std::vector<code_line> decode_location_text(const char **text, const language_defn *language) {
   event_location_up location = parse_event_location_basic(text, language, symbol_name_match_wild);
@@ -333,10 +349,6 @@ void create_exception_catchpoint(exception_event event, const char *regex, bool 
   // The catchpoint layer numbers the events in this order.
   int kind = event == exception_event::thrown ? 0 : event == exception_event::rethrown ? 1 : 2;
   catch_cxx_exception_event(kind, regex, temporary, 0);
-}
-
-void set_breakpoint_commands(breakpoint *b, const std::function<const char *()> &read) {
-  set_breakpoint_command_list(b, read_command_lines_with(read, 1));
 }
 
 bool set_tracepoint_pass_count(int number, int count) {

@@ -7,46 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/handles.h"
+
 struct breakpoint;
-struct symtab;
-
-enum class breakpoint_state { enabled, disabled };
-
-// One place a breakpoint is planted, as a window marks it beside a line.
-struct breakpoint_place {
-  breakpoint_state state = breakpoint_state::enabled;
-  bool hit = false;  // hit at least once
-  bool conditional = false;
-  bool hardware = false;
-  symtab *file = nullptr;  // null when the place has no source line
-  int line = 0;
-  uint64_t address = 0;
-};
-
-// The places of every breakpoint but SKIP (one being deleted, or null), in
-// the order of the breakpoint chain.
-std::vector<breakpoint_place> breakpoint_places(const breakpoint *skip);
-
-// The number the user knows B by; internal breakpoints, which the user
-// never sees, have none.
-bool user_breakpoint(const breakpoint *b);
-int breakpoint_number(const breakpoint *b);
-// B's "bkpt" tuple, with its places, through the current output builder.
-void print_breakpoint(breakpoint *b);
-// Runs the command lists of the breakpoints the last stop hit.
-void run_hit_breakpoint_commands();
-// Whether every output builder lists a breakpoint's places inside its
-// tuple, as the machine interface may ask.
-void set_uniform_breakpoint_places(bool uniform);
-
-// ---------------------------------------------------------------------------
-// Breakpoints as scripts hold them: each is read and changed here, and the
-// chain is walked with first_breakpoint() and breakpoint_after().
-
-struct zekarch;
 struct bpstat;
 struct program_space;
-class frame_key;
 struct code_line;
 struct language_defn;
 struct cmd_list_element;
@@ -66,61 +31,129 @@ enum class breakpoint_kind : int {
 // What a watchpoint made by a script watches for, numbered as scripts see.
 enum class watch_access : int { write = 0, read = 1, access = 2 };
 
-// The first breakpoint of the chain, and the one after B; null at the end.
-breakpoint *first_breakpoint();
-breakpoint *breakpoint_after(const breakpoint *b);
-// The breakpoint the user knows by NUMBER, or null.
-breakpoint *breakpoint_numbered(int number);
+// A breakpoint of the chain (watchpoints, catchpoints and internal ones
+// among them).  A pointer with methods, good until the breakpoint is
+// freed: the breakpoint_deleted observer says when, and the script hooks'
+// release below for one freed without that notice; whoever keeps a handle
+// past either clears it then.
+class breakpoint_handle {
+ public:
+  breakpoint_handle() = default;
+  explicit breakpoint_handle(breakpoint *b) : b_(b) {}
+  // The first breakpoint of the chain, and the one the user knows by
+  // NUMBER; none when there is none.
+  static breakpoint_handle first();
+  static breakpoint_handle numbered(int number);
 
-breakpoint_kind breakpoint_kind_of(const breakpoint *b);
-bool breakpoint_is_watchpoint(const breakpoint *b);
-// The object a script language bound to B, null when none.
-void *breakpoint_script_object(const breakpoint *b);
-void bind_breakpoint_script_object(breakpoint *b, void *object);
-// B's architecture, or null when it has none of its own.
-zekarch *breakpoint_arch(const breakpoint *b);
-program_space *breakpoint_program_space(const breakpoint *b);
-// The frame a finish breakpoint waits for.
-frame_key breakpoint_frame(const breakpoint *b);
-// Ties B to the frame FRAME of the program space SPACE.
-void tie_breakpoint_to_frame(breakpoint *b, const frame_key &frame, program_space *space);
+  explicit operator bool() const { return b_ != nullptr; }
+  bool operator==(const breakpoint_handle &) const = default;
+  breakpoint *get() const { return b_; }
+  // The one after it in the chain; none at the end.
+  breakpoint_handle next() const;
 
-bool breakpoint_enabled(const breakpoint *b);
-void set_breakpoint_enabled(breakpoint *b, bool enabled);
-// Deleted at its next hit.
-bool breakpoint_temporary(const breakpoint *b);
-// Whether B waits for a place to plant it (a watchpoint never does).
-bool breakpoint_pending(const breakpoint *b);
-bool breakpoint_silent(const breakpoint *b);
-// The setters of silent, thread and task tell the breakpoint's observers
-// when the setting changes.
-void set_breakpoint_silent(breakpoint *b, bool silent);
-// The thread B is for, -1 for every thread.
-int breakpoint_thread(const breakpoint *b);
-void set_breakpoint_thread(breakpoint *b, int thread);
-// The Ada task B is for, 0 for every task.
-int breakpoint_task(const breakpoint *b);
-void clear_breakpoint_task(breakpoint *b);
-int breakpoint_ignore_count(const breakpoint *b);
-// As the "ignore" command sets it, without its message.
-void set_breakpoint_ignore_count(breakpoint *b, int count);
-int breakpoint_hit_count(const breakpoint *b);
-void clear_breakpoint_hit_count(breakpoint *b);
-// The location as the user wrote it; empty when it has none.
-std::string breakpoint_location_text(const breakpoint *b);
-// The expression a watchpoint watches.
-std::string watchpoint_expression_text(const breakpoint *b);
-// The condition, empty when unconditional.
-std::string breakpoint_condition_text(const breakpoint *b);
-// Replaces the condition (empty: none); refused beside a script's stop
-// method.
-void set_breakpoint_condition_text(breakpoint *b, const std::string &text);
-bool breakpoint_has_commands(const breakpoint *b);
-// The command list as "info breakpoints" shows it.
-std::string breakpoint_commands_text(const breakpoint *b);
-// Replaces the command list by the commands of TEXT's lines.
-void set_breakpoint_commands_text(breakpoint *b, const std::string &text);
-void delete_breakpoint_now(breakpoint *b);
+  // The number the user knows it by, and whether the user sees it at all
+  // (internal and momentary ones are numbered apart, at zero or below).
+  int number() const;
+  bool user() const;
+  breakpoint_kind kind() const;
+  bool is_watchpoint() const;
+  // Its "bkpt" tuple, with its places, through the current output builder.
+  void print() const;
+
+  // The object a script language bound to it, null when none.
+  void *script_object() const;
+  void bind_script_object(void *object) const;
+  // Its architecture; none when it has none of its own.
+  arch_handle arch() const;
+  program_space *space() const;
+  // The frame a finish breakpoint waits for, and its tie to FRAME of the
+  // program space SPACE.
+  frame_key frame() const;
+  void tie_to_frame(const frame_key &frame, program_space *space) const;
+
+  bool enabled() const;
+  void set_enabled(bool enabled) const;
+  // Deleted at its next hit.
+  bool temporary() const;
+  // Whether it waits for a place to plant it (a watchpoint never does).
+  bool pending() const;
+  // The setters of silent, thread and task tell the breakpoint's observers
+  // when the setting changes.
+  bool silent() const;
+  void set_silent(bool silent) const;
+  // The thread it is for, -1 for every thread.
+  int thread() const;
+  void set_thread(int thread) const;
+  // The Ada task it is for, 0 for every task.
+  int task() const;
+  void clear_task() const;
+  int ignore_count() const;
+  // As the "ignore" command sets it, without its message.
+  void set_ignore_count(int count) const;
+  int hit_count() const;
+  void clear_hit_count() const;
+  // The location as the user wrote it; empty when it has none.
+  std::string location_text() const;
+  // The expression a watchpoint watches.
+  std::string expression_text() const;
+  // The condition, empty when unconditional.
+  std::string condition() const;
+  // Replaces the condition (empty: none); refused beside a script's stop
+  // method.
+  void set_condition(const std::string &text) const;
+  bool has_commands() const;
+  // The command list as "info breakpoints" shows it.
+  std::string commands_text() const;
+  // Replaces the command list by the commands of TEXT's lines, or by the
+  // lines READ yields until it answers null.
+  void set_commands_text(const std::string &text) const;
+  void set_commands(const std::function<const char *()> &read) const;
+  // Deletes it now, with the deletion notice.
+  void remove() const;
+
+ private:
+  breakpoint *b_ = nullptr;
+};
+
+enum class breakpoint_state { enabled, disabled };
+
+// One place a breakpoint is planted, as a window marks it beside a line.
+struct breakpoint_place {
+  breakpoint_state state = breakpoint_state::enabled;
+  bool hit = false;  // hit at least once
+  bool conditional = false;
+  bool hardware = false;
+  source_file file;  // none when the place has no source line
+  int line = 0;
+  uint64_t address = 0;
+};
+
+// The places of every breakpoint but SKIP (one being deleted, or none), in
+// the order of the breakpoint chain.
+std::vector<breakpoint_place> breakpoint_places(breakpoint_handle skip);
+
+// Runs the command lists of the breakpoints the last stop hit.
+void run_hit_breakpoint_commands();
+// Whether every output builder lists a breakpoint's places inside its
+// tuple, as the machine interface may ask.
+void set_uniform_breakpoint_places(bool uniform);
+
+// What the breakpoints ask the extension languages, which install their
+// answers with install_hooks.  The defaults answer as a build without
+// them: a hit stops, no script holds a stop method, no object is bound.
+class breakpoint_script_answers {
+ public:
+  virtual ~breakpoint_script_answers() = default;
+  // The say of the scripts at a hit of B whose own condition holds: false
+  // lets the program go on.
+  virtual bool stops(breakpoint_handle b);
+  // The title of the extension language holding a stop method for B, or
+  // null; a condition and a stop method exclude each other.
+  virtual const char *stop_method_title(breakpoint_handle b);
+  // Lets go of the objects still bound to B as it is freed without a
+  // deletion notice (hidden at its thread's end, or the session reset).
+  virtual void release(breakpoint_handle b);
+};
 
 // What a script gives to make a breakpoint: a location as "break" reads it
 // (SPEC), or the explicit parts.
@@ -134,23 +167,15 @@ struct script_breakpoint_spec {
   bool internal = false;
   bool temporary = false;
 };
-void create_script_breakpoint(zekarch *arch, const script_breakpoint_spec &spec);
+void create_script_breakpoint(arch_handle arch, const script_breakpoint_spec &spec);
 void create_script_watchpoint(const char *expression, watch_access access, bool internal);
 // A temporary breakpoint at ADDRESS for THREAD.
-void create_address_breakpoint(zekarch *arch, uint64_t address, int thread, bool internal);
+void create_address_breakpoint(arch_handle arch, uint64_t address, int thread, bool internal);
 
 // The breakpoints a stop's chain names, in its order (null entries left
-// out), and the breakpoint of its first entry (null when none).
-std::vector<breakpoint *> stop_chain_breakpoints(const bpstat *chain);
-breakpoint *stop_chain_first_breakpoint(const bpstat *chain);
-
-// Hooks a script language installs once: its verdict at a hit whose
-// condition holds (false lets the program go on), the title of the
-// language holding a stop method (null for none), and the release of its
-// object when B is freed without a deletion notice.
-void install_breakpoint_script_hooks(int (*stop_verdict)(breakpoint *b),
-                                     const char *(*stop_method_title)(breakpoint *b));
-void install_breakpoint_release_hook(void (*release)(breakpoint *b));
+// out), and the breakpoint of its first entry (none when none).
+std::vector<breakpoint_handle> stop_chain_breakpoints(const bpstat *chain);
+breakpoint_handle stop_chain_first_breakpoint(const bpstat *chain);
 
 // The places the location at the head of *TEXT names, as "break" reads it
 // in LANGUAGE; *TEXT is left past the location.  None when *TEXT holds no
@@ -197,8 +222,5 @@ void create_library_event_catchpoint(const char *library, library_event event, b
                                      bool enabled);
 void create_exception_catchpoint(exception_event event, const char *regex, bool temporary);
 
-// Replaces B's command list with the lines READ yields until it answers
-// null.
-void set_breakpoint_commands(breakpoint *b, const std::function<const char *()> &read);
 // Sets the pass count of tracepoint NUMBER; false when there is none.
 bool set_tracepoint_pass_count(int number, int count);

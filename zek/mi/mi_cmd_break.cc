@@ -38,10 +38,10 @@ const bool reporting_reset_registered = [] {
   return true;
 }();
 
-void report_created_breakpoint(breakpoint *b) {
+void report_created_breakpoint(breakpoint *created) {
   if (!reporting().report_new_breakpoints) return;
   try {
-    print_breakpoint(b);
+    breakpoint_handle(created).print();
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
   }
@@ -257,13 +257,12 @@ void mi_break_commands_handler(const char *command, char **argv, int argc) {
   long number = std::strtol(argv[0], &end, 0);
   if (end == argv[0]) raise_error("breakpoint number argument \"%s\" is not a number.", argv[0]);
   if (*end != '\0') raise_error("junk at the end of breakpoint number argument \"%s\".", argv[0]);
-  breakpoint *b = (number < INT_MIN || number > INT_MAX)
-                      ? nullptr
-                      : breakpoint_numbered(static_cast<int>(number));
+  breakpoint_handle b = (number < INT_MIN || number > INT_MAX)
+                            ? breakpoint_handle()
+                            : breakpoint_handle::numbered(static_cast<int>(number));
   if (!b) raise_error("breakpoint %d not found.", static_cast<int>(number));
   int next = 1;
-  set_breakpoint_commands(b,
-                          [&]() -> const char * { return next < argc ? argv[next++] : nullptr; });
+  b.set_commands([&]() -> const char * { return next < argc ? argv[next++] : nullptr; });
 }
 
 void mi_break_passcount_handler(const char *, char **argv, int argc) {

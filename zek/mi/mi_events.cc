@@ -145,14 +145,14 @@ void report_target_resumed(const ptid_t &ptid) {
   });
 }
 
-void report_breakpoint(breakpoint *b, const char *name) {
-  if (mi_suppress_notification().breakpoint_changes || !user_breakpoint(b)) return;
+void report_breakpoint(breakpoint_handle b, const char *name) {
+  if (mi_suppress_notification().breakpoint_changes || !b.user()) return;
   notify_fields(name, [b](mi_interp *, mi_ui_out *out) {
     ui_out *saved = current_uiout;
     current_uiout = out;
     scope_exit restore([saved] { current_uiout = saved; });
     try {
-      print_breakpoint(b);
+      b.print();
     } catch (const zek_exception &ex) {
       report_exception(zek_stderr, ex);
     }
@@ -301,13 +301,14 @@ void mi_attach_observers() {
     });
   });
   obs::events.breakpoint_created.add_observer(
-      [](breakpoint *b) { report_breakpoint(b, "breakpoint-created"); });
-  obs::events.breakpoint_deleted.add_observer([](breakpoint *b) {
-    if (mi_suppress_notification().breakpoint_changes || !user_breakpoint(b)) return;
-    notify_text("breakpoint-deleted,id=\"%d\"", breakpoint_number(b));
+      [](breakpoint *b) { report_breakpoint(breakpoint_handle(b), "breakpoint-created"); });
+  obs::events.breakpoint_deleted.add_observer([](breakpoint *deleted) {
+    breakpoint_handle b(deleted);
+    if (mi_suppress_notification().breakpoint_changes || !b.user()) return;
+    notify_text("breakpoint-deleted,id=\"%d\"", b.number());
   });
   obs::events.breakpoint_modified.add_observer(
-      [](breakpoint *b) { report_breakpoint(b, "breakpoint-modified"); });
+      [](breakpoint *b) { report_breakpoint(breakpoint_handle(b), "breakpoint-modified"); });
   obs::events.command_param_changed.add_observer([](const char *param, const char *value) {
     if (mi_suppress_notification().param_changes) return;
     notify_fields("cmd-param-changed", [=](mi_interp *, mi_ui_out *out) {

@@ -8,6 +8,7 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/scripts.h"
 #include "zek/python/auto_load.h"
+#include "zek/python/python_internal.h"
 #include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/session_reset.h"
@@ -241,7 +242,7 @@ frame_filter_answer run_frame_filters(frame_info *frame, const frame_filter_requ
   return frame_filter_answer::no_filters;
 }
 
-const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
+const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint_handle b,
                                                                 extension_language skip) {
   for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
     if ((*p)->kind == skip || !(*p)->ops || !(*p)->ops->breakpoint_has_stop_method) continue;
@@ -250,7 +251,7 @@ const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
   return nullptr;
 }
 
-int breakpoint_ext_lang_cond_says_stop(breakpoint *b) {
+bool breakpoint_ext_lang_says_stop(breakpoint_handle b) {
   ext_lang_bp_stop stop = EXT_LANG_BP_STOP_UNSET;
   for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
     if (!(*p)->ops || !(*p)->ops->breakpoint_stop_verdict) continue;
@@ -260,8 +261,35 @@ int breakpoint_ext_lang_cond_says_stop(breakpoint *b) {
     zek_assert_as(stop == EXT_LANG_BP_STOP_UNSET, "stop == EXT_LANG_BP_STOP_UNSET");
     stop = verdict;
   }
-  return stop == EXT_LANG_BP_STOP_NO ? 0 : 1;
+  return stop != EXT_LANG_BP_STOP_NO;
 }
+
+namespace {
+
+// The breakpoints' questions, answered by the languages' stop methods and
+// by the Python objects bound to them.
+class script_breakpoints final : public breakpoint_script_answers {
+ public:
+  bool stops(breakpoint_handle b) override { return breakpoint_ext_lang_says_stop(b); }
+  const char *stop_method_title(breakpoint_handle b) override {
+    const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
+    return lang ? ext_lang_title(lang) : nullptr;
+  }
+  void release(breakpoint_handle b) override { zekpy_release_breakpoint_object(b); }
+};
+
+// The command language's script blocks and files, run by the languages.
+class script_runners final : public extension_script_interface {
+ public:
+  void eval_extension_block(command_line *block) override {
+    eval_ext_lang_from_control_command(block);
+  }
+  bool source_extension_script(FILE *stream, const char *file) override {
+    return source_by_suffix(stream, file);
+  }
+};
+
+}  // namespace
 
 void collect_xmethod_workers(type *obj_type, const char *method_name,
                              std::vector<std::unique_ptr<script_method>> *workers) {
@@ -273,19 +301,6 @@ void collect_xmethod_workers(type *obj_type, const char *method_name,
   }
 }
 
-namespace {
-// The command language's script blocks and files, run by the languages.
-class script_runners final : public extension_script_interface {
- public:
-  void eval_extension_block(command_line *block) override {
-    eval_ext_lang_from_control_command(block);
-  }
-  bool source_extension_script(FILE *stream, const char *file) override {
-    return source_by_suffix(stream, file);
-  }
-};
-}  // namespace
-
 void register_extension_observers() {
   static script_runners runners;
   install_hooks<extension_script_interface>(runners);
@@ -296,11 +311,8 @@ void register_extension_observers() {
     }
   } languages;
   install_frame_filter_api(&languages);
-  install_breakpoint_script_hooks(
-      breakpoint_ext_lang_cond_says_stop, [](breakpoint *b) -> const char * {
-        const extension_language_defn *lang = find_breakpoint_stop_method_lang(b, EXT_LANG_NONE);
-        return lang ? ext_lang_title(lang) : nullptr;
-      });
+  static script_breakpoints breakpoints;
+  install_hooks<breakpoint_script_answers>(breakpoints);
   static const zek::observers::token token;
   zek::observers::events.before_prompt.remove_observer(token);
   zek::observers::events.before_prompt.add_observer(

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
 #include "zek/api/scripts.h"
 
-struct breakpoint;
 struct command_line;
 struct ext_lang_type_printers;
 struct frame_info;
@@ -80,9 +80,10 @@ struct extension_language_ops {
                                             int frame_low, int frame_high) = nullptr;
   void (*preserve_objfile_values)(const extension_language_defn *lang, objfile *of,
                                   htab *copied_types) = nullptr;
-  int (*breakpoint_has_stop_method)(const extension_language_defn *lang, breakpoint *b) = nullptr;
+  int (*breakpoint_has_stop_method)(const extension_language_defn *lang,
+                                    breakpoint_handle b) = nullptr;
   ext_lang_bp_stop (*breakpoint_stop_verdict)(const extension_language_defn *lang,
-                                              breakpoint *b) = nullptr;
+                                              breakpoint_handle b) = nullptr;
   void (*post_quit_request)(const extension_language_defn *lang) = nullptr;
   int (*take_quit_request)(const extension_language_defn *lang) = nullptr;
   ext_lang_rc (*before_prompt)(const extension_language_defn *lang, const char *prompt) = nullptr;
@@ -149,10 +150,10 @@ ext_lang_rc ext_lang_before_prompt(const char *prompt);
 frame_filter_answer run_frame_filters(frame_info *frame, const frame_filter_request &request,
                                       ui_out *out, int frame_low, int frame_high);
 // The first language other than SKIP with a stop method on B, or null.
-const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint *b,
+const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint_handle b,
                                                                 extension_language skip);
-// 1 (stop) unless the one language with a verdict says not to.
-int breakpoint_ext_lang_cond_says_stop(breakpoint *b);
+// True (stop) unless the one language with a verdict on B says not to.
+bool breakpoint_ext_lang_says_stop(breakpoint_handle b);
 // Appends every language's method workers for the method of the type.
 void collect_xmethod_workers(type *obj_type, const char *method_name,
                              std::vector<std::unique_ptr<script_method>> *workers);

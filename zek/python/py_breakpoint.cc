@@ -34,8 +34,8 @@ void *slot(F fn) {
 
 breakpoint_object *self_of(PyObject *o) { return reinterpret_cast<breakpoint_object *>(o); }
 
-bool gets_object(const breakpoint *b) {
-  switch (breakpoint_kind_of(b)) {
+bool gets_object(breakpoint_handle b) {
+  switch (b.kind()) {
     case breakpoint_kind::breakpoint:
     case breakpoint_kind::watchpoint:
     case breakpoint_kind::hardware_watchpoint:
@@ -49,13 +49,11 @@ bool gets_object(const breakpoint *b) {
   return false;
 }
 
-PyObject *script_object(const breakpoint *b) {
-  return static_cast<PyObject *>(breakpoint_script_object(b));
-}
+PyObject *script_object(breakpoint_handle b) { return static_cast<PyObject *>(b.script_object()); }
 
 // The bound breakpoint of SELF, or null with "Breakpoint %d is invalid.".
-breakpoint *require(PyObject *self) {
-  breakpoint *b = self_of(self)->bp;
+breakpoint_handle require(PyObject *self) {
+  breakpoint_handle b = self_of(self)->bp;
   if (!b) PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", self_of(self)->number);
   return b;
 }
@@ -67,60 +65,60 @@ int refuse_delete(PyObject *value, const char *name) {
 }
 
 PyObject *bppy_is_valid(PyObject *self, PyObject *) {
-  return PyBool_FromLong(self_of(self)->bp != nullptr);
+  return PyBool_FromLong(static_cast<bool>(self_of(self)->bp));
 }
 
 PyObject *bppy_delete(PyObject *self, PyObject *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  if (!zekpy_catch([&] { delete_breakpoint_now(b); })) return nullptr;
+  if (!zekpy_catch([&] { b.remove(); })) return nullptr;
   Py_RETURN_NONE;
 }
 
 PyObject *get_enabled(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(breakpoint_enabled(b));
+  return PyBool_FromLong(b.enabled());
 }
 
 int set_enabled(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b || refuse_delete(value, "enabled") < 0) return -1;
   if (!PyBool_Check(value)) {
     PyErr_SetString(PyExc_TypeError, "The value of `enabled' must be a boolean.");
     return -1;
   }
   bool on = value == Py_True;
-  return zekpy_catch([&] { set_breakpoint_enabled(b, on); }) ? 0 : -1;
+  return zekpy_catch([&] { b.set_enabled(on); }) ? 0 : -1;
 }
 
 PyObject *get_silent(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(breakpoint_silent(b));
+  return PyBool_FromLong(b.silent());
 }
 
 int set_silent(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b || refuse_delete(value, "silent") < 0) return -1;
   if (!PyBool_Check(value)) {
     PyErr_SetString(PyExc_TypeError, "The value of `silent' must be a boolean.");
     return -1;
   }
   bool silent = value == Py_True;
-  zekpy_catch([&] { set_breakpoint_silent(b, silent); });
+  zekpy_catch([&] { b.set_silent(silent); });
   return PyErr_Occurred() ? -1 : 0;
 }
 
 PyObject *get_thread(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  if (breakpoint_thread(b) == -1) Py_RETURN_NONE;
-  return PyLong_FromLong(breakpoint_thread(b));
+  if (b.thread() == -1) Py_RETURN_NONE;
+  return PyLong_FromLong(b.thread());
 }
 
 int set_thread(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b || refuse_delete(value, "thread") < 0) return -1;
   int id = -1;
   if (PyLong_Check(value)) {
@@ -139,19 +137,19 @@ int set_thread(PyObject *self, PyObject *value, void *) {
     PyErr_SetString(PyExc_TypeError, "The value of `thread' must be an integer or None.");
     return -1;
   }
-  zekpy_catch([&] { set_breakpoint_thread(b, id); });
+  zekpy_catch([&] { b.set_thread(id); });
   return PyErr_Occurred() ? -1 : 0;
 }
 
 PyObject *get_task(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  if (breakpoint_task(b) == 0) Py_RETURN_NONE;
-  return PyLong_FromLong(breakpoint_task(b));
+  if (b.task() == 0) Py_RETURN_NONE;
+  return PyLong_FromLong(b.task());
 }
 
 int set_task(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b || refuse_delete(value, "task") < 0) return -1;
   if (PyLong_Check(value)) {
     // No Ada task exists in this debugger's programs.
@@ -162,18 +160,18 @@ int set_task(PyObject *self, PyObject *value, void *) {
     PyErr_SetString(PyExc_TypeError, "The value of `task' must be an integer or None.");
     return -1;
   }
-  zekpy_catch([&] { clear_breakpoint_task(b); });
+  zekpy_catch([&] { b.clear_task(); });
   return PyErr_Occurred() ? -1 : 0;
 }
 
 PyObject *get_ignore_count(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  return PyLong_FromLong(breakpoint_ignore_count(b));
+  return PyLong_FromLong(b.ignore_count());
 }
 
 int set_ignore_count(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b || refuse_delete(value, "ignore_count") < 0) return -1;
   if (!PyLong_Check(value)) {
     PyErr_SetString(PyExc_TypeError, "The value of `ignore_count' must be an integer.");
@@ -183,7 +181,7 @@ int set_ignore_count(PyObject *self, PyObject *value, void *) {
   if (PyErr_Occurred()) return -1;
   if (n < 0) n = 0;
   if (n > INT32_MAX) n = INT32_MAX;
-  return zekpy_catch([&] { set_breakpoint_ignore_count(b, static_cast<int>(n)); }) ? 0 : -1;
+  return zekpy_catch([&] { b.set_ignore_count(static_cast<int>(n)); }) ? 0 : -1;
 }
 
 PyObject *get_number(PyObject *self, void *) {
@@ -192,13 +190,13 @@ PyObject *get_number(PyObject *self, void *) {
 }
 
 PyObject *get_hit_count(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  return PyLong_FromLong(breakpoint_hit_count(b));
+  return PyLong_FromLong(b.hit_count());
 }
 
 int set_hit_count(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b || refuse_delete(value, "hit_count") < 0) return -1;
   long n = PyLong_Check(value) ? PyLong_AsLong(value) : -1;
   PyErr_Clear();
@@ -206,51 +204,51 @@ int set_hit_count(PyObject *self, PyObject *value, void *) {
     PyErr_SetString(PyExc_AttributeError, "The value of `hit_count' must be zero.");
     return -1;
   }
-  clear_breakpoint_hit_count(b);
+  b.clear_hit_count();
   return 0;
 }
 
 PyObject *get_location(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  if (breakpoint_kind_of(b) != breakpoint_kind::breakpoint) Py_RETURN_NONE;
-  return zekpy_host_to_string(breakpoint_location_text(b).c_str());
+  if (b.kind() != breakpoint_kind::breakpoint) Py_RETURN_NONE;
+  return zekpy_host_to_string(b.location_text().c_str());
 }
 
 PyObject *get_expression(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  if (!breakpoint_is_watchpoint(b)) Py_RETURN_NONE;
-  return zekpy_host_to_string(watchpoint_expression_text(b).c_str());
+  if (!b.is_watchpoint()) Py_RETURN_NONE;
+  return zekpy_host_to_string(b.expression_text().c_str());
 }
 
 PyObject *get_condition(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  std::string condition = breakpoint_condition_text(b);
+  std::string condition = b.condition();
   if (condition.empty()) Py_RETURN_NONE;
   return zekpy_host_to_string(condition.c_str());
 }
 
 int set_condition(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b || refuse_delete(value, "condition") < 0) return -1;
   std::string text;
   if (value != Py_None && !zekpy_string_to_host(value, &text)) return -1;
-  return zekpy_catch([&] { set_breakpoint_condition_text(b, text); }) ? 0 : -1;
+  return zekpy_catch([&] { b.set_condition(text); }) ? 0 : -1;
 }
 
 PyObject *get_commands(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  if (!breakpoint_has_commands(b)) Py_RETURN_NONE;
+  if (!b.has_commands()) Py_RETURN_NONE;
   std::string text;
-  if (!zekpy_catch([&] { text = breakpoint_commands_text(b); })) return nullptr;
+  if (!zekpy_catch([&] { text = b.commands_text(); })) return nullptr;
   return zekpy_host_to_string(text.c_str());
 }
 
 int set_commands(PyObject *self, PyObject *value, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return -1;
   if (!value) {
     PyErr_SetString(PyExc_TypeError, "Cannot delete `commands' attribute.");
@@ -258,32 +256,32 @@ int set_commands(PyObject *self, PyObject *value, void *) {
   }
   std::string text;
   if (!zekpy_string_to_host(value, &text)) return -1;
-  return zekpy_catch([&] { set_breakpoint_commands_text(b, text); }) ? 0 : -1;
+  return zekpy_catch([&] { b.set_commands_text(text); }) ? 0 : -1;
 }
 
 PyObject *get_type(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  return PyLong_FromLong(static_cast<int>(breakpoint_kind_of(b)));
+  return PyLong_FromLong(static_cast<int>(b.kind()));
 }
 
 PyObject *get_visible(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(user_breakpoint(b));
+  return PyBool_FromLong(b.user());
 }
 
 PyObject *get_temporary(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  return PyBool_FromLong(breakpoint_temporary(b));
+  return PyBool_FromLong(b.temporary());
 }
 
 PyObject *get_pending(PyObject *self, void *) {
-  breakpoint *b = require(self);
+  breakpoint_handle b = require(self);
   if (!b) return nullptr;
-  if (breakpoint_is_watchpoint(b)) Py_RETURN_FALSE;
-  return PyBool_FromLong(breakpoint_pending(b));
+  if (b.is_watchpoint()) Py_RETURN_FALSE;
+  return PyBool_FromLong(b.pending());
 }
 
 // ---------------------------------------------------------------------------
@@ -343,7 +341,7 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
     return -1;
   breakpoint_object *obj = self_of(self);
   obj->number = -1;
-  obj->bp = nullptr;
+  obj->bp = breakpoint_handle();
   state().pending = self;
   bool ok = zekpy_catch([&] {
     if (type == breakpoint_code) {
@@ -356,7 +354,8 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
       made.qualified = qualified_match != 0;
       made.internal = internal_bp != 0;
       made.temporary = temporary_bp != 0;
-      create_script_breakpoint(python_zekarch() ? python_zekarch() : selected_architecture(), made);
+      create_script_breakpoint(
+          arch_handle(python_zekarch() ? python_zekarch() : selected_architecture()), made);
     } else if (type == watchpoint_code) {
       watch_access how;
       if (access == static_cast<int>(watch_access::write))
@@ -383,10 +382,10 @@ int bppy_setattro(PyObject *self, PyObject *name, PyObject *value) {
   std::string text;
   if (!zekpy_string_to_host(name, &text)) return -1;
   if (text == "stop") {
-    breakpoint *b = self_of(self)->bp;
+    breakpoint_handle b = self_of(self)->bp;
     if (b) {
       const extension_language_defn *other = nullptr;
-      if (!breakpoint_condition_text(b).empty())
+      if (!b.condition().empty())
         other = get_ext_lang_defn(EXT_LANG_ZEK);
       else
         other = find_breakpoint_stop_method_lang(b, EXT_LANG_PYTHON);
@@ -413,15 +412,15 @@ PyObject *zekpy_breakpoints(PyObject *, PyObject *) {
   if (state().live_count == 0) return PyTuple_New(0);
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (breakpoint *b = first_breakpoint(); b; b = breakpoint_after(b)) {
+  for (breakpoint_handle b = breakpoint_handle::first(); b; b = b.next()) {
     PyObject *o = script_object(b);
     if (o && PyList_Append(list.get(), o) < 0) return nullptr;
   }
   return PyList_AsTuple(list.get());
 }
 
-zekarch *arch_of(breakpoint *b) {
-  return breakpoint_arch(b) ? breakpoint_arch(b) : selected_architecture();
+zekarch *arch_of(breakpoint_handle b) {
+  return b.arch() ? b.arch().get() : selected_architecture();
 }
 
 void deliver(const char *registry_name, PyObject *object) {
@@ -430,9 +429,9 @@ void deliver(const char *registry_name, PyObject *object) {
   if (!evregpy_is_empty(registry) && evregpy_emit(object, registry) < 0) zekpy_print_stack();
 }
 
-void on_created(breakpoint *b) {
+void on_created(breakpoint_handle b) {
   if (!zekpy_globals().initialized) return;
-  if (!user_breakpoint(b) && !state().pending) return;
+  if (!b.user() && !state().pending) return;
   if (!gets_object(b)) return;
   zekpy_enter guard(arch_of(b), current_source_language());
   PyObject *obj;
@@ -450,52 +449,52 @@ void on_created(breakpoint *b) {
   }
   ++state().live_count;
   self_of(obj)->bp = b;
-  self_of(obj)->number = breakpoint_number(b);
+  self_of(obj)->number = b.number();
   self_of(obj)->is_finish_bp = 0;
-  bind_breakpoint_script_object(b, obj);
+  b.bind_script_object(obj);
   deliver("breakpoint_created", obj);
 }
 
-void on_deleted(breakpoint *b) {
-  if (!zekpy_globals().initialized || !breakpoint_script_object(b)) return;
+void on_deleted(breakpoint_handle b) {
+  if (!zekpy_globals().initialized || !b.script_object()) return;
   zekpy_enter guard(arch_of(b), current_source_language());
   PyObject *obj = script_object(b);
   deliver("breakpoint_deleted", obj);
   --state().live_count;
-  self_of(obj)->bp = nullptr;
-  bind_breakpoint_script_object(b, nullptr);
+  self_of(obj)->bp = breakpoint_handle();
+  b.bind_script_object(nullptr);
   Py_DECREF(obj);
 }
 
-// A breakpoint freed with its object still bound went without a deletion
-// notice (hidden at its thread's end, or the session reset): the object
-// becomes invalid.
-void on_freed(breakpoint *b) {
-  if (!zekpy_globals().initialized || !breakpoint_script_object(b)) return;
-  zekpy_enter guard(arch_of(b), current_source_language());
-  PyObject *obj = script_object(b);
-  --state().live_count;
-  self_of(obj)->bp = nullptr;
-  bind_breakpoint_script_object(b, nullptr);
-  Py_DECREF(obj);
-}
-
-void on_modified(breakpoint *modified) {
+void on_modified(breakpoint_handle modified) {
   if (!zekpy_globals().initialized) return;
-  breakpoint *b = breakpoint_numbered(breakpoint_number(modified));
-  if (!b || !breakpoint_script_object(b)) return;
+  breakpoint_handle b = breakpoint_handle::numbered(modified.number());
+  if (!b || !b.script_object()) return;
   zekpy_enter guard(arch_of(b), current_source_language());
   deliver("breakpoint_modified", script_object(b));
 }
 
 }  // namespace
 
-void zekpy_adopt_breakpoints() {
-  for (breakpoint *b = first_breakpoint(); b; b = breakpoint_after(b))
-    if (!breakpoint_script_object(b)) on_created(b);
+// A breakpoint freed with its object still bound went without a deletion
+// notice (hidden at its thread's end, or the session reset): the object
+// becomes invalid.
+void zekpy_release_breakpoint_object(breakpoint_handle b) {
+  if (!zekpy_globals().initialized || !b.script_object()) return;
+  zekpy_enter guard(arch_of(b), current_source_language());
+  PyObject *obj = script_object(b);
+  --state().live_count;
+  self_of(obj)->bp = breakpoint_handle();
+  b.bind_script_object(nullptr);
+  Py_DECREF(obj);
 }
 
-int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint *b) {
+void zekpy_adopt_breakpoints() {
+  for (breakpoint_handle b = breakpoint_handle::first(); b; b = b.next())
+    if (!b.script_object()) on_created(b);
+}
+
+int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint_handle b) {
   if (!b || !zekpy_globals().initialized) return 0;
   PyObject *obj = script_object(b);
   if (!obj) return 0;
@@ -503,7 +502,8 @@ int zekpy_breakpoint_has_stop_method(const extension_language_defn *, breakpoint
   return PyObject_HasAttrString(obj, "stop");
 }
 
-ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *, breakpoint *b) {
+ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *,
+                                               breakpoint_handle b) {
   if (!b || !zekpy_globals().initialized) return EXT_LANG_BP_STOP_UNSET;
   PyObject *obj = script_object(b);
   if (!obj) return EXT_LANG_BP_STOP_UNSET;
@@ -608,12 +608,14 @@ int zekpy_initialize_breakpoints(PyObject *module) {
   namespace obs = zek::observers;
   static const obs::token created_token, deleted_token, modified_token;
   obs::events.breakpoint_created.remove_observer(created_token);
-  obs::events.breakpoint_created.add_observer(on_created, &created_token);
+  obs::events.breakpoint_created.add_observer(
+      [](breakpoint *b) { on_created(breakpoint_handle(b)); }, &created_token);
   obs::events.breakpoint_deleted.remove_observer(deleted_token);
-  obs::events.breakpoint_deleted.add_observer(on_deleted, &deleted_token);
+  obs::events.breakpoint_deleted.add_observer(
+      [](breakpoint *b) { on_deleted(breakpoint_handle(b)); }, &deleted_token);
   obs::events.breakpoint_modified.remove_observer(modified_token);
-  obs::events.breakpoint_modified.add_observer(on_modified, &modified_token);
-  install_breakpoint_release_hook(on_freed);
+  obs::events.breakpoint_modified.add_observer(
+      [](breakpoint *b) { on_modified(breakpoint_handle(b)); }, &modified_token);
   static const struct {
     const char *name;
     int value;

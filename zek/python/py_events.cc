@@ -304,8 +304,8 @@ int evpy_emit_stop(bpstat *chain, zek_signal sig) {
   if (evregpy_is_empty(registry)) return 0;
   zekpy_ref list;
   PyObject *first = nullptr;
-  for (breakpoint *b : stop_chain_breakpoints(chain)) {
-    auto *object = static_cast<PyObject *>(breakpoint_script_object(b));
+  for (breakpoint_handle b : stop_chain_breakpoints(chain)) {
+    auto *object = static_cast<PyObject *>(b.script_object());
     if (!object) continue;
     if (!list) {
       list.reset(PyList_New(0));

@@ -123,12 +123,13 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     Py_CLEAR(f->function_value);
   }
   f->base.number = -1;
-  f->base.bp = nullptr;
+  f->base.bp = breakpoint_handle();
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
     CORE_ADDR address = frame_handle(prev).pc();
-    create_address_breakpoint(python_zekarch() ? python_zekarch() : selected_architecture(),
-                              address, thread, internal_bp != 0);
+    create_address_breakpoint(
+        arch_handle(python_zekarch() ? python_zekarch() : selected_architecture()), address, thread,
+        internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;
@@ -136,7 +137,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
     PyErr_Format(PyExc_RuntimeError, "Breakpoint %d is invalid.", f->base.number);
     return -1;
   }
-  tie_breakpoint_to_frame(f->base.bp, caller_id, selected_program_space());
+  f->base.bp.tie_to_frame(caller_id, selected_program_space());
   f->base.is_finish_bp = 1;
   return 0;
 }
@@ -145,21 +146,21 @@ bool is_finish_object(PyObject *o) {
   return o && finish_type() && PyObject_TypeCheck(o, finish_type());
 }
 
-void detect_out_of_scope(breakpoint *hit) {
-  breakpoint *next;
-  for (breakpoint *b = first_breakpoint(); b; b = next) {
-    next = breakpoint_after(b);
-    auto *obj = static_cast<PyObject *>(breakpoint_script_object(b));
+void detect_out_of_scope(breakpoint_handle hit) {
+  breakpoint_handle next;
+  for (breakpoint_handle b = breakpoint_handle::first(); b; b = next) {
+    next = b.next();
+    auto *obj = static_cast<PyObject *>(b.script_object());
     if (!is_finish_object(obj) || b == hit) continue;
-    if (breakpoint_program_space(b) != inferior_program_space(selected_inferior())) continue;
+    if (b.space() != inferior_program_space(selected_inferior())) continue;
     Py_INCREF(obj);
     zekpy_catch([&] {
-      if (target_has_registers() && frame_handle::of_key(breakpoint_frame(b))) return;
-      if (breakpoint_enabled(b) && PyObject_HasAttrString(obj, "out_of_scope")) {
+      if (target_has_registers() && frame_handle::of_key(b.frame())) return;
+      if (b.enabled() && PyObject_HasAttrString(obj, "out_of_scope")) {
         zekpy_ref r(PyObject_CallMethod(obj, "out_of_scope", nullptr));
         if (!r) zekpy_print_stack();
       }
-      delete_breakpoint_now(b);
+      b.remove();
     });
     if (PyErr_Occurred()) zekpy_print_stack();
     Py_DECREF(obj);
@@ -187,11 +188,11 @@ void zekpy_finish_breakpoint_pre_stop(PyObject *obj) {
 }
 
 void zekpy_finish_breakpoint_post_stop(PyObject *obj) {
-  breakpoint *b = self_of(obj)->base.bp;
+  breakpoint_handle b = self_of(obj)->base.bp;
   if (!b) return;
   if (!zekpy_catch([&] {
-        set_breakpoint_enabled(b, false);
-        zek_assert_as(breakpoint_temporary(b), "bp_obj->bp->disposition == disp_del");
+        b.set_enabled(false);
+        zek_assert_as(b.temporary(), "bp_obj->bp->disposition == disp_del");
       }))
     zekpy_print_stack();
 }
@@ -234,7 +235,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
         if (!zekpy_globals().initialized) return;
         zekpy_enter guard(program_architecture(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
-        detect_out_of_scope(nullptr);
+        detect_out_of_scope(breakpoint_handle());
       },
       &exit_token);
   return 0;

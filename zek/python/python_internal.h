@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
 #include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
@@ -316,11 +317,11 @@ ext_lang_rc zekpy_get_matching_xmethod_workers(
     std::vector<std::unique_ptr<script_method>> *workers);
 
 // Breakpoints (py_breakpoint.cc, py_finishbreakpoint.cc).
-struct breakpoint;
 enum ext_lang_bp_stop : int;
+// Allocated zeroed by Python, which makes BP none.
 struct breakpoint_object {
   PyObject_HEAD int number;
-  breakpoint *bp;
+  breakpoint_handle bp;
   int is_finish_bp;
   PyObject *dict;
 };
@@ -330,8 +331,12 @@ void zekpy_adopt_breakpoints();
 PyTypeObject *zekpy_breakpoint_type();
 // The object whose creation from Python the next new breakpoint binds.
 void zekpy_set_pending_breakpoint(PyObject *obj);
-int zekpy_breakpoint_has_stop_method(const extension_language_defn *lang, breakpoint *b);
-ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *lang, breakpoint *b);
+int zekpy_breakpoint_has_stop_method(const extension_language_defn *lang, breakpoint_handle b);
+ext_lang_bp_stop zekpy_breakpoint_stop_verdict(const extension_language_defn *lang,
+                                               breakpoint_handle b);
+// A breakpoint freed with its object still bound went without a deletion
+// notice: the object becomes invalid.
+void zekpy_release_breakpoint_object(breakpoint_handle b);
 int zekpy_initialize_finish_breakpoints(PyObject *module);
 void zekpy_finish_breakpoint_pre_stop(PyObject *obj);
 void zekpy_finish_breakpoint_post_stop(PyObject *obj);

@@ -105,11 +105,11 @@ void tui_attach_hooks() {
   set_frame_source_shown_by_windows(true);
   namespace obs = zek::observers;
   obs::events.breakpoint_created.add_observer(
-      [](breakpoint *) { tui_update_all_breakpoint_marks(nullptr); }, &h.token);
+      [](breakpoint *) { tui_update_all_breakpoint_marks(breakpoint_handle()); }, &h.token);
   obs::events.breakpoint_deleted.add_observer(
-      [](breakpoint *b) { tui_update_all_breakpoint_marks(b); }, &h.token);
+      [](breakpoint *b) { tui_update_all_breakpoint_marks(breakpoint_handle(b)); }, &h.token);
   obs::events.breakpoint_modified.add_observer(
-      [](breakpoint *) { tui_update_all_breakpoint_marks(nullptr); }, &h.token);
+      [](breakpoint *) { tui_update_all_breakpoint_marks(breakpoint_handle()); }, &h.token);
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         tui_select_key_mode(KEY_MODE_COMMAND);

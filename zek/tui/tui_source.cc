@@ -214,7 +214,8 @@ void tui_source_window_base::set_is_exec_point_at(tui_line_or_address pos) {
   if (changed) tui_refill(this);
 }
 
-bool tui_source_window_base::update_breakpoint_info(breakpoint *being_deleted, bool current_only) {
+bool tui_source_window_base::update_breakpoint_info(breakpoint_handle being_deleted,
+                                                    bool current_only) {
   bool changed = false;
   const std::vector<breakpoint_place> places = breakpoint_places(being_deleted);
   for (size_t i = 0; i < content.size(); ++i) {
@@ -238,7 +239,7 @@ bool tui_source_window_base::update_breakpoint_info(breakpoint *being_deleted, b
 
 void tui_source_window_base::draw_marks() {
   if (!handle) return;
-  update_breakpoint_info(nullptr, true);
+  update_breakpoint_info(breakpoint_handle(), true);
   for (size_t i = 0; i < content.size() && static_cast<int>(i) + 1 < height - 1; ++i) {
     std::string m = tui_mark_text(content[i].bp_marks, content[i].is_exec_point);
     if (width > 4) mvwaddnstr(handle, static_cast<int>(i) + 1, 1, m.c_str(), 3);
@@ -272,7 +273,7 @@ void tui_fill_code_window(tui_source_window_base *w, arch_handle arch, source_fi
     return;
   }
   werase(w->handle);
-  w->update_breakpoint_info(nullptr, false);
+  w->update_breakpoint_info(breakpoint_handle(), false);
   w->show_source_content();
   w->draw_marks();
   if (w->type == SRC_WIN && file) {
@@ -291,7 +292,7 @@ void tui_refill(tui_source_window_base *w) {
   tui_fill_code_window(w, w->arch, file, w->content.front().line_or_addr);
 }
 
-void tui_update_all_breakpoint_marks(breakpoint *being_deleted) {
+void tui_update_all_breakpoint_marks(breakpoint_handle being_deleted) {
   for_each_code_window([being_deleted](tui_source_window_base *w) {
     if (w->update_breakpoint_info(being_deleted, false)) w->draw_marks();
   });
@@ -339,7 +340,7 @@ bool tui_source_window::location_on_line(const breakpoint_place &place, size_t i
   if (index >= content.size()) return false;
   const tui_source_element &e = content[index];
   return e.line_or_addr.loa == LOA_LINE && place.line == e.line_or_addr.line && place.file &&
-         same_file(source_fullname, source_file(place.file).full_path());
+         same_file(source_fullname, place.file.full_path());
 }
 
 bool tui_source_window::line_shown(int line) const {

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/breakpoints.h"
 #include "zek/api/handles.h"
 #include "zek/tui/tui_data.h"
-
-struct breakpoint;
-struct breakpoint_place;
 
 enum tui_loa_kind : int { LOA_LINE = 0, LOA_ADDRESS = 1 };
 
@@ -67,7 +65,7 @@ class tui_source_window_base : public tui_win_info {
   void show_source_content();
   void show_source_line(int row);
   void set_is_exec_point_at(tui_line_or_address pos);
-  bool update_breakpoint_info(breakpoint *being_deleted, bool current_only);
+  bool update_breakpoint_info(breakpoint_handle being_deleted, bool current_only);
   void draw_marks();
 
   int horizontal_offset = 0;
@@ -107,7 +105,7 @@ void tui_show_code_window(tui_source_window_base *w, arch_handle arch, source_fi
 void tui_fill_code_window(tui_source_window_base *w, arch_handle arch, source_file file,
                           tui_line_or_address pos);
 void tui_refill(tui_source_window_base *w);
-void tui_update_all_breakpoint_marks(breakpoint *being_deleted);
+void tui_update_all_breakpoint_marks(breakpoint_handle being_deleted);
 void tui_show_code_at_address(arch_handle arch, uint64_t addr);
 void tui_show_code_at_line(source_file file, int line);
 void tui_show_source_line(const char *fullname, int line);

@@ -1,0 +1,73 @@
+// The breakpoints' questions to the scripts, as the front end's answers
+// see them: each reaches the installed answers with the breakpoint asked
+// about, and each answer comes back to the breakpoints unchanged.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zek/api/breakpoints.h"
+#include "zek/breakpoint/breakpoint.h"
+#include "zek/tests/installed_hooks.h"
+#include "zeksupport/errors.h"
+
+namespace zektest {
+namespace {
+
+class recorded_answers : public breakpoint_script_answers {
+ public:
+  bool stops(breakpoint_handle b) override {
+    asked = b;
+    return stop;
+  }
+  const char *stop_method_title(breakpoint_handle b) override {
+    asked = b;
+    return title;
+  }
+  void release(breakpoint_handle b) override { released = b; }
+  breakpoint_handle asked, released;
+  bool stop = false;
+  const char *title = nullptr;
+};
+
+TEST(BreakpointScriptsApi, EachQuestionReachesTheInstalledAnswers) {
+  recorded_answers answers;
+  scoped_hooks<breakpoint_script_answers> installed(answers);
+  breakpoint hit, freed;
+  breakpoint_script_interface &scripts = *installed_interface<breakpoint_script_interface>();
+
+  EXPECT_FALSE(scripts.stops(&hit));
+  EXPECT_EQ(answers.asked, breakpoint_handle(&hit));
+  answers.stop = true;
+  EXPECT_TRUE(scripts.stops(&hit));
+
+  installed_interface<breakpoint_release_interface>()->release(&freed);
+  EXPECT_EQ(answers.released, breakpoint_handle(&freed));
+
+  // A condition is refused only beside a stop method, named by its
+  // language's title.
+  answers.asked = breakpoint_handle();
+  EXPECT_NO_THROW(refuse_condition_beside_stop_method(&hit));
+  EXPECT_EQ(answers.asked, breakpoint_handle(&hit));
+  answers.title = "Python";
+  std::string message;
+  try {
+    refuse_condition_beside_stop_method(&hit);
+  } catch (const zek_exception_error &e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message,
+            "Only one stop condition allowed.  There is currently a Python stop condition "
+            "defined for this breakpoint.");
+}
+
+// Without a front end's answers a hit stops and nothing holds a method.
+TEST(BreakpointScriptsApi, DefaultsLetEveryHitStop) {
+  scoped_hooks<breakpoint_script_answers> none(interface_defaults<breakpoint_script_answers>());
+  breakpoint hit;
+  EXPECT_TRUE(installed_interface<breakpoint_script_interface>()->stops(&hit));
+  EXPECT_NO_THROW(refuse_condition_beside_stop_method(&hit));
+  EXPECT_NO_THROW(installed_interface<breakpoint_release_interface>()->release(&hit));
+}
+
+}  // namespace
+}  // namespace zektest
