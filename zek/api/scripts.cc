@@ -5,7 +5,6 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_script.h"
-#include "zek/cli/cli_hooks.h"
 #include "zek/value/extension.h"
 
 static_assert(static_cast<int>(script_block_kind::commands) == commands_control);
@@ -47,20 +46,3 @@ void run_command_file(FILE *stream, const char *file) { run_script_file(stream, 
 bool script_extension_strict() { return std::strcmp(script_ext_mode, "strict") == 0; }
 
 bool python_available() { return zek_python_start(); }
-
-void install_script_runners(void (*run_block)(command_line *block),
-                            bool (*source_file)(FILE *stream, const char *file)) {
-  // Installed once, by the one extension language.
-  static class : public extension_script_interface {
-   public:
-    void (*run)(command_line *) = nullptr;
-    bool (*source)(FILE *, const char *) = nullptr;
-    void eval_extension_block(command_line *block) override { run(block); }
-    bool source_extension_script(FILE *stream, const char *file) override {
-      return source(stream, file);
-    }
-  } runners;
-  runners.run = run_block;
-  runners.source = source_file;
-  install_hooks<extension_script_interface>(runners);
-}

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "zek/cli/extension_script.h"
+
 struct command_line;
 
 // The kinds of script blocks, numbered as the command reader marks them.
@@ -41,7 +43,6 @@ bool script_extension_strict();
 // Whether Python is there, starting it when it waits for its first use.
 bool python_available();
 
-// The script languages' answers to the command language: running a script
-// block, and running a file by its suffix (true when a language took it).
-void install_script_runners(void (*run_block)(command_line *block),
-                            bool (*source_file)(FILE *stream, const char *file));
+// The script languages' answers to the command language (running a script
+// block, and a file by its suffix): the language installs its answers to
+// extension_script_interface (zek/cli/extension_script.h) at load.

@@ -4,18 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "zek/commands/text_window_listing.h"
+
 struct symtab_and_line;
-struct zekarch;
 
 // The text windows' disassembly window, which "disassemble" fills in place
-// of its listing while the window is shown.
-struct disassembly_window {
-  bool (*shown)() = nullptr;
-  void (*show_code)(zekarch *arch, uint64_t address) = nullptr;
-  // A start at or after LOW that keeps PC in view.
-  uint64_t (*code_start)(zekarch *arch, uint64_t low, uint64_t pc) = nullptr;
-};
-void install_disassembly_window(const disassembly_window &window);
+// of its listing while the window is shown: the text interface installs its
+// answers to text_window_listing_interface
+// (zek/commands/text_window_listing.h) at load.
+
 // While the text windows are on they show a frame's source line
 // themselves, in place of the frame printer.
 void set_frame_source_shown_by_windows(bool windows);

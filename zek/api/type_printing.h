@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "zek/support/installed_interface.h"
+
 struct type;
 
 // T as the current language declares it, without typedef tables or
@@ -25,7 +27,9 @@ class type_printer_source {
  public:
   virtual ~type_printer_source() = default;
   // The printers of one ptype or whatis, made at its start and destroyed
-  // at its end; null, as without an extension language: none.
-  virtual std::unique_ptr<type_name_printers> begin() { return nullptr; }
+  // at its end; null when the language lends none.
+  virtual std::unique_ptr<type_name_printers> begin() {
+    raise_not_supported("Lending type printers");
+  }
 };
 void install_type_printer_source(type_printer_source *source);

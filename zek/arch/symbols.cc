@@ -67,7 +67,9 @@ const char *domain_name(int domain) {
   }
 }
 
-const char *ada_symbol_name_interface::decoded_name(const char *) { return nullptr; }
+const char *ada_symbol_name_interface::decoded_name(const char *) {
+  raise_not_supported("Decoding an Ada name");
+}
 
 const char *ada_symbol_source_name(const symbol *sym) {
   if (!sym->linkage_name) return sym->linkage_name;

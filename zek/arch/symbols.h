@@ -302,7 +302,7 @@ inline const block *blockvector_block(const blockvector *bv, int index) {
 }
 
 // An Ada symbol's decoded name, computed on first request by the Ada
-// support above (the linkage name until that installs its decoder).
+// support above.
 const char *ada_symbol_source_name(const symbol *sym);
 // The Ada support's decoder of symbol names, which it (zek/ada/ada_lang.cc)
 // installs at load.
@@ -310,7 +310,7 @@ class ada_symbol_name_interface {
  public:
   virtual ~ada_symbol_name_interface() = default;
   // LINKAGE_NAME decoded, in storage that lasts as long as the process;
-  // the default, null, leaves it as it is.
+  // null leaves it as it is.
   virtual const char *decoded_name(const char *linkage_name);
 };
 inline const char *symbol_source_name(const symbol *sym) {

@@ -22,17 +22,23 @@ cli_expression_interface &cli_expression_hooks() {
   return *installed_interface<cli_expression_interface>();
 }
 
-bool convenience_variable_interface::internalvar_integer(const char *, LONGEST *) { return false; }
-bool convenience_variable_interface::history_integer(const char *, const char **, LONGEST *) {
-  return false;
+bool convenience_variable_interface::internalvar_integer(const char *, LONGEST *) {
+  raise_error("No convenience variables.");
 }
-void convenience_variable_interface::set_internalvar_integer(const char *, LONGEST) {}
-void convenience_variable_interface::clear_internalvar(const char *) {}
+bool convenience_variable_interface::history_integer(const char *, const char **, LONGEST *) {
+  raise_error("No convenience variables.");
+}
+void convenience_variable_interface::set_internalvar_integer(const char *, LONGEST) {
+  raise_error("No convenience variables.");
+}
+void convenience_variable_interface::clear_internalvar(const char *) {
+  raise_error("No convenience variables.");
+}
 convenience_variable_interface &convenience_variable_hooks() {
   return *installed_interface<convenience_variable_interface>();
 }
 
-zekarch *current_arch_interface::current_architecture() { return nullptr; }
+zekarch *current_arch_interface::current_architecture() { raise_error("No architectures."); }
 current_arch_interface &current_arch_hooks() {
   return *installed_interface<current_arch_interface>();
 }
@@ -45,9 +51,13 @@ script_breakpoint_interface &script_breakpoint_hooks() {
 }
 
 void symbol_completion_interface::complete_symbols(completion_tracker &, const char *,
-                                                   const char *) {}
+                                                   const char *) {
+  raise_error("No symbol tables.");
+}
 void symbol_completion_interface::complete_expression(completion_tracker &, const char *,
-                                                      const char *) {}
+                                                      const char *) {
+  raise_error("No symbol tables.");
+}
 symbol_completion_interface &symbol_completion_hooks() {
   return *installed_interface<symbol_completion_interface>();
 }
@@ -55,7 +65,9 @@ symbol_completion_interface &symbol_completion_hooks() {
 void extension_script_interface::eval_extension_block(command_line *) {
   raise_error("Python scripting is not supported in this copy of ZEK.");
 }
-bool extension_script_interface::source_extension_script(FILE *, const char *) { return false; }
+bool extension_script_interface::source_extension_script(FILE *, const char *) {
+  raise_error("Python scripting is not supported in this copy of ZEK.");
+}
 extension_script_interface &extension_script_hooks() {
   return *installed_interface<extension_script_interface>();
 }

@@ -3,13 +3,15 @@
 // command file's lines and logging through the interpreter, an
 // expression's value, the convenience variables, the current architecture,
 // the breakpoint commands of a script, the completers of symbols and
-// expressions, and the script blocks of other languages.  Each floor that
+// expressions, and the script blocks of other languages (declared in
+// extension_script.h, which the front ends reach).  Each floor that
 // answers installs its interface once at load; until then each default
 // gives the behaviour its comment names.
 #pragma once
 
 #include <cstdio>
 
+#include "zek/cli/extension_script.h"
 #include "zek/support/installed_interface.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/common_types.h"
@@ -41,21 +43,22 @@ class cli_expression_interface {
 };
 cli_expression_interface &cli_expression_hooks();
 
-// The convenience variables and the value history (value/internalvar).
+// The convenience variables and the value history (value/internalvar);
+// "No convenience variables." is raised.
 class convenience_variable_interface {
  public:
   virtual ~convenience_variable_interface() = default;
-  // The integer of variable NAME, false when it has none; false.
+  // The integer of variable NAME, false when it has none.
   virtual bool internalvar_integer(const char *name, LONGEST *result);
-  // The integer of the history reference at TEXT, *END set past it; false.
+  // The integer of the history reference at TEXT, *END set past it.
   virtual bool history_integer(const char *text, const char **end, LONGEST *result);
-  // Sets variable NAME to an integer, or empties it; nothing.
+  // Sets variable NAME to an integer, or empties it.
   virtual void set_internalvar_integer(const char *name, LONGEST value);
   virtual void clear_internalvar(const char *name);
 };
 convenience_variable_interface &convenience_variable_hooks();
 
-// The current architecture (arch); none.
+// The current architecture (arch); "No architectures." is raised.
 class current_arch_interface {
  public:
   virtual ~current_arch_interface() = default;
@@ -73,7 +76,7 @@ class script_breakpoint_interface {
 script_breakpoint_interface &script_breakpoint_hooks();
 
 // The completions of symbol names and of an expression ending at TEXT
-// (symtab); none.
+// (symtab); "No symbol tables." is raised.
 class symbol_completion_interface {
  public:
   virtual ~symbol_completion_interface() = default;
@@ -81,20 +84,6 @@ class symbol_completion_interface {
   virtual void complete_expression(completion_tracker &tracker, const char *text, const char *word);
 };
 symbol_completion_interface &symbol_completion_hooks();
-
-// The extension languages' scripts (the extension dispatch).
-class extension_script_interface {
- public:
-  virtual ~extension_script_interface() = default;
-  // Runs a script block of an extension language; "Python scripting is not
-  // supported in this copy of ZEK." is raised.
-  virtual void eval_extension_block(command_line *block);
-  // Runs the open script FILE by its name's suffix, true when a language
-  // other than the command language took it; false, the file is read as
-  // commands.
-  virtual bool source_extension_script(FILE *stream, const char *file);
-};
-extension_script_interface &extension_script_hooks();
 
 // The compile feature (compile).
 class compile_block_interface {

@@ -327,7 +327,7 @@ const char *advance_word_point_to_word(completion_tracker &tracker, const char *
 
 completer_handle_brkchars_ftype completer_word_break_interface::word_break_function(
     completer_ftype) {
-  return nullptr;
+  raise_not_supported("Completing a location");
 }
 
 completer_handle_brkchars_ftype completer_brkchars_function(completer_ftype completer) {

@@ -184,8 +184,8 @@ using completer_ftype = void (*)(cmd_list_element *c, completion_tracker &tracke
 completer_handle_brkchars_ftype completer_brkchars_function(completer_ftype completer);
 // The word-break function of a completer of a floor above (the location
 // completer, whose word the location parser finds), which that floor
-// (zek/breakpoint/location_completer.cc) installs at load.  The default
-// knows none: this floor's completers have their own.
+// (zek/breakpoint/location_completer.cc) installs at load; its answer for
+// this floor's own completers is null.
 class completer_word_break_interface {
  public:
   virtual ~completer_word_break_interface() = default;

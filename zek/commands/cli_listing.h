@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zek/arch/disasm.h"
+#include "zek/commands/text_window_listing.h"
 #include "zek/support/installed_interface.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/attributes.h"
@@ -24,19 +25,6 @@ void print_ambiguous_locations(const std::vector<symtab_and_line> &results, cons
     ZEK_PRINTF(2, 3);
 void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint64_t high,
                              const block *blk, zek_disassembly_flags flags);
-
-// The text windows' disassembly window, for "disassemble" (installed by the
-// text interface); while the window is not shown the listing is printed.
-class text_window_listing_interface {
- public:
-  virtual ~text_window_listing_interface() = default;
-  // Whether the window is shown and took the code at ADDRESS.
-  virtual bool show_code(zekarch *arch, uint64_t address);
-  // Where a function's listing starts: at or after LOW, keeping PC in view
-  // while the window is shown.
-  virtual uint64_t code_start(zekarch *arch, uint64_t low, uint64_t pc);
-};
-text_window_listing_interface &text_window_listing();
 
 // The editor's command line: the editor, "+LINE" and the file name quoted
 // for the shell, so that no character of the name reaches it unquoted.

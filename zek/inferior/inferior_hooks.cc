@@ -3,20 +3,22 @@
 
 #include "zek/support/installed_interface.h"
 
-void frame_cache_interface::reinit_frame_cache() {}
-void frame_cache_interface::invalidate_all_regcaches() {}
-void frame_cache_interface::clear_inline_frame_state(ptid_t) {}
+void frame_cache_interface::reinit_frame_cache() { raise_not_supported("The frame cache"); }
+void frame_cache_interface::invalidate_all_regcaches() { raise_not_supported("The frame cache"); }
+void frame_cache_interface::clear_inline_frame_state(ptid_t) {
+  raise_not_supported("The frame cache");
+}
 frame_cache_interface &frame_cache_hooks() { return *installed_interface<frame_cache_interface>(); }
 
-std::string process_name_interface::pid_to_str(ptid_t ptid) {
-  return "process " + std::to_string(ptid.pid);
-}
+std::string process_name_interface::pid_to_str(ptid_t) { raise_not_supported("Naming a process"); }
 process_name_interface &process_name_hooks() {
   return *installed_interface<process_name_interface>();
 }
 
-bool address_space_interface::shared_address_space() { return false; }
-bool address_space_interface::global_solist() { return false; }
+bool address_space_interface::shared_address_space() {
+  raise_not_supported("Address-space sharing");
+}
+bool address_space_interface::global_solist() { raise_not_supported("Address-space sharing"); }
 address_space_interface &address_space_hooks() {
   return *installed_interface<address_space_interface>();
 }

@@ -16,8 +16,7 @@
 struct bpstat;
 struct thread_info;
 
-// The caches of frames (arch/frame, arch/regcache, arch/inline_frame);
-// each forgets nothing.
+// The caches of frames (arch/frame, arch/regcache, arch/inline_frame).
 class frame_cache_interface {
  public:
   virtual ~frame_cache_interface() = default;
@@ -30,7 +29,7 @@ class frame_cache_interface {
 };
 frame_cache_interface &frame_cache_hooks();
 
-// The target's text for a process or thread (target); "process PID".
+// The target's text for a process or thread (target).
 class process_name_interface {
  public:
   virtual ~process_name_interface() = default;
@@ -39,7 +38,7 @@ class process_name_interface {
 process_name_interface &process_name_hooks();
 
 // Whether the current architecture shares one address space among all
-// processes, and whether its shared libraries are global (arch); no.
+// processes, and whether its shared libraries are global (arch).
 class address_space_interface {
  public:
   virtual ~address_space_interface() = default;

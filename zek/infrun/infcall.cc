@@ -738,5 +738,5 @@ type *fortran_call_interface::parameter_type(value *, type *) {
 
 bool call_argument_parts_interface::argument_parts(CORE_ADDR, value *, type *,
                                                    std::vector<value *> *) {
-  return false;
+  raise_not_supported("Passing an argument in pieces");
 }

@@ -55,7 +55,7 @@ class call_argument_parts_interface {
  public:
   virtual ~call_argument_parts_interface() = default;
   // True, with the pieces to pass in ARG's place, when the callee at
-  // FUNCTION takes ARG in pieces; the default: no argument is.
+  // FUNCTION takes ARG in pieces.
   virtual bool argument_parts(CORE_ADDR function, value *arg, type *param_type,
                               std::vector<value *> *parts);
 };

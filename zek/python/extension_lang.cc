@@ -278,6 +278,17 @@ class script_breakpoints final : public breakpoint_script_answers {
   void release(breakpoint_handle b) override { zekpy_release_breakpoint_object(b); }
 };
 
+// The command language's script blocks and files, run by the languages.
+class script_runners final : public extension_script_interface {
+ public:
+  void eval_extension_block(command_line *block) override {
+    eval_ext_lang_from_control_command(block);
+  }
+  bool source_extension_script(FILE *stream, const char *file) override {
+    return source_by_suffix(stream, file);
+  }
+};
+
 }  // namespace
 
 void collect_xmethod_workers(type *obj_type, const char *method_name,
@@ -291,7 +302,8 @@ void collect_xmethod_workers(type *obj_type, const char *method_name,
 }
 
 void register_extension_observers() {
-  install_script_runners(eval_ext_lang_from_control_command, source_by_suffix);
+  static script_runners runners;
+  install_hooks<extension_script_interface>(runners);
   static class : public frame_filter_interface {
     frame_filter_answer run(frame_info *frame, const frame_filter_request &request, ui_out *out,
                             int frame_low, int frame_high) override {

@@ -124,14 +124,24 @@ void scoped_command_repeat_arguments::apply(const char *line, const char *args) 
 // ---------------------------------------------------------------------------
 // What the top level answers.
 
-void command_runner_interface::execute_command(const char *, int) {}
-const char *command_reader_interface::read_command_line(const char *, const char *) {
-  return nullptr;
+void command_runner_interface::execute_command(const char *, int) {
+  raise_not_supported("Running a command line");
 }
-void console_input_interface::disable_console_input() {}
-void console_input_interface::reenable_console_input() {}
-void console_input_interface::reinstall_line_editor() {}
-interp *command_interpreter_interface::interp_for_current_command() { return nullptr; }
+const char *command_reader_interface::read_command_line(const char *, const char *) {
+  raise_not_supported("Reading a command line");
+}
+void console_input_interface::disable_console_input() {
+  raise_not_supported("The console's input");
+}
+void console_input_interface::reenable_console_input() {
+  raise_not_supported("The console's input");
+}
+void console_input_interface::reinstall_line_editor() {
+  raise_not_supported("The console's input");
+}
+interp *command_interpreter_interface::interp_for_current_command() {
+  raise_not_supported("The interpreter of a command");
+}
 
 void execute_command(const char *line, int from_tty) {
   // What the command deletes stays allocated until the walks it started end.

@@ -77,25 +77,23 @@ void reenable_console_input();
 void zek_rl_callback_handler_reinstall();
 
 // What the top level answers, each installed once at load by the module
-// that answers it; until then each falls back as its comment says.
+// that answers it; until then each raises, naming what is missing.
 
-// Runs a line (top/top); the default runs nothing.
+// Runs a line (top/top).
 class command_runner_interface {
  public:
   virtual ~command_runner_interface() = default;
   virtual void execute_command(const char *line, int from_tty);
 };
 
-// Reads a line from the current UI (top/command_input); the default is at
-// the end of input.
+// Reads a line from the current UI (top/command_input).
 class command_reader_interface {
  public:
   virtual ~command_reader_interface() = default;
   virtual const char *read_command_line(const char *prompt, const char *annotation_suffix);
 };
 
-// The console's input watch and line editor (top/event_top); the defaults
-// do nothing.
+// The console's input watch and line editor (top/event_top).
 class console_input_interface {
  public:
   virtual ~console_input_interface() = default;
@@ -104,8 +102,7 @@ class console_input_interface {
   virtual void reinstall_line_editor();
 };
 
-// The interpreter of the current command (api/interpreters); the default
-// is none.
+// The interpreter of the current command (api/interpreters).
 class command_interpreter_interface {
  public:
   virtual ~command_interpreter_interface() = default;

@@ -16,17 +16,14 @@ int quit_interface::poll_interruptible(pollfd *fds, size_t count, int timeout_ms
 void quit_interface::quit_debugger() {}
 quit_interface &quit_hooks() { return *installed_interface<quit_interface>(); }
 
-const ui_file_style &output_style_interface::address_style() {
-  static const ui_file_style plain;
-  return plain;
-}
+const ui_file_style &output_style_interface::address_style() { raise_not_supported("Styling"); }
 const ui_file_style &output_style_interface::highlight_style() { return address_style(); }
 output_style_interface &output_style_hooks() {
   return *installed_interface<output_style_interface>();
 }
 
 const char *target_charset_interface::host_char_to_target(zekarch *, unsigned char, std::string *) {
-  return "";
+  raise_not_supported("The target character set");
 }
 target_charset_interface &target_charset_hooks() {
   return *installed_interface<target_charset_interface>();

@@ -26,7 +26,7 @@ class quit_interface {
 };
 quit_interface &quit_hooks();
 
-// The "address" and "highlight" styles as set (cli/cli_style); no style.
+// The "address" and "highlight" styles as set (cli/cli_style).
 class output_style_interface {
  public:
   virtual ~output_style_interface() = default;
@@ -40,8 +40,7 @@ class target_charset_interface {
  public:
   virtual ~target_charset_interface() = default;
   // A host character in the target character set of ARCH: sets *CONVERTED
-  // (empty when the set has none) and returns the set's name; the byte as
-  // it is, in a set without a name.
+  // (empty when the set has none) and returns the set's name.
   virtual const char *host_char_to_target(zekarch *arch, unsigned char c, std::string *converted);
 };
 target_charset_interface &target_charset_hooks();

@@ -17,18 +17,22 @@ probe_reader_interface &probe_reader_hooks() {
 
 std::vector<symtab_and_line> list_location_interface::decode_list_location(const char **, symtab *,
                                                                            int) {
-  return {};
+  raise_not_supported("Decoding a listing location");
 }
 list_location_interface &list_location_hooks() {
   return *installed_interface<list_location_interface>();
 }
 
-void breakpoint_reset_interface::reset_breakpoint_locations() {}
+void breakpoint_reset_interface::reset_breakpoint_locations() {
+  raise_not_supported("Re-setting breakpoints");
+}
 breakpoint_reset_interface &breakpoint_reset_hooks() {
   return *installed_interface<breakpoint_reset_interface>();
 }
 
-bool target_file_interface::filesystem_is_local() { return true; }
+bool target_file_interface::filesystem_is_local() {
+  raise_not_supported("Opening the target's files");
+}
 vof *target_file_interface::open_target_file(const char *, const char *) {
   raise_not_supported("Opening the target's files");
 }

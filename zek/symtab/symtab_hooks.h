@@ -32,15 +32,13 @@ class list_location_interface {
  public:
   virtual ~list_location_interface() = default;
   // A location parsed from the head of *TEXT (advanced past it) and
-  // resolved in list mode against the defaults; no places, the text left
-  // as it was.
+  // resolved in list mode against the defaults.
   virtual std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
                                                             int default_line);
 };
 list_location_interface &list_location_hooks();
 
-// Re-sets every breakpoint's locations from the symbols (breakpoint);
-// nothing.
+// Re-sets every breakpoint's locations from the symbols (breakpoint).
 class breakpoint_reset_interface {
  public:
   virtual ~breakpoint_reset_interface() = default;
@@ -52,7 +50,7 @@ breakpoint_reset_interface &breakpoint_reset_hooks();
 class target_file_interface {
  public:
   virtual ~target_file_interface() = default;
-  // Whether the top target's files are the host's; they are.
+  // Whether the top target's files are the host's.
   virtual bool filesystem_is_local();
   // A file opened through the target's file I/O with a new reference, or
   // null with the object-file library's error set; only asked when the

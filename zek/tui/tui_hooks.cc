@@ -74,18 +74,25 @@ class window_answers final : public text_window_interface {
   bool read_line(const char *prompt, char **line) override { return tui_read_answer(prompt, line); }
 };
 
+// The disassemble command's code, taken by the window while it is shown.
+class disassembly_answers final : public text_window_listing_interface {
+ public:
+  bool show_code(zekarch *arch, uint64_t address) override {
+    if (!tui_window_shown(DISASSEM_WIN)) return false;
+    tui_show_assembly_at(arch_handle(arch), address);
+    return true;
+  }
+  uint64_t code_start(zekarch *arch, uint64_t low, uint64_t pc) override {
+    if (!tui_window_shown(DISASSEM_WIN)) return low;
+    return tui_disassembly_start_for(arch_handle(arch), low, pc);
+  }
+};
+
 const bool core_hooks_installed = [] {
   static window_answers answers;
   install_hooks<text_window_interface>(answers);
-  disassembly_window w;
-  w.shown = [] { return tui_window_shown(DISASSEM_WIN); };
-  w.show_code = [](zekarch *arch, uint64_t address) {
-    tui_show_assembly_at(arch_handle(arch), address);
-  };
-  w.code_start = [](zekarch *arch, uint64_t low, uint64_t pc) {
-    return tui_disassembly_start_for(arch_handle(arch), low, pc);
-  };
-  install_disassembly_window(w);
+  static disassembly_answers disassembly;
+  install_hooks<text_window_listing_interface>(disassembly);
   return true;
 }();
 

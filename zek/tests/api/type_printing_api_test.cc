@@ -15,6 +15,7 @@
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/types.h"
+#include "zeksupport/common_exceptions.h"
 
 namespace zektest {
 namespace {
@@ -73,10 +74,18 @@ TEST_F(TypePrintersApiTest, NoneLentIsNoPrinters) {
   EXPECT_EQ(source_.begun, 1);
 }
 
-TEST_F(TypePrintersApiTest, TheDefaultSourceLendsNone) {
+// A source that answers nothing of its own is refused in words, not taken
+// for one that lends no printers.
+TEST_F(TypePrintersApiTest, TheDefaultSourceRefuses) {
   type_printer_source none;
   install_type_printer_source(&none);
-  EXPECT_EQ(type_printer_hooks().begin(), nullptr);
+  std::string error;
+  try {
+    type_printer_hooks().begin();
+  } catch (const zek_exception &ex) {
+    error = ex.what();
+  }
+  EXPECT_EQ(error, "Lending type printers is not supported by this build.");
 }
 
 TEST(FrameLineParts, EachFrameInfoChoice) {

@@ -16,6 +16,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/frame.h"
+#include "zek/infrun/infcall.h"
 #include "zek/lang/ada_tasks_hooks.h"
 #include "zek/lang/language.h"
 #include "zek/support/command_line.h"
@@ -94,9 +95,10 @@ TEST_F(CoreHooksTest, CallWithoutTheRunFloorIsRefused) {
 
 // Without the target stack a "target:" file is the host's, and the target's
 // own files are never opened.
-TEST_F(CoreHooksTest, TargetFilesWithoutTheTargetStackAreTheHosts) {
+TEST_F(CoreHooksTest, TargetFilesWithoutTheTargetStackAreRefused) {
   target_file_interface none;
-  EXPECT_TRUE(none.filesystem_is_local());
+  EXPECT_EQ(error_of([&] { none.filesystem_is_local(); }),
+            "Opening the target's files is not supported by this build.");
   EXPECT_EQ(error_of([&] { none.open_target_file("target:/lib/a.o", nullptr); }),
             "Opening the target's files is not supported by this build.");
 }
@@ -128,18 +130,20 @@ TEST_F(CoreHooksTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
   }
   EXPECT_EQ(counting.resets, 1);
   scoped_hooks<breakpoint_reset_interface> without(none);
-  reset_all_breakpoint_locations();
+  EXPECT_EQ(error_of([] { reset_all_breakpoint_locations(); }),
+            "Re-setting breakpoints is not supported by this build.");
   EXPECT_EQ(counting.resets, 1);
 }
 
-// Without a location decoder a list location names no places, and the
+// Without a location decoder a list location is refused in words, and the
 // text is left as it was.
-TEST_F(CoreHooksTest, ListLocationsWithoutADecoderNameNothing) {
+TEST_F(CoreHooksTest, ListLocationsWithoutADecoderAreRefused) {
   zektest::scoped_hooks<listing_interface> plain(interface_defaults<listing_interface>());
   list_location_interface no_decoder;
   scoped_hooks<list_location_interface> without(no_decoder);
   const char *text = "main";
-  EXPECT_TRUE(decode_list_location(&text, nullptr, 0).empty());
+  EXPECT_EQ(error_of([&] { decode_list_location(&text, nullptr, 0); }),
+            "Decoding a listing location is not supported by this build.");
   EXPECT_STREQ(text, "main");
 }
 
@@ -174,26 +178,38 @@ TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
        with_defaults(std::type_identity<command_runner_interface>(),
                      [] {
                        execute_command("no such command", 0);
-                       return std::string("nothing ran");
+                       return std::string("ran");
                      }),
-       "nothing ran"},
+       "error: Running a command line is not supported by this build."},
       {"read a line",
        with_defaults(std::type_identity<command_reader_interface>(),
                      [&] { return said(read_command_line(">", "commands") == nullptr); }),
-       "yes"},
+       "error: Reading a command line is not supported by this build."},
       {"the command's interpreter",
        with_defaults(std::type_identity<command_interpreter_interface>(),
                      [&] { return said(interp_for_current_command() == nullptr); }),
-       "yes"},
+       "error: The interpreter of a command is not supported by this build."},
       {"the console's input",
        with_defaults(std::type_identity<console_input_interface>(),
                      [] {
                        disable_console_input();
-                       reenable_console_input();
-                       zek_rl_callback_handler_reinstall();
-                       return std::string("nothing done");
+                       return std::string("done");
                      }),
-       "nothing done"},
+       "error: The console's input is not supported by this build."},
+      {"the console's input again",
+       with_defaults(std::type_identity<console_input_interface>(),
+                     [] {
+                       reenable_console_input();
+                       return std::string("done");
+                     }),
+       "error: The console's input is not supported by this build."},
+      {"the line editor",
+       with_defaults(std::type_identity<console_input_interface>(),
+                     [] {
+                       zek_rl_callback_handler_reinstall();
+                       return std::string("done");
+                     }),
+       "error: The console's input is not supported by this build."},
       {"Ada task types",
        with_defaults(std::type_identity<ada_tasks_interface>(),
                      [] { return std::string(ada_task_control_block_check()); }),
@@ -263,14 +279,37 @@ TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
                        return std::string(current_type_lookup_hooks().symbol_print_name(&named));
                      }),
        "counter"},
-      {"an Objective-C selector",
+      {"an Objective-C message",
        with_defaults(std::type_identity<objc_support_interface>(),
+                     [&] { return said(objc_hooks().parses_messages()); }),
+       "error: An Objective-C message is not supported by this build."},
+      {"an Objective-C selector",
+       with_defaults(
+           std::type_identity<objc_support_interface>(),
+           [&] { return std::to_string(objc_hooks().runtime_selector(nullptr, "init")); }),
+       "error: The Objective-C run time is not supported by this build."},
+      {"an Objective-C class",
+       with_defaults(std::type_identity<objc_support_interface>(),
+                     [&] { return std::to_string(objc_hooks().runtime_class(nullptr, "Foo")); }),
+       "error: The Objective-C run time is not supported by this build."},
+      {"an argument in pieces",
+       with_defaults(std::type_identity<call_argument_parts_interface>(),
                      [&] {
-                       return said(objc_hooks().parses_messages()) + " " +
-                              std::to_string(objc_hooks().runtime_selector(nullptr, "init")) + " " +
-                              std::to_string(objc_hooks().runtime_class(nullptr, "Foo"));
+                       std::vector<value *> parts;
+                       return said(
+                           installed_interface<call_argument_parts_interface>()->argument_parts(
+                               0, nullptr, nullptr, &parts));
                      }),
-       "no 0 0"},
+       "error: Passing an argument in pieces is not supported by this build."},
+      {"an Ada name",
+       with_defaults(std::type_identity<ada_symbol_name_interface>(),
+                     [] {
+                       static symbol ada;
+                       ada.linkage_name = "pck__value";
+                       ada.lang = language_ada;
+                       return std::string(symbol_source_name(&ada));
+                     }),
+       "error: Decoding an Ada name is not supported by this build."},
       {"an Objective-C selector built",
        with_defaults(std::type_identity<objc_support_interface>(),
                      [] {

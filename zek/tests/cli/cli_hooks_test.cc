@@ -1,7 +1,7 @@
 // The command tables' hooks as the floors above install them: expressions,
 // convenience variables and the history, the architecture, the symbol and
-// location completers.  Without the answering floor's hook the fallback of
-// zek/cli/cli_hooks.h runs, and each test sees it.
+// location completers.  Without the answering floor's hook each default of
+// zek/cli/cli_hooks.h refuses in words.
 #include "zek/cli/cli_hooks.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "zek/breakpoint/location_completer.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
-#include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/common_exceptions.h"
@@ -63,14 +62,21 @@ TEST_F(CliHooksTest, ArchitectureAndCompletersAnswer) {
   EXPECT_EQ(completer_brkchars_function(null_completer), default_completer_brkchars);
 }
 
-// With nothing installed, running or evaluating is refused in words and the
-// rest answers nothing.
+// With nothing installed, every ask is refused in words: no floor of the
+// program answers quietly for one missing.
 TEST_F(CliHooksTest, FallbacksWithoutTheFloorsAbove) {
   command_loop_interface loop;
   cli_expression_interface expressions;
+  convenience_variable_interface variables;
+  current_arch_interface arch;
   script_breakpoint_interface breakpoints;
+  symbol_completion_interface symbols;
   extension_script_interface scripts;
   compile_block_interface compile;
+  completer_word_break_interface words;
+  completion_tracker tracker;
+  LONGEST v = 0;
+  const char *end = nullptr;
   const struct {
     const char *ask;
     std::function<void()> run;
@@ -79,30 +85,30 @@ TEST_F(CliHooksTest, FallbacksWithoutTheFloorsAbove) {
       {"command file", [&] { loop.run_command_file_lines(nullptr); }, "No command loop."},
       {"integer", [&] { expressions.parse_eval_to_long("1"); }, "No expression evaluator."},
       {"condition", [&] { expressions.eval_condition("1"); }, "No expression evaluator."},
+      {"variable", [&] { variables.internalvar_integer("count", &v); },
+       "No convenience variables."},
+      {"history", [&] { variables.history_integer("$1", &end, &v); }, "No convenience variables."},
+      {"set variable", [&] { variables.set_internalvar_integer("count", 5); },
+       "No convenience variables."},
+      {"clear variable", [&] { variables.clear_internalvar("count"); },
+       "No convenience variables."},
+      {"architecture", [&] { arch.current_architecture(); }, "No architectures."},
       {"commands", [&] { breakpoints.commands_from_script("1", nullptr); }, "No breakpoints."},
+      {"symbols", [&] { symbols.complete_symbols(tracker, "ma", "ma"); }, "No symbol tables."},
+      {"expression", [&] { symbols.complete_expression(tracker, "ma", "ma"); },
+       "No symbol tables."},
+      {"location word", [&] { words.word_break_function(location_spec_completer); },
+       "Completing a location is not supported by this build."},
       {"script block", [&] { scripts.eval_extension_block(nullptr); },
+       "Python scripting is not supported in this copy of ZEK."},
+      {"script file", [&] { scripts.source_extension_script(nullptr, "x.py"); },
        "Python scripting is not supported in this copy of ZEK."},
       {"compile block", [&] { compile.eval_compile_block(nullptr); },
        "Command not supported on this host."},
   };
   for (const auto &r : refusals) EXPECT_EQ(error_of(r.run), r.error) << r.ask;
-  EXPECT_FALSE(scripts.source_extension_script(nullptr, "x.py"));
-  EXPECT_EQ(current_arch_interface().current_architecture(), nullptr);
-
-  convenience_variable_interface no_variables;
-  zektest::scoped_hooks<convenience_variable_interface> variables(no_variables);
-  LONGEST v = 0;
-  EXPECT_FALSE(convenience_variable_hooks().internalvar_integer("count", &v));
-  const char *end = nullptr;
-  EXPECT_FALSE(convenience_variable_hooks().history_integer("$1", &end, &v));
-  // Setting a variable makes none.
-  convenience_variable_hooks().set_internalvar_integer("count", 5);
+  // Refused before anything was made.
   EXPECT_EQ(lookup_only_internalvar("count"), nullptr);
-  symbol_completion_interface no_symbols;
-  zektest::scoped_hooks<symbol_completion_interface> symbols(no_symbols);
-  completion_tracker tracker;
-  symbol_completer(nullptr, tracker, "ma", "ma");
-  expression_text_completer(nullptr, tracker, "ma", "ma");
   EXPECT_FALSE(tracker.have_completions());
 }
 

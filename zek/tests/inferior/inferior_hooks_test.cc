@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
+#include "zeksupport/common_exceptions.h"
 
 namespace zektest {
 namespace {
@@ -79,27 +81,57 @@ TEST_F(InferiorHooksTest, AThreadsExitReleasesBreakpointsThenItsStopChainThenInl
   exit_calls = nullptr;
 }
 
-TEST_F(InferiorHooksTest, WithoutTheAnsweringFloorsThePlainFallbacksRun) {
+// Without the frames, the target stack or the architectures each ask is
+// refused in words; without the breakpoints a thread's exit still runs.
+TEST_F(InferiorHooksTest, WithoutTheAnsweringFloorsEachAskIsRefused) {
   frame_cache_interface no_frames;
   process_name_interface no_names;
   address_space_interface no_spaces;
+  const struct {
+    const char *ask;
+    std::function<void()> run;
+    const char *error;
+  } refusals[] = {
+      {"frames", [&] { no_frames.reinit_frame_cache(); },
+       "The frame cache is not supported by this build."},
+      {"registers", [&] { no_frames.invalidate_all_regcaches(); },
+       "The frame cache is not supported by this build."},
+      {"inline frames",
+       [&] {
+         no_frames.clear_inline_frame_state(ptid_t{42, 0, 0});
+       },
+       "The frame cache is not supported by this build."},
+      {"process name",
+       [&] {
+         no_names.pid_to_str(ptid_t{42, 0, 0});
+       },
+       "Naming a process is not supported by this build."},
+      {"shared space", [&] { no_spaces.shared_address_space(); },
+       "Address-space sharing is not supported by this build."},
+      {"global libraries", [&] { no_spaces.global_solist(); },
+       "Address-space sharing is not supported by this build."},
+  };
+  for (const auto &r : refusals) {
+    std::string error;
+    try {
+      r.run();
+    } catch (const zek_exception &ex) {
+      error = ex.what();
+    }
+    EXPECT_EQ(error, r.error) << r.ask;
+  }
+  {
+    scoped_hooks<process_name_interface> names(no_names);
+    // No process has no name to ask for.
+    EXPECT_EQ(inferior_pid_text(0), "<null>");
+  }
+
   program_space_symbols_interface no_symbols;
   thread_breakpoint_interface no_breakpoints;
-  scoped_hooks<frame_cache_interface> frames(no_frames);
-  scoped_hooks<process_name_interface> names(no_names);
-  scoped_hooks<address_space_interface> spaces(no_spaces);
   scoped_hooks<program_space_symbols_interface> symbols(no_symbols);
   scoped_hooks<thread_breakpoint_interface> breakpoints(no_breakpoints);
-  EXPECT_EQ(process_name_hooks().pid_to_str(ptid_t{42, 0, 0}), "process 42");
-  EXPECT_EQ(inferior_pid_text(7), "process 7");
-  EXPECT_EQ(inferior_pid_text(0), "<null>");
-  EXPECT_FALSE(address_space_hooks().shared_address_space());
-  EXPECT_FALSE(address_space_hooks().global_solist());
-  frame_cache_hooks().reinit_frame_cache();
-  frame_cache_hooks().invalidate_all_regcaches();
   set_inferior_process(current_inferior(), 8);
-  thread_info *tp = add_thread_announced(ptid_t{8, 1, 0});
-  EXPECT_EQ(out_.string(), "[New process 8]\n");
+  thread_info *tp = add_thread_silent(ptid_t{8, 1, 0});
   mark_thread_exited(tp, true);
   EXPECT_EQ(tp->state, THREAD_EXITED);
   exit_inferior_quietly(current_inferior());

@@ -293,15 +293,15 @@ TEST_F(ObjcMessageTest, SendingNeedsTheProgram) {
   }
 }
 
-// Without the Objective-C support a message does not parse and no string
-// object is made.
-TEST_F(ObjcMessageTest, WithoutTheSupportMessagesDoNotParse) {
+// Without the Objective-C support a message and a string object are
+// refused in words.
+TEST_F(ObjcMessageTest, WithoutTheSupportMessagesAreRefused) {
   zektest::scoped_hooks<objc_support_interface> none(interface_defaults<objc_support_interface>());
   const struct {
     const char *text, *error;
   } cases[] = {
-      {"[5 bar]", "A syntax error in expression, near `[5 bar]'."},
-      {"@\"text\"", "You can't do that without a process to debug."},
+      {"[5 bar]", "An Objective-C message is not supported by this build."},
+      {"@\"text\"", "The Objective-C run time is not supported by this build."},
   };
   for (const auto &c : cases) EXPECT_EQ(error_of(c.text), c.error) << c.text;
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "zek/support/cli_out.h"
@@ -23,6 +24,7 @@
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/event_top.h"
 #include "zek/top/top.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 
 namespace {
@@ -77,10 +79,11 @@ TEST_F(SupportHooksTest, AddressesAndMatchesTakeTheStyleCommandsStyles) {
   EXPECT_EQ(address_and_match(), "\033[34m0x40001000\033[ma\033[31mb\033[mc");
 }
 
-// Without the floors above, addresses and matches print plain, an escape's
-// character is the host's, the terminal's size stands, the console reads the
-// answers, and the wait is a plain poll.
-TEST_F(SupportHooksTest, WithoutTheFloorsAboveThePlainDefaultsAnswer) {
+// Without the style commands or the character sets, styling and escapes
+// are refused in words; without the text windows the terminal's size
+// stands and the console reads the answers, and without the event loop the
+// wait is a plain poll.
+TEST_F(SupportHooksTest, WithoutTheFloorsAboveStylesAreRefusedAndTheTerminalAnswers) {
   output_style_interface no_styles;
   target_charset_interface no_charset;
   text_window_interface no_windows;
@@ -90,14 +93,28 @@ TEST_F(SupportHooksTest, WithoutTheFloorsAboveThePlainDefaultsAnswer) {
   zektest::scoped_hooks<text_window_interface> windows(no_windows);
   zektest::scoped_hooks<quit_interface> quit(no_quit);
 
-  // No colour; the highlighter's resets around the match stay.
-  std::string plain = address_and_match();
-  EXPECT_EQ(plain.find("\033[3"), std::string::npos) << plain;
-  std::erase(plain, '\033');
-  EXPECT_EQ(plain, "0x40001000a[mb[mc");
-
   const char *escape = "a";
-  EXPECT_EQ(parse_c_escape(nullptr, &escape), '\a');
+  const struct {
+    const char *ask;
+    std::function<void()> run;
+    const char *error;
+  } refusals[] = {
+      {"address", [] { output_style_hooks().address_style(); },
+       "Styling is not supported by this build."},
+      {"highlight", [] { output_style_hooks().highlight_style(); },
+       "Styling is not supported by this build."},
+      {"escape", [&] { parse_c_escape(nullptr, &escape); },
+       "The target character set is not supported by this build."},
+  };
+  for (const auto &r : refusals) {
+    std::string error;
+    try {
+      r.run();
+    } catch (const zek_exception &ex) {
+      error = ex.what();
+    }
+    EXPECT_EQ(error, r.error) << r.ask;
+  }
   int w = -1, h = -1;
   EXPECT_FALSE(text_window_hooks().command_size(&w, &h));
   char *line = nullptr;
