@@ -27,6 +27,8 @@ struct symtab_and_line;
 struct value;
 class block_ref;
 class object_file;
+class symbol_ref;
+struct listed_argument;
 class line_table_rows;
 
 // A group of registers ("general", "float", "all", ...); the groups live
@@ -204,9 +206,9 @@ class frame_handle {
   explicit frame_handle(frame_info *frame) : frame_(frame) {}
   // The selected frame; none when the program has no frames.
   static frame_handle selected();
-  // The selected frame (the innermost when none is); raises when the
-  // program has no frames.
-  static frame_handle selected_or_raise();
+  // The selected frame (the innermost when none is); raises MESSAGE (none:
+  // the usual one) when the program has no frames.
+  static frame_handle selected_or_raise(const char *message = nullptr);
   // The innermost frame; raises when the program has no frames.
   static frame_handle innermost();
   // A frame made up for the stack address STACK and code address PC.
@@ -241,8 +243,21 @@ class frame_handle {
   void print_register(int regnum, ui_file *stream) const;
   // The value of register REGNUM in the frame, a temporary of the command.
   value *register_value(int regnum) const;
+  // For a front end's unwinder (unwinders.h): the caller's register REGNUM,
+  // seen from the frame, with the saved BYTES (its raw size), or lost
+  // (optimised out).
+  value *saved_caller_register(int regnum, const zek_byte *bytes) const;
+  value *lost_caller_register(int regnum) const;
   // The innermost block of its code (symbol_handles.h).
   block_ref block() const;
+  // The name of the function it runs, as frame lines print it (empty when
+  // unknown), and that function's symbol (none when there is none).
+  std::string function_name() const;
+  symbol_ref function() const;
+  // Its argument SYM as the user's "entry-values" setting reads it: ARG its
+  // value, ENTRY its value at entry (an entry_only form when one is shown,
+  // else plain); symbol_handles.h has the record.
+  void read_argument(symbol_ref sym, listed_argument *arg, listed_argument *entry) const;
   // Whether a frame line shows the frame's address before LINE, the
   // frame's line of code: the frame is not at the line's start.
   bool shows_address(const code_line &line) const;

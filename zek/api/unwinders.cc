@@ -25,7 +25,8 @@ struct claimed_cache {
 bool claim(const frame_unwind *self, frame_info *this_frame, void **cache) {
   const auto *entry = static_cast<const front_end_entry *>(self->unwind_data);
   void *record = nullptr;
-  if (!entry->unwinder->claim(entry->arch, this_frame, &record)) return false;
+  if (!entry->unwinder->claim(arch_handle(entry->arch), frame_handle(this_frame), &record))
+    return false;
   *cache = new claimed_cache{entry->unwinder, record};
   return true;
 }
@@ -39,7 +40,7 @@ void this_id(frame_info *, void **cache, frame_id *id) {
 
 value *prev_register(frame_info *frame, void **cache, int regnum) {
   auto *claimed = static_cast<claimed_cache *>(*cache);
-  return claimed->unwinder->caller_register(frame, claimed->record, regnum);
+  return claimed->unwinder->caller_register(frame_handle(frame), claimed->record, regnum);
 }
 
 void release(frame_info *, void *cache) {
@@ -71,10 +72,10 @@ void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder) {
   *attached = true;
 }
 
-value *saved_caller_register(frame_info *frame, int regnum, const zek_byte *bytes) {
-  return unwind_value_from_bytes(frame, regnum, bytes);
+value *frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
+  return unwind_value_from_bytes(frame_, regnum, bytes);
 }
 
-value *lost_caller_register(frame_info *frame, int regnum) {
-  return unwind_value_optimized_out(frame, regnum);
+value *frame_handle::lost_caller_register(int regnum) const {
+  return unwind_value_optimized_out(frame_, regnum);
 }

@@ -275,9 +275,9 @@ void collect_xmethod_workers(type *obj_type, const char *method_name,
 void register_extension_observers() {
   install_script_runners(eval_ext_lang_from_control_command, source_by_suffix);
   static class : public frame_filter_interface {
-    frame_filter_answer run(frame_info *frame, const frame_filter_request &request, ui_out *out,
+    frame_filter_answer run(frame_handle frame, const frame_filter_request &request, ui_out *out,
                             int frame_low, int frame_high) override {
-      return run_frame_filters(frame, request, out, frame_low, frame_high);
+      return run_frame_filters(frame.get(), request, out, frame_low, frame_high);
     }
   } languages;
   install_frame_filter_api(&languages);

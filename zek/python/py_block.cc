@@ -921,7 +921,7 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
   symbol_ref found;
   bool field_of_this = false;
   if (!zekpy_catch([&] {
-        if (!block_obj) b = frame_handle(selected_frame_or("No frame selected.")).block();
+        if (!block_obj) b = frame_handle::selected_or_raise("No frame selected.").block();
         found = b.lookup_in_language(name, domain, &field_of_this);
       }))
     return nullptr;

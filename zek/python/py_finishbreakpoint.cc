@@ -73,7 +73,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
         return;
       }
     } else {
-      frame = innermost_frame();
+      frame = frame_handle::innermost().get();
     }
     prev = frame_handle(frame).caller().get();
     if (!prev) {
@@ -105,7 +105,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   try {
     CORE_ADDR pc;
     if (frame_handle(frame).pc_if_known(&pc)) {
-      if (symbol_ref function{function_at_pc(pc)}) {
+      if (symbol_ref function = symbol_ref::function_at(pc)) {
         type_ref ret = function.type().strip_typedefs().target().strip_typedefs();
         if (ret && ret.kind() != type_kind::void_) {
           f->return_type = type_to_type_object(ret.get());

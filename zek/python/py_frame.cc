@@ -73,7 +73,7 @@ PyObject *frapy_is_valid(PyObject *self, PyObject *) {
 
 PyObject *frapy_name(PyObject *self, PyObject *) {
   std::string name;
-  if (!zekpy_catch([&] { name = frame_function(require(self), nullptr); })) return nullptr;
+  if (!zekpy_catch([&] { name = frame_handle(require(self)).function_name(); })) return nullptr;
   if (name.empty()) Py_RETURN_NONE;
   return zekpy_host_to_string(name.c_str());
 }
@@ -139,10 +139,10 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
 }
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
-  symbol *fn = nullptr;
-  if (!zekpy_catch([&] { frame_function(require(self), &fn); })) return nullptr;
+  symbol_ref fn;
+  if (!zekpy_catch([&] { fn = frame_handle(require(self)).function(); })) return nullptr;
   if (!fn) Py_RETURN_NONE;
-  return symbol_to_symbol_object(fn);
+  return symbol_to_symbol_object(fn.get());
 }
 
 PyObject *frapy_older(PyObject *self, PyObject *) {
@@ -318,13 +318,13 @@ void *archpy_make_arch_object(zekarch *a) {
 
 PyObject *zekpy_newest_frame(PyObject *, PyObject *) {
   frame_info *fi = nullptr;
-  if (!zekpy_catch([&] { fi = innermost_frame(); })) return nullptr;
+  if (!zekpy_catch([&] { fi = frame_handle::innermost().get(); })) return nullptr;
   return zekpy_frame_object(fi);
 }
 
 PyObject *zekpy_selected_frame(PyObject *, PyObject *) {
   frame_info *fi = nullptr;
-  if (!zekpy_catch([&] { fi = selected_frame_or("No frame is currently selected."); }))
+  if (!zekpy_catch([&] { fi = frame_handle::selected_or_raise("No frame is currently selected.").get(); }))
     return nullptr;
   return zekpy_frame_object(fi);
 }

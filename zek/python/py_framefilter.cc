@@ -9,7 +9,6 @@
 #include "zek/api/frames.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbols.h"
-#include "zek/api/value_display.h"
 #include "zek/api/styles.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/api/types.h"
@@ -65,7 +64,7 @@ PyObject *get_py_iter_from_func(PyObject *filter, const char *name) {
 
 struct sym_item {
   std::string name;
-  symbol *sym = nullptr;
+  symbol_ref sym;
   const language_defn *language = nullptr;
   value *val = nullptr;
 };
@@ -76,14 +75,14 @@ void extract_sym(PyObject *item, sym_item *out) {
     check(zekpy_string_to_host(result.get(), &out->name));
     out->language = python_language();
   } else if (zekpy_is_symbol_object(result.get())) {
-    out->sym = zekpy_symbol_of(result.get());
-    if (!out->sym) {
+    symbol_ref sym(zekpy_symbol_of(result.get()));
+    if (!sym) {
       PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
       throw bt_failure{};
     }
-    symbol_ref sym(out->sym);
+    out->sym = sym;
     out->name = print_demangled_names() || !sym.linkage_name() ? sym.name() : sym.linkage_name();
-    out->language = listing_language(out->sym);
+    out->language = sym.listing_language();
   } else {
     PyErr_SetString(PyExc_RuntimeError,
                     "Unexpected value.  Expecting a zek.Symbol or a Python string.");
@@ -103,7 +102,7 @@ void extract_value(PyObject *item, sym_item *out) {
 // classes that have values are listed.
 bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
   if (!out->is_mi_like_p() || !item.sym) return false;
-  return !frame_lists_symbol(item.sym) || symbol_ref(item.sym).is_argument() != want_args;
+  return !item.sym.listed_by_frames() || item.sym.is_argument() != want_args;
 }
 
 void print_type_field(ui_out *out, value *v) {
@@ -116,7 +115,7 @@ void py_print_value(ui_out *out, value *v, const print_settings &settings, int i
                     frame_values args_type, const language_defn *language) {
   if (args_type == frame_values::none) return;
   value_ref shown = value_ref::counted(v);
-  if (args_type == frame_values::mi_simple && !simple_listing_shows(shown.type().get())) return;
+  if (args_type == frame_values::mi_simple && !shown.simple_listed()) return;
   string_file stb;
   shown.print(&stb, settings, language, indent);
   out->stream_field("value", stb);
@@ -128,7 +127,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
   value *v = fv;
   if (fa) {
     if (!fa->val && !fa->has_error) return;
-    language = symbol_language(fa->sym);
+    language = fa->sym.language();
     v = fa->val;
   }
   bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
@@ -136,10 +135,10 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
   annotation_arg_begin();
   if (fa) {
     string_file stb;
-    stb.write_string(listed_symbol_name(fa->sym));
+    stb.write_string(fa->sym.print_name());
     if (fa->form == entry_value_form::compact) {
       stb.write_string("=");
-      stb.write_string(listed_symbol_name(fa->sym));
+      stb.write_string(fa->sym.print_name());
     }
     if (fa->form == entry_value_form::entry_only || fa->form == entry_value_form::compact)
       stb.write_string("@entry");
@@ -188,7 +187,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
       } else {
         listed_argument arg, entry;
         check(zekpy_catch([&] {
-          read_listed_argument(s.sym, frame, &arg, &entry);
+          frame_handle(frame).read_argument(s.sym, &arg, &entry);
           bool printed = false;
           if (arg.form != entry_value_form::entry_only) {
             py_print_single_arg(out, "", &arg, nullptr, opts, args_type, print_args_field, nullptr);
@@ -231,7 +230,7 @@ void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args
         throw bt_failure{};
       }
       check(zekpy_catch(
-          [&] { s.val = symbol_ref(s.sym).value_in(frame_handle(frame), block_ref()); }));
+          [&] { s.val = s.sym.value_in(frame_handle(frame), block_ref()); }));
     }
     bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
     if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);

@@ -149,7 +149,7 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
     }
     if (hint != "string" ||
         !print_language_string(language, stream,
-                               arch_builtin_type(arch, builtin_kind::character).get(),
+                               arch_builtin_type(arch, builtin_kind::character),
                                reinterpret_cast<const uint8_t *>(bytes.data()),
                                static_cast<unsigned>(bytes.size()), &options.get()))
       puts_paged(bytes.c_str(), stream);
@@ -276,20 +276,19 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
   }
 }
 
-bool python_apply_val_pretty_printer(type *t, long embedded_offset, uint64_t, ui_file *stream,
+bool python_apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t, ui_file *stream,
                                      int recurse, value *val, const print_settings &options,
                                      const language_defn *language) {
   if (!val || !zekpy_globals().initialized) return false;
   value_ref whole = value_ref::counted(val);
   whole.fetch();
-  if (!whole.bytes_available(embedded_offset, static_cast<int64_t>(type_ref(t).size())))
-    return false;
-  zekarch *arch = type_ref(t).arch();
+  if (!whole.bytes_available(embedded_offset, static_cast<int64_t>(t.size()))) return false;
+  zekarch *arch = t.arch();
   zekpy_enter guard(arch, language);
   value *component = nullptr;
   scoped_callback_hold hold("a Python pretty-printer");
   try {
-    component = whole.component_at(type_ref(t), embedded_offset);
+    component = whole.component_at(t, embedded_offset);
   } catch (const zek_exception &ex) {
     zekpy_exception_to_python(ex);
   }
@@ -577,18 +576,19 @@ class python_extension_language final : public value_extension {
   void incref(ext_object *object) override { varobj_incref(object); }
   void decref(ext_object *object) override { varobj_decref(object); }
   void print_error() override { varobj_print_error(); }
-  bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address, ui_file *stream,
-                                int recurse, value *val, const print_settings &options,
+  bool apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t address,
+                                ui_file *stream, int recurse, value *val,
+                                const print_settings &options,
                                 const language_defn *language) override {
     return python_apply_val_pretty_printer(t, embedded_offset, address, stream, recurse, val,
                                            options, language);
   }
-  void preserve_values(objfile *of, htab *copied_types) override {
+  void preserve_values(object_file of, htab *copied_types) override {
     zekpy_preserve_values(of, copied_types);
   }
-  void matching_methods(type *obj_type, const char *name,
+  void matching_methods(type_ref obj_type, const char *name,
                         std::vector<std::unique_ptr<script_method>> *methods) override {
-    collect_xmethod_workers(obj_type, name, methods);
+    collect_xmethod_workers(obj_type.get(), name, methods);
   }
 };
 

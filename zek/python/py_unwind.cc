@@ -319,14 +319,14 @@ void pyuw_this_id(void *cache, frame_key *id) {
     debug_printf("%s: frame_id: %s\n", "pyuw_this_id", id->text().c_str());
 }
 
-value *pyuw_prev_register(frame_info *frame, void *cache, int regnum) {
+value *pyuw_prev_register(frame_handle frame, void *cache, int regnum) {
   auto *c = static_cast<pyuw_cached_frame *>(cache);
   if (state().debug_level >= 1)
-    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register", static_cast<void *>(frame),
-                 regnum);
+    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register",
+                 static_cast<void *>(frame.get()), regnum);
   for (int i = 0; i < c->reg_count; ++i)
-    if (c->regs[i].num == regnum) return saved_caller_register(frame, regnum, c->regs[i].data);
-  return lost_caller_register(frame, regnum);
+    if (c->regs[i].num == regnum) return frame.saved_caller_register(regnum, c->regs[i].data);
+  return frame.lost_caller_register(regnum);
 }
 
 void pyuw_dealloc_cache(void *cache) {
@@ -421,11 +421,11 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
 }
 
 struct python_unwinder final : front_end_unwinder {
-  bool claim(zekarch *arch, frame_info *this_frame, void **cache) override {
-    return pyuw_sniffer(arch, this_frame, cache);
+  bool claim(arch_handle arch, frame_handle this_frame, void **cache) override {
+    return pyuw_sniffer(arch.get(), this_frame.get(), cache);
   }
   void frame_id_of(void *cache, frame_key *id) override { pyuw_this_id(cache, id); }
-  value *caller_register(frame_info *frame, void *cache, int regnum) override {
+  value *caller_register(frame_handle frame, void *cache, int regnum) override {
     return pyuw_prev_register(frame, cache, regnum);
   }
   void release_cache(void *cache) override { pyuw_dealloc_cache(cache); }

@@ -10,6 +10,7 @@
 #include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
 #include "zek/api/types.h"
 #include "zek/api/value_ref.h"
@@ -671,7 +672,7 @@ value *convert_value_from_python(PyObject *obj) {
   value *result = nullptr;
   zekpy_catch([&] {
     if (PyBool_Check(obj)) {
-      result = value_of_integer(type_ref(language_bool_type(python_or_current_language(), arch())),
+      result = value_of_integer(language_bool_type(python_or_current_language(), arch()),
                                 obj == Py_True);
     } else if (PyLong_Check(obj)) {
       long long l = PyLong_AsLongLong(obj);
@@ -702,7 +703,7 @@ value *convert_value_from_python(PyObject *obj) {
         }
         result = value_of_chars(
             bytes.data(), static_cast<int>(bytes.size()),
-            type_ref(language_string_char_type(python_or_current_language(), arch())));
+            language_string_char_type(python_or_current_language(), arch()));
       }
     } else if (zekpy_is_value_object(obj)) {
       result = self_ref(obj).duplicate();
@@ -716,7 +717,7 @@ value *convert_value_from_python(PyObject *obj) {
   return result;
 }
 
-void zekpy_preserve_values(objfile *of, htab *copied_types) {
+void zekpy_preserve_values(object_file of, htab *copied_types) {
   zekpy_preserve_types(of, copied_types);
   for (value_object *obj = registry().values_in_python; obj; obj = obj->next)
     obj->val.keep_types_past(of, copied_types);

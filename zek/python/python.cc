@@ -6,7 +6,6 @@
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbol_handles.h"
-#include "zek/api/type_queries.h"
 #include "zek/python/python.h"
 
 #include <sys/stat.h>
@@ -786,8 +785,8 @@ void _initialize_python() {
       [](objfile *of) {
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE state = PyGILState_Ensure();
-        htab *copied = new_type_copy_table(of);
-        zekpy_preserve_values(of, copied);
+        htab *copied = object_file(of).new_type_copy_table();
+        zekpy_preserve_values(object_file(of), copied);
         htab_destroy(copied);
         PyGILState_Release(state);
       },

@@ -22,6 +22,7 @@ struct active_ext_lang_state;
 struct value;
 struct type;
 struct objfile;
+class object_file;
 struct htab;
 
 // One owning reference; null means none.
@@ -191,7 +192,7 @@ value *zekpy_object_to_value(PyObject *obj);
 bool zekpy_is_value_object(PyObject *obj);
 value *convert_value_from_python(PyObject *obj);
 int zekpy_initialize_values(PyObject *module);
-void zekpy_preserve_values(objfile *of, htab *copied_types);
+void zekpy_preserve_values(object_file of, htab *copied_types);
 // At the interpreter's end: the debugger values of the objects that
 // outlive it (held by variable objects, say) go.
 void zekpy_release_values();
@@ -203,7 +204,7 @@ type *type_object_to_type(PyObject *obj);
 bool zekpy_is_field(PyObject *obj);
 type *zekpy_lookup_type_name(const char *name, const block *b);
 int zekpy_initialize_types(PyObject *module);
-void zekpy_preserve_types(objfile *of, htab *copied_types);
+void zekpy_preserve_types(object_file of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
 // The ptype and whatis commands ask the recognizers of "zek.types".
 void zekpy_install_type_printers();
