@@ -30,6 +30,7 @@ class object_file;
 class symbol_ref;
 struct listed_argument;
 class line_table_rows;
+struct registry_data;
 
 // A group of registers ("general", "float", "all", ...); the groups live
 // as long as the program.
@@ -63,6 +64,15 @@ class arch_handle {
   bool operator==(const arch_handle &) const = default;
   zekarch *get() const { return arch_; }
 
+  // The printable name, as "show architecture" writes it.
+  const char *name() const;
+  // A slot every architecture holds, filled by MAKE on its first ask (the
+  // result lives as long as the architecture), and this one's value of it.
+  static registry_data *new_slot(void *(*make)(zekarch *arch));
+  void *slot_value(registry_data *slot) const;
+  // BYTES of storage that live as long as the architecture.
+  void *storage(unsigned bytes) const;
+
   // The width of its addresses in bits, and ADDR in that width.
   int address_bits() const;
   std::string address_text(uint64_t addr) const;
@@ -94,6 +104,13 @@ class arch_handle {
   int register_count() const;
   bool has_register(int regnum) const;
   const char *register_name(int regnum) const;
+  // The number of the register NAME (LENGTH characters; negative: all of
+  // it) names, a user register's included; -1 when none.  The name of
+  // REGNUM among those (null or empty when it has none), and the size of
+  // its raw contents in bytes.
+  int register_number(const char *name, int length) const;
+  const char *register_or_user_name(int regnum) const;
+  int register_size(int regnum) const;
   // The groups in order: the first after AFTER (the first one for none),
   // and the one before BEFORE (the last one for none); none past the end.
   register_group group_after(register_group after) const;

@@ -1,7 +1,6 @@
 // Frame unwinders a front end adds: see unwinders.h.
 #include "zek/api/unwinders.h"
 
-#include "zek/api/architectures.h"
 #include "zek/api/handles.h"
 #include "zek/arch/frame_unwind.h"
 
@@ -51,7 +50,7 @@ void release(frame_info *, void *cache) {
 
 // Per architecture: whether its entry is in the list.
 void *make_attached_flag(zekarch *arch) {
-  auto *flag = static_cast<bool *>(architecture_storage(arch, sizeof(bool)));
+  auto *flag = static_cast<bool *>(arch_handle(arch).storage(sizeof(bool)));
   *flag = false;
   return flag;
 }
@@ -59,10 +58,11 @@ void *make_attached_flag(zekarch *arch) {
 }  // namespace
 
 void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder) {
-  static registry_data *const attached_slot = new_architecture_slot(make_attached_flag);
-  auto *attached = static_cast<bool *>(architecture_slot_value(arch, attached_slot));
+  static registry_data *const attached_slot = arch_handle::new_slot(make_attached_flag);
+  auto *attached = static_cast<bool *>(arch_handle(arch).slot_value(attached_slot));
   if (!attached || *attached) return;
-  auto *entry = static_cast<front_end_entry *>(architecture_storage(arch, sizeof(front_end_entry)));
+  auto *entry =
+      static_cast<front_end_entry *>(arch_handle(arch).storage(sizeof(front_end_entry)));
   entry->table = frame_unwind{
       NORMAL_FRAME, default_unwind_stop_reason, this_id, prev_register, entry, claim, release,
       nullptr};

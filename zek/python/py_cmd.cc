@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
-#include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/languages.h"
 #include "zek/api/commands.h"
@@ -40,7 +39,7 @@ cmdpy_object *command_object(cmd_list_element *c) {
 }
 
 void cmdpy_function(const char *args, int from_tty, cmd_list_element *c) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   cmdpy_object *obj = command_object(c);
   PyObject *self = reinterpret_cast<PyObject *>(obj);
   if (!PyObject_HasAttrString(self, "invoke")) {
@@ -76,7 +75,7 @@ PyObject *call_complete(PyObject *self, const char *text, const char *word) {
 
 void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                      const char *word) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
   zekpy_ref result(call_complete(self, text, word));
   if (!result) return;
@@ -109,7 +108,7 @@ void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const cha
 
 void cmdpy_completer_brkchars(cmd_list_element *c, completion_tracker &tracker, const char *text,
                               const char *word) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
   zekpy_ref result(call_complete(self, text, word));
   if (!result || !PyLong_Check(result.get())) {

@@ -1,7 +1,6 @@
 // zek.FinishBreakpoint: a temporary breakpoint at a frame's return address
 // that captures the function's return value, and the check that reports
 // and deletes the finish breakpoints whose frame went another way.
-#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/handles.h"
 #include "zek/api/symbol_handles.h"
@@ -127,7 +126,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
     CORE_ADDR address = frame_handle(prev).pc();
-    create_address_breakpoint(python_zekarch() ? python_zekarch() : selected_architecture(),
+    create_address_breakpoint(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
                               address, thread, internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
@@ -223,7 +222,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(selected_architecture(), current_source_language());
+        zekpy_enter guard(arch_handle::selected().get(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
@@ -232,7 +231,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(program_architecture(), current_source_language());
+        zekpy_enter guard(arch_handle::program().get(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(nullptr);
       },

@@ -5,10 +5,8 @@
 #include <new>
 #include <string>
 
-#include "zek/api/architectures.h"
 #include "zek/api/disassembly.h"
 #include "zek/api/frames.h"
-#include "zek/api/registers.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
@@ -109,8 +107,7 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     frame_info *fi = require(self);
-    int regnum = register_number_of(frame_handle(fi).arch().get(), name,
-                                    static_cast<int>(std::strlen(name)));
+    int regnum = frame_handle(fi).arch().register_number(name, static_cast<int>(std::strlen(name)));
     value *v = regnum < 0 ? nullptr : frame_handle(fi).register_value(regnum);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
@@ -237,7 +234,7 @@ zekarch *arch_of(PyObject *self) {
 PyObject *archpy_name(PyObject *self, PyObject *) {
   zekarch *a = arch_of(self);
   if (!a) return nullptr;
-  return PyUnicode_FromString(architecture_name(a));
+  return PyUnicode_FromString(arch_handle(a).name());
 }
 
 PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
@@ -380,7 +377,7 @@ PyObject *zekpy_frame_object(frame_info *fi) {
 }
 
 PyObject *zekarch_to_arch_object(zekarch *a) {
-  auto *o = static_cast<PyObject *>(architecture_slot_value(a, types().arch_slot));
+  auto *o = static_cast<PyObject *>(arch_handle(a).slot_value(types().arch_slot));
   Py_XINCREF(o);
   return o;
 }
@@ -448,7 +445,7 @@ int zekpy_initialize_frames(PyObject *module) {
   types().arch = make_type(&arch_spec);
   if (!types().arch) return -1;
   // The slot outlives interpreter restarts in one process: register once.
-  static registry_data *arch_slot = new_architecture_slot(archpy_make_arch_object);
+  static registry_data *arch_slot = arch_handle::new_slot(archpy_make_arch_object);
   types().arch_slot = arch_slot;
 
   static const struct {

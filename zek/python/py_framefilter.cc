@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_set>
 
-#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbols.h"
@@ -423,7 +422,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         }));
       }
     }
-    if (mi) out->string_field("arch", architecture_name(arch));
+    if (mi) out->string_field("arch", arch_handle(arch).name());
   }
 
   check(zekpy_catch([&] {

@@ -11,11 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/handles.h"
 #include "zek/api/languages.h"
-#include "zek/api/registers.h"
 #include "zek/api/unwinders.h"
 #include "zek/api/value_ref.h"
 #include "zek/api/commands.h"
@@ -89,7 +87,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
       PyErr_Clear();
       return false;
     }
-    int n = register_number_of(arch, name.c_str(), static_cast<int>(name.size()));
+    int n = arch_handle(arch).register_number(name.c_str(), static_cast<int>(name.size()));
     if (n < 0) return false;
     *number = n;
     return true;
@@ -103,7 +101,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
     if (n < INT32_MIN || n > INT32_MAX) return false;
     const char *name = nullptr;
     try {
-      name = register_name_of(arch, static_cast<int>(n));
+      name = arch_handle(arch).register_or_user_name(static_cast<int>(n));
     } catch (const zek_exception &) {
       return false;
     }
@@ -253,7 +251,7 @@ PyObject *info_add_saved_register(PyObject *self, PyObject *args) {
   }
   unsigned size = 0, length = 0;
   if (!zekpy_catch([&] {
-        size = static_cast<unsigned>(register_byte_size(p->arch, regnum));
+        size = static_cast<unsigned>(arch_handle(p->arch).register_size(regnum));
         length = static_cast<unsigned>(value_ref::counted(v).type().size());
       }))
     return nullptr;
@@ -404,7 +402,7 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
     for (const saved_reg &r : *info->saved_regs) {
       value *v = zekpy_object_to_value(r.value);
       zek_assert_as(v != nullptr, "value != NULL");
-      int size = register_byte_size(arch, r.number);
+      int size = arch_handle(arch).register_size(r.number);
       value_ref held = value_ref::counted(v);
       zek_assert_as(size == static_cast<int>(held.type().length()),
                     "data_size == TYPE_LENGTH (value_type (value))");
@@ -457,7 +455,7 @@ void zekpy_initialize_unwind_hooks() {
                                                            &arch_token);
   // The architecture already in use gets its unwinder now.
   try {
-    pyuw_attach_to_architecture(program_architecture());
+    pyuw_attach_to_architecture(arch_handle::program().get());
   } catch (const zek_exception &) {
   }
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbol_handles.h"
@@ -42,7 +41,7 @@ value_registry &registry() {
   return r;
 }
 
-zekarch *arch() { return python_zekarch() ? python_zekarch() : selected_architecture(); }
+zekarch *arch() { return python_zekarch() ? python_zekarch() : arch_handle::selected().get(); }
 const language_defn *python_or_current_language() {
   return python_language() ? python_language() : current_source_language();
 }

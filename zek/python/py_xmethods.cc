@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/extension_values.h"
 #include "zek/api/languages.h"
 #include "zek/api/threads.h"
@@ -20,7 +19,7 @@ static const char zek_source_file[] = "python/py-xmethods";
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(selected_architecture(), current_source_language());
+  return zekpy_enter(arch_handle::selected().get(), current_source_language());
 }
 
 class python_xmethod_worker : public script_method {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zek/api/frame_filters.h"
+#include "zek/api/handles.h"
 #include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
