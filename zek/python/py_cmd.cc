@@ -33,7 +33,7 @@ PyObject *cmdpy_dont_repeat(PyObject *, PyObject *) {
 }
 
 cmdpy_object *command_object(cmd_list_element *c) {
-  auto *obj = static_cast<cmdpy_object *>(command_context(c));
+  auto *obj = static_cast<cmdpy_object *>(command_ref(c).context());
   if (!obj) raise_error("Invalid invocation of Python command object.");
   return obj;
 }
@@ -43,7 +43,7 @@ void cmdpy_function(const char *args, int from_tty, cmd_list_element *c) {
   cmdpy_object *obj = command_object(c);
   PyObject *self = reinterpret_cast<PyObject *>(obj);
   if (!PyObject_HasAttrString(self, "invoke")) {
-    if (obj->command && command_subcommands(obj->command)) return;
+    if (obj->command && command_ref(obj->command).subcommands()) return;
     raise_error("Python command object missing 'invoke' method.");
   }
   zekpy_ref argument(zekpy_host_to_string(args ? args : ""));
@@ -292,11 +292,11 @@ bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start
     PyErr_Format(PyExc_RuntimeError, "Could not find command prefix %s.", prefix.c_str());
     return false;
   }
-  if (!command_subcommands(elt)) {
+  if (!command_ref(elt).subcommands()) {
     PyErr_Format(PyExc_RuntimeError, "'%s' is not a prefix command.", prefix.c_str());
     return false;
   }
-  *list = command_subcommands(elt);
+  *list = command_ref(elt).subcommands();
   return true;
 }
 
