@@ -189,9 +189,9 @@ type_ref arch_builtin_type(zekarch *arch, builtin_kind kind) {
   return type_ref();
 }
 
-type_ref type_named(const char *name, const block *b, const language_defn *language) {
+type_ref type_named(const char *name, block_ref b, const language_defn *language) {
   if (std::strncmp(name, "struct ", 7) == 0) return type_ref(find_struct_type(name + 7, nullptr));
   if (std::strncmp(name, "union ", 6) == 0) return type_ref(find_union_type(name + 6, nullptr));
   if (std::strncmp(name, "enum ", 5) == 0) return type_ref(find_enum_type(name + 5, nullptr));
-  return type_ref(find_type_by_name(language, name, b, 0));
+  return type_ref(find_type_by_name(language, name, b.get(), 0));
 }

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-struct block;
 struct htab;
 struct language_defn;
 class zekarch;
 struct type;
 struct value;
+class block_ref;
 class object_file;
 class symbol_ref;
 
@@ -154,4 +154,4 @@ type_ref arch_builtin_type(zekarch *arch, builtin_kind kind);
 
 // The type NAME names ("struct X", "union X", "enum X" or a plain name) in
 // block B (none: the global scope) of LANGUAGE; raises when there is none.
-type_ref type_named(const char *name, const block *b, const language_defn *language);
+type_ref type_named(const char *name, block_ref b, const language_defn *language);

@@ -556,7 +556,7 @@ PyObject *zekpy_lookup_type(PyObject *, PyObject *args, PyObject *kw) {
 
 type *zekpy_lookup_type_name(const char *name, const block *b) {
   const language_defn *lang = python_language() ? python_language() : current_source_language();
-  return type_named(name, b, lang).get();
+  return type_named(name, block_ref(b), lang).get();
 }
 
 PyObject *type_to_type_object(type *t) {
