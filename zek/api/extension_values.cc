@@ -79,8 +79,8 @@ class extension_adapter final : public extension_language_interface {
   bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address, ui_file *stream,
                                 int recurse, value *val, const value_print_options *options,
                                 const language_defn *language) override {
-    return m_ext->apply_val_pretty_printer(type_ref(t), embedded_offset, address, stream, recurse, val,
-                                           print_settings(*options), language);
+    return m_ext->apply_val_pretty_printer(type_ref(t), embedded_offset, address, stream, recurse,
+                                           val, print_settings(*options), language);
   }
   void preserve_values(objfile *of, htab *copied_types) override {
     m_ext->preserve_values(object_file(of), copied_types);

@@ -117,8 +117,8 @@ std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
     if (fs.argument) zek_assert_as(fs.read_from != nullptr, "sym2 != NULL");
     frame_arg arg, entry;
     arg.sym = entry.sym = fs.read_from;
-    bool fill = values == frame_values_shown::all ||
-                (values == frame_values_shown::simple && type_ref(fs.declared_type).simple_listed());
+    bool fill = values == frame_values_shown::all || (values == frame_values_shown::simple &&
+                                                      type_ref(fs.declared_type).simple_listed());
     if (fill) {
       if (fs.argument)
         read_frame_arg(user_frame_print_options, fs.read_from, frame_, &arg, &entry);

@@ -15,10 +15,10 @@ enum class symbol_search_kind { variables, functions, types, modules };
 // A symbol with debug information the search found.
 struct found_symbol {
   symbol_ref sym;
-  int block = 0;     // the global or the static block
-  source_file file;  // none when the symbol has no source file
-  unsigned line = 0;       // 0: unknown
-  std::string name;        // as the user sees it
+  int block = 0;      // the global or the static block
+  source_file file;   // none when the symbol has no source file
+  unsigned line = 0;  // 0: unknown
+  std::string name;   // as the user sees it
 };
 // A symbol without debug information: its relocated address.
 struct found_minimal_symbol {

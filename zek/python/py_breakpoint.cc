@@ -355,7 +355,8 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
       made.qualified = qualified_match != 0;
       made.internal = internal_bp != 0;
       made.temporary = temporary_bp != 0;
-      create_script_breakpoint(python_zekarch() ? python_zekarch() : arch_handle::selected().get(), made);
+      create_script_breakpoint(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
+                               made);
     } else if (type == watchpoint_code) {
       watch_access how;
       if (access == static_cast<int>(watch_access::write))

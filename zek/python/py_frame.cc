@@ -321,7 +321,8 @@ PyObject *zekpy_newest_frame(PyObject *, PyObject *) {
 
 PyObject *zekpy_selected_frame(PyObject *, PyObject *) {
   frame_info *fi = nullptr;
-  if (!zekpy_catch([&] { fi = frame_handle::selected_or_raise("No frame is currently selected.").get(); }))
+  if (!zekpy_catch(
+          [&] { fi = frame_handle::selected_or_raise("No frame is currently selected.").get(); }))
     return nullptr;
   return zekpy_frame_object(fi);
 }

@@ -228,8 +228,7 @@ void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args
         PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
         throw bt_failure{};
       }
-      check(zekpy_catch(
-          [&] { s.val = s.sym.value_in(frame_handle(frame), block_ref()); }));
+      check(zekpy_catch([&] { s.val = s.sym.value_in(frame_handle(frame), block_ref()); }));
     }
     bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
     if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);

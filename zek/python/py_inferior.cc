@@ -182,7 +182,7 @@ PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
   // and it must not be allocated first.
   const uint64_t space =
       uint64_t{1}
-      << arch_handle(python_zekarch() ? python_zekarch() : arch_handle::program().get()).address_bits();
+      << (python_zekarch() ? arch_handle(python_zekarch()) : arch_handle::program()).address_bits();
   if (length > space || addr > space - length) {
     PyErr_SetString(PyExc_ValueError, "The memory range to read is too large.");
     return nullptr;

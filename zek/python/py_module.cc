@@ -175,8 +175,8 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
 PyObject *zekpy_target_wide_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
   if (!zekpy_catch([&] {
-        name =
-            target_wide_charset_name(python_zekarch() ? python_zekarch() : arch_handle::selected().get());
+        name = target_wide_charset_name(python_zekarch() ? python_zekarch()
+                                                         : arch_handle::selected().get());
       }))
     return nullptr;
   return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),
@@ -206,8 +206,8 @@ PyObject *zekpy_convenience_variable(PyObject *, PyObject *args) {
   if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
   value *v = nullptr;
   if (!zekpy_catch([&] {
-        v = convenience_variable(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
-                                 name);
+        v = convenience_variable(
+            python_zekarch() ? python_zekarch() : arch_handle::selected().get(), name);
       }))
     return nullptr;
   if (!v) Py_RETURN_NONE;
@@ -227,7 +227,8 @@ PyObject *zekpy_set_convenience_variable(PyObject *, PyObject *args) {
 PyObject *zekpy_target_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
   if (!zekpy_catch([&] {
-        name = target_charset_name(python_zekarch() ? python_zekarch() : arch_handle::selected().get());
+        name = target_charset_name(python_zekarch() ? python_zekarch()
+                                                    : arch_handle::selected().get());
       }))
     return nullptr;
   return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),

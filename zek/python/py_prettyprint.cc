@@ -147,8 +147,7 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
       return string_repr_result::error;
     }
     if (hint != "string" ||
-        !print_language_string(language, stream,
-                               arch_builtin_type(arch, builtin_kind::character),
+        !print_language_string(language, stream, arch_builtin_type(arch, builtin_kind::character),
                                reinterpret_cast<const uint8_t *>(bytes.data()),
                                static_cast<unsigned>(bytes.size()), &options.get()))
       puts_paged(bytes.c_str(), stream);
@@ -575,9 +574,8 @@ class python_extension_language final : public value_extension {
   void incref(ext_object *object) override { varobj_incref(object); }
   void decref(ext_object *object) override { varobj_decref(object); }
   void print_error() override { varobj_print_error(); }
-  bool apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t address,
-                                ui_file *stream, int recurse, value *val,
-                                const print_settings &options,
+  bool apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t address, ui_file *stream,
+                                int recurse, value *val, const print_settings &options,
                                 const language_defn *language) override {
     return python_apply_val_pretty_printer(t, embedded_offset, address, stream, recurse, val,
                                            options, language);

@@ -388,8 +388,9 @@ PyObject *typy_richcompare(PyObject *self, PyObject *other, int op) {
   type *t2 = type_object_to_type(other);
   if (!t2 || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
   bool equal = false;
-  if (!zekpy_catch(
-          [&] { equal = self_type(self) == t2 || type_ref(self_type(self)).equals_deeply(type_ref(t2)); }))
+  if (!zekpy_catch([&] {
+        equal = self_type(self) == t2 || type_ref(self_type(self)).equals_deeply(type_ref(t2));
+      }))
     return nullptr;
   return PyBool_FromLong(op == Py_EQ ? equal : !equal);
 }

@@ -700,9 +700,8 @@ value *convert_value_from_python(PyObject *obj) {
           PyErr_SetString(PyExc_ValueError, "String is too long.");
           return;
         }
-        result = value_of_chars(
-            bytes.data(), static_cast<int>(bytes.size()),
-            language_string_char_type(python_or_current_language(), arch()));
+        result = value_of_chars(bytes.data(), static_cast<int>(bytes.size()),
+                                language_string_char_type(python_or_current_language(), arch()));
       }
     } else if (zekpy_is_value_object(obj)) {
       result = self_ref(obj).duplicate();
