@@ -261,14 +261,14 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "|O", &frame)) return nullptr;
   symbol_ref s = valid_symbol(self);
   if (!s) return nullptr;
-  frame_info *fi = nullptr;
+  frame_handle fi;
   if (frame) {
     if (!zekpy_is_frame_object(frame)) {
       PyErr_SetString(PyExc_TypeError, "argument is not a frame");
       return nullptr;
     }
     if (!zekpy_catch([&] {
-          fi = frame_object_to_frame_info(frame);
+          fi = frame_object_to_frame(frame);
           if (!fi) raise_error("invalid frame");
         }))
       return nullptr;
@@ -280,7 +280,7 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     if (s.needs_frame() && !fi) raise_error("symbol requires a frame to compute its value");
-    result = zekpy_value_to_object(s.value_in(frame_handle(fi), block_ref()));
+    result = zekpy_value_to_object(s.value_in(fi, block_ref()));
   });
   return result;
 }

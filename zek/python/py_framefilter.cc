@@ -165,7 +165,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
 }
 
 void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool print_args_field,
-                    frame_info *frame) {
+                    frame_handle frame) {
   print_settings opts;
   opts.set(print_flag::deref_refs, true);
   if (args_type == frame_values::cli_scalars) opts.set(print_flag::summary, true);
@@ -186,7 +186,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
       } else {
         listed_argument arg, entry;
         check(zekpy_catch([&] {
-          frame_handle(frame).read_argument(s.sym, &arg, &entry);
+          frame.read_argument(s.sym, &arg, &entry);
           bool printed = false;
           if (arg.form != entry_value_form::entry_only) {
             py_print_single_arg(out, "", &arg, nullptr, opts, args_type, print_args_field, nullptr);
@@ -213,7 +213,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
 }
 
 void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args_type,
-                      bool print_args_field, frame_info *frame) {
+                      bool print_args_field, frame_handle frame) {
   print_settings opts;
   opts.set(print_flag::deref_refs, true);
   for (;;) {
@@ -228,7 +228,7 @@ void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args
         PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
         throw bt_failure{};
       }
-      check(zekpy_catch([&] { s.val = s.sym.value_in(frame_handle(frame), block_ref()); }));
+      check(zekpy_catch([&] { s.val = s.sym.value_in(frame, block_ref()); }));
     }
     bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
     if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);
@@ -279,15 +279,15 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   print_settings opts;
 
   zekpy_ref py_frame(checked(PyObject_CallMethod(filter, "inferior_frame", nullptr)));
-  frame_info *frame = nullptr;
+  frame_handle frame;
   code_line sal;
   zekarch *arch = nullptr;
   check(zekpy_catch([&] {
-    frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame_info(py_frame.get())
-                                                  : nullptr;
+    frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame(py_frame.get())
+                                                  : frame_handle();
     if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
-    sal = frame_handle(frame).position();
-    arch = frame_handle(frame).arch().get();
+    sal = frame.position();
+    arch = frame.arch().get();
   }));
 
   if (flags.locals && flags.args && !flags.location) {
@@ -316,13 +316,13 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   bool location = flags.location && !mi && what != frame_line_parts::source_line;
   check(zekpy_catch([&] {
     if (flags.level && (location || (mi && (flags.location || flags.args)))) {
-      if (!levels.insert(frame).second) {
+      if (!levels.insert(frame.get()).second) {
         out->skipped_field("level");
       } else {
-        annotation_frame_begin(frame_handle(frame).level(),
+        annotation_frame_begin(frame.level(),
                                target_address_string(arch_handle(arch).address_bits(), address));
         out->output_text("#");
-        out->signed_field_aligned(2, align_left, "level", frame_handle(frame).level());
+        out->signed_field_aligned(2, align_left, "level", frame.level());
       }
     }
   }));
@@ -330,11 +330,11 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   if (location || (mi && flags.location)) {
     check(zekpy_catch([&] {
       if (opts.flag(print_flag::addresses) && has_addr &&
-          (!sal.file || frame_handle(frame).shows_address(sal) ||
+          (!sal.file || frame.shows_address(sal) ||
            what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
         out->address_field("addr", arch_handle(arch).address_bits(), address);
-        if (frame_handle(frame).pc_is_masked()) out->string_field("pac", " [PAC]");
+        if (frame.pc_is_masked()) out->string_field("pac", " [PAC]");
         annotation_frame_address_end();
         out->output_text(" in ");
       }
@@ -481,7 +481,7 @@ frame_filter_answer print_one(PyObject *filter, const frame_filter_request &flag
 
 }  // namespace
 
-frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, frame_info *frame,
+frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, frame_handle frame,
                                              const frame_filter_request &flags, ui_out *out,
                                              int frame_low, int frame_high) {
   frame_values args_type = flags.values;
@@ -490,7 +490,7 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, fr
     return frame_filter_answer::no_filters;
   zekarch *arch;
   try {
-    arch = frame_handle(frame).arch().get();
+    arch = frame.arch().get();
   } catch (const zek_exception_error &) {
     return frame_filter_answer::no_filters;
   }

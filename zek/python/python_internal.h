@@ -291,10 +291,9 @@ PyObject *evpy_event_thread();
 void zekpy_attach_event_observers();
 
 // Frames and architectures (py_frame.cc).
-struct frame_info;
-PyObject *zekpy_frame_object(frame_info *frame);
+PyObject *zekpy_frame_object(frame_handle frame);
 bool zekpy_is_frame_object(PyObject *obj);
-frame_info *frame_object_to_frame_info(PyObject *obj);
+frame_handle frame_object_to_frame(PyObject *obj);
 PyObject *zekarch_to_arch_object(zekarch *arch);
 int zekpy_initialize_frames(PyObject *module);
 PyMethodDef *zekpy_frame_module_methods();
@@ -306,7 +305,8 @@ void zekpy_initialize_unwind_hooks();
 // Frame filters (py_framefilter.cc).
 struct extension_language_defn;
 class ui_out;
-frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang, frame_info *frame,
+frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang,
+                                             frame_handle frame,
                                              const frame_filter_request &request, ui_out *out,
                                              int frame_low, int frame_high);
 

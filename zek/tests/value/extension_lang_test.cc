@@ -34,7 +34,8 @@ TEST(ExtensionLang, LanguageBySuffix) {
 TEST(ExtensionLang, UnfilledHooksFallBack) {
   frame_filter_request request;
   request.level = request.args = true;
-  EXPECT_EQ(run_frame_filters(nullptr, request, nullptr, 0, -1), frame_filter_answer::no_filters);
+  EXPECT_EQ(run_frame_filters(frame_handle(), request, nullptr, 0, -1),
+            frame_filter_answer::no_filters);
   EXPECT_EQ(find_breakpoint_stop_method_lang(nullptr, EXT_LANG_NONE), nullptr);
   EXPECT_EQ(breakpoint_ext_lang_cond_says_stop(nullptr), 1);
   std::vector<std::unique_ptr<script_method>> workers;
