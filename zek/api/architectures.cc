@@ -1,23 +1,16 @@
-// The architectures as the front ends see them: see architectures.h.
-#include "zek/api/architectures.h"
-
+// An architecture's name, slots and storage: see arch_handle in handles.h.
 #include "vof/arch.h"
+#include "zek/api/handles.h"
 #include "zek/arch/arch_utils.h"
 
-zekarch *selected_architecture() { return current_architecture(); }
+const char *arch_handle::name() const { return zekarch_vof_arch_info(arch_)->printable_name; }
 
-zekarch *program_architecture() { return target_zekarch(); }
-
-const char *architecture_name(zekarch *arch) { return zekarch_vof_arch_info(arch)->printable_name; }
-
-registry_data *new_architecture_slot(void *(*make)(zekarch *arch)) {
+registry_data *arch_handle::new_slot(void *(*make)(zekarch *arch)) {
   return register_zekarch_data_post_init(make);
 }
 
-void *architecture_slot_value(zekarch *arch, registry_data *slot) {
-  return zekarch_data(arch, slot);
-}
+void *arch_handle::slot_value(registry_data *slot) const { return zekarch_data(arch_, slot); }
 
-void *architecture_storage(zekarch *arch, unsigned bytes) {
-  return obstack_alloc(zekarch_own_obstack(arch), bytes);
+void *arch_handle::storage(unsigned bytes) const {
+  return obstack_alloc(zekarch_own_obstack(arch_), bytes);
 }

@@ -73,8 +73,8 @@ cmd_list_element *add_alias_of_command(const char *name, cmd_list_element *targe
   return add_alias_cmd(name, target, class_of(category), abbreviation ? 1 : 0, list);
 }
 
-void deprecate_command_for(cmd_list_element *c, const char *replacement) {
-  deprecate_command(c, replacement);
+void command_ref::deprecate_for(const char *replacement) const {
+  deprecate_command(c_, replacement);
 }
 
 cmd_list_element *add_script_command(cmd_list *list, const script_command &spec) {
@@ -106,15 +106,15 @@ cmd_list_element *find_command(const char **line, cmd_list *list, bool help_clas
   return c == CMD_LIST_AMBIGUOUS ? nullptr : c;
 }
 
-const char *command_name(const cmd_list_element *c) { return c->name; }
-cmd_list_element *first_command(const cmd_list *list) { return list->first; }
-cmd_list_element *command_after(const cmd_list_element *c) { return c->next; }
-cmd_list *command_subcommands(const cmd_list_element *c) { return c->prefixlist; }
-void *command_context(const cmd_list_element *c) { return get_command_context(c); }
-void set_command_context_to(cmd_list_element *c, void *context) { set_command_context(c, context); }
+command_ref command_ref::first_of(const cmd_list *list) { return command_ref(list->first); }
+const char *command_ref::name() const { return c_->name; }
+command_ref command_ref::next() const { return command_ref(c_->next); }
+cmd_list *command_ref::subcommands() const { return c_->prefixlist; }
+void *command_ref::context() const { return get_command_context(c_); }
+void command_ref::set_context(void *context) const { set_command_context(c_, context); }
 
-void run_command(cmd_list_element *c, const char *args, int from_tty) {
-  run_command_element(c, args, from_tty);
+void command_ref::run(const char *args, int from_tty) const {
+  run_command_element(c_, args, from_tty);
 }
 
 void print_command_list_help(cmd_list *list, const char *prefix_text, ui_file *stream) {
@@ -211,14 +211,12 @@ setting_commands add_setting(const char *name, command_category category, settin
                      &cli_lists.showlist, choices);
 }
 
-bool command_is_setting(const cmd_list_element *c) { return c->var != nullptr; }
-setting_kind setting_kind_of(const cmd_list_element *c) {
-  return static_cast<setting_kind>(c->var_type);
-}
-void *setting_storage(const cmd_list_element *c) { return c->var; }
+bool command_ref::is_setting() const { return c_->var != nullptr; }
+setting_kind command_ref::kind() const { return static_cast<setting_kind>(c_->var_type); }
+void *command_ref::storage() const { return c_->var; }
 
-void set_setting_from_text(cmd_list_element *c, const char *args, int from_tty) {
-  do_set_command(args, from_tty, c);
+void command_ref::set_from_text(const char *args, int from_tty) const {
+  do_set_command(args, from_tty, c_);
 }
 
 void show_settings_in(cmd_list *list, int from_tty, const char *prefix) {

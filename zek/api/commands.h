@@ -76,9 +76,6 @@ cmd_list_element *add_alias_to(const char *name, const char *target_text, comman
 cmd_list_element *add_alias_of_command(const char *name, cmd_list_element *target,
                                        command_category category, bool abbreviation,
                                        cmd_list *list);
-// Warns on use that REPLACEMENT is the command to use now.
-void deprecate_command_for(cmd_list_element *c, const char *replacement);
-
 // A command a script defines.  The table copies NAME, DOC and PREFIX_TEXT;
 // HANDLER runs it, CONTEXT stays with it, and FORGET is told when the
 // table drops it.  SUBCOMMANDS (with PREFIX_TEXT) make it a prefix, and
@@ -103,16 +100,6 @@ void release_script_prefix_text(cmd_list_element *c);
 // class entries as well.
 cmd_list_element *find_command(const char **line, cmd_list *list, bool help_classes_too = false);
 
-// Commands as a front end reads them.
-const char *command_name(const cmd_list_element *c);
-cmd_list_element *first_command(const cmd_list *list);
-cmd_list_element *command_after(const cmd_list_element *c);
-// The list of C's subcommands, null unless C is a prefix.
-cmd_list *command_subcommands(const cmd_list_element *c);
-void *command_context(const cmd_list_element *c);
-void set_command_context_to(cmd_list_element *c, void *context);
-// Runs C on ARGS as if the user had typed it.
-void run_command(cmd_list_element *c, const char *args, int from_tty);
 // Prints the one-line help of every command of LIST, as a bare prefix does.
 void print_command_list_help(cmd_list *list, const char *prefix_text, ui_file *stream);
 // Drops every command of LIST.
@@ -160,12 +147,41 @@ setting_commands add_setting(const char *name, command_category category, settin
                              void *storage, const setting_docs &docs, element_hook set,
                              show_hook show, const char *const *choices = nullptr);
 
-// Whether C is one of a setting's commands, its kind and storage.
-bool command_is_setting(const cmd_list_element *c);
-setting_kind setting_kind_of(const cmd_list_element *c);
-void *setting_storage(const cmd_list_element *c);
-// Sets C's value from ARGS as "set" does.
-void set_setting_from_text(cmd_list_element *c, const char *args, int from_tty);
+// A command of the table as a front end reads and runs it: a pointer with
+// methods, good while the table keeps the command.
+class command_ref {
+ public:
+  command_ref() = default;
+  explicit command_ref(cmd_list_element *c) : c_(c) {}
+  // The first command of LIST; none when it is empty.
+  static command_ref first_of(const cmd_list *list);
+
+  explicit operator bool() const { return c_ != nullptr; }
+  bool operator==(const command_ref &) const = default;
+  cmd_list_element *get() const { return c_; }
+
+  const char *name() const;
+  // The command after it in its list; none at the end.
+  command_ref next() const;
+  // The list of its subcommands, null unless it is a prefix.
+  cmd_list *subcommands() const;
+  void *context() const;
+  void set_context(void *context) const;
+  // Runs it on ARGS as if the user had typed it.
+  void run(const char *args, int from_tty) const;
+  // Warns on use that REPLACEMENT is the command to use now.
+  void deprecate_for(const char *replacement) const;
+
+  // Whether it is one of a setting's commands, the setting's kind and
+  // storage, and setting its value from ARGS as "set" does.
+  bool is_setting() const;
+  setting_kind kind() const;
+  void *storage() const;
+  void set_from_text(const char *args, int from_tty) const;
+
+ private:
+  cmd_list_element *c_ = nullptr;
+};
 // Shows every setting of LIST, as a bare "show" prefix does.
 void show_settings_in(cmd_list *list, int from_tty, const char *prefix);
 

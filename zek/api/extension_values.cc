@@ -14,12 +14,16 @@ class method_worker final : public xmethod_worker {
  public:
   explicit method_worker(std::unique_ptr<script_method> method) : m_method(std::move(method)) {}
   type *get_result_type(value *object, const std::vector<value *> &args) override {
-    return m_method->result_type(object, args);
+    return m_method->result_type(object, args).get();
   }
   value *invoke(value *object, const std::vector<value *> &args) override {
     return m_method->invoke(object, args);
   }
-  std::vector<type *> argument_types() override { return m_method->argument_types(); }
+  std::vector<type *> argument_types() override {
+    std::vector<type *> types;
+    for (type_ref t : m_method->argument_types()) types.push_back(t.get());
+    return types;
+  }
 
  private:
   std::unique_ptr<script_method> m_method;
@@ -75,16 +79,16 @@ class extension_adapter final : public extension_language_interface {
   bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address, ui_file *stream,
                                 int recurse, value *val, const value_print_options *options,
                                 const language_defn *language) override {
-    return m_ext->apply_val_pretty_printer(t, embedded_offset, address, stream, recurse, val,
-                                           print_settings(*options), language);
+    return m_ext->apply_val_pretty_printer(type_ref(t), embedded_offset, address, stream, recurse,
+                                           val, print_settings(*options), language);
   }
   void preserve_values(objfile *of, htab *copied_types) override {
-    m_ext->preserve_values(of, copied_types);
+    m_ext->preserve_values(object_file(of), copied_types);
   }
   void matching_xmethod_workers(type *obj_type, const char *name,
                                 std::vector<std::unique_ptr<xmethod_worker>> *workers) override {
     std::vector<std::unique_ptr<script_method>> methods;
-    m_ext->matching_methods(obj_type, name, &methods);
+    m_ext->matching_methods(type_ref(obj_type), name, &methods);
     for (auto &method : methods)
       workers->push_back(std::make_unique<method_worker>(std::move(method)));
   }

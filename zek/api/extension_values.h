@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/symbol_handles.h"
 #include "zek/api/value_ref.h"
 
 struct ext_object;
 struct htab;
 struct language_defn;
-struct objfile;
-struct type;
 struct value;
 struct varobj;
 class ui_file;
@@ -28,10 +27,10 @@ class script_method {
   virtual ~script_method() = default;
   // The parameter types overload resolution ranks the call by: the
   // object's pointer first, then the arguments.  Raises on failure.
-  virtual std::vector<type *> argument_types() = 0;
-  // The type of the result of calling it so; null when the method does
+  virtual std::vector<type_ref> argument_types() = 0;
+  // The type of the result of calling it so; none when the method does
   // not say.
-  virtual type *result_type(value *object, const std::vector<value *> &args) = 0;
+  virtual type_ref result_type(value *object, const std::vector<value *> &args) = 0;
   virtual value *invoke(value *object, const std::vector<value *> &args) = 0;
 };
 
@@ -74,14 +73,14 @@ class value_extension {
   virtual void print_error() = 0;
   // Offers the part of type T at EMBEDDED_OFFSET in VAL to the printers;
   // true when one printed it.
-  virtual bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address,
+  virtual bool apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t address,
                                         ui_file *stream, int recurse, value *val,
                                         const print_settings &settings,
                                         const language_defn *language) = 0;
   // Copies the types of OF that the language's values use (through COPIED).
-  virtual void preserve_values(objfile *of, htab *copied) = 0;
+  virtual void preserve_values(object_file of, htab *copied) = 0;
   // The methods NAME of the class OBJ_TYPE the language offers.
-  virtual void matching_methods(type *obj_type, const char *name,
+  virtual void matching_methods(type_ref obj_type, const char *name,
                                 std::vector<std::unique_ptr<script_method>> *methods) = 0;
 };
 // EXTENSION lives as long as the process.

@@ -46,12 +46,13 @@ ext_lang_bt_status run_installed(frame_info *frame, int flags, int args_type, ui
   request.more_frames = (flags & PRINT_MORE_FRAMES) != 0;
   request.hide_elided = (flags & PRINT_HIDE_ELIDED) != 0;
   request.values = values_of(args_type);
-  return status_of(frame_filter_api().run(frame, request, out, frame_low, frame_high));
+  return status_of(
+      frame_filter_api().run(frame_handle(frame), request, out, frame_low, frame_high));
 }
 
 }  // namespace
 
-frame_filter_answer frame_filter_interface::run(frame_info *, const frame_filter_request &,
+frame_filter_answer frame_filter_interface::run(frame_handle, const frame_filter_request &,
                                                 ui_out *, int, int) {
   return frame_filter_answer::no_filters;
 }

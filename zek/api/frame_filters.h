@@ -5,7 +5,8 @@
 // listings print the frames themselves.
 #pragma once
 
-struct frame_info;
+#include "zek/api/handles.h"
+
 class ui_out;
 
 enum class frame_filter_answer {
@@ -34,7 +35,7 @@ class frame_filter_interface {
   virtual ~frame_filter_interface() = default;
   // The frames FRAME_LOW .. FRAME_HIGH from FRAME printed through the
   // filters.
-  virtual frame_filter_answer run(frame_info *frame, const frame_filter_request &request,
+  virtual frame_filter_answer run(frame_handle frame, const frame_filter_request &request,
                                   ui_out *out, int frame_low, int frame_high);
 };
 

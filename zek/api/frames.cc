@@ -2,20 +2,27 @@
 #include "zek/api/frames.h"
 
 #include "zek/api/handles.h"
-#include "zek/api/value_display.h"
+#include "zek/api/symbol_handles.h"
+#include "zek/api/value_ref.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
 #include "zek/commands/frame_filters.h"
 #include "zek/commands/stack.h"
+#include "zek/lang/language.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab.h"
+#include "zek/types/types.h"
+#include "zek/value/valprint.h"
 #include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
 // The listing's checks are the machine interface's stack commands'.
 static const char zek_source_file[] = "zek/mi/mi-cmd-stack";
+
+namespace {
 
 bool frame_lists_symbol(const symbol *sym) {
   switch (sym->aclass()) {
@@ -31,8 +38,6 @@ bool frame_lists_symbol(const symbol *sym) {
       return false;
   }
 }
-
-namespace {
 
 // A symbol a frame's list shows, and the one its value is read from: for
 // an argument, its entry in the block's own scope.
@@ -62,6 +67,14 @@ std::vector<frame_symbol> frame_symbols(frame_info *frame, frame_symbol_lists wh
   return found;
 }
 
+// Whether a listing that skips what is unavailable leaves out V: all of it
+// is unavailable, or it is a scalar with bytes missing.
+bool listing_skips_unavailable(value *v) {
+  if (value_fully_unavailable(v)) return true;
+  return scalar_type_for_print(value_type(v)) &&
+         !value_bytes_available(v, 0, static_cast<LONGEST>(TYPE_LENGTH(value_type(v))));
+}
+
 void add_listed_variable(const frame_arg &arg, frame_values_shown values, bool skip_unavailable,
                          std::vector<listed_variable> *list) {
   zek_assert_as(!arg.val || !arg.has_error, "!arg->val || !arg->error");
@@ -70,14 +83,14 @@ void add_listed_variable(const frame_arg &arg, frame_values_shown values, bool s
   item.name = symbol_print_name(arg.sym);
   if (arg.entry_kind == print_entry_values_only) item.name += "@entry";
   item.argument = arg.sym->is_argument;
-  if (values == frame_values_shown::simple) item.type = type_text(symbol_type(arg.sym));
+  if (values == frame_values_shown::simple) item.type = type_ref(symbol_type(arg.sym)).text();
   if (arg.has_error) {
     item.has_value = true;
     item.value = printf_to_string("<error reading variable: %s>", arg.error.c_str());
   } else if (arg.val != nullptr) {
     item.has_value = true;
     try {
-      item.value = listed_value_text(arg.val, arg.sym);
+      item.value = value_ref::counted(arg.val).listed_text(language_by_code(arg.sym->lang));
     } catch (const zek_exception &ex) {
       item.value = printf_to_string("<error reading variable: %s>", ex.what());
     }
@@ -104,8 +117,8 @@ std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
     if (fs.argument) zek_assert_as(fs.read_from != nullptr, "sym2 != NULL");
     frame_arg arg, entry;
     arg.sym = entry.sym = fs.read_from;
-    bool fill = values == frame_values_shown::all ||
-                (values == frame_values_shown::simple && simple_listing_shows(fs.declared_type));
+    bool fill = values == frame_values_shown::all || (values == frame_values_shown::simple &&
+                                                      type_ref(fs.declared_type).simple_listed());
     if (fill) {
       if (fs.argument)
         read_frame_arg(user_frame_print_options, fs.read_from, frame_, &arg, &entry);
@@ -120,12 +133,21 @@ std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
   return list;
 }
 
-std::string frame_function(frame_info *frame, symbol **function) {
+bool symbol_ref::listed_by_frames() const { return frame_lists_symbol(sym_); }
+
+const char *symbol_ref::print_name() const { return symbol_print_name(sym_); }
+
+std::string frame_handle::function_name() const {
   language lang;
-  return frame_function_name(frame, &lang, function);
+  return frame_function_name(frame_, &lang, nullptr);
 }
 
-symbol *function_at_pc(uint64_t pc) { return find_function_at_pc(pc); }
+symbol_ref frame_handle::function() const {
+  language lang;
+  symbol *sym = nullptr;
+  frame_function_name(frame_, &lang, &sym);
+  return symbol_ref(sym);
+}
 
 namespace {
 
@@ -136,7 +158,7 @@ entry_value_form form_of(const char *entry_kind) {
 }
 
 void copy_argument(frame_arg &from, listed_argument *to) {
-  to->sym = from.sym;
+  to->sym = symbol_ref(from.sym);
   to->val = from.val;
   to->error = std::move(from.error);
   to->has_error = from.has_error;
@@ -145,15 +167,13 @@ void copy_argument(frame_arg &from, listed_argument *to) {
 
 }  // namespace
 
-void read_listed_argument(symbol *sym, frame_info *frame, listed_argument *arg,
-                          listed_argument *entry) {
+void frame_handle::read_argument(symbol_ref sym, listed_argument *arg,
+                                 listed_argument *entry) const {
   frame_arg read, at_entry;
-  read_frame_arg(user_frame_print_options, sym, frame, &read, &at_entry);
+  read_frame_arg(user_frame_print_options, sym.get(), frame_, &read, &at_entry);
   copy_argument(read, arg);
   copy_argument(at_entry, entry);
 }
-
-const char *listed_symbol_name(const symbol *sym) { return symbol_print_name(sym); }
 
 bool user_frame_line_parts(frame_line_parts *parts) {
   print_what what;
@@ -193,10 +213,6 @@ static_assert(static_cast<int>(frame_stop::none) == UNWIND_NO_REASON &&
               static_cast<int>(frame_stop::same_id) == UNWIND_SAME_ID &&
               static_cast<int>(frame_stop::no_saved_pc) == UNWIND_NO_SAVED_PC &&
               static_cast<int>(frame_stop::memory_error) == UNWIND_MEMORY_ERROR);
-
-frame_info *innermost_frame() { return get_current_frame(); }
-
-frame_info *selected_frame_or(const char *message) { return get_selected_frame(message); }
 
 void forget_frames() { reinit_frame_cache(); }
 

@@ -5,16 +5,8 @@
 #include <string>
 #include <vector>
 
-struct symbol;
-
-// Whether a frame's argument and local lists show SYM: the classes whose
-// symbols have a value in the frame (statics, registers, arguments,
-// locals, computed locations), never types, labels or constants.
-bool frame_lists_symbol(const symbol *sym);
-
 // ---- Filtering frames ----
 
-struct frame_info;
 class ui_out;
 
 // What a listing through the extension languages' frame filters prints
@@ -39,36 +31,9 @@ struct listed_variable {
   std::string value;  // or the error that reading it gave
 };
 
-// ---- The function a frame runs ----
-
-// The name of the function FRAME runs, as frame lines print it (empty when
-// unknown); its symbol in *FUNCTION when asked (null when there is none).
-std::string frame_function(frame_info *frame, symbol **function);
-// The function whose code holds PC, or null.
-symbol *function_at_pc(uint64_t pc);
-
-// ---- Arguments as a frame listing reads them ----
-
-struct value;
-
 // How an argument's name is shown: as it is, as its value at entry
 // ("x@entry") or as both at once ("x=x@entry").
 enum class entry_value_form { plain, entry_only, compact };
-// One argument ready for printing; never both a value and an error.
-struct listed_argument {
-  symbol *sym = nullptr;
-  value *val = nullptr;
-  std::string error;
-  bool has_error = false;
-  entry_value_form form = entry_value_form::plain;
-};
-// FRAME's argument SYM as the user's "entry-values" setting reads it: ARG
-// its value, ENTRY its value at entry (an entry_only form when one is
-// shown, else plain).
-void read_listed_argument(symbol *sym, frame_info *frame, listed_argument *arg,
-                          listed_argument *entry);
-// The name a frame listing prints SYM by.
-const char *listed_symbol_name(const symbol *sym);
 
 // ---- What a frame line shows ----
 
@@ -110,11 +75,6 @@ enum class frame_stop : int {
   memory_error = 7,
 };
 
-// The innermost frame of the selected thread; raises without one.
-frame_info *innermost_frame();
-// The selected frame (the innermost is selected when none is); without
-// frames MESSAGE is raised.
-frame_info *selected_frame_or(const char *message);
 // Drops every frame: they are built again on the next ask.
 void forget_frames();
 

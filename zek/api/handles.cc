@@ -7,7 +7,6 @@
 
 #include "zek/api/disassembly.h"
 #include "zek/api/symbols.h"
-#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/arch_values.h"
@@ -19,6 +18,7 @@
 #include "zek/commands/stack.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
+#include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/line_table.h"
@@ -34,7 +34,10 @@
 #include "zek/value/frame_print.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
+#include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
 #include "zek/value_record/value_contents.h"
 #include "zeksupport/errors.h"
 
@@ -258,7 +261,9 @@ std::string frame_key::text() const { return frame_id_to_string(id()); }
 
 frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }
 
-frame_handle frame_handle::selected_or_raise() { return frame_handle(get_selected_frame(nullptr)); }
+frame_handle frame_handle::selected_or_raise(const char *message) {
+  return frame_handle(get_selected_frame(message));
+}
 
 frame_handle frame_handle::innermost() { return frame_handle(get_current_frame()); }
 
@@ -327,7 +332,13 @@ bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
                                  std::string *text) const {
   value *val = register_value_in_frame(regnum, frame_);
   if (skip_unavailable && !value_fully_available(val)) return false;
-  *text = register_value_text(val, format);
+  value_print_options opts;
+  copy_print_options_with_format(&opts, format);
+  opts.deref_refs = true;
+  string_file shown;
+  print_value_of_type(value_type(val), value_get_embedded_offset(val), value_address(val), &shown,
+                      0, val, &opts, current_language());
+  *text = shown.release();
   return true;
 }
 

@@ -27,7 +27,10 @@ struct symtab_and_line;
 struct value;
 class block_ref;
 class object_file;
+class symbol_ref;
+struct listed_argument;
 class line_table_rows;
+struct registry_data;
 
 // A group of registers ("general", "float", "all", ...); the groups live
 // as long as the program.
@@ -61,6 +64,15 @@ class arch_handle {
   bool operator==(const arch_handle &) const = default;
   zekarch *get() const { return arch_; }
 
+  // The printable name, as "show architecture" writes it.
+  const char *name() const;
+  // A slot every architecture holds, filled by MAKE on its first ask (the
+  // result lives as long as the architecture), and this one's value of it.
+  static registry_data *new_slot(void *(*make)(zekarch *arch));
+  void *slot_value(registry_data *slot) const;
+  // BYTES of storage that live as long as the architecture.
+  void *storage(unsigned bytes) const;
+
   // The width of its addresses in bits, and ADDR in that width.
   int address_bits() const;
   std::string address_text(uint64_t addr) const;
@@ -92,6 +104,13 @@ class arch_handle {
   int register_count() const;
   bool has_register(int regnum) const;
   const char *register_name(int regnum) const;
+  // The number of the register NAME (LENGTH characters; negative: all of
+  // it) names, a user register's included; -1 when none.  The name of
+  // REGNUM among those (null or empty when it has none), and the size of
+  // its raw contents in bytes.
+  int register_number(const char *name, int length) const;
+  const char *register_or_user_name(int regnum) const;
+  int register_size(int regnum) const;
   // The groups in order: the first after AFTER (the first one for none),
   // and the one before BEFORE (the last one for none); none past the end.
   register_group group_after(register_group after) const;
@@ -204,9 +223,9 @@ class frame_handle {
   explicit frame_handle(frame_info *frame) : frame_(frame) {}
   // The selected frame; none when the program has no frames.
   static frame_handle selected();
-  // The selected frame (the innermost when none is); raises when the
-  // program has no frames.
-  static frame_handle selected_or_raise();
+  // The selected frame (the innermost when none is); raises MESSAGE (none:
+  // the usual one) when the program has no frames.
+  static frame_handle selected_or_raise(const char *message = nullptr);
   // The innermost frame; raises when the program has no frames.
   static frame_handle innermost();
   // A frame made up for the stack address STACK and code address PC.
@@ -241,8 +260,21 @@ class frame_handle {
   void print_register(int regnum, ui_file *stream) const;
   // The value of register REGNUM in the frame, a temporary of the command.
   value *register_value(int regnum) const;
+  // For a front end's unwinder (unwinders.h): the caller's register REGNUM,
+  // seen from the frame, with the saved BYTES (its raw size), or lost
+  // (optimised out).
+  value *saved_caller_register(int regnum, const zek_byte *bytes) const;
+  value *lost_caller_register(int regnum) const;
   // The innermost block of its code (symbol_handles.h).
   block_ref block() const;
+  // The name of the function it runs, as frame lines print it (empty when
+  // unknown), and that function's symbol (none when there is none).
+  std::string function_name() const;
+  symbol_ref function() const;
+  // Its argument SYM as the user's "entry-values" setting reads it: ARG its
+  // value, ENTRY its value at entry (an entry_only form when one is shown,
+  // else plain); symbol_handles.h has the record.
+  void read_argument(symbol_ref sym, listed_argument *arg, listed_argument *entry) const;
   // Whether a frame line shows the frame's address before LINE, the
   // frame's line of code: the frame is not at the line's start.
   bool shows_address(const code_line &line) const;

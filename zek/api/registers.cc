@@ -1,20 +1,23 @@
-// An architecture's registers: see registers.h.
+// An architecture's registers: see registers.h, and arch_handle in
+// handles.h.
 #include "zek/api/registers.h"
+
+#include "zek/api/handles.h"
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/register_completer.h"
 
-int register_number_of(zekarch *arch, const char *name, int length) {
-  return register_number_by_name(arch, name, length);
+int arch_handle::register_number(const char *name, int length) const {
+  return register_number_by_name(arch_, name, length);
 }
 
-const char *register_name_of(zekarch *arch, int regnum) {
-  return register_name_by_number(arch, regnum);
+const char *arch_handle::register_or_user_name(int regnum) const {
+  return register_name_by_number(arch_, regnum);
 }
 
-int register_byte_size(zekarch *arch, int regnum) { return register_size(arch, regnum); }
+int arch_handle::register_size(int regnum) const { return ::register_size(arch_, regnum); }
 
 void complete_register_group_names(cmd_list_element *c, completion_tracker &tracker,
                                    const char *text, const char *word) {

@@ -21,7 +21,7 @@ bool default_source_position(source_position *position) {
   ensure_default_source_position();
   symtab_and_line sal = current_source_position();
   if (sal.st == nullptr) return false;
-  position->file = sal.st;
+  position->file = source_file(sal.st);
   position->line = sal.line;
   position->has_macros = sal.st->compunit != nullptr && sal.st->compunit->macros != nullptr;
   return true;

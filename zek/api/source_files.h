@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/handles.h"
+
 struct so_list;
-struct symtab;
 
 // The current source position, made the default one first if there is
 // none; false when there is no source file.
 struct source_position {
-  symtab *file = nullptr;
+  source_file file;
   int line = 0;
   bool has_macros = false;
 };

@@ -10,7 +10,9 @@
 #include "zek/api/languages.h"
 #include "zek/api/symbols.h"
 #include "zek/api/threads.h"
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
+#include "zek/lang/language.h"
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/dictionary.h"
 #include "zek/symtab/minsyms.h"
@@ -23,6 +25,8 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/symtab_search.h"
 #include "zek/symtab/zek_vof.h"
+#include "zek/types/language_record.h"
+#include "zek/value/type_compare.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_ops.h"
 
@@ -81,6 +85,8 @@ void object_file::add_separate_debug_file(const char *file_name) const {
   add_separate_debug_symbol_file(handle.get(), file_name, 0, of_);
 }
 
+htab *object_file::new_type_copy_table() const { return new_copied_types_table(of_); }
+
 symbol_ref object_file::lookup_symbol(const char *name, bool global, int domain) const {
   return symbol_ref(
       lookup_symbol_in_objfile(of_, global ? GLOBAL_BLOCK : STATIC_BLOCK, name, domain).sym);
@@ -123,6 +129,14 @@ bool symbol_ref::is_typedef() const { return sym_->aclass() == LOC_TYPEDEF; }
 bool symbol_ref::is_optimized_out() const { return sym_->aclass() == LOC_OPTIMIZED_OUT; }
 
 bool symbol_ref::needs_frame() const { return symbol_read_needs(sym_) == NEEDS_FRAME; }
+
+const language_defn *symbol_ref::language() const { return language_by_code(sym_->lang); }
+
+const language_defn *symbol_ref::listing_language() const {
+  return language_mode() == language_mode_manual ? current_language() : language();
+}
+
+symbol_ref symbol_ref::function_at(uint64_t pc) { return symbol_ref(find_function_at_pc(pc)); }
 
 value *symbol_ref::value_in(frame_handle frame, block_ref b) const {
   return read_var_value(sym_, b.get(), frame.get());

@@ -14,6 +14,7 @@
 #include "zek/api/types.h"
 
 struct block;
+struct htab;
 struct linetable;
 struct objfile;
 struct program_space;
@@ -55,6 +56,9 @@ class object_file {
   bool build_id(std::string *hex) const;
   // Reads FILE_NAME as the file's separate debug information.
   void add_separate_debug_file(const char *file_name) const;
+  // The table one departure of the file copies types through, so that each
+  // is copied once (free it with htab_destroy).
+  htab *new_type_copy_table() const;
   // The symbol NAME of DOMAIN in the file's global (else static) blocks.
   symbol_ref lookup_symbol(const char *name, bool global, int domain) const;
 
@@ -91,6 +95,18 @@ class symbol_ref {
   bool is_optimized_out() const;
   // Whether reading it needs a frame.
   bool needs_frame() const;
+  // Whether a frame's argument and local lists show it: the classes whose
+  // symbols have a value in the frame (statics, registers, arguments,
+  // locals, computed locations), never types, labels or constants.
+  bool listed_by_frames() const;
+  // The name a frame listing prints it by.
+  const char *print_name() const;
+  // The language it was written in, and the one a frame listing shows it
+  // in: the one the user chose when the choice is manual, else its own.
+  const language_defn *language() const;
+  const language_defn *listing_language() const;
+  // The function whose code holds PC; none when no symbol covers it.
+  static symbol_ref function_at(uint64_t pc);
   // Its value in FRAME (none: no frame), read in block B (none: the
   // frame's), a temporary of the command.
   value *value_in(frame_handle frame, block_ref b) const;
@@ -99,6 +115,17 @@ class symbol_ref {
 
  private:
   symbol *sym_ = nullptr;
+};
+
+// One argument of a frame ready for printing (frame_handle::read_argument);
+// never both a value and an error.  The value is a temporary of the
+// command.
+struct listed_argument {
+  symbol_ref sym;
+  value *val = nullptr;
+  std::string error;
+  bool has_error = false;
+  entry_value_form form = entry_value_form::plain;
 };
 
 // A block of a function's scope, or a file's static or global block.

@@ -1,7 +1,6 @@
 // The symbol searches the front ends list: see symbol_search.h.
 #include "zek/api/symbol_search.h"
 
-#include "zek/api/value_display.h"
 #include "zek/arch/arch.h"
 #include "zek/value/frame_print.h"
 #include "zek/symtab/minsyms.h"
@@ -30,10 +29,10 @@ search_domain domain_of(symbol_search_kind kind) {
 
 found_symbol found_of(symbol *sym, int block) {
   found_symbol found;
-  found.sym = sym;
+  found.sym = symbol_ref(sym);
   found.block = block;
   if (sym != nullptr) {
-    found.file = sym->sym_symtab;
+    found.file = source_file(sym->sym_symtab);
     found.line = static_cast<unsigned>(sym->line);
     found.name = symbol_print_name(sym);
   }
@@ -74,25 +73,17 @@ std::vector<found_module_symbol> search_symbols_of_modules(const char *module, c
   std::vector<found_module_symbol> found;
   for (const module_symbol_search &s : search_module_symbols(module, name, type, domain_of(kind))) {
     found_module_symbol one;
-    one.module = s.module.sym;
-    if (one.module != nullptr) one.module_name = symbol_print_name(one.module);
+    one.module = symbol_ref(s.module.sym);
+    if (s.module.sym != nullptr) one.module_name = symbol_print_name(s.module.sym);
     one.member = found_of(s.symbol.sym, s.symbol.block);
     found.push_back(std::move(one));
   }
   return found;
 }
 
-std::string found_symbol_type_text(const found_symbol &found) {
-  return type_text(symbol_type(found.sym));
-}
-
 std::string found_symbol_description(const found_symbol &found, symbol_search_kind kind) {
-  return symbol_to_info_string(found.sym, found.block, domain_of(kind));
+  return symbol_to_info_string(found.sym.get(), found.block, domain_of(kind));
 }
-
-const char *listed_file_name(symtab *file) { return symtab_display_file_name(file); }
-
-const char *listed_file_path(symtab *file) { return symtab_full_path(file); }
 
 bool source_file_lines(const char *name, std::vector<line_table_entry> *lines, int *address_bits) {
   symtab *st = find_symtab_by_file_name(name);

@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
-struct symbol;
-struct symtab;
+#include "zek/api/symbol_handles.h"
 
 enum class symbol_search_kind { variables, functions, types, modules };
 
 // A symbol with debug information the search found.
 struct found_symbol {
-  symbol *sym = nullptr;
-  int block = 0;           // the global or the static block
-  symtab *file = nullptr;  // null when the symbol has no source file
-  unsigned line = 0;       // 0: unknown
-  std::string name;        // as the user sees it
+  symbol_ref sym;
+  int block = 0;      // the global or the static block
+  source_file file;   // none when the symbol has no source file
+  unsigned line = 0;  // 0: unknown
+  std::string name;   // as the user sees it
 };
 // A symbol without debug information: its relocated address.
 struct found_minimal_symbol {
@@ -40,7 +39,7 @@ symbol_search_result search_symbols(symbol_search_kind kind, const char *name, c
 
 // A symbol found in a module.
 struct found_module_symbol {
-  symbol *module = nullptr;
+  symbol_ref module;
   std::string module_name;
   found_symbol member;
 };
@@ -50,14 +49,9 @@ std::vector<found_module_symbol> search_symbols_of_modules(const char *module, c
                                                            const char *type,
                                                            symbol_search_kind kind);
 
-// FOUND's type as the current language writes it, and its one-line
-// description, as "info functions" and "info variables" show them.
-std::string found_symbol_type_text(const found_symbol &found);
+// FOUND's one-line description, as "info functions" and "info variables"
+// show it.
 std::string found_symbol_description(const found_symbol &found, symbol_search_kind kind);
-
-// FILE's name as listings show it and its full path.
-const char *listed_file_name(symtab *file);
-const char *listed_file_path(symtab *file);
 
 // A source file's line table: each entry's address and line.
 struct line_table_entry {

@@ -1,18 +1,8 @@
 // How the front ends print types: see type_printing.h.
 #include "zek/api/type_printing.h"
 
-#include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/installed_interface.h"
-#include "zek/support/ui_file.h"
-
-std::string raw_type_text(type *t) {
-  string_file text;
-  const language_defn *lang = current_language();
-  if (lang->la_print_type_decl)
-    lang->la_print_type_decl(t, "", &text, -1, 0, &type_print_raw_options);
-  return text.release();
-}
 
 namespace {
 
@@ -21,7 +11,7 @@ struct lent_printers : ext_lang_type_printers {
 };
 
 const char *apply_lent(ext_lang_type_printers *base, type *t) {
-  return static_cast<lent_printers *>(base)->printers->name_of(t);
+  return static_cast<lent_printers *>(base)->printers->name_of(type_ref(t));
 }
 
 ext_lang_type_printers *begin_lent() {

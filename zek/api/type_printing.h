@@ -1,17 +1,11 @@
-// How the front ends print types: the raw declaration text, and the
-// names an extension language lends the type printers.
+// How the front ends print types: the names an extension language lends
+// the type printers (type_ref::raw_text() is the declaration without them).
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "zek/api/types.h"
 #include "zek/support/installed_interface.h"
-
-struct type;
-
-// T as the current language declares it, without typedef tables or
-// extension printers; empty when the language prints no types.
-std::string raw_type_text(type *t);
 
 // The names one ptype or whatis may ask an extension language for: asked
 // for each type that no typedef table names.
@@ -20,7 +14,7 @@ class type_name_printers {
   virtual ~type_name_printers() = default;
   // T's name; null when the printers have none.  The text lives until the
   // next call.
-  virtual const char *name_of(type *t) = 0;
+  virtual const char *name_of(type_ref t) = 0;
 };
 // What lends the printers: an extension language installs one at load.
 class type_printer_source {

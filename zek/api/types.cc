@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "zek/api/symbol_handles.h"
-#include "zek/api/value_display.h"
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/support/ui_file.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/type_annotate.h"
 #include "zek/types/types.h"
+#include "zek/value/type_compare.h"
 #include "zek/value_record/value_record.h"
 
 #define SAME_KIND(kind, code) static_assert(static_cast<int>(type_kind::kind) == code)
@@ -45,6 +48,12 @@ SAME_KIND(xmethod, TYPE_CODE_XMETHOD);
 
 type_kind type_ref::kind() const { return static_cast<type_kind>(TYPE_CODE(type_)); }
 
+bool type_ref::alike(type_ref other) const { return types_same(type_, other.type_); }
+
+bool type_ref::equals_deeply(type_ref other) const {
+  return types_deeply_equal(type_, other.type_);
+}
+
 const char *type_ref::name() const { return TYPE_NAME(type_); }
 
 uint64_t type_ref::size() const { return TYPE_LENGTH(check_typedef(type_)); }
@@ -67,9 +76,30 @@ bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(type_); 
 
 object_file type_ref::owner() const { return object_file(TYPE_OBJFILE(type_)); }
 
+type_ref type_ref::copied_out_of(object_file of, htab *copied) const {
+  return type_ref(copy_type_recursive(of.get(), type_, copied));
+}
+
 type_ref type_ref::strip_typedefs() const { return type_ref(check_typedef(type_)); }
 
-std::string type_ref::text() const { return type_text(type_); }
+std::string type_ref::text() const {
+  string_file text;
+  print_type_current_language(type_, "", &text, -1);
+  return text.string();
+}
+
+std::string type_ref::raw_text() const {
+  string_file text;
+  const language_defn *lang = current_language();
+  if (lang->la_print_type_decl)
+    lang->la_print_type_decl(type_, "", &text, -1, 0, &type_print_raw_options);
+  return text.release();
+}
+
+bool type_ref::simple_listed() const {
+  int code = TYPE_CODE(check_typedef(type_));
+  return code != TYPE_CODE_ARRAY && code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION;
+}
 
 void type_ref::annotate_argument_value() const { annotation_arg_value(type_); }
 
@@ -159,9 +189,9 @@ type_ref arch_builtin_type(zekarch *arch, builtin_kind kind) {
   return type_ref();
 }
 
-type_ref type_named(const char *name, const block *b, const language_defn *language) {
+type_ref type_named(const char *name, block_ref b, const language_defn *language) {
   if (std::strncmp(name, "struct ", 7) == 0) return type_ref(find_struct_type(name + 7, nullptr));
   if (std::strncmp(name, "union ", 6) == 0) return type_ref(find_union_type(name + 6, nullptr));
   if (std::strncmp(name, "enum ", 5) == 0) return type_ref(find_enum_type(name + 5, nullptr));
-  return type_ref(find_type_by_name(language, name, b, 0));
+  return type_ref(find_type_by_name(language, name, b.get(), 0));
 }

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
-struct block;
+struct htab;
 struct language_defn;
 class zekarch;
 struct type;
 struct value;
+class block_ref;
 class object_file;
 class symbol_ref;
 
@@ -66,12 +67,16 @@ class type_ref {
   explicit type_ref(type *t) : type_(t) {}
 
   explicit operator bool() const { return type_ != nullptr; }
-  // The same type object (types_alike() tells the same type seen through
+  // The same type object (alike() tells the same type seen through
   // typedefs).
   bool operator==(const type_ref &) const = default;
   type *get() const { return type_; }
 
   type_kind kind() const;
+  // The same type, seen through typedefs and equal names; and equal in
+  // every part, member by member.
+  bool alike(type_ref other) const;
+  bool equals_deeply(type_ref other) const;
   // The name the type has; null for an unnamed one.
   const char *name() const;
   // The size in bytes, typedefs resolved (which may read debug information).
@@ -90,10 +95,19 @@ class type_ref {
   // Whether an object file owns it (else its architecture), and which.
   bool owned_by_object_file() const;
   object_file owner() const;
+  // The type, owned by OF, copied into its architecture's storage through
+  // COPIED (object_file::new_type_copy_table()), so that it outlives OF.
+  type_ref copied_out_of(object_file of, htab *copied) const;
   // The type with every typedef at its top resolved.
   type_ref strip_typedefs() const;
-  // The type as the current language writes it.
+  // The type as the current language writes it, and as it declares it
+  // without typedef tables or extension printers (empty when the language
+  // prints no types).
   std::string text() const;
+  std::string raw_text() const;
+  // Whether a listing of simple values shows a value of it: anything but
+  // arrays, structures and unions, seen through typedefs.
+  bool simple_listed() const;
   // The annotation that an argument's value of this type follows.
   void annotate_argument_value() const;
 
@@ -140,4 +154,4 @@ type_ref arch_builtin_type(zekarch *arch, builtin_kind kind);
 
 // The type NAME names ("struct X", "union X", "enum X" or a plain name) in
 // block B (none: the global scope) of LANGUAGE; raises when there is none.
-type_ref type_named(const char *name, const block *b, const language_defn *language);
+type_ref type_named(const char *name, block_ref b, const language_defn *language);

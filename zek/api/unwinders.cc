@@ -1,7 +1,6 @@
 // Frame unwinders a front end adds: see unwinders.h.
 #include "zek/api/unwinders.h"
 
-#include "zek/api/architectures.h"
 #include "zek/api/handles.h"
 #include "zek/arch/frame_unwind.h"
 
@@ -25,7 +24,8 @@ struct claimed_cache {
 bool claim(const frame_unwind *self, frame_info *this_frame, void **cache) {
   const auto *entry = static_cast<const front_end_entry *>(self->unwind_data);
   void *record = nullptr;
-  if (!entry->unwinder->claim(entry->arch, this_frame, &record)) return false;
+  if (!entry->unwinder->claim(arch_handle(entry->arch), frame_handle(this_frame), &record))
+    return false;
   *cache = new claimed_cache{entry->unwinder, record};
   return true;
 }
@@ -39,7 +39,7 @@ void this_id(frame_info *, void **cache, frame_id *id) {
 
 value *prev_register(frame_info *frame, void **cache, int regnum) {
   auto *claimed = static_cast<claimed_cache *>(*cache);
-  return claimed->unwinder->caller_register(frame, claimed->record, regnum);
+  return claimed->unwinder->caller_register(frame_handle(frame), claimed->record, regnum);
 }
 
 void release(frame_info *, void *cache) {
@@ -50,7 +50,7 @@ void release(frame_info *, void *cache) {
 
 // Per architecture: whether its entry is in the list.
 void *make_attached_flag(zekarch *arch) {
-  auto *flag = static_cast<bool *>(architecture_storage(arch, sizeof(bool)));
+  auto *flag = static_cast<bool *>(arch_handle(arch).storage(sizeof(bool)));
   *flag = false;
   return flag;
 }
@@ -58,10 +58,10 @@ void *make_attached_flag(zekarch *arch) {
 }  // namespace
 
 void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder) {
-  static registry_data *const attached_slot = new_architecture_slot(make_attached_flag);
-  auto *attached = static_cast<bool *>(architecture_slot_value(arch, attached_slot));
+  static registry_data *const attached_slot = arch_handle::new_slot(make_attached_flag);
+  auto *attached = static_cast<bool *>(arch_handle(arch).slot_value(attached_slot));
   if (!attached || *attached) return;
-  auto *entry = static_cast<front_end_entry *>(architecture_storage(arch, sizeof(front_end_entry)));
+  auto *entry = static_cast<front_end_entry *>(arch_handle(arch).storage(sizeof(front_end_entry)));
   entry->table = frame_unwind{
       NORMAL_FRAME, default_unwind_stop_reason, this_id, prev_register, entry, claim, release,
       nullptr};
@@ -71,10 +71,10 @@ void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder) {
   *attached = true;
 }
 
-value *saved_caller_register(frame_info *frame, int regnum, const zek_byte *bytes) {
-  return unwind_value_from_bytes(frame, regnum, bytes);
+value *frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
+  return unwind_value_from_bytes(frame_, regnum, bytes);
 }
 
-value *lost_caller_register(frame_info *frame, int regnum) {
-  return unwind_value_optimized_out(frame, regnum);
+value *frame_handle::lost_caller_register(int regnum) const {
+  return unwind_value_optimized_out(frame_, regnum);
 }

@@ -3,11 +3,10 @@
 // caller's registers were saved.
 #pragma once
 
+#include "zek/api/handles.h"
 #include "zeksupport/common_types.h"
 
 class zekarch;
-class frame_key;
-struct frame_info;
 struct value;
 
 // A front end's unwinder.  CACHE is the frame's own slot: a claim leaves
@@ -16,10 +15,12 @@ class front_end_unwinder {
  public:
   virtual ~front_end_unwinder() = default;
   // Whether it unwinds THIS_FRAME of ARCH; true only with *CACHE set.
-  virtual bool claim(zekarch *arch, frame_info *this_frame, void **cache) = 0;
+  virtual bool claim(arch_handle arch, frame_handle this_frame, void **cache) = 0;
   virtual void frame_id_of(void *cache, frame_key *id) = 0;
-  // The caller's register REGNUM as seen from FRAME.
-  virtual value *caller_register(frame_info *frame, void *cache, int regnum) = 0;
+  // The caller's register REGNUM as seen from FRAME (frame_handle's
+  // saved_caller_register or lost_caller_register makes it); the frame
+  // cache takes the value.
+  virtual value *caller_register(frame_handle frame, void *cache, int regnum) = 0;
   virtual void release_cache(void *cache) = 0;
 };
 
@@ -27,8 +28,3 @@ class front_end_unwinder {
 // list, after the built-in dummy and inline unwinders; once per
 // architecture: later calls for the same ARCH do nothing.
 void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder);
-
-// A caller's register REGNUM, seen from FRAME, with the saved BYTES (its
-// raw size), or lost (optimised out).
-value *saved_caller_register(frame_info *frame, int regnum, const zek_byte *bytes);
-value *lost_caller_register(frame_info *frame, int regnum);

@@ -10,18 +10,19 @@
 
 #include <algorithm>
 
+#include "zek/api/symbol_handles.h"
 #include "zek/api/target_io.h"
-#include "zek/api/type_queries.h"
-#include "zek/api/value_display.h"
 #include "zek/arch/arch_values.h"
 #include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
+#include "zek/value/cxx_abi.h"
 #include "zek/value/eval.h"
 #include "zek/value/exp_opcode.h"
 #include "zek/value/parse.h"
 #include "zek/value/target_float.h"
+#include "zek/value/type_compare.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/valprint_string.h"
@@ -312,13 +313,35 @@ value *value_ref::element(value *index) const {
   return value_index_array(v, i);
 }
 
+namespace {
+
+// The run-time class of the C++ object V is, or points or refers to; null
+// when its class is not known.
+::type *object_runtime_type(value *v) {
+  ::type *t = check_typedef(value_type(v));
+  int full = 0, using_enc = 0;
+  int code = TYPE_CODE(t);
+  if ((code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) &&
+      TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_STRUCT) {
+    LONGEST top = 0;
+    return value_rtti_pointer_type(v, &full, &top, &using_enc);
+  }
+  if (code == TYPE_CODE_STRUCT) {
+    int64_t offset = 0;
+    return value_runtime_class_type(v, &full, &offset, &using_enc);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool value_ref::holds_fields_of(type_ref parent) const {
   ::type *t = check_typedef(value_type(value_));
   int code = TYPE_CODE(t);
   if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF)
     t = check_typedef(TYPE_TARGET_TYPE(t));
   return (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) &&
-         types_equal_deeply(t, check_typedef(parent.get()));
+         types_deeply_equal(t, check_typedef(parent.get()));
 }
 
 type_ref value_ref::dynamic_type() const {
@@ -421,12 +444,13 @@ uint64_t value_ref::string_start(int64_t *length, type_ref *t) const {
   return addr;
 }
 
-void value_ref::keep_types_past(objfile *of, htab *copied) const {
+void value_ref::keep_types_past(object_file owner, htab *copied) const {
   value *v = value_;
+  objfile *of = owner.get();
   if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
-    v->type = copy_type_out_of(of, v->type, copied);
+    v->type = copy_type_recursive(of, v->type, copied);
   if (TYPE_OBJFILE_OWNED(v->enclosing_type) && TYPE_OBJFILE(v->enclosing_type) == of)
-    v->enclosing_type = copy_type_out_of(of, v->enclosing_type, copied);
+    v->enclosing_type = copy_type_recursive(of, v->enclosing_type, copied);
 }
 
 // ---- Arithmetic ----
@@ -523,11 +547,26 @@ auto value_ref::evaluate_type(const char *text) -> value_ref {
   return counted(evaluate_expression_type(expr.get()));
 }
 
-std::string value_ref::expression_text() const { return expression_value_text(value_); }
+std::string value_ref::expression_text() const {
+  value_print_options opts;
+  copy_user_print_options(&opts);
+  opts.deref_refs = false;
+  string_file text;
+  value_print_common(value_, &text, 0, &opts, current_language());
+  return text.string();
+}
 
-std::string value_ref::listed_text() const { return listed_value_text(value_, nullptr); }
+std::string value_ref::listed_text(const language_defn *language) const {
+  value_print_options opts;
+  copy_user_print_options(&opts);
+  opts.deref_refs = true;
+  opts.pretty_format = pretty_format_off;
+  string_file text;
+  value_print_common(value_, &text, 0, &opts, language ? language : current_language());
+  return text.string();
+}
 
-bool value_ref::simple_listed() const { return simple_listing_shows(value_type(value_)); }
+bool value_ref::simple_listed() const { return type().simple_listed(); }
 
 value_scope::value_scope() : mark_(value_chain_mark()) {}
 

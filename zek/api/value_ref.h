@@ -11,7 +11,6 @@
 #include "zek/api/types.h"
 
 struct htab;
-struct objfile;
 struct value;
 struct value_print_options;
 struct language_defn;
@@ -174,7 +173,7 @@ class value_ref {
   uint64_t string_start(int64_t *length, type_ref *t) const;
   // Lets the value's types outlive OF: those it owns are copied out
   // through COPIED.
-  void keep_types_past(objfile *of, htab *copied) const;
+  void keep_types_past(object_file of, htab *copied) const;
 
   // ---- What the machine interface asks of values ----
 
@@ -184,9 +183,9 @@ class value_ref {
   static value_ref evaluate_type(const char *text);
   // As an evaluated expression shows it (the user's settings), and as a
   // listing of arguments, locals or collected items does (on one line,
-  // references followed).
+  // references followed, in LANGUAGE: the current one when null).
   std::string expression_text() const;
-  std::string listed_text() const;
+  std::string listed_text(const language_defn *language = nullptr) const;
   // Whether a listing of simple values shows it: no array, structure or
   // union.
   bool simple_listed() const;

@@ -1,7 +1,7 @@
 // Variable objects as the front ends hold them: see varobjs.h.
 #include "zek/api/varobjs.h"
 
-#include "zek/api/value_display.h"
+#include "zek/api/types.h"
 #include "zek/lang/language.h"
 #include "zek/value/varobj.h"
 
@@ -95,7 +95,7 @@ std::string varobj_handle::type_text() const { return varobj_type_text(var_); }
 bool varobj_handle::simple_value() const {
   if (varobj_is_dynamic(var_)) return true;
   type *t = varobj_value_type(var_);
-  return t == nullptr || simple_listing_shows(t);
+  return t == nullptr || type_ref(t).simple_listed();
 }
 
 int varobj_handle::child_count() const { return varobj_child_count(var_); }

@@ -93,8 +93,8 @@ void mi_file_list_exec_source_file_handler(const char *, char **argv, int argc) 
   if (!default_source_position(&position)) raise_error("-file-list-exec-source-file: No symtab");
   ui_out *out = current_uiout;
   out->signed_field("line", position.line);
-  out->string_field("file", listed_file_name(position.file));
-  out->string_field("fullname", listed_file_path(position.file));
+  out->string_field("file", position.file.display_name());
+  out->string_field("fullname", position.file.full_path());
   out->signed_field("macro-info", position.has_macros ? 1 : 0);
 }
 

@@ -20,14 +20,14 @@ void output_debug_symbol(ui_out *out, symbol_search_kind kind, const found_symbo
   if (found.line != 0) out->unsigned_field("line", found.line);
   out->string_field("name", found.name.c_str());
   if (kind == symbol_search_kind::functions || kind == symbol_search_kind::variables) {
-    out->string_field("type", found_symbol_type_text(found).c_str());
+    out->string_field("type", found.sym.type().text().c_str());
     out->string_field("description", found_symbol_description(found, kind).c_str());
   }
 }
 
-void output_file(ui_out *out, symtab *file) {
-  out->string_field("filename", file ? listed_file_name(file) : "");
-  out->string_field("fullname", file ? listed_file_path(file) : "");
+void output_file(ui_out *out, source_file file) {
+  out->string_field("filename", file ? file.display_name() : "");
+  out->string_field("fullname", file ? file.full_path() : "");
 }
 
 void symbol_info(symbol_search_kind kind, const char *name, const char *type, bool exclude,
@@ -39,7 +39,7 @@ void symbol_info(symbol_search_kind kind, const char *name, const char *type, bo
   if (!debug.empty()) {
     ui_out_emit_list list(out, "debug");
     for (size_t i = 0; i < debug.size();) {
-      symtab *st = debug[i].file;
+      source_file st = debug[i].file;
       ui_out_emit_tuple file(out, nullptr);
       output_file(out, st);
       ui_out_emit_list in_file(out, "symbols");
@@ -113,14 +113,14 @@ void module_symbols_command(const char *prefix, symbol_search_kind kind, char **
   ui_out *out = current_uiout;
   ui_out_emit_list symbols(out, "symbols");
   for (size_t i = 0; i < found.size();) {
-    zek_assert_as(found[i].module != nullptr, "iter->first.symbol != nullptr");
-    symbol *mod = found[i].module;
+    zek_assert_as(bool(found[i].module), "iter->first.symbol != nullptr");
+    symbol_ref mod = found[i].module;
     ui_out_emit_tuple tuple(out, nullptr);
     out->string_field("module", found[i].module_name.c_str());
     ui_out_emit_list files(out, "files");
     while (i < found.size() && found[i].module == mod) {
-      zek_assert_as(found[i].member.sym != nullptr, "iter->second.symbol != nullptr");
-      symtab *st = found[i].member.file;
+      zek_assert_as(bool(found[i].member.sym), "iter->second.symbol != nullptr");
+      source_file st = found[i].member.file;
       ui_out_emit_tuple file(out, nullptr);
       output_file(out, st);
       ui_out_emit_list list(out, "symbols");

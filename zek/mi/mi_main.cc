@@ -511,12 +511,12 @@ void mi_main_initialize() {
                                        "Tells ZEK whether MI should be in asynchronous mode."},
                                       set_mi_async, show_mi_async);
   // The old name, kept for front ends that still use it.
-  deprecate_command_for(add_alias_of_command("target-async", pair.set, command_category::running,
-                                             false, command_list_of(command_list_kind::set)),
-                        "set mi-async");
-  deprecate_command_for(add_alias_of_command("target-async", pair.show, command_category::running,
-                                             false, command_list_of(command_list_kind::show)),
-                        "show mi-async");
+  command_ref(add_alias_of_command("target-async", pair.set, command_category::running, false,
+                                   command_list_of(command_list_kind::set)))
+      .deprecate_for("set mi-async");
+  command_ref(add_alias_of_command("target-async", pair.show, command_category::running, false,
+                                   command_list_of(command_list_kind::show)))
+      .deprecate_for("show mi-async");
 }
 
 void mi_initialize_command_table() { mi_build_command_hash(); }

@@ -383,10 +383,10 @@ void set_auto_load_cmd(const char *args, int from_tty) {
   };
   if (!prefix_of("off") && !prefix_of("0") && !prefix_of("no") && !prefix_of("disable"))
     raise_error("%s", error_text);
-  for (cmd_list_element *c = first_command(state().set_list); c; c = command_after(c)) {
-    if (setting_kind_of(c) != setting_kind::boolean) continue;
-    zek_assert_as(command_is_setting(c), "list->type == set_cmd");
-    set_setting_from_text(c, args, from_tty);
+  for (command_ref c = command_ref::first_of(state().set_list); c; c = c.next()) {
+    if (c.kind() != setting_kind::boolean) continue;
+    zek_assert_as(c.is_setting(), "list->type == set_cmd");
+    c.set_from_text(args, from_tty);
   }
 }
 
@@ -397,13 +397,13 @@ void show_auto_load_cmd(const char *, int from_tty) {
 void info_auto_load_cmd(const char *, int from_tty) {
   ui_out *uiout = current_uiout;
   ui_out_emit_tuple list(uiout, "infolist");
-  for (cmd_list_element *c = first_command(state().info_list); c; c = command_after(c)) {
-    zek_assert_as(!command_subcommands(c), "!list->prefixlist");
-    zek_assert_as(!command_is_setting(c), "list->type == not_set_cmd");
+  for (command_ref c = command_ref::first_of(state().info_list); c; c = c.next()) {
+    zek_assert_as(!c.subcommands(), "!list->prefixlist");
+    zek_assert_as(!c.is_setting(), "list->type == not_set_cmd");
     ui_out_emit_tuple option(uiout, "option");
-    uiout->string_field("name", command_name(c));
+    uiout->string_field("name", c.name());
     uiout->output_text(":  ");
-    run_command(c, pattern_nl(), from_tty);
+    c.run(pattern_nl(), from_tty);
   }
 }
 
@@ -677,8 +677,8 @@ void auto_load_python_initialize() {
       {"Set the debugger's behaviour regarding auto-loaded Python scripts, deprecated.",
        "Show the debugger's behaviour regarding auto-loaded Python scripts, deprecated.", nullptr},
       nullptr, show_python_scripts);
-  if (old.set) deprecate_command_for(old.set, "set auto-load python-scripts");
-  if (old.show) deprecate_command_for(old.show, "show auto-load python-scripts");
+  if (old.set) command_ref(old.set).deprecate_for("set auto-load python-scripts");
+  if (old.show) command_ref(old.show).deprecate_for("show auto-load python-scripts");
   add_command_to("python-scripts", command_category::status, info_auto_load_python_scripts,
                  "Print the list of automatically loaded Python scripts.\nUsage: info auto-load "
                  "python-scripts [REGEXP]",
@@ -686,7 +686,7 @@ void auto_load_python_initialize() {
   cmd_list_element *c =
       add_info_command_named("auto-load-scripts", info_auto_load_python_scripts,
                              "Print the list of automatically loaded Python scripts, deprecated.");
-  deprecate_command_for(c, "info auto-load python-scripts");
+  command_ref(c).deprecate_for("info auto-load python-scripts");
 }
 
 void auto_load_initialize() {

@@ -231,7 +231,7 @@ ext_lang_rc ext_lang_before_prompt(const char *prompt) {
   return EXT_LANG_RC_PASS;
 }
 
-frame_filter_answer run_frame_filters(frame_info *frame, const frame_filter_request &request,
+frame_filter_answer run_frame_filters(frame_handle frame, const frame_filter_request &request,
                                       ui_out *out, int frame_low, int frame_high) {
   for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
     if (!(*p)->ops || !(*p)->ops->apply_frame_filter) continue;
@@ -305,7 +305,7 @@ void register_extension_observers() {
   static script_runners runners;
   install_hooks<extension_script_interface>(runners);
   static class : public frame_filter_interface {
-    frame_filter_answer run(frame_info *frame, const frame_filter_request &request, ui_out *out,
+    frame_filter_answer run(frame_handle frame, const frame_filter_request &request, ui_out *out,
                             int frame_low, int frame_high) override {
       return run_frame_filters(frame, request, out, frame_low, frame_high);
     }

@@ -15,7 +15,6 @@
 
 struct command_line;
 struct ext_lang_type_printers;
-struct frame_info;
 struct htab;
 struct language_defn;
 struct objfile;
@@ -75,7 +74,7 @@ struct extension_language_ops {
                                           ui_file *stream, int recurse, value *val,
                                           const value_print_options *options,
                                           const language_defn *language) = nullptr;
-  frame_filter_answer (*apply_frame_filter)(const extension_language_defn *lang, frame_info *frame,
+  frame_filter_answer (*apply_frame_filter)(const extension_language_defn *lang, frame_handle frame,
                                             const frame_filter_request &request, ui_out *out,
                                             int frame_low, int frame_high) = nullptr;
   void (*preserve_objfile_values)(const extension_language_defn *lang, objfile *of,
@@ -147,7 +146,7 @@ ext_lang_rc ext_lang_before_prompt(const char *prompt);
 
 // Frames printed by the first language whose filters apply; without one
 // no_filters, and the caller prints them.
-frame_filter_answer run_frame_filters(frame_info *frame, const frame_filter_request &request,
+frame_filter_answer run_frame_filters(frame_handle frame, const frame_filter_request &request,
                                       ui_out *out, int frame_low, int frame_high);
 // The first language other than SKIP with a stop method on B, or null.
 const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint_handle b,

@@ -261,14 +261,14 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "|O", &frame)) return nullptr;
   symbol_ref s = valid_symbol(self);
   if (!s) return nullptr;
-  frame_info *fi = nullptr;
+  frame_handle fi;
   if (frame) {
     if (!zekpy_is_frame_object(frame)) {
       PyErr_SetString(PyExc_TypeError, "argument is not a frame");
       return nullptr;
     }
     if (!zekpy_catch([&] {
-          fi = frame_object_to_frame_info(frame);
+          fi = frame_object_to_frame(frame);
           if (!fi) raise_error("invalid frame");
         }))
       return nullptr;
@@ -280,7 +280,7 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     if (s.needs_frame() && !fi) raise_error("symbol requires a frame to compute its value");
-    result = zekpy_value_to_object(s.value_in(frame_handle(fi), block_ref()));
+    result = zekpy_value_to_object(s.value_in(fi, block_ref()));
   });
   return result;
 }
@@ -930,7 +930,7 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
   symbol_ref found;
   bool field_of_this = false;
   if (!zekpy_catch([&] {
-        if (!block_obj) b = frame_handle(selected_frame_or("No frame selected.")).block();
+        if (!block_obj) b = frame_handle::selected_or_raise("No frame selected.").block();
         found = b.lookup_in_language(name, domain, &field_of_this);
       }))
     return nullptr;

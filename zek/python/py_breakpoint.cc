@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/languages.h"
 #include "zek/api/threads.h"
@@ -356,7 +355,7 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
       made.internal = internal_bp != 0;
       made.temporary = temporary_bp != 0;
       create_script_breakpoint(
-          arch_handle(python_zekarch() ? python_zekarch() : selected_architecture()), made);
+          arch_handle(python_zekarch() ? python_zekarch() : arch_handle::selected().get()), made);
     } else if (type == watchpoint_code) {
       watch_access how;
       if (access == static_cast<int>(watch_access::write))
@@ -421,7 +420,7 @@ PyObject *zekpy_breakpoints(PyObject *, PyObject *) {
 }
 
 zekarch *arch_of(breakpoint_handle b) {
-  return b.arch() ? b.arch().get() : selected_architecture();
+  return b.arch() ? b.arch().get() : arch_handle::selected().get();
 }
 
 void deliver(const char *registry_name, PyObject *object) {

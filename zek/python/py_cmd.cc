@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
-#include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/languages.h"
 #include "zek/api/commands.h"
@@ -34,17 +33,17 @@ PyObject *cmdpy_dont_repeat(PyObject *, PyObject *) {
 }
 
 cmdpy_object *command_object(cmd_list_element *c) {
-  auto *obj = static_cast<cmdpy_object *>(command_context(c));
+  auto *obj = static_cast<cmdpy_object *>(command_ref(c).context());
   if (!obj) raise_error("Invalid invocation of Python command object.");
   return obj;
 }
 
 void cmdpy_function(const char *args, int from_tty, cmd_list_element *c) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   cmdpy_object *obj = command_object(c);
   PyObject *self = reinterpret_cast<PyObject *>(obj);
   if (!PyObject_HasAttrString(self, "invoke")) {
-    if (obj->command && command_subcommands(obj->command)) return;
+    if (obj->command && command_ref(obj->command).subcommands()) return;
     raise_error("Python command object missing 'invoke' method.");
   }
   zekpy_ref argument(zekpy_host_to_string(args ? args : ""));
@@ -76,7 +75,7 @@ PyObject *call_complete(PyObject *self, const char *text, const char *word) {
 
 void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                      const char *word) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
   zekpy_ref result(call_complete(self, text, word));
   if (!result) return;
@@ -109,7 +108,7 @@ void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const cha
 
 void cmdpy_completer_brkchars(cmd_list_element *c, completion_tracker &tracker, const char *text,
                               const char *word) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
   zekpy_ref result(call_complete(self, text, word));
   if (!result || !PyLong_Check(result.get())) {
@@ -293,11 +292,11 @@ bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start
     PyErr_Format(PyExc_RuntimeError, "Could not find command prefix %s.", prefix.c_str());
     return false;
   }
-  if (!command_subcommands(elt)) {
+  if (!command_ref(elt).subcommands()) {
     PyErr_Format(PyExc_RuntimeError, "'%s' is not a prefix command.", prefix.c_str());
     return false;
   }
-  *list = command_subcommands(elt);
+  *list = command_ref(elt).subcommands();
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 
-#include "zek/api/architectures.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/api/breakpoints.h"
@@ -340,7 +339,7 @@ template <typename F>
 void handle(zekarch *arch, const language_defn *language, F &&producer) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(arch ? arch : selected_architecture(), language);
+    zekpy_enter guard(arch ? arch : arch_handle::selected().get(), language);
     scoped_callback_hold hold("a Python event handler");
     if (producer() < 0) zekpy_print_stack();
   } catch (const zek_exception &) {
@@ -348,7 +347,7 @@ void handle(zekarch *arch, const language_defn *language, F &&producer) {
   }
 }
 
-zekarch *target_arch() { return program_architecture(); }
+zekarch *target_arch() { return arch_handle::program().get(); }
 
 }  // namespace
 
@@ -362,7 +361,7 @@ void zekpy_attach_event_observers() {
         if (!thread_handle::any_selected()) return;
         thread_handle tp = thread_handle::selected();
         auto sig = tp ? tp.stop_signal() : static_cast<zek_signal>(0);
-        handle(selected_architecture(), current_source_language(),
+        handle(arch_handle::selected().get(), current_source_language(),
                [&] { return evpy_emit_stop(chain, sig); });
       },
       &stop_token);
@@ -410,7 +409,7 @@ void zekpy_attach_event_observers() {
       [](frame_info *frame, int regnum) {
         handle(target_arch(), current_source_language(), [&] {
           return emit_event("register_changed", EV_REGISTER_CHANGED, [&](PyObject *e) {
-            if (set_owned(e, "frame", zekpy_frame_object(frame)) < 0) return -1;
+            if (set_owned(e, "frame", zekpy_frame_object(frame_handle(frame))) < 0) return -1;
             return set_owned(e, "regnum", PyLong_FromLong(regnum));
           });
         });

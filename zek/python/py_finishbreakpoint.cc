@@ -1,7 +1,6 @@
 // zek.FinishBreakpoint: a temporary breakpoint at a frame's return address
 // that captures the function's return value, and the check that reports
 // and deletes the finish breakpoints whose frame went another way.
-#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/handles.h"
 #include "zek/api/symbol_handles.h"
@@ -63,26 +62,26 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   if (!PyArg_ParseTupleAndKeywords(args, kw, "|OO", const_cast<char **>(keywords), &frame_obj,
                                    &internal))
     return -1;
-  frame_info *frame = nullptr, *prev = nullptr;
+  frame_handle frame, prev;
   frame_key caller_id;
   zekpy_catch([&] {
     if (frame_obj) {
-      frame = zekpy_is_frame_object(frame_obj) ? frame_object_to_frame_info(frame_obj) : nullptr;
+      frame = zekpy_is_frame_object(frame_obj) ? frame_object_to_frame(frame_obj) : frame_handle();
       if (!frame) {
         PyErr_SetString(PyExc_ValueError, "Invalid ID for the `frame' object.");
         return;
       }
     } else {
-      frame = innermost_frame();
+      frame = frame_handle::innermost();
     }
-    prev = frame_handle(frame).caller().get();
+    prev = frame.caller();
     if (!prev) {
       PyErr_SetString(PyExc_ValueError,
                       "\"FinishBreakpoint\" not meaningful in the outermost frame.");
-    } else if (frame_handle(prev).kind() == frame_kind::dummy) {
+    } else if (prev.kind() == frame_kind::dummy) {
       PyErr_SetString(PyExc_ValueError, "\"FinishBreakpoint\" cannot be set on a dummy frame.");
     } else {
-      caller_id = frame_handle(prev).key();
+      caller_id = prev.key();
       if (caller_id == frame_key())
         PyErr_SetString(PyExc_ValueError, "Invalid ID for the `frame' object.");
     }
@@ -104,14 +103,13 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   Py_CLEAR(f->function_value);
   try {
     CORE_ADDR pc;
-    if (frame_handle(frame).pc_if_known(&pc)) {
-      if (symbol_ref function{function_at_pc(pc)}) {
+    if (frame.pc_if_known(&pc)) {
+      if (symbol_ref function = symbol_ref::function_at(pc)) {
         type_ref ret = function.type().strip_typedefs().target().strip_typedefs();
         if (ret && ret.kind() != type_kind::void_) {
           f->return_type = type_to_type_object(ret.get());
           PyErr_Clear();
-          f->function_value =
-              zekpy_value_to_object(function.value_in(frame_handle(frame), block_ref()));
+          f->function_value = zekpy_value_to_object(function.value_in(frame, block_ref()));
           PyErr_Clear();
         }
       }
@@ -126,10 +124,10 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   f->base.bp = breakpoint_handle();
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
-    CORE_ADDR address = frame_handle(prev).pc();
+    CORE_ADDR address = prev.pc();
     create_address_breakpoint(
-        arch_handle(python_zekarch() ? python_zekarch() : selected_architecture()), address, thread,
-        internal_bp != 0);
+        arch_handle(python_zekarch() ? python_zekarch() : arch_handle::selected().get()), address,
+        thread, internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;
@@ -224,7 +222,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(selected_architecture(), current_source_language());
+        zekpy_enter guard(arch_handle::selected().get(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
@@ -233,7 +231,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(program_architecture(), current_source_language());
+        zekpy_enter guard(arch_handle::program().get(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(breakpoint_handle());
       },

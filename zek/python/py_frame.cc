@@ -5,10 +5,8 @@
 #include <new>
 #include <string>
 
-#include "zek/api/architectures.h"
 #include "zek/api/disassembly.h"
 #include "zek/api/frames.h"
-#include "zek/api/registers.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/python/python_internal.h"
 #include "zek/support/ui_file.h"
@@ -45,16 +43,16 @@ void *slot(F fn) {
 
 frame_object *self_of(PyObject *self) { return reinterpret_cast<frame_object *>(self); }
 
-frame_info *find_of(PyObject *self) {
+frame_handle find_of(PyObject *self) {
   frame_object *f = self_of(self);
   frame_handle fi = frame_handle::of_key(f->id);
   if (fi && f->frame_id_is_next) fi = fi.caller();
-  return fi.get();
+  return fi;
 }
 
 // The frame of SELF, or the debugger error "Frame is invalid.".
-frame_info *require(PyObject *self) {
-  frame_info *fi = find_of(self);
+frame_handle require(PyObject *self) {
+  frame_handle fi = find_of(self);
   if (!fi) raise_error("Frame is invalid.");
   return fi;
 }
@@ -66,22 +64,21 @@ void plain_dealloc(PyObject *self) {
 }
 
 PyObject *frapy_is_valid(PyObject *self, PyObject *) {
-  frame_info *fi = nullptr;
+  frame_handle fi;
   if (!zekpy_catch([&] { fi = find_of(self); })) return nullptr;
-  return PyBool_FromLong(fi != nullptr);
+  return PyBool_FromLong(static_cast<bool>(fi));
 }
 
 PyObject *frapy_name(PyObject *self, PyObject *) {
   std::string name;
-  if (!zekpy_catch([&] { name = frame_function(require(self), nullptr); })) return nullptr;
+  if (!zekpy_catch([&] { name = require(self).function_name(); })) return nullptr;
   if (name.empty()) Py_RETURN_NONE;
   return zekpy_host_to_string(name.c_str());
 }
 
 PyObject *frapy_type(PyObject *self, PyObject *) {
   int t = 0;
-  if (!zekpy_catch([&] { t = static_cast<int>(frame_handle(require(self)).kind()); }))
-    return nullptr;
+  if (!zekpy_catch([&] { t = static_cast<int>(require(self).kind()); })) return nullptr;
   return PyLong_FromLong(t);
 }
 
@@ -92,14 +89,13 @@ PyObject *frapy_architecture(PyObject *self, PyObject *) {
 
 PyObject *frapy_unwind_stop_reason(PyObject *self, PyObject *) {
   int reason = 0;
-  if (!zekpy_catch([&] { reason = static_cast<int>(frame_handle(require(self)).stop_reason()); }))
-    return nullptr;
+  if (!zekpy_catch([&] { reason = static_cast<int>(require(self).stop_reason()); })) return nullptr;
   return PyLong_FromLong(reason);
 }
 
 PyObject *frapy_pc(PyObject *self, PyObject *) {
   CORE_ADDR pc = 0;
-  if (!zekpy_catch([&] { pc = frame_handle(require(self)).pc(); })) return nullptr;
+  if (!zekpy_catch([&] { pc = require(self).pc(); })) return nullptr;
   return PyLong_FromUnsignedLongLong(pc);
 }
 
@@ -108,10 +104,9 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    frame_info *fi = require(self);
-    int regnum = register_number_of(frame_handle(fi).arch().get(), name,
-                                    static_cast<int>(std::strlen(name)));
-    value *v = regnum < 0 ? nullptr : frame_handle(fi).register_value(regnum);
+    frame_handle fi = require(self);
+    int regnum = fi.arch().register_number(name, static_cast<int>(std::strlen(name)));
+    value *v = regnum < 0 ? nullptr : fi.register_value(regnum);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
       return;
@@ -125,7 +120,7 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
   block_ref innermost;
   block_ref fn_block;
   if (!zekpy_catch([&] {
-        innermost = frame_handle(require(self)).block();
+        innermost = require(self).block();
         for (fn_block = innermost; fn_block && !fn_block.function();
              fn_block = fn_block.superblock()) {
         }
@@ -139,29 +134,29 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
 }
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
-  symbol *fn = nullptr;
-  if (!zekpy_catch([&] { frame_function(require(self), &fn); })) return nullptr;
+  symbol_ref fn;
+  if (!zekpy_catch([&] { fn = require(self).function(); })) return nullptr;
   if (!fn) Py_RETURN_NONE;
-  return symbol_to_symbol_object(fn);
+  return symbol_to_symbol_object(fn.get());
 }
 
 PyObject *frapy_older(PyObject *self, PyObject *) {
-  frame_info *prev = nullptr;
-  if (!zekpy_catch([&] { prev = frame_handle(require(self)).caller().get(); })) return nullptr;
+  frame_handle prev;
+  if (!zekpy_catch([&] { prev = require(self).caller(); })) return nullptr;
   if (!prev) Py_RETURN_NONE;
   return zekpy_frame_object(prev);
 }
 
 PyObject *frapy_newer(PyObject *self, PyObject *) {
-  frame_info *next = nullptr;
-  if (!zekpy_catch([&] { next = frame_handle(require(self)).callee().get(); })) return nullptr;
+  frame_handle next;
+  if (!zekpy_catch([&] { next = require(self).callee(); })) return nullptr;
   if (!next) Py_RETURN_NONE;
   return zekpy_frame_object(next);
 }
 
 PyObject *frapy_find_sal(PyObject *self, PyObject *) {
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = code_line_to_sal_object(frame_handle(require(self)).position()); });
+  zekpy_catch([&] { result = code_line_to_sal_object(require(self).position()); });
   return result;
 }
 
@@ -186,7 +181,7 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
     if (!zekpy_catch([&] {
           block_ref scope(b);
           if (!scope)
-            scope = frame_handle(require(self)).block();
+            scope = require(self).block();
           else
             require(self);
           block_ref found_in;
@@ -204,14 +199,13 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    result =
-        zekpy_value_to_object(symbol_ref(var).value_in(frame_handle(require(self)), block_ref(b)));
+    result = zekpy_value_to_object(symbol_ref(var).value_in(require(self), block_ref(b)));
   });
   return result;
 }
 
 PyObject *frapy_select(PyObject *self, PyObject *) {
-  if (!zekpy_catch([&] { frame_handle(require(self)).select(); })) return nullptr;
+  if (!zekpy_catch([&] { require(self).select(); })) return nullptr;
   Py_RETURN_NONE;
 }
 
@@ -237,7 +231,7 @@ zekarch *arch_of(PyObject *self) {
 PyObject *archpy_name(PyObject *self, PyObject *) {
   zekarch *a = arch_of(self);
   if (!a) return nullptr;
-  return PyUnicode_FromString(architecture_name(a));
+  return PyUnicode_FromString(arch_handle(a).name());
 }
 
 PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
@@ -317,14 +311,15 @@ void *archpy_make_arch_object(zekarch *a) {
 // Module functions.
 
 PyObject *zekpy_newest_frame(PyObject *, PyObject *) {
-  frame_info *fi = nullptr;
-  if (!zekpy_catch([&] { fi = innermost_frame(); })) return nullptr;
+  frame_handle fi;
+  if (!zekpy_catch([&] { fi = frame_handle::innermost(); })) return nullptr;
   return zekpy_frame_object(fi);
 }
 
 PyObject *zekpy_selected_frame(PyObject *, PyObject *) {
-  frame_info *fi = nullptr;
-  if (!zekpy_catch([&] { fi = selected_frame_or("No frame is currently selected."); }))
+  frame_handle fi;
+  if (!zekpy_catch(
+          [&] { fi = frame_handle::selected_or_raise("No frame is currently selected."); }))
     return nullptr;
   return zekpy_frame_object(fi);
 }
@@ -356,15 +351,14 @@ bool zekpy_is_frame_object(PyObject *obj) {
   return types().frame && PyObject_TypeCheck(obj, types().frame);
 }
 
-frame_info *frame_object_to_frame_info(PyObject *obj) { return find_of(obj); }
+frame_handle frame_object_to_frame(PyObject *obj) { return find_of(obj); }
 
-PyObject *zekpy_frame_object(frame_info *fi) {
+PyObject *zekpy_frame_object(frame_handle frame) {
   PyTypeObject *tp = types().frame;
   zekpy_ref o(tp->tp_alloc(tp, 0));
   if (!o) return nullptr;
   frame_object *f = self_of(o.get());
   if (!zekpy_catch([&] {
-        frame_handle frame(fi);
         frame_handle next = frame.callee();
         if (!frame.caller() && frame.stop_reason() != frame_stop::none && next) {
           new (&f->id) frame_key(next.key());
@@ -380,7 +374,7 @@ PyObject *zekpy_frame_object(frame_info *fi) {
 }
 
 PyObject *zekarch_to_arch_object(zekarch *a) {
-  auto *o = static_cast<PyObject *>(architecture_slot_value(a, types().arch_slot));
+  auto *o = static_cast<PyObject *>(arch_handle(a).slot_value(types().arch_slot));
   Py_XINCREF(o);
   return o;
 }
@@ -448,7 +442,7 @@ int zekpy_initialize_frames(PyObject *module) {
   types().arch = make_type(&arch_spec);
   if (!types().arch) return -1;
   // The slot outlives interpreter restarts in one process: register once.
-  static registry_data *arch_slot = new_architecture_slot(archpy_make_arch_object);
+  static registry_data *arch_slot = arch_handle::new_slot(archpy_make_arch_object);
   types().arch_slot = arch_slot;
 
   static const struct {

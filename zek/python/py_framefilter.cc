@@ -5,11 +5,9 @@
 #include <string>
 #include <unordered_set>
 
-#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbols.h"
-#include "zek/api/value_display.h"
 #include "zek/api/styles.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/api/types.h"
@@ -65,7 +63,7 @@ PyObject *get_py_iter_from_func(PyObject *filter, const char *name) {
 
 struct sym_item {
   std::string name;
-  symbol *sym = nullptr;
+  symbol_ref sym;
   const language_defn *language = nullptr;
   value *val = nullptr;
 };
@@ -76,14 +74,14 @@ void extract_sym(PyObject *item, sym_item *out) {
     check(zekpy_string_to_host(result.get(), &out->name));
     out->language = python_language();
   } else if (zekpy_is_symbol_object(result.get())) {
-    out->sym = zekpy_symbol_of(result.get());
-    if (!out->sym) {
+    symbol_ref sym(zekpy_symbol_of(result.get()));
+    if (!sym) {
       PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
       throw bt_failure{};
     }
-    symbol_ref sym(out->sym);
+    out->sym = sym;
     out->name = print_demangled_names() || !sym.linkage_name() ? sym.name() : sym.linkage_name();
-    out->language = listing_language(out->sym);
+    out->language = sym.listing_language();
   } else {
     PyErr_SetString(PyExc_RuntimeError,
                     "Unexpected value.  Expecting a zek.Symbol or a Python string.");
@@ -103,7 +101,7 @@ void extract_value(PyObject *item, sym_item *out) {
 // classes that have values are listed.
 bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
   if (!out->is_mi_like_p() || !item.sym) return false;
-  return !frame_lists_symbol(item.sym) || symbol_ref(item.sym).is_argument() != want_args;
+  return !item.sym.listed_by_frames() || item.sym.is_argument() != want_args;
 }
 
 void print_type_field(ui_out *out, value *v) {
@@ -116,7 +114,7 @@ void py_print_value(ui_out *out, value *v, const print_settings &settings, int i
                     frame_values args_type, const language_defn *language) {
   if (args_type == frame_values::none) return;
   value_ref shown = value_ref::counted(v);
-  if (args_type == frame_values::mi_simple && !simple_listing_shows(shown.type().get())) return;
+  if (args_type == frame_values::mi_simple && !shown.simple_listed()) return;
   string_file stb;
   shown.print(&stb, settings, language, indent);
   out->stream_field("value", stb);
@@ -128,7 +126,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
   value *v = fv;
   if (fa) {
     if (!fa->val && !fa->has_error) return;
-    language = symbol_language(fa->sym);
+    language = fa->sym.language();
     v = fa->val;
   }
   bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
@@ -136,10 +134,10 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
   annotation_arg_begin();
   if (fa) {
     string_file stb;
-    stb.write_string(listed_symbol_name(fa->sym));
+    stb.write_string(fa->sym.print_name());
     if (fa->form == entry_value_form::compact) {
       stb.write_string("=");
-      stb.write_string(listed_symbol_name(fa->sym));
+      stb.write_string(fa->sym.print_name());
     }
     if (fa->form == entry_value_form::entry_only || fa->form == entry_value_form::compact)
       stb.write_string("@entry");
@@ -167,7 +165,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
 }
 
 void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool print_args_field,
-                    frame_info *frame) {
+                    frame_handle frame) {
   print_settings opts;
   opts.set(print_flag::deref_refs, true);
   if (args_type == frame_values::cli_scalars) opts.set(print_flag::summary, true);
@@ -188,7 +186,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
       } else {
         listed_argument arg, entry;
         check(zekpy_catch([&] {
-          read_listed_argument(s.sym, frame, &arg, &entry);
+          frame.read_argument(s.sym, &arg, &entry);
           bool printed = false;
           if (arg.form != entry_value_form::entry_only) {
             py_print_single_arg(out, "", &arg, nullptr, opts, args_type, print_args_field, nullptr);
@@ -215,7 +213,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
 }
 
 void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args_type,
-                      bool print_args_field, frame_info *frame) {
+                      bool print_args_field, frame_handle frame) {
   print_settings opts;
   opts.set(print_flag::deref_refs, true);
   for (;;) {
@@ -230,8 +228,7 @@ void enumerate_locals(PyObject *iter, ui_out *out, int indent, frame_values args
         PyErr_SetString(PyExc_RuntimeError, "No symbol or value provided.");
         throw bt_failure{};
       }
-      check(zekpy_catch(
-          [&] { s.val = symbol_ref(s.sym).value_in(frame_handle(frame), block_ref()); }));
+      check(zekpy_catch([&] { s.val = s.sym.value_in(frame, block_ref()); }));
     }
     bool open_tuple = out->is_mi_like_p() && (args_type != frame_values::none || print_args_field);
     if (open_tuple) out->open_level(ui_out_type_tuple, nullptr);
@@ -282,15 +279,15 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   print_settings opts;
 
   zekpy_ref py_frame(checked(PyObject_CallMethod(filter, "inferior_frame", nullptr)));
-  frame_info *frame = nullptr;
+  frame_handle frame;
   code_line sal;
   zekarch *arch = nullptr;
   check(zekpy_catch([&] {
-    frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame_info(py_frame.get())
-                                                  : nullptr;
+    frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame(py_frame.get())
+                                                  : frame_handle();
     if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
-    sal = frame_handle(frame).position();
-    arch = frame_handle(frame).arch().get();
+    sal = frame.position();
+    arch = frame.arch().get();
   }));
 
   if (flags.locals && flags.args && !flags.location) {
@@ -319,13 +316,13 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   bool location = flags.location && !mi && what != frame_line_parts::source_line;
   check(zekpy_catch([&] {
     if (flags.level && (location || (mi && (flags.location || flags.args)))) {
-      if (!levels.insert(frame).second) {
+      if (!levels.insert(frame.get()).second) {
         out->skipped_field("level");
       } else {
-        annotation_frame_begin(frame_handle(frame).level(),
+        annotation_frame_begin(frame.level(),
                                target_address_string(arch_handle(arch).address_bits(), address));
         out->output_text("#");
-        out->signed_field_aligned(2, align_left, "level", frame_handle(frame).level());
+        out->signed_field_aligned(2, align_left, "level", frame.level());
       }
     }
   }));
@@ -333,11 +330,11 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   if (location || (mi && flags.location)) {
     check(zekpy_catch([&] {
       if (opts.flag(print_flag::addresses) && has_addr &&
-          (!sal.file || frame_handle(frame).shows_address(sal) ||
+          (!sal.file || frame.shows_address(sal) ||
            what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
         out->address_field("addr", arch_handle(arch).address_bits(), address);
-        if (frame_handle(frame).pc_is_masked()) out->string_field("pac", " [PAC]");
+        if (frame.pc_is_masked()) out->string_field("pac", " [PAC]");
         annotation_frame_address_end();
         out->output_text(" in ");
       }
@@ -424,7 +421,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         }));
       }
     }
-    if (mi) out->string_field("arch", architecture_name(arch));
+    if (mi) out->string_field("arch", arch_handle(arch).name());
   }
 
   check(zekpy_catch([&] {
@@ -484,7 +481,7 @@ frame_filter_answer print_one(PyObject *filter, const frame_filter_request &flag
 
 }  // namespace
 
-frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, frame_info *frame,
+frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, frame_handle frame,
                                              const frame_filter_request &flags, ui_out *out,
                                              int frame_low, int frame_high) {
   frame_values args_type = flags.values;
@@ -493,7 +490,7 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, fr
     return frame_filter_answer::no_filters;
   zekarch *arch;
   try {
-    arch = frame_handle(frame).arch().get();
+    arch = frame.arch().get();
   } catch (const zek_exception_error &) {
     return frame_filter_answer::no_filters;
   }

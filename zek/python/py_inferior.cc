@@ -9,7 +9,6 @@
 #include <new>
 #include <string>
 
-#include "zek/api/architectures.h"
 #include "zek/api/execution.h"
 #include "zek/api/handles.h"
 #include "zek/api/languages.h"
@@ -137,7 +136,7 @@ PyObject *infpy_threads(PyObject *self, PyObject *) {
 PyObject *infpy_architecture(PyObject *self, PyObject *) {
   inferior_handle inf = require_inferior(self);
   if (!inf) return nullptr;
-  return zekarch_to_arch_object(inf.arch() ? inf.arch().get() : program_architecture());
+  return zekarch_to_arch_object(inf.arch() ? inf.arch().get() : arch_handle::program().get());
 }
 
 PyObject *infpy_get_num(PyObject *self, void *) {
@@ -181,7 +180,7 @@ PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
   // and it must not be allocated first.
   const uint64_t space =
       uint64_t{1}
-      << arch_handle(python_zekarch() ? python_zekarch() : program_architecture()).address_bits();
+      << (python_zekarch() ? arch_handle(python_zekarch()) : arch_handle::program()).address_bits();
   if (length > space || addr > space - length) {
     PyErr_SetString(PyExc_ValueError, "The memory range to read is too large.");
     return nullptr;
@@ -429,7 +428,7 @@ int membuf_getbuffer(PyObject *self, Py_buffer *view, int flags) {
 
 PyObject *membuf_str(PyObject *self) {
   auto *m = reinterpret_cast<membuf_object *>(self);
-  zekarch *arch = python_zekarch() ? python_zekarch() : program_architecture();
+  zekarch *arch = python_zekarch() ? python_zekarch() : arch_handle::program().get();
   return PyUnicode_FromFormat("Memory buffer for address %s, which is %s bytes long.",
                               target_address_string(arch_handle(arch).address_bits(), m->addr),
                               std::to_string(m->length).c_str());
@@ -456,7 +455,7 @@ PyObject *create_thread_object(thread_handle t) {
 void on_new_thread(thread_handle t) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
+    zekpy_enter guard(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
                       python_language() ? python_language() : current_source_language());
     zekpy_ref thread_obj(create_thread_object(t));
     if (!thread_obj) {
@@ -482,7 +481,7 @@ void on_thread_exit(thread_handle t) {
   auto it = state().objects.find(t.owner());
   if (it == state().objects.end()) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
+    zekpy_enter guard(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
                       python_language() ? python_language() : current_source_language());
     std::vector<PyObject *> &list = state().threads[t.owner()];
     for (auto e = list.begin(); e != list.end(); ++e) {
@@ -500,7 +499,7 @@ void on_thread_exit(thread_handle t) {
 void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior_handle inf) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : selected_architecture(),
+    zekpy_enter guard(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
                       python_language() ? python_language() : current_source_language());
     PyObject *registry = zekpy_event_registry(registry_name);
     if (evregpy_is_empty(registry)) return;

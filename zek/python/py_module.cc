@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/charsets.h"
 #include "zek/api/convenience.h"
@@ -176,8 +175,8 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
 PyObject *zekpy_target_wide_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
   if (!zekpy_catch([&] {
-        name =
-            target_wide_charset_name(python_zekarch() ? python_zekarch() : selected_architecture());
+        name = target_wide_charset_name(python_zekarch() ? python_zekarch()
+                                                         : arch_handle::selected().get());
       }))
     return nullptr;
   return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),
@@ -207,8 +206,8 @@ PyObject *zekpy_convenience_variable(PyObject *, PyObject *args) {
   if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
   value *v = nullptr;
   if (!zekpy_catch([&] {
-        v = convenience_variable(python_zekarch() ? python_zekarch() : selected_architecture(),
-                                 name);
+        v = convenience_variable(
+            python_zekarch() ? python_zekarch() : arch_handle::selected().get(), name);
       }))
     return nullptr;
   if (!v) Py_RETURN_NONE;
@@ -228,7 +227,8 @@ PyObject *zekpy_set_convenience_variable(PyObject *, PyObject *args) {
 PyObject *zekpy_target_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
   if (!zekpy_catch([&] {
-        name = target_charset_name(python_zekarch() ? python_zekarch() : selected_architecture());
+        name = target_charset_name(python_zekarch() ? python_zekarch()
+                                                    : arch_handle::selected().get());
       }))
     return nullptr;
   return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),
@@ -308,7 +308,7 @@ void zekpy_event::operator()() const {
 
 void zekpy_event::run() const {
   try {
-    zekpy_enter guard(selected_architecture(), current_source_language());
+    zekpy_enter guard(arch_handle::selected().get(), current_source_language());
     zekpy_ref result(PyObject_CallNoArgs(m_callable));
     if (!result) zekpy_print_stack();
   } catch (const zek_exception &ex) {

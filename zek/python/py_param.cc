@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
-#include "zek/api/architectures.h"
 #include "zek/api/languages.h"
 #include "zek/api/commands.h"
 #include "zek/python/python_internal.h"
@@ -230,8 +229,8 @@ bool string_result(PyObject *result, std::string *out) {
 }
 
 void set_handler(const char *, int, cmd_list_element *c) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
-  auto *obj = static_cast<PyObject *>(command_context(c));
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  auto *obj = static_cast<PyObject *>(command_ref(c).context());
   if (!obj || !PyObject_HasAttrString(obj, "get_set_string")) return;
   zekpy_ref result(PyObject_CallMethod(obj, "get_set_string", nullptr));
   std::string text;
@@ -240,8 +239,8 @@ void set_handler(const char *, int, cmd_list_element *c) {
 }
 
 void show_handler(ui_file *file, int, cmd_list_element *c, const char *value) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
-  auto *obj = static_cast<PyObject *>(command_context(c));
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  auto *obj = static_cast<PyObject *>(command_ref(c).context());
   if (!obj) return;
   if (PyObject_HasAttrString(obj, "get_show_string")) {
     zekpy_ref text(PyUnicode_FromString(value));
@@ -338,7 +337,7 @@ int parmpy_init(PyObject *self, PyObject *args, PyObject *) {
         add_setting(n, static_cast<command_category>(cmdclass), p->kind, storage, {sd, hd, d},
                     set_handler, show_handler, set_list, show_list, p->enumeration);
     for (cmd_list_element *c : {made.show, made.set})
-      if (c) set_command_context_to(c, self);
+      if (c) command_ref(c).set_context(self);
   });
   if (!ok) {
     Py_DECREF(self);
@@ -379,7 +378,7 @@ PyObject *zekpy_parameter(PyObject *, PyObject *args) {
           cmd = elt;
           while (*p == ' ' || *p == '\t') ++p;
           if (!*p) break;
-          list = command_subcommands(elt);
+          list = command_ref(elt).subcommands();
           if (!list) {
             cmd = nullptr;
             return;
@@ -391,11 +390,12 @@ PyObject *zekpy_parameter(PyObject *, PyObject *args) {
     PyErr_Format(PyExc_RuntimeError, "Could not find parameter `%s'.", name);
     return nullptr;
   }
-  if (!command_is_setting(cmd)) {
+  command_ref setting(cmd);
+  if (!setting.is_setting()) {
     PyErr_Format(PyExc_RuntimeError, "`%s' is not a parameter.", name);
     return nullptr;
   }
-  return value_of(setting_kind_of(cmd), setting_storage(cmd));
+  return value_of(setting.kind(), setting.storage());
 }
 
 }  // namespace

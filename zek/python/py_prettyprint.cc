@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "zek/api/architectures.h"
 #include "zek/api/extension_values.h"
 #include "zek/api/languages.h"
 #include "zek/api/threads.h"
@@ -148,8 +147,7 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
       return string_repr_result::error;
     }
     if (hint != "string" ||
-        !print_language_string(language, stream,
-                               arch_builtin_type(arch, builtin_kind::character).get(),
+        !print_language_string(language, stream, arch_builtin_type(arch, builtin_kind::character),
                                reinterpret_cast<const uint8_t *>(bytes.data()),
                                static_cast<unsigned>(bytes.size()), &options.get()))
       puts_paged(bytes.c_str(), stream);
@@ -276,20 +274,19 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
   }
 }
 
-bool python_apply_val_pretty_printer(type *t, long embedded_offset, uint64_t, ui_file *stream,
+bool python_apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t, ui_file *stream,
                                      int recurse, value *val, const print_settings &options,
                                      const language_defn *language) {
   if (!val || !zekpy_globals().initialized) return false;
   value_ref whole = value_ref::counted(val);
   whole.fetch();
-  if (!whole.bytes_available(embedded_offset, static_cast<int64_t>(type_ref(t).size())))
-    return false;
-  zekarch *arch = type_ref(t).arch();
+  if (!whole.bytes_available(embedded_offset, static_cast<int64_t>(t.size()))) return false;
+  zekarch *arch = t.arch();
   zekpy_enter guard(arch, language);
   value *component = nullptr;
   scoped_callback_hold hold("a Python pretty-printer");
   try {
-    component = whole.component_at(type_ref(t), embedded_offset);
+    component = whole.component_at(t, embedded_offset);
   } catch (const zek_exception &ex) {
     zekpy_exception_to_python(ex);
   }
@@ -326,7 +323,7 @@ ext_object *as_ext(PyObject *o) { return reinterpret_cast<ext_object *>(o); }
 zekpy_enter enter_for_varobj(varobj *var) {
   const language_defn *language = var ? variable_object_language(var) : current_source_language();
   zekarch *arch = var ? variable_object_arch(var) : nullptr;
-  return zekpy_enter(arch ? arch : selected_architecture(), language);
+  return zekpy_enter(arch ? arch : arch_handle::selected().get(), language);
 }
 
 class py_varobj_iter : public script_children {
@@ -409,7 +406,7 @@ ext_object *carry_failure(PyObject *result) {
 }
 
 ext_object *varobj_evaluate_in_main(const char *text) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   PyObject *main_module = PyImport_AddModule("__main__");
   if (!main_module) return carry_failure(nullptr);
   PyObject *globals = PyModule_GetDict(main_module);
@@ -434,13 +431,13 @@ ext_object *varobj_default_printer(value *v) {
 }
 
 bool varobj_has_method(ext_object *printer, const char *name) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   return PyObject_HasAttrString(as_py(printer), name);
 }
 
 bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text,
                           value **replacement) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   *has_text = false;
   zekpy_ref result(pretty_print_one_value(as_py(printer), replacement));
   if (!result) {
@@ -468,7 +465,7 @@ bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text
 }
 
 std::string varobj_display_hint(ext_object *printer) {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   return display_hint_of(as_py(printer));
 }
 
@@ -502,7 +499,7 @@ void varobj_decref(ext_object *o) {
 }
 
 void varobj_print_error() {
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   carried_error &c = carried();
   if (!c.type) return;
   PyErr_Restore(c.type, c.value, c.traceback);
@@ -577,18 +574,18 @@ class python_extension_language final : public value_extension {
   void incref(ext_object *object) override { varobj_incref(object); }
   void decref(ext_object *object) override { varobj_decref(object); }
   void print_error() override { varobj_print_error(); }
-  bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address, ui_file *stream,
+  bool apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t address, ui_file *stream,
                                 int recurse, value *val, const print_settings &options,
                                 const language_defn *language) override {
     return python_apply_val_pretty_printer(t, embedded_offset, address, stream, recurse, val,
                                            options, language);
   }
-  void preserve_values(objfile *of, htab *copied_types) override {
+  void preserve_values(object_file of, htab *copied_types) override {
     zekpy_preserve_values(of, copied_types);
   }
-  void matching_methods(type *obj_type, const char *name,
+  void matching_methods(type_ref obj_type, const char *name,
                         std::vector<std::unique_ptr<script_method>> *methods) override {
-    collect_xmethod_workers(obj_type, name, methods);
+    collect_xmethod_workers(obj_type.get(), name, methods);
   }
 };
 

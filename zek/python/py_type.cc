@@ -7,11 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "zek/api/architectures.h"
 #include "zek/api/cxx_names.h"
 #include "zek/api/languages.h"
 #include "zek/api/type_printing.h"
-#include "zek/api/type_queries.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/api/types.h"
 #include "zek/python/python_internal.h"
@@ -382,7 +380,7 @@ PyObject *typy_optimized_out(PyObject *self, PyObject *) {
 
 PyObject *typy_str(PyObject *self) {
   std::string text;
-  if (!zekpy_catch([&] { text = raw_type_text(self_type(self)); })) return nullptr;
+  if (!zekpy_catch([&] { text = type_ref(self_type(self)).raw_text(); })) return nullptr;
   return zekpy_host_to_string(text.c_str());
 }
 
@@ -390,8 +388,9 @@ PyObject *typy_richcompare(PyObject *self, PyObject *other, int op) {
   type *t2 = type_object_to_type(other);
   if (!t2 || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
   bool equal = false;
-  if (!zekpy_catch(
-          [&] { equal = self_type(self) == t2 || types_equal_deeply(self_type(self), t2); }))
+  if (!zekpy_catch([&] {
+        equal = self_type(self) == t2 || type_ref(self_type(self)).equals_deeply(type_ref(t2));
+      }))
     return nullptr;
   return PyBool_FromLong(op == Py_EQ ? equal : !equal);
 }
@@ -558,7 +557,7 @@ PyObject *zekpy_lookup_type(PyObject *, PyObject *args, PyObject *kw) {
 
 type *zekpy_lookup_type_name(const char *name, const block *b) {
   const language_defn *lang = python_language() ? python_language() : current_source_language();
-  return type_named(name, b, lang).get();
+  return type_named(name, block_ref(b), lang).get();
 }
 
 PyObject *type_to_type_object(type *t) {
@@ -591,12 +590,12 @@ bool zekpy_is_field(PyObject *obj) {
   return registry().field_type && PyObject_TypeCheck(obj, registry().field_type);
 }
 
-void zekpy_preserve_types(objfile *of, htab *copied_types) {
+void zekpy_preserve_types(object_file of, htab *copied_types) {
   type_object *obj = registry().owned;
   while (obj) {
     type_object *next = obj->next;
-    if (type_ref(obj->t).owner().get() == of) {
-      obj->t = copy_type_out_of(of, obj->t, copied_types);
+    if (type_ref(obj->t).owner() == of) {
+      obj->t = type_ref(obj->t).copied_out_of(of, copied_types).get();
       if (obj->prev)
         obj->prev->next = obj->next;
       else
@@ -783,14 +782,14 @@ namespace {
 struct python_type_printers : type_name_printers {
   PyObject *recognizers = nullptr;
   std::string last_name;
-  const char *name_of(type *t) override;
+  const char *name_of(type_ref t) override;
   ~python_type_printers() override;
 };
 
-const char *python_type_printers::name_of(type *t) {
+const char *python_type_printers::name_of(type_ref t) {
   if (!recognizers || !zekpy_globals().initialized) return nullptr;
-  zekpy_enter guard(selected_architecture(), current_source_language());
-  zekpy_ref type_obj(type_to_type_object(t));
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_ref type_obj(type_to_type_object(t.get()));
   scoped_callback_hold hold("a Python type printer");
   zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
   zekpy_ref apply(module ? PyObject_GetAttrString(module.get(), "apply_type_recognizers")
@@ -815,7 +814,7 @@ const char *python_type_printers::name_of(type *t) {
 std::unique_ptr<type_name_printers> begin_type_printers() {
   if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module) return nullptr;
   auto printers = std::make_unique<python_type_printers>();
-  zekpy_enter guard(selected_architecture(), current_source_language());
+  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
   zekpy_ref module(PyImport_ImportModule("zek.types"));
   zekpy_ref get(module ? PyObject_GetAttrString(module.get(), "get_type_recognizers") : nullptr);
   printers->recognizers = get ? PyObject_CallNoArgs(get.get()) : nullptr;
@@ -825,7 +824,7 @@ std::unique_ptr<type_name_printers> begin_type_printers() {
 
 python_type_printers::~python_type_printers() {
   if (recognizers && zekpy_globals().initialized) {
-    zekpy_enter guard(selected_architecture(), current_source_language());
+    zekpy_enter guard(arch_handle::selected().get(), current_source_language());
     Py_CLEAR(recognizers);
   }
 }

@@ -11,11 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/frames.h"
 #include "zek/api/handles.h"
 #include "zek/api/languages.h"
-#include "zek/api/registers.h"
 #include "zek/api/unwinders.h"
 #include "zek/api/value_ref.h"
 #include "zek/api/commands.h"
@@ -89,7 +87,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
       PyErr_Clear();
       return false;
     }
-    int n = register_number_of(arch, name.c_str(), static_cast<int>(name.size()));
+    int n = arch_handle(arch).register_number(name.c_str(), static_cast<int>(name.size()));
     if (n < 0) return false;
     *number = n;
     return true;
@@ -103,7 +101,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
     if (n < INT32_MIN || n > INT32_MAX) return false;
     const char *name = nullptr;
     try {
-      name = register_name_of(arch, static_cast<int>(n));
+      name = arch_handle(arch).register_or_user_name(static_cast<int>(n));
     } catch (const zek_exception &) {
       return false;
     }
@@ -253,7 +251,7 @@ PyObject *info_add_saved_register(PyObject *self, PyObject *args) {
   }
   unsigned size = 0, length = 0;
   if (!zekpy_catch([&] {
-        size = static_cast<unsigned>(register_byte_size(p->arch, regnum));
+        size = static_cast<unsigned>(arch_handle(p->arch).register_size(regnum));
         length = static_cast<unsigned>(value_ref::counted(v).type().size());
       }))
     return nullptr;
@@ -319,14 +317,14 @@ void pyuw_this_id(void *cache, frame_key *id) {
     debug_printf("%s: frame_id: %s\n", "pyuw_this_id", id->text().c_str());
 }
 
-value *pyuw_prev_register(frame_info *frame, void *cache, int regnum) {
+value *pyuw_prev_register(frame_handle frame, void *cache, int regnum) {
   auto *c = static_cast<pyuw_cached_frame *>(cache);
   if (state().debug_level >= 1)
-    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register", static_cast<void *>(frame),
-                 regnum);
+    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register",
+                 static_cast<void *>(frame.get()), regnum);
   for (int i = 0; i < c->reg_count; ++i)
-    if (c->regs[i].num == regnum) return saved_caller_register(frame, regnum, c->regs[i].data);
-  return lost_caller_register(frame, regnum);
+    if (c->regs[i].num == regnum) return frame.saved_caller_register(regnum, c->regs[i].data);
+  return frame.lost_caller_register(regnum);
 }
 
 void pyuw_dealloc_cache(void *cache) {
@@ -404,7 +402,7 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
     for (const saved_reg &r : *info->saved_regs) {
       value *v = zekpy_object_to_value(r.value);
       zek_assert_as(v != nullptr, "value != NULL");
-      int size = register_byte_size(arch, r.number);
+      int size = arch_handle(arch).register_size(r.number);
       value_ref held = value_ref::counted(v);
       zek_assert_as(size == static_cast<int>(held.type().length()),
                     "data_size == TYPE_LENGTH (value_type (value))");
@@ -421,11 +419,11 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
 }
 
 struct python_unwinder final : front_end_unwinder {
-  bool claim(zekarch *arch, frame_info *this_frame, void **cache) override {
-    return pyuw_sniffer(arch, this_frame, cache);
+  bool claim(arch_handle arch, frame_handle this_frame, void **cache) override {
+    return pyuw_sniffer(arch.get(), this_frame.get(), cache);
   }
   void frame_id_of(void *cache, frame_key *id) override { pyuw_this_id(cache, id); }
-  value *caller_register(frame_info *frame, void *cache, int regnum) override {
+  value *caller_register(frame_handle frame, void *cache, int regnum) override {
     return pyuw_prev_register(frame, cache, regnum);
   }
   void release_cache(void *cache) override { pyuw_dealloc_cache(cache); }
@@ -457,7 +455,7 @@ void zekpy_initialize_unwind_hooks() {
                                                            &arch_token);
   // The architecture already in use gets its unwinder now.
   try {
-    pyuw_attach_to_architecture(program_architecture());
+    pyuw_attach_to_architecture(arch_handle::program().get());
   } catch (const zek_exception &) {
   }
 }

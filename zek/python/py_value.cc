@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
 #include "zek/api/types.h"
 #include "zek/api/value_ref.h"
@@ -41,7 +41,7 @@ value_registry &registry() {
   return r;
 }
 
-zekarch *arch() { return python_zekarch() ? python_zekarch() : selected_architecture(); }
+zekarch *arch() { return python_zekarch() ? python_zekarch() : arch_handle::selected().get(); }
 const language_defn *python_or_current_language() {
   return python_language() ? python_language() : current_source_language();
 }
@@ -671,7 +671,7 @@ value *convert_value_from_python(PyObject *obj) {
   value *result = nullptr;
   zekpy_catch([&] {
     if (PyBool_Check(obj)) {
-      result = value_of_integer(type_ref(language_bool_type(python_or_current_language(), arch())),
+      result = value_of_integer(language_bool_type(python_or_current_language(), arch()),
                                 obj == Py_True);
     } else if (PyLong_Check(obj)) {
       long long l = PyLong_AsLongLong(obj);
@@ -700,9 +700,8 @@ value *convert_value_from_python(PyObject *obj) {
           PyErr_SetString(PyExc_ValueError, "String is too long.");
           return;
         }
-        result = value_of_chars(
-            bytes.data(), static_cast<int>(bytes.size()),
-            type_ref(language_string_char_type(python_or_current_language(), arch())));
+        result = value_of_chars(bytes.data(), static_cast<int>(bytes.size()),
+                                language_string_char_type(python_or_current_language(), arch()));
       }
     } else if (zekpy_is_value_object(obj)) {
       result = self_ref(obj).duplicate();
@@ -716,7 +715,7 @@ value *convert_value_from_python(PyObject *obj) {
   return result;
 }
 
-void zekpy_preserve_values(objfile *of, htab *copied_types) {
+void zekpy_preserve_values(object_file of, htab *copied_types) {
   zekpy_preserve_types(of, copied_types);
   for (value_object *obj = registry().values_in_python; obj; obj = obj->next)
     obj->val.keep_types_past(of, copied_types);

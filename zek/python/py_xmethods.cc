@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "zek/api/architectures.h"
 #include "zek/api/extension_values.h"
 #include "zek/api/languages.h"
-#include "zek/api/type_queries.h"
 #include "zek/api/threads.h"
 #include "zek/api/types.h"
 #include "zek/api/value_ref.h"
@@ -21,7 +19,7 @@ static const char zek_source_file[] = "python/py-xmethods";
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(selected_architecture(), current_source_language());
+  return zekpy_enter(arch_handle::selected().get(), current_source_language());
 }
 
 class python_xmethod_worker : public script_method {
@@ -42,16 +40,16 @@ class python_xmethod_worker : public script_method {
   python_xmethod_worker(const python_xmethod_worker &) = delete;
   python_xmethod_worker &operator=(const python_xmethod_worker &) = delete;
 
-  std::vector<type *> argument_types() override {
+  std::vector<type_ref> argument_types() override {
     zekpy_enter guard = enter_current();
-    std::vector<type *> types;
+    std::vector<type_ref> types;
     auto fail = [] {
       if (PyErr_Occurred()) zekpy_print_stack();
       raise_error("Error while looking for matching xmethod workers defined in Python.");
     };
     zekpy_ref result(PyObject_CallMethod(m_py_worker, "get_arg_types", nullptr));
     if (!result) fail();
-    types.push_back(nullptr);
+    types.emplace_back();
     if (result.get() != Py_None) {
       if (PySequence_Check(result.get()) && !zekpy_is_string(result.get())) {
         zekpy_ref iter(PyObject_GetIter(result.get()));
@@ -62,7 +60,7 @@ class python_xmethod_worker : public script_method {
             if (PyErr_Occurred()) fail();
             break;
           }
-          type *t = type_object_to_type(item.get());
+          type_ref t(type_object_to_type(item.get()));
           if (!t) {
             PyErr_SetString(PyExc_TypeError,
                             "Arg type returned by the get_arg_types method of a debug method "
@@ -72,7 +70,7 @@ class python_xmethod_worker : public script_method {
           types.push_back(t);
         }
       } else {
-        type *t = type_object_to_type(result.get());
+        type_ref t(type_object_to_type(result.get()));
         if (!t) {
           PyErr_SetString(PyExc_TypeError,
                           "Arg type returned by the get_arg_types method of an xmethod worker "
@@ -83,15 +81,15 @@ class python_xmethod_worker : public script_method {
       }
     }
     type_ref this_type(type_object_to_type(m_this_type));
-    types[0] = this_type.pointer().with_qualifiers(true, false).get();
+    types[0] = this_type.pointer().with_qualifiers(true, false);
     return types;
   }
 
-  type *result_type(value *object, const std::vector<value *> &args) override {
+  type_ref result_type(value *object, const std::vector<value *> &args) override {
     zekpy_enter guard = enter_current();
     if (!PyObject_HasAttrString(m_py_worker, "get_result_type")) {
       PyErr_Clear();
-      return nullptr;
+      return type_ref();
     }
     zekpy_ref arguments(make_arguments(object, args));
     zekpy_ref method(arguments ? PyObject_GetAttrString(m_py_worker, "get_result_type") : nullptr);
@@ -100,7 +98,7 @@ class python_xmethod_worker : public script_method {
       zekpy_print_stack();
       raise_error("Error while fetching result type of an xmethod worker defined in Python.");
     }
-    type *t = type_object_to_type(result.get());
+    type_ref t(type_object_to_type(result.get()));
     if (!t) {
       PyErr_SetString(PyExc_TypeError,
                       "Type returned by the get_result_type method of an xmethod worker object "
@@ -118,10 +116,10 @@ class python_xmethod_worker : public script_method {
     value *v = nullptr;
     if (result) {
       if (result.get() == Py_None) {
-        type *void_type = language_primitive_type(
+        type_ref void_type = language_primitive_type(
             python_language() ? python_language() : current_source_language(), python_zekarch(),
             "void");
-        if (void_type) v = type_ref(void_type).new_value();
+        if (void_type) v = void_type.new_value();
       } else {
         v = convert_value_from_python(result.get());
       }
@@ -151,7 +149,7 @@ class python_xmethod_worker : public script_method {
             wanted = this_type.rvalue_reference();
           else
             wanted = this_type;
-          if (!types_alike(obj_type.get(), wanted.get())) adjusted = held.cast(wanted);
+          if (!obj_type.alike(wanted)) adjusted = held.cast(wanted);
         }))
       return nullptr;
     zekpy_ref tuple(PyTuple_New(static_cast<Py_ssize_t>(args.size() + 1)));

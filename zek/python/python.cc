@@ -2,11 +2,9 @@
 // "python" and "python-interactive" commands, the print-stack setting, the
 // error crossing between the debugger and Python, and Python's entries in
 // the extension-language dispatch.
-#include "zek/api/architectures.h"
 #include "zek/api/charsets.h"
 #include "zek/api/languages.h"
 #include "zek/api/symbol_handles.h"
-#include "zek/api/type_queries.h"
 #include "zek/python/python.h"
 
 #include <sys/stat.h>
@@ -104,7 +102,7 @@ bool zekpy_string_to_host(PyObject *obj, std::string *out) {
 }
 
 bool zekpy_string_to_target(PyObject *obj, std::string *out) {
-  zekarch *arch = python_zekarch() ? python_zekarch() : selected_architecture();
+  zekarch *arch = python_zekarch() ? python_zekarch() : arch_handle::selected().get();
   return encode_string(obj, target_charset_name(arch), out);
 }
 
@@ -231,7 +229,7 @@ scoped_debugger_language::~scoped_debugger_language() { restore_ext_lang(m_saved
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(selected_architecture(), current_source_language());
+  return zekpy_enter(arch_handle::selected().get(), current_source_language());
 }
 
 // Runs TEXT as the interpreter's simple string: its own traceback is
@@ -546,7 +544,7 @@ void zekpy_finalize(void *) {
   if (!zekpy_globals().initialized) return;
   active_ext_lang_state *active = activate_ext_lang(&extension_language_python);
   PyEval_RestoreThread(zekpy_globals().saved_thread_state);
-  zekpy_globals().arch = selected_architecture();
+  zekpy_globals().arch = arch_handle::selected().get();
   zekpy_globals().language = current_source_language();
   zekpy_release_inferiors();
   Py_FinalizeEx();
@@ -786,8 +784,8 @@ void _initialize_python() {
       [](objfile *of) {
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE state = PyGILState_Ensure();
-        htab *copied = new_type_copy_table(of);
-        zekpy_preserve_values(of, copied);
+        htab *copied = object_file(of).new_type_copy_table();
+        zekpy_preserve_values(object_file(of), copied);
         htab_destroy(copied);
         PyGILState_Release(state);
       },

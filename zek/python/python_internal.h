@@ -13,6 +13,7 @@
 
 #include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
+#include "zek/api/handles.h"
 #include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
@@ -23,6 +24,7 @@ struct active_ext_lang_state;
 struct value;
 struct type;
 struct objfile;
+class object_file;
 struct htab;
 
 // One owning reference; null means none.
@@ -192,7 +194,7 @@ value *zekpy_object_to_value(PyObject *obj);
 bool zekpy_is_value_object(PyObject *obj);
 value *convert_value_from_python(PyObject *obj);
 int zekpy_initialize_values(PyObject *module);
-void zekpy_preserve_values(objfile *of, htab *copied_types);
+void zekpy_preserve_values(object_file of, htab *copied_types);
 // At the interpreter's end: the debugger values of the objects that
 // outlive it (held by variable objects, say) go.
 void zekpy_release_values();
@@ -204,7 +206,7 @@ type *type_object_to_type(PyObject *obj);
 bool zekpy_is_field(PyObject *obj);
 type *zekpy_lookup_type_name(const char *name, const block *b);
 int zekpy_initialize_types(PyObject *module);
-void zekpy_preserve_types(objfile *of, htab *copied_types);
+void zekpy_preserve_types(object_file of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
 // The ptype and whatis commands ask the recognizers of "zek.types".
 void zekpy_install_type_printers();
@@ -290,10 +292,9 @@ PyObject *evpy_event_thread();
 void zekpy_attach_event_observers();
 
 // Frames and architectures (py_frame.cc).
-struct frame_info;
-PyObject *zekpy_frame_object(frame_info *frame);
+PyObject *zekpy_frame_object(frame_handle frame);
 bool zekpy_is_frame_object(PyObject *obj);
-frame_info *frame_object_to_frame_info(PyObject *obj);
+frame_handle frame_object_to_frame(PyObject *obj);
 PyObject *zekarch_to_arch_object(zekarch *arch);
 int zekpy_initialize_frames(PyObject *module);
 PyMethodDef *zekpy_frame_module_methods();
@@ -305,7 +306,8 @@ void zekpy_initialize_unwind_hooks();
 // Frame filters (py_framefilter.cc).
 struct extension_language_defn;
 class ui_out;
-frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang, frame_info *frame,
+frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang,
+                                             frame_handle frame,
                                              const frame_filter_request &request, ui_out *out,
                                              int frame_low, int frame_high);
 

@@ -272,7 +272,7 @@ void _initialize_tui_win() {
   cmd_list_element *c =
       add_command_to("tabset", windows, tabset_command,
                      "Set the width (in characters) of tab stops.\nUsage: tabset N", top);
-  deprecate_command_for(c, "set tui tab-width");
+  command_ref(c).deprecate_for("set tui tab-width");
   c = add_command_to(
       "winheight", windows, winheight_command,
       "Set or modify the height of a specified window.\nUsage: winheight WINDOW-NAME [+ | -] "

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "zek/api/frames.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/symtab/symtab.h"
 
 namespace zektest {
@@ -16,7 +16,7 @@ TEST(FrameListsSymbol, OnlyTheClassesWithAValueInTheFrame) {
   for (int c = 0; c < LOC_CLASS_COUNT; ++c) {
     symbol sym;
     sym.set_aclass_index(c);
-    EXPECT_EQ(frame_lists_symbol(&sym), listed.count(c) == 1) << "address class " << c;
+    EXPECT_EQ(symbol_ref(&sym).listed_by_frames(), listed.count(c) == 1) << "address class " << c;
   }
 }
 

@@ -87,15 +87,15 @@ TEST_F(CommandsApiTest, SettingOfEachKindIsFoundAndSetThroughIt) {
     ASSERT_NE(made.set, nullptr);
     ASSERT_NE(made.show, nullptr);
     EXPECT_NE(made.set, made.show);
-    EXPECT_STREQ(command_name(made.set), r.name);
-    EXPECT_STREQ(command_name(made.show), r.name);
+    EXPECT_STREQ(command_ref(made.set).name(), r.name);
+    EXPECT_STREQ(command_ref(made.show).name(), r.name);
     for (cmd_list_element *c : {made.set, made.show}) {
-      EXPECT_TRUE(command_is_setting(c));
-      EXPECT_EQ(setting_kind_of(c), r.kind);
-      EXPECT_EQ(setting_storage(c), r.var);
+      EXPECT_TRUE(command_ref(c).is_setting());
+      EXPECT_EQ(command_ref(c).kind(), r.kind);
+      EXPECT_EQ(command_ref(c).storage(), r.var);
     }
     int runs = element_runs;
-    set_setting_from_text(made.set, r.text, 0);
+    command_ref(made.set).set_from_text(r.text, 0);
     EXPECT_EQ(element_runs, runs + 1);
   }
   EXPECT_FALSE(v_.flag);
@@ -129,12 +129,12 @@ TEST_F(CommandsApiTest, FindRefusesAmbiguousAndUnknownWords) {
       continue;
     }
     ASSERT_NE(e, nullptr);
-    EXPECT_STREQ(command_name(e), c.found);
+    EXPECT_STREQ(command_ref(e).name(), c.found);
     EXPECT_EQ(std::string(p).size(), c.rest);
   }
-  EXPECT_EQ(command_subcommands(info), sub);
+  EXPECT_EQ(command_ref(info).subcommands(), sub);
   const char *p = "print";
-  EXPECT_EQ(command_subcommands(find_command(&p, set_list_)), nullptr);
+  EXPECT_EQ(command_ref(find_command(&p, set_list_)).subcommands(), nullptr);
   clear_commands(set_list_);
   delete_command_list(sub);
 }
@@ -161,9 +161,9 @@ TEST_F(CommandsApiTest, ScriptCommandKeepsContextAndIsToldWhenReplaced) {
   // The table holds copies of the texts.
   name = "changed";
   doc.clear();
-  EXPECT_STREQ(command_name(c), "mine");
-  EXPECT_EQ(command_context(c), &context);
-  run_command(c, "", 0);
+  EXPECT_STREQ(command_ref(c).name(), "mine");
+  EXPECT_EQ(command_ref(c).context(), &context);
+  command_ref(c).run("", 0);
   EXPECT_EQ(element_runs, 1);
   EXPECT_TRUE(forgotten.empty());
   // A script that defines the name again replaces the command.
@@ -176,7 +176,7 @@ TEST_F(CommandsApiTest, ScriptCommandKeepsContextAndIsToldWhenReplaced) {
   EXPECT_EQ(forgotten, std::vector<void *>{&context});
   const char *p = "mine";
   EXPECT_EQ(find_command(&p, set_list_), again);
-  EXPECT_EQ(command_context(again), &second);
+  EXPECT_EQ(command_ref(again).context(), &second);
 }
 
 void repeating_completer(cmd_list_element *, completion_tracker &tracker, const char *,

@@ -11,7 +11,7 @@ namespace {
 
 class seen_filters : public frame_filter_interface {
  public:
-  frame_filter_answer run(frame_info *, const frame_filter_request &request, ui_out *,
+  frame_filter_answer run(frame_handle, const frame_filter_request &request, ui_out *,
                           int frame_low, int frame_high) override {
     seen = request;
     low = frame_low;

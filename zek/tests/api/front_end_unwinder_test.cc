@@ -29,10 +29,10 @@ constexpr CORE_ADDR claimed_stack = 0x5000, claimed_code = 0x6000, caller_pc = 0
 // was not.
 class counting_unwinder : public front_end_unwinder {
  public:
-  bool claim(zekarch *arch, frame_info *this_frame, void **cache) override {
+  bool claim(arch_handle arch, frame_handle this_frame, void **cache) override {
     ++claims;
-    seen_arch = arch;
-    if (get_frame_level(this_frame) != 0) return false;
+    seen_arch = arch.get();
+    if (this_frame.level() != 0) return false;
     *cache = &record;
     return true;
   }
@@ -40,11 +40,11 @@ class counting_unwinder : public front_end_unwinder {
     EXPECT_EQ(cache, &record);
     *id = frame_key::of_code(claimed_stack, claimed_code);
   }
-  value *caller_register(frame_info *frame, void *cache, int regnum) override {
+  value *caller_register(frame_handle frame, void *cache, int regnum) override {
     EXPECT_EQ(cache, &record);
-    if (regnum != pc_reg) return lost_caller_register(frame, regnum);
+    if (regnum != pc_reg) return frame.lost_caller_register(regnum);
     const zek_byte saved[4] = {0, 0, caller_pc >> 8, caller_pc & 0xff};
-    return saved_caller_register(frame, regnum, saved);
+    return frame.saved_caller_register(regnum, saved);
   }
   void release_cache(void *cache) override {
     EXPECT_EQ(cache, &record);

@@ -23,9 +23,9 @@ namespace {
 struct naming_printers : type_name_printers {
   explicit naming_printers(int *destroyed) : m_destroyed(destroyed) {}
   ~naming_printers() override { ++*m_destroyed; }
-  const char *name_of(type *t) override {
-    last = std::string("lent_") + (TYPE_NAME(t) ? TYPE_NAME(t) : "?");
-    return TYPE_CODE(t) == TYPE_CODE_INT ? last.c_str() : nullptr;
+  const char *name_of(type_ref t) override {
+    last = std::string("lent_") + (t.name() ? t.name() : "?");
+    return t.kind() == type_kind::integer ? last.c_str() : nullptr;
   }
   int *m_destroyed;
   std::string last;

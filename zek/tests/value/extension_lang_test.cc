@@ -34,7 +34,8 @@ TEST(ExtensionLang, LanguageBySuffix) {
 TEST(ExtensionLang, UnfilledHooksFallBack) {
   frame_filter_request request;
   request.level = request.args = true;
-  EXPECT_EQ(run_frame_filters(nullptr, request, nullptr, 0, -1), frame_filter_answer::no_filters);
+  EXPECT_EQ(run_frame_filters(frame_handle(), request, nullptr, 0, -1),
+            frame_filter_answer::no_filters);
   EXPECT_EQ(find_breakpoint_stop_method_lang(breakpoint_handle(), EXT_LANG_NONE), nullptr);
   EXPECT_TRUE(breakpoint_ext_lang_says_stop(breakpoint_handle()));
   std::vector<std::unique_ptr<script_method>> workers;
