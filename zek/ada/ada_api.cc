@@ -5,6 +5,7 @@
 #include "zek/ada/ada_tasks.h"
 #include "zek/api/ada.h"
 #include "zek/api/threads.h"
+#include "zek/support/installed_interface.h"
 
 namespace {
 
@@ -45,5 +46,5 @@ class ada_support final : public ada_interface {
 
 void install_ada_front_end_api() {
   static ada_support support;
-  install_ada_api(&support);
+  install_hooks<ada_interface>(support);
 }

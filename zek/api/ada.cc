@@ -20,5 +20,3 @@ void ada_interface::print_task_info(ui_out *, const char *, inferior_handle) {
 }
 
 ada_interface &ada_api() { return *installed_interface<ada_interface>(); }
-
-void install_ada_api(ada_interface *impl) { install_hooks<ada_interface>(*impl); }

@@ -34,7 +34,5 @@ class ada_interface {
   virtual void print_task_info(ui_out *uiout, const char *arg, inferior_handle inf);
 };
 
-// The installed answers, or the defaults.
+// The installed answers, or the defaults (installed with install_hooks).
 ada_interface &ada_api();
-// IMPL lives as long as the process.
-void install_ada_api(ada_interface *impl);

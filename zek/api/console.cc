@@ -12,5 +12,3 @@ void console_interface::show_prompt() { raise_not_supported("The console's promp
 void console_interface::quit(int *, int) { raise_not_supported("Quitting"); }
 
 console_interface &console_api() { return *installed_interface<console_interface>(); }
-
-void install_console_api(console_interface *impl) { install_hooks<console_interface>(*impl); }

@@ -16,7 +16,5 @@ class console_interface {
   [[noreturn]] virtual void quit(int *exit_arg, int from_tty);
 };
 
-// The installed answers, or the defaults.
+// The installed answers, or the defaults (installed with install_hooks).
 console_interface &console_api();
-// IMPL lives as long as the process.
-void install_console_api(console_interface *impl);

@@ -28,8 +28,6 @@ const char *recording_interface::gap_reason(thread_handle, int) { no_record_laye
 
 recording_interface &recording_api() { return *installed_interface<recording_interface>(); }
 
-void install_recording_api(recording_interface *impl) { install_hooks<recording_interface>(*impl); }
-
 bool recording_on_stack() { return target_at_stratum(record_stratum) != nullptr; }
 
 record_method_kind current_record_method() {

@@ -47,10 +47,8 @@ class recording_interface {
   virtual const char *gap_reason(thread_handle tp, int errcode);
 };
 
-// The installed answers, or the defaults.
+// The installed answers, or the defaults (installed with install_hooks).
 recording_interface &recording_api();
-// IMPL lives as long as the process.
-void install_recording_api(recording_interface *impl);
 
 // ---------------------------------------------------------------------------
 // The recording on the target stack, as scripts reach it.

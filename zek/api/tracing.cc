@@ -38,8 +38,6 @@ traceframe_contents *tracing_interface::frame_contents() { raise_not_supported(n
 
 tracing_interface &tracing_api() { return *installed_interface<tracing_interface>(); }
 
-void install_tracing_api(tracing_interface *impl) { install_hooks<tracing_interface>(*impl); }
-
 const std::string &trace_variable::name() const { return tsv_->name; }
 
 int64_t trace_variable::initial_value() const { return tsv_->initial_value; }

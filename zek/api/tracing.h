@@ -84,7 +84,5 @@ void define_trace_variable(const char *name, int64_t initial);
 // no variable has that number.
 trace_variable refresh_trace_variable(int number);
 
-// The installed answers, or the defaults.
+// The installed answers, or the defaults (installed with install_hooks).
 tracing_interface &tracing_api();
-// IMPL lives as long as the process.
-void install_tracing_api(tracing_interface *impl);

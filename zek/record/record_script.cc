@@ -8,6 +8,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/record/btrace.h"
 #include "zek/record/record.h"
+#include "zek/support/installed_interface.h"
 #include "zek/target/btrace_data.h"
 
 namespace {
@@ -119,5 +120,5 @@ class record_layer final : public recording_interface {
 
 void install_record_script_hooks() {
   static record_layer layer;
-  install_recording_api(&layer);
+  install_hooks<recording_interface>(layer);
 }

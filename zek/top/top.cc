@@ -31,6 +31,7 @@
 #include "zek/python/python.h"
 #include "zek/support/annotate.h"
 #include "zek/support/callback_hold.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
@@ -545,7 +546,7 @@ class top_console final : public console_interface {
 
 const bool console_installed = [] {
   static top_console console;
-  install_console_api(&console);
+  install_hooks<console_interface>(console);
   return true;
 }();
 

@@ -7,6 +7,7 @@
 
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -137,5 +138,5 @@ class tracing_layer final : public tracing_interface {
 
 void install_tracing_front_end_api() {
   static tracing_layer layer;
-  install_tracing_api(&layer);
+  install_hooks<tracing_interface>(layer);
 }
