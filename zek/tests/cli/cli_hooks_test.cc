@@ -25,16 +25,6 @@ class CliHooksTest : public zektest::TypeTest {
     clear_all_internalvars();
     TypeTest::TearDown();
   }
-  // The error text FN raises, or "" when it raises none.
-  template <typename Fn>
-  static std::string error_of(Fn fn) {
-    try {
-      fn();
-    } catch (const zek_exception &ex) {
-      return ex.what();
-    }
-    return "";
-  }
 };
 
 TEST_F(CliHooksTest, ValuesAnswerTheCommandTables) {

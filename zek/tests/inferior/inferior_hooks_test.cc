@@ -111,15 +111,7 @@ TEST_F(InferiorHooksTest, WithoutTheAnsweringFloorsEachAskIsRefused) {
       {"global libraries", [&] { no_spaces.global_solist(); },
        "Address-space sharing is not supported by this build."},
   };
-  for (const auto &r : refusals) {
-    std::string error;
-    try {
-      r.run();
-    } catch (const zek_exception &ex) {
-      error = ex.what();
-    }
-    EXPECT_EQ(error, r.error) << r.ask;
-  }
+  for (const auto &r : refusals) EXPECT_EQ(error_of(r.run), r.error) << r.ask;
   {
     scoped_hooks<process_name_interface> names(no_names);
     // No process has no name to ask for.

@@ -106,15 +106,7 @@ TEST_F(SupportHooksTest, WithoutTheFloorsAboveStylesAreRefusedAndTheTerminalAnsw
       {"escape", [&] { parse_c_escape(nullptr, &escape); },
        "The target character set is not supported by this build."},
   };
-  for (const auto &r : refusals) {
-    std::string error;
-    try {
-      r.run();
-    } catch (const zek_exception &ex) {
-      error = ex.what();
-    }
-    EXPECT_EQ(error, r.error) << r.ask;
-  }
+  for (const auto &r : refusals) EXPECT_EQ(error_of(r.run), r.error) << r.ask;
   int w = -1, h = -1;
   EXPECT_FALSE(text_window_hooks().command_size(&w, &h));
   char *line = nullptr;
