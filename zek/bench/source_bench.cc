@@ -76,6 +76,8 @@ void bench_source_cache(long lines) {
   std::printf("source cache: %d ten-line windows from the cached text: %.0f windows/s\n", windows,
               windows / took);
   g_source_cache.clear();
+  // The bench's own symtab: the source search fills in its full name.
+  std::free(st.fullname);
   std::filesystem::remove_all(dir);
 }
 
