@@ -678,8 +678,8 @@ class pending_file {
   ~pending_file() { drop(); }
   pending_file(const pending_file &) = delete;
   pending_file &operator=(const pending_file &) = delete;
-  // A new empty file from TEMPLATE (ending in XXXXXX); false when none
-  // could be made.
+  // A new empty file named from NAME, a pattern ending in XXXXXX; false
+  // when none could be made.
   bool make(std::string name) {
     if (name.size() >= sizeof pending_names[0]) return false;
     static const bool handled = [] {

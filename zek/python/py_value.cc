@@ -489,31 +489,10 @@ PyObject *valpy_binop(value_operation op, PyObject *self, PyObject *other) {
   return value_result([&] { return binary_operation(op, l, r, arch()); });
 }
 
-PyObject *valpy_add(PyObject *a, PyObject *b) { return valpy_binop(value_operation::add, a, b); }
-PyObject *valpy_subtract(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::subtract, a, b);
-}
-PyObject *valpy_multiply(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::multiply, a, b);
-}
-PyObject *valpy_divide(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::divide, a, b);
-}
-PyObject *valpy_remainder(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::remainder, a, b);
-}
-PyObject *valpy_lsh(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::left_shift, a, b);
-}
-PyObject *valpy_rsh(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::right_shift, a, b);
-}
-PyObject *valpy_and(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::bit_and, a, b);
-}
-PyObject *valpy_or(PyObject *a, PyObject *b) { return valpy_binop(value_operation::bit_or, a, b); }
-PyObject *valpy_xor(PyObject *a, PyObject *b) {
-  return valpy_binop(value_operation::bit_xor, a, b);
+// One number slot per operation.
+template <value_operation op>
+PyObject *valpy_binop_slot(PyObject *a, PyObject *b) {
+  return valpy_binop(op, a, b);
 }
 
 PyObject *valpy_power(PyObject *a, PyObject *b, PyObject *m) {
@@ -777,24 +756,24 @@ int zekpy_initialize_values(PyObject *module) {
       {Py_mp_length, slot(valpy_length)},
       {Py_mp_subscript, slot(valpy_getitem)},
       {Py_mp_ass_subscript, slot(valpy_ass_subscript)},
-      {Py_nb_add, slot(valpy_add)},
-      {Py_nb_subtract, slot(valpy_subtract)},
-      {Py_nb_multiply, slot(valpy_multiply)},
-      {Py_nb_remainder, slot(valpy_remainder)},
+      {Py_nb_add, slot(valpy_binop_slot<value_operation::add>)},
+      {Py_nb_subtract, slot(valpy_binop_slot<value_operation::subtract>)},
+      {Py_nb_multiply, slot(valpy_binop_slot<value_operation::multiply>)},
+      {Py_nb_remainder, slot(valpy_binop_slot<value_operation::remainder>)},
       {Py_nb_power, slot(valpy_power)},
       {Py_nb_negative, slot(valpy_negative)},
       {Py_nb_positive, slot(valpy_positive)},
       {Py_nb_absolute, slot(valpy_absolute)},
       {Py_nb_bool, slot(valpy_nonzero)},
       {Py_nb_invert, slot(valpy_invert)},
-      {Py_nb_lshift, slot(valpy_lsh)},
-      {Py_nb_rshift, slot(valpy_rsh)},
-      {Py_nb_and, slot(valpy_and)},
-      {Py_nb_xor, slot(valpy_xor)},
-      {Py_nb_or, slot(valpy_or)},
+      {Py_nb_lshift, slot(valpy_binop_slot<value_operation::left_shift>)},
+      {Py_nb_rshift, slot(valpy_binop_slot<value_operation::right_shift>)},
+      {Py_nb_and, slot(valpy_binop_slot<value_operation::bit_and>)},
+      {Py_nb_xor, slot(valpy_binop_slot<value_operation::bit_xor>)},
+      {Py_nb_or, slot(valpy_binop_slot<value_operation::bit_or>)},
       {Py_nb_int, slot(valpy_long)},
       {Py_nb_float, slot(valpy_float)},
-      {Py_nb_true_divide, slot(valpy_divide)},
+      {Py_nb_true_divide, slot(valpy_binop_slot<value_operation::divide>)},
       {Py_nb_index, slot(valpy_long)},
       {0, nullptr},
   };
