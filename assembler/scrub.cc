@@ -31,17 +31,18 @@ struct class_table {
     for (int i = 'a'; i <= 'z'; ++i) c[i] = symbol_char;
     for (int i = 'A'; i <= 'Z'; ++i) c[i] = symbol_char;
     for (int i = '0'; i <= '9'; ++i) c[i] = symbol_char;
-    c['$'] = c['.'] = c['_'] = symbol_char;
-    c[' '] = c['\t'] = c['\r'] = white;
-    c[';'] = separator;
-    c['!'] = comment;
-    c['#'] = line_comment;
-    c['/'] = slash;
-    c['"'] = quote;
-    c[':'] = colon;
-    c['\n'] = newline;
-    c['\''] = char_quote;
+    for (char ch : {'$', '.', '_'}) set(ch, symbol_char);
+    for (char ch : {' ', '\t', '\r'}) set(ch, white);
+    set(';', separator);
+    set('!', comment);
+    set('#', line_comment);
+    set('/', slash);
+    set('"', quote);
+    set(':', colon);
+    set('\n', newline);
+    set('\'', char_quote);
   }
+  constexpr void set(char ch, unsigned char cls) { c[static_cast<unsigned char>(ch)] = cls; }
 };
 constexpr class_table classes;
 

@@ -223,8 +223,8 @@ const char *const strip_usage_lines[] = {
     "  -F --target=<vofname>            Set both input and output format to <vofname>",
     "  -p --preserve-dates              Copy modified/access timestamps to the output",
     "  -D --enable-deterministic-archives",
-    "                                   Produce deterministic output when stripping archives "
-    "(default)",
+    ("                                   Produce deterministic output when stripping archives "
+     "(default)"),
     "  -U --disable-deterministic-archives",
     "                                   Disable -D behavior",
     "  -R --remove-section=<name>       Also remove section <name> from the output",

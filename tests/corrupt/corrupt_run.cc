@@ -133,8 +133,8 @@ constexpr int kTimeoutSeconds = 120;             // per tool run
 constexpr int kSanitizerStatus = 86;             // exit status of a sanitizer report
 
 const char *const kChildEnvironment[] = {
-    "ASAN_OPTIONS=allocator_may_return_null=0:max_allocation_size_mb=512:detect_leaks=1:"
-    "exitcode=86",
+    ("ASAN_OPTIONS=allocator_may_return_null=0:max_allocation_size_mb=512:detect_leaks=1:"
+     "exitcode=86"),
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86",
     "LSAN_OPTIONS=exitcode=86",
     "LC_ALL=C",

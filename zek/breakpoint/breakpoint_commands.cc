@@ -24,7 +24,6 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
-static const char zek_source_file[] = "zek/breakpoint";
 
 namespace {
 

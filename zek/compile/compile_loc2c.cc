@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr const char *zek_source_file = "zek/compile/compile-loc2c.c";
 
 struct insn_info {
   int depth = 0;

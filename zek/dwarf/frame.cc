@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr const char *zek_source_file = "zek/dwarf2/frame";
 // Register numbers a row can hold.  Far above any DWARF register
 // numbering in use, and low enough that a hostile number cannot make a
 // row's rules a huge allocation.

@@ -25,7 +25,6 @@
 #include "zeksupport/print_utils.h"
 
 namespace {
-const char zek_source_file[] = "zek/dwarf2/read";
 }
 
 void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir) {

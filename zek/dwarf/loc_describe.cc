@@ -21,7 +21,6 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
-static const char zek_source_file[] = "zek/dwarf2loc";
 
 bool &dwarf_always_disassemble() {
   static bool always = false;

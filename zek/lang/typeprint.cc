@@ -37,7 +37,6 @@
 #include "zeksupport/errors.h"
 
 namespace {
-constexpr char zek_source_file[] = "zek/lang/typeprint";
 }  // namespace
 
 // Typedef tables.

@@ -15,7 +15,6 @@
 #include "zek/support/ui_out.h"
 #include "zeksupport/errors.h"
 
-static const char zek_source_file[] = "zek/mi/mi-main";
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
-static const char zek_source_file[] = "zek/mi/mi-main";
 
 namespace {
 

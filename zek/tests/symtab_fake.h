@@ -192,8 +192,8 @@ class symtab_fake {
     block_symbol lookup_static_linkage_symbol(const char *name, int domain) override {
       return static_lookup(name, domain);
     }
-    bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of) override {
-      return msym_lookup(name, of);
+    bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *file) override {
+      return msym_lookup(name, file);
     }
     bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc) override { return msym_at_pc(pc); }
     const block *selected_block() override { return current()->selected; }

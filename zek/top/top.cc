@@ -57,7 +57,6 @@
 // The module initialisers of every folder, in their start-up order.
 #include "zek/top/modules.inc"
 
-static const char zek_source_file[] = "zek/top";
 
 namespace {
 

@@ -34,7 +34,6 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-static const char zek_source_file[] = "zek/tracefile-ctf";
 
 namespace {
 

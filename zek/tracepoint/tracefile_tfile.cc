@@ -35,7 +35,6 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-static const char zek_source_file[] = "zek/tracefile-tfile";
 
 namespace {
 

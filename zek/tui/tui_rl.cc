@@ -46,7 +46,7 @@ namespace {
 // window.
 class tui_file final : public stdio_file {
  public:
-  tui_file(FILE *f, bool is_stderr) : stdio_file(f), m_stderr(is_stderr) {}
+  explicit tui_file(FILE *f) : stdio_file(f) {}
   void write_bytes(const char *buf, long length) override {
     if (length <= 0) return;
     tui_emit(std::string_view(buf, static_cast<size_t>(length)));
@@ -72,7 +72,6 @@ class tui_file final : public stdio_file {
       if (cmd->handle) wrefresh(cmd->handle);
     std::fflush(stdout);
   }
-  bool m_stderr;
 };
 
 // The builder while the windows are on: a printed source position ("line",
@@ -364,8 +363,8 @@ void tui_initialize_io() {
     hook_event_loop(r);
     return;
   }
-  r.out = std::make_unique<tui_file>(stdout, false);
-  r.err = std::make_unique<tui_file>(stderr, true);
+  r.out = std::make_unique<tui_file>(stdout);
+  r.err = std::make_unique<tui_file>(stderr);
   r.builder = std::make_unique<tui_ui_out>(r.out.get());
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) raise_error("Cannot create pipe for readline");

@@ -59,7 +59,8 @@ TEST(InferiorEnvironment, ClearAllAndMove) {
   EXPECT_TRUE(env.user_set_variables().empty());
   env.set_variable("Z", "3");  // usable again
   EXPECT_EQ(entries(env), (std::vector<std::string>{"Z=3"}));
-  other = std::move(other);
+  inferior_environment &same = other;
+  other = std::move(same);  // self-move leaves it as it was
   EXPECT_STREQ(other.lookup("X"), "1");
   other.clear_all();
   EXPECT_EQ(other.as_envp()[0], nullptr);

@@ -220,7 +220,7 @@ value *component_ref(value *v, const char *name, noside mode) {
     for (int i = 0; i < half; ++i) indices.push_back(2 * i + 1);
   } else if (name[0] == 's' || name[0] == 'S') {
     for (const char *p = name + 1; *p; ++p) {
-      int d;
+      int d = 0;
       if (*p >= '0' && *p <= '9')
         d = *p - '0';
       else if (*p >= 'a' && *p <= 'f')

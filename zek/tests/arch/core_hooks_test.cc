@@ -220,8 +220,8 @@ TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
                        int live = 0;
                        iterate_over_live_ada_tasks([&](ada_task_info *) { ++live; });
                        return said(ada_task_number_known(1)) + " " +
-                              std::to_string(ada_task_number_of_ptid(ptid_t(1, 1))) + " " +
-                              said(ada_task_info_by_ptid(ptid_t(1, 1)) != nullptr) + " " +
+                              std::to_string(ada_task_number_of_ptid(ptid_t{1, 1})) + " " +
+                              said(ada_task_info_by_ptid(ptid_t{1, 1}) != nullptr) + " " +
                               std::to_string(live);
                      }),
        "no 0 no 0"},

@@ -69,7 +69,8 @@ class counting_reader : public lazy_value_reader {
 
 TEST_F(ValueContentsTest, LazyBytesComeFromTheInstalledReaderOnce) {
   // The values' floor installs its reader at load.
-  EXPECT_NE(typeid(lazy_value_readers()), typeid(lazy_value_reader));
+  const lazy_value_reader &installed = lazy_value_readers();
+  EXPECT_NE(typeid(installed), typeid(lazy_value_reader));
   counting_reader reader;
   install(reader);
   value *v = value_lazy_at(bt_->bt_int, 0x2000);
