@@ -388,7 +388,7 @@ namespace {
 // A sanitizer run time installs its own fault handlers before main: they
 // are the program's, not inherited from the environment.
 bool handler_of_runtime(int sig) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
   return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE;
 #else
   (void)sig;
