@@ -39,14 +39,14 @@ check: deps $(CHECK)/build.ninja
 	cd $(CHECK) && ctest -j $(JOBS) --output-on-failure --timeout 600
 	@bash scripts/check_clean_tree.sh after $(CHECK)/tree-status
 
-# libFuzzer targets, built with clang.  Run one with a memory bound, so that
+# libFuzzer targets.  Run one with a memory bound, so that
 # an allocation a corrupt size drives past 512 MB is a finding, e.g.
 #   build/fuzz/tests-bin/object_fuzz -malloc_limit_mb=512 -rss_limit_mb=2048 \
 #     -max_total_time=600 CORPUS_DIR tests/fuzz/corpus/object
 # (CORPUS_DIR, a new empty folder, collects what the run finds).
 FUZZ_FLAGS := -malloc_limit_mb=512 -rss_limit_mb=2048
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTOOLCHAIN_FUZZ=ON -DTOOLCHAIN_SANITIZE=ON -DTOOLCHAIN_TESTS=ON
 	cmake --build $(FUZZ) -j $(JOBS)
 	@echo "run: $(FUZZ)/tests-bin/object_fuzz $(FUZZ_FLAGS) CORPUS_DIR tests/fuzz/corpus/object"

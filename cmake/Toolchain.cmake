@@ -13,7 +13,8 @@ endfunction()
 # toolchain_static_runtime(TARGET ...)
 # The programs a compilation starts once per file (the driver, the compiler
 # proper, the assembler) carry the C++ run time inside them: binding the
-# shared one's symbols costs about a millisecond at every start.  None of
+# shared one's symbols costs about a millisecond at every start (with
+# clang the flags take libc++, libc++abi and LLVM's unwinder).  None of
 # them loads a plug-in written in C++, so no second copy of the run time
 # meets theirs.  The sanitizers need the shared run time.
 function(toolchain_static_runtime)
