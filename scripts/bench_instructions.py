@@ -26,9 +26,8 @@ same calls; a change in that column alone is the layout's, not the code's.
 Instruction counts only: they do not depend on the host's load, so the
 figures compare across runs on a shared machine (the inputs' folder name
 is in their debug information, so compare the two builds of one run, not
-one run's figures with another's).  pager_bench (its
-iterations follow the clock) and zek_decode_bench (a million commands, far
-too slow under valgrind) are left out; the scripted `help all` and command
+one run's figures with another's).  zek_decode_bench (a million
+commands, far too slow under valgrind) is left out; the scripted `help all` and command
 sessions go through the pager and the command decoder.
 
 Exit status: 0, or 1 when a row is worse than --threshold percent (2 by
@@ -64,6 +63,7 @@ ROWS = [
     ('arch_bench 200000', 'bench-bin/arch_bench', ['200000'], None),
     ('cp_name_bench 20000', 'bench-bin/cp_name_bench', ['20000'], None),
     ('zek_disasm_bench 1', 'bench-bin/zek_disasm_bench', ['1'], None),
+    ('pager_bench 20', 'bench-bin/pager_bench', ['20'], None),
     ('macro_index_bench 2000', 'bench-bin/macro_index_bench', ['2000'], None),
     ('symtab_bench 20 10', 'bench-bin/symtab_bench', ['20', '10'], None),
     ('dwarf_expr_bench 30000', 'bench-bin/dwarf_expr_bench', ['30000'], None),

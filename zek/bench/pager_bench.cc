@@ -1,10 +1,11 @@
 // Throughput of the pager: lines of text through emit_through_pager into a
 // stream that only counts bytes, with wrapping at 80 columns (every line
 // held back and counted character by character) and with the screen
-// unlimited (the direct path).
-#include <benchmark/benchmark.h>
-
+// unlimited (the direct path).  Prints MB/s for each.  Argument: rounds of
+// 1,000 lines (default 2,000).
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "zek/support/cli_out.h"
@@ -21,7 +22,7 @@ class counting_file : public ui_file {
   size_t bytes = 0;
 };
 
-void run(benchmark::State &state, unsigned width) {
+double megabytes_per_second(unsigned width, long rounds) {
   ui console(stdin, stdout, stderr);
   counting_file out;
   console.m_zek_stdout = &out;
@@ -33,7 +34,8 @@ void run(benchmark::State &state, unsigned width) {
   // A help-like line: a name, a wrap point, then its summary.
   const std::string name = "set print sevenbit-strings -- ";
   const std::string summary = "Set printing of 8-bit characters in strings as \\nnn.\n";
-  for (auto _ : state) {
+  auto start = std::chrono::steady_clock::now();
+  for (long r = 0; r < rounds; ++r) {
     for (int i = 0; i < 1000; ++i) {
       stdout_puts_paged(name.c_str());
       mark_wrap_point("  ");
@@ -41,17 +43,21 @@ void run(benchmark::State &state, unsigned width) {
     }
   }
   flush_stream(zek_stdout);
-  state.SetBytesProcessed(static_cast<int64_t>(out.bytes));
+  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   current_uiout = nullptr;
   set_current_ui(nullptr);
+  return double(out.bytes) / took.count() / 1e6;
 }
-
-void BM_PagerWrapped(benchmark::State &state) { run(state, 80); }
-void BM_PagerUnlimited(benchmark::State &state) { run(state, UNLIMITED_SIZE); }
-
-BENCHMARK(BM_PagerWrapped);
-BENCHMARK(BM_PagerUnlimited);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  long rounds = argc > 1 ? std::atol(argv[1]) : 2000;
+  if (rounds <= 0) {
+    std::fprintf(stderr, "usage: pager_bench [ROUNDS]\n");
+    return 2;
+  }
+  std::printf("width 80:        %.0f MB/s\n", megabytes_per_second(80, rounds));
+  std::printf("width unlimited: %.0f MB/s\n", megabytes_per_second(UNLIMITED_SIZE, rounds));
+  return 0;
+}
