@@ -39,7 +39,7 @@ check: deps $(CHECK)/build.ninja
 	cd $(CHECK) && ctest -j $(JOBS) --output-on-failure --timeout 600
 	@bash scripts/check_clean_tree.sh after $(CHECK)/tree-status
 
-# libFuzzer targets.  Run one with a memory bound, so that
+# Coverage-guided fuzzers (tests/fuzz/fuzz_engine.cc).  Run one with a memory bound, so that
 # an allocation a corrupt size drives past 512 MB is a finding, e.g.
 #   build/fuzz/tests-bin/object_fuzz -malloc_limit_mb=512 -rss_limit_mb=2048 \
 #     -max_total_time=600 CORPUS_DIR tests/fuzz/corpus/object

@@ -120,8 +120,8 @@ endfunction()
 set(TOOLCHAIN_TEST_ASAN_OPTIONS "allocator_may_return_null=0:max_allocation_size_mb=512")
 
 # toolchain_add_fuzz_target(NAME SOURCES ... LIBS ... CORPUS dir)
-# With TOOLCHAIN_FUZZ a libFuzzer binary; otherwise the same entry point
-# linked with a driver that replays every file of the corpus as a test,
+# With TOOLCHAIN_FUZZ a coverage-guided fuzzer (tests/fuzz/fuzz_engine.cc);
+# otherwise the same entry point linked with a driver that replays every file of the corpus as a test,
 # labelled "fuzz", under the allocation cap.  Replays of targets over the
 # whole debugger (LIBS zeklib) share one program, zek_fuzz_replay, whose
 # first argument names the target: forty copies of the debugger, linked
@@ -144,15 +144,19 @@ function(toolchain_add_fuzz_target name)
     return()
   endif()
   if(TOOLCHAIN_FUZZ)
-    add_executable(${name} ${F_SOURCES})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    # The fuzzing loop counts coverage; its own code is not counted.
+    if(NOT TARGET toolchain_fuzz_engine)
+      add_library(toolchain_fuzz_engine OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_engine.cc)
+      target_compile_options(toolchain_fuzz_engine PRIVATE
+                             -fno-sanitize-coverage=inline-8bit-counters)
+    endif()
+    add_executable(${name} ${F_SOURCES} $<TARGET_OBJECTS:toolchain_fuzz_engine>)
   else()
     add_executable(${name} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus_driver.cc)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
-  # A libFuzzer binary given a folder fuzzes into it without end: replay only.
+  # A fuzzing binary given a folder fuzzes into it without end: replay only.
   set(replay_only "")
   if(TOOLCHAIN_FUZZ)
     set(replay_only -runs=0)

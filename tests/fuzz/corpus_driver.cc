@@ -1,4 +1,4 @@
-// Replays a fuzz corpus without libFuzzer: every file named on the command
+// Replays a fuzz corpus without the fuzzing loop: every file named on the command
 // line, or found in a directory named there, is fed to the fuzz entry point
 // in name order.  Each name is printed before its run, so that a sanitizer
 // report or a crash in the log follows the input that caused it.  Built as

@@ -1,4 +1,4 @@
-// The entry point every fuzz target defines: libFuzzer calls it, and so does
+// The entry point every fuzz target defines: the fuzzing loop calls it, and so does
 // the corpus replay driver of ordinary builds.
 #ifndef TESTS_FUZZ_FUZZ_TARGET_H
 #define TESTS_FUZZ_FUZZ_TARGET_H
