@@ -20,6 +20,7 @@
 #include <cstring>
 #include <new>
 
+#include "libmoru/instrumented.h"
 #include "libmoru/strutil.h"
 
 #include "zeksupport/common_utils.h"
@@ -388,12 +389,7 @@ namespace {
 // A sanitizer run time installs its own fault handlers before main: they
 // are the program's, not inherited from the environment.
 bool handler_of_runtime(int sig) {
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE;
-#else
-  (void)sig;
-  return false;
-#endif
+  return moru_address_sanitizer && (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
+#include "libmoru/instrumented.h"
 #include "libmoru/written_file.h"
 #include "libdiag/stream_locking.h"
 #include "ocra/driver/driver.h"
@@ -430,9 +431,10 @@ int driver_main(int argc, char **argv) {
   if (atexit(remove_temp_files) != 0) fatal_error("atexit failed");
   install_fatal_signal_handlers();
   struct rlimit rlim;
+  const rlim_t child_stack = rlim_t(64) * 1024 * 1024 * moru_stack_scale;
   if (getrlimit(RLIMIT_STACK, &rlim) == 0 && rlim.rlim_cur != RLIM_INFINITY &&
-      rlim.rlim_cur < 64u * 1024 * 1024) {
-    rlim.rlim_cur = std::min<rlim_t>(64u * 1024 * 1024, rlim.rlim_max);
+      rlim.rlim_cur < child_stack) {
+    rlim.rlim_cur = std::min<rlim_t>(child_stack, rlim.rlim_max);
     setrlimit(RLIMIT_STACK, &rlim);
   }
 

@@ -21,6 +21,7 @@
 #include "libcpp/cpplib.h"
 #include "platform/kessa/target_macros.h"
 #include "libmoru/argv.h"
+#include "libmoru/instrumented.h"
 #include "libmoru/pex_start.h"
 #include "platform/kessa/clang_child.h"
 #include "libcpp/pp_output.h"
@@ -1105,13 +1106,15 @@ void *run_main(void *call) {
 }  // namespace
 
 // The preprocessor's nesting limits are set for the stack the driver gives
-// its children (64 MiB); the stand-in does its work on a thread with that
-// much, also when it runs on its own under a smaller limit.
+// its children (64 MiB, more in an instrumented build); the stand-in does
+// its work on a thread with that much, also when it runs on its own under
+// a smaller limit.
 int main(int argc, char **argv) {
   main_call call{argc, argv, 1};
   pthread_attr_t attr;
   pthread_t thread;
-  if (pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, size_t(64) << 20) == 0 &&
+  if (pthread_attr_init(&attr) == 0 &&
+      pthread_attr_setstacksize(&attr, (size_t(64) << 20) * moru_stack_scale) == 0 &&
       pthread_create(&thread, &attr, run_main, &call) == 0) {
     pthread_join(thread, nullptr);
     return call.status;

@@ -10,14 +10,16 @@
 #include <exception>
 #include <mutex>
 
+#include "libmoru/instrumented.h"
+
 namespace {
 
 // Below this much nesting any stack the debugger runs with suffices.
 constexpr size_t shallow_limit = 2048;
-constexpr size_t deep_stack_size = size_t{128} << 20;
+constexpr size_t deep_stack_size = (size_t{128} << 20) * moru_stack_scale;
 // What one frame of the hint may take, twice what the big stack allows a
 // frame of the deepest admitted walk; and what is kept free besides.
-constexpr size_t frame_bytes = 2048;
+constexpr size_t frame_bytes = 2048 * moru_stack_scale;
 constexpr size_t spare_bytes = size_t{256} << 10;
 
 // Set on the big stack's threads: a walk inside a walk runs in place.
