@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and tests need, when missing.
+# Installs the Debian packages the build, the tests and the installed tools
+# run, when missing.  The host toolchain is LLVM's: clang (which the
+# compiler-proper stand-in also runs at every compile), lld, libc++ with
+# libc++abi, compiler-rt and LLVM's unwinder.  GoogleTest comes as sources
+# and is built with that toolchain.
 set -euo pipefail
-packages=(cmake ninja-build g++ make python3 libgtest-dev zlib1g-dev ccache libbenchmark-dev
-          qemu-system-sparc clang-format libreadline-dev libexpat1-dev libncurses-dev tmux
-          python3-dev newlib-source)
+packages=(
+  # build
+  cmake ninja-build make pkg-config ccache
+  clang lld libc++-14-dev libc++abi-14-dev libunwind-14-dev libclang-rt-14-dev
+  zlib1g-dev libreadline-dev libexpat1-dev libncurses-dev python3-dev
+  # the board's C library, unpacked and built at build time
+  newlib-source xz-utils
+  # tests
+  python3 googletest qemu-system-sparc tmux clang-format git
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
