@@ -1228,6 +1228,31 @@ dc_t *parser::expression_inner() {
   }
   if (c == 's' && d == 'r') {
     advance(2);
+    if (is_digit(peek())) {
+      // sr <qualifier-level>+ E <name>: each level a source name with
+      // optional template arguments (A<T>::B::x).  An older form puts a
+      // class name where the levels are; that is tried when no E follows.
+      const char *pos = st_->pos;
+      int next_node = st_->next_node, next_sub = st_->next_sub;
+      dc_t *last_name = st_->last_name;
+      dc_t *scope = nullptr;
+      while (scope == nullptr || is_digit(peek())) {
+        dc_t *level = unqualified_name();
+        if (level && peek() == 'I') level = make(DCK_TEMPLATE, level, template_args());
+        if (!level) break;
+        scope = scope ? make(DCK_QUAL_NAME, scope, level) : level;
+        if (!scope) break;
+      }
+      if (scope && check('E')) {
+        dc_t *n = unqualified_name();
+        if (n && peek() == 'I') n = make(DCK_TEMPLATE, n, template_args());
+        if (n) return make(DCK_QUAL_NAME, scope, n);
+      }
+      st_->pos = pos;
+      st_->next_node = next_node;
+      st_->next_sub = next_sub;
+      st_->last_name = last_name;
+    }
     dc_t *t = type();
     if (!t) return nullptr;
     dc_t *n = unqualified_name();

@@ -204,6 +204,10 @@ const name_case kExpressions[] = {
     {"_Z1fIiEDTnwfp__T_piLi1EEET_", P, "decltype (new ({parm#1}) int(1)) f<int>(int)"},
     {"_Z1fIiEDTflplfp_ET_", P, "decltype ((...+{parm#1})) f<int>(int)"},
     {"_Z1fIiEDTsrT_1xET_", P, "decltype (int::x) f<int>(int)"},
+    // Qualifier levels that are template instances, ended by E.
+    {"_ZN1A1fIiEENS_1BIXsr1CIT_EE1vEE4typeEv", P, "A::B<C<int>::v>::type A::f<int>()"},
+    {"_Z1fIiEDTsr1A1BIT_EE1xET_", P, "decltype (A::B<int>::x) f<int>(int)"},
+    {"_Z1fIiEDTsr1C1xET_", P, "decltype (C::x) f<int>(int)"},
     {"_Z1fIiEDTscjfp_ET_", P, "decltype (static_cast<unsigned int>({parm#1})) f<int>(int)"},
     {"_Z1fIiEDTcvjfp_ET_", P, "decltype ((unsigned int){parm#1}) f<int>(int)"},
     {"_Z1fIiEDTdtfp_1xET_", P, "decltype ({parm#1}.x) f<int>(int)"},

@@ -122,6 +122,7 @@ bool resolve_abstract_origin(dwarf_unit *unit, const dwarf_attribute &attr, unsi
     return false;
   }
   const char *name = nullptr;
+  bool own_linkage = false;
   if (abbrev != nullptr) {
     for (const dwarf_attr_form &attr_form : abbrev->attributes) {
       dwarf_attribute a;
@@ -135,16 +136,21 @@ bool resolve_abstract_origin(dwarf_unit *unit, const dwarf_attribute &attr, unsi
             if (dwarf_language_uses_plain_names(target->language)) *is_linkage = true;
           }
           break;
-        case DW_AT_specification:
-          if (is_number_form(a.form) &&
-              !resolve_abstract_origin(target, a, depth + 1, &name, is_linkage, file_out, line_out))
+        case DW_AT_specification: {
+          // The entry's own linkage name wins over its declaration's name.
+          const char *declared = name;
+          if (is_number_form(a.form) && !resolve_abstract_origin(target, a, depth + 1, &declared,
+                                                                 is_linkage, file_out, line_out))
             return false;
+          if (!own_linkage) name = declared;
           break;
+        }
         case DW_AT_linkage_name:
         case DW_AT_MIPS_linkage_name:
           if (dwarf_is_string_form(a.form)) {
             name = a.str;
             *is_linkage = true;
+            own_linkage = true;
           }
           break;
         case DW_AT_decl_file:
@@ -183,11 +189,21 @@ bool apply_function_attribute(dwarf_unit *unit, dwarf_function *func, const dwar
       if (is_number_form(attr.form)) func->caller_line = uint32_t(attr.u);
       break;
     case DW_AT_abstract_origin:
-    case DW_AT_specification:
-      if (!resolve_abstract_origin(unit, attr, 0, &func->name, &func->is_linkage, &func->file,
+    case DW_AT_specification: {
+      // A definition's own linkage name (constructors and destructors carry
+      // one where their declaration has only the plain name) wins.
+      const bool own_linkage = func->is_linkage && func->name != nullptr;
+      const char *declared = func->name;
+      bool declared_linkage = func->is_linkage;
+      if (!resolve_abstract_origin(unit, attr, 0, &declared, &declared_linkage, &func->file,
                                    &func->line))
         return false;
+      if (!own_linkage) {
+        func->name = declared;
+        func->is_linkage = declared_linkage;
+      }
       break;
+    }
     case DW_AT_name:
       if (func->name == nullptr && dwarf_is_string_form(attr.form)) {
         func->name = attr.str;

@@ -412,7 +412,12 @@ void compute_vtable_size(std::unordered_map<CORE_ADDR, size_t> &seen,
   for (int i = 0; i < TYPE_N_BASECLASSES(t); ++i) {
     type *base = check_typedef(TYPE_BASECLASS(t, i));
     if (TYPE_CODE(base) != TYPE_CODE_STRUCT) continue;
-    compute_vtable_size(seen, records, value_primitive_field(v, 0, i, t), depth + 1);
+    // A virtual base lies where the object's table says, not at the
+    // field's position, which encodes a slot of that table.
+    LONGEST boffset = 0;
+    value *part = BASETYPE_VIA_VIRTUAL(t, i) ? value_virtual_base(v, 0, t, i, &boffset)
+                                             : value_primitive_field(v, 0, i, t);
+    compute_vtable_size(seen, records, part, depth + 1);
   }
 }
 

@@ -11,7 +11,9 @@
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
 #include "zek/types/language_record.h"
+#include "zek/types/type_arch.h"
 #include "zek/types/types.h"
+#include "zek/value/cxx_abi.h"
 #include "zek/value/cxx_lookup.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
@@ -371,15 +373,28 @@ value *value_struct_elt_for_reference(type *domain, LONGEST offset, type *curtyp
       return want_address ? value_take_address(v) : v;
     }
     if (f.voffset > 1) {
-      if (!want_address && mode == NOSIDE_AVOID_SIDE_EFFECTS) return new_value(f.fn_type);
+      if (want_address) {
+        // The ABI's pointer holds the byte offset of the method's slot in
+        // the virtual table, which is what the program's own pointers hold.
+        type *mptr = methodptr_type_of(f.fn_type);
+        value *r = new_value(mptr);
+        ULONGEST slot =
+            static_cast<ULONGEST>(type_arch_answers().ptr_bit(get_type_arch(f.fn_type)) / 8);
+        cxx_abi_make_method_pointer(mptr, value_get_raw_contents(r),
+                                    static_cast<uint64_t>(f.voffset - 2) * slot, 1);
+        return r;
+      }
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return new_value(f.fn_type);
       raise_error("Cannot reference virtual member function \"%s\"", name);
     }
     symbol *s = symbol_of_physname(f.physname);
     if (!s) return nullptr;
     value *v = read_var_value(s, nullptr, nullptr);
-    // Method pointers are laid out by the C++ ABI; until it is linked the
-    // address of the method's code stands for one.
-    return want_address ? value_take_address(v) : v;
+    if (!want_address) return v;
+    type *mptr = methodptr_type_of(f.fn_type);
+    value *r = new_value(mptr);
+    cxx_abi_make_method_pointer(mptr, value_get_raw_contents(r), value_address(v), 0);
+    return r;
   }
   for (int i = n_baseclasses(t) - 1; i >= 0; --i) {
     LONGEST base_offset = base_is_virtual(t, i) ? 0 : TYPE_FIELD_BITPOS(t, i) / 8;

@@ -87,6 +87,20 @@ TEST(ClangObject, CxxFunctionsGiveTheirLinkageNames) {
   EXPECT_EQ(a.line, 4u);
 }
 
+// A constructor's and a destructor's definitions carry their own linkage
+// names; the declarations they name by DW_AT_specification have only the
+// plain names, which must not replace them.
+TEST(ClangObject, DefinitionLinkageNameWinsOverItsDeclaration) {
+  Opened f(data_dir() / "gear.o");
+  for (const char *name : {"_ZN4GearC2Ei", "_ZN4GearD2Ev", "_ZNK4Gear5ratioEi"}) {
+    asymbol *sym = f.symbol(name);
+    ASSERT_NE(sym, nullptr) << name;
+    Answer a = f.at(sym->section, sym->value);
+    EXPECT_EQ(a.function, name);
+    EXPECT_EQ(a.file, "/src/gear.cc");
+  }
+}
+
 // In a relocatable object every section starts at 0: .text and .bss are
 // told apart while a query runs and are back at 0 afterwards.
 TEST(ClangObject, SectionsArePlacedOnlyDuringAQuery) {

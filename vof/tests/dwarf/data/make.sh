@@ -6,7 +6,7 @@
 set -e
 cd "$(dirname "$0")"
 here=$(pwd)
-for src in lines.c geo.cc; do
+for src in lines.c geo.cc gear.cc; do
   stem=${src%.*}
   clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
     -fno-dwarf-directory-asm -gdwarf-4 -S "$src" -o "$stem.s"

@@ -9,6 +9,7 @@
 # compilation directory.  Run from anywhere.
 #   devices.s, devices5.s: devices.cc (C++, its inline members in sections
 #     of their own, so the unit's ranges are a DW_FORM_rnglistx list)
+#   members.s: members.cc (pointers to methods, a virtual base)
 #   blocks5.s: ../../programs/blocks.c at -O2 with -ffunction-sections:
 #     base-address and offset-pair entries for the split lexical blocks,
 #     start-length entries for the unit
@@ -17,16 +18,17 @@ here="$(cd "$(dirname "$0")" && pwd)"
 work=/tmp/zfixtures/cxx
 rm -rf /tmp/zfixtures
 mkdir -p "$work"
-cp "$here/devices.cc" "$here/../../programs/blocks.c" "$work"
+cp "$here/devices.cc" "$here/members.cc" "$here/../../programs/blocks.c" "$work"
 cd "$work"
 flags="--target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -S"
 cxx="-x c++ -ffreestanding -fno-rtti -fno-exceptions -O0"
 clang $flags -gdwarf-4 $cxx devices.cc -o devices.s
+clang $flags -gdwarf-4 $cxx members.cc -o members.s
 clang $flags -gdwarf-5 $cxx devices.cc -o devices5.s
 clang $flags -gdwarf-5 -O2 -ffunction-sections blocks.c -o blocks5.s
 for f in devices5 blocks5; do
   llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj $f.s -o $f.o
 done
-cp devices.s devices5.s devices5.o blocks5.s blocks5.o "$here"
+cp devices.s members.s devices5.s devices5.o blocks5.s blocks5.o "$here"
 rm -rf /tmp/zfixtures
