@@ -175,10 +175,12 @@ void execute_parsed(mi_parsed_command &parse) {
   st.mi_proceeded = 0;
   st.current_token = parse.token;
   st.token_set = true;
+  st.command_ui = current_ui;
   scope_exit restore_token([&] {
     st.current_token = saved.current_token;
     st.token_set = saved.token_set;
     if (!saved.token_set) return;
+    st.command_ui = saved.command_ui;
     st.running_result_record_printed = saved.running_result_record_printed;
     st.mi_proceeded = saved.mi_proceeded;
   });
