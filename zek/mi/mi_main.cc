@@ -433,6 +433,17 @@ void mi_exec_finish_handler(const char *, char **argv, int argc) {
 void mi_exec_jump_handler(const char *, char **argv, int argc) {
   mi_run_async_cli_command("jump", argv, argc);
 }
+// Runs in the background under mi-async like the other execution
+// commands; its location, when given, is every argument.
+void mi_exec_until_handler(const char *, char **argv, int argc) {
+  std::string line = "until";
+  for (int i = 0; i < argc; ++i) {
+    line += ' ';
+    line += argv[i];
+  }
+  if (mi_async_active()) line += '&';
+  execute_command(line.c_str(), 0);
+}
 
 void mi_exec_continue_handler(const char *, char **argv, int argc) {
   std::optional<reverse_execution_guard> reverse;
