@@ -139,6 +139,9 @@ struct stop_event_state {
   int stopped_by_random_signal = 0;
   int stop_stack_dummy = 0;
   int stop_shows_frame = 0;
+  // Set by the target between an interrupt's send and the stop it meets;
+  // taken by the next signal stop, dropped when the user resumes.
+  bool interrupt_unanswered = false;
 };
 extern stop_event_state stop_events;
 extern cmd_list_element *stop_command_element;

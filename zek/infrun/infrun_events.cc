@@ -30,10 +30,6 @@ constexpr const char *zek_source_file = "zek/infrun";
 
 std::string text_of(ptid_t ptid) { return top_target_pid_to_str(ptid); }
 
-// Set by the target between an interrupt's send and the stop it meets;
-// taken by the next signal stop, dropped when the user resumes.
-bool unanswered_interrupt = false;
-
 // Whether the stop's breakpoints report it on their own.
 bool bpstat_reports_stop(bpstat *chain) {
   bpstat_what_main_action action = bpstat_what(chain).main_action;
@@ -421,14 +417,14 @@ void handle_inferior_event(execution_control_state *ecs) {
   }
 }
 
-void note_unanswered_interrupt() { unanswered_interrupt = true; }
+void note_unanswered_interrupt() { stop_events.interrupt_unanswered = true; }
 
-void forget_unanswered_interrupt() { unanswered_interrupt = false; }
+void forget_unanswered_interrupt() { stop_events.interrupt_unanswered = false; }
 
 void handle_signal_stop(execution_control_state *ecs) {
   zek_assert_as(ecs->ws.kind == TARGET_WAITKIND_STOPPED, "ecs->ws.kind == TARGET_WAITKIND_STOPPED");
   thread_info *tp = ecs->event_thread;
-  const bool interrupt_owed = std::exchange(unanswered_interrupt, false);
+  const bool interrupt_owed = std::exchange(stop_events.interrupt_unanswered, false);
   tp->suspend.stop_signal = ecs->ws.value;
   if (finish_step_over(ecs)) return;
   if (tp->stop_requested && tp->suspend.stop_signal == ZEK_SIGNAL_TRAP)
