@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs a machine-interface transcript against the debugger.
 
-Usage: mi_transcript.py [--interp mi3|mi2|...] [--qemu PROGRAM] [--set NAME=VALUE]...
-                        [--tty NAME] ZEK TRANSCRIPT [ZEK ARGUMENTS...]
+Usage: mi_transcript.py [--interp mi3|mi2|...] [--qemu PROGRAM] [--delay MS]
+                        [--set NAME=VALUE]... [--tty NAME] ZEK TRANSCRIPT
+                        [ZEK ARGUMENTS...]
 
 Starts ZEK --interpreter=INTERP -q -nx [ZEK ARGUMENTS...] in the current
 folder and plays TRANSCRIPT: a "<- " line is written to the debugger's
@@ -23,7 +24,9 @@ expect its output, as for the first UI.
 "#" lines are comments; "exit N" expects that status (default 0)
 after the transcript's end, when the input is closed; any output after the
 last "-> " line is a failure.  --qemu starts qemu-system-sparc with the
-program held at reset (-S) on a free loopback port, ended by its pid.
+program held at reset (-S) on a free loopback port, ended by its pid;
+with --delay, @PORT@ is a proxy's (delay_proxy.py) that holds each of
+qemu's answers MS milliseconds, a slower link.
 
 Each line gets a timeout that is only a hang guard.  On a mismatch the
 script prints the transcript line, what came, and the output so far, and
@@ -42,6 +45,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from qemu_session import free_port, wait_for_port  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mi_grammar import check_line  # noqa: E402
+import delay_proxy  # noqa: E402
 
 LINE_TIMEOUT = 300  # a hang guard, far above what any line needs
 
@@ -133,6 +137,7 @@ def main():
     interp = "mi3"
     qemu_program = None
     tty_name = None
+    delay_ms = None
     values = {}
     while argv and argv[0].startswith("--"):
         option = argv.pop(0)
@@ -142,6 +147,8 @@ def main():
             qemu_program = argv.pop(0)
         elif option == "--tty":
             tty_name = argv.pop(0)
+        elif option == "--delay":
+            delay_ms = int(argv.pop(0))
         elif option == "--set":
             name, _, value = argv.pop(0).partition("=")
             values["@%s@" % name] = value
@@ -163,6 +170,8 @@ def main():
     qemu = None
     if qemu_program:
         qemu, port = start_qemu(qemu_program)
+        if delay_ms is not None:
+            port = delay_proxy.start(port, delay_ms / 1000.0)
         values["@PORT@"] = str(port)
     env = dict(os.environ)
     env.setdefault("LC_ALL", "C")

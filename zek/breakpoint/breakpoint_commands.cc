@@ -8,6 +8,9 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/cli_hooks.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/infrun/infrun.h"
+#include "zek/target/target.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
@@ -23,7 +26,6 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
-
 
 namespace {
 
@@ -63,6 +65,20 @@ std::pair<int, int> parse_breakpoint_id_range(int what, const std::string &word,
   return {first, last};
 }
 
+// In all-stop mode a target running the program in the background takes
+// no request but the interrupt (the remote stub answers nothing else until
+// the stop): a change to the breakpoints planted there could not be made
+// whole, so the command is refused before it changes anything.
+void refuse_change_while_running() {
+  if (target_is_non_stop_p() || !any_thread_running()) return;
+  target_ops *top = top_of_target_stack();
+  if (top == nullptr || !(top->is_async_p() || top->can_async_p()) || console_prompt_blocked())
+    return;
+  raise_error(
+      "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
+      "command to stop the target\nand then try again.");
+}
+
 void enable_location_range(int bp_num, int first, int last, bool enable) {
   if (first > last) return;
   // Stops at LAST itself: a range may end at the greatest int.
@@ -85,6 +101,7 @@ void enable_location_range(int bp_num, int first, int last, bool enable) {
 }
 
 void enable_or_disable_command(const char *args, bool enable) {
+  refuse_change_while_running();
   if (args == nullptr || *args == '\0') {
     for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
       next = b->next;
@@ -119,6 +136,7 @@ void enable_or_disable_command(const char *args, bool enable) {
 void delete_with_related(breakpoint *b) { for_each_related_breakpoint(b, delete_breakpoint); }
 
 void enable_listed(const char *args, bpdisp disposition, int count) {
+  refuse_change_while_running();
   for_each_breakpoint_in_list(args, [&](breakpoint *b) {
     for_each_related_breakpoint(b, [&](breakpoint *member) {
       enable_breakpoint_with_disposition(member, disposition, count);
@@ -244,10 +262,12 @@ void delete_user_breakpoints(const char *args, int from_tty, bool (*filter)(cons
 }
 
 void delete_breakpoints_command(const char *args, int from_tty) {
+  refuse_change_while_running();
   delete_user_breakpoints(args, from_tty, nullptr, "Delete all breakpoints? ");
 }
 
 void clear_location_command(const char *arg, int from_tty) {
+  refuse_change_while_running();
   std::vector<symtab_and_line> sals;
   bool default_match = false;
   if (arg != nullptr && *arg != '\0') {
@@ -347,6 +367,7 @@ void set_condition_command(const char *arg, int from_tty) {
   breakpoint *b = breakpoint_by_number(bnum);
   if (b == nullptr) raise_error("No breakpoint number %d.", bnum);
   refuse_condition_beside_stop_method(b);
+  refuse_change_while_running();
   while (is_blank(*p)) ++p;
   replace_breakpoint_condition(b, p, from_tty);
   if (is_code_breakpoint_kind(b)) update_global_location_list(ugll_insert_if_wanted);

@@ -139,6 +139,9 @@ struct stop_event_state {
   int stopped_by_random_signal = 0;
   int stop_stack_dummy = 0;
   int stop_shows_frame = 0;
+  // Set by the target between an interrupt's send and the stop it meets;
+  // taken by the next signal stop, dropped when the user resumes.
+  bool interrupt_unanswered = false;
 };
 extern stop_event_state stop_events;
 extern cmd_list_element *stop_command_element;
@@ -218,6 +221,11 @@ void handle_vfork_child_exec_or_exit(int exec);
 // Handling events.
 void handle_inferior_event(execution_control_state *ecs);
 void handle_signal_stop(execution_control_state *ecs);
+// The target stopped for something else after the user's interrupt went
+// out, and the stub may have dropped that interrupt: the next signal stop
+// that would not be reported is reported as the interrupt (SIGINT).
+void note_unanswered_interrupt();
+void forget_unanswered_interrupt();
 int handle_syscall_stop(execution_control_state *ecs);
 void process_event_stop_test(execution_control_state *ecs);
 void finish_step_range(execution_control_state *ecs);

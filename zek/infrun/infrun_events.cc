@@ -3,6 +3,8 @@
 // threads, library loads, stops), and the judgement of a stop with a
 // signal: finishing a step-over, quiet stops, watchpoints, the breakpoint
 // stop status and the signals that belong to the program.
+#include <utility>
+
 #include "zek/arch/arch.h"
 #include "zek/support/session_reset.h"
 #include "zek/arch/inline_frame.h"
@@ -27,6 +29,12 @@ namespace {
 constexpr const char *zek_source_file = "zek/infrun";
 
 std::string text_of(ptid_t ptid) { return top_target_pid_to_str(ptid); }
+
+// Whether the stop's breakpoints report it on their own.
+bool bpstat_reports_stop(bpstat *chain) {
+  bpstat_what_main_action action = bpstat_what(chain).main_action;
+  return action == BPSTAT_WHAT_STOP_NOISY || action == BPSTAT_WHAT_STOP_SILENT;
+}
 
 bool divert_requested_stop(execution_control_state *ecs) {
   if (ecs->event_thread == nullptr || !ecs->event_thread->stop_requested) return false;
@@ -409,9 +417,14 @@ void handle_inferior_event(execution_control_state *ecs) {
   }
 }
 
+void note_unanswered_interrupt() { stop_events.interrupt_unanswered = true; }
+
+void forget_unanswered_interrupt() { stop_events.interrupt_unanswered = false; }
+
 void handle_signal_stop(execution_control_state *ecs) {
   zek_assert_as(ecs->ws.kind == TARGET_WAITKIND_STOPPED, "ecs->ws.kind == TARGET_WAITKIND_STOPPED");
   thread_info *tp = ecs->event_thread;
+  const bool interrupt_owed = std::exchange(stop_events.interrupt_unanswered, false);
   tp->suspend.stop_signal = ecs->ws.value;
   if (finish_step_over(ecs)) return;
   if (tp->stop_requested && tp->suspend.stop_signal == ZEK_SIGNAL_TRAP)
@@ -539,6 +552,17 @@ void handle_signal_stop(execution_control_state *ecs) {
   if (random) random = !(sig == ZEK_SIGNAL_TRAP && currently_stepping(tp));
   if (random) random = !ecs->hit_single_step_breakpoint;
   if (random) random = !watch;
+  // A trap zek would step over or resume from, met by an interrupt the
+  // stub may have dropped, is the user's interrupt; one that stops anyway
+  // (a breakpoint whose condition holds, an unexplained trap) stays what
+  // it is.
+  if (interrupt_owed && !random && sig == ZEK_SIGNAL_TRAP &&
+      !bpstat_reports_stop(tp->control.stop_bpstat)) {
+    infrun_debug_printf("infrun: internal stop taken for the user's interrupt\n");
+    sig = ZEK_SIGNAL_INT;
+    tp->suspend.stop_signal = ZEK_SIGNAL_INT;
+    random = true;
+  }
   if (tp->stop_requested) {
     random = true;
     infrun_debug_printf("infrun: user-requested stop\n");

@@ -174,6 +174,7 @@ void clear_proceed_status(int step) {
     if (run_control.non_stop) clear_proceed_status_thread(cur);
     current_inferior()->stop_soon = NO_STOP_QUIETLY;
   }
+  forget_unanswered_interrupt();
   zek::observers::events.about_to_proceed.notify();
 }
 

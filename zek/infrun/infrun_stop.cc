@@ -523,6 +523,7 @@ void reset_run_control_state() {
   stop_events.stopped_by_random_signal = 0;
   stop_events.stop_stack_dummy = 0;
   stop_events.stop_shows_frame = 0;
+  forget_unanswered_interrupt();
 }
 
 // A fresh session has not run or stopped.

@@ -80,7 +80,7 @@ const mi_command command_table[] = {
     row("exec-run", mi_exec_run_handler),
     row("exec-step", mi_exec_step_handler),
     row("exec-step-instruction", mi_exec_step_instruction_handler),
-    pass("exec-until", "until", 1),
+    row("exec-until", mi_exec_until_handler),
     pass("file-exec-and-symbols", "file", 1),
     pass("file-exec-file", "exec-file", 1),
     row("file-list-exec-source-file", mi_file_list_exec_source_file_handler),

@@ -48,6 +48,7 @@ void mi_run_interpreter_exec(const char *command, char **argv, int argc);
 void mi_exec_continue_handler(const char *command, char **argv, int argc);
 void mi_exec_finish_handler(const char *command, char **argv, int argc);
 void mi_exec_jump_handler(const char *command, char **argv, int argc);
+void mi_exec_until_handler(const char *command, char **argv, int argc);
 void mi_exec_interrupt_handler(const char *command, char **argv, int argc);
 void mi_exec_next_handler(const char *command, char **argv, int argc);
 void mi_exec_next_instruction_handler(const char *command, char **argv, int argc);

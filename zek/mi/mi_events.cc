@@ -121,7 +121,9 @@ void report_target_resumed(const ptid_t &ptid) {
   mi_shared_state &st = mi_state();
   for_each_mi([&](mi_interp *mi) {
     ui_file *out = mi->raw_output;
-    bool result_due = !st.running_result_record_printed && st.mi_proceeded;
+    // The result goes to the UI that read the command, once.
+    bool result_due = !st.running_result_record_printed && st.mi_proceeded &&
+                      (st.command_ui == nullptr || st.command_ui == current_ui);
     if (result_due) {
       if (st.token_set) out->write_string(st.current_token.c_str());
       out->write_string("^running\n");

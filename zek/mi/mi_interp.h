@@ -46,6 +46,8 @@ struct mi_shared_state {
   bool token_set = false;
   int running_result_record_printed = 0;
   int mi_proceeded = 0;
+  // The UI that read the command running now: its "^running" goes there.
+  struct ui *command_ui = nullptr;
   int mi_debug_p = 0;
 };
 mi_shared_state &mi_state();

@@ -175,10 +175,12 @@ void execute_parsed(mi_parsed_command &parse) {
   st.mi_proceeded = 0;
   st.current_token = parse.token;
   st.token_set = true;
+  st.command_ui = current_ui;
   scope_exit restore_token([&] {
     st.current_token = saved.current_token;
     st.token_set = saved.token_set;
     if (!saved.token_set) return;
+    st.command_ui = saved.command_ui;
     st.running_result_record_printed = saved.running_result_record_printed;
     st.mi_proceeded = saved.mi_proceeded;
   });
@@ -430,6 +432,17 @@ void mi_exec_finish_handler(const char *, char **argv, int argc) {
 }
 void mi_exec_jump_handler(const char *, char **argv, int argc) {
   mi_run_async_cli_command("jump", argv, argc);
+}
+// Runs in the background under mi-async like the other execution
+// commands; its location, when given, is every argument.
+void mi_exec_until_handler(const char *, char **argv, int argc) {
+  std::string line = "until";
+  for (int i = 0; i < argc; ++i) {
+    line += ' ';
+    line += argv[i];
+  }
+  if (mi_async_active()) line += '&';
+  execute_command(line.c_str(), 0);
 }
 
 void mi_exec_continue_handler(const char *, char **argv, int argc) {

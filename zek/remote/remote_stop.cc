@@ -478,6 +478,11 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
         if (interrupt_sent && rs.last_resume_step && event->ws.kind == TARGET_WAITKIND_STOPPED &&
             event->ws.value == ZEK_SIGNAL_TRAP && event->stop_cause == STOP_CAUSE_NONE)
           event->ws.value = ZEK_SIGNAL_INT;
+        // Any other stop may have met the interrupt too: run control must
+        // not step over it and resume as if none had been asked for.
+        else if (interrupt_sent && event->ws.kind == TARGET_WAITKIND_STOPPED &&
+                 event->ws.value != ZEK_SIGNAL_INT)
+          note_unanswered_interrupt();
         named = event->ptid != null_ptid;
         event_ptid = process_stop_reply(std::move(event), status);
         break;
