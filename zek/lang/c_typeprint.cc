@@ -621,7 +621,8 @@ void print_enum(type *t, ui_file *stream, int show, language lang,
                 const type_print_options *flags) {
   c_print_type_qualifiers(t, stream, false, true);
   puts_paged("enum ", stream);
-  if (TYPE_DECLARED_CLASS(t)) puts_paged("class ", stream);
+  // D's named enumerations scope their members too, but are plain enums.
+  if (TYPE_DECLARED_CLASS(t) && lang != language_d) puts_paged("class ", stream);
   const char *name = TYPE_NAME(t);
   if (name != nullptr && std::strncmp(name, "{unnamed", 8) != 0) {
     print_name_canonical(name, flags, stream);
