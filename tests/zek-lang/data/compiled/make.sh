@@ -64,3 +64,8 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog4 --crate-type lib \
 # C with vector types, as our own compiler builds it (clang's code).
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S cvec.c -o cvec.s
+# clang's Objective-C for the GNU run time, as assembly; the module's
+# registration is a stub of the source's own.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
+  -x objective-c -S crate.m -o crate.s
