@@ -25,6 +25,10 @@ KIND is one of:
   static      the good file with a static tracepoint (":S")
   m-past      a memory block whose length runs past its frame into the
               next frame
+  in-step     one frame stopped in the tracing fixture's step (pc
+              0x400011d8), with sp, fp, pc and npc and the 16 bytes below
+              fp (by = 3, limit = 100), returning into main; nothing of
+              the caller's frame
 """
 import sys
 
@@ -97,6 +101,16 @@ def main():
     elif kind == "many":
         one = frame(1, blocks)
         data = HEADER + definitions(defs) + one * 100000 + b"\0\0\0\0"
+    elif kind == "in-step":
+        regs = [0] * 72
+        regs[14], regs[30], regs[31], regs[68], regs[69] = (
+            0x4000FF00, 0x4000FF40, 0x40001268, 0x400011D8, 0x400011DC)
+        step_regs = b"R" + b"".join(r.to_bytes(4, "big") for r in regs)
+        locals_below_fp = bytes(8) + (100).to_bytes(4, "big") + (3).to_bytes(4, "big")
+        defs = ["R %x" % REGBLOCK, "status 0;tstop::0;tframes:1;tcreated:1",
+                "tp T1:400011d8:E:0:0", "tp A1:400011d8:M-1,4000ff30,16"]
+        data = (HEADER + definitions(defs) +
+                frame(1, [step_regs, memory(0x4000FF30, locals_below_fp)]) + b"\0\0\0\0")
     elif kind != "good":
         sys.exit("mktfile.py: unknown kind " + kind)
     with open(out, "wb") as f:

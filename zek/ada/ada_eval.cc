@@ -720,9 +720,12 @@ value *evaluate_scalar_attribute(expression *exp, int *pos, noside mode) {
       value *a = evaluate_subexpression(nullptr, exp, pos, mode);
       value *b = evaluate_subexpression(nullptr, exp, pos, mode);
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(a), not_lval);
+      // The result is of the prefix's type: an enumeration's min is one
+      // of its values.
+      type *result = exp->elts[pc + 1].opcode == OP_TYPE ? exp->elts[pc + 2].type : value_type(a);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(result, not_lval);
       promote_binary_operands(exp->language, exp->arch, &a, &b);
-      return value_binary_op(a, b, op == OP_ATR_MIN ? BINOP_MIN : BINOP_MAX);
+      return value_cast(result, value_binary_op(a, b, op == OP_ATR_MIN ? BINOP_MIN : BINOP_MAX));
     }
     case OP_ATR_POS: {
       *pos += 4;

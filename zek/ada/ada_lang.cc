@@ -133,10 +133,17 @@ void ada_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
   type *void_byte = arch_type(arch, TYPE_CODE_VOID, 8, "void");
   type *address = pointer_type_of(void_byte);
   TYPE_NAME(address) = "system__address";
+  type *integer = arch_type_integer(arch, zekarch_int_bit(arch), 0, "integer");
+  // Natural and Positive are subtypes of Integer: their bounds are their own.
+  const int64_t integer_last = (int64_t{1} << (zekarch_int_bit(arch) - 1)) - 1;
+  type *natural = make_constant_range_type(nullptr, integer, 0, integer_last);
+  TYPE_NAME(natural) = "natural";
+  type *positive = make_constant_range_type(nullptr, integer, 1, integer_last);
+  TYPE_NAME(positive) = "positive";
   entry->primitive_types = primitive_vector(
       arch,
       {
-          arch_type_integer(arch, zekarch_int_bit(arch), 0, "integer"),
+          integer,
           arch_type_integer(arch, zekarch_long_bit(arch), 0, "long_integer"),
           arch_type_integer(arch, zekarch_short_bit(arch), 0, "short_integer"),
           character,
@@ -146,8 +153,8 @@ void ada_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
           arch_type_integer(arch, zekarch_long_long_bit(arch), 0, "long_long_integer"),
           arch_type_float(arch, zekarch_long_double_bit(arch), "long_long_float",
                           long_double_format),
-          arch_type_integer(arch, zekarch_int_bit(arch), 0, "natural"),
-          arch_type_integer(arch, zekarch_int_bit(arch), 0, "positive"),
+          natural,
+          positive,
           address,
           arch_type_integer(arch, static_cast<int>(TYPE_LENGTH(address) * 8), 0, "storage_offset"),
       });

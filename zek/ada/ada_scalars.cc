@@ -142,6 +142,17 @@ value *ada_cast_value(type *t, value *v) {
   if (real == check_typedef(value_type(v))) return v;
   if (ada_is_encoded_fixed_point(real)) return ada_numeric_to_fixed(t, v);
   if (ada_is_encoded_fixed_point(check_typedef(value_type(v)))) return ada_fixed_to_numeric(t, v);
+  type *from = check_typedef(value_type(v));
+  type *base = ada_range_base_type(real);
+  if (TYPE_CODE(from) == TYPE_CODE_FLT && base != nullptr && TYPE_CODE(base) == TYPE_CODE_INT) {
+    // A real converted to an integer type rounds to the nearest, halves
+    // away from zero.
+    const double x = target_float_as_host_double(value_get_contents(v), from);
+    const double r = std::round(x);
+    if (!(r >= -9.2233720368547758e18 && r < 9.2233720368547758e18))
+      raise_error("Value out of range.");
+    return value_cast(t, value_from_integer(base, static_cast<LONGEST>(r)));
+  }
   return value_cast(t, v);
 }
 

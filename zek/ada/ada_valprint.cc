@@ -366,7 +366,9 @@ void ada_print_scalar(type *t, int64_t v, ui_file *stream) {
     default:
       if (TYPE_CODE(t) > TYPE_CODE_BOOL || TYPE_CODE(t) < TYPE_CODE_UNDEF)
         raise_error("Invalid type code in symbol table.");
-      report_warning("internal error: unhandled type in ada_print_scalar");
+      // Another kind of type where a scalar was expected (damaged debug
+      // information): the plain number, as for a type that names nothing.
+      printf_paged(stream, "%" PRId64, v);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_float_abi.h"
 #include "zek/arch/sparc_frame.h"
+#include "zek/arch/sparc_llvm_calls.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/symbols.h"
@@ -246,7 +247,13 @@ CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR func
                                      regcache *) {
   *bp_addr = sp - 4;
   *real_pc = funcaddr;
-  if (returns_in_memory(arch, nullptr, value_type)) {
+  const sparc_convention conv = sparc_convention_at(funcaddr);
+  const sparc_result_place place = sparc_llvm_result_place(conv, value_type);
+  // Refused before the program is touched: a guess would leave the callee
+  // returning onto a word it does not expect.
+  if (place == sparc_result_place::unknown) sparc_llvm_refuse_result(value_type);
+  if (place == sparc_result_place::memory ||
+      (place == sparc_result_place::standard && returns_in_memory(arch, nullptr, value_type))) {
     zek_byte buf[4];
     // An unimp word whose immediate tells the callee the object's size.
     unsigned_integer_to_bytes(buf, 4, zekarch_byte_order(arch),
@@ -413,13 +420,16 @@ CORE_ADDR sparc32_store_arguments(zekarch *arch, regcache *regs, int nargs, valu
 
 }  // namespace
 
-CORE_ADDR sparc32_push_call(zekarch *arch, value *, regcache *regs, CORE_ADDR bp_addr, int nargs,
-                            value **args, CORE_ADDR sp, function_call_return_method method,
-                            CORE_ADDR struct_addr) {
+CORE_ADDR sparc32_push_call(zekarch *arch, value *function, regcache *regs, CORE_ADDR bp_addr,
+                            int nargs, value **args, CORE_ADDR sp,
+                            function_call_return_method method, CORE_ADDR struct_addr) {
   bool struct_return = method == return_method_struct;
+  std::vector<value *> pieces = sparc_llvm_argument_pieces(
+      arch, sparc_convention_of(function), std::vector<value *>(args, args + nargs));
   CORE_ADDR call_pc = struct_return ? bp_addr - 12 : bp_addr - 8;
   regcache_cooked_write_unsigned(regs, SPARC_O7_REGNUM, call_pc);
-  sp = sparc32_store_arguments(arch, regs, nargs, args, sp, struct_return, struct_addr);
+  sp = sparc32_store_arguments(arch, regs, static_cast<int>(pieces.size()), pieces.data(), sp,
+                               struct_return, struct_addr);
   sp -= 16 * 4;
   regcache_cooked_write_unsigned(regs, SPARC_SP_REGNUM, sp);
   return sp;
@@ -501,10 +511,20 @@ void sparc32_store_return_value(const type *t, regcache *regs, const zek_byte *b
 
 }  // namespace
 
-return_value_kind sparc32_return_value(zekarch *arch, value *, type *valtype, regcache *regs,
-                                       zek_byte *readbuf, const zek_byte *writebuf) {
+return_value_kind sparc32_return_value(zekarch *arch, value *function, type *valtype,
+                                       regcache *regs, zek_byte *readbuf,
+                                       const zek_byte *writebuf) {
   type *t = check_typedef(valtype);
-  if (sparc_structure_return_p(t)) {
+  const sparc_convention conv = sparc_convention_of(function);
+  const sparc_result_place place = sparc_llvm_result_place(conv, t);
+  if (place == sparc_result_place::registers) {
+    if (readbuf != nullptr || writebuf != nullptr)
+      sparc_llvm_transfer_result(conv, t, regs, readbuf, writebuf);
+    return RETURN_VALUE_REGISTER_CONVENTION;
+  }
+  // Not known where it is: no value rather than a wrong one.
+  if (place == sparc_result_place::unknown) return RETURN_VALUE_STRUCT_CONVENTION;
+  if (place == sparc_result_place::memory || sparc_structure_return_p(t)) {
     if (readbuf != nullptr || writebuf != nullptr) {
       ULONGEST sp = 0;
       regcache_cooked_read_unsigned(regs, SPARC_SP_REGNUM, &sp);

@@ -433,6 +433,9 @@ type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
   TYPE_LENGTH(t) = uint64_t(constant_of(die, cu, DW_AT_byte_size, 0));
   if (flag_of(die, cu, DW_AT_declaration)) TYPE_STUB(t) = 1;
   if (flag_of(die, cu, DW_AT_enum_class)) TYPE_DECLARED_CLASS(t) = 1;
+  // D names a named enumeration's members through it (Color.green), never
+  // bare, as C++ does an enum class's.
+  if (cu->lang == language_d && TYPE_NAME(t) != nullptr) TYPE_DECLARED_CLASS(t) = 1;
   dwarf_set_die_type(die, t, cu);
   // The enumerators become the type's fields.  Values that are disjoint
   // bit sets make a flag enumeration; a negative one makes neither that

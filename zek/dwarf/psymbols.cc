@@ -479,6 +479,11 @@ const char *partial_die_scope(partial_die *pdi, psym_unit &u) {
 // The DIE's full name; *built says it was made here and must be copied.
 const char *partial_die_full_name(partial_die *pdi, psym_unit &u, bool *built) {
   *built = false;
+  // An Objective-C method's name ("-[Crate load]") already names its
+  // class; the class it is declared in adds nothing.
+  if (u.cu->lang == language_objc && pdi->name != nullptr &&
+      (pdi->name[0] == '-' || pdi->name[0] == '+') && pdi->name[1] == '[')
+    return pdi->name;
   const char *scope = partial_die_scope(pdi, u);
   if (!scope) return pdi->name;
   *built = true;

@@ -153,7 +153,10 @@ type *read_pointer_type(die_info *die, dwarf2_cu *cu) {
       complaint("Invalid DW_AT_alignment - DIE at %s [in module %s]", offset_text(die->sect_off),
                 objfile_name(cu->of()));
   }
-  if (size > 0 && uint64_t(size) != TYPE_LENGTH(pointer)) {
+  // rustc names its references ("&T") and pointers ("*mut T"); the
+  // shared pointer type stays unnamed, a copy carries the name.
+  const char *own_name = cu->lang == language_rust ? dwarf_die_name(die, cu) : nullptr;
+  if ((size > 0 && uint64_t(size) != TYPE_LENGTH(pointer)) || own_name != nullptr) {
     // The shared pointer type keeps its own size: a copy carries this one.
     type *copy = alloc_type_same_owner(pointer);
     *copy->main_type = *pointer->main_type;
@@ -161,6 +164,7 @@ type *read_pointer_type(die_info *die, dwarf2_cu *cu) {
     pointer = copy;
   }
   if (size > 0) TYPE_LENGTH(pointer) = uint64_t(size);
+  if (own_name != nullptr) TYPE_NAME(pointer) = own_name;
   if (align) set_type_align(pointer, align);
   return dwarf_set_die_type(die, pointer, cu);
 }

@@ -195,6 +195,9 @@ void varspec_suffix(type *t, ui_file *stream, int show, bool passed_a_ptr, bool 
           (TYPE_RANGE_DATA(index)->high.kind == PROP_LOCEXPR ||
            TYPE_RANGE_DATA(index)->high.kind == PROP_LOCLIST))
         puts_paged("variable length", stream);
+      else if (is_vector && TYPE_LENGTH(check_typedef(t)) > 0)
+        // The attribute counts bytes, not elements.
+        puts_paged(std::to_string(TYPE_LENGTH(check_typedef(t))).c_str(), stream);
       else if (array_type_bounds(t, &low, &high)) {
         // Bounds spanning all of 64 bits count 2**64 elements: unknown here.
         __int128 count = static_cast<__int128>(high) - low + 1;
@@ -618,7 +621,8 @@ void print_enum(type *t, ui_file *stream, int show, language lang,
                 const type_print_options *flags) {
   c_print_type_qualifiers(t, stream, false, true);
   puts_paged("enum ", stream);
-  if (TYPE_DECLARED_CLASS(t)) puts_paged("class ", stream);
+  // D's named enumerations scope their members too, but are plain enums.
+  if (TYPE_DECLARED_CLASS(t) && lang != language_d) puts_paged("class ", stream);
   const char *name = TYPE_NAME(t);
   if (name != nullptr && std::strncmp(name, "{unnamed", 8) != 0) {
     print_name_canonical(name, flags, stream);

@@ -301,11 +301,19 @@ bool symbol_domain_satisfies(language lang, int symbol_domain, int domain) {
 
 namespace {
 
+// A namespace named like a function (Rust names the items inside a
+// function by it) gives way to the function.
+bool namespace_symbol_p(const symbol *s) {
+  return s->aclass() == LOC_TYPEDEF && s->sym_type != nullptr &&
+         TYPE_CODE(s->sym_type) == TYPE_CODE_NAMESPACE;
+}
+
 symbol *prefer_symbol(symbol *a, symbol *b, int domain) {
   if (a == nullptr) return b;
   if (b == nullptr) return a;
   if (a->domain != domain && b->domain == domain) return b;
   if (a->domain == domain && b->domain != domain) return a;
+  if (namespace_symbol_p(a) && !namespace_symbol_p(b)) return b;
   if (a->aclass() == LOC_UNRESOLVED && b->aclass() != LOC_UNRESOLVED) return b;
   return a;
 }
@@ -315,7 +323,8 @@ template <typename First, typename Next>
 symbol *best_of_matches(First first, Next next, int domain) {
   symbol *candidate = nullptr;
   for (symbol *sym = first(); sym; sym = next()) {
-    if (sym->domain == domain && sym->aclass() != LOC_UNRESOLVED) return sym;
+    if (sym->domain == domain && sym->aclass() != LOC_UNRESOLVED && !namespace_symbol_p(sym))
+      return sym;
     if (symbol_domain_satisfies(sym->lang, sym->domain, domain))
       candidate = prefer_symbol(candidate, sym, domain);
   }

@@ -100,6 +100,27 @@ void promote_unary_operand(const language_defn *, zekarch *arch, value **arg) {
     *arg = value_cast(int_type, *arg);
 }
 
+namespace {
+
+// The first of LANG's own types of CODE (integer or float) of LEN bytes
+// and, for an integer, the signedness asked (none: the language has no
+// such type).
+type *language_own_type(const language_defn *lang, zekarch *arch, int code, uint64_t len,
+                        bool is_unsigned) {
+  const language_arch_types *types = language_arch_info(lang, arch);
+  if (types == nullptr || types->primitive_types == nullptr) return nullptr;
+  for (type **t = types->primitive_types; *t != nullptr; ++t) {
+    if (TYPE_CODE(*t) != code || TYPE_LENGTH(*t) != len || TYPE_NAME(*t) == nullptr) continue;
+    if (code == TYPE_CODE_INT &&
+        (TYPE_NOSIGN(*t) || static_cast<bool>(TYPE_UNSIGNED(*t)) != is_unsigned))
+      continue;
+    return *t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void promote_binary_operands(const language_defn *lang, zekarch *arch, value **arg1, value **arg2) {
   *arg1 = value_strip_reference(*arg1);
   *arg2 = value_strip_reference(*arg2);
@@ -122,6 +143,11 @@ void promote_binary_operands(const language_defn *lang, zekarch *arch, value **a
     promoted = widest * TARGET_CHAR_BIT > static_cast<uint64_t>(zekarch_double_bit(arch))
                    ? bt->bt_long_double
                    : bt->bt_double;
+    // Named in the language's own words when it has a float of that size.
+    if (type *own = language_own_type(lang, arch, TYPE_CODE_FLT, TYPE_LENGTH(promoted), false))
+      if (TYPE_CODE(own) == TYPE_CODE_FLT &&
+          floatformat_from_type(own) == floatformat_from_type(promoted))
+        promoted = own;
   } else if (TYPE_CODE(t1) == TYPE_CODE_BOOL && TYPE_CODE(t2) == TYPE_CODE_BOOL) {
     return;
   } else {
@@ -167,6 +193,9 @@ void promote_binary_operands(const language_defn *lang, zekarch *arch, value **a
         type *long_t = lookup("long");
         if (long_t && result_len <= TYPE_LENGTH(long_t)) promoted = long_t;
       }
+    } else if (type *own = language_own_type(lang, arch, TYPE_CODE_INT, result_len, is_unsigned)) {
+      // The result is named in the language's own words, not C's.
+      promoted = own;
     } else if (result_len > static_cast<uint64_t>(zekarch_long_bit(arch)) / TARGET_CHAR_BIT) {
       promoted = is_unsigned ? bt->bt_unsigned_long_long : bt->bt_long_long;
     } else {

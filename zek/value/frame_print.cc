@@ -198,10 +198,16 @@ void read_frame_arg(const frame_print_options &opts, symbol *sym, frame_info *fr
   const symbol_computed_ops *ops = sym->impl().ops_computed;
   if (ops != nullptr && ops->read_variable_at_entry != nullptr && mode != print_entry_values_no &&
       (mode != print_entry_values_if_needed || null_or_optimized_out(val))) {
+    // Where the entry value is only shown when it is there, one that
+    // cannot be read (a trace frame holds no caller's registers) is none.
+    const bool entry_optional =
+        mode == print_entry_values_default || mode == print_entry_values_compact ||
+        mode == print_entry_values_if_needed || mode == print_entry_values_preferred;
     try {
       entryval = ops->read_variable_at_entry(sym, frame);
     } catch (const zek_exception_error &ex) {
-      if (ex.error != ERRCODE_NO_ENTRY_VALUE) {
+      if (ex.error != ERRCODE_NO_ENTRY_VALUE &&
+          !(ex.error == ERRCODE_UNAVAILABLE && entry_optional)) {
         entryval_error = ex.what();
         has_entry_error = true;
       }

@@ -18,6 +18,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value/value_hooks.h"
+#include "zek/value_record/value_contents.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -709,6 +710,10 @@ value *value_element_at(value *array, LONGEST index, LONGEST lowerbound) {
   bool wraps = __builtin_sub_overflow(index, lowerbound, &distance) ||
                __builtin_mul_overflow(elt_size, distance, &offset);
   bool high_defined = TYPE_RANGE_DATA(range)->high.kind == PROP_CONST;
+  // An array optimized out has its elements optimized out, whatever its
+  // bounds would have been.
+  if (array->lval != lval_memory && value_fully_optimized_out(array))
+    return new_optimized_out_value(TYPE_TARGET_TYPE(array_type));
   if (wraps || index < lowerbound ||
       (high_defined && offset >= static_cast<LONGEST>(type_length_in_units(array_type))) ||
       (array->lval != lval_memory && !high_defined)) {

@@ -177,6 +177,13 @@ int d_sniff_mangled_name(const char *mangled, char **demangled) {
 void d_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_file *stream,
                             int recurse, value *val, const value_print_options *options) {
   t = check_typedef(t);
+  // An empty slice is an array of no elements, not C's flexible array
+  // printed as its address.
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY && TYPE_LENGTH(t) == 0 &&
+      TYPE_LENGTH(check_typedef(TYPE_TARGET_TYPE(t))) != 0) {
+    puts_paged("{}", stream);
+    return;
+  }
   if (!d_is_dynamic_array(t, val, embedded_offset)) {
     c_print_value_contents(t, embedded_offset, address, stream, recurse, val, options);
     return;

@@ -335,11 +335,14 @@ const operator_print_entry f_op_print_tab[] = {
 
 void f_setup_primitive_types(zekarch *arch, language_arch_types *entry) {
   const f_builtin_types_record *ft = f_builtin_types(arch);
-  auto *v = static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * 12));
+  // The integers too: arithmetic names its results by them.
   type *list[] = {ft->builtin_character,   ft->builtin_logical,    ft->builtin_logical_s1,
                   ft->builtin_logical_s2,  ft->builtin_logical_s8, ft->builtin_real,
                   ft->builtin_real_s8,     ft->builtin_real_s16,   ft->builtin_complex_s8,
-                  ft->builtin_complex_s16, ft->builtin_void};
+                  ft->builtin_complex_s16, ft->builtin_void,       ft->builtin_integer,
+                  ft->builtin_integer_s2,  ft->builtin_integer_s8};
+  auto *v = static_cast<type **>(
+      obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * (std::size(list) + 1)));
   int n = 0;
   for (type *t : list) v[n++] = t;
   v[n] = nullptr;

@@ -12,6 +12,7 @@
 #include "zek/value/expression.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -63,6 +64,20 @@ value *as_type_of(value *literal, type *t) {
   return value_from_integer(t, static_cast<LONGEST>(x));
 }
 
+bool float_type_p(type *t) { return TYPE_CODE(check_typedef(t)) == TYPE_CODE_FLT; }
+
+// Whether the operand at POS is a literal written without a suffix.
+bool unsuffixed_literal_p(expression *exp, int pos) {
+  const exp_opcode op = exp->elts[pos].opcode;
+  if (op != OP_LONG && op != OP_FLOAT) return false;
+  return exp->elts[pos + 1].type == rust_unsuffixed_literal_type(exp->arch, op == OP_FLOAT);
+}
+
+[[noreturn]] void mismatched(type *expected, type *found) {
+  raise_error("mismatched types: expected `%s`, found `%s`", type_name_of(expected),
+              type_name_of(found));
+}
+
 wide compute(exp_opcode op, type *t, wide x, wide y) {
   wide r = 0;
   bool overflow = false;
@@ -112,15 +127,29 @@ value *rust_integer_operation(expression *exp, int *pos, noside mode) {
   const bool unary = op == UNOP_NEG;
   const bool additive = op == BINOP_ADD || op == BINOP_SUB;
   ++*pos;
-  const bool a_literal = exp->elts[*pos].opcode == OP_LONG;
+  const bool a_literal = unsuffixed_literal_p(exp, *pos);
   value *a = additive ? evaluate_with_coercion(exp, pos, mode)
                       : evaluate_subexpression(nullptr, exp, pos, mode);
-  const bool b_literal = !unary && exp->elts[*pos].opcode == OP_LONG;
+  const bool b_literal = !unary && unsuffixed_literal_p(exp, *pos);
   value *b = a;
   if (!unary)
     b = additive ? evaluate_with_coercion(exp, pos, mode)
                  : evaluate_subexpression(nullptr, exp, pos, mode);
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  if (!unary && float_type_p(value_type(a)) && float_type_p(value_type(b))) {
+    // No promotion: f32 arithmetic stays f32, and an unsuffixed literal
+    // takes the other operand's type.
+    if (!types_same(value_type(a), value_type(b))) {
+      if (a_literal)
+        a = value_cast(value_type(b), a);
+      else if (b_literal)
+        b = value_cast(value_type(a), b);
+      else
+        mismatched(value_type(a), value_type(b));
+    }
+    if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(value_type(a), not_lval);
+    return value_binary_op(a, b, op);
+  }
   if (!integer_type_p(value_type(a)) || !integer_type_p(value_type(b))) {
     if (!unary) return evaluate_binary_on_values(exp, op, a, b, mode);
     if (unop_operand_is_user_defined(op, a)) return value_x_unop(a, op, mode);
@@ -132,17 +161,15 @@ value *rust_integer_operation(expression *exp, int *pos, noside mode) {
     if (TYPE_UNSIGNED(check_typedef(t)))
       raise_error("cannot apply unary operator `-' to type `%s'", type_name_of(t));
   } else if (op != BINOP_LSH && op != BINOP_RSH && !types_same(t, value_type(b))) {
-    // Of two literals, the one without a suffix (i32) gives way.
-    const char *a_name = TYPE_NAME(t);
-    bool adapt_a = a_literal && (!b_literal || (a_name && std::strcmp(a_name, "i32") == 0));
-    if (adapt_a) {
+    // Only a literal without a suffix gives way; typed operands of two
+    // types are Rust's type error, whichever comes first.
+    if (a_literal) {
       a = as_type_of(a, value_type(b));
       t = value_type(a);
     } else if (b_literal) {
       b = as_type_of(b, t);
     } else {
-      raise_error("Mismatched types %s and %s in an integer operation", type_name_of(t),
-                  type_name_of(value_type(b)));
+      mismatched(t, value_type(b));
     }
   }
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(t, not_lval);

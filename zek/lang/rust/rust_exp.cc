@@ -448,7 +448,10 @@ int rust_parser::lex_number(token_value *v) {
     uint64_t value = std::strtoull(digits.c_str() + offset, nullptr, radix);
     if (errno == ERANGE)
       raise_error("Integer literal %s is out of range for type %s", digits.c_str(), TYPE_NAME(t));
-    if (implicit_i32 && value > 2147483647u) t = get_type("i64");
+    if (implicit_i32 && value > 2147483647u)
+      t = get_type("i64");
+    else if (implicit_i32)
+      t = rust_unsuffixed_literal_type(ps->arch(), false);
     bool needs_minus = false;
     type *rt = check_typedef(t);
     if (TYPE_CODE(rt) == TYPE_CODE_INT && TYPE_LENGTH(rt) > 0 && TYPE_LENGTH(rt) <= 8) {
@@ -462,6 +465,7 @@ int rust_parser::lex_number(token_value *v) {
     v->ival = {static_cast<int64_t>(value), t, needs_minus};
     return could_be_decimal ? DECIMAL_INTEGER : INTEGER;
   }
+  if (x.float_suffix == -1) t = rust_unsuffixed_literal_type(ps->arch(), true);
   v->fval.t = t;
   if (!parse_float_literal(digits.c_str(), static_cast<int>(digits.size()), t, v->fval.bytes))
     raise_internal_error(zek_source_file, __LINE__, "%s", "parsed");

@@ -164,7 +164,7 @@ type *rust_make_slice_type(const char *name, type *element, type *usize_type) {
 }
 
 void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry) {
-  auto *v = static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * 18));
+  auto *v = static_cast<type **>(obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * 20));
   int n = 0;
   type *bool_type = arch_type_boolean(arch, 8, 1, "bool");
   v[n++] = bool_type;
@@ -191,10 +191,20 @@ void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry) {
   v[n++] = arch_type_integer(arch, 0, 1, "()");
   v[n++] = rust_make_slice_type("&str", make_cv_type(1, 0, u8, nullptr), usize);
   v[n] = nullptr;
+  // Past the list's end, out of reach of lookups by name: the types of
+  // literals written without a suffix, which take the other operand's.
+  v[n + 1] = arch_type_integer(arch, 32, 0, "i32");
+  v[n + 2] = arch_type_float(arch, 64, "f64", double_formats);
   entry->primitive_types = v;
   entry->string_char_type = u8;
   entry->bool_type_name = nullptr;
   entry->bool_type_default = bool_type;
+}
+
+type *rust_unsuffixed_literal_type(zekarch *arch, bool floating) {
+  type **v = language_arch_info(&rust_language_defn, arch)->primitive_types;
+  while (*v != nullptr) ++v;
+  return v[floating ? 2 : 1];
 }
 
 // ---- Evaluation ----

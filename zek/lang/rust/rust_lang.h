@@ -34,6 +34,9 @@ type *rust_make_struct_type(type *owner, const char *name, const char *field1, t
                             const char *field2, type *type2);
 type *rust_make_slice_type(const char *name, type *element, type *usize_type);
 void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry);
+// The type of an integer (i32) or float (f64) literal written without a
+// suffix, which takes the type of the other operand.
+type *rust_unsuffixed_literal_type(zekarch *arch, bool floating);
 
 value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode);
 // Negation and binary arithmetic: Rust's on integers, the standard

@@ -141,11 +141,11 @@ TEST_F(AdaValuePrintTest, ScalarsOfNoDiscreteKind) {
   } catch (const zek_exception_error &ex) {
     EXPECT_STREQ(ex.what(), "Invalid type code in symbol table.");
   }
-  // A pointer is no error, only a warning.
+  // A pointer (damaged debug information) prints as its number, with no
+  // warning.
   ada_print_scalar(pointer_type_of(bt_->bt_int), 1, &out);
-  EXPECT_EQ(out.string(), "");
-  EXPECT_NE(err_.string().find("internal error: unhandled type in ada_print_scalar"),
-            std::string::npos);
+  EXPECT_EQ(out.string(), "1");
+  EXPECT_EQ(err_.string(), "");
 }
 
 TEST_F(AdaValuePrintTest, ScalarsOfRangesPrintAsTheirBase) {

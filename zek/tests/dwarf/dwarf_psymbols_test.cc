@@ -38,6 +38,9 @@ enum : unsigned {
   A_IMPORT,          // imported unit: import (ref_addr)
   A_CU_RANGES,       // compile unit: name, language, low_pc (base), ranges (sec_offset); children
   A_FUNC_MAIN,       // subprogram: name, external, low_pc, high_pc, main_subprogram
+  A_STRUCT_SCOPE,    // structure: name, byte_size; children
+  A_METHOD_DECL,     // subprogram: name, declaration
+  A_FUNC_SPEC,       // subprogram: specification (ref4), low_pc, high_pc
 };
 
 std::vector<uint8_t> table() {
@@ -152,6 +155,20 @@ std::vector<uint8_t> table() {
         {DW_AT_low_pc, DW_FORM_addr},
         {DW_AT_high_pc, DW_FORM_data4},
         {DW_AT_main_subprogram, DW_FORM_flag_present}}},
+      {A_STRUCT_SCOPE,
+       DW_TAG_structure_type,
+       true,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+      {A_METHOD_DECL,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_declaration, DW_FORM_flag_present}}},
+      {A_FUNC_SPEC,
+       DW_TAG_subprogram,
+       false,
+       {{DW_AT_specification, DW_FORM_ref4},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
   });
 }
 
@@ -377,6 +394,30 @@ TEST_F(DwarfPsymbolsTest, CplusScopes) {
     EXPECT_NE(text.find(want), std::string::npos) << want << "in\n" << text;
   EXPECT_EQ(text.find("::y"), std::string::npos) << text;
   EXPECT_EQ(text.find("E::A"), std::string::npos) << text;
+}
+
+// An Objective-C method defined against its declaration in its class is
+// named as it stands: "-[Crate load]" already names the class.
+TEST_F(DwarfPsymbolsTest, ObjcMethodsOfTheirClass) {
+  dies d;
+  cu_die(d, "crate.m", DW_LANG_ObjC, 0x40000000, 0x20);
+  d.uleb(A_STRUCT_SCOPE).str("Crate").u8(8);
+  const uint32_t load = d.here();
+  d.uleb(A_METHOD_DECL).str("-[Crate load]");
+  const uint32_t capacity = d.here();
+  d.uleb(A_METHOD_DECL).str("+[Crate capacity]");
+  d.u8(0);
+  d.uleb(A_FUNC_SPEC).u32(load).u32(0x40000000).u32(0x10);
+  d.uleb(A_FUNC_SPEC).u32(capacity).u32(0x40000010).u32(0x10);
+  d.u8(0);
+  objfile *of = build({unit(4, d.v)});
+  auto all = psymtabs(of);
+  ASSERT_EQ(all.size(), 1u) << complaints();
+  std::string text = listing(of, all[0]);
+  for (const char *want :
+       {"S -[Crate load] d1 c10 0x40000000\n", "S +[Crate capacity] d1 c10 0x40000010\n"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "in\n" << text;
+  EXPECT_EQ(text.find("Crate::"), std::string::npos) << text;
 }
 
 // Unit DIEs that name each other as their declarations: each unit is

@@ -132,7 +132,7 @@ TEST_F(CTypePrintTest, Declarators) {
       {"varargs", pointer_type_of(varargs), "", 1, language_c, "int (*)(int, char *, ...)"},
       {"name with arguments", proto, "h(int)", -1, language_c, "int h(int)"},
       {"vector", new_vector_type(bt.bt_int, 4), "", 1, language_c,
-       "int __attribute__ ((vector_size(4)))"},
+       "int __attribute__ ((vector_size(16)))"},
       {"struct at show 0 in C", s, "", 0, language_c, "struct s"},
       {"struct at show 0 in C++", s, "", 0, language_cplus, "s"},
       {"member pointer", memberptr_type_of(bt.bt_int, s), "mp", -1, language_cplus, "int s::*mp"},

@@ -55,3 +55,17 @@ for unit in floc floc_main; do
   llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o $unit.o "$work/mapped.s"
 done
 rm -r "$work"
+# A crate whose functions the debugger calls: slices, an Option of a
+# reference and records as rustc passes and returns them.
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog4 --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=0 -C overflow-checks=off -g -C panic=abort \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rprog4.o rprog4.rs
+# C with vector types, as our own compiler builds it (clang's code).
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S cvec.c -o cvec.s
+# clang's Objective-C for the GNU run time, as assembly; the module's
+# registration is a stub of the source's own.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
+  -x objective-c -S crate.m -o crate.s
