@@ -1050,6 +1050,9 @@ int kessa_main(int argc, char **argv) {
   if (!inv.nostdinc) inv.default_dirs = default_search_dirs(argv[0]);
   inv.compiler_dir = compiler_directory(argv[0]);
   if (inv.record_macros) return record_macros(inv);
+  // The dialect preprocessing takes when none is named is clang's too,
+  // whose own default is a later one.
+  if (inv.language < 0) set_dialect(inv, inv.cxx ? "-std=tolk++11" : "-std=tolk11");
   inv.written = driver_written_files();
   if (!inv.output.empty() && inv.output != "-") inv.written.push_back(inv.output);
   if (!inv.pch_output.empty()) inv.written.push_back(inv.pch_output);
