@@ -204,6 +204,13 @@ void cpp_register_builtin_macros(cpp_preprocessor *pfile) {
   }
 }
 
+void cpp_define_query(cpp_preprocessor *pfile, const char *name) {
+  cpp_ident *node = _cpp_intern_identifier(pfile, name);
+  node->kind = IDK_MACRO;
+  node->flags |= ID_BUILTIN | ID_WARN_CHANGE;
+  node->value.builtin = BUILTIN_QUERY;
+}
+
 void cpp_define_standard_macros(cpp_preprocessor *pfile, int hosted) {
   const cpp_settings &s = pfile->settings;
   cpp_register_builtin_macros(pfile);

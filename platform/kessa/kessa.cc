@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <pthread.h>
@@ -409,17 +410,54 @@ std::string macro_record(const invocation &inv) {
 // defines for the same options: the preprocessor library reads headers as
 // clang does.  Read from the record the tree was laid out with; none
 // without one.
-const std::vector<std::string> &target_macros(const invocation &inv) {
-  static std::vector<std::string> macros;
+// The record holds too clang's answers to __has_attribute and its kin:
+// "?QUERY=ANSWER" for an operand it names not, "?QUERY OPERAND=ANSWER".
+struct target_record {
+  std::vector<std::string> macros;
+  std::vector<std::string> queries;
+  std::map<std::string, std::string> answers;  // "?QUERY" or "?QUERY OPERAND", answer
+};
+
+const target_record &target_macros(const invocation &inv) {
+  static target_record record;
   static bool read = false;
-  if (read) return macros;
+  if (read) return record;
   read = true;
-  std::string record = macro_record(inv);
-  if (record.empty()) return macros;
-  macros = recorded_target_macros(record, inv.cxx, inv.clang_args);
-  if (!macros.empty())
-    for (const char *os : os_macros) macros.push_back(std::string(os) + "=1");
-  return macros;
+  std::string file = macro_record(inv);
+  if (file.empty()) return record;
+  for (std::string &entry : recorded_target_macros(file, inv.cxx, inv.clang_args)) {
+    if (entry[0] != '?') {
+      record.macros.push_back(std::move(entry));
+      continue;
+    }
+    size_t eq = entry.find('=');
+    std::string key = entry.substr(0, eq);
+    if (key.find(' ') == std::string::npos) record.queries.push_back(key.substr(1));
+    record.answers[key] = entry.substr(eq + 1);
+  }
+  if (!record.macros.empty())
+    for (const char *os : os_macros) record.macros.push_back(std::string(os) + "=1");
+  return record;
+}
+
+// clang's answer to QUERY (OPERAND) as the record has it.  An attribute's
+// name may be written __NAME__.
+const char *recorded_answer(cpp_preprocessor *pfile, const cpp_ident *query, const char *operand) {
+  const auto *output = static_cast<const pp_output *>(cpp_client_data(pfile));
+  const target_record &record = *static_cast<const target_record *>(output->client);
+  std::string name(reinterpret_cast<const char *>(query->spelling), query->length);
+  std::string asked = operand;
+  auto found = record.answers.find("?" + name + " " + asked);
+  if (found == record.answers.end() && name.find("attribute") != std::string::npos) {
+    size_t last = asked.rfind(':');
+    last = last == std::string::npos ? 0 : last + 1;
+    if (asked.size() - last > 4 && asked.compare(last, 2, "__") == 0 &&
+        asked.compare(asked.size() - 2, 2, "__") == 0)
+      found = record.answers.find("?" + name + " " + asked.substr(0, last) +
+                                  asked.substr(last + 2, asked.size() - last - 4));
+  }
+  if (found == record.answers.end()) found = record.answers.find("?" + name);
+  return found == record.answers.end() ? nullptr : found->second.c_str();
 }
 
 // The search chain: -iquote directories, then -I, then the system ones
@@ -515,11 +553,20 @@ int preprocess(const invocation &inv, bool text) {
   search_chain chain(inv);
   if (chain.quote) cpp_set_search_chains(pfile, chain.quote, chain.bracket, 0);
   cpp_define_standard_macros(pfile, 1);
+  const target_record &record = target_macros(inv);
   if (!inv.undef)
-    for (const std::string &d : target_macros(inv))
+    for (const std::string &d : record.macros)
       if (!cpp_is_defined_name(pfile, reinterpret_cast<const unsigned char *>(d.data()),
                                d.find_first_of("=(")))
         cpp_define_text(pfile, d.c_str());
+  // clang's queries, which are its own and no predefined macros.
+  if (!inv.traditional) {
+    output.client = const_cast<target_record *>(&record);
+    for (const std::string &q : record.queries) cpp_define_query(pfile, q.c_str());
+    cpp_hooks_of(pfile)->query = recorded_answer;
+    cpp_define_text(pfile, "__has_include(STR)=__has_include__(STR)");
+    cpp_define_text(pfile, "__has_include_next(STR)=__has_include_next__(STR)");
+  }
   for (const auto &d : inv.definitions) {
     if (d.first == 'D')
       cpp_define_text(pfile, d.second.c_str());

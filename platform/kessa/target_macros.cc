@@ -10,10 +10,12 @@
 #include "platform/kessa/clang_child.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,449 @@
 namespace {
 
 bool starts_with(const std::string &s, const char *p) { return s.compare(0, strlen(p), p) == 0; }
+
+// What a query asks about an operand no table names.
+constexpr const char unlisted_operand[] = "__kessa_unlisted__";
+constexpr const char unlisted_warning[] = "\"-Wkessa-unlisted\"";
+
+// An answer is a decimal number, perhaps with L (clang's 201603L).
+bool answer_is_number(const std::string &a) {
+  size_t digits = a.find_first_not_of("0123456789");
+  if (digits == 0 || a.size() > 20) return false;
+  return digits == std::string::npos || (digits + 1 == a.size() && a[digits] == 'L');
+}
+
+// The queries whose answers clang gives when the tree is laid out, with
+// the operands asked about; any other operand gets clang's answer for one
+// it does not know.
+struct query_table {
+  const char *name;
+  std::vector<const char *> operands;
+  std::vector<const char *> scoped_names = {};  // also asked with gnu:: and clang::
+  bool scoped = false;
+  bool cxx_only = false;
+  bool strings = false;  // the operands are string literals
+};
+
+const std::vector<const char *> gnu_attributes = {"access",
+                                                  "alias",
+                                                  "aligned",
+                                                  "alloc_align",
+                                                  "alloc_size",
+                                                  "always_inline",
+                                                  "artificial",
+                                                  "assume_aligned",
+                                                  "cleanup",
+                                                  "cold",
+                                                  "common",
+                                                  "const",
+                                                  "constructor",
+                                                  "copy",
+                                                  "deprecated",
+                                                  "designated_init",
+                                                  "destructor",
+                                                  "diagnose_if",
+                                                  "enable_if",
+                                                  "error",
+                                                  "externally_visible",
+                                                  "fallthrough",
+                                                  "flatten",
+                                                  "format",
+                                                  "format_arg",
+                                                  "gnu_inline",
+                                                  "hot",
+                                                  "ifunc",
+                                                  "leaf",
+                                                  "malloc",
+                                                  "may_alias",
+                                                  "minsize",
+                                                  "mode",
+                                                  "naked",
+                                                  "no_builtin",
+                                                  "no_instrument_function",
+                                                  "no_sanitize",
+                                                  "no_sanitize_address",
+                                                  "no_split_stack",
+                                                  "no_stack_protector",
+                                                  "nocommon",
+                                                  "nodebug",
+                                                  "noduplicate",
+                                                  "noescape",
+                                                  "noinline",
+                                                  "noipa",
+                                                  "nomerge",
+                                                  "nonnull",
+                                                  "nonstring",
+                                                  "noplt",
+                                                  "noreturn",
+                                                  "not_tail_called",
+                                                  "nothrow",
+                                                  "optimize",
+                                                  "overloadable",
+                                                  "packed",
+                                                  "pure",
+                                                  "retain",
+                                                  "returns_nonnull",
+                                                  "returns_twice",
+                                                  "section",
+                                                  "sentinel",
+                                                  "target",
+                                                  "tls_model",
+                                                  "transparent_union",
+                                                  "unavailable",
+                                                  "uninitialized",
+                                                  "unused",
+                                                  "used",
+                                                  "vector_size",
+                                                  "visibility",
+                                                  "warn_unused_result",
+                                                  "warning",
+                                                  "weak",
+                                                  "weakref",
+                                                  "zero_call_used_regs"};
+
+const std::vector<const char *> standard_attributes = {
+    "carries_dependency", "deprecated", "fallthrough", "likely",   "maybe_unused",
+    "no_unique_address",  "nodiscard",  "noreturn",    "unlikely", "_Noreturn"};
+
+const std::vector<const char *> scoped_attributes = {"aligned",
+                                                     "always_inline",
+                                                     "cold",
+                                                     "const",
+                                                     "deprecated",
+                                                     "fallthrough",
+                                                     "format",
+                                                     "hot",
+                                                     "malloc",
+                                                     "noinline",
+                                                     "nonnull",
+                                                     "noreturn",
+                                                     "packed",
+                                                     "pure",
+                                                     "section",
+                                                     "unused",
+                                                     "used",
+                                                     "visibility",
+                                                     "warn_unused_result",
+                                                     "weak"};
+
+const std::vector<const char *> builtins = {"__builtin_abort",
+                                            "__builtin_abs",
+                                            "__builtin_add_overflow",
+                                            "__builtin_addressof",
+                                            "__builtin_alloca",
+                                            "__builtin_assume",
+                                            "__builtin_assume_aligned",
+                                            "__builtin_bit_cast",
+                                            "__builtin_bswap16",
+                                            "__builtin_bswap32",
+                                            "__builtin_bswap64",
+                                            "__builtin_choose_expr",
+                                            "__builtin_classify_type",
+                                            "__builtin_clz",
+                                            "__builtin_clzl",
+                                            "__builtin_clzll",
+                                            "__builtin_complex",
+                                            "__builtin_constant_p",
+                                            "__builtin_convertvector",
+                                            "__builtin_copysign",
+                                            "__builtin_ctz",
+                                            "__builtin_ctzl",
+                                            "__builtin_ctzll",
+                                            "__builtin_dynamic_object_size",
+                                            "__builtin_expect",
+                                            "__builtin_expect_with_probability",
+                                            "__builtin_fabs",
+                                            "__builtin_fabsf",
+                                            "__builtin_ffs",
+                                            "__builtin_FILE",
+                                            "__builtin_frame_address",
+                                            "__builtin_FUNCTION",
+                                            "__builtin_huge_val",
+                                            "__builtin_huge_valf",
+                                            "__builtin_inf",
+                                            "__builtin_inff",
+                                            "__builtin_is_constant_evaluated",
+                                            "__builtin_isfinite",
+                                            "__builtin_isinf",
+                                            "__builtin_isinf_sign",
+                                            "__builtin_isnan",
+                                            "__builtin_labs",
+                                            "__builtin_launder",
+                                            "__builtin_LINE",
+                                            "__builtin_longjmp",
+                                            "__builtin_malloc",
+                                            "__builtin_memcmp",
+                                            "__builtin_memcpy",
+                                            "__builtin_memmove",
+                                            "__builtin_memset",
+                                            "__builtin_mul_overflow",
+                                            "__builtin_nan",
+                                            "__builtin_nanf",
+                                            "__builtin_object_size",
+                                            "__builtin_offsetof",
+                                            "__builtin_operator_delete",
+                                            "__builtin_operator_new",
+                                            "__builtin_parity",
+                                            "__builtin_popcount",
+                                            "__builtin_popcountl",
+                                            "__builtin_popcountll",
+                                            "__builtin_prefetch",
+                                            "__builtin_return_address",
+                                            "__builtin_setjmp",
+                                            "__builtin_shufflevector",
+                                            "__builtin_signbit",
+                                            "__builtin_sqrt",
+                                            "__builtin_strcmp",
+                                            "__builtin_strlen",
+                                            "__builtin_sub_overflow",
+                                            "__builtin_trap",
+                                            "__builtin_types_compatible_p",
+                                            "__builtin_unreachable",
+                                            "__builtin_va_arg",
+                                            "__builtin_va_copy",
+                                            "__builtin_va_end",
+                                            "__builtin_va_start",
+                                            "__atomic_always_lock_free",
+                                            "__atomic_compare_exchange_n",
+                                            "__atomic_exchange_n",
+                                            "__atomic_fetch_add",
+                                            "__atomic_fetch_and",
+                                            "__atomic_fetch_or",
+                                            "__atomic_fetch_sub",
+                                            "__atomic_fetch_xor",
+                                            "__atomic_is_lock_free",
+                                            "__atomic_load_n",
+                                            "__atomic_signal_fence",
+                                            "__atomic_store_n",
+                                            "__atomic_thread_fence",
+                                            "__sync_bool_compare_and_swap",
+                                            "__sync_fetch_and_add",
+                                            "__sync_lock_release",
+                                            "__sync_lock_test_and_set",
+                                            "__sync_synchronize",
+                                            "__sync_val_compare_and_swap",
+                                            "__is_same",
+                                            "__is_trivially_copyable",
+                                            "__make_integer_seq",
+                                            "__type_pack_element"};
+
+const std::vector<const char *> features = {"address_sanitizer",
+                                            "attribute_deprecated_with_message",
+                                            "attribute_overloadable",
+                                            "attribute_unavailable_with_message",
+                                            "blocks",
+                                            "c_alignas",
+                                            "c_alignof",
+                                            "c_atomic",
+                                            "c_generic_selections",
+                                            "c_static_assert",
+                                            "c_thread_local",
+                                            "cxx_aggregate_nsdmi",
+                                            "cxx_alias_templates",
+                                            "cxx_alignas",
+                                            "cxx_alignof",
+                                            "cxx_atomic",
+                                            "cxx_attributes",
+                                            "cxx_auto_type",
+                                            "cxx_binary_literals",
+                                            "cxx_constexpr",
+                                            "cxx_contextual_conversions",
+                                            "cxx_decltype",
+                                            "cxx_decltype_auto",
+                                            "cxx_default_function_template_args",
+                                            "cxx_defaulted_functions",
+                                            "cxx_delegating_constructors",
+                                            "cxx_deleted_functions",
+                                            "cxx_exceptions",
+                                            "cxx_explicit_conversions",
+                                            "cxx_generalized_initializers",
+                                            "cxx_generic_lambdas",
+                                            "cxx_inheriting_constructors",
+                                            "cxx_init_captures",
+                                            "cxx_inline_namespaces",
+                                            "cxx_lambdas",
+                                            "cxx_local_type_template_args",
+                                            "cxx_noexcept",
+                                            "cxx_nonstatic_member_init",
+                                            "cxx_nullptr",
+                                            "cxx_override_control",
+                                            "cxx_range_for",
+                                            "cxx_raw_string_literals",
+                                            "cxx_reference_qualified_functions",
+                                            "cxx_relaxed_constexpr",
+                                            "cxx_return_type_deduction",
+                                            "cxx_rtti",
+                                            "cxx_rvalue_references",
+                                            "cxx_static_assert",
+                                            "cxx_strong_enums",
+                                            "cxx_thread_local",
+                                            "cxx_trailing_return",
+                                            "cxx_unicode_literals",
+                                            "cxx_unrestricted_unions",
+                                            "cxx_user_literals",
+                                            "cxx_variable_templates",
+                                            "cxx_variadic_templates",
+                                            "enumerator_attributes",
+                                            "has_nothrow_assign",
+                                            "has_trivial_destructor",
+                                            "is_enum",
+                                            "is_pod",
+                                            "is_standard_layout",
+                                            "is_trivially_copyable",
+                                            "memory_sanitizer",
+                                            "modules",
+                                            "nullability",
+                                            "safe_stack",
+                                            "thread_sanitizer",
+                                            "tls",
+                                            "undefined_behavior_sanitizer"};
+
+const std::vector<const char *> warnings = {"\"-Wall\"",
+                                            "\"-Wcast-align\"",
+                                            "\"-Wcomma\"",
+                                            "\"-Wconversion\"",
+                                            "\"-Wcovered-switch-default\"",
+                                            "\"-Wdeprecated-declarations\"",
+                                            "\"-Wdocumentation\"",
+                                            "\"-Wdouble-promotion\"",
+                                            "\"-Wextra\"",
+                                            "\"-Wextra-semi\"",
+                                            "\"-Wfloat-equal\"",
+                                            "\"-Wformat\"",
+                                            "\"-Wformat-nonliteral\"",
+                                            "\"-Wimplicit-fallthrough\"",
+                                            "\"-Wmissing-field-initializers\"",
+                                            "\"-Wmissing-prototypes\"",
+                                            "\"-Wold-style-cast\"",
+                                            "\"-Wpedantic\"",
+                                            "\"-Wreserved-id-macro\"",
+                                            "\"-Wshadow\"",
+                                            "\"-Wsign-conversion\"",
+                                            "\"-Wstrict-prototypes\"",
+                                            "\"-Wswitch-enum\"",
+                                            "\"-Wundef\"",
+                                            "\"-Wunknown-pragmas\"",
+                                            "\"-Wunreachable-code\"",
+                                            "\"-Wunused-function\"",
+                                            "\"-Wunused-macros\"",
+                                            "\"-Wunused-parameter\"",
+                                            "\"-Wused-but-marked-unused\"",
+                                            "\"-Wvla\"",
+                                            "\"-Wzero-as-null-pointer-constant\""};
+
+// Keywords and the compiler's own words, which are no identifiers.
+const std::vector<const char *> keywords = {"_Alignas",
+                                            "_Alignof",
+                                            "_Atomic",
+                                            "_Bool",
+                                            "_Complex",
+                                            "_Generic",
+                                            "_Noreturn",
+                                            "_Static_assert",
+                                            "_Thread_local",
+                                            "__alignof__",
+                                            "__asm__",
+                                            "__attribute__",
+                                            "__builtin_offsetof",
+                                            "__builtin_va_arg",
+                                            "__extension__",
+                                            "__imag__",
+                                            "__inline__",
+                                            "__label__",
+                                            "__real__",
+                                            "__restrict__",
+                                            "__thread",
+                                            "__typeof__",
+                                            "alignas",
+                                            "alignof",
+                                            "asm",
+                                            "auto",
+                                            "bool",
+                                            "break",
+                                            "case",
+                                            "catch",
+                                            "char",
+                                            "char16_t",
+                                            "char32_t",
+                                            "char8_t",
+                                            "class",
+                                            "co_await",
+                                            "concept",
+                                            "const",
+                                            "consteval",
+                                            "constexpr",
+                                            "constinit",
+                                            "continue",
+                                            "decltype",
+                                            "default",
+                                            "delete",
+                                            "do",
+                                            "double",
+                                            "else",
+                                            "enum",
+                                            "explicit",
+                                            "export",
+                                            "extern",
+                                            "false",
+                                            "float",
+                                            "for",
+                                            "friend",
+                                            "goto",
+                                            "if",
+                                            "inline",
+                                            "int",
+                                            "long",
+                                            "mutable",
+                                            "namespace",
+                                            "new",
+                                            "noexcept",
+                                            "nullptr",
+                                            "operator",
+                                            "private",
+                                            "protected",
+                                            "public",
+                                            "register",
+                                            "requires",
+                                            "restrict",
+                                            "return",
+                                            "short",
+                                            "signed",
+                                            "sizeof",
+                                            "static",
+                                            "static_assert",
+                                            "struct",
+                                            "switch",
+                                            "template",
+                                            "this",
+                                            "thread_local",
+                                            "throw",
+                                            "true",
+                                            "try",
+                                            "typedef",
+                                            "typeid",
+                                            "typename",
+                                            "typeof",
+                                            "union",
+                                            "unsigned",
+                                            "using",
+                                            "virtual",
+                                            "void",
+                                            "volatile",
+                                            "wchar_t",
+                                            "while"};
+
+const query_table queries[] = {
+    {"__has_attribute", gnu_attributes},
+    {"__has_cpp_attribute", standard_attributes, scoped_attributes, true, true},
+    {"__has_c_attribute", standard_attributes},
+    {"__has_declspec_attribute", {"dllexport", "dllimport", "noreturn", "selectany", "thread"}},
+    {"__has_builtin", builtins},
+    {"__has_feature", features},
+    {"__has_extension", features},
+    {"__has_warning", warnings, {}, false, false, true},
+    {"__is_identifier", keywords},
+};
 
 // The CPUs clang knows for 32-bit SPARC; some set macros of their own.
 constexpr const char *cpus[] = {"v8",           "supersparc", "sparclite", "f934",     "hypersparc",
@@ -109,18 +554,71 @@ std::vector<std::string> parse_definitions(const std::string &text) {
   return macros;
 }
 
-// clang's macros for the language with the options; false when it failed.
+// The answers of the probe's lines ("?INDEX OPERAND ANSWER"): each query
+// clang knows as "?QUERY=ANSWER" with its answer for an operand it does not
+// know, and as "?QUERY OPERAND=ANSWER" each answer that differs from that.
+// A query clang does not know is left as it stands, and is no number.
+void parse_answers(const std::string &text, std::vector<std::string> &entries) {
+  std::vector<std::array<std::string, 3>> answers;  // query, operand, answer
+  std::map<std::string, std::string> unlisted;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    size_t space1 = line.find(' '), space2 = line.rfind(' ');
+    if (line[0] != '?' || space1 == std::string::npos || space2 == space1) continue;
+    std::string answer = line.substr(space2 + 1);
+    size_t index = strtoul(line.c_str() + 1, nullptr, 10);
+    if (!answer_is_number(answer) || index >= std::size(queries)) continue;
+    std::string query = std::string("?") + queries[index].name;
+    std::string operand = line.substr(space1 + 1, space2 - space1 - 1);
+    if (operand == unlisted_operand || operand == unlisted_warning)
+      unlisted[query] = answer;
+    else
+      answers.push_back({query, operand, answer});
+  }
+  for (const auto &[query, answer] : unlisted) entries.push_back(query + "=" + answer);
+  for (const auto &[query, operand, answer] : answers) {
+    auto u = unlisted.find(query);
+    if (u != unlisted.end() && u->second != answer)
+      entries.push_back(query + " " + operand + "=" + answer);
+  }
+}
+
+// clang's macros and answers to the queries for the language with the
+// options; false when it failed.
 bool ask_clang(const std::string &clang, const char *language, const std::vector<std::string> &base,
-               const std::vector<std::string> &extra, std::vector<std::string> &macros) {
+               const std::vector<std::string> &extra, const std::string &probe,
+               std::vector<std::string> &macros) {
   std::vector<std::string> args = {
-      clang, "--target=sparc-unknown-elf", "-nostdinc", "-E", "-dM", "-x", language};
+      clang, "--target=sparc-unknown-elf", "-nostdinc", "-E", "-dD", "-P", "-x", language};
   args.insert(args.end(), base.begin(), base.end());
   args.insert(args.end(), extra.begin(), extra.end());
-  args.push_back("/dev/null");
+  args.push_back(probe);
   std::string text;
   if (!capture_clang(args, text)) return false;
   macros = parse_definitions(text);
+  parse_answers(text, macros);
   return true;
+}
+
+// One line per query and operand, and one with an operand no table names.
+std::string probe_text(bool cxx) {
+  std::string text;
+  for (const query_table &q : queries) {
+    if (q.cxx_only && !cxx) continue;
+    std::vector<std::string> operands(q.operands.begin(), q.operands.end());
+    if (q.scoped && cxx)
+      for (const char *scope : {"gnu::", "clang::"})
+        for (const char *name : q.scoped_names) operands.push_back(std::string(scope) + name);
+    operands.push_back(q.strings ? unlisted_warning : unlisted_operand);
+    // The query is named by its place in the table: its name would expand.
+    for (const std::string &o : operands)
+      text += "?" + std::to_string(&q - queries) + " " + o + " " + q.name + "(" + o + ")\n";
+  }
+  return text;
 }
 
 // What turns FROM into TO: removals, then definitions.
@@ -153,8 +651,21 @@ int record_target_macros(const std::string &prog, const std::string &clang,
                          const std::vector<std::string> &variants, const std::string &file) {
   std::string text;
   for (const char *language : {"c", "c++"}) {
+    // The probe is clang's input, beside the record.
+    std::string probe = file + ".probe";
+    std::string probe_lines = probe_text(language[1] == '+');
+    FILE *pf = fopen(probe.c_str(), "w");
+    bool written =
+        pf && fwrite(probe_lines.data(), 1, probe_lines.size(), pf) == probe_lines.size();
+    if (pf && fclose(pf) != 0) written = false;
+    if (!written) {
+      fprintf(stderr, "%s: %s: %s\n", prog.c_str(), probe.c_str(), strerror(errno));
+      unlink(probe.c_str());
+      return 1;
+    }
+    std::unique_ptr<const char, int (*)(const char *)> remove_probe(probe.c_str(), unlink);
     std::vector<std::string> plain;
-    if (!ask_clang(clang, language, base, {}, plain)) {
+    if (!ask_clang(clang, language, base, {}, probe, plain)) {
       fprintf(stderr, "%s: clang gave no macros for %s\n", prog.c_str(), language);
       return 1;
     }
@@ -163,7 +674,7 @@ int record_target_macros(const std::string &prog, const std::string &clang,
     // An option clang refuses for the language moves nothing.
     for (const std::string &v : variants) {
       std::vector<std::string> moved;
-      if (!ask_clang(clang, language, base, {v}, moved)) continue;
+      if (!ask_clang(clang, language, base, {v}, probe, moved)) continue;
       std::string delta = changes(plain, moved);
       if (!delta.empty()) text += std::string("[") + language + " " + v + "]\n" + delta;
     }
