@@ -984,11 +984,57 @@ std::string compiler_directory(const char *argv0) {
   return prefix + "/lib/ocra/" + KESSA_MACHINE + "/" + KESSA_VERSION;
 }
 
+// Reads FD (named SHOWN) whole, up to the bound the preprocessor keeps,
+// into an unnamed temporary: its descriptor at the start, or -1 (said).
+int spool(const invocation &inv, int fd, const std::string &shown) {
+  std::string name;
+  int tmp = make_temporary(name);
+  if (tmp < 0) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+    return -1;
+  }
+  unlink(name.c_str());
+  size_t total = 0;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), shown.c_str(), strerror(errno));
+      break;
+    }
+    if (n == 0) {
+      if (lseek(tmp, 0, SEEK_SET) == 0) return tmp;
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+      break;
+    }
+    total += size_t(n);
+    if (total > cpp_max_unsized_input) {
+      fprintf(stderr, "%s: error: %s is too large (more than %zu bytes from a device or pipe)\n",
+              inv.prog.c_str(), shown.c_str(), cpp_max_unsized_input);
+      break;
+    }
+    bool ok = true;
+    for (ssize_t done = 0; ok && done < n;) {
+      ssize_t w = write(tmp, buffer + done, size_t(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+        ok = false;
+      } else {
+        done += w;
+      }
+    }
+    if (!ok) break;
+  }
+  close(tmp);
+  return -1;
+}
+
 // A compilation reads its input more than once (the preprocessor's passes,
 // then clang), and clang takes a device as an empty file: standard input, a
-// device or a pipe is read once, up to the bound the preprocessor keeps,
-// into an unnamed temporary that becomes standard input.  False (said) when
-// it cannot be read whole.
+// device or a pipe is read once into an unnamed temporary that becomes
+// standard input.  False (said) when it cannot be read whole.
 bool spool_input(invocation &inv) {
   int fd = 0;
   if (!inv.input.empty() && inv.input != "-") {
@@ -1002,55 +1048,46 @@ bool spool_input(invocation &inv) {
       return false;
     }
   }
-  const std::string shown = fd == 0 ? "-" : inv.input;
-  std::string name;
-  int tmp = make_temporary(name);
-  if (tmp < 0) {
-    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
-    if (fd != 0) close(fd);
-    return false;
-  }
-  unlink(name.c_str());
-  size_t total = 0;
-  bool ok = true;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), shown.c_str(), strerror(errno));
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    total += size_t(n);
-    if (total > cpp_max_unsized_input) {
-      fprintf(stderr, "%s: error: %s is too large (more than %zu bytes from a device or pipe)\n",
-              inv.prog.c_str(), shown.c_str(), cpp_max_unsized_input);
-      ok = false;
-      break;
-    }
-    for (ssize_t done = 0; ok && done < n;) {
-      ssize_t w = write(tmp, buffer + done, size_t(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
-        ok = false;
-      } else {
-        done += w;
-      }
-    }
-    if (!ok) break;
-  }
+  int tmp = spool(inv, fd, fd == 0 ? "-" : inv.input);
   if (fd != 0) close(fd);
-  if (ok && dup2(tmp, 0) < 0) {
-    fprintf(stderr, "%s: error: %s\n", inv.prog.c_str(), strerror(errno));
-    ok = false;
-  }
+  if (tmp < 0) return false;
+  bool ok = dup2(tmp, 0) >= 0;
+  if (!ok) fprintf(stderr, "%s: error: %s\n", inv.prog.c_str(), strerror(errno));
   close(tmp);
   if (!ok) return false;
   inv.input = "-";
   inv.spooled = true;
+  return true;
+}
+
+// The same for a device or pipe named by -include or -imacros, which
+// preprocessing reads (and refuses, past the bound) and clang would take as
+// empty: clang and every pass read the temporary, as /dev/fd/N.  False
+// (said as preprocessing says it) when one cannot be read whole.
+bool spool_pre_includes(invocation &inv) {
+  for (auto &[option, file] : inv.pre_includes) {
+    struct stat st;
+    if (stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) continue;
+    if (S_ISBLK(st.st_mode)) {
+      fprintf(stderr, "%s: error: %s is a block device\n", inv.prog.c_str(), file.c_str());
+      return false;
+    }
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), file.c_str(), strerror(errno));
+      return false;
+    }
+    int tmp = spool(inv, fd, file);
+    close(fd);
+    if (tmp < 0) return false;
+    // Kept open for the run, and inherited by clang.
+    if (fcntl(tmp, F_SETFD, 0) != 0) {
+      fprintf(stderr, "%s: error: %s\n", inv.prog.c_str(), strerror(errno));
+      close(tmp);
+      return false;
+    }
+    file = "/dev/fd/" + std::to_string(tmp);
+  }
   return true;
 }
 
@@ -1109,7 +1146,7 @@ int kessa_main(int argc, char **argv) {
     return 0;
   }
   if (inv.preprocess || inv.deps_only) return preprocess(inv, true);
-  if (!spool_input(inv)) return 1;
+  if (!spool_input(inv) || !spool_pre_includes(inv)) return 1;
   // -MD and -MMD: the dependencies beside the compilation.
   if (inv.deps_style != 0 && preprocess(inv, false) != 0) return 1;
   // clang reads the headers itself, and none may be a file the compilation
