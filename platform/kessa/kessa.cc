@@ -395,37 +395,48 @@ constexpr const char macro_record_name[] = "target-macros";
 const char *const os_macros[] = {"__rtems__"};
 
 // The record of the target's macros for the run's multilib directory (the
-// default directory's when that one has none).
+// default directory's when the tree has no such directory).
 std::string macro_record(const invocation &inv) {
-  if (inv.compiler_dir.empty()) return "";
   std::string dir = inv.compiler_dir + "/";
-  if (!inv.multilib.empty() && inv.multilib != ".") {
-    std::string own = dir + inv.multilib + "/" + macro_record_name;
-    if (access(own.c_str(), R_OK) == 0) return own;
-  }
+  struct stat st;
+  if (!inv.multilib.empty() && inv.multilib != "." &&
+      stat((dir + inv.multilib).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return dir + inv.multilib + "/" + macro_record_name;
   return dir + macro_record_name;
 }
 
 // The target's predefined macros, as NAME=BODY, which the code generator
 // defines for the same options: the preprocessor library reads headers as
-// clang does.  Read from the record the tree was laid out with; none
-// without one.
-// The record holds too clang's answers to __has_attribute and its kin:
-// "?QUERY=ANSWER" for an operand it names not, "?QUERY OPERAND=ANSWER".
+// clang does.  Read from the record the tree was laid out with, which
+// holds too clang's answers to __has_attribute and its kin: "?QUERY=ANSWER"
+// for an operand it names not, "?QUERY OPERAND=ANSWER".
 struct target_record {
+  bool read = false;  // false: refused, and said
   std::vector<std::string> macros;
   std::vector<std::string> queries;
   std::map<std::string, std::string> answers;  // "?QUERY" or "?QUERY OPERAND", answer
 };
 
+// The run's record, read once; a record that cannot be read, or is none,
+// is said once and fails every pass that preprocesses.
 const target_record &target_macros(const invocation &inv) {
   static target_record record;
-  static bool read = false;
-  if (read) return record;
-  read = true;
-  std::string file = macro_record(inv);
-  if (file.empty()) return record;
-  for (std::string &entry : recorded_target_macros(file, inv.cxx, inv.clang_args)) {
+  static bool tried = false;
+  if (tried) return record;
+  tried = true;
+  if (inv.compiler_dir.empty()) {
+    fprintf(stderr,
+            "%s: error: no record of the target's macros: the compiler's directory is unknown\n",
+            inv.prog.c_str());
+    return record;
+  }
+  std::string file = macro_record(inv), error;
+  std::vector<std::string> entries;
+  if (!recorded_target_macros(file, inv.cxx, inv.clang_args, entries, error)) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), file.c_str(), error.c_str());
+    return record;
+  }
+  for (std::string &entry : entries) {
     if (entry[0] != '?') {
       record.macros.push_back(std::move(entry));
       continue;
@@ -435,8 +446,8 @@ const target_record &target_macros(const invocation &inv) {
     if (key.find(' ') == std::string::npos) record.queries.push_back(key.substr(1));
     record.answers[key] = entry.substr(eq + 1);
   }
-  if (!record.macros.empty())
-    for (const char *os : os_macros) record.macros.push_back(std::string(os) + "=1");
+  for (const char *os : os_macros) record.macros.push_back(std::string(os) + "=1");
+  record.read = true;
   return record;
 }
 
@@ -487,6 +498,9 @@ struct search_chain {
 // Preprocesses the input: the text to the output (unless text is false or
 // only dependencies are asked for), the dependencies where they belong.
 int preprocess(const invocation &inv, bool text) {
+  // Nothing is written without the target's macros.
+  const target_record &record = target_macros(inv);
+  if (!record.read) return 1;
   if (inv.spooled) lseek(0, 0, SEEK_SET);
   global_diag_context.program_name = inv.prog.c_str();
   init_diagnostic_context(&global_diag_context, 0);
@@ -553,7 +567,6 @@ int preprocess(const invocation &inv, bool text) {
   search_chain chain(inv);
   if (chain.quote) cpp_set_search_chains(pfile, chain.quote, chain.bracket, 0);
   cpp_define_standard_macros(pfile, 1);
-  const target_record &record = target_macros(inv);
   if (!inv.undef)
     for (const std::string &d : record.macros)
       if (!cpp_is_defined_name(pfile, reinterpret_cast<const unsigned char *>(d.data()),

@@ -11,18 +11,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 bool starts_with(const std::string &s, const char *p) { return s.compare(0, strlen(p), p) == 0; }
+
+// The record's last line.
+constexpr std::string_view record_end = "[end]";
 
 // What a query asks about an operand no table names.
 constexpr const char unlisted_operand[] = "__kessa_unlisted__";
@@ -679,6 +684,7 @@ int record_target_macros(const std::string &prog, const std::string &clang,
       if (!delta.empty()) text += std::string("[") + language + " " + v + "]\n" + delta;
     }
   }
+  text += std::string(record_end) + "\n";
   std::string tmp = file + ".tmp";
   FILE *f = fopen(tmp.c_str(), "w");
   bool ok = f && fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -691,37 +697,155 @@ int record_target_macros(const std::string &prog, const std::string &clang,
   return 0;
 }
 
-std::vector<std::string> recorded_target_macros(const std::string &file, bool cxx,
-                                                const std::vector<std::string> &options) {
-  std::string text;
-  if (FILE *f = fopen(file.c_str(), "r")) {
-    char buffer[8192];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    fclose(f);
+namespace {
+
+// A record is a few hundred lines per language: far below this.
+constexpr size_t max_record_bytes = size_t(16) << 20;
+
+bool identifier_start(char c) { return isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool identifier_char(char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// NAME or NAME(PARAMETERS) of a definition, or ?QUERY [OPERAND] of an
+// answer, as the writer spells them.
+bool valid_key(std::string_view key) {
+  if (key.empty()) return false;
+  if (key[0] == '?') {
+    size_t space = key.find(' ');
+    std::string_view query = key.substr(1, space == std::string_view::npos ? space : space - 1);
+    if (query.empty() || !identifier_start(query[0])) return false;
+    for (char c : query)
+      if (!identifier_char(c)) return false;
+    if (space == std::string_view::npos) return true;
+    std::string_view operand = key.substr(space + 1);
+    if (operand.empty()) return false;
+    for (char c : operand)
+      if (c == ' ' || c == '=' || c == '(' || c == ')') return false;
+    return true;
   }
-  // The sections by their heads.
+  if (!identifier_start(key[0])) return false;
+  size_t i = 1;
+  while (i < key.size() && identifier_char(key[i])) i++;
+  if (i == key.size()) return true;
+  if (key[i] != '(' || key.back() != ')') return false;
+  for (char c : key.substr(i + 1, key.size() - i - 2))
+    if (!identifier_char(c) && c != ',' && c != ' ' && c != '.') return false;
+  return true;
+}
+
+// A line of the record: a head, "+KEY=BODY", "-KEY"; printable ASCII only
+// (a carriage return or random bytes are no record's).
+bool valid_line(std::string_view line) {
+  for (char c : line)
+    if (static_cast<unsigned char>(c) < 0x20 ? c != '\t' : static_cast<unsigned char>(c) >= 0x7f)
+      return false;
+  if (line.size() >= 3 && line.front() == '[' && line.back() == ']') {
+    std::string_view head = line.substr(1, line.size() - 2);
+    std::string_view language = head.substr(0, head.find(' '));
+    return (language == "c" || language == "c++") &&
+           (language.size() == head.size() || head.size() > language.size() + 1);
+  }
+  if (line.size() < 2) return false;
+  std::string_view rest = line.substr(1);
+  if (line[0] == '-') return valid_key(rest);
+  if (line[0] != '+') return false;
+  size_t eq = rest.find('=');
+  if (eq == std::string_view::npos) return false;
+  // Parameters may hold no '=', so the first one ends the key.
+  std::string_view key = rest.substr(0, eq);
+  if (!valid_key(key)) return false;
+  return key[0] != '?' || answer_is_number(std::string(rest.substr(eq + 1)));
+}
+
+// The record's text: a regular file of a bounded size, read whole (a FIFO
+// is not waited on).  False with the reason when it cannot be.
+bool read_record(const std::string &file, std::string &text, std::string &error) {
+  int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = strerror(errno);
+    return false;
+  }
+  struct stat st;
+  bool ok = false;
+  if (fstat(fd, &st) != 0)
+    error = strerror(errno);
+  else if (S_ISDIR(st.st_mode))
+    error = strerror(EISDIR);
+  else if (!S_ISREG(st.st_mode))
+    error = "not a regular file";
+  else if (uintmax_t(st.st_size) > max_record_bytes)
+    error = "too large for a record of target macros (" + std::to_string(st.st_size) +
+            " bytes, more than " + std::to_string(max_record_bytes) + ")";
+  else
+    ok = true;
+  if (ok) {
+    text.resize(size_t(st.st_size));
+    size_t total = 0;
+    while (total < text.size()) {
+      ssize_t n = read(fd, text.data() + total, text.size() - total);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      total += size_t(n);
+    }
+    if (total < text.size()) {
+      error = "the record of target macros is cut short";
+      ok = false;
+    }
+  }
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
+bool recorded_target_macros(const std::string &file, bool cxx,
+                            const std::vector<std::string> &options, std::vector<std::string> &out,
+                            std::string &error) {
+  std::string text;
+  if (!read_record(file, text, error)) return false;
+  // The sections by their heads; the record ends with its end line, so
+  // that one cut short shows.
   std::map<std::string, std::string_view> sections;
   std::string_view all = text;
   std::string current;
-  size_t start = std::string::npos, pos = 0;
+  size_t start = std::string::npos, pos = 0, line_number = 0;
+  bool ended = false;
   auto close_section = [&](size_t end) {
     if (start != std::string::npos) sections[current] = all.substr(start, end - start);
+    start = std::string::npos;
   };
   while (pos < all.size()) {
     size_t end = all.find('\n', pos);
-    if (end == std::string::npos) end = all.size();
-    if (all[pos] == '[' && all[end - 1] == ']') {
+    line_number++;
+    if (end == std::string::npos || ended) break;
+    std::string_view line = all.substr(pos, end - pos);
+    if (line == record_end) {
       close_section(pos);
-      current = std::string(all.substr(pos + 1, end - pos - 2));
+      ended = true;
+    } else if (!valid_line(line) || (start == std::string::npos && line[0] != '[')) {
+      error = "line " + std::to_string(line_number) + ": not a line of a record of target macros";
+      return false;
+    } else if (line[0] == '[') {
+      close_section(pos);
+      current = std::string(line.substr(1, line.size() - 2));
+      if (sections.count(current)) {
+        error = "line " + std::to_string(line_number) + ": [" + current + "] a second time";
+        return false;
+      }
       start = end + 1;
     }
     pos = end + 1;
   }
-  close_section(all.size());
+  if (!ended || pos != all.size()) {
+    error = ended ? "line " + std::to_string(line_number) + ": text after the end"
+                  : "the record of target macros is cut short";
+    return false;
+  }
   const std::string language = cxx ? "c++" : "c";
   auto plain = sections.find(language);
-  if (plain == sections.end()) return {};
+  if (plain == sections.end()) {
+    error = "the record of target macros has no [" + language + "] set";
+    return false;
+  }
   // The last option of each group, in the order of the command line.
   std::vector<std::pair<std::string, std::string>> chosen;  // group, key
   for (const std::string &o : options) {
@@ -748,8 +872,8 @@ std::vector<std::string> recorded_target_macros(const std::string &file, bool cx
     auto it = sections.find(language + " " + c.second);
     if (it != sections.end()) apply(it->second);
   }
-  std::vector<std::string> out;
+  out.clear();
   out.reserve(macros.size());
   for (auto &[name, d] : macros) out.push_back(std::move(d));
-  return out;
+  return true;
 }
