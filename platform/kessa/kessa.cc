@@ -516,7 +516,9 @@ int preprocess(const invocation &inv, bool text) {
   // Each named file through a temporary, renamed only when its name is none
   // of the files read.
   pp_output_file named_out, named_deps;
-  if ((want_text || (inv.deps_only && deps_destination(inv).empty())) && !inv.output.empty()) {
+  // "-" is standard output.
+  if ((want_text || (inv.deps_only && deps_destination(inv).empty())) && !inv.output.empty() &&
+      inv.output != "-") {
     out = named_out.open(inv.output.c_str());
     if (!out) {
       fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), inv.output.c_str(), strerror(errno));
