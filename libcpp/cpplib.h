@@ -204,6 +204,7 @@ enum cpp_builtin_kind {
   BUILTIN_PRAGMA,
   BUILTIN_TIMESTAMP,
   BUILTIN_COUNTER,
+  BUILTIN_QUERY,  // __has_attribute and its kin, answered by the client
 };
 
 struct cpp_answer;
@@ -357,6 +358,8 @@ struct cpp_hooks {
   void (*before_define)(cpp_preprocessor *);
   void (*used)(cpp_preprocessor *, source_loc, cpp_ident *);
   bool (*user_builtin_macro)(cpp_preprocessor *, cpp_ident *);
+  // The answer to QUERY (OPERAND), a number's spelling; null for 0.
+  const char *(*query)(cpp_preprocessor *, const cpp_ident *query, const char *operand);
 };
 
 // A device or pipe has no size to trust and may never end (/dev/zero): what
@@ -373,6 +376,8 @@ void cpp_set_hooks(cpp_preprocessor *pfile, const cpp_hooks *hooks);
 void cpp_apply_settings(cpp_preprocessor *pfile);
 void cpp_register_builtin_macros(cpp_preprocessor *pfile);
 void cpp_define_standard_macros(cpp_preprocessor *pfile, int hosted);
+// NAME (OPERAND) becomes a number the query hook gives.
+void cpp_define_query(cpp_preprocessor *pfile, const char *name);
 void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_search_dir *bracket,
                            int quote_ignores_source_dir);
 const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name);

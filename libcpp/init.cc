@@ -204,6 +204,13 @@ void cpp_register_builtin_macros(cpp_preprocessor *pfile) {
   }
 }
 
+void cpp_define_query(cpp_preprocessor *pfile, const char *name) {
+  cpp_ident *node = _cpp_intern_identifier(pfile, name);
+  node->kind = IDK_MACRO;
+  node->flags |= ID_BUILTIN | ID_WARN_CHANGE;
+  node->value.builtin = BUILTIN_QUERY;
+}
+
 void cpp_define_standard_macros(cpp_preprocessor *pfile, int hosted) {
   const cpp_settings &s = pfile->settings;
   cpp_register_builtin_macros(pfile);
@@ -211,8 +218,9 @@ void cpp_define_standard_macros(cpp_preprocessor *pfile, int hosted) {
     _cpp_define_plain(pfile, "__STDC__ 1");
   cpp_language lang = s.language;
   if (s.cplusplus) {
+    // C++14's own value, not a draft's: the compiler defines it.
     if (lang == LANG_EXT_CXX1Y || lang == LANG_STD_CXX1Y)
-      _cpp_define_plain(pfile, "__cplusplus 201300L");
+      _cpp_define_plain(pfile, "__cplusplus 201402L");
     else if (lang == LANG_EXT_CXX11 || lang == LANG_STD_CXX11)
       _cpp_define_plain(pfile, "__cplusplus 201103L");
     else

@@ -1278,12 +1278,49 @@ void set_date_time(cpp_preprocessor *pfile) {
   pfile->time = clock;
 }
 
+const cpp_lexeme *next_non_padding_token(cpp_preprocessor *pfile) {
+  const cpp_lexeme *lexeme;
+  do lexeme = cpp_next_token(pfile);
+  while (lexeme->kind == CPP_PADDING);
+  return lexeme;
+}
+
+// QUERY ( OPERAND ): the operand's lexemes (macros expanded, as the
+// compiler reads them) spelled without spaces, and the client's answer.
+const unsigned char *query_text(cpp_preprocessor *pfile, cpp_ident *node) {
+  const unsigned char *zero = reinterpret_cast<const unsigned char *>("0");
+  if (next_non_padding_token(pfile)->kind != CPP_OPEN_PAREN) {
+    _cpp_back_up(pfile, 1);
+    cpp_report(pfile, LEVEL_ERROR, "missing '(' after \"%s\"", name_of(node));
+    return zero;
+  }
+  std::string operand;
+  for (;;) {
+    const cpp_lexeme *lexeme = next_non_padding_token(pfile);
+    if (lexeme->kind == CPP_CLOSE_PAREN) break;
+    if (lexeme->kind == CPP_EOF) {
+      _cpp_back_up(pfile, 1);
+      cpp_report(pfile, LEVEL_ERROR, "missing ')' after \"%s\" operand", name_of(node));
+      return zero;
+    }
+    operand += reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme));
+  }
+  if (operand.empty()) {
+    cpp_report(pfile, LEVEL_ERROR, "macro \"%s\" requires an operand", name_of(node));
+    return zero;
+  }
+  const char *answer =
+      pfile->hooks.query ? pfile->hooks.query(pfile, node, operand.c_str()) : nullptr;
+  return answer ? reinterpret_cast<const unsigned char *>(answer) : zero;
+}
+
 int _cpp_expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location) {
   if (node->value.builtin == BUILTIN_PRAGMA) {
     if (pfile->state.in_directive) return 0;
     return _cpp_pragma_operator(pfile);
   }
-  const unsigned char *text = _cpp_builtin_text(pfile, node);
+  const unsigned char *text = node->value.builtin == BUILTIN_QUERY ? query_text(pfile, node)
+                                                                   : _cpp_builtin_text(pfile, node);
   size_t n = strlen(reinterpret_cast<const char *>(text));
   unsigned char *copy = _cpp_unaligned_bytes(pfile, n + 2);
   memcpy(copy, text, n);

@@ -50,7 +50,15 @@ struct options {
   bool extended_identifiers = false;
   bool warn_traditional = false;
   bool warn_long_long = false;
+  bool queries = false;  // __has_thing, answered by query_answer
 };
+
+// The client's answers for __has_thing: 7 for yes, 201603L for a::b.
+const char *query_answer(cpp_preprocessor *, const cpp_ident *, const char *operand) {
+  if (strcmp(operand, "yes") == 0) return "7";
+  if (strcmp(operand, "a::b") == 0) return "201603L";
+  return nullptr;
+}
 
 run_result preprocess(const std::string &text, const options &o = options()) {
   testsupport::scratch_dir dir("libcpp");
@@ -82,6 +90,10 @@ run_result preprocess(const std::string &text, const options &o = options()) {
   cpp_hooks_of(pfile)->diagnostic = capture;
   cpp_apply_settings(pfile);
   cpp_define_standard_macros(pfile, 1);
+  if (o.queries) {
+    cpp_define_query(pfile, "__has_thing");
+    cpp_hooks_of(pfile)->query = query_answer;
+  }
   if (cpp_open_main_file(pfile, path.c_str())) {
     pp_output_scan(&output);
     pp_output_finish(&output);
@@ -105,6 +117,13 @@ struct text_case {
 options pedantic() {
   options o;
   o.pedantic = true;
+  return o;
+}
+
+options queries() {
+  options o;
+  o.queries = true;
+  o.language = LANG_EXT_CXX11;
   return o;
 }
 
@@ -451,6 +470,18 @@ const text_case text_cases[] = {
      "1: warning: multi-character character constant\n",
      language(LANG_STD_C89)},
     {"ucn_macro_name", "#define \\u00e9 1\n\\U000000E9\n", "1\n", "", ucn(LANG_EXT_C11)},
+    // A query is a number the client gives for its operand, macros in
+    // the operand expanded; one it does not answer is 0.
+    {"query_answers", "#if __has_thing(yes) == 7\nok\n#endif\n__has_thing(a::b) __has_thing(no)\n",
+     "ok\n201603L 0\n", "", queries()},
+    {"query_operand_expanded", "#define Y yes\n__has_thing(Y)\n", "7\n", "", queries()},
+    {"query_is_defined", "#if defined __has_thing\nok\n#endif\n", "ok\n", "", queries()},
+    {"query_without_paren", "__has_thing x\n", "0 x\n",
+     "1: error: missing '(' after \"__has_thing\"\n", queries()},
+    {"query_unclosed", "#if __has_thing(yes\n#endif\n", "",
+     "1: error: missing ')' after \"__has_thing\" operand\n", queries()},
+    {"query_empty", "__has_thing()\n", "0\n",
+     "1: error: macro \"__has_thing\" requires an operand\n", queries()},
     {"include_guard_redefinition",
      "#undef __LINE__\n",
      "",

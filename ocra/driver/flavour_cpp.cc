@@ -34,17 +34,15 @@ void lang_specific_driver(std::vector<decoded_option> &decoded, int *) {
         quiet_fixups = true;
         break;
       case option_input_file:
-        if (strcmp(o.arg, "-") == 0) {
-          read_stdin = false;
-          break;
-        }
+        // "-" is an operand like the others: standard input first, standard
+        // output second.
         inputs++;
         if (inputs > 2) fatal_error("too many input files");
         if (inputs == 2) {
           output_pos = i;
         } else {
           read_stdin = false;
-          if (!quiet_fixups) {
+          if (!quiet_fixups && strcmp(o.arg, "-") != 0) {
             static constexpr const char *known[] = {".c",   ".C",   ".S",  ".m",   ".cc",
                                                     ".cxx", ".cpp", ".cp", ".c++", ".sx"};
             bool ok = false;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <pthread.h>
@@ -395,32 +396,80 @@ constexpr const char macro_record_name[] = "target-macros";
 const char *const os_macros[] = {"__rtems__"};
 
 // The record of the target's macros for the run's multilib directory (the
-// default directory's when that one has none).
+// default directory's when the tree has no such directory).
 std::string macro_record(const invocation &inv) {
-  if (inv.compiler_dir.empty()) return "";
   std::string dir = inv.compiler_dir + "/";
-  if (!inv.multilib.empty() && inv.multilib != ".") {
-    std::string own = dir + inv.multilib + "/" + macro_record_name;
-    if (access(own.c_str(), R_OK) == 0) return own;
-  }
+  struct stat st;
+  if (!inv.multilib.empty() && inv.multilib != "." &&
+      stat((dir + inv.multilib).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    return dir + inv.multilib + "/" + macro_record_name;
   return dir + macro_record_name;
 }
 
 // The target's predefined macros, as NAME=BODY, which the code generator
 // defines for the same options: the preprocessor library reads headers as
-// clang does.  Read from the record the tree was laid out with; none
-// without one.
-const std::vector<std::string> &target_macros(const invocation &inv) {
-  static std::vector<std::string> macros;
-  static bool read = false;
-  if (read) return macros;
-  read = true;
-  std::string record = macro_record(inv);
-  if (record.empty()) return macros;
-  macros = recorded_target_macros(record, inv.cxx, inv.clang_args);
-  if (!macros.empty())
-    for (const char *os : os_macros) macros.push_back(std::string(os) + "=1");
-  return macros;
+// clang does.  Read from the record the tree was laid out with, which
+// holds too clang's answers to __has_attribute and its kin: "?QUERY=ANSWER"
+// for an operand it names not, "?QUERY OPERAND=ANSWER".
+struct target_record {
+  bool read = false;  // false: refused, and said
+  std::vector<std::string> macros;
+  std::vector<std::string> queries;
+  std::map<std::string, std::string> answers;  // "?QUERY" or "?QUERY OPERAND", answer
+};
+
+// The run's record, read once; a record that cannot be read, or is none,
+// is said once and fails every pass that preprocesses.
+const target_record &target_macros(const invocation &inv) {
+  static target_record record;
+  static bool tried = false;
+  if (tried) return record;
+  tried = true;
+  if (inv.compiler_dir.empty()) {
+    fprintf(stderr,
+            "%s: error: no record of the target's macros: the compiler's directory is unknown\n",
+            inv.prog.c_str());
+    return record;
+  }
+  std::string file = macro_record(inv), error;
+  std::vector<std::string> entries;
+  if (!recorded_target_macros(file, inv.cxx, inv.clang_args, entries, error)) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), file.c_str(), error.c_str());
+    return record;
+  }
+  for (std::string &entry : entries) {
+    if (entry[0] != '?') {
+      record.macros.push_back(std::move(entry));
+      continue;
+    }
+    size_t eq = entry.find('=');
+    std::string key = entry.substr(0, eq);
+    if (key.find(' ') == std::string::npos) record.queries.push_back(key.substr(1));
+    record.answers[key] = entry.substr(eq + 1);
+  }
+  for (const char *os : os_macros) record.macros.push_back(std::string(os) + "=1");
+  record.read = true;
+  return record;
+}
+
+// clang's answer to QUERY (OPERAND) as the record has it.  An attribute's
+// name may be written __NAME__.
+const char *recorded_answer(cpp_preprocessor *pfile, const cpp_ident *query, const char *operand) {
+  const auto *output = static_cast<const pp_output *>(cpp_client_data(pfile));
+  const target_record &record = *static_cast<const target_record *>(output->client);
+  std::string name(reinterpret_cast<const char *>(query->spelling), query->length);
+  std::string asked = operand;
+  auto found = record.answers.find("?" + name + " " + asked);
+  if (found == record.answers.end() && name.find("attribute") != std::string::npos) {
+    size_t last = asked.rfind(':');
+    last = last == std::string::npos ? 0 : last + 1;
+    if (asked.size() - last > 4 && asked.compare(last, 2, "__") == 0 &&
+        asked.compare(asked.size() - 2, 2, "__") == 0)
+      found = record.answers.find("?" + name + " " + asked.substr(0, last) +
+                                  asked.substr(last + 2, asked.size() - last - 4));
+  }
+  if (found == record.answers.end()) found = record.answers.find("?" + name);
+  return found == record.answers.end() ? nullptr : found->second.c_str();
 }
 
 // The search chain: -iquote directories, then -I, then the system ones
@@ -450,6 +499,9 @@ struct search_chain {
 // Preprocesses the input: the text to the output (unless text is false or
 // only dependencies are asked for), the dependencies where they belong.
 int preprocess(const invocation &inv, bool text) {
+  // Nothing is written without the target's macros.
+  const target_record &record = target_macros(inv);
+  if (!record.read) return 1;
   if (inv.spooled) lseek(0, 0, SEEK_SET);
   global_diag_context.program_name = inv.prog.c_str();
   init_diagnostic_context(&global_diag_context, 0);
@@ -465,7 +517,9 @@ int preprocess(const invocation &inv, bool text) {
   // Each named file through a temporary, renamed only when its name is none
   // of the files read.
   pp_output_file named_out, named_deps;
-  if ((want_text || (inv.deps_only && deps_destination(inv).empty())) && !inv.output.empty()) {
+  // "-" is standard output.
+  if ((want_text || (inv.deps_only && deps_destination(inv).empty())) && !inv.output.empty() &&
+      inv.output != "-") {
     out = named_out.open(inv.output.c_str());
     if (!out) {
       fprintf(stderr, "%s: %s: %s\n", inv.prog.c_str(), inv.output.c_str(), strerror(errno));
@@ -517,10 +571,18 @@ int preprocess(const invocation &inv, bool text) {
   if (chain.quote) cpp_set_search_chains(pfile, chain.quote, chain.bracket, 0);
   cpp_define_standard_macros(pfile, 1);
   if (!inv.undef)
-    for (const std::string &d : target_macros(inv))
+    for (const std::string &d : record.macros)
       if (!cpp_is_defined_name(pfile, reinterpret_cast<const unsigned char *>(d.data()),
                                d.find_first_of("=(")))
         cpp_define_text(pfile, d.c_str());
+  // clang's queries, which are its own and no predefined macros.
+  if (!inv.traditional) {
+    output.client = const_cast<target_record *>(&record);
+    for (const std::string &q : record.queries) cpp_define_query(pfile, q.c_str());
+    cpp_hooks_of(pfile)->query = recorded_answer;
+    cpp_define_text(pfile, "__has_include(STR)=__has_include__(STR)");
+    cpp_define_text(pfile, "__has_include_next(STR)=__has_include_next__(STR)");
+  }
   for (const auto &d : inv.definitions) {
     if (d.first == 'D')
       cpp_define_text(pfile, d.second.c_str());
@@ -938,11 +1000,57 @@ std::string compiler_directory(const char *argv0) {
   return prefix + "/lib/ocra/" + KESSA_MACHINE + "/" + KESSA_VERSION;
 }
 
+// Reads FD (named SHOWN) whole, up to the bound the preprocessor keeps,
+// into an unnamed temporary: its descriptor at the start, or -1 (said).
+int spool(const invocation &inv, int fd, const std::string &shown) {
+  std::string name;
+  int tmp = make_temporary(name);
+  if (tmp < 0) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+    return -1;
+  }
+  unlink(name.c_str());
+  size_t total = 0;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), shown.c_str(), strerror(errno));
+      break;
+    }
+    if (n == 0) {
+      if (lseek(tmp, 0, SEEK_SET) == 0) return tmp;
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+      break;
+    }
+    total += size_t(n);
+    if (total > cpp_max_unsized_input) {
+      fprintf(stderr, "%s: error: %s is too large (more than %zu bytes from a device or pipe)\n",
+              inv.prog.c_str(), shown.c_str(), cpp_max_unsized_input);
+      break;
+    }
+    bool ok = true;
+    for (ssize_t done = 0; ok && done < n;) {
+      ssize_t w = write(tmp, buffer + done, size_t(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
+        ok = false;
+      } else {
+        done += w;
+      }
+    }
+    if (!ok) break;
+  }
+  close(tmp);
+  return -1;
+}
+
 // A compilation reads its input more than once (the preprocessor's passes,
 // then clang), and clang takes a device as an empty file: standard input, a
-// device or a pipe is read once, up to the bound the preprocessor keeps,
-// into an unnamed temporary that becomes standard input.  False (said) when
-// it cannot be read whole.
+// device or a pipe is read once into an unnamed temporary that becomes
+// standard input.  False (said) when it cannot be read whole.
 bool spool_input(invocation &inv) {
   int fd = 0;
   if (!inv.input.empty() && inv.input != "-") {
@@ -956,55 +1064,46 @@ bool spool_input(invocation &inv) {
       return false;
     }
   }
-  const std::string shown = fd == 0 ? "-" : inv.input;
-  std::string name;
-  int tmp = make_temporary(name);
-  if (tmp < 0) {
-    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
-    if (fd != 0) close(fd);
-    return false;
-  }
-  unlink(name.c_str());
-  size_t total = 0;
-  bool ok = true;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), shown.c_str(), strerror(errno));
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    total += size_t(n);
-    if (total > cpp_max_unsized_input) {
-      fprintf(stderr, "%s: error: %s is too large (more than %zu bytes from a device or pipe)\n",
-              inv.prog.c_str(), shown.c_str(), cpp_max_unsized_input);
-      ok = false;
-      break;
-    }
-    for (ssize_t done = 0; ok && done < n;) {
-      ssize_t w = write(tmp, buffer + done, size_t(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
-        ok = false;
-      } else {
-        done += w;
-      }
-    }
-    if (!ok) break;
-  }
+  int tmp = spool(inv, fd, fd == 0 ? "-" : inv.input);
   if (fd != 0) close(fd);
-  if (ok && dup2(tmp, 0) < 0) {
-    fprintf(stderr, "%s: error: %s\n", inv.prog.c_str(), strerror(errno));
-    ok = false;
-  }
+  if (tmp < 0) return false;
+  bool ok = dup2(tmp, 0) >= 0;
+  if (!ok) fprintf(stderr, "%s: error: %s\n", inv.prog.c_str(), strerror(errno));
   close(tmp);
   if (!ok) return false;
   inv.input = "-";
   inv.spooled = true;
+  return true;
+}
+
+// The same for a device or pipe named by -include or -imacros, which
+// preprocessing reads (and refuses, past the bound) and clang would take as
+// empty: clang and every pass read the temporary, as /dev/fd/N.  False
+// (said as preprocessing says it) when one cannot be read whole.
+bool spool_pre_includes(invocation &inv) {
+  for (auto &[option, file] : inv.pre_includes) {
+    struct stat st;
+    if (stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) continue;
+    if (S_ISBLK(st.st_mode)) {
+      fprintf(stderr, "%s: error: %s is a block device\n", inv.prog.c_str(), file.c_str());
+      return false;
+    }
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), file.c_str(), strerror(errno));
+      return false;
+    }
+    int tmp = spool(inv, fd, file);
+    close(fd);
+    if (tmp < 0) return false;
+    // Kept open for the run, and inherited by clang.
+    if (fcntl(tmp, F_SETFD, 0) != 0) {
+      fprintf(stderr, "%s: error: %s\n", inv.prog.c_str(), strerror(errno));
+      close(tmp);
+      return false;
+    }
+    file = "/dev/fd/" + std::to_string(tmp);
+  }
   return true;
 }
 
@@ -1051,6 +1150,9 @@ int kessa_main(int argc, char **argv) {
   if (!inv.nostdinc) inv.default_dirs = default_search_dirs(argv[0]);
   inv.compiler_dir = compiler_directory(argv[0]);
   if (inv.record_macros) return record_macros(inv);
+  // The dialect preprocessing takes when none is named is clang's too,
+  // whose own default is a later one.
+  if (inv.language < 0) set_dialect(inv, inv.cxx ? "-std=tolk++11" : "-std=tolk11");
   inv.written = driver_written_files();
   if (!inv.output.empty() && inv.output != "-") inv.written.push_back(inv.output);
   if (!inv.pch_output.empty()) inv.written.push_back(inv.pch_output);
@@ -1060,7 +1162,7 @@ int kessa_main(int argc, char **argv) {
     return 0;
   }
   if (inv.preprocess || inv.deps_only) return preprocess(inv, true);
-  if (!spool_input(inv)) return 1;
+  if (!spool_input(inv) || !spool_pre_includes(inv)) return 1;
   // -MD and -MMD: the dependencies beside the compilation.
   if (inv.deps_style != 0 && preprocess(inv, false) != 0) return 1;
   // clang reads the headers itself, and none may be a file the compilation

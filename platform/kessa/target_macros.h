@@ -18,9 +18,11 @@ int record_target_macros(const std::string &prog, const std::string &clang,
                          const std::vector<std::string> &base,
                          const std::vector<std::string> &variants, const std::string &file);
 
-// The macros as NAME=BODY in clang's order for the language and the
-// options of this run, from the record FILE; none when it cannot be read.
-std::vector<std::string> recorded_target_macros(const std::string &file, bool cxx,
-                                                const std::vector<std::string> &options);
+// The macros as NAME=BODY (and the answers to the queries) for the
+// language and the options of this run, from the record FILE, into OUT;
+// false with the reason in ERROR when FILE is no whole record.
+bool recorded_target_macros(const std::string &file, bool cxx,
+                            const std::vector<std::string> &options, std::vector<std::string> &out,
+                            std::string &error);
 
 #endif

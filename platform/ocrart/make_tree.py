@@ -18,7 +18,8 @@ floating-point results in integer registers, and in libocra.a the
 floating-point arithmetic itself (RTSRC/softfp.c, compiled the same way, so
 that the V7 ones use no multiply instruction).  The directories are the
 driver's (-print-multi-lib).  For each, the stand-in compiler proper
-records the target's predefined macros under lib/ocra/MACHINE/VERSION/DIR,
+records the target's predefined macros (and its answers to __has_attribute
+and its kin) under lib/ocra/MACHINE/VERSION/DIR,
 so that preprocessing asks no compiler for them.
 """
 import os

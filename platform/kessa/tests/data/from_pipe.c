@@ -1,0 +1,1 @@
+int z = FROM_PIPE;

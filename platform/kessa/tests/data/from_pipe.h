@@ -1,0 +1,1 @@
+#define FROM_PIPE 4242

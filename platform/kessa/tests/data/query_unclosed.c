@@ -1,0 +1,3 @@
+#if __has_attribute
+#endif
+int x;

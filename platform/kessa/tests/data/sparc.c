@@ -1,0 +1,1 @@
+cpu __sparc__ os __rtems__
