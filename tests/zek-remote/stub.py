@@ -13,6 +13,11 @@ writes to PORTFILE.  It plays the case file line by line:
   hold REGEX       read the client's next packet like expect, without
                    acknowledging it: a stub that stalls, so that the client
                    sends it again (hold it twice to take the copy as well)
+  reply-repeated TEXT  send TEXT as a packet, then the acknowledgement and
+                   the packet again, in one write: a link that repeats the
+                   stub's frames (or a stub given the request twice)
+  answer-held N TEXT   acknowledge and answer TEXT to N copies held before,
+                   in one write: a stub whose acknowledgements were held
   expect-ack       the next byte from the client must be "+"
   expect-nak       the next byte from the client must be "-"
   ack on|off       whether the stub acknowledges and waits for acknowledgements
@@ -235,6 +240,14 @@ class Stub:
                     self.hold = None
             elif word == "reply":
                 self.reply(rest.encode("latin-1"))
+            elif word == "reply-repeated":
+                f = frame(b"$", rest.encode("latin-1"))
+                self.last_reply = f
+                self.send(f + b"+" + f)
+                self.wait_ack()
+            elif word == "answer-held":
+                count, _, text = rest.partition(" ")
+                self.send((b"+" + frame(b"$", text.encode("latin-1"))) * int(count))
             elif word == "notify":
                 self.send(frame(b"%", rest.encode("latin-1")))
             elif word == "raw":

@@ -601,9 +601,13 @@ uint8_t *vof_generic_relocated_contents(vof *output, vof_link_info *info,
       if (entry->howto)
         _vof_clear_contents(entry->howto, input, input_section, data,
                             entry->address * octets_per_byte(input, input_section));
-      entry->symbol_ref = vof_abs_section_ptr->symbol_slot;
-      entry->addend = 0;
-      entry->howto = &vof_howto_unused;
+      // The section keeps its relocations for the next reading: only one
+      // that goes into the output is changed for good.
+      if (relocatable) {
+        entry->symbol_ref = vof_abs_section_ptr->symbol_slot;
+        entry->addend = 0;
+        entry->howto = &vof_howto_unused;
+      }
       status = RELOC_OK;
     } else {
       status = vof_perform_relocation(input, entry, data, input_section,

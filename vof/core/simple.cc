@@ -144,14 +144,13 @@ uint8_t *vof_relocated_section_contents_simple(vof *file, vof_section *section, 
 
   stage.place_sections();
 
-  std::vector<asymbol *> own_symbols;
   if (symbols == nullptr) {
+    // The section keeps the relocations read here, pointing into this
+    // table: it must live as long as the file, so it is the one the
+    // link loads into the file's arena, read once.
     if (!_vof_generic_link_add_symbols(file, &info)) return nullptr;
-    int64_t bytes = vof_symtab_size(file);
-    if (bytes < 0) return nullptr;
-    own_symbols.resize(size_t(bytes) / sizeof(asymbol *) + 1);
-    if (vof_read_symtab(file, own_symbols.data()) < 0) return nullptr;
-    symbols = own_symbols.data();
+    symbols = file->output_symbols;
+    if (symbols == nullptr) return nullptr;
   }
 
   // A null buffer lets the contents reader allocate, after checking the

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "vof/compress.h"
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/support/bytes.h"
@@ -108,17 +109,35 @@ void show_float_abi(ui_file *file, int, cmd_list_element *, const char *) {
     printf_paged(file, "The float ABI is \"%s\".\n", setting);
 }
 
+// The notes of one section of the note's name, decompressed when the
+// section is compressed; empty when it cannot be read.
+std::vector<uint8_t> note_section_bytes(vof *file, vof_section *sect) {
+  if (vof_compression_header_size(file, sect) > 0) {
+    // Compressed bytes are never notes: only what they inflate to counts.
+    if (sect->compress_status == COMPRESS_NONE && !vof_init_section_decompress_status(file, sect))
+      return {};
+    if (sect->size == 0 || sect->size > max_section_size) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(sect->size));
+    uint8_t *buffer = bytes.data();
+    if (!vof_get_full_section_contents(file, sect, &buffer) || buffer != bytes.data()) return {};
+    return bytes;
+  }
+  if (sect->size == 0 || sect->size > max_section_size) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(sect->size));
+  if (!vof_get_section_contents(file, sect, bytes.data(), 0, sect->size)) return {};
+  return bytes;
+}
+
 }  // namespace
 
 sparc_float_abi sparc_float_abi_of_file(vof *file) {
   if (file == nullptr) return sparc_float_abi::hard;
-  vof_section *sect = vof_section_by_name(file, note_section_name);
-  if (sect == nullptr || sect->size == 0 || sect->size > max_section_size)
-    return sparc_float_abi::hard;
-  std::vector<uint8_t> bytes(static_cast<size_t>(sect->size));
-  if (!vof_get_section_contents(file, sect, bytes.data(), 0, sect->size))
-    return sparc_float_abi::hard;
-  return notes_say_soft(bytes) ? sparc_float_abi::soft : sparc_float_abi::hard;
+  // Objects linked by other means may leave several sections of the name.
+  for (vof_section *sect = vof_first_section(file); sect != nullptr; sect = sect->next) {
+    if (sect->name == nullptr || std::strcmp(sect->name, note_section_name) != 0) continue;
+    if (notes_say_soft(note_section_bytes(file, sect))) return sparc_float_abi::soft;
+  }
+  return sparc_float_abi::hard;
 }
 
 void sparc_note_executable_float_abi(vof *exec) {

@@ -319,12 +319,17 @@ struct remote_connection_state {
   // fails with that error until the target leaves the stack.
   std::string lost_reason;
 
-  // Copies of a request sent again after the stub stayed silent: it may
-  // answer each of them, after the answer taken.  When the wait for those
+  // Answers the stub may still owe: for copies of a request sent again
+  // after it stayed silent (acknowledged in the end or not), and for a
+  // request whose answer did not come in time.  When the wait for those
   // answers runs out, the doubt is carried to the next exchange, whose
   // answer may then be the late one.
   int copies_in_doubt = 0;
   bool doubt_carried = false;
+  // The answer last taken: a copy of it left on the line is a repeat.
+  std::string last_answer;
+  // The last read found no answer because none came in time.
+  bool reply_timed_out = false;
 
   // What this connection's stub supports: a new connection starts with
   // every packet unknown.
@@ -525,6 +530,12 @@ class remote_target : public process_stratum_target {
   // its other copies; the reply of LENGTH bytes in the buffer is replaced
   // when it turns out to have answered an earlier request.
   int settle_answers_in_doubt(int length);
+  // Before a request: what the stub sent since the last answer was taken.
+  void drain_left_over_input();
+  // The answer in the buffer cannot belong to the request just sent.
+  [[noreturn]] void answer_out_of_step();
+  // The request's answer did not come.
+  [[noreturn]] void answer_timed_out();
   // Sends TEXT and reads the reply into the buffer.
   void send_and_receive(const char *text);
   // The cap of one received packet.

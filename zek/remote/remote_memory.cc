@@ -170,8 +170,13 @@ target_xfer_status remote_target::remote_write_bytes_aux(const char *header, COR
     written = units;
   }
   putpkt(packet.data(), static_cast<int>(packet.size()));
-  receive_packet(false);
+  if (receive_packet(false) < 0) {
+    if (rs.reply_timed_out) answer_timed_out();
+    return TARGET_XFER_E_IO;
+  }
   if (rs.buf[0] == 'E') return TARGET_XFER_E_IO;
+  // A write is answered OK or an error; data answered another request.
+  if (rs.buf[0] != '\0' && std::strcmp(rs.buf.data(), "OK") != 0) answer_out_of_step();
   *xfered_len = static_cast<ULONGEST>(written);
   return written > 0 ? TARGET_XFER_MOVED : TARGET_XFER_END;
 }
@@ -186,11 +191,21 @@ target_xfer_status remote_target::remote_read_bytes(CORE_ADDR memaddr, zek_byte 
                 static_cast<unsigned long long>(mask_remote_address(memaddr)),
                 static_cast<unsigned long long>(todo));
   putpkt(text);
-  receive_packet(false);
+  int length = receive_packet(false);
+  if (length < 0) {
+    if (rs.reply_timed_out) answer_timed_out();
+    return TARGET_XFER_E_IO;
+  }
   const char *reply = rs.buf.data();
   if (reply[0] == 'E' && std::isxdigit(static_cast<unsigned char>(reply[1])) &&
       std::isxdigit(static_cast<unsigned char>(reply[2])) && reply[3] == '\0')
     return TARGET_XFER_E_IO;
+  // At most the bytes asked for, in pairs of hex digits: anything else
+  // (OK, a longer block) answered another request.
+  bool fits = static_cast<ULONGEST>(length) <= 2 * todo;
+  for (int i = 0; fits && i < length; ++i)
+    fits = std::isxdigit(static_cast<unsigned char>(reply[i])) != 0;
+  if (!fits) answer_out_of_step();
   int got = decode_hex_bytes(reply, buf, static_cast<int>(todo));
   *xfered_len = static_cast<ULONGEST>(got);
   return got > 0 ? TARGET_XFER_MOVED : TARGET_XFER_END;

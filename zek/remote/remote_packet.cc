@@ -82,6 +82,9 @@ class scoped_remote_io {
   remote_target *m_target;
 };
 
+constexpr const char *out_of_step_text =
+    "Remote answers are out of step with requests and cannot be matched.  Target disconnected.";
+
 std::string line_error_text() {
   return std::string("Remote communication error.  Target disconnected.: ") +
          safe_errno_text(errno) + ".";
@@ -508,6 +511,8 @@ int remote_target::putpkt(const char *bytes, int length) {
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
   rs.stop_reply_in_buf = 0;
+  // While a stop reply is awaited, what comes is that reply.
+  if (!rs.awaiting_stop_reply) drain_left_over_input();
 
   std::string frame;
   frame.reserve(static_cast<size_t>(length) + 6);
@@ -521,6 +526,18 @@ int remote_target::putpkt(const char *bytes, int length) {
 
   int silent_resends = 0;
   bool last_try_silent = false;
+  // Copies the stub may still answer: the silent ones before an
+  // acknowledgement, or, when none came, all silent copies but the one
+  // whose answer is taken.
+  auto count_copies_in_doubt = [&](int copies) {
+    if (copies <= 0) return;
+    if (is_resume_request(bytes, length))
+      lose_connection(
+          "The remote stub may have resumed the program twice: its answers are out "
+          "of step with requests.  Target disconnected.");
+    rs.copies_in_doubt = copies;
+    rs.doubt_carried = false;
+  };
   for (int tries = 0; tries < 4; ++tries) {
     if (last_try_silent) ++silent_resends;
     last_try_silent = false;
@@ -544,15 +561,7 @@ int remote_target::putpkt(const char *bytes, int length) {
       switch (ch) {
         case '+':
           remote_trace("Ack\n");
-          if (silent_resends > 0) {
-            // A copy the stub did not answer in time may still be answered.
-            if (is_resume_request(bytes, length))
-              lose_connection(
-                  "The remote stub may have resumed the program twice: its answers are out "
-                  "of step with requests.  Target disconnected.");
-            rs.copies_in_doubt = silent_resends;
-            rs.doubt_carried = false;
-          }
+          count_copies_in_doubt(silent_resends);
           return 1;
         case '-':
           remote_trace("Nak\n");
@@ -610,8 +619,47 @@ int remote_target::putpkt(const char *bytes, int length) {
       }
     }
   }
+  if (last_try_silent) ++silent_resends;
+  count_copies_in_doubt(silent_resends - 1);
   return 0;
 }
+
+void remote_target::drain_left_over_input() {
+  for (;;) {
+    int c = read_remote_byte(0);
+    if (c == SERIAL_RESULT_TIMEOUT) return;
+    if (c == '%') {
+      if (read_packet_body_into_buf() >= 0) accept_notification(rs.buf.data());
+      continue;
+    }
+    // Stale acknowledgements and noise.
+    if (c != '$') continue;
+    int val = read_packet_body_into_buf();
+    if (val < 0) continue;
+    if (!rs.ack_disabled) write_to_remote("+", 1);
+    std::string_view answer(rs.buf.data(), static_cast<size_t>(val));
+    if (rs.copies_in_doubt > 0) {
+      --rs.copies_in_doubt;
+      if (rs.copies_in_doubt == 0) rs.doubt_carried = false;
+      remote_trace("Late answer to a copy of an earlier request, dropped: %s\n",
+                   packet_trace_text(answer.data(), answer.size()).c_str());
+      continue;
+    }
+    // The link delivered the last answer twice, or the stub was given
+    // the last request twice.
+    if (answer == rs.last_answer) {
+      remote_trace("Repeated answer dropped: %s\n",
+                   packet_trace_text(answer.data(), answer.size()).c_str());
+      continue;
+    }
+    // An answer nobody asked for: the answers taken may not be their own.
+    lose_connection(out_of_step_text);
+  }
+}
+
+void remote_target::answer_out_of_step() { lose_connection(out_of_step_text); }
+
+void remote_target::answer_timed_out() { raise_error("Remote target did not answer in time."); }
 
 // ---------------------------------------------------------------------------
 // Receiving.
@@ -710,8 +758,10 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
   else
     timeout = zek_session.remote_timeout;
 
+  rs.reply_timed_out = false;
   for (;;) {
     int tries = 0;
+    int timeouts = 0;
     int c = 0;
     int val = -1;
     for (; tries < 3; ++tries) {
@@ -723,6 +773,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         if (expecting_notif) return -1;
         if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
         remote_trace("Timed out.\n");
+        ++timeouts;
       } else {
         val = read_packet_body_into_buf();
         if (val >= 0) break;
@@ -733,6 +784,12 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       // The data of a refused packet must not pass for a reply.
       std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
       printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
+      rs.reply_timed_out = timeouts == 3;
+      if (rs.reply_timed_out) {
+        // The stub may answer still; that answer is owed, not the next one's.
+        ++rs.copies_in_doubt;
+        rs.doubt_carried = true;
+      }
       if (!rs.ack_disabled) write_to_remote("+", 1);
       return -1;
     }
@@ -742,6 +799,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       if (!rs.ack_disabled) write_to_remote("+", 1);
       if (is_notification != nullptr) *is_notification = 0;
       if (rs.copies_in_doubt > 0) val = settle_answers_in_doubt(val);
+      rs.last_answer.assign(rs.buf.data(), static_cast<size_t>(val));
       return val;
     }
     remote_trace("  Notification received: %s\n",
@@ -769,10 +827,7 @@ int remote_target::settle_answers_in_doubt(int length) {
         break;
       }
       // Some late answers came but not all: which one is ours is unknown.
-      if (late_seen)
-        lose_connection(
-            "Remote answers are out of step with requests and cannot be matched.  Target "
-            "disconnected.");
+      if (late_seen) lose_connection(out_of_step_text);
       rs.copies_in_doubt = 0;
       break;
     }

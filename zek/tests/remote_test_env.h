@@ -4,11 +4,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "zek/remote/remote.h"
 #include "zek/support/serial.h"
@@ -65,12 +68,36 @@ class RemotePacketTest : public zektest::UiTest {
       }
     });
   }
+  // The stub acknowledges and answers the client's requests in turn with
+  // REPLIES, each once its request has come: a stub that answered ahead
+  // would leave input on the line, which the client takes for a line out
+  // of step.  An answer after console output ("O" and hex digits) answers
+  // the same request.
+  void stub_answers_in_turn(std::vector<std::string> replies) {
+    join();
+    writer_ = std::thread([this, replies = std::move(replies)] {
+      bool after_console = false;
+      for (const std::string &r : replies) {
+        if (!after_console && !wait_for_request(++answered_)) return;
+        std::string bytes = "+" + framed(r);
+        size_t done = 0;
+        while (done < bytes.size()) {
+          ssize_t n = send(peer_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+          if (n <= 0) return;
+          done += static_cast<size_t>(n);
+        }
+        after_console = r.size() > 1 && r[0] == 'O' && r != "OK";
+      }
+    });
+  }
   void join() {
     if (writer_.joinable()) writer_.join();
   }
   // Everything the client has written so far.
   std::string client_wrote() {
+    join();
     std::string out;
+    out.swap(seen_);
     char buf[4096];
     for (;;) {
       ssize_t n = recv(peer_, buf, sizeof buf, MSG_DONTWAIT);
@@ -80,7 +107,28 @@ class RemotePacketTest : public zektest::UiTest {
     return out;
   }
 
+  // Reads what the client writes until it has sent COUNT requests in all;
+  // false when the line closes, or nothing comes for far longer than any
+  // case needs.
+  bool wait_for_request(size_t count) {
+    while (requests_seen_ < count) {
+      pollfd p{peer_, POLLIN, 0};
+      if (poll(&p, 1, 20000) <= 0) return false;
+      char buf[4096];
+      ssize_t n = recv(peer_, buf, sizeof buf, 0);
+      if (n <= 0) return false;
+      seen_.append(buf, static_cast<size_t>(n));
+      requests_seen_ += static_cast<size_t>(std::count(buf, buf + n, '#'));
+    }
+    return true;
+  }
+
   remote_target remote_;
+  // What the answering stub read of the client's bytes, the requests
+  // among them, and the requests it answered.
+  std::string seen_;
+  size_t requests_seen_ = 0;
+  size_t answered_ = 0;
   int peer_ = -1;
   int saved_timeout_ = 2;
   std::thread writer_;

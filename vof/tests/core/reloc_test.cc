@@ -322,10 +322,30 @@ TEST_F(RelocatedContents, AppliesClearsAndReports) {
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(vof_get_be32(result), 0x4024u);
   EXPECT_EQ(vof_get_be32(result + 4), 1u);  // a range list keeps its non-zero mark
-  EXPECT_EQ(cleared.howto, &vof_howto_unused);
-  EXPECT_EQ(*cleared.symbol_ref, vof_abs_section_ptr->symbol);
+  // The section keeps its relocation as read, for the next reading.
+  EXPECT_EQ(cleared.howto, &word32);
+  EXPECT_EQ(cleared.symbol_ref, &dropped_ptr_);
   EXPECT_EQ(link_messages, "undefined nowhere\n");
   EXPECT_EQ(bytes_[0], 0xee);  // the section's own bytes are not touched
+  uint8_t *again =
+      vof_get_relocated_section_contents(output_, &info_, &order_, nullptr, false, nullptr);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(memcmp(result, again, sizeof bytes_), 0);
+  free(again);
+  free(result);
+}
+
+// A relocation that goes into a relocatable output is the cleared one.
+TEST_F(RelocatedContents, ClearedRelocationGoesOutUnused) {
+  vof_reloc_entry cleared{&dropped_ptr_, 4, 0, &word32};
+  toy_relocs = {&cleared};
+  uint8_t *result =
+      vof_get_relocated_section_contents(output_, &info_, &order_, nullptr, true, nullptr);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(vof_get_be32(result + 4), 1u);
+  EXPECT_EQ(cleared.howto, &vof_howto_unused);
+  EXPECT_EQ(*cleared.symbol_ref, vof_abs_section_ptr->symbol);
+  EXPECT_EQ(cleared.addend, 0u);
   free(result);
 }
 

@@ -72,6 +72,26 @@ TEST(SimpleRelocation, ReadsTheFilesOwnSymbolsWhenGivenNone) {
   EXPECT_EQ(word_at(info.bytes.get(), 4), 4u);
 }
 
+// The section keeps the relocations read the first time, with their
+// symbols: a second read (a file loaded again) uses them as they are and
+// gives the same bytes.
+TEST(SimpleRelocation, ReadingAgainGivesTheSameBytes) {
+  Opened f(relocatable());
+  for (const char *name : {".debug_info", ".debug_ranges"}) {
+    Relocated first(f.file, name, nullptr);
+    Relocated second(f.file, name, nullptr);
+    ASSERT_NE(first.bytes, nullptr);
+    ASSERT_NE(second.bytes, nullptr);
+    size_t size = f.section(name)->size;
+    EXPECT_EQ(std::memcmp(first.bytes.get(), second.bytes.get(), size), 0) << name;
+  }
+  Relocated info(f.file, ".debug_info", nullptr);
+  ASSERT_NE(info.bytes, nullptr);
+  EXPECT_EQ(word_at(info.bytes.get(), 0), 8u);
+  EXPECT_EQ(word_at(info.bytes.get(), 4), 4u);
+  EXPECT_EQ(word_at(info.bytes.get(), 8), 0u);
+}
+
 TEST(SimpleRelocation, ExecutableIsReturnedAsRead) {
   Opened f(relocatable(2));
   Relocated info(f.file, ".debug_info", f.syms());

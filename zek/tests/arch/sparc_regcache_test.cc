@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <vector>
+#include <zlib.h>
 
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/regcache.h"
@@ -403,20 +404,33 @@ TEST_F(SparcTest, ResultsInRegistersOrMemory) {
   EXPECT_EQ(std::vector<zek_byte>(r, r + 4), (std::vector<zek_byte>{0xca, 0xfe, 0xf0, 0x0d}));
 }
 
-// A SPARC executable whose float-ABI section holds NOTES (none: no section).
-vof_file_ptr program_with_notes(const std::optional<std::vector<uint8_t>> &notes) {
+// One float-ABI section: its bytes and section flags.
+struct note_section {
+  std::vector<uint8_t> bytes;
+  uint32_t flags = 0;
+};
+
+// A SPARC executable with one float-ABI section per entry of SECTIONS.
+vof_file_ptr program_with_note_sections(const std::vector<note_section> &sections) {
   testsupport::ElfBuilder b(true, 2, 2);
   b.add_progbits(".text", 6, std::vector<uint8_t>(8, 0));
-  if (notes) {
+  for (const note_section &n : sections) {
     testsupport::ElfSectionDesc d;
     d.name = ".note.sparc.float-abi";
     d.type = 7;  // SHT_NOTE
-    d.data = *notes;
+    d.flags = n.flags;
+    d.data = n.bytes;
     b.add_section(d);
   }
   vof_file_ptr file(testsupport::open_bytes(b.build().as_string(), "elf32-sparc", "prog"));
   EXPECT_TRUE(file && vof_test_format(file.get(), vof_object));
   return file;
+}
+
+// A SPARC executable whose float-ABI section holds NOTES (none: no section).
+vof_file_ptr program_with_notes(const std::optional<std::vector<uint8_t>> &notes) {
+  if (!notes) return program_with_note_sections({});
+  return program_with_note_sections({{*notes}});
 }
 
 // One note: sizes, type, the owner's bytes (padded to 4) and the words of
@@ -474,6 +488,56 @@ TEST(SparcFloatAbi, FromTheExecutablesNotes) {
     EXPECT_EQ(sparc_float_abi_of_file(file.get()), c.abi);
   }
   EXPECT_EQ(sparc_float_abi_of_file(nullptr), sparc_float_abi::hard);
+}
+
+constexpr uint32_t shf_compressed = 0x800;
+
+// The section's bytes as a compressed section holds them: the 32-bit
+// compression header (zlib, the size, alignment 4) and the deflated bytes.
+std::vector<uint8_t> compressed(const std::vector<uint8_t> &bytes) {
+  uLongf size = compressBound(bytes.size());
+  std::vector<uint8_t> deflated(size);
+  EXPECT_EQ(compress(deflated.data(), &size, bytes.data(), bytes.size()), Z_OK);
+  deflated.resize(size);
+  std::vector<uint8_t> out =
+      testsupport::ElfBuilder::words({1, static_cast<uint32_t>(bytes.size()), 4});
+  out.insert(out.end(), deflated.begin(), deflated.end());
+  return out;
+}
+
+// Every section of the note's name is read, and a compressed one only
+// through its decompression.
+TEST(SparcFloatAbi, EveryNoteSectionDecompressed) {
+  const std::vector<uint8_t> soft = note(6, 1, sparc_owner, {2});
+  const std::vector<uint8_t> hard = note(6, 1, sparc_owner, {1});
+  std::vector<uint8_t> cut_compressed = compressed(soft);
+  cut_compressed.resize(cut_compressed.size() - 4);
+  const struct {
+    const char *name;
+    std::vector<note_section> sections;
+    sparc_float_abi abi;
+  } cases[] = {
+      {"hard section, then soft", {{hard}, {soft}}, sparc_float_abi::soft},
+      {"soft section, then hard", {{soft}, {hard}}, sparc_float_abi::soft},
+      {"empty section, then soft", {{{}}, {soft}}, sparc_float_abi::soft},
+      {"two hard sections", {{hard}, {hard}}, sparc_float_abi::hard},
+      {"compressed soft", {{compressed(soft), shf_compressed}}, sparc_float_abi::soft},
+      {"compressed hard", {{compressed(hard), shf_compressed}}, sparc_float_abi::hard},
+      {"compressed hard, then soft",
+       {{compressed(hard), shf_compressed}, {soft}},
+       sparc_float_abi::soft},
+      // Bytes that do not inflate say nothing, even when they read as a note.
+      {"plain note marked compressed", {{soft, shf_compressed}}, sparc_float_abi::hard},
+      {"compressed, cut short", {{cut_compressed, shf_compressed}}, sparc_float_abi::hard},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    vof_file_ptr file = program_with_note_sections(c.sections);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(sparc_float_abi_of_file(file.get()), c.abi);
+    // A second look reads the same.
+    EXPECT_EQ(sparc_float_abi_of_file(file.get()), c.abi);
+  }
 }
 
 // Soft-float code returns floats and doubles in %o0 and %o1; the FPU's

@@ -42,11 +42,7 @@ class RemoteHostioTest : public zektest::RemotePacketTest {
     RemotePacketTest::SetUp();
     remote_.rs.negotiated_packet_size = 0x1000;
   }
-  void stub_answers(std::initializer_list<std::string> replies) {
-    std::string bytes;
-    for (const std::string &r : replies) bytes += "+" + framed(r);
-    stub_sends(bytes);
-  }
+  void stub_answers(std::initializer_list<std::string> replies) { stub_answers_in_turn(replies); }
   std::string requests() {
     join();
     return packets_in(client_wrote());

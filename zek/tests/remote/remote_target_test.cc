@@ -29,11 +29,7 @@ class RemoteTargetTest : public zektest::RemotePacketTest {
     RemotePacketTest::TearDown();
   }
   // The stub acknowledges each request and answers it with REPLIES in turn.
-  void stub_answers(std::initializer_list<std::string> replies) {
-    std::string bytes;
-    for (const std::string &r : replies) bytes += "+" + framed(r);
-    stub_sends(bytes);
-  }
+  void stub_answers(std::initializer_list<std::string> replies) { stub_answers_in_turn(replies); }
   // The requests the client sent, their acknowledgements of replies taken out.
   std::string requests() {
     std::string wrote = client_wrote(), out;

@@ -40,12 +40,7 @@ class RemoteTraceTest : public zektest::RemotePacketTest {
     zek_session_reset();
     RemotePacketTest::TearDown();
   }
-  void stub_answers(const std::vector<std::string> &replies) {
-    join();
-    std::string bytes;
-    for (const std::string &r : replies) bytes += "+" + framed(r);
-    stub_sends(bytes);
-  }
+  void stub_answers(const std::vector<std::string> &replies) { stub_answers_in_turn(replies); }
   // The packets the client sent, in order, acknowledgements left out.
   std::string requests() {
     join();
@@ -338,7 +333,8 @@ class TraceFindTest : public RemoteTraceTest, public ::testing::WithParamInterfa
 TEST_P(TraceFindTest, SelectsAFrame) {
   const find_case &c = GetParam();
   remote_.rs.remote_traceframe = -1;
-  stub_answers({c.reply});
+  // A case refused before sending gets no answer.
+  if (!c.request.empty()) stub_answers({c.reply});
   int tracepoint = -7, frame = -7;
   EXPECT_EQ(error_of([&] { frame = remote_.trace_find(c.type, 5, 0x1000, 0x2000, &tracepoint); }),
             c.error);
@@ -768,21 +764,29 @@ TEST_F(RemoteBtraceTest, ReadWithoutTheEntryIsRefused) {
 }
 
 TEST_F(RemoteBtraceTest, EndlessConfigurationIsCut) {
-  // A stub that sends chunk after chunk and never the last one; what the
-  // client sends meanwhile is drained so that its writes never block.
+  // A stub that answers each request with a chunk and never the last one;
+  // everything the client sends is read so that its writes never block.
   join();
   std::atomic<bool> done{false};
   writer_ = std::thread([this, &done] {
     std::string chunk = "+" + framed("m" + std::string(300, ' '));
     char sink[4096];
-    for (int i = 0; i < 225; ++i)
-      if (send(peer_, chunk.data(), chunk.size(), MSG_NOSIGNAL) !=
-          static_cast<ssize_t>(chunk.size()))
-        return;
+    int sent = 0;
     while (!done) {
       ssize_t n = recv(peer_, sink, sizeof sink, MSG_DONTWAIT);
       if (n == 0) return;
-      if (n < 0) std::this_thread::yield();
+      if (n < 0) {
+        std::this_thread::yield();
+        continue;
+      }
+      // Each request ends with its "#".
+      for (ssize_t i = 0; i < n; ++i) {
+        if (sink[i] != '#' || sent == 225) continue;
+        if (send(peer_, chunk.data(), chunk.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(chunk.size()))
+          return;
+        ++sent;
+      }
     }
   });
   btrace_config conf;
