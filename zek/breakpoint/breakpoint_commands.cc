@@ -24,7 +24,6 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
-
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
