@@ -165,6 +165,11 @@ void expand_response_files(int *argcp, char ***argvp) {
   int argc = *argcp;
   char **argv = *argvp;
   bool owned = false;
+  // A fatal error frees the vector this call made before the program ends.
+  auto fail = [&]() {
+    if (owned) free_argument_vector(argv);
+    exit_with_cleanup(1);
+  };
   int seen = 0;
   int i = 1;
   while (i < argc) {
@@ -175,7 +180,7 @@ void expand_response_files(int *argcp, char ***argvp) {
     }
     if (++seen == max_response_files) {
       std::fprintf(stderr, "%s: error: too many @-files encountered\n", argv[0]);
-      exit_with_cleanup(1);
+      fail();
     }
     const char *name = arg + 1;
     struct stat st;
@@ -185,12 +190,12 @@ void expand_response_files(int *argcp, char ***argvp) {
     }
     if (S_ISDIR(st.st_mode)) {
       std::fprintf(stderr, "%s: error: @-file refers to a directory\n", argv[0]);
-      exit_with_cleanup(1);
+      fail();
     }
     if (S_ISREG(st.st_mode) && st.st_size > max_response_file_bytes) {
       std::fprintf(stderr, "%s: error: @-file '%s' is larger than %ld bytes\n", argv[0], name,
                    long(max_response_file_bytes));
-      exit_with_cleanup(1);
+      fail();
     }
     char *contents = read_response_file(name);
     if (contents == nullptr) {
@@ -211,7 +216,7 @@ void expand_response_files(int *argcp, char ***argvp) {
     if (inserted == nullptr) {
       std::fprintf(stderr, "%s: error: @-file '%s' makes more than %d arguments\n", argv[0], name,
                    max_expanded_arguments);
-      exit_with_cleanup(1);
+      fail();
     }
     if (!owned) {
       argv = duplicate_argument_vector(argv);

@@ -29,6 +29,8 @@ ALLOWED = [re.compile(p) for p in (
     r'libpython3\.[0-9]+\.so(\.[0-9.]+)?', r'libreadline\.so\.[0-9]+',
     r'lib(ncursesw?|tinfo|panelw?|formw?|menuw?)\.so\.[0-9]+', r'libexpat\.so\.1', r'libz\.so\.1',
     r'libc\+\+\.so\.1', r'libc\+\+abi\.so\.1', r'libunwind\.so\.1')]
+# lld's note in .comment: "Linker: LLD 14.0.6", or with the packager's name.
+LLD_NOTE = re.compile(r'Linker: (?:\S+ )*LLD \d')
 NEEDED = re.compile(r'\(NEEDED\)\s+Shared library: \[([^\]]+)\]')
 # Link rules of CMake's Ninja generator: programs, shared libraries, modules.
 LINK_RULE = re.compile(r'^build [^:]+: (C|CXX)_(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)_LINKER')
@@ -124,7 +126,7 @@ def build_problems(quarn_program, build):
         if os.path.isfile(path):
             outputs.append(path)
     for path in elf_files(outputs):
-        if 'Linker: LLD' not in quarn(quarn_program, ['-p', '.comment'], path):
+        if not LLD_NOTE.search(quarn(quarn_program, ['-p', '.comment'], path)):
             problems.append('%s: its .comment names no LLD link' % path)
     problems += needs_problems(quarn_program, elf_files(outputs))
     return problems, 'build: %d C++ compiles, %d links' % (len(cxx), len(links))

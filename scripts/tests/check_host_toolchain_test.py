@@ -52,7 +52,7 @@ class HostToolchain(unittest.TestCase):
         self.compilers('Clang', 'Clang')
         self.compiles([('a.cc', 'clang++ -stdlib=libc++ -c a.cc')])
         self.links([('bin/zek', '-fuse-ld=lld -rtlib=compiler-rt')])
-        self.program('bin/zek', CLEAN_NEEDS, 'Linker: LLD 14.0.6')
+        self.program('bin/zek', CLEAN_NEEDS, 'Linker: Debian LLD 14.0.6')
 
     def tearDown(self):
         shutil.rmtree(self.top)

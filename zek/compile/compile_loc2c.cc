@@ -25,7 +25,6 @@
 
 namespace {
 
-
 struct insn_info {
   int depth = 0;
   bool visited = false;

@@ -44,7 +44,9 @@ enum ocra_c_oracle_request {
   OCRA_C_ORACLE_TAG = 1,
   OCRA_C_ORACLE_LABEL = 2
 };
-enum ocra_c_symbol_kind {
+// A fixed underlying type: the C++ front end's entry hands the C one kinds
+// of its own (a class, a union) beyond the named ones.
+enum ocra_c_symbol_kind : int {
   OCRA_C_SYMBOL_FUNCTION = 0,
   OCRA_C_SYMBOL_VARIABLE = 1,
   OCRA_C_SYMBOL_TYPEDEF = 2,

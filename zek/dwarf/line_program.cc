@@ -24,8 +24,7 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
-namespace {
-}
+namespace {}
 
 void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir) {
   buildsym_compunit *builder = cu->get_builder();

@@ -21,7 +21,6 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
-
 bool &dwarf_always_disassemble() {
   static bool always = false;
   return always;

@@ -36,8 +36,7 @@
 #include "zek/value/value_hooks.h"
 #include "zeksupport/errors.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 // Typedef tables.
 

@@ -15,7 +15,6 @@
 #include "zek/support/ui_out.h"
 #include "zeksupport/errors.h"
 
-
 namespace {
 
 register_snapshot &last_snapshot() {

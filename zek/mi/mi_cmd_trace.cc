@@ -21,7 +21,6 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
-
 namespace {
 
 int decimal_argument(const char *text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }

@@ -12,6 +12,9 @@
 
 #include "libmoru/instrumented.h"
 
+// The C++ ABI's per-thread exception record, made on the thread's first use.
+extern "C" void *__cxa_get_globals() noexcept;
+
 namespace {
 
 // Below this much nesting any stack the debugger runs with suffices.
@@ -85,11 +88,16 @@ struct deep_worker {
   std::exception_ptr error;
   bool done = false;
   pid_t pid = getpid();
+  // The ABI library frees a thread's exception record when the thread ends;
+  // this one never ends, and the pointer keeps the record from being
+  // reported as lost at exit.
+  void *exception_record = nullptr;
 
   static void *main(void *arg) {
     block_signals();
     on_deep_stack() = true;
     auto *w = static_cast<deep_worker *>(arg);
+    w->exception_record = __cxa_get_globals();
     std::unique_lock<std::mutex> lock(w->m);
     for (;;) {
       w->cv.wait(lock, [w] { return w->walk != nullptr; });

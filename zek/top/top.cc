@@ -57,7 +57,6 @@
 // The module initialisers of every folder, in their start-up order.
 #include "zek/top/modules.inc"
 
-
 namespace {
 
 // The prompt and the top-level settings' variables: one record.

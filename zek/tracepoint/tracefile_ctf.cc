@@ -34,7 +34,6 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-
 namespace {
 
 constexpr uint32_t ctf_magic = 0xC1FC1FC1;

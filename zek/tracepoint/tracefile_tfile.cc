@@ -35,7 +35,6 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
-
 namespace {
 
 constexpr int max_line = 1000;

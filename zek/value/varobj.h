@@ -15,7 +15,9 @@
 struct varobj;
 struct language_defn;
 
-enum varobj_display_formats {
+// A fixed underlying type: a format read from outside may hold any number,
+// which set_varobj_display_format then refuses.
+enum varobj_display_formats : int {
   FORMAT_NATURAL = 0,
   FORMAT_BINARY,
   FORMAT_DECIMAL,

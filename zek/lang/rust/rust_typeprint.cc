@@ -19,7 +19,6 @@
 
 namespace {
 
-
 void print_inner(type *t, const char *varstring, ui_file *stream, int show, int level,
                  const type_print_options *flags, bool for_rust_enum, print_offset_data *podata);
 

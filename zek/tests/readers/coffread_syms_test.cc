@@ -220,14 +220,18 @@ TEST_F(CoffSymsTest, StorageClasses) {
   ASSERT_EQ(TYPE_CODE(fn->sym_type), TYPE_CODE_FUNC);
   EXPECT_EQ(TYPE_CODE(TYPE_TARGET_TYPE(fn->sym_type)), TYPE_CODE_INT);
   EXPECT_TRUE(listed(*get_global_symbols(), fn));
-  EXPECT_TRUE(listed(*get_file_symbols(), process(2)));
+  // Each symbol is made before its list is read: the list may be new.
+  symbol *sfn = process(2);
+  EXPECT_TRUE(listed(*get_file_symbols(), sfn));
   symbol *gv = process(3);
   EXPECT_EQ(gv->aclass(), LOC_STATIC);
   EXPECT_EQ(gv->value.address, 0x110u);
   EXPECT_TRUE(listed(*get_global_symbols(), gv));
-  EXPECT_TRUE(listed(*get_file_symbols(), process(4)));
+  symbol *sv = process(4);
+  EXPECT_TRUE(listed(*get_file_symbols(), sv));
   coff_state().within_function = 1;
-  EXPECT_TRUE(listed(*get_local_symbols(), process(4)));
+  sv = process(4);
+  EXPECT_TRUE(listed(*get_local_symbols(), sv));
   symbol *r = process(5);
   EXPECT_EQ(r->aclass(), LOC_REGISTER);
   ASSERT_NE(r->impl().ops_register, nullptr);
