@@ -1,9 +1,10 @@
 ! Start-up code for LEON3 programs on qemu's leon3_generic board: the trap
 ! table (reset, window overflow and underflow; every other trap prints its
 ! number, pc and npc and stops), then stack, .bss, UART, traps and the FPU
-! set up before main, the constructors run before it and the destructors
-! after it.  Assembled with --defsym SOFT_FLOAT=1 for the soft-float run
-! times, which leave the FPU off.
+! set up before main; after the table, the start-up functions that run the
+! constructors before main and the destructors after it.  Assembled with
+! --defsym SOFT_FLOAT=1 for the soft-float run times, which leave the FPU
+! off.
 ! The linker script (leon3.ld) puts this section first, at the start of RAM.
 
 	.set	NWINDOWS, 8		! register windows of qemu's LEON3
@@ -142,11 +143,11 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0x3f
 	.cfi_endproc
 ! Trap types 0x40-0x7f do not occur on the LEON3 either: their 64 slots
-! hold most of the report of unexpected traps and main's caller, so that
-! the code after the table keeps its size and programs their addresses.
-! The rest of the report of an unexpected trap (__unexpected_trap, after
-! the window handlers, prints the trap type), and its two helpers, which
-! return to %l7 + 8.
+! hold the handlers that do not fit in a slot of their own: the report of
+! unexpected traps, the window overflow and underflow handlers, and the
+! reset code, which sets the board up with traps off and goes on to
+! __leon3_start after the table.  The helpers of the report return to
+! %l7 + 8.
 	trap_window_cfi
 .Ltrap_rest:
 	set	.Lat_pc_text, %l5
@@ -201,52 +202,28 @@ trap_table:
 	.asciz	" npc 0x"
 	.align	4
 
-! Calls the functions of a table in order, or the last one first; the
-! bounds come unaligned from the linker script when the table is empty.
-! Uses %l0-%l2.
-	.macro	call_forward first, last
-	set	\first, %l0
-	add	%l0, 3, %l0
-	andn	%l0, 3, %l0
-	set	\last, %l1
-1:	cmp	%l0, %l1
+! The reset: traps stay off until the table, the window mask and the stack
+! are ready; then the UART, traps on and the FPU (where the CPU has one).
+! Runs in window 0 with no frame of its own; nothing returns here.
+.Lreset:
+	set	trap_table, %g1
+	wr	%g1, %tbr
+	wr	%g0, 2, %wim		! CWP 0 in use, window 1 the invalid one
+	set	__stack_top, %fp	! these three cover the delay of the write
+	sub	%fp, 96, %sp		! a frame whose window save area is in RAM
+	set	__bss_start, %o2	! __uart_init takes %o1 and %o2 over
+	set	__bss_end, %o0
+1:	cmp	%o2, %o0
 	bgeu	2f
-	 nop
-	ld	[%l0], %l2
-	call	%l2
-	 add	%l0, 4, %l0
+	 add	%o2, 4, %o2
 	ba	1b
-	 nop
-2:
-	.endm
-	.macro	call_backward first, last
-	set	\first, %l1
-	add	%l1, 3, %l1
-	andn	%l1, 3, %l1
-	set	\last, %l0
-1:	cmp	%l0, %l1
-	bleu	2f
-	 nop
-	ld	[%l0 - 4], %l2
-	call	%l2
-	 sub	%l0, 4, %l0
-	ba	1b
-	 nop
-2:
-	.endm
-
-! The rest of the reset code, called from it with %l1 holding PSR.EF: the
-! UART, traps, the FPU, then the constructors.  It returns with every
-! register as the reset code has always left it before main (%o7 included),
-! so that main starts as it always has.
-.Lboard_init:
-	call	__uart_init		! leaves the locals alone
-	 nop
+	 st	%g0, [%o2 - 4]
+2:	call	__uart_init		! leaves the locals alone
+	 sethi	%hi(0x1000), %l1	! PSR.EF, the FPU enable bit
 .ifdef SOFT_FLOAT
 ! Soft-float programs never touch the FPU: it stays off.
 	wr	%g0, 0xfe0, %psr	! traps on, interrupts masked (PIL 15), supervisor
 	nop; nop; nop
-	nop; nop; nop; nop	! as long as the hard-float code
 .else
 ! Hard-float code needs the FPU on and %fsr in a known state (round to
 ! nearest, no floating-point trap enabled).  A CPU without an FPU reads EF
@@ -260,71 +237,83 @@ trap_table:
 	 ld	[%sp + 64], %fsr
 3:
 .endif
-	call	.Lrun_init
-	 nop
-	set	.Luart_call, %o7
-	jmp	%o7 + 8
-	 nop
+	mov	%sp, %g1		! the stack pointer of __leon3_start's frame
+	ba	__leon3_start
+	 clr	%sp			! its frame pointer, after its save: zero
 
-! The constructors: .preinit_array, _init, .ctors last entry first,
-! .init_array.  With the C library, exit runs the destructors: they are
-! registered with atexit before any constructor, so that what a
-! constructor registers is undone first.  main reuses this window: its
-! locals and the condition codes are put back.
-.Lrun_init:
-	save	%sp, -112, %sp
-	std	%l0, [%sp + 96]
-	std	%l2, [%sp + 104]
-	rd	%psr, %l3
-.ifdef LIBC_EXIT
-	set	.Lrun_fini, %o0
-	call	atexit
-	 nop
-.endif
-	call_forward .Lpreinit_array_start, .Lpreinit_array_end
-	.weak	_init
-	set	_init, %l2
-	tst	%l2
-	be	1f
-	 nop
-	call	%l2
-	 nop
-1:
-	call_backward .Lctors_start, .Lctors_end
-	call_forward .Linit_array_start, .Linit_array_end
-	wr	%l3, %psr
-	ldd	[%sp + 96], %l0
-	ldd	[%sp + 104], %l2
-	nop
-	ret
-	 restore
+! Window overflow: a save found the next window invalid.  We are in that
+! window (W); the oldest window in use is W-1.  Its locals and ins go to its
+! own stack frame, the invalid mark moves to it, and the save is retried.
+! %l1/%l2 hold the trapped PC and nPC; %g1 is kept in %l7.
+.Lwin_over:
+	mov	%wim, %l3
+	mov	%g1, %l7
+	srl	%l3, 1, %g1
+	sll	%l3, NWINDOWS - 1, %l4
+	or	%l4, %g1, %g1		! WIM rotated right by one
+	save				! into W-1, still marked valid
+	mov	%g1, %wim		! the stores cover the write's delay
+	std	%l0, [%sp + 0]
+	std	%l2, [%sp + 8]
+	std	%l4, [%sp + 16]
+	std	%l6, [%sp + 24]
+	std	%i0, [%sp + 32]
+	std	%i2, [%sp + 40]
+	std	%i4, [%sp + 48]
+	std	%i6, [%sp + 56]
+	restore				! back to W, valid now
+	mov	%l7, %g1
+	jmp	%l1			! retry the save
+	 rett	%l2
 
-! The destructors: .fini_array last entry first, .dtors in order, _fini.
-.Lrun_fini:
-	save	%sp, -96, %sp
-	call_backward .Lfini_array_start, .Lfini_array_end
-	call_forward .Ldtors_start, .Ldtors_end
-	.weak	_fini
-	set	_fini, %l2
-	tst	%l2
-	be	1f
-	 nop
-	call	%l2
-	 nop
-1:	ret
-	 restore
+! Window underflow: a restore (or rett) found the window it returns to
+! invalid.  We are in the trap window T; the restore came from T+1 and wants
+! T+2.  The invalid mark moves to T+3, T+2 is reloaded from its stack frame
+! (its %sp is the %fp of T+1), and the restore is retried.
+.Lwin_under:
+	mov	%wim, %l3
+	sll	%l3, 1, %l4
+	srl	%l3, NWINDOWS - 1, %l5
+	or	%l5, %l4, %l5		! WIM rotated left by one
+	mov	%l5, %wim
+	nop; nop; nop
+	restore				! to T+1
+	restore				! to T+2, now valid
+	ldd	[%sp + 0], %l0
+	ldd	[%sp + 8], %l2
+	ldd	[%sp + 16], %l4
+	ldd	[%sp + 24], %l6
+	ldd	[%sp + 32], %i0
+	ldd	[%sp + 40], %i2
+	ldd	[%sp + 48], %i4
+	ldd	[%sp + 56], %i6
+	save				! to T+1
+	save				! to T
+	jmp	%l1			! retry the restore
+	 rett	%l2
 
-.ifndef LIBC_EXIT
-! main returned (%o0 its value) to a program without the C library: the
-! destructors, then _exit.
-.Lmain_returned:
-	save	%sp, -96, %sp
-	call	.Lrun_fini
+! Any other trap: "unexpected trap 0xTT at pc 0xPPPPPPPP npc 0xNNNNNNNN",
+! then the program stops.  This runs in the trap window with traps off,
+! touching only %l3-%l7: %l1 and %l2, the trapped pc and npc, stay for a
+! debugger, which stops here with "break __unexpected_trap".
+	trap_window_cfi
+__unexpected_trap:
+.Lbad_trap:
+	set	0x80000100, %l4		! UART data register
+	set	.Lbad_text, %l5
+	set	.Ltrap_puts, %l6
+	jmpl	%l6, %l7
 	 nop
-	restore
-	ba	_exit
+	rd	%tbr, %l3
+	srl	%l3, 4, %l3		! the trap type in the low byte
+	set	.Ltrap_hex, %l6
+	jmpl	%l6, %l7
+	 mov	2, %l5
+	ba	.Ltrap_rest
 	 nop
-.endif
+	.cfi_endproc
+	.type	__unexpected_trap, #function
+	.size	__unexpected_trap, . - __unexpected_trap
 
 ! The rest of the 64 slots, to the next table entry.
 .Lslots_end:
@@ -467,39 +456,128 @@ trap_table:
 	.weak	__stack_top
 	.weak	__bss_end
 
-! Traps stay off until the table, the window mask and the stack are ready.
-! Both variants of this code are 30 instructions, the size it has always
-! had, so that programs keep their addresses.
-.Lreset:
-	set	trap_table, %g1
-	wr	%g1, %tbr
-	wr	%g0, 2, %wim		! CWP 0 in use, window 1 the invalid one
-	set	__stack_top, %fp	! these three cover the delay of the write
-	sub	%fp, 96, %sp		! a frame whose window save area is in RAM
-	set	__bss_start, %o2	! __uart_init takes %o1 and %o2 over
-	set	__bss_end, %o0
-1:	cmp	%o2, %o0
-	bgeu	2f
-	 add	%o2, 4, %o2
-	ba	1b
-	 st	%g0, [%o2 - 4]
-2:
-.Luart_call:
-	call	.Lboard_init		! UART, traps and FPU on, the constructors
-	 sethi	%hi(0x1000), %l1	! PSR.EF, the FPU enable bit
-	nop; nop; nop; nop		! the size this code has always had
-	nop; nop; nop; nop
+! The start-up functions, after the table: each with its own symbol and
+! call-frame information, so that a backtrace from a constructor, from
+! main or from a destructor names them and ends at __leon3_start.  They
+! and _exit fill the bytes the code after the table has always had (the
+! .skip below), so that programs keep their addresses.
+.Lafter_table:
+
+! The outermost frame, entered by a jump from the reset code in window 0.
+! Its frame pointer is zero and its return address undefined, as the ABI
+! and the call-frame information mark the end of a backtrace.  The reset
+! window, whose %sp is that zero, becomes the invalid one, so that it is
+! never written out.
+	.global	__leon3_start
+	.type	__leon3_start, #function
+__leon3_start:
+	.cfi_startproc
+	save	%g1, %g0, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_undefined %o7
+	wr	%g0, 1, %wim		! window 0 invalid; the saves below come after the delay
+	nop
+	call	__leon3_init		! the constructors
+	 nop
 	call	main
 	 nop
 .ifdef LIBC_EXIT
 	call	exit			! the C library's: atexit functions, destructors, stdio flushed
 	 nop
-	call	_exit
-	 nop
 .else
-	call	.Lmain_returned		! the destructors, then _exit
+	call	__leon3_fini		! main's value stays in %o0
 	 nop
 .endif
+	call	_exit
+	 nop
+	.cfi_endproc
+	.size	__leon3_start, . - __leon3_start
+
+! The function table from FIRST to LAST called in order, and the one
+! called last entry first; the bounds come unaligned from the linker
+! script when the table is empty.  They use %l0-%l2.
+	.macro	call_forward first, last
+	set	\first, %l0
+	add	%l0, 3, %l0
+	andn	%l0, 3, %l0
+	set	\last, %l1
+	ba	2f
+	 cmp	%l0, %l1
+1:	call	%l2
+	 add	%l0, 4, %l0
+	cmp	%l0, %l1
+2:	blu,a	1b
+	 ld	[%l0], %l2
+	.endm
+	.macro	call_backward first, last
+	set	\first, %l1
+	set	\last, %l0
+	sub	%l0, 4, %l0		! the last entry; below FIRST when there is none
+	ba	2f
+	 cmp	%l0, %l1
+1:	call	%l2
+	 sub	%l0, 4, %l0
+	cmp	%l0, %l1
+2:	bgeu,a	1b
+	 ld	[%l0], %l2
+	.endm
+	.macro	call_weak name
+	.weak	\name
+	set	\name, %l2
+	tst	%l2
+	be	1f
+	 nop
+	call	%l2
+	 nop
+1:
+	.endm
+
+! The constructors: .preinit_array, _init, .ctors last entry first,
+! .init_array.  With the C library, exit runs the destructors: they are
+! registered with atexit before any constructor, so that what a
+! constructor registers is undone first.
+	.global	__leon3_init
+	.type	__leon3_init, #function
+__leon3_init:
+	.cfi_startproc
+	save	%sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.ifdef LIBC_EXIT
+	set	__leon3_fini, %o0
+	call	atexit
+	 nop
+.endif
+	call_forward .Lpreinit_array_start, .Lpreinit_array_end
+	call_weak _init
+	call_backward .Lctors_start, .Lctors_end
+	call_forward .Linit_array_start, .Linit_array_end
+	clr	%l0			! main's save takes this window: its locals
+	clr	%l1			! start as clear as the reset left them
+	clr	%l2
+	ret
+	 restore
+	.cfi_endproc
+	.size	__leon3_init, . - __leon3_init
+
+! The destructors: .fini_array last entry first, .dtors in order, _fini.
+	.global	__leon3_fini
+	.type	__leon3_fini, #function
+__leon3_fini:
+	.cfi_startproc
+	save	%sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+	call_backward .Lfini_array_start, .Lfini_array_end
+	call_forward .Ldtors_start, .Ldtors_end
+	call_weak _fini
+	ret
+	 restore
+	.cfi_endproc
+	.size	__leon3_fini, . - __leon3_fini
 
 ! Ends the program: with traps off, qemu's LEON3 takes "ta 0" as a request
 ! to shut down; real hardware enters error mode.  Either way nothing runs on,
@@ -522,83 +600,15 @@ _exit:
 	ba	.Lhalt
 	 nop
 
-! Window overflow: a save found the next window invalid.  We are in that
-! window (W); the oldest window in use is W-1.  Its locals and ins go to its
-! own stack frame, the invalid mark moves to it, and the save is retried.
-! %l1/%l2 hold the trapped PC and nPC; %g1 is kept in %l7.
-.Lwin_over:
-	mov	%wim, %l3
-	mov	%g1, %l7
-	srl	%l3, 1, %g1
-	sll	%l3, NWINDOWS - 1, %l4
-	or	%l4, %g1, %g1		! WIM rotated right by one
-	save				! into W-1, still marked valid
-	mov	%g1, %wim		! the stores cover the write's delay
-	std	%l0, [%sp + 0]
-	std	%l2, [%sp + 8]
-	std	%l4, [%sp + 16]
-	std	%l6, [%sp + 24]
-	std	%i0, [%sp + 32]
-	std	%i2, [%sp + 40]
-	std	%i4, [%sp + 48]
-	std	%i6, [%sp + 56]
-	restore				! back to W, valid now
-	mov	%l7, %g1
-	jmp	%l1			! retry the save
-	 rett	%l2
 
-! Window underflow: a restore (or rett) found the window it returns to
-! invalid.  We are in the trap window T; the restore came from T+1 and wants
-! T+2.  The invalid mark moves to T+3, T+2 is reloaded from its stack frame
-! (its %sp is the %fp of T+1), and the restore is retried.
-.Lwin_under:
-	mov	%wim, %l3
-	sll	%l3, 1, %l4
-	srl	%l3, NWINDOWS - 1, %l5
-	or	%l5, %l4, %l5		! WIM rotated left by one
-	mov	%l5, %wim
-	nop; nop; nop
-	restore				! to T+1
-	restore				! to T+2, now valid
-	ldd	[%sp + 0], %l0
-	ldd	[%sp + 8], %l2
-	ldd	[%sp + 16], %l4
-	ldd	[%sp + 24], %l6
-	ldd	[%sp + 32], %i0
-	ldd	[%sp + 40], %i2
-	ldd	[%sp + 48], %i4
-	ldd	[%sp + 56], %i6
-	save				! to T+1
-	save				! to T
-	jmp	%l1			! retry the restore
-	 rett	%l2
-
-! Any other trap: "unexpected trap 0xTT at pc 0xPPPPPPPP npc 0xNNNNNNNN",
-! then the program stops.  This runs in the trap window with traps off,
-! touching only %l3-%l7: %l1 and %l2, the trapped pc and npc, stay for a
-! debugger, which stops here with "break __unexpected_trap".  It keeps the
-! 28 words the handler has always had here, so that the code after it
-! keeps its addresses; the rest is in the trap table's slots 0x40-0x7f.
-	trap_window_cfi
-.Lformer_handler:
-__unexpected_trap:
-.Lbad_trap:
-	set	0x80000100, %l4		! UART data register
-	set	.Lbad_text, %l5
-	set	.Ltrap_puts, %l6
-	jmpl	%l6, %l7
-	 nop
-	rd	%tbr, %l3
-	srl	%l3, 4, %l3		! the trap type in the low byte
-	set	.Ltrap_hex, %l6
-	jmpl	%l6, %l7
-	 mov	2, %l5
-	ba	.Ltrap_rest
-	 nop
-	.cfi_endproc
-	.type	__unexpected_trap, #function
-	.size	__unexpected_trap, . - __unexpected_trap
-	.skip	112 - (. - .Lformer_handler)
+! The size the code after the table has always had (two words more in the
+! C library's start files): an error here means the start-up functions
+! outgrew it.
+.ifdef LIBC_EXIT
+	.skip	0x1d4 - (. - .Lafter_table)
+.else
+	.skip	0x1cc - (. - .Lafter_table)
+.endif
 
 ! The bounds of the constructor and destructor tables: empty sections that
 ! the linker script (leon3.ld) puts before and after each table, so that

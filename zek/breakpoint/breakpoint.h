@@ -642,8 +642,13 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
                       bptype type_wanted, int ignore_count, auto_boolean pending_break,
                       const breakpoint_ops *ops, int from_tty, int enabled, int internal,
                       unsigned flags);
-void split_condition_and_thread(const char *tok, CORE_ADDR pc, std::string *cond_string,
-                                int *thread, int *task, std::string *rest);
+// The block a condition of a location at PC is read and tested in: that of
+// the frame a stop there reports, FUNCTION's own when the location names one,
+// so that functions inlined at its first line do not hide its variables.
+const block *condition_scope(CORE_ADDR pc, const symbol *function);
+void split_condition_and_thread(const char *tok, CORE_ADDR pc, const symbol *function,
+                                std::string *cond_string, int *thread, int *task,
+                                std::string *rest);
 void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
                             const std::string &cond_string, const std::string &extra_string,
                             bptype type_wanted, bpdisp disposition, int thread, int task,

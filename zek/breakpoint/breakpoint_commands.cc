@@ -351,7 +351,8 @@ void replace_breakpoint_condition(breakpoint *b, const char *exp, int from_tty) 
     }
     for (bp_location *loc = w != nullptr ? nullptr : b->loc; loc != nullptr; loc = loc->next) {
       const char *arg = exp;
-      loc->cond = parse_expression_prefix(&arg, loc->address, block_at_pc(loc->address), 0);
+      loc->cond = parse_expression_prefix(&arg, loc->address,
+                                          condition_scope(loc->address, loc->symbol), 0);
       if (*arg != '\0') raise_error("Junk at end of expression");
     }
   }

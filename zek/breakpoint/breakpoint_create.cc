@@ -149,7 +149,8 @@ void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_
   if (!b->cond_string.empty()) {
     for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
       const char *arg = b->cond_string.c_str();
-      loc->cond = parse_expression_prefix(&arg, loc->address, block_at_pc(loc->address), 0);
+      loc->cond = parse_expression_prefix(&arg, loc->address,
+                                          condition_scope(loc->address, loc->symbol), 0);
       if (*arg != '\0') raise_error("Garbage '%s' follows condition", arg);
     }
   }
@@ -356,8 +357,23 @@ void resolve_location_for_creation(const event_location *location, linespec_resu
                    default_symtab, default_line, canonical, nullptr, nullptr);
 }
 
-void split_condition_and_thread(const char *tok, CORE_ADDR pc, std::string *cond_string,
-                                int *thread, int *task, std::string *rest) {
+const block *condition_scope(CORE_ADDR pc, const symbol *function) {
+  const block *innermost = block_at_pc(pc);
+  // A location naming no function stops in the innermost frame.
+  if (function == nullptr || function->aclass() != LOC_BLOCK) return innermost;
+  const block *scope = innermost;
+  for (const block *b = innermost; b != nullptr; b = b->superblock) {
+    if (b == function->value.blk) return scope;
+    if (b->function != nullptr && !b->inlined) break;
+    // The stop shows the named function's frame, not the inlined callee's.
+    if (block_is_inlined_function(b)) scope = b->superblock;
+  }
+  return scope;
+}
+
+void split_condition_and_thread(const char *tok, CORE_ADDR pc, const symbol *function,
+                                std::string *cond_string, int *thread, int *task,
+                                std::string *rest) {
   cond_string->clear();
   rest->clear();
   *thread = -1;
@@ -375,7 +391,7 @@ void split_condition_and_thread(const char *tok, CORE_ADDR pc, std::string *cond
     const char *cond_start = nullptr;
     if (std::strncmp(tok, "if", toklen) == 0) {
       tok = cond_start = end_tok + (*end_tok != '\0' ? 1 : 0);
-      parse_expression_prefix(&tok, pc, block_at_pc(pc), 0);
+      parse_expression_prefix(&tok, pc, condition_scope(pc, function), 0);
       cond_string->assign(cond_start, static_cast<size_t>(tok - cond_start));
     } else if (std::strncmp(tok, "thread", toklen) == 0) {
       const char *tmptok;
@@ -454,8 +470,8 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
     std::string rest;
     int task = 0;
     if (parse_extra) {
-      CORE_ADDR pc = canonical.lsals[0].sals[0].pc;
-      split_condition_and_thread(extra.c_str(), pc, &cond, &thread, &task, &rest);
+      const symtab_and_line &first = canonical.lsals[0].sals[0];
+      split_condition_and_thread(extra.c_str(), first.pc, first.sym, &cond, &thread, &task, &rest);
     } else {
       if (type_wanted != bp_dprintf && !extra.empty())
         raise_error("Garbage '%s' at end of location", extra.c_str());

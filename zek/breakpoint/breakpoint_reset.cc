@@ -110,7 +110,8 @@ std::vector<symtab_and_line> location_to_sals(breakpoint *b, const event_locatio
   if (b->condition_not_parsed && !b->extra_string.empty() && !sals.empty()) {
     std::string cond, rest;
     int thread = -1, task = 0;
-    split_condition_and_thread(b->extra_string.c_str(), sals[0].pc, &cond, &thread, &task, &rest);
+    split_condition_and_thread(b->extra_string.c_str(), sals[0].pc, sals[0].sym, &cond, &thread,
+                               &task, &rest);
     zek_assert_as(b->cond_string.empty(), "b->cond_string == NULL");
     b->cond_string = cond;
     b->thread = thread;
@@ -147,7 +148,7 @@ void replace_breakpoint_locations(breakpoint *b, program_space *filter,
     if (!b->cond_string.empty()) {
       const char *arg = b->cond_string.c_str();
       try {
-        loc->cond = parse_expression_prefix(&arg, sal.pc, block_at_pc(sal.pc), 0);
+        loc->cond = parse_expression_prefix(&arg, sal.pc, condition_scope(sal.pc, sal.sym), 0);
       } catch (const zek_exception_error &ex) {
         report_warning("failed to reevaluate condition for breakpoint %d: %s", b->number,
                        ex.what());

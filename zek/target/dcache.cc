@@ -105,12 +105,10 @@ memory_cache_line *cached_line(memory_cache *cache, CORE_ADDR addr) {
   return node != nullptr ? reinterpret_cast<memory_cache_line *>(node->value) : nullptr;
 }
 
-// Reads the line's bytes region by region; pieces in write-only regions
-// are left as they are, since reads there are refused anyway.
-bool fill_line(memory_cache *cache, memory_cache_line *line) {
-  CORE_ADDR addr = line->addr;
+// Reads the bytes of the line at ADDR into TO region by region; pieces in
+// write-only regions stay zero, since reads there are refused anyway.
+bool read_line(memory_cache *cache, CORE_ADDR addr, zek_byte *to) {
   ULONGEST remaining = cache->line_size;
-  zek_byte *to = line->data.get();
   while (remaining > 0) {
     memory_region *region = lookup_memory_region(addr);
     ULONGEST piece = remaining;
@@ -255,11 +253,12 @@ target_xfer_status cache_read_memory_partial(target_ops *ops, memory_cache *cach
     if (missed && fill_missing_run(cache, addr, memaddr + len - 1) > 0)
       line = cached_line(cache, addr);
     if (line == nullptr) {
+      // Entered only once its bytes came in: a read that fails or throws
+      // leaves nothing that a later read would take for the target's.
+      std::vector<zek_byte> bytes(cache->line_size);
+      if (!read_line(cache, line_address(cache, addr), bytes.data())) break;
       line = allocate_line(cache, addr);
-      if (!fill_line(cache, line)) {
-        cache_invalidate_line(cache, addr);
-        break;
-      }
+      std::memcpy(line->data.get(), bytes.data(), bytes.size());
     }
     // The rest of this line in one copy; every byte but a missed first one
     // counts a hit.

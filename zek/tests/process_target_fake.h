@@ -12,6 +12,7 @@
 #include "zek/target/inf_child.h"
 #include "zek/target/memattr.h"
 #include "zek/target/target.h"
+#include "zeksupport/errors.h"
 
 namespace zektest {
 
@@ -62,6 +63,8 @@ class fake_process_target : public memory_breakpoint_target<process_stratum_targ
   std::vector<std::string> log;
   int reads = 0;
   int writes = 0;
+  // Memory reads still to come that raise an error, as a damaged file's do.
+  int reads_that_throw = 0;
 
   void put(CORE_ADDR addr, const std::vector<zek_byte> &bytes) {
     for (zek_byte b : bytes) memory[addr++] = b;
@@ -80,6 +83,10 @@ class fake_process_target : public memory_breakpoint_target<process_stratum_targ
   target_xfer_status memory_transfer(zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
                                      ULONGEST len, ULONGEST *xfered_len) {
     (readbuf != nullptr ? reads : writes)++;
+    if (readbuf != nullptr && reads_that_throw > 0) {
+      --reads_that_throw;
+      raise_error("Premature end of file while reading trace file");
+    }
     ULONGEST n = 0;
     for (; n < len; ++n) {
       auto it = memory.find(offset + n);

@@ -11,10 +11,13 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 -S ret.c -o ret.s
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -fomit-frame-pointer -S ret.c -o ret-O2.s
+# fill's first line calls a function the compiler inlines.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S fill.c -o fill-O2.s
 # The soft-float fixture; its float-ABI note comes from
 # zek/tests/data/float_abi/soft-note.s, linked beside it.
 clang --target=sparc-unknown-elf -mcpu=leon3 -msoft-float -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -O0 -fdebug-prefix-map="$PWD"=. -S sfloat.c -o sfloat.s
 # The folder is recorded as ".": the sources are named relative to it,
 # as clang was given them.
-sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' count.s deep.s ret.s ret-O2.s sfloat.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' count.s deep.s ret.s ret-O2.s fill-O2.s sfloat.s

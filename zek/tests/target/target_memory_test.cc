@@ -194,6 +194,29 @@ TEST_F(TargetMemoryTest, CacheFillsARunOfMissingLinesTogether) {
   EXPECT_GT(target_.reads, after);
 }
 
+// A fill that raises an error leaves no line behind: the next read asks the
+// target again and gets its bytes, in a cache that is full and in one that
+// is not.
+TEST_F(TargetMemoryTest, CacheKeepsNothingOfAFillThatThrew) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full cache" : "empty cache");
+    invalidate_target_memory_cache();
+    target_.fill(0, 4096 * 64, 0x66);
+    const CORE_ADDR at = 4096 * 64 + 8;
+    target_.fill(at - 8, 64, 0x77);
+    zek_byte buf[4] = {};
+    if (full)
+      for (int i = 0; i < 4096; ++i) ASSERT_EQ(target_read_stack_memory(i * 64, buf, 1), 0);
+    target_.reads_that_throw = 1;
+    EXPECT_THROW((void)target_read_stack_memory(at, buf, 4), zek_exception_error);
+    int before = target_.reads;
+    ASSERT_EQ(target_read_stack_memory(at, buf, 4), 0);
+    EXPECT_GT(target_.reads, before) << "the line was read again";
+    EXPECT_EQ(buf[0], 0x77);
+    EXPECT_EQ(buf[3], 0x77);
+  }
+}
+
 TEST_F(TargetMemoryTest, FlashWritesEraseWholeBlocksOnce) {
   target_.memory_map_text = map_with(R"(<memory type="ram" start="0" length="0x1000"/>
       <memory type="flash" start="0x1000" length="0x4000">
