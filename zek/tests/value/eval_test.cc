@@ -491,6 +491,9 @@ struct promotion_case {
   type *builtin_types::*left;
   type *builtin_types::*right;
   type *builtin_types::*result;  // null: unchanged
+  // Other languages name the result in their own words: the type of
+  // RESULT's size and kind, by this name.
+  const char *own_name = nullptr;
 };
 
 const promotion_case promotion_cases[] = {
@@ -509,11 +512,11 @@ const promotion_case promotion_cases[] = {
      nullptr},
     {"bools_unchanged", language_c, &builtin_types::bt_bool, &builtin_types::bt_bool, nullptr},
     {"other_language_float", language_fortran, &builtin_types::bt_float, &builtin_types::bt_int,
-     &builtin_types::bt_double},
+     &builtin_types::bt_double, "real*8"},
     {"other_language_long_double", language_fortran, &builtin_types::bt_long_double,
-     &builtin_types::bt_float, &builtin_types::bt_long_double},
+     &builtin_types::bt_float, &builtin_types::bt_long_double, "real*16"},
     {"other_language_ints", language_fortran, &builtin_types::bt_short, &builtin_types::bt_char,
-     &builtin_types::bt_long},
+     &builtin_types::bt_long, "integer"},
     {"other_language_wide", language_pascal, &builtin_types::bt_long_long,
      &builtin_types::bt_unsigned_int, &builtin_types::bt_long_long},
 };
@@ -527,6 +530,15 @@ TEST_P(Promotion, ChoosesTheCommonType) {
   value *a = value_from_integer(bt->*c.left, 1);
   value *b = value_from_integer(bt->*c.right, 2);
   promote_binary_operands(language_by_code(c.lang), arch, &a, &b);
+  if (c.own_name != nullptr) {
+    type *want = bt->*c.result;
+    EXPECT_EQ(value_type(a), value_type(b));
+    EXPECT_STREQ(TYPE_NAME(value_type(a)), c.own_name);
+    EXPECT_EQ(TYPE_CODE(value_type(a)), TYPE_CODE(want));
+    EXPECT_EQ(TYPE_LENGTH(value_type(a)), TYPE_LENGTH(want));
+    EXPECT_EQ(TYPE_UNSIGNED(value_type(a)), TYPE_UNSIGNED(want));
+    return;
+  }
   type *want_a = c.result ? bt->*c.result : bt->*c.left;
   type *want_b = c.result ? bt->*c.result : bt->*c.right;
   EXPECT_EQ(value_type(a), want_a);
