@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/support_hooks.h"
+#include "zek/support/ui_builders.h"
 
 // The UIs are the front end's, made and freed by it; these name two of
 // them, and let go of one as it is freed.
@@ -23,9 +26,16 @@ const session_reset_registration current_ui_reset([] {
 
 namespace {
 
+struct ui_builders {
+  // current_uiout as it was when the UI stopped being current.
+  ui_out *current = nullptr;
+  ui_out *top_level = nullptr;
+};
+
 struct ui_records {
   std::vector<ui *> list;
   int last_number = 0;
+  std::map<const ui *, ui_builders> builders;
 };
 
 ui_records &records() {
@@ -66,7 +76,20 @@ ui::~ui() {
   auto it = std::find(list.begin(), list.end(), this);
   if (it != list.end()) list.erase(it);
   if (main_ui == this) main_ui = nullptr;
-  if (current_ui == this) current_ui = main_ui;
+  records().builders.erase(this);
+  if (current_ui == this) {
+    current_ui = nullptr;
+    set_current_ui(main_ui);
+  }
+}
+
+void set_ui_top_level_builder(const ui *u, ui_out *builder) {
+  records().builders[u].top_level = builder;
+}
+
+ui_out *ui_top_level_builder(const ui *u) {
+  auto found = records().builders.find(u);
+  return found == records().builders.end() ? nullptr : found->second.top_level;
 }
 
 scoped_restore_ui_streams::scoped_restore_ui_streams(ui *u)
@@ -94,6 +117,14 @@ bool ui::input_interactive_p() const {
 
 ui *set_current_ui(ui *u) {
   ui *old = current_ui;
+  // Each UI has its own output builder: what one UI's command writes never
+  // lands in another's.
+  if (old != u) {
+    std::map<const ui *, ui_builders> &all = records().builders;
+    if (old) all[old].current = current_uiout;
+    if (auto found = u ? all.find(u) : all.end(); found != all.end() && found->second.current)
+      current_uiout = found->second.current;
+  }
   current_ui = u;
   if (!main_ui) main_ui = u;
   return old;

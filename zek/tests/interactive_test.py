@@ -576,6 +576,46 @@ def case_lines_arrive_together(tmp):
     os.close(slave)
 
 
+def case_new_ui_output_per_ui(tmp):
+    # An MI channel and a second console beside the main one: each command
+    # writes its results to the UI that read it, never to another's builder.
+    import pty
+    import tty
+    build_program(tmp)
+    mi_master, mi_slave = pty.openpty()
+    tty.setraw(mi_master)
+    con_master, con_slave = pty.openpty()
+    s = session(tmp, args=("-q", "-nx", "prog"))
+    s.read_until(PROMPT)
+    s.send(f"new-ui mi3 {os.ttyname(mi_slave)}\n")
+    s.read_until(b"New UI allocated\r\n(zek) ")
+    read_terminal(mi_master, b"(zek) \n")
+    s.send(f"new-ui console {os.ttyname(con_slave)}\n")
+    s.read_until(b"New UI allocated\r\n(zek) ")
+    read_terminal(con_master, PROMPT)
+    os.write(mi_master, b"7-break-insert add\n")
+    got = read_terminal(mi_master, b"(zek) \n")
+    check("mi-channel-break-result", b'7^done,bkpt={number="1",type="breakpoint"' in got, got)
+    os.write(con_master, b"break main\n")
+    got = read_terminal(con_master, PROMPT)
+    check("second-console-break", re.search(rb"Breakpoint 2 at 0x[0-9a-f]+: file prog\.c, line \d+",
+                                            got) is not None, got)
+    os.write(con_master, b"info breakpoints\n")
+    got = read_terminal(con_master, b"\r\n" + PROMPT)
+    check("second-console-info-breakpoints",
+          re.search(rb"Num +Type +Disp Enb Address +What\r\n1 +breakpoint +keep y +0x[0-9a-f]+ "
+                    rb"in add at prog\.c:\d+\r\n2 +breakpoint +keep y", got) is not None, got)
+    got = read_terminal(mi_master, b'=breakpoint-created,bkpt={number="2"', 30.0)
+    check("mi-channel-hears-console-break", b'=breakpoint-created,bkpt={number="2"' in got, got)
+    s.send("info breakpoints\n")
+    check("main-console-info-breakpoints", s.read_until(b"in main at prog.c:") and
+          s.read_until(PROMPT), s.output)
+    s.send("\x04")
+    check("uis-quit", s.wait() == 0, s.output)
+    for fd in (mi_master, mi_slave, con_master, con_slave):
+        os.close(fd)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
@@ -586,7 +626,8 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_history_into_device_or_fifo, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt, case_new_ui,
-             case_page_prompt_in_canned_commands, case_lines_arrive_together):
+             case_page_prompt_in_canned_commands, case_lines_arrive_together,
+             case_new_ui_output_per_ui):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)
