@@ -22,6 +22,7 @@
 #include "zek/support/warnings.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
+#include "zek/support/ui_builders.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -56,7 +57,8 @@ bool output_is_paged_for(ui_file *stream) {
       pager_config.chars_per_line == UNLIMITED_SIZE)
     return false;
   if (!current_uiout || current_uiout->is_mi_like_p()) return false;
-  return true;
+  ui_out *top = ui_top_level_builder(current_ui);
+  return !top || !top->is_mi_like_p();
 }
 
 void page_break_prompt() {

@@ -616,6 +616,24 @@ def case_new_ui_output_per_ui(tmp):
         os.close(fd)
 
 
+def case_mi_on_terminal_never_pages(tmp):
+    # The main UI's machine interface on a terminal: console output of any
+    # length is written whole, never held back by a page prompt.
+    import tty
+    s = session(tmp, args=("-q", "-nx", "-i=mi3"))
+    tty.setraw(s.fd)
+    s.read_until(b"(zek) \n")
+    os.write(s.fd, b'1-interpreter-exec console "set height 5"\n')
+    s.read_until(b"1^done\n(zek) \n")
+    for token, line in ((b"2", b'2-interpreter-exec console "help all"\n'),
+                        (b"3", b"3help all\n")):
+        os.write(s.fd, line)
+        done = s.read_until(token + b"^done\n(zek) \n", 60.0)
+        check("mi-no-page-" + token.decode(), done and b"Type <RET>" not in s.output, s.output)
+    os.write(s.fd, b"-zek-exit\n")
+    check("mi-no-page-exits", s.wait() == 0, s.output)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
@@ -627,7 +645,7 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt, case_new_ui,
              case_page_prompt_in_canned_commands, case_lines_arrive_together,
-             case_new_ui_output_per_ui):
+             case_new_ui_output_per_ui, case_mi_on_terminal_never_pages):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)
