@@ -634,6 +634,37 @@ def case_mi_on_terminal_never_pages(tmp):
     check("mi-no-page-exits", s.wait() == 0, s.output)
 
 
+def case_page_prompt_of_posted_output(tmp):
+    # Output of a callable posted to the event loop comes while the prompt is
+    # up, the terminal in the line editor's mode: its page prompt takes
+    # Enter (a carriage return there), c and q as any page prompt does.
+    if not BIN:
+        return
+    data = os.path.join(BIN, "..", "zek-data")
+    s = session(tmp, args=("-q", "-nx", "-D", data))
+    s.read_until(PROMPT)
+    s.send("set height 5\n")
+    s.read_until(PROMPT)
+    post = "python zek.post_event(lambda: [print('%s', i) for i in range(12)])\n"
+    s.send(post % "posted")
+    check("posted-pages", s.read_until(b"posted 3\r\n" + PAGE), s.output)
+    s.send("\r")
+    check("posted-enter-answers", s.read_until(b"posted 4\r\n") and s.read_until(PAGE),
+          s.output)
+    s.send("c\r")
+    check("posted-c-answers", s.read_until(b"posted 11\r\n"), s.output)
+    s.send("echo after-posted\\n\r")
+    check("posted-prompt-goes-on", s.read_until(b"after-posted\r\n" + PROMPT), s.output)
+    s.send(post % "quitting")
+    check("posted-pages-again", s.read_until(b"quitting 3\r\n" + PAGE), s.output)
+    s.send("q\r")
+    check("posted-q-answers", s.read_until(b"Quit") and b"quitting 4" not in s.output, s.output)
+    s.send("echo after-quit\\n\r")
+    check("posted-quit-prompt-goes-on", s.read_until(b"after-quit\r\n" + PROMPT), s.output)
+    s.send("\x04")
+    check("posted-ends", s.wait() == 0, s.output)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
@@ -645,7 +676,8 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt, case_new_ui,
              case_page_prompt_in_canned_commands, case_lines_arrive_together,
-             case_new_ui_output_per_ui, case_mi_on_terminal_never_pages):
+             case_new_ui_output_per_ui, case_mi_on_terminal_never_pages,
+             case_page_prompt_of_posted_output):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)
