@@ -665,6 +665,28 @@ def case_page_prompt_of_posted_output(tmp):
     check("posted-ends", s.wait() == 0, s.output)
 
 
+def case_interrupt_at_python_page_prompt(tmp):
+    # Ctrl-C at a page prompt raised while Python prints ends the printing,
+    # as q does; the next line typed is a command, not the answer.
+    if not BIN:
+        return
+    data = os.path.join(BIN, "..", "zek-data")
+    s = session(tmp, args=("-q", "-nx", "-D", data))
+    s.read_until(PROMPT)
+    s.send("set height 5\n")
+    s.read_until(PROMPT)
+    s.send("python [print('row', i) for i in range(12)]\n")
+    check("python-pages", s.read_until(b"row 3\r\n" + PAGE), s.output)
+    s.send("\x03")
+    check("python-page-interrupted", s.read_until(PROMPT) and b"row 4" not in s.output,
+          s.output)
+    s.send("echo after-interrupt\\n\n")
+    check("python-page-next-line-is-command", s.read_until(b"after-interrupt\r\n" + PROMPT),
+          s.output)
+    s.send("\x04")
+    check("python-page-ends", s.wait() == 0, s.output)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
@@ -677,7 +699,7 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_per_command_statistics, case_annotated_prompt, case_new_ui,
              case_page_prompt_in_canned_commands, case_lines_arrive_together,
              case_new_ui_output_per_ui, case_mi_on_terminal_never_pages,
-             case_page_prompt_of_posted_output):
+             case_page_prompt_of_posted_output, case_interrupt_at_python_page_prompt):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)
