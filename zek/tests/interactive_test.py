@@ -2,8 +2,10 @@
 """The debugger at a terminal: prompt and end of input, init files, TAB
 completion, the page prompt (also inside canned commands and sourced
 scripts), the history file, Ctrl-C at the prompt,
-SIGTERM, SIGQUIT, SIGFPE and SIGHUP, a second UI made with new-ui, and MI
-lines that arrive together.
+SIGTERM, SIGQUIT, SIGFPE and SIGHUP, a second UI made with new-ui (an MI
+channel and a console side by side, each with its own output), MI lines that
+arrive together, MI on a terminal that never pages, and page prompts of
+output that comes while the prompt is up or while Python prints.
 Each case runs with a clean HOME in its own temporary folder."""
 import os
 import re

@@ -3,7 +3,8 @@
 and at a plain terminal (tests/support/pty_driver.py): the start-up screen,
 layouts, focus, heights, borders, the control-X keys and SingleKey mode,
 scrolling keys, resizing down to tiny sizes, a stop and continue of the
-debugger, a long input line, and the terminal errors.  Each case runs in a
+debugger, a long input line, the terminal errors, and execution commands run
+in the background.  Each case runs in a
 fresh folder with the execution fixture built by our as and ld.
 
 Usage: tui_screen_test.py BIN-DIR SOURCE-DIR [CASE...]"""
