@@ -682,22 +682,26 @@ def case_qemu_background(tmp):
               scr.capture())
         # A loop long enough to be interrupted in.
         step(scr, "set var limit = 2000000000", "(zek)")
-        # Runs that go on until interrupted, and steps that end by themselves:
-        # each stop moves the status line's pc.
-        for n, (line, runs) in enumerate((("continue &", True), ("next &", False),
-                                          ("stepi &", False),
-                                          ('python zek.execute("continue &")', True))):
+        # Runs that go on until interrupted stop where the loop was; steps
+        # that end by themselves move the status line's pc.
+        def in_loop(s, pc):
+            return "In: main" in s and status_pc(s) is not None and re.search(r" >3[12] ", s)
+
+        cases = (("continue &", "interrupt", in_loop),
+                 ("next &", None, lambda s, pc: status_pc(s) not in (None, pc)),
+                 ("stepi &", None, lambda s, pc: status_pc(s) not in (None, pc)),
+                 ('python zek.execute("continue &")', "interrupt", in_loop))
+        for n, (line, then, shown) in enumerate(cases):
             before = status_pc(scr.capture())
             scr.type(line)
             scr.type("echo running-%d\\n" % n)
             check("bg-prompt-%d" % n, scr.wait_for("running-%d" % n, WAIT) is not None,
                   scr.capture())
-            if runs:
-                scr.type("interrupt")
+            if then:
+                scr.type(then)
                 check("bg-interrupted-%d" % n, scr.wait_for("SIGINT, Interrupt", WAIT)
                       is not None, scr.capture())
-            screen = scr.wait_for(lambda s: status_pc(s) not in (None, before) and
-                                  re.search(r" >3[12] ", s), WAIT)
+            screen = scr.wait_for(lambda s: shown(s, before), WAIT)
             check("bg-stop-shown-%d" % n, screen is not None, scr.capture())
             step(scr, "echo stopped-%d\\n" % n, "stopped-%d" % n)
             scr.keys("C-l")
