@@ -274,6 +274,9 @@ frame_handle frame_handle::made_up(uint64_t stack, uint64_t pc) {
 bool frame_handle::any() { return frames_available(); }
 
 frame_handle frame_handle::of_key(const frame_key &key) {
+  // Without registers (the program killed or gone) no frame has the key:
+  // none, not the error of asking for the innermost frame.
+  if (!frames_available()) return frame_handle();
   return frame_handle(find_frame_by_id(key.id()));
 }
 

@@ -18,6 +18,7 @@
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
+#include "zek/support/ui_builders.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zeksupport/errors.h"
@@ -131,6 +132,7 @@ void interp_set(interp *i, bool top_level) {
     i->initialized = true;
   }
   current_uiout = i->output_builder();
+  if (top_level) set_ui_top_level_builder(current_ui, current_uiout);
   i->activate();
 }
 

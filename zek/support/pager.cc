@@ -22,6 +22,7 @@
 #include "zek/support/warnings.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
+#include "zek/support/ui_builders.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -88,8 +89,15 @@ void page_break_prompt() {
   if (quit) raise_quit("Quit");
 }
 
+// A machine interface's front end never answers a page prompt, whatever
+// builder the command writing writes through (a console command under MI).
+bool under_machine_interface() {
+  ui_out *top = current_ui ? ui_top_level_builder(current_ui) : nullptr;
+  return top && top->is_mi_like_p();
+}
+
 bool prompt_due() {
-  return pager_config.lines_per_page != UNLIMITED_SIZE &&
+  return !under_machine_interface() && pager_config.lines_per_page != UNLIMITED_SIZE &&
          pager.pager_line + 1 >= pager_config.lines_per_page && !pager.paging_off_for_command;
 }
 

@@ -2,14 +2,24 @@
 // current and main UI.
 #include "zek/support/ui.h"
 
+#include <poll.h>
+#include <readline/readline.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
 
 #include "zek/support/pager.h"
+#include "zek/support/session_flags.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/signal_flags.h"
 #include "zek/support/support_hooks.h"
+#include "zek/support/ui_builders.h"
+#include "zeksupport/common_exceptions.h"
 
 // The UIs are the front end's, made and freed by it; these name two of
 // them, and let go of one as it is freed.
@@ -23,9 +33,16 @@ const session_reset_registration current_ui_reset([] {
 
 namespace {
 
+struct ui_builders {
+  // current_uiout as it was when the UI stopped being current.
+  ui_out *current = nullptr;
+  ui_out *top_level = nullptr;
+};
+
 struct ui_records {
   std::vector<ui *> list;
   int last_number = 0;
+  std::map<const ui *, ui_builders> builders;
 };
 
 ui_records &records() {
@@ -66,7 +83,20 @@ ui::~ui() {
   auto it = std::find(list.begin(), list.end(), this);
   if (it != list.end()) list.erase(it);
   if (main_ui == this) main_ui = nullptr;
-  if (current_ui == this) current_ui = main_ui;
+  records().builders.erase(this);
+  if (current_ui == this) {
+    current_ui = nullptr;
+    set_current_ui(main_ui);
+  }
+}
+
+void set_ui_top_level_builder(const ui *u, ui_out *builder) {
+  records().builders[u].top_level = builder;
+}
+
+ui_out *ui_top_level_builder(const ui *u) {
+  auto found = records().builders.find(u);
+  return found == records().builders.end() ? nullptr : found->second.top_level;
 }
 
 scoped_restore_ui_streams::scoped_restore_ui_streams(ui *u)
@@ -94,6 +124,14 @@ bool ui::input_interactive_p() const {
 
 ui *set_current_ui(ui *u) {
   ui *old = current_ui;
+  // Each UI has its own output builder: what one UI's command writes never
+  // lands in another's.
+  if (old != u) {
+    std::map<const ui *, ui_builders> &all = records().builders;
+    if (old) all[old].current = current_uiout;
+    if (auto found = u ? all.find(u) : all.end(); found != all.end() && found->second.current)
+      current_uiout = found->second.current;
+  }
   current_ui = u;
   if (!main_ui) main_ui = u;
   return old;
@@ -109,12 +147,55 @@ secondary_prompt_scope::~secondary_prompt_scope() {
   if (m_ui) --m_ui->secondary_prompt_depth;
 }
 
+namespace {
+
+// While its prompt is up the line editor keeps the terminal in its own mode
+// (no echo, Enter sends a carriage return): an answer asked for by output
+// that came meanwhile is read in the terminal's ordinary mode, and the
+// editor's mode comes back after.
+class ordinary_terminal_mode {
+ public:
+  explicit ordinary_terminal_mode(bool editor_terminal)
+      : m_editor_mode(editor_terminal && RL_ISSTATE(RL_STATE_TERMPREPPED)) {
+    if (m_editor_mode) (*rl_deprep_term_function)();
+  }
+  ~ordinary_terminal_mode() {
+    if (m_editor_mode) (*rl_prep_term_function)(1);
+  }
+  ordinary_terminal_mode(const ordinary_terminal_mode &) = delete;
+  ordinary_terminal_mode &operator=(const ordinary_terminal_mode &) = delete;
+
+ private:
+  bool m_editor_mode;
+};
+
+// Waits until a terminal has a line to read; Ctrl-C meanwhile is the quit
+// of the question, whatever else the interrupt was meant for (a script
+// language running the output).
+void wait_for_terminal_line(int fd) {
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    int n = select_interruptible(&p, 1, -1);
+    if (n > 0) return;
+    if (n < 0 && errno == EINTR) {
+      clear_quit_flag();
+      // The terminal echoed the interrupt on the prompt's line.
+      zek_stdout->write_string("\n");
+      raise_quit("Quit");
+    }
+    if (n < 0) return;
+  }
+}
+
+}  // namespace
+
 char *zek_readline_wrapper(const char *prompt) {
   secondary_prompt_scope nested;
   // While the text windows hold the terminal the answer is theirs to read.
   flush_stream(zek_stdout);
   if (char *answer = nullptr; text_window_hooks().read_line(prompt ? prompt : "", &answer))
     return answer;
+  ordinary_terminal_mode mode(current_ui->uses_line_editor);
   // The prompt is the line editor's: it does not go through the pager.
   if (prompt && *prompt) {
     flush_stream(zek_stdout);
@@ -124,13 +205,23 @@ char *zek_readline_wrapper(const char *prompt) {
   // The answer is the user's: from the UI's own input, never from the
   // script or the canned commands being run in its place.
   FILE *in = current_ui->stdin_stream ? current_ui->stdin_stream : stdin;
-  char *line = nullptr;
-  size_t capacity = 0;
-  ssize_t length = getline(&line, &capacity, in);
-  if (length < 0) {
-    std::free(line);
-    return nullptr;
+  // A terminal in its ordinary mode hands over a line per read, so nothing
+  // of a next line waits in the stream's buffer while the wait polls.
+  int fd = fileno(in);
+  if (fd >= 0 && isatty(fd)) wait_for_terminal_line(fd);
+  std::string text;
+  bool got_any = false;
+  for (;;) {
+    int c = std::fgetc(in);
+    if (c == EOF) break;
+    got_any = true;
+    if (c == '\n') break;
+    text += static_cast<char>(c);
   }
-  if (length > 0 && line[length - 1] == '\n') line[length - 1] = '\0';
+  if (!got_any) return nullptr;
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  char *line = static_cast<char *>(std::malloc(text.size() + 1));
+  if (!line) return nullptr;
+  std::memcpy(line, text.c_str(), text.size() + 1);
   return line;
 }

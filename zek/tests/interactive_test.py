@@ -2,8 +2,10 @@
 """The debugger at a terminal: prompt and end of input, init files, TAB
 completion, the page prompt (also inside canned commands and sourced
 scripts), the history file, Ctrl-C at the prompt,
-SIGTERM, SIGQUIT, SIGFPE and SIGHUP, a second UI made with new-ui, and MI
-lines that arrive together.
+SIGTERM, SIGQUIT, SIGFPE and SIGHUP, a second UI made with new-ui (an MI
+channel and a console side by side, each with its own output), MI lines that
+arrive together, MI on a terminal that never pages, and page prompts of
+output that comes while the prompt is up or while Python prints.
 Each case runs with a clean HOME in its own temporary folder."""
 import os
 import re
@@ -576,6 +578,117 @@ def case_lines_arrive_together(tmp):
     os.close(slave)
 
 
+def case_new_ui_output_per_ui(tmp):
+    # An MI channel and a second console beside the main one: each command
+    # writes its results to the UI that read it, never to another's builder.
+    import pty
+    import tty
+    build_program(tmp)
+    mi_master, mi_slave = pty.openpty()
+    tty.setraw(mi_master)
+    con_master, con_slave = pty.openpty()
+    s = session(tmp, args=("-q", "-nx", "prog"))
+    s.read_until(PROMPT)
+    s.send(f"new-ui mi3 {os.ttyname(mi_slave)}\n")
+    s.read_until(b"New UI allocated\r\n(zek) ")
+    read_terminal(mi_master, b"(zek) \n")
+    s.send(f"new-ui console {os.ttyname(con_slave)}\n")
+    s.read_until(b"New UI allocated\r\n(zek) ")
+    read_terminal(con_master, PROMPT)
+    os.write(mi_master, b"7-break-insert add\n")
+    got = read_terminal(mi_master, b"(zek) \n")
+    check("mi-channel-break-result", b'7^done,bkpt={number="1",type="breakpoint"' in got, got)
+    os.write(con_master, b"break main\n")
+    got = read_terminal(con_master, PROMPT)
+    check("second-console-break", re.search(rb"Breakpoint 2 at 0x[0-9a-f]+: file prog\.c, line \d+",
+                                            got) is not None, got)
+    os.write(con_master, b"info breakpoints\n")
+    got = read_terminal(con_master, b"\r\n" + PROMPT)
+    check("second-console-info-breakpoints",
+          re.search(rb"Num +Type +Disp Enb Address +What\r\n1 +breakpoint +keep y +0x[0-9a-f]+ "
+                    rb"in add at prog\.c:\d+\r\n2 +breakpoint +keep y", got) is not None, got)
+    got = read_terminal(mi_master, b'=breakpoint-created,bkpt={number="2"', 30.0)
+    check("mi-channel-hears-console-break", b'=breakpoint-created,bkpt={number="2"' in got, got)
+    s.send("info breakpoints\n")
+    check("main-console-info-breakpoints", s.read_until(b"in main at prog.c:") and
+          s.read_until(PROMPT), s.output)
+    s.send("\x04")
+    check("uis-quit", s.wait() == 0, s.output)
+    for fd in (mi_master, mi_slave, con_master, con_slave):
+        os.close(fd)
+
+
+def case_mi_on_terminal_never_pages(tmp):
+    # The main UI's machine interface on a terminal: console output of any
+    # length is written whole, never held back by a page prompt.
+    import tty
+    s = session(tmp, args=("-q", "-nx", "-i=mi3"))
+    tty.setraw(s.fd)
+    s.read_until(b"(zek) \n")
+    os.write(s.fd, b'1-interpreter-exec console "set height 5"\n')
+    s.read_until(b"1^done\n(zek) \n")
+    for token, line in ((b"2", b'2-interpreter-exec console "help all"\n'),
+                        (b"3", b"3help all\n")):
+        os.write(s.fd, line)
+        done = s.read_until(token + b"^done\n(zek) \n", 60.0)
+        check("mi-no-page-" + token.decode(), done and b"Type <RET>" not in s.output, s.output)
+    os.write(s.fd, b"-zek-exit\n")
+    check("mi-no-page-exits", s.wait() == 0, s.output)
+
+
+def case_page_prompt_of_posted_output(tmp):
+    # Output of a callable posted to the event loop comes while the prompt is
+    # up, the terminal in the line editor's mode: its page prompt takes
+    # Enter (a carriage return there), c and q as any page prompt does.
+    if not BIN:
+        return
+    data = os.path.join(BIN, "..", "zek-data")
+    s = session(tmp, args=("-q", "-nx", "-D", data))
+    s.read_until(PROMPT)
+    s.send("set height 5\n")
+    s.read_until(PROMPT)
+    post = "python zek.post_event(lambda: [print('%s', i) for i in range(12)])\n"
+    s.send(post % "posted")
+    check("posted-pages", s.read_until(b"posted 3\r\n" + PAGE), s.output)
+    s.send("\r")
+    check("posted-enter-answers", s.read_until(b"posted 4\r\n") and s.read_until(PAGE),
+          s.output)
+    s.send("c\r")
+    check("posted-c-answers", s.read_until(b"posted 11\r\n"), s.output)
+    s.send("echo after-posted\\n\r")
+    check("posted-prompt-goes-on", s.read_until(b"after-posted\r\n" + PROMPT), s.output)
+    s.send(post % "quitting")
+    check("posted-pages-again", s.read_until(b"quitting 3\r\n" + PAGE), s.output)
+    s.send("q\r")
+    check("posted-q-answers", s.read_until(b"Quit") and b"quitting 4" not in s.output, s.output)
+    s.send("echo after-quit\\n\r")
+    check("posted-quit-prompt-goes-on", s.read_until(b"after-quit\r\n" + PROMPT), s.output)
+    s.send("\x04")
+    check("posted-ends", s.wait() == 0, s.output)
+
+
+def case_interrupt_at_python_page_prompt(tmp):
+    # Ctrl-C at a page prompt raised while Python prints ends the printing,
+    # as q does; the next line typed is a command, not the answer.
+    if not BIN:
+        return
+    data = os.path.join(BIN, "..", "zek-data")
+    s = session(tmp, args=("-q", "-nx", "-D", data))
+    s.read_until(PROMPT)
+    s.send("set height 5\n")
+    s.read_until(PROMPT)
+    s.send("python [print('row', i) for i in range(12)]\n")
+    check("python-pages", s.read_until(b"row 3\r\n" + PAGE), s.output)
+    s.send("\x03")
+    check("python-page-interrupted", s.read_until(PROMPT) and b"row 4" not in s.output,
+          s.output)
+    s.send("echo after-interrupt\\n\n")
+    check("python-page-next-line-is-command", s.read_until(b"after-interrupt\r\n" + PROMPT),
+          s.output)
+    s.send("\x04")
+    check("python-page-ends", s.wait() == 0, s.output)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
@@ -586,7 +699,9 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_history_into_device_or_fifo, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt, case_new_ui,
-             case_page_prompt_in_canned_commands, case_lines_arrive_together):
+             case_page_prompt_in_canned_commands, case_lines_arrive_together,
+             case_new_ui_output_per_ui, case_mi_on_terminal_never_pages,
+             case_page_prompt_of_posted_output, case_interrupt_at_python_page_prompt):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

@@ -3,7 +3,8 @@
 and at a plain terminal (tests/support/pty_driver.py): the start-up screen,
 layouts, focus, heights, borders, the control-X keys and SingleKey mode,
 scrolling keys, resizing down to tiny sizes, a stop and continue of the
-debugger, a long input line, and the terminal errors.  Each case runs in a
+debugger, a long input line, the terminal errors, and execution commands run
+in the background.  Each case runs in a
 fresh folder with the execution fixture built by our as and ld.
 
 Usage: tui_screen_test.py BIN-DIR SOURCE-DIR [CASE...]"""
@@ -658,10 +659,70 @@ def case_qemu_answers(tmp):
         check("quit-yes-leaves", leave(scr, "y") is not None, scr.capture())
 
 
+def status_pc(screen):
+    found = re.search(r"In: main .* PC: (0x[0-9a-f]+)", screen or "")
+    return found.group(1) if found else None
+
+
+def case_qemu_background(tmp):
+    """Execution commands in the background with the windows on: the prompt
+    comes back while the program runs (no frame to show then), and the
+    windows show the stop when it comes."""
+    if not shutil.which("qemu-system-sparc"):
+        sys.stdout.write("skip qemu-background: no qemu-system-sparc\n")
+        return
+    qemu, port = start_qemu(tmp)
+    screen_args = dict(extra=["-D", os.path.join(BIN, "..", "zek-data"), "-ex", "set confirm off",
+                              "-ex", "target remote :%d" % port])
+    with ending_qemu(qemu, screen_args, tmp, "bg-sanitizer-clean") as scr:
+        check("bg-connected", scr.wait_for("Remote debugging using", WAIT) is not None,
+              scr.capture())
+        step(scr, "break main", "Breakpoint 1 at")
+        check("bg-at-main", step(scr, "continue", lambda s: "In: main" in s) is not None,
+              scr.capture())
+        # A loop long enough to be interrupted in.
+        step(scr, "set var limit = 2000000000", "(zek)")
+        # Runs that go on until interrupted stop where the loop was; steps
+        # that end by themselves move the status line's pc.
+        def in_loop(s, pc):
+            return "In: main" in s and status_pc(s) is not None and re.search(r" >3[12] ", s)
+
+        cases = (("continue &", "interrupt", in_loop),
+                 ("next &", None, lambda s, pc: status_pc(s) not in (None, pc)),
+                 ("stepi &", None, lambda s, pc: status_pc(s) not in (None, pc)),
+                 ('python zek.execute("continue &")', "interrupt", in_loop))
+        for n, (line, then, shown) in enumerate(cases):
+            before = status_pc(scr.capture())
+            scr.type(line)
+            scr.type("echo running-%d\\n" % n)
+            check("bg-prompt-%d" % n, scr.wait_for("running-%d" % n, WAIT) is not None,
+                  scr.capture())
+            if then:
+                scr.type(then)
+                check("bg-interrupted-%d" % n, scr.wait_for("SIGINT, Interrupt", WAIT)
+                      is not None, scr.capture())
+            screen = scr.wait_for(lambda s: shown(s, before), WAIT)
+            check("bg-stop-shown-%d" % n, screen is not None, scr.capture())
+            step(scr, "echo stopped-%d\\n" % n, "stopped-%d" % n)
+            scr.keys("C-l")
+        # The windows off, "tui enable" while the program runs is refused and
+        # the terminal stays as it was: each line starts at the left edge.
+        step(scr, "tui disable", "(zek)")
+        step(scr, "continue &", "(zek)")
+        step(scr, "tui enable", "(zek)")
+        step(scr, "echo left-one\\n", "left-one")
+        screen = step(scr, "echo left-two\\n", "left-two")
+        check("bg-refused-enable-keeps-terminal", screen is not None and
+              any(r.startswith("left-two") for r in rows(screen)), scr.capture())
+        scr.type("interrupt")
+        check("bg-interrupt-plain", scr.wait_for("SIGINT", WAIT) is not None, scr.capture())
+        leave(scr, "quit")
+
+
 def main():
     cases = (case_startup_and_layouts, case_single_key, case_answers, case_startup_banner,
              case_wrapped_input, case_completion_burst, case_terminal_errors, case_qemu,
-             case_qemu_answers)
+             case_qemu_answers, case_qemu_background)
     # Further arguments pick cases by name (all when none).
     picked = sys.argv[3:]
     for case in cases:

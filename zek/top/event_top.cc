@@ -226,8 +226,10 @@ void recover_console_after_error() {
 // Signals.
 
 void on_sigint(int) {
-  // A script language running now takes the interrupt itself.
-  if (!ext_lang_take_interrupt()) set_quit_flag();
+  // A script language running now takes the interrupt itself, unless the
+  // debugger waits for an answer (a page prompt of the script's output):
+  // then it is the answer's.
+  if (ui_in_secondary_prompt(current_ui) || !ext_lang_take_interrupt()) set_quit_flag();
   set_async_signal_handler_ready(state().sigint_token);
 }
 

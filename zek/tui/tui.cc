@@ -15,6 +15,7 @@
 #include "zek/support/command_line.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui.h"
 #include "zek/support/support_hooks.h"
 #include "zek/tui/tui_data.h"
@@ -234,6 +235,18 @@ void tui_install_keymaps() {
 
 void tui_switch_on() {
   tui_state_record &s = tui_state();
+  // A set-up that fails half-way gives the terminal back as it was: the
+  // line editor's modes, carriage returns and all.
+  scope_exit undo([&s] {
+    if (s.active) {
+      tui_switch_off();
+      return;
+    }
+    tui_detach_hooks();
+    rl_startup_hook = nullptr;
+    if (!isendwin()) endwin();
+    keep_terminal_modes_as_debuggers();
+  });
   if (s.first_time) {
     first_time_setup();
   } else {
@@ -254,6 +267,7 @@ void tui_switch_on() {
   tui_redraw_screen();
   keep_terminal_modes_as_debuggers();
   tui_sync_screen_size();
+  undo.release();
 }
 
 void tui_switch_off() {

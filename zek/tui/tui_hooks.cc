@@ -4,6 +4,7 @@
 #include "zek/api/handles.h"
 #include "zek/api/source.h"
 #include "zek/api/terminal.h"
+#include "zek/api/threads.h"
 #include "zek/support/observable.h"
 #include "zek/support/support_hooks.h"
 #include "zek/tui/tui.h"
@@ -30,7 +31,10 @@ hook_record &hooks() {
 }
 
 void refresh_after_event(bool registers_too) {
-  if (!frame_handle::any()) return;
+  // A thread running in the background has no frames to show: the stop
+  // that ends its run shows them.
+  thread_handle running = thread_handle::selected();
+  if (!frame_handle::any() || (running && running.state() == thread_run_state::running)) return;
   // Drawing needs the terminal, even while the program holds it; it goes
   // back as it was, also when an error passes.
   scoped_terminal_for_output terminal;

@@ -56,6 +56,7 @@ f.select()
 zek.execute("finish")
 print("returned", f.is_valid(), o.is_valid(), zek.Frame().is_valid())
 zek.execute("kill")
+print("killed", f.is_valid(), o.is_valid())
 try:
     f.name()
 except zek.error as e:
