@@ -68,6 +68,21 @@ class RemotePacketTest : public zektest::UiTest {
       }
     });
   }
+  // BYTES once the client's first request has come: the client reads what
+  // is on the line before it sends, and takes an answer there for one of an
+  // earlier request.
+  void stub_sends_after_request(const std::string &bytes) {
+    join();
+    writer_ = std::thread([this, bytes] {
+      if (!wait_for_request(1)) return;
+      size_t done = 0;
+      while (done < bytes.size()) {
+        ssize_t n = send(peer_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+      }
+    });
+  }
   // The stub acknowledges and answers the client's requests in turn with
   // REPLIES, each once its request has come: a stub that answered ahead
   // would leave input on the line, which the client takes for a line out

@@ -135,7 +135,7 @@ class RemoteSendTest : public RemotePacketTest, public ::testing::WithParamInter
 
 TEST_P(RemoteSendTest, Sends) {
   const send_case &c = GetParam();
-  stub_sends(c.stub);
+  stub_sends_after_request(c.stub);
   int result = remote_.putpkt("g");
   join();
   EXPECT_EQ(result, c.result);
@@ -166,7 +166,7 @@ TEST_F(RemotePacketTest, NotificationWhileWaitingForAckResetsTheCount) {
     std::snprintf(t, sizeof t, "%02x", sum & 0xff);
     return std::string(t);
   }();
-  stub_sends("---" + note + "---+");
+  stub_sends_after_request("---" + note + "---+");
   EXPECT_EQ(remote_.putpkt("g"), 1);
   join();
   EXPECT_NE(remote_.rs.notifications->pending_event, nullptr);
@@ -186,7 +186,7 @@ TEST_F(RemotePacketTest, TraceCutsLongPackets) {
   join();
   EXPECT_EQ(log_.string(), "Packet received: " + std::string(512, 'd') + "[88 bytes omitted]\n");
   log_.clear();
-  stub_sends("+");
+  stub_sends_after_request("+");
   remote_.putpkt("qC");
   join();
   EXPECT_EQ(log_.string(), "Sending packet: $qC#b4...Ack\n");
@@ -284,7 +284,7 @@ class RemoteSupportedTest : public RemotePacketTest,
 
 TEST_P(RemoteSupportedTest, Negotiates) {
   const supported_case &c = GetParam();
-  stub_sends("+" + framed(c.reply));
+  stub_sends_after_request("+" + framed(c.reply));
   remote_.query_supported_features();
   join();
   EXPECT_EQ(remote_.rs.negotiated_packet_size, c.packet_size);
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RemotePacketTest, PacketSettingOffLeavesFeatureOutOfTheQuery) {
   remote_packet_settings()[PACKET_multiprocess_feature].user_choice = AUTO_BOOLEAN_FALSE;
-  stub_sends("+" + framed(""));
+  stub_sends_after_request("+" + framed(""));
   remote_.query_supported_features();
   join();
   remote_packet_settings()[PACKET_multiprocess_feature].user_choice = AUTO_BOOLEAN_AUTO;
