@@ -132,11 +132,22 @@ def build_problems(quarn_program, build):
     return problems, 'build: %d C++ compiles, %d links' % (len(cxx), len(links))
 
 
+def host_elf(path):
+    """Whether PATH is an x86-64 ELF file (a program or library of the
+    host, not one of the board's objects)."""
+    with open(path, 'rb') as f:
+        head = f.read(20)
+    return len(head) == 20 and head[:4] == b'\x7fELF' and head[4] == 2 and head[18:20] == b'\x3e\x00'
+
+
 def installed_problems(quarn_program, top):
     files = []
-    for pattern in ('bin/*', 'lib/**/*.so', 'lib/**/*.so.*', 'libexec/**/*'):
-        files += glob.glob(os.path.join(top, pattern), recursive=True)
-    files = elf_files(sorted(set(files)))
+    for folder, _, names in os.walk(top):
+        for name in names:
+            path = os.path.join(folder, name)
+            if os.path.isfile(path) and not os.path.islink(path) and host_elf(path):
+                files.append(path)
+    files.sort()
     return needs_problems(quarn_program, files), 'installed: %d programs and libraries' % len(files)
 
 

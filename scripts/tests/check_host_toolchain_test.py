@@ -39,6 +39,10 @@ CLEAN_NEEDS = ['libc++.so.1', 'libc++abi.so.1', 'libunwind.so.1', 'libm.so.6', '
                'libz.so.1', 'ld-linux-x86-64.so.2']
 
 
+# The start of an x86-64 ELF file: class 64, machine 62.
+HOST_ELF = b'\x7fELF\x02\x01' + bytes(12) + b'\x3e\x00' + bytes(44)
+
+
 class HostToolchain(unittest.TestCase):
     def setUp(self):
         self.top = tempfile.mkdtemp()
@@ -127,14 +131,21 @@ class HostToolchain(unittest.TestCase):
         for name, needs in (('as', ['libc.so.6']), ('nm', ['libbfd-2.40.so'])):
             path = os.path.join(tree, 'bin', name)
             with open(path, 'wb') as f:
-                f.write(b'\x7fELF' + bytes(60))
+                f.write(HOST_ELF)
             with open(path + '.desc', 'w') as f:
                 f.write(''.join('NEEDED %s\n' % n for n in needs))
+        # The board's objects are not the host's programs.
+        os.makedirs(os.path.join(tree, 'sparc-rtems4.11', 'lib'))
+        board = os.path.join(tree, 'sparc-rtems4.11', 'lib', 'crt0.o')
+        with open(board, 'wb') as f:
+            f.write(b'\x7fELF\x01\x02' + bytes(12) + b'\x00\x02' + bytes(44))
         run = subprocess.run([sys.executable, SCRIPT, '--quarn', self.quarn, '--installed', tree],
                              capture_output=True, text=True)
         self.assertEqual(run.returncode, 1, run.stdout)
         self.assertIn('bin/nm: needs libbfd-2.40.so', run.stdout)
         self.assertNotIn('bin/as', run.stdout)
+        self.assertNotIn('crt0.o', run.stdout)
+        self.assertIn('installed: 2 programs and libraries', run.stdout)
 
 
 if __name__ == '__main__':
