@@ -14,13 +14,26 @@ endfunction()
 # The programs a compilation starts once per file (the driver, the compiler
 # proper, the assembler) carry the C++ run time inside them: binding the
 # shared one's symbols costs about a millisecond at every start (with
-# clang the flags take libc++, libc++abi and LLVM's unwinder).  None of
-# them loads a plug-in written in C++, so no second copy of the run time
-# meets theirs.  The sanitizers need the shared run time.
+# clang the flags take libc++, libc++abi and LLVM's unwinder).  A plug-in
+# written in C++ that one of them loads brings its own copy of the shared
+# run time: the two must meet only through C interfaces.  The sanitizers
+# need the shared run time.
 function(toolchain_static_runtime)
   if(NOT TOOLCHAIN_SANITIZE AND NOT TOOLCHAIN_FUZZ)
     foreach(target IN LISTS ARGN)
       target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endforeach()
+  endif()
+endfunction()
+
+# toolchain_position_dependent(TARGET ...)
+# A program linked at a fixed address: no relative relocations for the
+# loader to apply at each start.  The sanitizer builds link every program
+# this way already.
+function(toolchain_position_dependent)
+  if(NOT TOOLCHAIN_SANITIZE AND NOT TOOLCHAIN_FUZZ)
+    foreach(target IN LISTS ARGN)
+      target_link_options(${target} PRIVATE -no-pie)
     endforeach()
   endif()
 endfunction()

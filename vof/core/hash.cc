@@ -113,15 +113,18 @@ void grow(vof_hash_table *table) {
       return;
     }
   }
-  // Each new chain's length, then the node just past its stretch.
+  // Each new chain's length, then the node just past its stretch, marked
+  // while no run has gone into it.
+  constexpr uint32_t untouched = 0x80000000u;  // counts stay below (reserve_node)
   for (uint32_t n = 1; n <= count; ++n) ++buckets[old_nodes[n].hash % new_count];
   uint32_t end = 1;
   for (uint32_t b = 0; b < new_count; ++b) {
     end += buckets[b];
-    buckets[b] = end;
+    buckets[b] = end | untouched;
   }
   // A run moved later goes in front of those moved before it: stretches
-  // fill from their ends.
+  // fill from their ends, each run chained to the one placed before it in
+  // its stretch, the first one to nothing.
   for (uint32_t i = 0; i < table->bucket_count; ++i) {
     uint32_t chain = table->buckets[i];
     while (chain) {
@@ -134,26 +137,23 @@ void grow(vof_hash_table *table) {
       }
       uint32_t rest = old_nodes[run_end].next;
       uint32_t &at = buckets[old_nodes[chain].hash % new_count];
-      at -= length;
+      uint32_t after = at & untouched ? 0 : at;
+      at = (at & ~untouched) - length;
       for (uint32_t m = chain, p = at;; m = old_nodes[m].next, ++p) {
         nodes[p] = old_nodes[m];
-        if (m == run_end) break;
+        if (m == run_end) {
+          nodes[p].next = after;
+          break;
+        }
+        nodes[p].next = p + 1;
       }
       chain = rest;
     }
   }
-  // Each bucket now holds its stretch's first node; the next one starts
-  // where it ends.
-  for (uint32_t b = 0; b < new_count; ++b) {
-    uint32_t first = buckets[b];
-    uint32_t last = b + 1 < new_count ? buckets[b + 1] : count + 1;
-    if (first == last) {
-      buckets[b] = 0;
-      continue;
-    }
-    for (uint32_t p = first; p + 1 < last; ++p) nodes[p].next = p + 1;
-    nodes[last - 1].next = 0;
-  }
+  // Each bucket now holds its stretch's first node; one no run went into
+  // is empty.
+  for (uint32_t b = 0; b < new_count; ++b)
+    if (buckets[b] & untouched) buckets[b] = 0;
   uint32_t *old = table->buckets;
   table->buckets = buckets;
   table->bucket_count = new_count;

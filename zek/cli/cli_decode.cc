@@ -2,8 +2,10 @@
 // words by unique prefix, the deprecation warning, help and apropos.
 #include "zek/cli/cli_decode.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,94 @@ static cmd_list_element *ambiguity_marker() {
   return &marker;
 }
 cmd_list_element *const CMD_LIST_AMBIGUOUS = ambiguity_marker();
+
+// ---------------------------------------------------------------------------
+// Element storage.
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEK_CMD_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEK_CMD_POOL 0
+#endif
+#endif
+#ifndef ZEK_CMD_POOL
+#define ZEK_CMD_POOL 1
+#endif
+
+namespace {
+
+// Fixed-size pieces handed out from blocks, freed ones kept for the next:
+// one allocation per block instead of one per command or index node.
+// Under the address sanitizer each piece is its own allocation, so that a
+// use after freeing is still caught.
+template <size_t Size>
+struct piece_pool {
+  union slot {
+    slot *next_free;
+    alignas(std::max_align_t) unsigned char bytes[Size];
+  };
+  static constexpr size_t block_slots = 256;
+  std::vector<std::unique_ptr<slot[]>> blocks;
+  slot *free_list = nullptr;
+  size_t used_in_last = block_slots;
+
+  void *take() {
+    if (free_list) {
+      slot *s = free_list;
+      free_list = s->next_free;
+      return s;
+    }
+    if (used_in_last == block_slots) {
+      blocks.emplace_back(new slot[block_slots]);
+      used_in_last = 0;
+    }
+    return &blocks.back()[used_in_last++];
+  }
+  void give_back(void *p) {
+    auto *s = static_cast<slot *>(p);
+    s->next_free = free_list;
+    free_list = s;
+  }
+  // Outlives every piece: never destroyed.
+  static piece_pool &get() {
+    static piece_pool *pool = new piece_pool;
+    return *pool;
+  }
+};
+
+using element_pool = piece_pool<sizeof(cmd_list_element)>;
+constexpr size_t index_node_size = 64;
+using index_node_pool = piece_pool<index_node_size>;
+
+}  // namespace
+
+void *cmd_list_element::operator new(size_t size) {
+  if (!ZEK_CMD_POOL || size != sizeof(cmd_list_element)) return ::operator new(size);
+  return element_pool::get().take();
+}
+
+void cmd_list_element::operator delete(void *p, size_t size) noexcept {
+  if (!p) return;
+  if (!ZEK_CMD_POOL || size != sizeof(cmd_list_element)) {
+    ::operator delete(p);
+    return;
+  }
+  element_pool::get().give_back(p);
+}
+
+void *cmd_index_take(size_t size) {
+  if (!ZEK_CMD_POOL || size > index_node_size) return ::operator new(size);
+  return index_node_pool::get().take();
+}
+
+void cmd_index_give_back(void *p, size_t size) noexcept {
+  if (!ZEK_CMD_POOL || size > index_node_size) {
+    ::operator delete(p);
+    return;
+  }
+  index_node_pool::get().give_back(p);
+}
 
 // ---------------------------------------------------------------------------
 // Insertion and removal.
@@ -60,11 +150,15 @@ static void remove_from_alias_chain(cmd_list_element *alias) {
   }
 }
 
-// Takes the element named name off the list; returns it, still allocated,
-// or null when there is none.
-static cmd_list_element *detach_command(const char *name, cmd_list *list) {
-  auto it = list->index.find(name);
-  if (it == list->index.end()) return nullptr;
+// The first entry whose name is not before `name`.
+using index_iterator = cmd_index::iterator;
+
+static index_iterator index_lower_bound(cmd_list *list, std::string_view name) {
+  return list->index.lower_bound(name);
+}
+
+// Takes the element at `it` off the list; returns it, still allocated.
+static cmd_list_element *detach_at(cmd_list *list, index_iterator it) {
   cmd_list_element *c = it->second;
   if (it == list->index.begin()) {
     list->first = c->next;
@@ -80,6 +174,15 @@ static cmd_list_element *detach_command(const char *name, cmd_list *list) {
   return c;
 }
 
+// Takes the element named name off the list; returns it, still allocated,
+// or null when there is none.
+static cmd_list_element *detach_command(const char *name, cmd_list *list) {
+  std::string_view key(name);
+  auto it = index_lower_bound(list, key);
+  if (it == list->index.end() || it->first != key) return nullptr;
+  return detach_at(list, it);
+}
+
 static cmd_list_element *insert_command(const char *name, int theclass, const char *doc,
                                         cmd_list *list) {
   auto *c = new cmd_list_element;
@@ -88,7 +191,10 @@ static cmd_list_element *insert_command(const char *name, int theclass, const ch
   c->doc = doc;
   c->completer = symbol_completer;
 
-  if (cmd_list_element *old = detach_command(name, list)) {
+  std::string_view key(c->name);
+  auto it = index_lower_bound(list, key);
+  if (it != list->index.end() && it->first == key) {
+    cmd_list_element *old = detach_at(list, it);
     // A replacement keeps the aliases and hooks of what it replaces.
     c->pre_hook = old->pre_hook;
     c->pre_hook_of = old->pre_hook_of;
@@ -101,10 +207,11 @@ static cmd_list_element *insert_command(const char *name, int theclass, const ch
     if (c->post_hook) c->post_hook->post_hook_of = c;
     if (c->post_hook_of) c->post_hook_of->post_hook = c;
     retire_element(old);
+    // The old element's removal callback may have changed the list.
+    it = index_lower_bound(list, key);
   }
 
-  auto [it, inserted] = list->index.emplace(std::string_view(c->name), c);
-  (void)inserted;
+  it = list->index.emplace_hint(it, key, c);
   if (it == list->index.begin()) {
     c->next = list->first;
     list->first = c;
@@ -413,7 +520,7 @@ static cmd_list_element *find_command_by_prefix(const char *word, int len, cmd_l
   std::string_view w(word, static_cast<size_t>(len));
   cmd_list_element *found = nullptr;
   *nfound = 0;
-  for (auto it = list->index.lower_bound(w); it != list->index.end(); ++it) {
+  for (auto it = index_lower_bound(list, w); it != list->index.end(); ++it) {
     std::string_view name = it->first;
     if (name.substr(0, w.size()) != w) break;
     cmd_list_element *c = it->second;
@@ -514,7 +621,7 @@ cmd_list_element *lookup_command(const char **line, cmd_list *list, const char *
       ++amb_len;
     std::string_view word(word_start, amb_len);
     std::string buf;
-    for (auto it = listing->index.lower_bound(word); it != listing->index.end(); ++it) {
+    for (auto it = index_lower_bound(listing, word); it != listing->index.end(); ++it) {
       if (it->first.substr(0, amb_len) != word) break;
       if (buf.size() + it->first.size() + 6 < 100) {
         if (!buf.empty()) buf += ", ";
@@ -736,7 +843,7 @@ void complete_on_command_list(cmd_list *list, completion_tracker &tracker, const
   bool saw_deprecated = false;
   for (int pass = 0; pass < 2; ++pass) {
     bool added = false;
-    for (auto it = list->index.lower_bound(t); it != list->index.end(); ++it) {
+    for (auto it = index_lower_bound(list, t); it != list->index.end(); ++it) {
       if (it->first.substr(0, t.size()) != t) break;
       cmd_list_element *c = it->second;
       if (c->abbreviation) continue;

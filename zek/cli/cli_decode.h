@@ -3,6 +3,7 @@
 // through nested prefix lists, help, apropos and completion over lists.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -57,12 +58,29 @@ enum var_types {
 extern const char *const boolean_enums[];
 extern const char *const auto_boolean_enums[];
 
+// The index's nodes come from blocks of many, as the elements do.
+void *cmd_index_take(size_t size);
+void cmd_index_give_back(void *p, size_t size) noexcept;
+template <class T>
+struct cmd_index_allocator {
+  using value_type = T;
+  cmd_index_allocator() = default;
+  template <class U>
+  cmd_index_allocator(const cmd_index_allocator<U> &) {}
+  T *allocate(size_t n) { return static_cast<T *>(cmd_index_take(n * sizeof(T))); }
+  void deallocate(T *p, size_t n) noexcept { cmd_index_give_back(p, n * sizeof(T)); }
+  friend bool operator==(const cmd_index_allocator &, const cmd_index_allocator &) { return true; }
+};
+using cmd_index =
+    std::map<std::string_view, cmd_list_element *, std::less<std::string_view>,
+             cmd_index_allocator<std::pair<const std::string_view, cmd_list_element *>>>;
+
 // One list of commands: the chain in strcmp order of the names, and an
 // ordered index over the same elements so that insertion and unique-prefix
 // matching cost a logarithm, not a walk of the list.
 struct cmd_list {
   cmd_list_element *first = nullptr;
-  std::map<std::string_view, cmd_list_element *> index;
+  cmd_index index;
 };
 
 using cmd_simple_func = void (*)(const char *args, int from_tty);
@@ -121,6 +139,10 @@ struct cmd_list_element {
   cmd_list_element *aliases = nullptr;
   cmd_list_element *next_alias = nullptr;
   int *notify_suppressor = nullptr;
+
+  // Elements come from blocks of many: start-up registers some 1,500.
+  static void *operator new(size_t size);
+  static void operator delete(void *p, size_t size) noexcept;
 };
 
 // The values an enumeration setting accepts.
