@@ -35,6 +35,9 @@ that is a hook must be installed there.  The check fails
     throws nothing, nor hands over to another of the interface's members);
   - on answers put in other than through install_hooks, or installed from
     more than one file;
+  - on a setter of a function pointer declared in a header of zek (a
+    set_ function taking a function pointer, an alias of one, or a record
+    of nothing but function pointers): a hook of an older form;
   - on a file of zek whose name says "seam" (the old word for a hook) or
     "pending", or whose comments say "seam", "stand-in", "not built" or "not (something) yet", without
     a row.
@@ -194,11 +197,82 @@ def interface_problems(root, table):
         count = len(rows_of.get(name, ()))
         if count != 1:
             out.append('%s: %s has %d rows: an interface has one' % (REGISTER, name, count))
+    setters = set(pointer_setters(sources))
+    for path, setter in sorted(setters - older_setters(root)):
+        out.append('%s: %s sets a function pointer, a hook of an older form: declare an '
+                   'interface and install it with install_hooks' % (path, setter))
+    for path, setter in sorted(older_setters(root) - setters):
+        out.append('%s: %s: no longer a setter of a function pointer: strike it from '
+                   'OLDER_SETTERS' % (path, setter))
     for name, paths in sorted(installers.items()):
         if len(paths) > 1:
             out.append('%s: installed from %d files (%s): one module answers it' %
                        (name, len(paths), ', '.join(sorted(paths))))
     return out
+
+
+# Process-wide setters of function pointers that predate the rule, each to
+# become an installed interface; the list only shrinks.
+OLDER_SETTERS = {
+    ('zek/api/target_io.h', 'set_load_progress_report'),
+    ('zek/dwarf/loc.h', 'set_dwarf_cfa_services'),
+    ('zek/dwarf/unit_services.h', 'set_dwarf_unit_services'),
+    ('zek/support/xml_syscall.h', 'set_xml_syscall_services'),
+    ('zeksupport/errors.h', 'set_zek_problem_handlers'),
+}
+FN_POINTER = re.compile(r'\(\s*\*\s*\w*\s*\)\s*\(')
+FN_ALIAS = re.compile(r'\busing\s+(\w+)\s*=\s*[^;]*?\(\s*\*\s*\)\s*\(|'
+                      r'\btypedef\b[^;]*?\(\s*\*\s*(\w+)\s*\)\s*\(')
+RECORD = re.compile(r'\b(?:struct|class)\s+(\w+)\s*\{')
+SETTER = re.compile(r'\b(set_\w+)\s*\(')
+
+
+def parenthesised(text, start):
+    """The text between the parenthesis at START and the one closing it, and
+    where that one is."""
+    depth = 0
+    for end in range(start, len(text)):
+        if text[end] == '(':
+            depth += 1
+        elif text[end] == ')':
+            depth -= 1
+            if depth == 0:
+                return text[start + 1:end], end
+    return text[start + 1:], len(text)
+
+
+def older_setters(root):
+    """The listed older setters whose headers the tree has (a made-up tree
+    has none of them)."""
+    return {(path, name) for path, name in OLDER_SETTERS
+            if os.path.exists(os.path.join(root, path))}
+
+
+def pointer_setters(sources):
+    """(path, setter) of each set_ function a header of zek declares that
+    takes a function pointer: directly, through an alias, or as a record of
+    nothing but function pointers."""
+    headers = {p: t for p, t in sources.items() if p.endswith('.h')}
+    pointer_types = set()
+    for text in headers.values():
+        code = COMMENT.sub(' ', text)
+        pointer_types.update(a or b for a, b in FN_ALIAS.findall(code))
+        for record in RECORD.finditer(code):
+            members = [m.strip() for m in braced(code, record.end() - 1).split(';') if m.strip()]
+            if members and all(FN_POINTER.search(m) for m in members):
+                pointer_types.add(record.group(1))
+    words = re.compile(r'\b(%s)\b' % '|'.join(map(re.escape, sorted(pointer_types)))) \
+        if pointer_types else None
+    for path, text in sorted(headers.items()):
+        code = COMMENT.sub(' ', text)
+        for setter in SETTER.finditer(code):
+            params, end = parenthesised(code, setter.end() - 1)
+            if not re.match(r'\s*(?:const\s*)?[;{]', code[end + 1:]):
+                continue  # a call, not a declaration
+            if ',' in REMARK.sub('', params):
+                continue  # sets it on one object (a command, an architecture), not for the process
+            if FN_POINTER.search(params) or (words and words.search(params)):
+                yield path, setter.group(1)
 
 
 def registry(table):
@@ -295,8 +369,10 @@ def main(argv):
         print(line)
     older = sum(1 for _, path, stands_for, _, _ in rows(root)
                 if path is not None and interface_of(stands_for) is None)
-    print('hooks: %d row%s, %d of an older form than an installed interface'
-          % (count, '' if count == 1 else 's', older))
+    print('hooks: %d row%s, %d of an older form than an installed interface, '
+          '%d setter%s of a function pointer still to convert'
+          % (count, '' if count == 1 else 's', older, len(older_setters(root)),
+             '' if len(older_setters(root)) == 1 else 's'))
     return 1 if found else 0
 
 

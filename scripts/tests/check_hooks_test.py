@@ -4,7 +4,7 @@ pass; an unregistered seam, a stand-in whose module exists, a row whose file
 is gone, a stand-in replaced from a folder that does not exist, a proving
 test that is not in the tree, a hook of an older form (a row without an
 interface), a default of a hook that answers where its row does not say why,
-and a malformed row fail."""
+a process-wide setter of a function pointer and a malformed row fail."""
 
 import os
 import sys
@@ -171,6 +171,28 @@ class Interfaces(TreeCase):
         self.write('scripts/hooks.txt', self.ROWS + row % 'hook, quiet: no values here')
         self.assertIn('  X(quiet_answers, false) \\\n',
                       check_hooks.registry(check_hooks.rows(self.dir.name)))
+
+    def test_a_process_wide_setter_of_a_function_pointer_fails(self):
+        self.write('zek/arch/setters.h', (
+            'using lookup_fn = bool (*)(int regnum);\n'
+            'typedef void (*report_fn)(const char *);\n'
+            'struct table_ops {\n  int (*create)(int);\n  void (*destroy)(int);\n};\n'
+            'struct mixed {\n  int (*create)(int);\n  int size;\n};\n'
+            'void set_lookup(lookup_fn fn);\n'
+            'void set_report(report_fn fn);\n'
+            'table_ops set_table_ops(const table_ops &ops);\n'
+            'void set_direct(void (*stop)(int));\n'
+            '// void set_commented(void (*fn)());\n'
+            'void set_handler(command *c, void (*fn)(int));\n'
+            'void set_mixed(const mixed &m);\n'
+            'void set_size(int size);\n'
+            'inline void reset() { set_lookup(nullptr); }\n'))
+        # Only headers declare the program's setters.
+        self.write('zek/arch/setters.cc', 'void set_hidden(void (*fn)());\n')
+        self.assertEqual(self.check(self.ROWS), [
+            'zek/arch/setters.h: set_%s sets a function pointer, a hook of an older form: '
+            'declare an interface and install it with install_hooks' % name
+            for name in ('direct', 'lookup', 'report', 'table_ops')])
 
     def test_the_registry_names_each_interface_and_whether_it_may_stay_quiet(self):
         self.write('scripts/hooks.txt', self.ROWS)

@@ -713,7 +713,7 @@ void ada_print_value_top(value *val, ui_file *stream, const value_print_options 
     print_type_current_language(value_type(val), "", stream, -1);
     puts_paged(") ", stream);
   };
-  if (TYPE_CODE(t) == TYPE_CODE_PTR && current_language()->la_print_type_decl) {
+  if (TYPE_CODE(t) == TYPE_CODE_PTR) {
     type *target = TYPE_TARGET_TYPE(t) ? resolved(TYPE_TARGET_TYPE(t)) : nullptr;
     // A pointer to characters prints as its string, without its type.
     if (!target || TYPE_LENGTH(target) != 1 || TYPE_CODE(target) != TYPE_CODE_INT ||

@@ -20,10 +20,8 @@ type_ref language_primitive_type(const language_defn *lang, zekarch *arch, const
   return type_ref(language_primitive_type_by_name(lang, arch, name));
 }
 
-bool print_language_string(const language_defn *lang, ui_file *stream, type_ref element,
+void print_language_string(const language_defn *lang, ui_file *stream, type_ref element,
                            const uint8_t *bytes, unsigned length,
                            const value_print_options *options) {
-  if (!lang->la_print_string_literal) return false;
   lang->la_print_string_literal(stream, element.get(), bytes, length, nullptr, 0, options);
-  return true;
 }

@@ -23,7 +23,7 @@ type_ref language_string_char_type(const language_defn *lang, zekarch *arch);
 type_ref language_primitive_type(const language_defn *lang, zekarch *arch, const char *name);
 
 // Prints the LENGTH characters of type ELEMENT at BYTES to STREAM as a
-// string literal of LANG; false (nothing printed) when LANG writes none.
-bool print_language_string(const language_defn *lang, ui_file *stream, type_ref element,
+// string literal of LANG.
+void print_language_string(const language_defn *lang, ui_file *stream, type_ref element,
                            const uint8_t *bytes, unsigned length,
                            const value_print_options *options);

@@ -90,9 +90,7 @@ std::string type_ref::text() const {
 
 std::string type_ref::raw_text() const {
   string_file text;
-  const language_defn *lang = current_language();
-  if (lang->la_print_type_decl)
-    lang->la_print_type_decl(type_, "", &text, -1, 0, &type_print_raw_options);
+  current_language()->la_print_type_decl(type_, "", &text, -1, 0, &type_print_raw_options);
   return text.release();
 }
 

@@ -193,9 +193,12 @@ size_t live_regcache_count();
 void _initialize_regcache();
 void _initialize_regcache_dump();
 
-// The remote protocol's number and register-packet offset of a raw register,
-// for "maintenance print remote-registers": false when the register is not
-// in the packet.  The remote client installs it.
-using remote_register_lookup_fn = bool (*)(zekarch *arch, int regnum, int *remote_number,
-                                           long long *offset);
-void set_remote_register_lookup(remote_register_lookup_fn fn);
+// The remote protocol's layout of the raw registers, for "maintenance print
+// remote-registers"; the remote client installs it.
+class remote_register_map {
+ public:
+  virtual ~remote_register_map() = default;
+  // The remote number and register-packet offset of REGNUM: false when the
+  // register is not in the packet.
+  virtual bool number_and_offset(zekarch *arch, int regnum, int *remote_number, long long *offset);
+};

@@ -6,6 +6,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
+#include "zek/support/installed_interface.h"
 #include "zek/arch/reggroups.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -191,13 +192,8 @@ class register_dump_groups : public register_dump {
   }
 };
 
-remote_register_lookup_fn &remote_lookup() {
-  static remote_register_lookup_fn fn = nullptr;
-  return fn;
-}
-
 // The remote numbers and register-packet offsets, as the remote client
-// lays them out; without the client nothing maps.
+// lays them out.
 class register_dump_remote : public register_dump {
  public:
   using register_dump::register_dump;
@@ -210,8 +206,9 @@ class register_dump_remote : public register_dump {
     }
     int number = -1;
     long long offset = 0;
-    if (regnum < zekarch_num_regs(m_zekarch) && remote_lookup() != nullptr &&
-        remote_lookup()(m_zekarch, regnum, &number, &offset))
+    if (regnum < zekarch_num_regs(m_zekarch) &&
+        installed_interface<remote_register_map>()->number_and_offset(m_zekarch, regnum, &number,
+                                                                      &offset))
       out += printf_to_string("%7d %11lld", number, offset);
   }
 };
@@ -254,7 +251,9 @@ void regcache_print(const char *args, regcache_dump_what what) {
 
 }  // namespace
 
-void set_remote_register_lookup(remote_register_lookup_fn fn) { remote_lookup() = fn; }
+bool remote_register_map::number_and_offset(zekarch *, int, int *, long long *) {
+  raise_not_supported("The remote register layout");
+}
 
 void _initialize_regcache_dump() {
   add_command(

@@ -555,9 +555,7 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
       if (ret == -1) raise_error("This target does not support masked watchpoints.");
       if (ret == -2) raise_error("Invalid mask or memory region.");
     }
-    char *reparse = current_language()->la_watch_location_text != nullptr
-                        ? current_language()->la_watch_location_text(t, addr)
-                        : nullptr;
+    char *reparse = current_language()->la_watch_location_text(t, addr);
     if (reparse != nullptr) {
       reparse_text = reparse;
       std::free(reparse);

@@ -336,8 +336,6 @@ compile_file_names compile_to_object(command_line *cmd, const char *text,
   }
 
   const language_defn *lang = current_language();
-  if (lang->la_compile_instance == nullptr)
-    raise_error("No compiler support for language %s.", lang->la_short_name);
   std::unique_ptr<compile_instance> compiler(lang->la_compile_instance());
   compiler->set_print_callback(print_callback, nullptr);
   compiler->set_scope(scope);

@@ -110,9 +110,9 @@ void print_array(type *t, type *unresolved, LONGEST offset, CORE_ADDR address, u
         force_ellipses = true;
       len = n;
     }
-    language_print_slot(current_language()->la_print_string_literal)(
-        stream, unresolved_elttype, bytes, static_cast<unsigned>(len), nullptr, force_ellipses,
-        options);
+    current_language()->la_print_string_literal(stream, unresolved_elttype, bytes,
+                                                static_cast<unsigned>(len), nullptr, force_ellipses,
+                                                options);
     return;
   }
   puts_paged("{", stream);
@@ -182,7 +182,7 @@ void c_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
         if (c_textual_element_type(unresolved, options->format)) {
           const zek_byte *contents = value_get_printing_contents(val);
           puts_paged(" ", stream);
-          language_print_slot(current_language()->la_print_char_literal)(
+          current_language()->la_print_char_literal(
               static_cast<int>(unpack_as_longest(t, contents + offset)), unresolved, stream);
         }
       }

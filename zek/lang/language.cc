@@ -1,7 +1,6 @@
 // The fifteen language records, the current-language state with its three
-// settings, and the default operations shared by several records.  Slots
-// of operations a language does not have stay null; the dispatch helpers
-// below treat a null slot as "none".
+// settings, and the default operations shared by several records.  A slot
+// a record leaves out holds the common default (language_record.h).
 #include "zek/lang/language.h"
 
 #include <optional>
@@ -89,6 +88,49 @@ const char *const ada_suffixes[] = {".adb", ".ads", ".a", ".ada", ".dg", nullptr
 
 type *default_transparent_type_lookup(const char *name) {
   return current_type_lookup_hooks().find_transparent_type(name);
+}
+
+namespace {
+[[noreturn]] void no_symbol_tables() { raise_not_supported("The symbol tables"); }
+language_symbol_defaults &symbol_defaults() {
+  return *installed_interface<language_symbol_defaults>();
+}
+}  // namespace
+
+block_symbol language_symbol_defaults::nonlocal_symbol_lookup(const language_defn *, const char *,
+                                                              const block *, int) {
+  no_symbol_tables();
+}
+void language_symbol_defaults::collect_completions(completion_tracker &, int, int, const char *,
+                                                   const char *, int) {
+  no_symbol_tables();
+}
+symbol_name_matcher_ftype language_symbol_defaults::name_matcher(const lookup_name_info &) {
+  no_symbol_tables();
+}
+void language_symbol_defaults::iterate_symbols(const block *, const lookup_name_info &, int,
+                                               bool (*)(symbol *, void *), void *) {
+  no_symbol_tables();
+}
+unsigned language_symbol_defaults::name_hash(const char *) { no_symbol_tables(); }
+
+block_symbol language_default_nonlocal_lookup(const language_defn *lang, const char *name,
+                                              const block *scope, int domain) {
+  return symbol_defaults().nonlocal_symbol_lookup(lang, name, scope, domain);
+}
+void language_default_completions(completion_tracker &tracker, int mode, int match_type,
+                                  const char *text, const char *word, int code) {
+  symbol_defaults().collect_completions(tracker, mode, match_type, text, word, code);
+}
+symbol_name_matcher_ftype language_default_name_matcher(const lookup_name_info &name) {
+  return symbol_defaults().name_matcher(name);
+}
+void language_default_iterate_symbols(const block *b, const lookup_name_info &name, int domain,
+                                      bool (*callback)(symbol *sym, void *data), void *data) {
+  symbol_defaults().iterate_symbols(b, name, domain, callback, data);
+}
+unsigned language_default_name_hash(const char *search_name) {
+  return symbol_defaults().name_hash(search_name);
 }
 
 const operator_print_entry empty_op_print_tab[] = {{nullptr, OP_NULL, prec_none, 0}};
@@ -267,8 +309,7 @@ constinit const language_defn opencl_standin_defn = c_family({
 }  // namespace
 
 // The languages whose own parsers and printers arrive with their
-// subsystems: "none" for most operations, and until then no index-prefix
-// printer and no variable-object operations either.
+// subsystems: the common defaults until then.
 namespace {
 
 const language_defn d_standin_defn = {
@@ -278,8 +319,6 @@ const language_defn d_standin_defn = {
     .la_file_suffixes = d_suffixes,
     .la_expression_ops = &exp_descriptor_c,
     .la_this_name = "this",
-    .la_print_array_index_prefix = nullptr,
-    .la_varobj_language_ops = nullptr,
 };
 
 const language_defn go_standin_defn = {
@@ -287,8 +326,6 @@ const language_defn go_standin_defn = {
     .la_display_name = "Go",
     .la_language = language_go,
     .la_expression_ops = &exp_descriptor_c,
-    .la_print_array_index_prefix = nullptr,
-    .la_varobj_language_ops = nullptr,
 };
 
 }  // namespace
@@ -307,8 +344,6 @@ const language_defn f_standin_defn = {
     .la_file_suffixes = f_suffixes,
     .la_c_style_arrays = 0,
     .la_string_lower_bound = 1,
-    .la_print_array_index_prefix = nullptr,
-    .la_varobj_language_ops = nullptr,
     .la_struct_too_deep_ellipsis = "(...)",
 };
 
@@ -322,8 +357,6 @@ const language_defn m2_standin_defn = {
     .la_language = language_m2,
     .la_range_checking = range_check_on,
     .la_c_style_arrays = 0,
-    .la_print_array_index_prefix = nullptr,
-    .la_varobj_language_ops = nullptr,
 };
 
 }  // namespace
@@ -337,8 +370,6 @@ const language_defn pascal_standin_defn = {
     .la_range_checking = range_check_on,
     .la_file_suffixes = pascal_suffixes,
     .la_this_name = "this",
-    .la_print_array_index_prefix = nullptr,
-    .la_varobj_language_ops = nullptr,
 };
 
 const language_defn rust_standin_defn = {
@@ -347,8 +378,6 @@ const language_defn rust_standin_defn = {
     .la_language = language_rust,
     .la_range_checking = range_check_on,
     .la_file_suffixes = rust_suffixes,
-    .la_print_array_index_prefix = nullptr,
-    .la_varobj_language_ops = nullptr,
 };
 
 }  // namespace
@@ -361,8 +390,6 @@ const language_defn ada_language_defn = {
     .la_linkage_names_stored = true,
     .la_c_style_arrays = 0,
     .la_string_lower_bound = 1,
-    .la_print_array_index_prefix = nullptr,
-    .la_varobj_language_ops = nullptr,
     .la_struct_too_deep_ellipsis = "(...)",
 };
 
@@ -467,7 +494,6 @@ class language_readers final : public variable_reader_interface {
   value *read_variable(symbol *var, const block *var_block, frame_info *frame) override {
     const language_defn *lang = language_by_code(var->lang);
     zek_assert_as(lang != nullptr, "lang != NULL");
-    zek_assert_as(lang->la_read_var_value != nullptr, "lang->la_read_var_value != NULL");
     return lang->la_read_var_value(var, var_block, frame);
   }
 };
@@ -508,7 +534,7 @@ class language_table_selection : public language_selection {
       set_zekarch_data(arch, s.arch_key, block);
       for (const language_defn *entry : language_table) {
         const language_defn *l = record_of(entry);
-        if (l->la_setup_primitive_types) l->la_setup_primitive_types(arch, &block[l->la_language]);
+        l->la_setup_primitive_types(arch, &block[l->la_language]);
       }
     }
     return &block[lang->la_language];
@@ -707,29 +733,24 @@ void show_language_status(bool quiet) {
 uint64_t skip_language_trampolines(frame_info *frame, uint64_t pc) {
   for (const language_defn *entry : language_table) {
     const language_defn *lang = record_of(entry);
-    if (lang->la_skip_trampoline_code == nullptr) continue;
     if (uint64_t real = lang->la_skip_trampoline_code(frame, pc)) return real;
   }
   return 0;
 }
 
 char *language_demangle_name(const language_defn *lang, const char *mangled, int options) {
-  if (lang == nullptr || lang->la_demangle_name == nullptr) return nullptr;
+  if (lang == nullptr) return nullptr;
   return lang->la_demangle_name(mangled, options);
 }
 
 int language_sniff_from_mangled_name(const language_defn *lang, const char *mangled,
                                      char **demangled) {
   zek_assert_as(lang != nullptr, "lang != NULL");
-  if (lang->la_sniff_mangled_name == nullptr) {
-    *demangled = nullptr;
-    return 0;
-  }
   return lang->la_sniff_mangled_name(mangled, demangled);
 }
 
 char *language_class_name_of_physname(const language_defn *lang, const char *physname) {
-  if (lang == nullptr || lang->la_class_name_of_physname == nullptr) return nullptr;
+  if (lang == nullptr) return nullptr;
   return lang->la_class_name_of_physname(physname);
 }
 

@@ -19,6 +19,21 @@ extern const language_defn unknown_language_defn, auto_language_defn, c_language
 
 // The fixed table, indexed by language code.
 extern const language_defn *const language_table[nr_languages];
+// The symbol tables' lookups, completions, name matching and name hashes,
+// for the records that name none of their own.
+class language_symbol_defaults {
+ public:
+  virtual ~language_symbol_defaults() = default;
+  virtual block_symbol nonlocal_symbol_lookup(const language_defn *lang, const char *name,
+                                              const block *scope, int domain);
+  virtual void collect_completions(completion_tracker &tracker, int mode, int match_type,
+                                   const char *text, const char *word, int code);
+  virtual symbol_name_matcher_ftype name_matcher(const lookup_name_info &name);
+  virtual void iterate_symbols(const block *b, const lookup_name_info &name, int domain,
+                               bool (*callback)(symbol *sym, void *data), void *data);
+  virtual unsigned name_hash(const char *search_name);
+};
+
 // A language on the roof, whose own subsystem installs its interface at
 // load: its record then stands for the table's placeholder of its code in
 // lookups by code and the language setting, and it finds the main

@@ -223,27 +223,15 @@ void print_offset_finish(print_offset_data *data, type *t, int level, ui_file *s
 // Printing through the current language.
 
 void print_typedef_current_language(type *t, symbol *new_symbol, ui_file *stream) {
-  const language_defn *lang = current_language();
-  if (lang->la_print_typedef_decl != nullptr)
-    lang->la_print_typedef_decl(t, new_symbol, stream);
-  else
-    default_typedef_print(t, new_symbol, stream);
+  current_language()->la_print_typedef_decl(t, new_symbol, stream);
 }
 
 void default_typedef_print(type *, symbol *, ui_file *) { raise_error("Language not supported."); }
 
 namespace {
-int put_char_paged(int c, ui_file *stream) { return putc_paged(c, stream); }
 
 void print_char_literal(int c, type *t, ui_file *stream) {
-  const language_defn *lang = current_language();
-  if (lang->la_print_char_literal != nullptr) {
-    lang->la_print_char_literal(c, t, stream);
-    return;
-  }
-  putc_paged('\'', stream);
-  emit_quoted_char(c, put_char_paged, stream, '\'');
-  putc_paged('\'', stream);
+  current_language()->la_print_char_literal(c, t, stream);
 }
 }  // namespace
 

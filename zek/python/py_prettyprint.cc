@@ -146,10 +146,11 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
       print_stack_unless_memory_error(stream);
       return string_repr_result::error;
     }
-    if (hint != "string" ||
-        !print_language_string(language, stream, arch_builtin_type(arch, builtin_kind::character),
-                               reinterpret_cast<const uint8_t *>(bytes.data()),
-                               static_cast<unsigned>(bytes.size()), &options.get()))
+    if (hint == "string")
+      print_language_string(language, stream, arch_builtin_type(arch, builtin_kind::character),
+                            reinterpret_cast<const uint8_t *>(bytes.data()),
+                            static_cast<unsigned>(bytes.size()), &options.get());
+    else
       puts_paged(bytes.c_str(), stream);
     return string_repr_result::ok;
   }

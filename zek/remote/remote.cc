@@ -16,6 +16,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
+#include "zek/support/installed_interface.h"
 #include "zek/remote/remote_btrace.h"
 #include "zek/remote/remote_fileio.h"
 #include "zek/remote/remote_trace.h"
@@ -607,10 +608,20 @@ void set_exec_file(const char *, int, cmd_list_element *) {
   set_remote_exec_file_of(current_program_space(), remote_exec_file_var);
 }
 
+// The register packet's layout, for the register dumps.
+class remote_register_layout final : public remote_register_map {
+ public:
+  bool number_and_offset(zekarch *arch, int regnum, int *remote_number,
+                         long long *offset) override {
+    return remote_register_number_and_offset(arch, regnum, remote_number, offset);
+  }
+};
+
 }  // namespace
 
 void _initialize_remote() {
-  set_remote_register_lookup(remote_register_number_and_offset);
+  static remote_register_layout layout;
+  install_hooks<remote_register_map>(layout);
   register_target_type(remote_identity, open_remote);
   register_target_type(extended_remote_identity, open_extended_remote);
 

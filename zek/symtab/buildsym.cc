@@ -15,6 +15,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/dictionary.h"
 #include "zek/symtab/symfile.h"
+#include "zek/support/installed_interface.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -25,12 +26,7 @@ constexpr size_t initial_line_rows = 1000;
 // Compilers mark lines they could not attribute with this one.
 constexpr int unattributed_line = 0xffff;
 
-buildsym_macro_table_ops &macro_ops() {
-  static buildsym_macro_table_ops ops;
-  return ops;
-}
-
-const session_snapshot_registration macro_ops_reset(macro_ops());
+buildsym_macro_tables &macro_tables() { return *installed_interface<buildsym_macro_tables>(); }
 
 const char *base_name(const std::string &name) {
   size_t slash = name.rfind('/');
@@ -39,11 +35,10 @@ const char *base_name(const std::string &name) {
 
 }  // namespace
 
-buildsym_macro_table_ops set_buildsym_macro_table_ops(const buildsym_macro_table_ops &ops) {
-  buildsym_macro_table_ops old = macro_ops();
-  macro_ops() = ops;
-  return old;
+macro_table *buildsym_macro_tables::create(obstack *, zek::bcache *, compunit_symtab *) {
+  raise_error("not supported");
 }
+void buildsym_macro_tables::destroy(macro_table *) {}
 
 // ---- Pending lists
 
@@ -97,7 +92,7 @@ buildsym_compunit::buildsym_compunit(objfile *of, const char *name, const char *
 }
 
 buildsym_compunit::~buildsym_compunit() {
-  if (m_macro_table && macro_ops().destroy) macro_ops().destroy(m_macro_table);
+  if (m_macro_table) macro_tables().destroy(m_macro_table);
   for (subfile *sf = m_subfiles; sf;) {
     subfile *next = sf->next;
     delete sf;
@@ -311,10 +306,9 @@ void buildsym_compunit::record_line(subfile *sf, int line, uint64_t pc) {
 
 macro_table *buildsym_compunit::get_macro_table() {
   if (m_macro_table == nullptr) {
-    if (macro_ops().create == nullptr) raise_error("not supported");
     objfile_shared_data *shared = m_objfile->shared_data;
     zek_assert_as(shared != nullptr, "objfile->per_bfd != NULL");
-    m_macro_table = macro_ops().create(&shared->storage, &shared->macro_string_cache, m_unit);
+    m_macro_table = macro_tables().create(&shared->storage, &shared->macro_string_cache, m_unit);
   }
   return m_macro_table;
 }

@@ -155,16 +155,18 @@ class buildsym_compunit {
   pending *m_local_scope_symbols = nullptr;
 };
 
-// How units get their macro tables; the macro layer installs these.
-// Without them a unit that asks for one fails as "not supported".
+// How units get their macro tables; the macro layer installs the answers.
 namespace zek {
 class bcache;
 }
-struct buildsym_macro_table_ops {
-  macro_table *(*create)(obstack *storage, zek::bcache *cache, compunit_symtab *cust) = nullptr;
-  void (*destroy)(macro_table *table) = nullptr;
+class buildsym_macro_tables {
+ public:
+  virtual ~buildsym_macro_tables() = default;
+  // Without the macro layer a unit that asks for a table fails.
+  virtual macro_table *create(obstack *storage, zek::bcache *cache, compunit_symtab *cust);
+  // Only what create made comes back here, so the default has nothing to do.
+  virtual void destroy(macro_table *table);
 };
-buildsym_macro_table_ops set_buildsym_macro_table_ops(const buildsym_macro_table_ops &ops);
 
 // ---- One current builder, for readers that read one unit at a time.
 

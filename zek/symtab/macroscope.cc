@@ -90,11 +90,30 @@ void reset_user_macros() {
 
 const session_reset_registration user_macros_reset(reset_user_macros);
 
+namespace {
+
+// Units read from debug information keep their tables in their compunits.
+class compunit_macro_tables final : public buildsym_macro_tables {
+ public:
+  macro_table *create(obstack *storage, zek::bcache *cache, compunit_symtab *cust) override {
+    return create_macro_table(storage, cache, cust);
+  }
+  void destroy(macro_table *table) override { destroy_macro_table(table); }
+};
+
+class compunit_dirs final : public macro_compunit_dirs {
+ public:
+  const char *dirname(compunit_symtab *cust) override { return cust->dirname; }
+};
+
+}  // namespace
+
 void _initialize_macroscope() {
   reset_user_macros();
-  // Units read from debug information keep their tables in their compunits.
-  set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
+  static compunit_macro_tables tables;
+  install_hooks<buildsym_macro_tables>(tables);
   static compunit_macros answers;
   install_hooks<macro_scope_interface>(answers);
-  set_macro_compunit_dirname([](compunit_symtab *cust) { return cust->dirname; });
+  static compunit_dirs dirs;
+  install_hooks<macro_compunit_dirs>(dirs);
 }

@@ -11,16 +11,12 @@
 #include "zek/types/type_hooks.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/macroexp.h"
+#include "zek/support/installed_interface.h"
 #include "zeksupport/errors.h"
 
 namespace {
 
 constexpr char zek_source_file[] = "zek/macrotab";
-
-macro_compunit_dirname_fn &compunit_dirname() {
-  static macro_compunit_dirname_fn fn = nullptr;
-  return fn;
-}
 
 template <typename T>
 T *new_record(macro_table *t) {
@@ -192,11 +188,7 @@ void define_internal(macro_source_file *source, int line, const char *name, int 
 
 }  // namespace
 
-macro_compunit_dirname_fn set_macro_compunit_dirname(macro_compunit_dirname_fn fn) {
-  macro_compunit_dirname_fn old = compunit_dirname();
-  compunit_dirname() = fn;
-  return old;
-}
+const char *macro_compunit_dirs::dirname(compunit_symtab *) { return nullptr; }
 
 macro_table *create_macro_table(obstack *storage, zek::bcache *cache, compunit_symtab *cu) {
   macro_table *t = storage != nullptr ? new (obstack_alloc(storage, sizeof(macro_table)))
@@ -379,8 +371,8 @@ macro_source_file *macro_definition_start(macro_source_file *source, int line, c
 
 std::string macro_file_full_name(macro_source_file *file) {
   compunit_symtab *cu = file->table->compunit;
-  macro_compunit_dirname_fn dirname = compunit_dirname();
-  const char *dir = cu != nullptr && dirname != nullptr ? dirname(cu) : nullptr;
+  const char *dir =
+      cu != nullptr ? installed_interface<macro_compunit_dirs>()->dirname(cu) : nullptr;
   if (dir != nullptr && file->file_name[0] != '/') return std::string(dir) + "/" + file->file_name;
   return file->file_name;
 }

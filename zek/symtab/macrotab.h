@@ -55,10 +55,14 @@ struct macro_table {
   splay_map *definitions = nullptr;
 };
 
-// The compilation directory of a compunit, for full file names; set by the
-// symbol layer that owns compunits (tests set it too).
-using macro_compunit_dirname_fn = const char *(*)(compunit_symtab *cu);
-macro_compunit_dirname_fn set_macro_compunit_dirname(macro_compunit_dirname_fn fn);
+// The compilation directories of compunits, for full file names; the
+// symbol layer that owns compunits installs the answers.
+class macro_compunit_dirs {
+ public:
+  virtual ~macro_compunit_dirs() = default;
+  // CU's directory; none (the recorded name stands) without the symbol layer.
+  virtual const char *dirname(compunit_symtab *cu);
+};
 
 macro_table *create_macro_table(obstack *storage, zek::bcache *cache, compunit_symtab *cu);
 void destroy_macro_table(macro_table *table);

@@ -125,9 +125,7 @@ void complete_expression_or_symbols(completion_tracker &tracker, const char *tex
 
   // Files and symbols; a symbol starts after the current language's word
   // breaks (an Ada name keeps its dots).
-  const char *breaks = current_language()->la_word_break_chars
-                           ? current_language()->la_word_break_chars()
-                           : current_language_word_break_characters();
+  const char *breaks = current_language()->la_word_break_chars();
   const char *symbol_start = text;
   const char *colon = nullptr;
   char quote_found = 0;

@@ -63,7 +63,7 @@ unsigned default_symbol_name_hash(const char *name) {
 
 unsigned language_search_name_hash(language lang, const char *search_name) {
   const language_defn *defn = language_by_code(lang);
-  if (defn && defn->la_name_hash) return defn->la_name_hash(search_name);
+  if (defn) return defn->la_name_hash(search_name);
   return default_symbol_name_hash(search_name);
 }
 
@@ -82,7 +82,7 @@ bool default_symbol_name_matcher(const char *symbol_search_name,
 
 symbol_name_matcher_ftype symbol_name_matcher_for(const language_defn *lang,
                                                   const lookup_name_info &lookup_name) {
-  if (lang && lang->la_symbol_name_matcher) return lang->la_symbol_name_matcher(lookup_name);
+  if (lang) return lang->la_symbol_name_matcher(lookup_name);
   return default_symbol_name_matcher;
 }
 

@@ -222,11 +222,8 @@ void default_symbol_completion(completion_tracker &tracker, int mode, int match_
 void complete_symbol_names(completion_tracker &tracker, complete_symbol_mode mode,
                            symbol_name_match_type match_type, const char *text, const char *word) {
   const language_defn *lang = current_language();
-  if (lang->la_collect_completions)
-    lang->la_collect_completions(tracker, static_cast<int>(mode), match_type, text, word,
-                                 TYPE_CODE_UNDEF);
-  else
-    default_symbol_completion_break_on(tracker, mode, match_type, text, word, "", TYPE_CODE_UNDEF);
+  lang->la_collect_completions(tracker, static_cast<int>(mode), match_type, text, word,
+                               TYPE_CODE_UNDEF);
 }
 
 void collect_symbol_completion_matches_type(completion_tracker &tracker, const char *text,
@@ -234,12 +231,8 @@ void collect_symbol_completion_matches_type(completion_tracker &tracker, const c
   zek_assert_as(code == TYPE_CODE_UNION || code == TYPE_CODE_STRUCT || code == TYPE_CODE_ENUM,
                 "code == TYPE_CODE_UNION || code == TYPE_CODE_STRUCT || code == TYPE_CODE_ENUM");
   const language_defn *lang = current_language();
-  if (lang->la_collect_completions)
-    lang->la_collect_completions(tracker, static_cast<int>(complete_symbol_mode::expression),
-                                 symbol_name_match_expression, text, word, code);
-  else
-    default_symbol_completion(tracker, static_cast<int>(complete_symbol_mode::expression),
-                              symbol_name_match_expression, text, word, code);
+  lang->la_collect_completions(tracker, static_cast<int>(complete_symbol_mode::expression),
+                               symbol_name_match_expression, text, word, code);
 }
 
 void complete_symbols_in_file(completion_tracker &tracker, complete_symbol_mode mode,

@@ -33,6 +33,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symtab_completion.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_search.h"
 #include "zek/support/ui.h"
@@ -283,6 +284,49 @@ bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, in
   return true;
 }
 
+namespace {
+
+// What a language record that names none of its own gets from the tables.
+class table_defaults final : public language_symbol_defaults {
+ public:
+  block_symbol nonlocal_symbol_lookup(const language_defn *lang, const char *name,
+                                      const block *scope, int domain) override {
+    return basic_nonlocal_symbol_lookup(lang, name, scope, domain);
+  }
+  void collect_completions(completion_tracker &tracker, int mode, int match_type, const char *text,
+                           const char *word, int code) override {
+    default_symbol_completion(tracker, mode, match_type, text, word, code);
+  }
+  symbol_name_matcher_ftype name_matcher(const lookup_name_info &) override {
+    return default_symbol_name_matcher;
+  }
+  void iterate_symbols(const block *b, const lookup_name_info &name, int domain,
+                       bool (*callback)(symbol *sym, void *data), void *data) override {
+    struct forward {
+      bool (*callback)(symbol *sym, void *data);
+      void *data;
+    } f{callback, data};
+    iterate_over_block_symbols(
+        b, name, domain,
+        [](block_symbol found, void *p) {
+          auto *f = static_cast<forward *>(p);
+          return f->callback(found.sym, f->data);
+        },
+        &f);
+  }
+  unsigned name_hash(const char *search_name) override {
+    return default_symbol_name_hash(search_name);
+  }
+};
+
+const bool table_defaults_installed = [] {
+  static table_defaults answers;
+  install_hooks<language_symbol_defaults>(answers);
+  return true;
+}();
+
+}  // namespace
+
 // ---- Objfiles
 
 block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, const char *name,
@@ -523,9 +567,7 @@ block_symbol lookup_symbol_aux(const char *name, symbol_name_match_type match, c
     }
   }
 
-  block_symbol found = langdef->la_nonlocal_symbol_lookup
-                           ? langdef->la_nonlocal_symbol_lookup(langdef, name, b, domain)
-                           : basic_nonlocal_symbol_lookup(langdef, name, b, domain);
+  block_symbol found = langdef->la_nonlocal_symbol_lookup(langdef, name, b, domain);
   if (found.sym) return done(found);
   return done(lookup_static_linkage_symbol(name, domain));
 }

@@ -24,15 +24,28 @@
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/types/type_hooks.h"
+#include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
+#include "zek/symtab/macrotab.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symfile.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace dwarftest {
+
+// The macro layer's tables for the units a test reads, as the symbol
+// tables install them in the program.
+class unit_macro_tables final : public buildsym_macro_tables {
+ public:
+  macro_table *create(obstack *storage, zek::bcache *cache, compunit_symtab *cust) override {
+    return create_macro_table(storage, cache, cust);
+  }
+  void destroy(macro_table *table) override { destroy_macro_table(table); }
+};
 
 // Big-endian DWARF bytes.
 struct dw {

@@ -7,6 +7,7 @@
 #include "zek/types/lookup_domain.h"
 #include "zek/types/type_hooks.h"
 #include "zek/types/types.h"
+#include "zeksupport/errors.h"
 
 namespace {
 [[noreturn]] void no_table() { raise_not_supported("The language table"); }
@@ -55,3 +56,42 @@ type *language_primitive_type_by_name(const language_defn *lang, zekarch *arch, 
     if (TYPE_NAME(*p) && std::strcmp(TYPE_NAME(*p), name) == 0) return *p;
   return nullptr;
 }
+
+// ---- The operations a record leaves to the common default.
+
+namespace {
+[[noreturn]] void no_printer() { raise_error("Language not supported."); }
+}  // namespace
+
+void language_no_char_printer(int, type *, ui_file *) { no_printer(); }
+void language_no_string_printer(ui_file *, type *, const uint8_t *, unsigned, const char *, int,
+                                const value_print_options *) {
+  no_printer();
+}
+void language_no_escaped_char_printer(int, type *, ui_file *, int) { no_printer(); }
+void language_no_type_printer(type *, const char *, ui_file *, int, int,
+                              const type_print_options *) {
+  no_printer();
+}
+void language_no_contents_printer(type *, int, uint64_t, ui_file *, int, value *,
+                                  const value_print_options *) {
+  no_printer();
+}
+void language_no_value_printer(value *, ui_file *, const value_print_options *) { no_printer(); }
+uint64_t language_no_trampoline(frame_info *, uint64_t) { return 0; }
+char *language_no_demangling(const char *, int) { return nullptr; }
+int language_no_mangled_name(const char *, char **demangled) {
+  *demangled = nullptr;
+  return 0;
+}
+char *language_no_class_name(const char *) { return nullptr; }
+void language_no_primitive_types(zekarch *, language_arch_types *) {}
+char *language_no_watch_location_text(type *, uint64_t) { return nullptr; }
+compile_instance *language_no_compile_instance() {
+  raise_error("No compiler support for language %s.", current_language()->la_short_name);
+}
+char *language_no_compile_program(compile_instance *, const char *, zekarch *, const block *,
+                                  uint64_t) {
+  language_no_compile_instance();
+}
+bool language_no_string_type(type *) { return false; }

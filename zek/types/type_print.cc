@@ -20,7 +20,6 @@ const session_snapshot_registration ptype_flags_reset(default_ptype_flags());
 void print_type_current_language_with(type *t, const char *varstring, ui_file *stream, int show,
                                       int level, const type_print_options *flags) {
   const language_defn *lang = current_language();
-  if (lang->la_print_type_decl == nullptr) raise_error("Language not supported.");
   lang->la_print_type_decl(t, varstring, stream, show, level, flags);
 }
 

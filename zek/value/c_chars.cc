@@ -100,7 +100,7 @@ void c_print_char_literal(int c, type *t, ui_file *stream) {
   c_string_kind kind = c_char_kind_of(t, get_type_arch(t), nullptr);
   puts_paged(literal_prefix(kind), stream);
   puts_paged("'", stream);
-  language_print_slot(current_language()->la_print_escaped_char)(c, t, stream, '\'');
+  current_language()->la_print_escaped_char(c, t, stream, '\'');
   puts_paged("'", stream);
 }
 

@@ -27,42 +27,8 @@
 
 namespace {
 
-std::string type_text(type *t) {
-  if (t == nullptr) return "<unnamed type>";
-  if (TYPE_NAME(t)) {
-    std::string name = TYPE_NAME(t);
-    if (TYPE_CONST(t)) name = "const " + name;
-    if (TYPE_VOLATILE(t)) name = "volatile " + name;
-    return name;
-  }
-  switch (TYPE_CODE(t)) {
-    case TYPE_CODE_PTR:
-      return type_text(TYPE_TARGET_TYPE(t)) + " *";
-    case TYPE_CODE_REF:
-      return type_text(TYPE_TARGET_TYPE(t)) + " &";
-    case TYPE_CODE_RVALUE_REF:
-      return type_text(TYPE_TARGET_TYPE(t)) + " &&";
-    case TYPE_CODE_ARRAY: {
-      int64_t low = 0, high = -1;
-      std::string bounds;
-      if (array_type_bounds(t, &low, &high) >= 0 && high >= low)
-        bounds = std::to_string(high - low + 1);
-      return type_text(TYPE_TARGET_TYPE(t)) + " [" + bounds + "]";
-    }
-    case TYPE_CODE_FUNC:
-      return type_text(TYPE_TARGET_TYPE(t)) + " (void)";
-    default:
-      return "<unnamed type>";
-  }
-}
-
 void print_type_text(type *t, ui_file *stream) {
-  const language_defn *lang = current_language();
-  if (lang->la_print_type_decl) {
-    lang->la_print_type_decl(t, "", stream, 0, 0, &default_ptype_flags());
-    return;
-  }
-  puts_paged(type_text(t).c_str(), stream);
+  current_language()->la_print_type_decl(t, "", stream, 0, 0, &default_ptype_flags());
 }
 
 std::string long_text(type *t, int64_t value) {

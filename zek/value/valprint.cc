@@ -81,7 +81,7 @@ void require_extent_in_contents(type *t, LONGEST embedded_offset, const value *v
 }
 
 bool string_type_of_language(const language_defn *language, type *t) {
-  return language->la_string_type_test != nullptr && language->la_string_type_test(t);
+  return language->la_string_type_test(t);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void print_value_top_level(value *val, ui_file *stream, const value_print_option
                                           current_language()))
       return;
   }
-  language_print_slot(current_language()->la_print_value_top)(val, stream, options);
+  current_language()->la_print_value_top(val, stream, options);
 }
 
 void value_print_common(value *val, ui_file *stream, int recurse,
@@ -238,8 +238,8 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       val_print_check_max_depth(stream, recurse, &local, language))
     return;
   try {
-    language_print_slot(language->la_print_value_contents)(t, static_cast<int>(embedded_offset),
-                                                           address, stream, recurse, val, &local);
+    language->la_print_value_contents(t, static_cast<int>(embedded_offset), address, stream,
+                                      recurse, val, &local);
   } catch (const zek_exception_error &) {
     metadata_text("<error reading variable>", stream);
   }
@@ -451,8 +451,7 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
         else
           printf_paged(stream, "%d", static_cast<int>(v));
         puts_paged(" ", stream);
-        language_print_slot(current_language()->la_print_char_literal)(static_cast<int>(v), t,
-                                                                       stream);
+        current_language()->la_print_char_literal(static_cast<int>(v), t, stream);
       }
       break;
     case TYPE_CODE_FLT:
@@ -537,15 +536,12 @@ void print_array_index_if_enabled(type *index_type, LONGEST index, ui_file *stre
   scoped_value_mark mark;
   value *index_value = value_from_integer(index_type, index);
   const language_defn *lang = current_language();
-  if (lang->la_print_array_index_prefix != nullptr)
-    lang->la_print_array_index_prefix(index_value, stream, options);
-  else
-    print_array_index_default(index_value, stream, options);
+  lang->la_print_array_index_prefix(index_value, stream, options);
 }
 
 void print_array_index_default(value *index, ui_file *stream, const value_print_options *options) {
   puts_paged("[", stream);
-  language_print_slot(current_language()->la_print_value_top)(index, stream, options);
+  current_language()->la_print_value_top(index, stream, options);
   puts_paged("] = ", stream);
 }
 

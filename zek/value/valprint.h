@@ -28,14 +28,6 @@ struct generic_print_decorations {
   const char *array_end;
 };
 
-// A printing slot of a language record; a record without that printer
-// leaves it empty, and printing through it says so.
-template <typename Slot>
-Slot language_print_slot(Slot slot) {
-  if (slot == nullptr) raise_error("Language not supported.");
-  return slot;
-}
-
 // False for arrays, structures, unions, sets and strings (through references).
 bool scalar_type_for_print(type *t);
 

@@ -401,9 +401,9 @@ int print_inferior_string(type *elttype, const char *encoding, CORE_ADDR addr, i
     force_ellipsis = true;
   }
   if (err == 0 || elements > 0)
-    language_print_slot(current_language()->la_print_string_literal)(
-        stream, elttype, buffer.get(), static_cast<unsigned>(elements), encoding, force_ellipsis,
-        options);
+    current_language()->la_print_string_literal(stream, elttype, buffer.get(),
+                                                static_cast<unsigned>(elements), encoding,
+                                                force_ellipsis, options);
   if (err != 0) {
     char message[80];
     std::snprintf(message, sizeof message, "Cannot access memory at address 0x%llx",

@@ -550,8 +550,7 @@ varobj *create_varobj(const char *obj_name, const char *expression, CORE_ADDR fr
       if (real_type_found) val = value_cast(var->type, val);
     }
     const language_defn *lang = root->exp->language;
-    root->lang_ops =
-        lang && lang->la_varobj_language_ops ? lang->la_varobj_language_ops : &c_varobj_ops;
+    root->lang_ops = lang ? lang->la_varobj_language_ops : &c_varobj_ops;
     install_new_value(var.get(), val, true);
     if (old_selected) make_frame_selected(old_selected);
   }

@@ -261,7 +261,7 @@ void m2_print_escaped_char(int c, type *, ui_file *stream, int quoter) {
 
 void m2_print_char_literal(int c, type *t, ui_file *stream) {
   puts_paged("'", stream);
-  language_print_slot(current_language()->la_print_escaped_char)(c, t, stream, '\'');
+  current_language()->la_print_escaped_char(c, t, stream, '\'');
   puts_paged("'", stream);
 }
 
@@ -304,7 +304,7 @@ void m2_print_string_literal(ui_file *stream, type *elttype, const uint8_t *byte
         puts_paged("\"", stream);
         in_quotes = true;
       }
-      language_print_slot(current_language()->la_print_escaped_char)(c, elttype, stream, '"');
+      current_language()->la_print_escaped_char(c, elttype, stream, '"');
       ++printed;
     }
   }

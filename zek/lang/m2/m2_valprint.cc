@@ -213,8 +213,8 @@ void m2_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_
             while (n < length && n < options->max_elements && contents[n] != 0) ++n;
             length = n;
           }
-          language_print_slot(current_language()->la_print_string_literal)(
-              stream, TYPE_TARGET_TYPE(resolved), contents, length, nullptr, 0, options);
+          current_language()->la_print_string_literal(stream, TYPE_TARGET_TYPE(resolved), contents,
+                                                      length, nullptr, 0, options);
         } else {
           puts_paged("{", stream);
           print_array_elements_of_type(resolved, embedded_offset, address, stream, recurse, val,

@@ -16,10 +16,8 @@ using namespace dwarftest;
 
 class DwarfMacroTest : public DwarfTest {
  protected:
-  void SetUp() override {
-    DwarfTest::SetUp();
-    set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
-  }
+  unit_macro_tables tables_;
+  zektest::scoped_hooks<buildsym_macro_tables> tables_installed_{tables_};
   // Expands the first unit; its macro table, or null.
   macro_table *expand(dwarf2_per_objfile *state) {
     create_all_comp_units(state);

@@ -45,12 +45,13 @@ std::string elf_file(const named_sections &sections) {
 
 class DwarfSplitTest : public DwarfTest {
  protected:
+  unit_macro_tables tables_;
+  zektest::scoped_hooks<buildsym_macro_tables> tables_installed_{tables_};
   void SetUp() override {
     DwarfTest::SetUp();
     select_language(language_c);
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-    set_buildsym_macro_table_ops({create_macro_table, destroy_macro_table});
     zek_session.debug_file_directory.clear();
   }
   void TearDown() override {

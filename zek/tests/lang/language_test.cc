@@ -128,7 +128,7 @@ TEST_F(LanguageTest, RecordDataOfEachLanguage) {
   EXPECT_EQ(cplus_language_defn.la_print_escaped_char, c_language_defn.la_print_escaped_char);
   EXPECT_EQ(unknown_language_defn.la_varobj_language_ops, &c_varobj_ops);
   EXPECT_EQ(rust_language_defn.la_varobj_language_ops, &c_varobj_ops);
-  EXPECT_EQ(ada_language_defn.la_print_array_index_prefix, nullptr);
+  EXPECT_EQ(ada_language_defn.la_print_array_index_prefix, print_array_index_default);
   EXPECT_EQ(auto_language_defn.la_print_array_index_prefix, print_array_index_default);
 }
 
@@ -146,6 +146,65 @@ TEST_F(LanguageTest, RoofRecordsReplaceTheStandIns) {
   EXPECT_TRUE(zektest::hooks_installed<rust_language_interface>());
   EXPECT_EQ(roof_language(language_rust)->record(), &rust_language_defn);
   EXPECT_EQ(roof_language(language_c), nullptr);
+}
+
+// Every record, the core's own and those installed over it, holds an
+// operation in every slot: callers call a slot without asking.
+TEST_F(LanguageTest, NoRecordLeavesASlotEmpty) {
+  for (int code = 0; code < nr_languages; ++code) {
+    for (const language_defn *l : {language_table[code], language_by_code(language(code))}) {
+      SCOPED_TRACE(l->la_short_name);
+      const bool filled[] = {
+          l->la_expression_ops != nullptr,
+          l->la_parse_expression != nullptr,
+          l->la_after_parse != nullptr,
+          l->la_print_char_literal != nullptr,
+          l->la_print_string_literal != nullptr,
+          l->la_print_escaped_char != nullptr,
+          l->la_print_type_decl != nullptr,
+          l->la_print_typedef_decl != nullptr,
+          l->la_print_value_contents != nullptr,
+          l->la_print_value_top != nullptr,
+          l->la_read_var_value != nullptr,
+          l->la_skip_trampoline_code != nullptr,
+          l->la_nonlocal_symbol_lookup != nullptr,
+          l->la_transparent_type_lookup != nullptr,
+          l->la_demangle_name != nullptr,
+          l->la_sniff_mangled_name != nullptr,
+          l->la_class_name_of_physname != nullptr,
+          l->la_operator_table != nullptr,
+          l->la_word_break_chars != nullptr,
+          l->la_collect_completions != nullptr,
+          l->la_setup_primitive_types != nullptr,
+          l->la_print_array_index_prefix != nullptr,
+          l->la_pass_by_reference_test != nullptr,
+          l->la_watch_location_text != nullptr,
+          l->la_symbol_name_matcher != nullptr,
+          l->la_iterate_symbols != nullptr,
+          l->la_name_hash != nullptr,
+          l->la_varobj_language_ops != nullptr,
+          l->la_compile_instance != nullptr,
+          l->la_compile_program != nullptr,
+          l->la_string_type_test != nullptr,
+          l->la_struct_too_deep_ellipsis != nullptr,
+      };
+      for (size_t i = 0; i < std::size(filled); ++i) EXPECT_TRUE(filled[i]) << "slot " << i;
+    }
+  }
+  // A slot left out answers as "none" does.
+  char *demangled = reinterpret_cast<char *>(1);
+  EXPECT_EQ(language_table[language_go]->la_sniff_mangled_name("_Z1fv", &demangled), 0);
+  EXPECT_EQ(demangled, nullptr);
+  EXPECT_EQ(language_table[language_go]->la_skip_trampoline_code(nullptr, 0x40001000), 0u);
+  EXPECT_FALSE(language_table[language_go]->la_string_type_test(nullptr));
+  EXPECT_EQ(language_table[language_go]->la_print_array_index_prefix, print_array_index_default);
+  select_language(language_asm);
+  EXPECT_EQ(error_of([] { current_language()->la_compile_instance(); }),
+            "No compiler support for language asm.");
+  EXPECT_EQ(error_of([] {
+              language_table[language_d]->la_print_type_decl(nullptr, "", nullptr, 0, 0, nullptr);
+            }),
+            "Language not supported.");
 }
 
 TEST_F(LanguageTest, CodesOfNames) {

@@ -29,10 +29,11 @@ class MacroTest : public zektest::UiTest {
     reset_type_hooks();
   }
   void TearDown() override {
-    set_macro_compunit_dirname(nullptr);
     reset_type_hooks();
     zektest::UiTest::TearDown();
   }
+  // No unit has a directory unless a test says so.
+  zektest::scoped_hooks<macro_compunit_dirs> no_dirs_{interface_defaults<macro_compunit_dirs>()};
 };
 
 struct table_deleter {
@@ -184,10 +185,17 @@ TEST_F(MacroTest, MisuseIsAnInternalError) {
 }
 
 compunit_symtab *const fake_compunit = reinterpret_cast<compunit_symtab *>(0x10);
-const char *src_dir(compunit_symtab *cu) { return cu == fake_compunit ? "/src" : nullptr; }
+// The fake unit was compiled in /src.
+class src_dirs final : public macro_compunit_dirs {
+ public:
+  const char *dirname(compunit_symtab *cu) override {
+    return cu == fake_compunit ? "/src" : nullptr;
+  }
+};
 
 TEST_F(MacroTest, SpecialMacrosFillInThePosition) {
-  set_macro_compunit_dirname(src_dir);
+  src_dirs dirs;
+  zektest::scoped_hooks<macro_compunit_dirs> dirs_installed(dirs);
   table_ptr t(create_macro_table(nullptr, nullptr, fake_compunit));
   macro_source_file *a = macro_set_main(t.get(), "a.c");
   macro_source_file *abs = add_included_file(a, 2, "/usr/include/x \"q\".h");
@@ -472,6 +480,8 @@ namespace {
 // position, and expansion in that scope.
 class MacroCommandTest : public MacroTest {
  protected:
+  src_dirs dirs_;
+  zektest::scoped_hooks<macro_compunit_dirs> dirs_installed_{dirs_};
   void SetUp() override {
     MacroTest::SetUp();
     cli_styling = false;
@@ -480,7 +490,6 @@ class MacroCommandTest : public MacroTest {
     add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
                        "info ", 0, &cli_lists.cmdlist);
     _initialize_macrocmd();
-    set_macro_compunit_dirname(src_dir);
     table_.reset(create_macro_table(nullptr, nullptr, fake_compunit));
     scope_table = table_.get();
     macro_source_file *a = macro_set_main(table_.get(), "a.c");

@@ -324,7 +324,9 @@ TEST_F(ValPrintTest, UnhandledCodesBecomeAnErrorMarkerInPlace) {
 TEST_F(ValPrintTest, LanguagesWithoutPrintersFail) {
   // The core's stand-in of a language whose record is not linked in.
   const language_defn *standin = language_table[language_m2];
-  EXPECT_EQ(error_of([&] { (void)language_print_slot(standin->la_print_value_top); }),
+  value_print_options o = opts();
+  value *one = value_from_integer(bt_->bt_int, 1);
+  EXPECT_EQ(error_of([&] { standin->la_print_value_top(one, &out_, &o); }),
             "Language not supported.");
 }
 
