@@ -535,15 +535,23 @@ std::string name_of(const std::string &definition) {
   return definition.substr(0, definition.find_first_of("(="));
 }
 
-// clang's -dM text as NAME=BODY, in its order.
-std::vector<std::string> parse_definitions(const std::string &text) {
-  std::vector<std::string> macros;
+// TEXT's lines, without their line feeds.
+std::vector<std::string> lines_of(const std::string &text) {
+  std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
+  }
+  return lines;
+}
+
+// clang's -dM text as NAME=BODY, in its order.
+std::vector<std::string> parse_definitions(const std::string &text) {
+  std::vector<std::string> macros;
+  for (std::string line : lines_of(text)) {
     if (!starts_with(line, "#define ")) continue;
     line = line.substr(strlen("#define "));
     // The name ends at a space, or after the parameter list.
@@ -566,12 +574,7 @@ std::vector<std::string> parse_definitions(const std::string &text) {
 void parse_answers(const std::string &text, std::vector<std::string> &entries) {
   std::vector<std::array<std::string, 3>> answers;  // query, operand, answer
   std::map<std::string, std::string> unlisted;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
+  for (const std::string &line : lines_of(text)) {
     size_t space1 = line.find(' '), space2 = line.rfind(' ');
     if (line[0] != '?' || space1 == std::string::npos || space2 == space1) continue;
     std::string answer = line.substr(space2 + 1);
