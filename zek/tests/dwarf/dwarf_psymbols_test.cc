@@ -40,7 +40,7 @@ enum : unsigned {
   A_FUNC_MAIN,       // subprogram: name, external, low_pc, high_pc, main_subprogram
   A_STRUCT_SCOPE,    // structure: name, byte_size; children
   A_METHOD_DECL,     // subprogram: name, declaration
-  A_FUNC_SPEC,       // subprogram: specification (ref4), low_pc, high_pc
+  A_FUNC_OF_DECL,    // subprogram: the declaration it defines (ref4), low_pc, high_pc
 };
 
 std::vector<uint8_t> table() {
@@ -163,7 +163,7 @@ std::vector<uint8_t> table() {
        DW_TAG_subprogram,
        false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_declaration, DW_FORM_flag_present}}},
-      {A_FUNC_SPEC,
+      {A_FUNC_OF_DECL,
        DW_TAG_subprogram,
        false,
        {{DW_AT_specification, DW_FORM_ref4},
@@ -407,8 +407,8 @@ TEST_F(DwarfPsymbolsTest, ObjcMethodsOfTheirClass) {
   const uint32_t capacity = d.here();
   d.uleb(A_METHOD_DECL).str("+[Crate capacity]");
   d.u8(0);
-  d.uleb(A_FUNC_SPEC).u32(load).u32(0x40000000).u32(0x10);
-  d.uleb(A_FUNC_SPEC).u32(capacity).u32(0x40000010).u32(0x10);
+  d.uleb(A_FUNC_OF_DECL).u32(load).u32(0x40000000).u32(0x10);
+  d.uleb(A_FUNC_OF_DECL).u32(capacity).u32(0x40000010).u32(0x10);
   d.u8(0);
   objfile *of = build({unit(4, d.v)});
   auto all = psymtabs(of);
