@@ -378,6 +378,8 @@ int c_lexer::scan_string_literal(c_token_value *lval, bool *host_char, const cha
 int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
   m_last_was_structop = m_after_member_access;
   m_after_member_access = false;
+  m_last_was_objc_bracket = m_after_objc_bracket;
+  m_after_objc_bracket = false;
   *is_quoted_name = false;
   bool cplus = ps->language()->la_language == language_cplus;
 
@@ -442,7 +444,10 @@ retry:
     case '(':
       ++m_bracket_depth;
       ps->lexptr++;
-      if (c == '[' && ps->language()->la_language == language_objc) return OBJC_LBRAC;
+      if (c == '[' && ps->language()->la_language == language_objc) {
+        m_after_objc_bracket = true;
+        return OBJC_LBRAC;
+      }
       return c;
     case ']':
     case ')':
@@ -624,11 +629,10 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
   return NAME;
 }
 
-// Whether NAME is a class the program's Objective-C run-time knows: its
-// address and, when a struct of that name is in scope, its type.  A lookup
-// the program cannot answer (the name cannot be placed in its memory)
-// leaves the name an ordinary one.
-bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block *b) {
+// Whether NAME is a class the program's Objective-C run-time knows, and
+// its address.  A lookup the program cannot answer (the name cannot be
+// placed in its memory) leaves the name an ordinary one.
+bool c_lexer::objc_class_name(c_token_value *lval, const char *name) {
   uint64_t cls = 0;
   try {
     cls = objc_hooks().runtime_class(ps->arch(), name);
@@ -638,10 +642,6 @@ bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block
   if (cls == 0) return false;
   lval->class_addr = cls;
   lval->tsym_type = nullptr;
-  block_symbol tag = symbol_lookups().lookup_symbol_in_language_scope(name, b, STRUCT_DOMAIN,
-                                                                      language_objc, nullptr);
-  if (tag.sym != nullptr && TYPE_CODE(check_typedef(symbol_type(tag.sym))) == TYPE_CODE_STRUCT)
-    lval->tsym_type = symbol_type(tag.sym);
   return true;
 }
 
@@ -683,12 +683,16 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
       return FILENAME;
     }
   }
-  if (ps->language()->la_language == language_objc && objc_class_name(lval, copy.c_str(), b))
-    return CLASSNAME;
+  bool objc = ps->language()->la_language == language_objc;
   if (type *t = type_of_type_name(ps, copy.c_str(), b)) {
     lval->tsym_type = t;
     return TYPENAME;
   }
+  // The grammar reads a class only as a message's receiver; anywhere else
+  // the class token would turn "struct Crate" or "(Crate *) p" into a
+  // syntax error, and each name would cost a call into the program.  A
+  // type name there is looked up as a class by the grammar, once.
+  if (objc && m_last_was_objc_bracket && objc_class_name(lval, copy.c_str())) return CLASSNAME;
   unsigned radix = radix_config.input_radix;
   char first = copy.empty() ? '\0' : copy[0];
   if ((first >= 'a' && first < static_cast<char>('a' + radix - 10)) ||

@@ -201,7 +201,8 @@ class ObjcMessageTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     runtime_.emplace();
-    runtime_->classes = [](const char *name) -> uint64_t {
+    runtime_->classes = [this](const char *name) -> uint64_t {
+      asked_.emplace_back(name);
       if (std::strcmp(name, "Lost") == 0)
         raise_error("You can't do that without a process to debug.");
       return std::strcmp(name, "Foo") == 0 ? 0x1000 : 0;
@@ -254,6 +255,8 @@ class ObjcMessageTest : public TypeTest {
     zektest::scoped_hooks<objc_support_interface> installed_{*this};
   };
   std::optional<scoped_runtime> runtime_;
+  // The names the run-time was asked about, in order.
+  std::vector<std::string> asked_;
 };
 
 TEST_F(ObjcMessageTest, AClassOfTheRunTimeIsTheReceiver) {
@@ -268,9 +271,35 @@ TEST_F(ObjcMessageTest, AClassOfTheRunTimeIsTheReceiver) {
   // A name the run-time does not know, or cannot be asked about, stays a
   // name of the program.
   EXPECT_EQ(error_of("[Bar bar]"), "No symbol table is loaded.  Use the \"file\" command.");
-  EXPECT_EQ(error_of("Lost + 1"), "No symbol table is loaded.  Use the \"file\" command.");
-  // A class name is a receiver only.
-  EXPECT_NE(error_of("Foo + 1").find("A syntax error in expression"), std::string::npos);
+  EXPECT_EQ(error_of("[Lost bar]"), "No symbol table is loaded.  Use the \"file\" command.");
+  EXPECT_EQ(asked_, (std::vector<std::string>{"Foo", "Bar", "Lost"}));
+}
+
+// A class stands only as a message's receiver, so only a name just after
+// "[" is asked of the run-time: elsewhere the class's name is an ordinary
+// name, as it is with no program, and a tag after "struct" stays a tag.
+TEST_F(ObjcMessageTest, OnlyAReceiverIsAskedOfTheRunTime) {
+  const struct {
+    const char *text, *error;
+  } cases[] = {
+      {"Foo + 1", "No symbol table is loaded.  Use the \"file\" command."},
+      {"sizeof (struct Foo)", "No struct type named Foo."},
+      {"(Foo *) 0", "No symbol table is loaded.  Use the \"file\" command."},
+      {"struct Foo *", "No struct type named Foo."},
+      // A nil receiver answers without the program.
+      {"[0 Foo]", ""},
+      {"[0 bar: Foo]", "No symbol table is loaded.  Use the \"file\" command."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    asked_.clear();
+    EXPECT_EQ(error_of(c.text), c.error);
+    EXPECT_EQ(asked_, std::vector<std::string>{});
+  }
+  // Nested: each receiver once, the selector's words never.
+  asked_.clear();
+  error_of("[[Foo inner] outer: [Foo bar]]");
+  EXPECT_EQ(asked_, (std::vector<std::string>{"Foo", "Foo"}));
 }
 
 TEST_F(ObjcMessageTest, SendingNeedsTheProgram) {
