@@ -631,7 +631,8 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
 
 // Whether NAME is a class the program's Objective-C run-time knows, and
 // its address.  A lookup the program cannot answer (the name cannot be
-// placed in its memory) leaves the name an ordinary one.
+// placed in its memory) leaves the name an ordinary one.  A structure of
+// that name was taken as a type name before the run time is asked.
 bool c_lexer::objc_class_name(c_token_value *lval, const char *name) {
   uint64_t cls = 0;
   try {
@@ -687,6 +688,16 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   if (type *t = type_of_type_name(ps, copy.c_str(), b)) {
     lval->tsym_type = t;
     return TYPENAME;
+  }
+  // Objective-C prints a structure by its bare tag ("(Thing *) 0x...");
+  // the tag reads back as the type when nothing else has that name.
+  if (objc) {
+    block_symbol tag = symbol_lookups().lookup_symbol_in_language_scope(
+        copy.c_str(), b, STRUCT_DOMAIN, language_objc, nullptr);
+    if (tag.sym != nullptr && tag.sym->aclass() == LOC_TYPEDEF) {
+      lval->tsym_type = symbol_type(tag.sym);
+      return TYPENAME;
+    }
   }
   // The grammar reads a class only as a message's receiver; anywhere else
   // the class token would turn "struct Crate" or "(Crate *) p" into a
