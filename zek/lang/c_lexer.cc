@@ -150,6 +150,19 @@ type *type_of_type_name(parser_state *ps, const char *name, const block *b) {
   return t && is_typedef ? t : nullptr;
 }
 
+// Objective-C prints a structure, union or enumeration by its bare tag
+// ("(Thing *) 0x..."), so the tag reads back as that type, as "struct
+// Thing" would, when no variable, function or typedef has the name.  A
+// function without debugging information keeps a name its tag shares (a
+// library's "stat" beside "struct stat").
+type *objc_tag_type(const char *name, const block *b) {
+  bool is_typedef = false;
+  type *t = current_type_lookup_hooks().lookup_symbol_type(name, b, STRUCT_DOMAIN, &is_typedef);
+  if (t == nullptr || !is_typedef) return nullptr;
+  if (symbol_lookups().lookup_minimal_symbol_by_name(name).minsym != nullptr) return nullptr;
+  return t;
+}
+
 }  // namespace
 
 c_lexer::c_lexer(parser_state *state) : ps(state) {
@@ -689,13 +702,9 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
     lval->tsym_type = t;
     return TYPENAME;
   }
-  // Objective-C prints a structure by its bare tag ("(Thing *) 0x...");
-  // the tag reads back as the type when nothing else has that name.
   if (objc) {
-    block_symbol tag = symbol_lookups().lookup_symbol_in_language_scope(
-        copy.c_str(), b, STRUCT_DOMAIN, language_objc, nullptr);
-    if (tag.sym != nullptr && tag.sym->aclass() == LOC_TYPEDEF) {
-      lval->tsym_type = symbol_type(tag.sym);
+    if (type *t = objc_tag_type(copy.c_str(), b)) {
+      lval->tsym_type = t;
       return TYPENAME;
     }
   }
