@@ -150,6 +150,19 @@ type *type_of_type_name(parser_state *ps, const char *name, const block *b) {
   return t && is_typedef ? t : nullptr;
 }
 
+// Objective-C prints a structure, union or enumeration by its bare tag
+// ("(Thing *) 0x..."), so the tag reads back as that type, as "struct
+// Thing" would, when no variable, function or typedef has the name.  A
+// function without debugging information keeps a name its tag shares (a
+// library's "stat" beside "struct stat").
+type *objc_tag_type(const char *name, const block *b) {
+  bool is_typedef = false;
+  type *t = current_type_lookup_hooks().lookup_symbol_type(name, b, STRUCT_DOMAIN, &is_typedef);
+  if (t == nullptr || !is_typedef) return nullptr;
+  if (symbol_lookups().lookup_minimal_symbol_by_name(name).minsym != nullptr) return nullptr;
+  return t;
+}
+
 }  // namespace
 
 c_lexer::c_lexer(parser_state *state) : ps(state) {
@@ -378,6 +391,8 @@ int c_lexer::scan_string_literal(c_token_value *lval, bool *host_char, const cha
 int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
   m_last_was_structop = m_after_member_access;
   m_after_member_access = false;
+  m_last_was_objc_bracket = m_after_objc_bracket;
+  m_after_objc_bracket = false;
   *is_quoted_name = false;
   bool cplus = ps->language()->la_language == language_cplus;
 
@@ -442,7 +457,10 @@ retry:
     case '(':
       ++m_bracket_depth;
       ps->lexptr++;
-      if (c == '[' && ps->language()->la_language == language_objc) return OBJC_LBRAC;
+      if (c == '[' && ps->language()->la_language == language_objc) {
+        m_after_objc_bracket = true;
+        return OBJC_LBRAC;
+      }
       return c;
     case ']':
     case ')':
@@ -624,11 +642,11 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
   return NAME;
 }
 
-// Whether NAME is a class the program's Objective-C run-time knows: its
-// address and, when a struct of that name is in scope, its type.  A lookup
-// the program cannot answer (the name cannot be placed in its memory)
-// leaves the name an ordinary one.
-bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block *b) {
+// Whether NAME is a class the program's Objective-C run-time knows, and
+// its address.  A lookup the program cannot answer (the name cannot be
+// placed in its memory) leaves the name an ordinary one.  A structure of
+// that name was taken as a type name before the run time is asked.
+bool c_lexer::objc_class_name(c_token_value *lval, const char *name) {
   uint64_t cls = 0;
   try {
     cls = objc_hooks().runtime_class(ps->arch(), name);
@@ -638,10 +656,6 @@ bool c_lexer::objc_class_name(c_token_value *lval, const char *name, const block
   if (cls == 0) return false;
   lval->class_addr = cls;
   lval->tsym_type = nullptr;
-  block_symbol tag = symbol_lookups().lookup_symbol_in_language_scope(name, b, STRUCT_DOMAIN,
-                                                                      language_objc, nullptr);
-  if (tag.sym != nullptr && TYPE_CODE(check_typedef(symbol_type(tag.sym))) == TYPE_CODE_STRUCT)
-    lval->tsym_type = symbol_type(tag.sym);
   return true;
 }
 
@@ -683,12 +697,22 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
       return FILENAME;
     }
   }
-  if (ps->language()->la_language == language_objc && objc_class_name(lval, copy.c_str(), b))
-    return CLASSNAME;
+  bool objc = ps->language()->la_language == language_objc;
   if (type *t = type_of_type_name(ps, copy.c_str(), b)) {
     lval->tsym_type = t;
     return TYPENAME;
   }
+  if (objc) {
+    if (type *t = objc_tag_type(copy.c_str(), b)) {
+      lval->tsym_type = t;
+      return TYPENAME;
+    }
+  }
+  // The grammar reads a class only as a message's receiver; anywhere else
+  // the class token would turn "struct Crate" or "(Crate *) p" into a
+  // syntax error, and each name would cost a call into the program.  A
+  // type name there is looked up as a class by the grammar, once.
+  if (objc && m_last_was_objc_bracket && objc_class_name(lval, copy.c_str())) return CLASSNAME;
   unsigned radix = radix_config.input_radix;
   char first = copy.empty() ? '\0' : copy[0];
   if ((first >= 'a' && first < static_cast<char>('a' + radix - 10)) ||

@@ -139,7 +139,7 @@ class c_lexer {
   int c_scan_token(c_token_value *lval, bool *is_quoted_name);
   int c_classify_name(c_token_value *lval, const block *b, bool is_quoted_name,
                       bool is_after_structop);
-  bool objc_class_name(c_token_value *lval, const char *name, const block *b);
+  bool objc_class_name(c_token_value *lval, const char *name);
   int c_parse_number(const char *p, int len, bool parsed_float, c_token_value *out);
   // Raises "A %s in expression, near `%s'." with the text from `at`.
   [[noreturn]] void c_report_syntax_error(const char *msg, const char *at);
@@ -156,6 +156,10 @@ class c_lexer {
 
   bool m_after_member_access = false;
   bool m_last_was_structop = false;
+  // An Objective-C "[" was the last token: the one place a class of the
+  // run time can stand, so the only place worth asking the program.
+  bool m_after_objc_bracket = false;
+  bool m_last_was_objc_bracket = false;
   bool m_name_at_end_seen = false;
   int m_bracket_depth = 0;
   bool m_replaying_queue = false;

@@ -18,6 +18,7 @@
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/builtin_types.h"
+#include "zek/types/type_hooks.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
 #include "zek/value/objc_hooks.h"
@@ -201,7 +202,8 @@ class ObjcMessageTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     runtime_.emplace();
-    runtime_->classes = [](const char *name) -> uint64_t {
+    runtime_->classes = [this](const char *name) -> uint64_t {
+      asked_.emplace_back(name);
       if (std::strcmp(name, "Lost") == 0)
         raise_error("You can't do that without a process to debug.");
       return std::strcmp(name, "Foo") == 0 ? 0x1000 : 0;
@@ -254,6 +256,8 @@ class ObjcMessageTest : public TypeTest {
     zektest::scoped_hooks<objc_support_interface> installed_{*this};
   };
   std::optional<scoped_runtime> runtime_;
+  // The names the run-time was asked about, in order.
+  std::vector<std::string> asked_;
 };
 
 TEST_F(ObjcMessageTest, AClassOfTheRunTimeIsTheReceiver) {
@@ -268,9 +272,35 @@ TEST_F(ObjcMessageTest, AClassOfTheRunTimeIsTheReceiver) {
   // A name the run-time does not know, or cannot be asked about, stays a
   // name of the program.
   EXPECT_EQ(error_of("[Bar bar]"), "No symbol table is loaded.  Use the \"file\" command.");
-  EXPECT_EQ(error_of("Lost + 1"), "No symbol table is loaded.  Use the \"file\" command.");
-  // A class name is a receiver only.
-  EXPECT_NE(error_of("Foo + 1").find("A syntax error in expression"), std::string::npos);
+  EXPECT_EQ(error_of("[Lost bar]"), "No symbol table is loaded.  Use the \"file\" command.");
+  EXPECT_EQ(asked_, (std::vector<std::string>{"Foo", "Bar", "Lost"}));
+}
+
+// A class stands only as a message's receiver, so only a name just after
+// "[" is asked of the run-time: elsewhere the class's name is an ordinary
+// name, as it is with no program, and a tag after "struct" stays a tag.
+TEST_F(ObjcMessageTest, OnlyAReceiverIsAskedOfTheRunTime) {
+  const struct {
+    const char *text, *error;
+  } cases[] = {
+      {"Foo + 1", "No symbol table is loaded.  Use the \"file\" command."},
+      {"sizeof (struct Foo)", "No struct type named Foo."},
+      {"(Foo *) 0", "No symbol table is loaded.  Use the \"file\" command."},
+      {"struct Foo *", "No struct type named Foo."},
+      // A nil receiver answers without the program.
+      {"[0 Foo]", ""},
+      {"[0 bar: Foo]", "No symbol table is loaded.  Use the \"file\" command."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    asked_.clear();
+    EXPECT_EQ(error_of(c.text), c.error);
+    EXPECT_EQ(asked_, std::vector<std::string>{});
+  }
+  // Nested: each receiver once, the selector's words never.
+  asked_.clear();
+  error_of("[[Foo inner] outer: [Foo bar]]");
+  EXPECT_EQ(asked_, (std::vector<std::string>{"Foo", "Foo"}));
 }
 
 TEST_F(ObjcMessageTest, SendingNeedsTheProgram) {
@@ -327,6 +357,66 @@ TEST_F(ObjcMessageTest, NilAndSkippedMessagesCallNothing) {
   expression_up exp = parse_whole_expression("[0 bar]");
   EXPECT_EQ(value_type(evaluate_full_expression(exp.get())),
             arch_builtin_types(exp->arch)->bt_long);
+}
+
+// Tags over a stand-in type lookup: struct Thing, and struct stat beside
+// a function stat of no debugging information.
+class ObjcTagTest : public ObjcMessageTest {
+ protected:
+  void SetUp() override {
+    ObjcMessageTest::SetUp();
+    thing_ =
+        objfile_struct("Thing", {field("weight", bt_->bt_int, 0), field("size", bt_->bt_int, 32)});
+    TYPE_LENGTH(thing_) = 8;
+    stat_ = objfile_struct("stat", {field("st_size", bt_->bt_int, 0)});
+    TYPE_LENGTH(stat_) = 4;
+    tags_.self = this;
+    types_.emplace(tags_);
+    current_program_space()->objfiles.push_back(of_.get());
+    minimal_symbol_reader reader(of_.get());
+    reader.record_symbol("stat", 4, true, 0x100, mst_text, 0);
+    reader.install();
+  }
+  void TearDown() override {
+    std::erase(current_program_space()->objfiles, of_.get());
+    types_.reset();
+    ObjcMessageTest::TearDown();
+  }
+  struct tag_lookups : type_lookup_interface {
+    type *lookup_symbol_type(const char *name, const block *, lookup_domain domain,
+                             bool *is_typedef) override {
+      *is_typedef = true;
+      if (domain != STRUCT_DOMAIN) return nullptr;
+      if (std::strcmp(name, "Thing") == 0) return self->thing_;
+      if (std::strcmp(name, "stat") == 0) return self->stat_;
+      return nullptr;
+    }
+    ObjcTagTest *self = nullptr;
+  } tags_;
+  std::optional<zektest::scoped_hooks<type_lookup_interface>> types_;
+  type *thing_ = nullptr, *stat_ = nullptr;
+};
+
+TEST_F(ObjcTagTest, ABareTagIsItsType) {
+  expression_up exp = parse_whole_expression("(Thing *) 0");
+  EXPECT_EQ(value_type(evaluate_expression_type(exp.get())), pointer_type_of(thing_));
+  exp = parse_whole_expression("sizeof (Thing)");
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(exp.get())), 8);
+  exp = parse_whole_expression("Thing");
+  EXPECT_EQ(exp->elts[0].opcode, OP_TYPE);
+  EXPECT_EQ(exp->elts[1].type, thing_);
+  EXPECT_EQ(error_of("[Thing bar]"), "Thing is not an ObjC Class");
+  EXPECT_EQ(asked_, (std::vector<std::string>{"Thing"}));
+  // The function keeps its name; its tag needs "struct".
+  exp = parse_whole_expression("stat");
+  EXPECT_NE(exp->elts[0].opcode, OP_TYPE);
+  exp = parse_whole_expression("sizeof (struct stat)");
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(exp.get())), 4);
+  // C names a tag only after its keyword.
+  select_language(language_c);
+  EXPECT_EQ(error_of("(Thing *) 0"), "No symbol table is loaded.  Use the \"file\" command.");
+  exp = parse_whole_expression("(struct Thing *) 0");
+  EXPECT_EQ(value_type(evaluate_expression_type(exp.get())), pointer_type_of(thing_));
 }
 
 // The dispatcher called through a stand-in for calls into the program:

@@ -69,3 +69,7 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
   -x objective-c -S crate.m -o crate.s
+# The two pieces of the run time the debugger asks on the board (the class
+# table and the allocator), in C, linked with crate.m's unit.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S crate_runtime.c -o crate_runtime.s
