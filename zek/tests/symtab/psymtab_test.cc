@@ -35,7 +35,7 @@ class PsymtabTest : public zektest::SymtabTest {
     of_->section_offsets.assign(1, 0);
     of_->sect_index_text = 0;
     of_->flags |= OBJF_QUICK_SYMS_READ;
-    of_->set_reader(&psym_reader);
+    of_->set_debug_reader(&psym_reader);
     expanded().clear();
   }
 
@@ -43,8 +43,15 @@ class PsymtabTest : public zektest::SymtabTest {
     static std::vector<std::string> names;
     return names;
   }
-  // The reader's expansion: a unit holding one global function per name
-  // the psymtab lists, spanning the psymtab's text.
+  // A reader whose expansion makes a unit holding one global function per
+  // name the psymtab lists, spanning the psymtab's text.
+  struct listing_reader final : psymbol_reader {
+    void expand_psymtab(partial_symtab *pst, objfile *of) const override { read_in(pst, of); }
+  };
+  static const listing_reader &unit_reader() {
+    static const listing_reader reader;
+    return reader;
+  }
   static void read_in(partial_symtab *pst, objfile *of) {
     expanded().push_back(pst->filename);
     buildsym_compunit b(of, pst->filename, "/src", language_c, pst->raw_text_low);
@@ -73,7 +80,7 @@ class PsymtabTest : public zektest::SymtabTest {
                             of_);
     psymtab_set_text_high(pst, high);
     finish_partial_symtab(of_, pst);
-    pst->read_in_fn = read_in;
+    pst->reader = &unit_reader();
     return pst;
   }
 
@@ -242,7 +249,7 @@ TEST_F(PsymtabTest, LastSourceSymtab) {
     of_->section_offsets.assign(1, 0);
     of_->sect_index_text = 0;
     of_->flags |= OBJF_QUICK_SYMS_READ;
-    of_->set_reader(&psym_reader);
+    of_->set_debug_reader(&psym_reader);
     expanded().clear();
     uint64_t low = 0x1000;
     for (const char *name : c.made) {
