@@ -1,6 +1,6 @@
 // Partial symbol tables built by hand, as a reader would: duplicate
 // symbols, sorted global slices, name and pc lookups that expand the right
-// psymtab through its reader function, the address lookup of statics, the
+// psymtab through the reader that built it, the address lookup of statics, the
 // best function at a pc, and the members that match files and names.
 #include "zek/symtab/psymtab.h"
 
@@ -227,6 +227,35 @@ TEST_F(PsymtabTest, SharedTableExpandsItsUser) {
   shared->user = includer;
   EXPECT_NE(psymtab_to_symtab(of_, shared), nullptr);
   EXPECT_EQ(expanded(), (std::vector<std::string>{"main.c"}));
+}
+
+// An objfile may hold the tables of several readers (stabs and DWARF in
+// one file): each expands through the reader that built it, whatever the
+// objfile's own reader, and a table no reader built is never expanded.
+TEST_F(PsymtabTest, EachTableExpandsThroughTheReaderThatBuiltIt) {
+  static std::vector<std::string> by_other;
+  by_other.clear();
+  struct other_reader final : psymbol_reader {
+    void expand_psymtab(partial_symtab *pst, objfile *of) const override {
+      by_other.push_back(pst->filename);
+      read_in(pst, of);
+    }
+  };
+  static const other_reader other;
+  partial_symtab *a = unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
+  partial_symtab *b = unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
+  partial_symtab *none = unit("none.c", 0x1200, 0x1300, {{"fn", 0x1200}});
+  b->reader = &other;
+  none->reader = nullptr;
+  ASSERT_EQ(of_->debug_reader(), &psym_reader);
+  EXPECT_EQ(psymtab_to_symtab(of_, none), nullptr);
+  EXPECT_NE(psymtab_to_symtab(of_, b), nullptr);
+  EXPECT_NE(psymtab_to_symtab(of_, a), nullptr);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c", "a.c"}));
+  EXPECT_EQ(by_other, std::vector<std::string>{"b.c"});
+  // The general lookup dispatches the same way.
+  EXPECT_EQ(psym_reader.lookup_symbol(of_, GLOBAL_BLOCK, "fn", VAR_DOMAIN), nullptr);
+  EXPECT_EQ(expanded().size(), 2u);
 }
 
 // The last psymtab in list order (the first made) whose name is no header
