@@ -9,7 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "libmoru/strutil.h"
 #include "vof/file.h"
@@ -647,6 +650,35 @@ TEST_F(DwarfIndexTest, DwarfIsReadThroughTheRegisteredReader) {
   EXPECT_EQ(of->object_reader(), &elf_reader);
   EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
   EXPECT_TRUE(objfile_has_quick_symbols(of));
+}
+
+// Traced, a load whose DWARF reader the ELF reader chooses logs each
+// reader's calls in order: the object reader's, the check for quick
+// symbols made before the choice (answered by the partial symtabs, none
+// yet), then the partial symbols read through the reader chosen.
+TEST_F(DwarfIndexTest, TracedLoadLogsEachReadersCalls) {
+  std::string path = dir_.write("prog", program(one_function_unit()));
+  {
+    // Tracing registers its objfile key on first use; objfiles made from
+    // then on have its slot.
+    objfile first(nullptr, nullptr, OBJF_NOT_FILENAME);
+    EXPECT_FALSE(symfile_debug_installed(&first));
+  }
+  debug_symfile = true;
+  scope_exit untrace([] { debug_symfile = false; });
+  objfile *of = add_symbol_file_by_name(path.c_str(), 0, nullptr, 0);
+  ASSERT_NE(of, nullptr);
+  std::vector<std::string> lines;
+  std::istringstream log(log_.string());
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 5u) << log_.string();
+  EXPECT_EQ(lines[0], "sf->sym_init (prog)");
+  EXPECT_EQ(lines[1].rfind("sf->sym_offsets (prog, 0x", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "sf->sym_read (prog, 0x0)");
+  EXPECT_EQ(lines[3], "qf->has_symbols (prog) = 0");
+  EXPECT_EQ(lines[4], "sf->sym_read_psymbols (prog)");
+  uninstall_symfile_debug_logging(of);
+  EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
 }
 
 // The members that walk the index's names and the units' file names, over
