@@ -25,7 +25,7 @@ namespace {
 
 // The members that walk file names and index names.
 void ask_quick_members(objfile *of) {
-  const symbol_reader *reader = of->reader();
+  const debug_info_reader *reader = of->debug_reader();
   reader->map_symbol_filenames(
       of, [](const char *, const char *) {}, true);
   reader->map_symtabs_matching_filename(of, "t.c", nullptr, [](symtab *) { return false; });

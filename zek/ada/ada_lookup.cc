@@ -284,7 +284,7 @@ block_symbol first_symbol(const lookup_name_info &lookup, const block *b, int do
     iterate_over_block_symbols(scope, lookup, domain, take_first, &result);
   for (int global = 1; global >= 0 && !result.sym; global--) {
     for (objfile *of : current_program_space()->objfiles) {
-      of->reader()->map_matching_symbols(
+      of->debug_reader()->map_matching_symbols(
           of, lookup, domain, global,
           [&](symbol *sym, const block *blk) {
             if (!sym) return true;
@@ -581,7 +581,7 @@ void collector::collect_objfiles(const lookup_name_info &name, bool global, bool
       argument = {};
       block_start = out->size();
     };
-    of->reader()->map_matching_symbols(
+    of->debug_reader()->map_matching_symbols(
         of, name, domain, global,
         [&](symbol *sym, const block *blk) {
           if (!sym)

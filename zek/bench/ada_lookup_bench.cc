@@ -66,7 +66,7 @@ void map_expanded(objfile *of, const lookup_name_info &name, int domain, int glo
   }
 }
 
-class expanded_symbols final : public symbol_reader {
+class expanded_symbols final : public debug_info_reader {
  public:
   void map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
                             const quick_block_symbol_callback &callback,
@@ -85,7 +85,7 @@ int main(int argc, char **argv) {
   auto arch = zekarch_create_sparc32();
   auto of = std::make_unique<objfile>(arch.get(), "/bench/prog");
   static const expanded_symbols reader;
-  of->set_reader(&reader);
+  of->set_debug_reader(&reader);
   current_program_space()->objfiles.push_back(of.get());
   ada_lookup_cache_clear();
 

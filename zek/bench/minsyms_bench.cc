@@ -39,10 +39,10 @@ int main(int argc, char **argv) {
     }
     auto *of = new objfile(handle, argv[1], OBJF_NOT_FILENAME);
     zek_vof_unref(handle);  // the objfile holds its own reference
-    objfile_set_symbol_reader(of, symbol_reader_for_handle(handle));
-    of->reader()->init(of);
-    of->reader()->offsets(of, {});
-    of->reader()->read(of, 0);
+    objfile_choose_object_reader(of, symbol_reader_for_handle(handle));
+    of->object_reader()->init(of);
+    of->object_reader()->offsets(of, {});
+    objfile_choose_debug_reader(of, of->object_reader()->read(of, 0));
     symbols = of->shared_data->msymbols.size();
     delete of;
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

@@ -92,10 +92,10 @@ void bench_search(const char *object, const char *pattern) {
   }
   auto *of = new objfile(handle, object, OBJF_NOT_FILENAME);
   zek_vof_unref(handle);
-  objfile_set_symbol_reader(of, symbol_reader_for_handle(handle));
-  of->reader()->init(of);
-  of->reader()->offsets(of, {});
-  of->reader()->read(of, 0);
+  objfile_choose_object_reader(of, symbol_reader_for_handle(handle));
+  of->object_reader()->init(of);
+  of->object_reader()->offsets(of, {});
+  objfile_choose_debug_reader(of, of->object_reader()->read(of, 0));
   size_t symbols = of->shared_data->msymbols.size();
 
   for (const char *p : {pattern, static_cast<const char *>(nullptr)}) {

@@ -85,7 +85,7 @@ void for_each_matching_symtab_block(collect_info *info, const lookup_name_info &
   for (program_space *pspace : searched_program_spaces(search_pspace)) {
     set_current_program_space(pspace);
     for (objfile *of : pspace->objfiles) {
-      of->reader()->expand_symtabs_matching(of, nullptr, &name, nullptr, nullptr, kind);
+      of->debug_reader()->expand_symtabs_matching(of, nullptr, &name, nullptr, nullptr, kind);
       for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
         walk_file_blocks(cu, name, domain, info);
         if (!include_inline || !cu->bv) continue;

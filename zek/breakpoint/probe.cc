@@ -68,7 +68,7 @@ bool of_kind(const probe *p, const static_probe_ops *kind) {
   return kind == &any_static_probe_ops || p->kind_ops() == kind;
 }
 
-bool has_probe_reader(const objfile *of) { return of->reader()->has_probes(); }
+bool has_probe_reader(const objfile *of) { return of->object_reader()->has_probes(); }
 
 // The three words PROVIDER NAME OBJECT, each optional from the right.
 struct probe_patterns {
@@ -280,7 +280,7 @@ CORE_ADDR probe_data_offset(objfile *of) {
   return objfile_section_offset(of, of->sect_index_data);
 }
 
-const probe_vector &read_objfile_probes(objfile *of) { return of->reader()->get_probes(of); }
+const probe_vector &read_objfile_probes(objfile *of) { return of->object_reader()->get_probes(of); }
 
 void read_all_kinds_of_probes(probe_vector *probes, objfile *of) {
   for (const static_probe_ops *ops : all_static_probe_ops()) ops->read_probes(probes, of);

@@ -475,11 +475,11 @@ void index_map_symbol_filenames(objfile *of, const quick_file_name_callback &cal
   }
 }
 
-// The ELF reader of a file whose DWARF a name index serves: the lookups
+// The reader of a file whose DWARF a name index serves: the lookups
 // ask the index (a .debug_names section, else .zek_index) and expand the
 // units it names.  An index maps no data address to its unit, so that
 // lookup finds none.
-class index_reader final : public elf_symbol_reader {
+class index_reader final : public debug_info_reader {
  public:
   explicit constexpr index_reader(bool debug_names) : m_debug_names(debug_names) {}
 
@@ -539,7 +539,7 @@ class index_reader final : public elf_symbol_reader {
     return index_find_pc_sect_compunit_symtab(of, msymbol, pc, section, warn_if_readin);
   }
   compunit_symtab *find_compunit_symtab_by_address(objfile *of, uint64_t address) const override {
-    return symbol_reader::find_compunit_symtab_by_address(of, address);
+    return debug_info_reader::find_compunit_symtab_by_address(of, address);
   }
   void map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
                             bool need_fullname) const override {
@@ -608,8 +608,8 @@ void file_names_reader(const die_reader_specs *reader, size_t, die_info *top, bo
 
 }  // namespace
 
-const symbol_reader &elf_zek_index_reader = zek_index_instance;
-const symbol_reader &elf_debug_names_reader = debug_names_instance;
+const debug_info_reader &elf_zek_index_reader = zek_index_instance;
+const debug_info_reader &elf_debug_names_reader = debug_names_instance;
 
 unit_quick_data *unit_quick(dwarf2_per_cu_data *unit) {
   // A type unit first met while another unit expands has none yet.

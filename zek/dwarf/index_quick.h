@@ -17,7 +17,7 @@ struct die_info;
 struct dwarf2_cu;
 struct dwarf2_per_cu_data;
 struct dwarf2_per_objfile;
-class symbol_reader;
+class debug_info_reader;
 
 // One line table's file names: the unit's own name first, then one full
 // name per file entry of the line header.
@@ -61,5 +61,5 @@ const std::string &real_path_of(quick_file_names *names, size_t j);
 std::pair<const char *, const char *> find_unit_file_and_directory(die_info *die, dwarf2_cu *cu);
 
 // The readers of an ELF file with a .zek_index or a .debug_names section.
-extern const symbol_reader &elf_zek_index_reader;
-extern const symbol_reader &elf_debug_names_reader;
+extern const debug_info_reader &elf_zek_index_reader;
+extern const debug_info_reader &elf_debug_names_reader;

@@ -395,7 +395,7 @@ void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab 
     sub->global_start = static_cast<int>(s.global_psymbol_list.size());
     sub->static_start = static_cast<int>(s.static_psymbol_list.size());
     // The parent's reader with no unit of its own is what marks an include.
-    sub->read_in_fn = pst->read_in_fn;
+    sub->reader = pst->reader;
     sub->read_in_data = nullptr;
   }
 }

@@ -689,7 +689,7 @@ void scan_partial_die_list(partial_die *first, pc_bounds &b, psym_unit &u) {
 partial_symtab *create_unit_psymtab(dwarf2_per_cu_data *per_cu, objfile *of, const char *name) {
   partial_symtab *pst = begin_partial_symtab(of, name, 0);
   pst->psymtabs_addrmap_supported = true;
-  pst->read_in_fn = read_dwarf_psymtab;
+  pst->reader = &elf_dwarf_psymbol_reader;
   pst->read_in_data = per_cu;
   per_cu->v = pst;
   return pst;
@@ -1035,7 +1035,7 @@ type_unit_group *type_unit_group_for(dwarf2_cu *cu, attribute *stmt_list) {
 }
 
 dwarf2_per_cu_data *psymtab_unit(const partial_symtab *pst) {
-  return pst->read_in_fn == read_dwarf_psymtab
+  return pst->reader == &elf_dwarf_psymbol_reader
              ? static_cast<dwarf2_per_cu_data *>(pst->read_in_data)
              : nullptr;
 }

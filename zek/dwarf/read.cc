@@ -482,23 +482,23 @@ namespace {
 
 // The DWARF reader registered for ELF files, and the reader of a file
 // whose DWARF no name index serves: partial symbols, built on first need.
-class dwarf_elf_reader final : public elf_symbol_reader {
+class dwarf_elf_reader final : public psymbol_reader {
  public:
   bool reads_psymbols() const override { return true; }
   void read_psymbols(objfile *of) const override {
     if (dwarf_objfile_has_info(of)) dwarf_build_partial_symtabs(of);
   }
-  // A file with DWARF reads it through a name index when it has one, else
-  // through partial symbols.
-  bool read_elf_debug_info(objfile *of) const override {
-    if (!dwarf_objfile_has_info(of, nullptr, true)) return false;
+  void expand_psymtab(partial_symtab *pst, objfile *of) const override {
+    read_dwarf_psymtab(pst, of);
+  }
+  // A file with DWARF is read through a name index when it has one and no
+  // other reader gave it quick symbols, else through partial symbols.
+  const debug_info_reader *read_elf_debug_info(objfile *of) const override {
+    if (!dwarf_objfile_has_info(of, nullptr, true)) return nullptr;
     dwarf_index_kind kind;
     if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
-      objfile_set_symbol_reader(of, kind == dwarf_index_kind::ZEK_INDEX ? &elf_zek_index_reader
-                                                                        : &elf_debug_names_reader);
-    else
-      objfile_set_symbol_reader(of, this);
-    return true;
+      return kind == dwarf_index_kind::ZEK_INDEX ? &elf_zek_index_reader : &elf_debug_names_reader;
+    return this;
   }
 };
 
@@ -511,7 +511,7 @@ const bool dwarf_reader_registered = [] {
 
 }  // namespace
 
-const symbol_reader &elf_dwarf_psymbol_reader = dwarf_reader_instance;
+const debug_info_reader &elf_dwarf_psymbol_reader = dwarf_reader_instance;
 
 void _initialize_dwarf2_read() {
   // Registered before any objfile exists, so every objfile has its slot.

@@ -15,7 +15,7 @@
 #include "vof/vof.h"
 
 struct objfile;
-class symbol_reader;
+class debug_info_reader;
 struct dwarf2_per_cu_data;
 struct signatured_type;
 struct dwarf2_cu;
@@ -183,8 +183,9 @@ enum class dwarf_index_kind { ZEK_INDEX = 0, DEBUG_NAMES = 1 };
 // false when partial symbol tables are to be built.
 bool dwarf_setup_objfile_reading(objfile *of, dwarf_index_kind *kind);
 // The reader of an ELF file whose DWARF no name index serves (partial
-// symbols, built on first need); registered as the ELF files' DWARF reader.
-extern const symbol_reader &elf_dwarf_psymbol_reader;
+// symbols, built on first need), which expands every DWARF partial
+// symtab; registered as the ELF files' DWARF reader.
+extern const debug_info_reader &elf_dwarf_psymbol_reader;
 
 // Whether the objfile's architecture (else its file) is big-endian: the
 // byte order of the .debug_names it reads and writes.

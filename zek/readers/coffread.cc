@@ -680,11 +680,14 @@ void coff_symfile_read(objfile *of, unsigned symfile_flags) {
   }
 }
 
-class coff_reader final : public psymbol_reader {
+// Its partial symtabs come from stabs and DWARF alike, each expanded by
+// the reader that built it.
+class coff_reader final : public object_file_reader {
  public:
   void init(objfile *of) const override { coff_symfile_init(of); }
-  void read(objfile *of, unsigned symfile_flags) const override {
+  const debug_info_reader *read(objfile *of, unsigned symfile_flags) const override {
     coff_symfile_read(of, symfile_flags);
+    return &psym_reader;
   }
 };
 

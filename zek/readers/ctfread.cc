@@ -781,7 +781,7 @@ void build_ctf_partial_symtab_from(objfile *of, ctf_archive_handle *arc) {
       obstack_alloc(&of->objfile_obstack, sizeof(ctf_read_context)));
   *ccp = ctf_read_context{fp, of, nullptr, nullptr};
   pst->read_in_data = ccp;
-  pst->read_in_fn = expand_ctf_symtab;
+  pst->reader = &ctf_debug_reader;
 
   psymtab_scan scan{fp, of};
   if (ctf_type_iter(fp, scan_type, &scan) < 0)
@@ -811,13 +811,16 @@ void ctf_read_partial_symbols(objfile *of) {
 
 namespace {
 // The CTF reader registered for ELF files: the ELF reader hands it a file
-// with CTF and neither DWARF nor a separate debug file, and keeps serving
-// the partial symtabs it builds.
-class elf_ctf_reader final : public symbol_reader {
+// with CTF and neither DWARF nor a separate debug file, and the objfile is
+// read through the partial symtab it builds.
+class elf_ctf_reader final : public psymbol_reader {
  public:
-  bool read_elf_debug_info(objfile *of) const override {
+  const debug_info_reader *read_elf_debug_info(objfile *of) const override {
     ctf_read_partial_symbols(of);
-    return true;
+    return this;
+  }
+  void expand_psymtab(partial_symtab *pst, objfile *of) const override {
+    expand_ctf_symtab(pst, of);
   }
 };
 
@@ -828,6 +831,8 @@ const bool elf_ctf_registered = [] {
   return true;
 }();
 }  // namespace
+
+const debug_info_reader &ctf_debug_reader = elf_ctf;
 
 void _initialize_ctfread() {
   container_key();

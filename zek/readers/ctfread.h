@@ -9,6 +9,7 @@ struct objfile;
 struct partial_symtab;
 struct type;
 struct ctf_archive_handle;
+class debug_info_reader;
 
 // Opens the objfile's CTF data and builds its partial symtab; the two open
 // failures are errors.
@@ -16,7 +17,8 @@ void build_ctf_partial_symtab(objfile *of);
 // The same over an archive handle opened elsewhere, which the objfile then
 // owns (released with it, also on failure).
 void build_ctf_partial_symtab_from(objfile *of, ctf_archive_handle *arc);
-// The partial symtab's read routine.
+// The reader of CTF, which expands its partial symtab by expand_ctf_symtab.
+extern const debug_info_reader &ctf_debug_reader;
 void expand_ctf_symtab(partial_symtab *pst, objfile *of);
 
 // The objfile's map from CTF type ids to the types made for them.

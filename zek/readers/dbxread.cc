@@ -208,7 +208,7 @@ partial_symtab *end_stabs_partial_symtab(scan_state &s, int64_t capping_offset,
     sub_loc->offset = 0;
     sub_loc->length = 0;
     sub->read_in_data = sub_loc;
-    sub->read_in_fn = read_stabs_unit;
+    sub->reader = &stabs_debug_reader;
     sub->dependencies = static_cast<partial_symtab **>(
         obstack_alloc(storage.get_obstack(), sizeof(partial_symtab *)));
     sub->dependencies[0] = pst;
@@ -260,7 +260,7 @@ void source_file(scan_state &s, const stab_entry &e, const char *name, int64_t s
           current_stab_stream().file_string_offset,
           static_cast<uint32_t>(s.lang)};
   s.pst->read_in_data = loc;
-  s.pst->read_in_fn = read_stabs_unit;
+  s.pst->reader = &stabs_debug_reader;
   if (s.has_pending_directory) {
     s.pst->dirname = static_cast<const char *>(obstack_copy0(
         &s.of->objfile_obstack, s.pending_directory.data(), s.pending_directory.size()));
@@ -688,23 +688,23 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
 
 namespace {
 
-// The stabs reader registered for ELF files, and the reader of a file
-// whose debugging information is stabs: partial symtabs are built while
-// the file is read.
-class elf_stabs_reader final : public elf_symbol_reader {
+// The stabs reader, registered for ELF files: partial symtabs are built
+// while the file is read.
+class stabs_reader final : public psymbol_reader {
  public:
   // Stabs in ".stab" with their strings in ".stabstr".
-  bool read_elf_debug_info(objfile *of) const override {
-    if (of->flags & OBJF_SKIP_DEBUG_INFO) return false;
+  const debug_info_reader *read_elf_debug_info(objfile *of) const override {
+    if (of->flags & OBJF_SKIP_DEBUG_INFO) return nullptr;
     vof_section *stab = vof_section_by_name(of->ovof, ".stab");
     vof_section *strings = vof_section_by_name(of->ovof, ".stabstr");
-    if (stab == nullptr || strings == nullptr) return false;
+    if (stab == nullptr || strings == nullptr) return nullptr;
     stabs_in_elf_build(of, stab, strings);
-    return true;
+    return this;
   }
+  void expand_psymtab(partial_symtab *pst, objfile *of) const override { read_stabs_unit(pst, of); }
 };
 
-const elf_stabs_reader elf_stabs;
+const stabs_reader elf_stabs;
 
 const bool elf_stabs_registered = [] {
   register_debug_reader(debug_info_kind::stabs, &elf_stabs);
@@ -712,6 +712,8 @@ const bool elf_stabs_registered = [] {
 }();
 
 }  // namespace
+
+const debug_info_reader &stabs_debug_reader = elf_stabs;
 
 void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
                          const std::vector<vof_section *> &stab_sections,

@@ -12,6 +12,7 @@ struct objfile;
 struct partial_symtab;
 struct compunit_symtab;
 struct vof_section;
+class debug_info_reader;
 
 // Where a partial symtab's entries are, for its expansion.
 struct stabs_unit_locator {
@@ -47,7 +48,9 @@ void stabs_in_coff_build(objfile *of, uint64_t text_address, uint32_t text_size,
 // Registers the reader of a.out files, whose symbol table holds the stabs.
 void _initialize_dbxread();
 
-// The read operation of every stabs partial symtab.
+// The reader of stabs, in ELF, COFF and a.out files alike: partial
+// symtabs built while the file is read, each expanded by read_stabs_unit.
+extern const debug_info_reader &stabs_debug_reader;
 void read_stabs_unit(partial_symtab *pst, objfile *of);
 void expand_stabs_unit(objfile *of, partial_symtab *pst);
 

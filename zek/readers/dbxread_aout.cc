@@ -84,12 +84,13 @@ void read_stabs_symbol_file(objfile *of, unsigned) {
 }
 
 // The reader of a.out files, whose symbol table holds the stabs.
-class aout_stabs_reader final : public psymbol_reader {
+class aout_stabs_reader final : public object_file_reader {
  public:
   void new_init(objfile *of) const override { reset_stabs_symbol_file(of); }
   void init(objfile *of) const override { init_stabs_symbol_file(of); }
-  void read(objfile *of, unsigned add_flags) const override {
+  const debug_info_reader *read(objfile *of, unsigned add_flags) const override {
     read_stabs_symbol_file(of, add_flags);
+    return &stabs_debug_reader;
   }
   void finish(objfile *of) const override { free_unit_header_files(of); }
 };

@@ -21,11 +21,12 @@
 
 namespace {
 
-class ecoff_reader final : public psymbol_reader {
+class ecoff_reader final : public object_file_reader {
  public:
   void new_init(objfile *) const override { clear_global_symbol_chain(); }
-  void read(objfile *of, unsigned symfile_flags) const override {
+  const debug_info_reader *read(objfile *of, unsigned symfile_flags) const override {
     ecoff_symfile_read(of, symfile_flags);
+    return &mdebug_debug_reader;
   }
 };
 

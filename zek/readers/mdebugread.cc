@@ -735,7 +735,7 @@ partial_symtab *end_ecoff_partial_symtab(objfile *of, partial_symtab *pst,
   // Looking up an included file's name reads the table that included it.
   for (const char *name : includes) {
     partial_symtab *sub = new_psymtab_record(name, of);
-    sub->read_in_fn = ecoff_read_symtab;
+    sub->reader = &mdebug_debug_reader;
     sub->read_in_data = pst->read_in_data;
     sub->dependencies = obstack_array<partial_symtab *>(storage.get_obstack(), 1);
     sub->dependencies[0] = pst;
@@ -768,7 +768,7 @@ void parse_partial_symbols(minimal_symbol_reader &reader, objfile *of) {
   st.pending_list = obstack_array<ecoff_pending_type *>(&of->objfile_obstack, ifd_max);
   partial_symtab *placeholder = new_psymtab_record("", of);
   ecoff_psymtab_record *placeholder_record = new_record(of, -1);
-  placeholder->read_in_fn = ecoff_read_symtab;
+  placeholder->reader = &mdebug_debug_reader;
   placeholder->read_in_data = placeholder_record;
   placeholder->text_low_valid = placeholder->text_high_valid = 0;
   slot(-1).pst = placeholder;
@@ -825,7 +825,7 @@ void parse_partial_symbols(minimal_symbol_reader &reader, objfile *of) {
     ecoff_psymtab_record *r = new_record(of, fd);
     r->extern_tab = ext_tab + slot(fd).globals_offset;
     r->extern_count = slot(fd).n_globals;
-    pst->read_in_fn = ecoff_read_symtab;
+    pst->reader = &mdebug_debug_reader;
     pst->read_in_data = r;
     if (f->lang == 10) {
       st.psymtab_language = language_cplus;
@@ -877,7 +877,18 @@ void parse_partial_symbols(minimal_symbol_reader &reader, objfile *of) {
     storage.psymtabs = nullptr;
 }
 
+class mdebug_reader final : public psymbol_reader {
+ public:
+  void expand_psymtab(partial_symtab *pst, objfile *of) const override {
+    ecoff_read_symtab(pst, of);
+  }
+};
+
+const mdebug_reader mdebug_instance;
+
 }  // namespace
+
+const debug_info_reader &mdebug_debug_reader = mdebug_instance;
 
 void mdebug_build_partial_symtabs(minimal_symbol_reader &reader, objfile *of,
                                   const ecoff_swap_table *swap, ecoff_symbolic_info *info) {

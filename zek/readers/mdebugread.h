@@ -21,6 +21,7 @@ struct block;
 struct symtab;
 struct symbol;
 class minimal_symbol_reader;
+class debug_info_reader;
 
 enum ecoff_storage_class : unsigned {
   scNil = 0,
@@ -322,6 +323,8 @@ const char *ecoff_external_string(int64_t iss);
 // The procedure-descriptor table entry INDEX, swapped; false outside it.
 bool ecoff_procedure(int64_t index, ecoff_pdr *out);
 
-// The read operation of every ECOFF partial table.
+// The reader of ECOFF debugging information: the partial tables of the
+// first pass, each expanded by ecoff_read_symtab.
+extern const debug_info_reader &mdebug_debug_reader;
 void ecoff_read_symtab(partial_symtab *pst, objfile *of);
 void ecoff_expand_psymtab(objfile *of, partial_symtab *pst);

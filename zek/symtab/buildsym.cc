@@ -406,7 +406,7 @@ compunit_symtab *buildsym_compunit::end_symtab_with_blockvector(block *static_bl
       make_block_from_pending(nullptr, &m_global_scope_symbols, nullptr, nullptr,
                               m_unit_start_address, static_block->end, true, expandable);
   blockvector *bv = assemble_blockvector();
-  m_objfile->reader()->read_linetable(m_objfile);
+  m_objfile->object_reader()->read_linetable(m_objfile);
   watch_main_source_file_lossage();
 
   obstack *ob = &m_objfile->objfile_obstack;

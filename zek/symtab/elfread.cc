@@ -30,9 +30,10 @@ namespace {
 
 enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
 
-// The file's stabs, read by the stabs reader: whether there were any.
-bool read_elf_stabs(objfile *of) {
-  return debug_reader(debug_info_kind::stabs).read_elf_debug_info(of);
+// The file's stabs, read by the stabs reader: their reader, or null when
+// there are none.
+const debug_info_reader *read_elf_stabs(objfile *of) {
+  return debug_reader_for(debug_info_kind::stabs).read_elf_debug_info(of);
 }
 
 // The probes of a file, kept with its handle so that every objfile of the
@@ -271,7 +272,7 @@ const std::vector<std::unique_ptr<probe>> &elf_symbol_reader::get_probes(objfile
   return elf_probes_of(of);
 }
 
-void elf_symbol_reader::read(objfile *of, unsigned add_flags) const {
+const debug_info_reader *elf_symbol_reader::read(objfile *of, unsigned add_flags) const {
   bool debug_sections = false;
   bool ctf_section = false;
   if (!(of->flags & OBJF_SKIP_DEBUG_INFO)) {
@@ -289,12 +290,13 @@ void elf_symbol_reader::read(objfile *of, unsigned add_flags) const {
   // No ELF back end of ours supplies ECOFF swap data, so a .mdebug
   // section is noted and left unread.  DWARF comes before stabs when a
   // file has both.
-  bool stabs = read_elf_stabs(of);
-  if (debug_reader(debug_info_kind::dwarf).read_elf_debug_info(of)) return;
-  if (stabs) {
-    objfile_set_symbol_reader(of, &debug_reader(debug_info_kind::stabs));
-  } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
-             !of->separate_debug_objfile_backlink) {
+  const debug_info_reader *stabs = read_elf_stabs(of);
+  if (const debug_info_reader *dwarf =
+          debug_reader_for(debug_info_kind::dwarf).read_elf_debug_info(of))
+    return dwarf;
+  if (stabs) return stabs;
+  if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
+      !of->separate_debug_objfile_backlink) {
     std::string debug_file = separate_debug_file_by_build_id(of);
     if (debug_file.empty()) debug_file = find_debuglink_file(of);
     if (!debug_file.empty()) {
@@ -302,13 +304,14 @@ void elf_symbol_reader::read(objfile *of, unsigned add_flags) const {
       add_separate_debug_symbol_file(debug_handle.get(), debug_file.c_str(), add_flags, of);
     } else if (ctf_section) {
       // CTF is read only when there is neither DWARF nor a separate file.
-      static_cast<void>(debug_reader(debug_info_kind::ctf).read_elf_debug_info(of));
+      if (const debug_info_reader *ctf =
+              debug_reader_for(debug_info_kind::ctf).read_elf_debug_info(of))
+        return ctf;
     }
   }
+  return &psym_reader;
 }
 
-// The registered reader answers from partial symtabs, so that a file no
-// other reader gave quick symbols still chooses how its DWARF is read.
 const elf_symbol_reader elf_reader;
 
 void _initialize_elfread() {

@@ -11,13 +11,13 @@
 class probe;
 struct objfile;
 
-// The registered reader of ELF files, with lookups from partial symtabs.
-// The DWARF and stabs readers derive theirs from it for the objfiles
-// whose debugging information they read.
-class elf_symbol_reader : public psymbol_reader {
+// The registered reader of ELF files.  Its read chooses the objfile's
+// debug-information reader: DWARF's when the file has DWARF, else stabs',
+// else CTF's, else the lookups of whatever partial symtabs there are.
+class elf_symbol_reader final : public object_file_reader {
  public:
   void init(objfile *of) const override;
-  void read(objfile *of, unsigned add_flags) const override;
+  const debug_info_reader *read(objfile *of, unsigned add_flags) const override;
   bool has_probes() const override;
   const std::vector<std::unique_ptr<probe>> &get_probes(objfile *of) const override;
 };

@@ -71,7 +71,7 @@ compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
       if (best && size >= best_size) continue;
       if (of->flags & OBJF_UNORDERED_FUNCS)
         if (compunit_symtab *found =
-                of->reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
+                of->debug_reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
           return found;
       if (section && !compunit_in_section(cust, section)) continue;
       best = cust;
@@ -81,7 +81,7 @@ compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
 
   for (objfile *of : current_program_space()->objfiles) {
     if (compunit_symtab *found =
-            of->reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 1))
+            of->debug_reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 1))
       return found;
   }
   return nullptr;
@@ -91,13 +91,13 @@ void expand_compunit_containing_pc(uint64_t pc, obj_section *section) {
   bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(pc, section);
   if (msym.minsym && is_data_msymbol(msym.minsym)) return;
   for (objfile *of : current_program_space()->objfiles) {
-    if (of->reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0)) return;
+    if (of->debug_reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0)) return;
   }
 }
 
 symbol *static_symbol_at_address(uint64_t address) {
   for (objfile *of : current_program_space()->objfiles) {
-    compunit_symtab *cust = of->reader()->find_compunit_symtab_by_address(of, address);
+    compunit_symtab *cust = of->debug_reader()->find_compunit_symtab_by_address(of, address);
     if (cust == nullptr || cust->bv == nullptr) continue;
     for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})
       for (symbol *sym : block_symbols(cust->bv->blocks[index]))
@@ -234,7 +234,7 @@ symtab *best_symtab_for_line(symtab *st, int line, int *index, bool *exact_match
 
   const char *fullname = symtab_full_path(st);
   for (objfile *of : current_program_space()->objfiles) {
-    if (fullname) of->reader()->expand_symtabs_with_fullname(of, fullname);
+    if (fullname) of->debug_reader()->expand_symtabs_with_fullname(of, fullname);
   }
   for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)

@@ -324,7 +324,7 @@ void maint_print_objfiles_handler(const char *regexp, int) {
     stdout_printf_paged("\nObject file %s:  ", objfile_name(of));
     stdout_printf_paged("Objfile at %s, vof at %s, %d minsyms\n\n", host_pointer_string(of),
                         host_pointer_string(of->ovof), int(of->shared_data->msymbols.size()));
-    of->reader()->dump(of);
+    of->debug_reader()->dump(of);
     if (of->compunits) {
       stdout_printf_paged("Symtabs:\n");
       for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
@@ -443,8 +443,8 @@ void maint_expand_symtabs_handler(const char *args, int) {
   };
   quick_symbol_matcher everything = [](const char *) { return true; };
   for (objfile *of : current_program_space()->objfiles)
-    of->reader()->expand_symtabs_matching(of, &files, &lookup_name_info::match_everything(),
-                                          &everything, nullptr, ALL_DOMAIN);
+    of->debug_reader()->expand_symtabs_matching(of, &files, &lookup_name_info::match_everything(),
+                                                &everything, nullptr, ALL_DOMAIN);
 }
 
 void show_symtab_create_debug(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -463,7 +463,7 @@ void print_objfile_statistics() {
     if (of->partial_symtabs && of->partial_symtabs->n_psyms > 0)
       stdout_printf_paged("  Number of \"partial\" symbols read: %d\n",
                           int(of->partial_symtabs->n_psyms));
-    of->reader()->print_stats(of);
+    of->debug_reader()->print_stats(of);
     int tables = 0, with_lines = 0, with_blocks = 0;
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
       for (symtab *st = cust->filetabs; st; st = st->next) {

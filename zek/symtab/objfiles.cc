@@ -137,7 +137,7 @@ objfile::~objfile() {
     *link = separate_debug_objfile_link;
   }
   if (pspace) {
-    m_reader->finish(this);
+    m_object_reader->finish(this);
   }
   registry_container_free_data(&objfile_data_registry(), call_free, this, &data);
   if (owns_shared_data) delete shared_data;
@@ -175,7 +175,7 @@ void objfile_refresh_section_addresses(objfile *of) {
 }
 
 bool objfile_has_quick_symbols(objfile *of) {
-  const symbol_reader *reader = of->reader();
+  const debug_info_reader *reader = of->debug_reader();
   if (!(of->flags & OBJF_QUICK_SYMS_READ) && reader->reads_psymbols()) return true;
   return reader->has_symbols(of);
 }

@@ -1,5 +1,5 @@
 // Object files: the debugger's record of one loaded file's symbols (its
-// sections and their offsets, its reader, its separate debug files), the
+// sections and their offsets, its readers, its separate debug files), the
 // data shared by every objfile of one unrelocated file, the program
 // space's objfile list and the section map behind find_pc_section.
 #pragma once
@@ -22,9 +22,11 @@ struct vof;
 struct vof_section;
 class zekarch;
 struct program_space;
-class symbol_reader;
-// The reader of a file without symbols (zek/symtab/symfile.h).
-extern const symbol_reader no_symbol_reader;
+class object_file_reader;
+class debug_info_reader;
+// The readers of a file without symbols (zek/symtab/symfile.h).
+extern const object_file_reader no_object_reader;
+extern const debug_info_reader no_debug_reader;
 struct compunit_symtab;
 struct objfile_symtab_storage;
 struct demangled_name_table;
@@ -99,14 +101,20 @@ struct objfile {
   objfile_shared_data *shared_data = nullptr;
   bool owns_shared_data = false;
   int64_t mtime = 0;
-  // How its symbols are read: never null, no_symbol_reader when the file
-  // has no reader.
-  const symbol_reader *reader() const { return m_reader; }
-  bool has_reader() const { return m_reader != &no_symbol_reader; }
-  // Installs READER as it is (null: none); objfile_set_symbol_reader also
-  // keeps "set debug symfile" tracing it.
-  void set_reader(const symbol_reader *reader) {
-    m_reader = reader != nullptr ? reader : &no_symbol_reader;
+  // How its file is read, and how its debugging information is: never
+  // null, no_object_reader and no_debug_reader when the file has no
+  // reader.
+  const object_file_reader *object_reader() const { return m_object_reader; }
+  const debug_info_reader *debug_reader() const { return m_debug_reader; }
+  bool has_reader() const { return m_object_reader != &no_object_reader; }
+  // Install a reader as it is (null: none); objfile_choose_object_reader
+  // and objfile_choose_debug_reader also keep "set debug symfile" tracing
+  // them.
+  void set_object_reader(const object_file_reader *reader) {
+    m_object_reader = reader != nullptr ? reader : &no_object_reader;
+  }
+  void set_debug_reader(const debug_info_reader *reader) {
+    m_debug_reader = reader != nullptr ? reader : &no_debug_reader;
   }
   std::vector<uint64_t> section_offsets;
   int num_sections = 0;
@@ -126,7 +134,8 @@ struct objfile {
   std::shared_ptr<psymtab_storage> partial_symtabs;
 
  private:
-  const symbol_reader *m_reader = &no_symbol_reader;
+  const object_file_reader *m_object_reader = &no_object_reader;
+  const debug_info_reader *m_debug_reader = &no_debug_reader;
 };
 
 inline zekarch *objfile_architecture(objfile *of) { return of->arch; }

@@ -340,9 +340,9 @@ void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst) {
 compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
   while (pst->user) pst = pst->user;
   if (pst->cust) return pst->cust;
-  if (!pst->readin && pst->read_in_fn) {
+  if (!pst->readin && pst->reader) {
     scoped_reading_symtab reading;
-    pst->read_in_fn(pst, of);
+    pst->reader->expand_psymtab(pst, of);
   }
   return pst->cust;
 }
@@ -350,7 +350,7 @@ compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
   if (!(of->flags & OBJF_QUICK_SYMS_READ)) {
     of->flags |= OBJF_QUICK_SYMS_READ;
-    if (const symbol_reader *reader = of->reader(); reader->reads_psymbols()) {
+    if (const debug_info_reader *reader = of->debug_reader(); reader->reads_psymbols()) {
       if (verbose) stdout_printf_paged("Reading symbols from %s...\n", objfile_name(of));
       reader->read_psymbols(of);
       psymtab_storage &s = objfile_psymtabs(of);
@@ -892,8 +892,7 @@ void dump_psymtab(objfile *of, partial_symtab *pst, ui_file *out) {
   printf_paged(out, "  Read from object file %s (%s)\n", objfile_name(of), host_pointer_string(of));
   if (pst->readin)
     printf_paged(out, "  Full symtab was read (at %s by function at %s)\n",
-                 host_pointer_string(pst->cust),
-                 host_pointer_string(reinterpret_cast<const void *>(pst->read_in_fn)));
+                 host_pointer_string(pst->cust), host_pointer_string(pst->reader));
   printf_paged(out, "  Symbols cover text addresses %s-%s\n",
                address_string(psymtab_text_low(of, pst)),
                address_string(psymtab_text_high(of, pst)));

@@ -60,7 +60,9 @@ struct partial_symtab {
   unsigned text_low_valid : 1;
   unsigned text_high_valid : 1;
   compunit_symtab *cust;
-  void (*read_in_fn)(partial_symtab *pst, objfile *of);
+  // The debug-information reader that built it, which expands it (null:
+  // it is never expanded), and that reader's data for it.
+  const debug_info_reader *reader;
   void *read_in_data;
 };
 uint64_t psymtab_text_low(const objfile *of, const partial_symtab *pst);
@@ -138,10 +140,9 @@ const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab
 partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
                               bound_minimal_symbol msymbol);
 
-// The lookups of objfiles read through partial symbols; the object-file
-// readers whose debugging information builds partial symtabs derive from
-// it.
-class psymbol_reader : public symbol_reader {
+// The lookups of objfiles read through partial symbols; the readers of
+// debugging information that builds partial symtabs derive from it.
+class psymbol_reader : public debug_info_reader {
  public:
   bool has_symbols(objfile *of) const override;
   symtab *find_last_source_symtab(objfile *of) const override;
@@ -169,7 +170,8 @@ class psymbol_reader : public symbol_reader {
   void map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
                             bool need_fullname) const override;
 };
-// Those lookups alone, for objfiles whose reader is built by hand.
+// Those lookups alone: the reader of objfiles whose partial symtabs come
+// from several readers, or from none, and of those built by hand.
 extern const psymbol_reader psym_reader;
 
 // The partial-symtab maintenance commands.

@@ -476,7 +476,7 @@ void forget_objfile_source_locations(objfile *of) {
       std::free(st->fullname);
       st->fullname = nullptr;
     }
-  of->reader()->forget_cached_source_info(of);
+  of->debug_reader()->forget_cached_source_info(of);
 }
 
 void forget_source_locations() {

@@ -177,7 +177,7 @@ void listing_interface::select_default_source() {
     return;
   }
   for (objfile *of : current_program_space()->objfiles)
-    if (symtab *st = of->reader()->find_last_source_symtab(of)) candidate = st;
+    if (symtab *st = of->debug_reader()->find_last_source_symtab(of)) candidate = st;
   if (candidate) {
     s.cursor.st = candidate;
     return;

@@ -42,6 +42,7 @@
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/overlay.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile_load.h"
@@ -91,14 +92,14 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/symfile";
 
-std::vector<std::pair<int, const symbol_reader *>> &symbol_readers() {
-  static std::vector<std::pair<int, const symbol_reader *>> readers;
+std::vector<std::pair<int, const object_file_reader *>> &symbol_readers() {
+  static std::vector<std::pair<int, const object_file_reader *>> readers;
   return readers;
 }
 
 // Indexed by debug_info_kind.
-std::array<const symbol_reader *, 3> &debug_readers() {
-  static std::array<const symbol_reader *, 3> readers{};
+std::array<const debug_info_reader *, 3> &debug_readers() {
+  static std::array<const debug_info_reader *, 3> readers{};
   return readers;
 }
 
@@ -134,66 +135,72 @@ void print_styled_file_name(const char *format, const char *name) {
 
 // ---- Readers
 
-void symbol_reader::new_init(objfile *) const {}
-void symbol_reader::init(objfile *) const {}
-void symbol_reader::read(objfile *, unsigned) const {}
-bool symbol_reader::reads_psymbols() const { return false; }
-void symbol_reader::read_psymbols(objfile *) const {}
-void symbol_reader::finish(objfile *) const {}
-void symbol_reader::offsets(objfile *of, const section_addr_info &addrs) const {
+void object_file_reader::new_init(objfile *) const {}
+void object_file_reader::init(objfile *) const {}
+const debug_info_reader *object_file_reader::read(objfile *, unsigned) const { return nullptr; }
+void object_file_reader::finish(objfile *) const {}
+void object_file_reader::offsets(objfile *of, const section_addr_info &addrs) const {
   standard_symfile_offsets(of, addrs);
 }
-symfile_segment_data_up symbol_reader::segments(vof *handle) const {
+symfile_segment_data_up object_file_reader::segments(vof *handle) const {
   return standard_symfile_segments(handle);
 }
-void symbol_reader::read_linetable(objfile *) const {}
-uint8_t *symbol_reader::relocate(objfile *of, vof_section *section, uint8_t *buffer) const {
+void object_file_reader::read_linetable(objfile *) const {}
+uint8_t *object_file_reader::relocate(objfile *of, vof_section *section, uint8_t *buffer) const {
   return standard_symfile_relocate(of, section, buffer);
 }
-bool symbol_reader::has_probes() const { return false; }
-const std::vector<std::unique_ptr<probe>> &symbol_reader::get_probes(objfile *) const {
+bool object_file_reader::has_probes() const { return false; }
+const std::vector<std::unique_ptr<probe>> &object_file_reader::get_probes(objfile *) const {
   // Never destroyed: the probe type is not complete here.
   static const auto *const none = new std::vector<std::unique_ptr<probe>>;
   return *none;
 }
-bool symbol_reader::read_elf_debug_info(objfile *) const { return false; }
-bool symbol_reader::has_symbols(objfile *) const { return false; }
-symtab *symbol_reader::find_last_source_symtab(objfile *) const { return nullptr; }
-void symbol_reader::forget_cached_source_info(objfile *) const {}
-bool symbol_reader::map_symtabs_matching_filename(objfile *, const char *, const char *,
-                                                  const quick_symtab_callback &) const {
+
+const debug_info_reader *debug_info_reader::read_elf_debug_info(objfile *) const { return nullptr; }
+bool debug_info_reader::reads_psymbols() const { return false; }
+void debug_info_reader::read_psymbols(objfile *) const {}
+void debug_info_reader::expand_psymtab(partial_symtab *, objfile *) const {}
+bool debug_info_reader::has_symbols(objfile *) const { return false; }
+symtab *debug_info_reader::find_last_source_symtab(objfile *) const { return nullptr; }
+void debug_info_reader::forget_cached_source_info(objfile *) const {}
+bool debug_info_reader::map_symtabs_matching_filename(objfile *, const char *, const char *,
+                                                      const quick_symtab_callback &) const {
   return false;
 }
-compunit_symtab *symbol_reader::lookup_symbol(objfile *, int, const char *, int) const {
+compunit_symtab *debug_info_reader::lookup_symbol(objfile *, int, const char *, int) const {
   return nullptr;
 }
-void symbol_reader::print_stats(objfile *) const {}
-void symbol_reader::dump(objfile *) const {}
-void symbol_reader::expand_symtabs_for_function(objfile *, const char *) const {}
-void symbol_reader::expand_all_symtabs(objfile *) const {}
-void symbol_reader::expand_symtabs_with_fullname(objfile *, const char *) const {}
-void symbol_reader::map_matching_symbols(objfile *, const lookup_name_info &, int, int,
-                                         const quick_block_symbol_callback &,
-                                         int (*)(const char *, const char *)) const {}
-void symbol_reader::expand_symtabs_matching(objfile *, const quick_file_matcher *,
-                                            const lookup_name_info *, const quick_symbol_matcher *,
-                                            const quick_expansion_notifier *, int) const {}
-compunit_symtab *symbol_reader::find_pc_sect_compunit_symtab(objfile *, bound_minimal_symbol,
-                                                             uint64_t, obj_section *, int) const {
+void debug_info_reader::print_stats(objfile *) const {}
+void debug_info_reader::dump(objfile *) const {}
+void debug_info_reader::expand_symtabs_for_function(objfile *, const char *) const {}
+void debug_info_reader::expand_all_symtabs(objfile *) const {}
+void debug_info_reader::expand_symtabs_with_fullname(objfile *, const char *) const {}
+void debug_info_reader::map_matching_symbols(objfile *, const lookup_name_info &, int, int,
+                                             const quick_block_symbol_callback &,
+                                             int (*)(const char *, const char *)) const {}
+void debug_info_reader::expand_symtabs_matching(objfile *, const quick_file_matcher *,
+                                                const lookup_name_info *,
+                                                const quick_symbol_matcher *,
+                                                const quick_expansion_notifier *, int) const {}
+compunit_symtab *debug_info_reader::find_pc_sect_compunit_symtab(objfile *, bound_minimal_symbol,
+                                                                 uint64_t, obj_section *,
+                                                                 int) const {
   return nullptr;
 }
-compunit_symtab *symbol_reader::find_compunit_symtab_by_address(objfile *, uint64_t) const {
+compunit_symtab *debug_info_reader::find_compunit_symtab_by_address(objfile *, uint64_t) const {
   return nullptr;
 }
-void symbol_reader::map_symbol_filenames(objfile *, const quick_file_name_callback &, bool) const {}
+void debug_info_reader::map_symbol_filenames(objfile *, const quick_file_name_callback &,
+                                             bool) const {}
 
-const symbol_reader no_symbol_reader;
+const object_file_reader no_object_reader;
+const debug_info_reader no_debug_reader;
 
-void register_symbol_reader(int flavour, const symbol_reader *reader) {
+void register_symbol_reader(int flavour, const object_file_reader *reader) {
   symbol_readers().emplace_back(flavour, reader);
 }
 
-const symbol_reader *symbol_reader_for_handle(vof *handle) {
+const object_file_reader *symbol_reader_for_handle(vof *handle) {
   vof_flavour flavour = vof_flavour_of(handle);
   if (is_symbolless_flavour(flavour)) return nullptr;
   for (auto &[f, reader] : symbol_readers())
@@ -202,22 +209,40 @@ const symbol_reader *symbol_reader_for_handle(vof *handle) {
               handle->vector->format_name);
 }
 
-void register_debug_reader(debug_info_kind kind, const symbol_reader *reader) {
+void register_debug_reader(debug_info_kind kind, const debug_info_reader *reader) {
   debug_readers()[static_cast<size_t>(kind)] = reader;
 }
 
-const symbol_reader &debug_reader(debug_info_kind kind) {
-  const symbol_reader *reader = debug_readers()[static_cast<size_t>(kind)];
-  return reader != nullptr ? *reader : no_symbol_reader;
+const debug_info_reader &debug_reader_for(debug_info_kind kind) {
+  const debug_info_reader *reader = debug_readers()[static_cast<size_t>(kind)];
+  return reader != nullptr ? *reader : no_debug_reader;
 }
 
-void objfile_set_symbol_reader(objfile *of, const symbol_reader *reader) {
+namespace {
+
+// Tracing wraps both readers, so a choice made under it is wrapped again.
+template <typename Install>
+void choose_traced(objfile *of, bool traced_after, Install install) {
   if (symfile_debug_installed(of)) {
     zek_assert_as(debug_symfile, "debug_symfile");
     uninstall_symfile_debug_logging(of);
   }
-  of->set_reader(reader);
-  if (debug_symfile && reader) install_symfile_debug_logging(of);
+  install();
+  if (debug_symfile && traced_after) install_symfile_debug_logging(of);
+}
+
+}  // namespace
+
+void objfile_choose_object_reader(objfile *of, const object_file_reader *reader) {
+  choose_traced(of, reader != nullptr, [=] {
+    of->set_object_reader(reader);
+    // Partial symtabs answer while the object reader reads.
+    of->set_debug_reader(reader != nullptr ? &psym_reader : nullptr);
+  });
+}
+
+void objfile_choose_debug_reader(objfile *of, const debug_info_reader *reader) {
+  choose_traced(of, of->has_reader(), [=] { of->set_debug_reader(reader); });
 }
 
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
@@ -342,11 +367,11 @@ uint8_t *standard_symfile_relocate(objfile *, vof_section *section, uint8_t *buf
 }
 
 uint8_t *symfile_relocate_debug_section(objfile *of, vof_section *section, uint8_t *buffer) {
-  return of->reader()->relocate(of, section, buffer);
+  return of->object_reader()->relocate(of, section, buffer);
 }
 
 symfile_segment_data_up segment_data_of_handle(vof *handle) {
-  const symbol_reader *reader = symbol_reader_for_handle(handle);
+  const object_file_reader *reader = symbol_reader_for_handle(handle);
   // A format without symbols has no segments to give.
   if (reader == nullptr) return nullptr;
   return reader->segments(handle);
@@ -476,15 +501,14 @@ vof *open_symbol_file_handle(const char *name) {
 namespace {
 
 void read_objfile_symbols(objfile *of, unsigned add_flags) {
-  const symbol_reader *reader = of->reader();
-  reader->read(of, add_flags);
+  objfile_choose_debug_reader(of, of->object_reader()->read(of, add_flags));
   of->shared_data->msymbols_loaded = true;
   if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
       !of->separate_debug_objfile_backlink)
     if (zek_vof_ref_ptr embedded = read_mini_debug_info(of))
       add_separate_debug_symbol_file(embedded.get(), vof_file_name(embedded.get()),
                                      add_flags | ADD_NOT_FILENAME, of);
-  reader = of->reader();
+  const debug_info_reader *reader = of->debug_reader();
   if (!(add_flags & ADD_NO_READ) && reader->reads_psymbols() &&
       !(of->flags & OBJF_QUICK_SYMS_READ)) {
     of->flags |= OBJF_QUICK_SYMS_READ;
@@ -493,7 +517,7 @@ void read_objfile_symbols(objfile *of, unsigned add_flags) {
 }
 
 void syms_from_objfile(objfile *of, const section_addr_info *addrs, unsigned add_flags) {
-  objfile_set_symbol_reader(of, symbol_reader_for_handle(of->ovof));
+  objfile_choose_object_reader(of, symbol_reader_for_handle(of->ovof));
   if (!of->has_reader()) {
     of->num_sections = zek_vof_count_sections(of->ovof);
     of->section_offsets.assign(static_cast<size_t>(of->num_sections), 0);
@@ -509,13 +533,13 @@ void syms_from_objfile(objfile *of, const section_addr_info *addrs, unsigned add
     program_space *ps = current_program_space();
     if (objfile *old = ps->symfile_objfile; old && old != of) delete old;
     zek_assert_as(ps->symfile_objfile == nullptr, "symfile_objfile == NULL");
-    of->reader()->new_init(of);
+    of->object_reader()->new_init(of);
   }
   section_addr_info local;
   if (addrs) local = *addrs;
   if (!local.empty()) addr_info_make_relative(&local, of->ovof);
-  of->reader()->init(of);
-  of->reader()->offsets(of, local);
+  of->object_reader()->init(of);
+  of->object_reader()->offsets(of, local);
   read_objfile_symbols(of, add_flags);
   drop_on_error.release();
 }
@@ -553,7 +577,7 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
   init_objfile_entry_point(of);
   if ((of->flags & OBJF_EXPAND_AT_LOAD) && of->has_reader()) {
     if (should_print) print_styled_file_name("Expanding full symbols from %ps...\n", name);
-    of->reader()->expand_all_symtabs(of);
+    of->debug_reader()->expand_all_symtabs(of);
   }
   if (should_print && !objfile_has_any_symbols(of) && !of->separate_debug_objfile)
     print_styled_file_name("(No debugging symbols found in %ps)\n", name);
@@ -948,10 +972,11 @@ void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
                                  const quick_symbol_matcher *symbol_matcher,
                                  const quick_expansion_notifier *notify, int kind) {
   for (objfile *of : current_program_space()->objfiles)
-    of->reader()->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+    of->debug_reader()->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify,
+                                                kind);
 }
 
 void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname) {
   for (objfile *of : current_program_space()->objfiles)
-    of->reader()->map_symbol_filenames(of, callback, need_fullname);
+    of->debug_reader()->map_symbol_filenames(of, callback, need_fullname);
 }

@@ -1,5 +1,6 @@
-// Symbol readers and the loading of symbol files: the reader class and
-// its registries (by object-file flavour and by kind of debugging
+// Symbol readers and the loading of symbol files: the two reader roles
+// (the object file's and its debugging information's) and their
+// registries (by object-file flavour and by kind of debugging
 // information), section offsets, opening a file and turning it into an
 // objfile with its symbols, clearing symbols, the file-name language table
 // and the symbol-file commands.
@@ -69,24 +70,25 @@ struct symfile_segment_data {
 using symfile_segment_data_up = std::unique_ptr<symfile_segment_data>;
 
 class probe;
+struct partial_symtab;
+class debug_info_reader;
 
-// A reader of symbols: how a file of one format (or of one kind of
-// debugging information) is read, and the lookups that answer for its
-// symbols still unread.  Each default is the answer of a reader without
-// that member (nothing read, nothing found, no probes), but for the
-// layout of sections, which defaults to the standard one.  Readers are
-// shared by every objfile they serve, so their members are const.
-class symbol_reader {
+// How a file of one object-file format is read: the layout of its
+// sections and segments, its minimal symbols, its relocated debugging
+// sections and its probes.  Each default is the answer of a format
+// without that member, but for the layout, which defaults to the standard
+// one.  Readers are shared by every objfile they serve, so their members
+// are const.
+class object_file_reader {
  public:
-  virtual ~symbol_reader() = default;
+  virtual ~object_file_reader() = default;
 
-  // Reading the file.
   virtual void new_init(objfile *of) const;
   virtual void init(objfile *of) const;
-  virtual void read(objfile *of, unsigned add_flags) const;
-  // Whether partial symbols are read apart, on first need, by read_psymbols.
-  virtual bool reads_psymbols() const;
-  virtual void read_psymbols(objfile *of) const;
+  // Reads the file's minimal symbols and hands its debugging information
+  // to the readers of its kinds; returns the debug-information reader
+  // the objfile is to be read through from then on (null: none).
+  virtual const debug_info_reader *read(objfile *of, unsigned add_flags) const;
   virtual void finish(objfile *of) const;
   // The sections' offsets from the addresses given (the standard layout).
   virtual void offsets(objfile *of, const section_addr_info &addrs) const;
@@ -101,10 +103,27 @@ class symbol_reader {
   // The objfile's probes, read on first request and owned by the reader.
   virtual bool has_probes() const;
   virtual const std::vector<std::unique_ptr<probe>> &get_probes(objfile *of) const;
-  // A reader of debugging information registered for ELF files (see
-  // register_debug_reader): reads the file's information of its kind and
-  // says whether there was any.
-  virtual bool read_elf_debug_info(objfile *of) const;
+};
+
+// How an objfile's debugging information is found and expanded: its
+// index or partial symbols, the lookups that answer for symbols still
+// unread, and the expansion of the partial symtabs it builds.  Each
+// default is the answer of a reader without that member (nothing read,
+// nothing found).
+class debug_info_reader {
+ public:
+  virtual ~debug_info_reader() = default;
+
+  // A reader registered for a kind of debugging information (see
+  // register_debug_reader), handed an ELF file: reads the file's
+  // information of its kind and returns the reader the objfile is to be
+  // read through, or null when the file has none.
+  virtual const debug_info_reader *read_elf_debug_info(objfile *of) const;
+  // Whether partial symbols are read apart, on first need, by read_psymbols.
+  virtual bool reads_psymbols() const;
+  virtual void read_psymbols(objfile *of) const;
+  // Reads one of the partial symtabs this reader built into its compunit.
+  virtual void expand_psymtab(partial_symtab *pst, objfile *of) const;
 
   // Lookups that answer for symbols still unread.
   virtual bool has_symbols(objfile *of) const;
@@ -138,23 +157,28 @@ class symbol_reader {
                                     bool need_fullname) const;
 };
 
-// The reader of an objfile whose format has no symbols: every default.
-extern const symbol_reader no_symbol_reader;
+// The readers of an objfile whose format has no symbols: every default.
+extern const object_file_reader no_object_reader;
+extern const debug_info_reader no_debug_reader;
 
 // The object-file flavours a reader registers for (vof_flavour codes).
-void register_symbol_reader(int flavour, const symbol_reader *reader);
+void register_symbol_reader(int flavour, const object_file_reader *reader);
 // The flavour's reader; null for formats without symbols.
-const symbol_reader *symbol_reader_for_handle(vof *handle);
-// Installs READER (null: no reader) on the objfile, traced while "set
+const object_file_reader *symbol_reader_for_handle(vof *handle);
+// Each objfile's readers are chosen once: the object reader by the file's
+// format, when reading starts, and the debug-information reader from what
+// the object reader's read returns.  Until the second choice the
+// objfile's partial symtabs, if any, answer.  Both are traced while "set
 // debug symfile" is on.
-void objfile_set_symbol_reader(objfile *of, const symbol_reader *reader);
+void objfile_choose_object_reader(objfile *of, const object_file_reader *reader);
+void objfile_choose_debug_reader(objfile *of, const debug_info_reader *reader);
 
 // The kinds of debugging information an object-file reader hands to the
 // readers above it.  Each such reader registers itself once at load; a
-// kind nobody registered is read by no_symbol_reader (none found).
+// kind nobody registered is read by no_debug_reader (none found).
 enum class debug_info_kind { dwarf, stabs, ctf };
-void register_debug_reader(debug_info_kind kind, const symbol_reader *reader);
-const symbol_reader &debug_reader(debug_info_kind kind);
+void register_debug_reader(debug_info_kind kind, const debug_info_reader *reader);
+const debug_info_reader &debug_reader_for(debug_info_kind kind);
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs);
 // One segment over the allocated sections of an executable or dynamic
 // object; null for other files.
@@ -215,7 +239,7 @@ std::string locate_file_on_path(const char *name);
 
 void _initialize_symfile();
 
-// Call tracing of the reader tables ("set debug symfile").
+// Call tracing of both readers of an objfile ("set debug symfile").
 extern bool debug_symfile;
 bool symfile_debug_installed(objfile *of);
 void install_symfile_debug_logging(objfile *of);

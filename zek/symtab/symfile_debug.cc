@@ -1,5 +1,5 @@
-// "set debug symfile": gives an objfile a tracing reader over its own,
-// which logs each call, and its result, to the debug log before and after
+// "set debug symfile": gives an objfile tracing readers over its own two,
+// which log each call, and its result, to the debug log before and after
 // asking the real reader.
 #include <cstdarg>
 #include <memory>
@@ -39,12 +39,12 @@ const char *compunit_text(compunit_symtab *cust) {
   return cust ? host_pointer_string(cust) : "NULL";
 }
 
-// The reader an objfile is given while tracing: each member logs the call
-// (and its result) and asks the real reader.
-class tracing_reader final : public symbol_reader {
+// The readers an objfile is given while tracing: each member logs the
+// call (and its result) and asks the real reader.
+class tracing_object_reader final : public object_file_reader {
  public:
-  explicit tracing_reader(const symbol_reader *real) : m_real(real) {}
-  const symbol_reader *real() const { return m_real; }
+  explicit tracing_object_reader(const object_file_reader *real) : m_real(real) {}
+  const object_file_reader *real() const { return m_real; }
 
   void new_init(objfile *of) const override {
     log("sf->sym_new_init (%s)\n", name_of(of));
@@ -54,14 +54,9 @@ class tracing_reader final : public symbol_reader {
     log("sf->sym_init (%s)\n", name_of(of));
     m_real->init(of);
   }
-  void read(objfile *of, unsigned flags) const override {
+  const debug_info_reader *read(objfile *of, unsigned flags) const override {
     log("sf->sym_read (%s, 0x%x)\n", name_of(of), flags);
-    m_real->read(of, flags);
-  }
-  bool reads_psymbols() const override { return m_real->reads_psymbols(); }
-  void read_psymbols(objfile *of) const override {
-    log("sf->sym_read_psymbols (%s)\n", name_of(of));
-    m_real->read_psymbols(of);
+    return m_real->read(of, flags);
   }
   void finish(objfile *of) const override {
     log("sf->sym_finish (%s)\n", name_of(of));
@@ -89,7 +84,27 @@ class tracing_reader final : public symbol_reader {
     log("probes->sym_get_probes (%s) = %s\n", name_of(of), host_pointer_string(probes.data()));
     return probes;
   }
-  bool read_elf_debug_info(objfile *of) const override { return m_real->read_elf_debug_info(of); }
+
+ private:
+  const object_file_reader *m_real;
+};
+
+class tracing_debug_reader final : public debug_info_reader {
+ public:
+  explicit tracing_debug_reader(const debug_info_reader *real) : m_real(real) {}
+  const debug_info_reader *real() const { return m_real; }
+
+  const debug_info_reader *read_elf_debug_info(objfile *of) const override {
+    return m_real->read_elf_debug_info(of);
+  }
+  bool reads_psymbols() const override { return m_real->reads_psymbols(); }
+  void read_psymbols(objfile *of) const override {
+    log("sf->sym_read_psymbols (%s)\n", name_of(of));
+    m_real->read_psymbols(of);
+  }
+  void expand_psymtab(partial_symtab *pst, objfile *of) const override {
+    m_real->expand_psymtab(pst, of);
+  }
 
   bool has_symbols(objfile *of) const override {
     bool result = m_real->has_symbols(of);
@@ -185,20 +200,26 @@ class tracing_reader final : public symbol_reader {
   }
 
  private:
-  const symbol_reader *m_real;
+  const debug_info_reader *m_real;
+};
+
+// Both of an objfile's tracing readers, kept while tracing is installed.
+struct trace_record {
+  tracing_object_reader object;
+  tracing_debug_reader debug;
 };
 
 // Registered once, at start-up or on first use; fixed from then.
 registry_data *trace_key() {
   static registry_data *const key = registry_register_data(
       &objfile_data_registry(), nullptr,
-      [](void *, void *value) { delete static_cast<tracing_reader *>(value); });
+      [](void *, void *value) { delete static_cast<trace_record *>(value); });
   return key;
 }
 
-tracing_reader *trace_of(objfile *of) {
+trace_record *trace_of(objfile *of) {
   if (of->data.num_data <= trace_key()->index) return nullptr;
-  return static_cast<tracing_reader *>(registry_data_get(&of->data, trace_key()));
+  return static_cast<trace_record *>(registry_data_get(&of->data, trace_key()));
 }
 
 }  // namespace
@@ -207,15 +228,18 @@ bool symfile_debug_installed(objfile *of) { return trace_of(of) != nullptr; }
 
 void install_symfile_debug_logging(objfile *of) {
   zek_assert_as(!symfile_debug_installed(of), "!symfile_debug_installed (objfile)");
-  auto *tracer = new tracing_reader(of->reader());
+  auto *tracer = new trace_record{tracing_object_reader(of->object_reader()),
+                                  tracing_debug_reader(of->debug_reader())};
   registry_set_data(&of->data, trace_key(), tracer);
-  of->set_reader(tracer);
+  of->set_object_reader(&tracer->object);
+  of->set_debug_reader(&tracer->debug);
 }
 
 void uninstall_symfile_debug_logging(objfile *of) {
-  tracing_reader *tracer = trace_of(of);
+  trace_record *tracer = trace_of(of);
   zek_assert_as(tracer != nullptr, "symfile_debug_installed (objfile)");
-  of->set_reader(tracer->real());
+  of->set_object_reader(tracer->object.real());
+  of->set_debug_reader(tracer->debug.real());
   registry_set_data(&of->data, trace_key(), nullptr);
   delete tracer;
 }

@@ -113,7 +113,7 @@ void iterate_over_symtabs(const char *name, const symtab_callback &callback) {
   for (objfile *of : current_program_space()->objfiles)
     if (iterate_over_some_symtabs(name, real, of->compunits, nullptr, callback)) return;
   for (objfile *of : current_program_space()->objfiles)
-    if (of->reader()->map_symtabs_matching_filename(of, name, real, callback)) return;
+    if (of->debug_reader()->map_symtabs_matching_filename(of, name, real, callback)) return;
 }
 
 symtab *find_symtab_by_file_name(const char *name) {

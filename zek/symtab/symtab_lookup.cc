@@ -359,7 +359,7 @@ block_symbol lookup_symbol_via_quick_fns(objfile *of, int block_index, const cha
   if (tracing)
     trace("lookup_symbol_via_quick_fns (%s, %s, %s, %s)\n", objfile_text(of),
           block_kind(block_index), name, domain_name(domain));
-  compunit_symtab *cust = of->reader()->lookup_symbol(of, block_index, name, domain);
+  compunit_symtab *cust = of->debug_reader()->lookup_symbol(of, block_index, name, domain);
   if (cust == nullptr || cust->bv == nullptr) {
     if (tracing) trace("lookup_symbol_via_quick_fns (...) = NULL\n");
     return {};
@@ -647,7 +647,7 @@ type *transparent_in_blocks(const char *name, int block_index) {
 
 type *transparent_via_quick_fns(const char *name, int block_index) {
   for (objfile *of : current_program_space()->objfiles) {
-    compunit_symtab *cust = of->reader()->lookup_symbol(of, block_index, name, STRUCT_DOMAIN);
+    compunit_symtab *cust = of->debug_reader()->lookup_symbol(of, block_index, name, STRUCT_DOMAIN);
     if (cust == nullptr || cust->bv == nullptr) continue;
     symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, STRUCT_DOMAIN,
                                     block_match_non_opaque_type, nullptr);

@@ -350,9 +350,9 @@ std::vector<symbol_search> global_symbol_searcher::search() const {
     return name.matches(search_name);
   };
   for (objfile *of : current_program_space()->objfiles) {
-    of->reader()->expand_symtabs_matching(of, filenames.empty() ? nullptr : &file_matcher,
-                                          &lookup_name_info::match_everything(), &name_matcher,
-                                          nullptr, m_kind);
+    of->debug_reader()->expand_symtabs_matching(of, filenames.empty() ? nullptr : &file_matcher,
+                                                &lookup_name_info::match_everything(),
+                                                &name_matcher, nullptr, m_kind);
     if (filenames.empty() && minsym_kind)
       for_each_candidate_minsym(of, m_kind, name, [&](minimal_symbol &m) {
         if (!minsym_has_debug_info(of, m, m_kind)) found_msymbol = true;

@@ -110,7 +110,7 @@ counted_reader &reader() {
 
 TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
   reader() = counted_reader();
-  struct counting final : symbol_reader {
+  struct counting final : debug_info_reader {
     void map_matching_symbols(objfile *, const lookup_name_info &name, int, int global,
                               const quick_block_symbol_callback &callback,
                               int (*)(const char *, const char *)) const override {
@@ -122,7 +122,7 @@ TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
     }
   };
   static const counting fake;
-  of_->set_reader(&fake);
+  of_->set_debug_reader(&fake);
   current_program_space()->objfiles.push_back(of_.get());
   ada_lookup_initialize();
 
@@ -158,7 +158,7 @@ TEST_F(AdaLookupTest, GlobalLookupsAreCachedUntilObjfilesChange) {
   zek::observers::events.free_objfile.notify(of_.get());
   EXPECT_EQ(ada_cached_lookup("pck__nothing", nullptr, VAR_DOMAIN), nullptr);
   EXPECT_GT(reader().walks, walks);
-  of_->set_reader(nullptr);
+  of_->set_debug_reader(nullptr);
 }
 
 TEST_F(AdaLookupTest, NonlocalLookupFindsProgramTypesBeforePrimitiveOnes) {
@@ -206,7 +206,7 @@ class AdaTypeLookupTest : public AdaLookupTest {
     AdaLookupTest::SetUp();
     owned() = owned_reader();
     owned().global_block = file_.global;
-    of_->set_reader(&fake_);
+    of_->set_debug_reader(&fake_);
     current_program_space()->objfiles.push_back(of_.get());
     blocks_[GLOBAL_BLOCK] = file_.global;
     blocks_[STATIC_BLOCK] = file_.static_block;
@@ -216,7 +216,7 @@ class AdaTypeLookupTest : public AdaLookupTest {
     st_.compunit = &cu_;
   }
   void TearDown() override {
-    of_->set_reader(nullptr);
+    of_->set_debug_reader(nullptr);
     AdaLookupTest::TearDown();
   }
   symbol *global(const char *name, type *t, int aclass, int domain) {
@@ -228,7 +228,7 @@ class AdaTypeLookupTest : public AdaLookupTest {
   }
 
   // The global block's symbols, each walk counted.
-  struct owned_symbols final : symbol_reader {
+  struct owned_symbols final : debug_info_reader {
     void map_matching_symbols(objfile *, const lookup_name_info &name, int domain, int global,
                               const quick_block_symbol_callback &callback,
                               int (*)(const char *, const char *)) const override {

@@ -830,7 +830,7 @@ TEST_P(DwarfImportTest, PartialUnitsBecomeIncludes) {
   ASSERT_NE(of, nullptr);
   for (const char *name : {"fa", "fb"}) {
     SCOPED_TRACE(name);
-    of->reader()->lookup_symbol(of, GLOBAL_BLOCK, name, VAR_DOMAIN);
+    of->debug_reader()->lookup_symbol(of, GLOBAL_BLOCK, name, VAR_DOMAIN);
     EXPECT_NE(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN).sym, nullptr);
   }
   std::map<std::string, compunit_symtab *> by_name;
@@ -906,7 +906,7 @@ TEST_P(DwarfImportTest, HostileImports) {
     objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr,
                                           readnow ? unsigned{OBJF_EXPAND_AT_LOAD} : 0u);
     ASSERT_NE(of, nullptr);
-    of->reader()->lookup_symbol(of, GLOBAL_BLOCK, "fa", VAR_DOMAIN);
+    of->debug_reader()->lookup_symbol(of, GLOBAL_BLOCK, "fa", VAR_DOMAIN);
     EXPECT_EQ(lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, "fa", VAR_DOMAIN).sym != nullptr,
               h.found);
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)

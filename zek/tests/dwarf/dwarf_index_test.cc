@@ -9,7 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "libmoru/strutil.h"
 #include "vof/file.h"
@@ -119,7 +122,7 @@ class DwarfIndexTest : public DwarfTest {
   // What a lookup finds once the objfile's quick functions had their say:
   // the symbol's class and address, or nothing.
   std::string answer(objfile *of, int block_index, const char *name) {
-    of->reader()->lookup_symbol(of, block_index, name, VAR_DOMAIN);
+    of->debug_reader()->lookup_symbol(of, block_index, name, VAR_DOMAIN);
     block_symbol found = lookup_symbol_in_objfile_symtabs(of, block_index, name, VAR_DOMAIN);
     if (found.sym == nullptr) return "none";
     uint64_t at = found.sym->aclass() == LOC_BLOCK ? block_entry_pc(found.sym->value.blk)
@@ -133,17 +136,17 @@ class DwarfIndexTest : public DwarfTest {
 TEST_F(DwarfIndexTest, ReadNowExpandsEveryUnitWithoutAnIndex) {
   testsupport::scratch_dir build("zek-index-readnow");
   objfile *of = load_file(build_fixture(build), OBJF_EXPAND_AT_LOAD);
-  ASSERT_EQ(of->reader(), &elf_zek_index_reader) << err_.string();
+  ASSERT_EQ(of->debug_reader(), &elf_zek_index_reader) << err_.string();
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   EXPECT_TRUE(state->using_index);
   ASSERT_FALSE(state->all_comp_units.empty());
   for (dwarf2_per_cu_data *unit : state->all_comp_units) EXPECT_TRUE(unit_quick(unit)->expanded);
   EXPECT_NE(lookup_symbol_in_objfile_symtabs(of, STATIC_BLOCK, "scale", VAR_DOMAIN).sym, nullptr);
   // Nothing is left to the quick functions.
-  EXPECT_EQ(of->reader()->lookup_symbol(of, GLOBAL_BLOCK, "add", VAR_DOMAIN), nullptr);
+  EXPECT_EQ(of->debug_reader()->lookup_symbol(of, GLOBAL_BLOCK, "add", VAR_DOMAIN), nullptr);
   out_.clear();
-  of->reader()->dump(of);
-  of->reader()->print_stats(of);
+  of->debug_reader()->dump(of);
+  of->debug_reader()->print_stats(of);
   std::string units = std::to_string(state->all_comp_units.size());
   EXPECT_EQ(out_.string(), ".zek_index: faked for \"readnow\"\n\n  Number of read CUs: " + units +
                                "\n  Number of unread CUs: 0\n");
@@ -180,7 +183,7 @@ TEST_F(DwarfIndexTest, WrittenIndexReadsBackAsSection) {
   testsupport::scratch_dir build("zek-index-trip");
   std::string prog = build_fixture(build);
   objfile *lazy = load_file(prog);
-  ASSERT_EQ(lazy->reader(), &elf_dwarf_psymbol_reader);
+  ASSERT_EQ(lazy->debug_reader(), &elf_dwarf_psymbol_reader);
   give_partial_symbols(lazy);
   std::string out_dir = build.make_dir("out");
   for (index_file_kind kind : {index_file_kind::zek_index, index_file_kind::debug_names})
@@ -195,7 +198,7 @@ TEST_F(DwarfIndexTest, WrittenIndexReadsBackAsSection) {
   struct copy {
     const char *section;
     const char *file;
-    const symbol_reader *reader;
+    const debug_info_reader *reader;
     const char *dump;
     bool pc_map;  // .debug_names takes its address map from .debug_aranges
   };
@@ -212,10 +215,10 @@ TEST_F(DwarfIndexTest, WrittenIndexReadsBackAsSection) {
                         out_dir + "/" + c.file + " " + prog + " " + indexed;
     ASSERT_EQ(std::system((trasp + " 2>&1").c_str()), 0);
     objfile *of = load_file(indexed);
-    ASSERT_EQ(of->reader(), c.reader) << err_.string();
+    ASSERT_EQ(of->debug_reader(), c.reader) << err_.string();
     dwarf2_per_objfile *state = dwarf_objfile_state(of);
     out_.clear();
-    of->reader()->dump(of);
+    of->debug_reader()->dump(of);
     EXPECT_EQ(out_.string(), c.dump);
     for (auto [block_index, name] : {std::pair{GLOBAL_BLOCK, "add"},
                                      {GLOBAL_BLOCK, "main"},
@@ -233,7 +236,7 @@ TEST_F(DwarfIndexTest, WrittenIndexReadsBackAsSection) {
     // The address map leads from a pc to the unit's compunit; the program
     // has no .debug_aranges to give the DWARF 5 index one.
     compunit_symtab *cust =
-        of->reader()->find_pc_sect_compunit_symtab(of, {}, addresses_["add"] + 4, nullptr, 0);
+        of->debug_reader()->find_pc_sect_compunit_symtab(of, {}, addresses_["add"] + 4, nullptr, 0);
     if (c.pc_map) {
       ASSERT_NE(cust, nullptr);
       EXPECT_STREQ(cust->filetabs->filename, "t.c");
@@ -288,7 +291,7 @@ TEST_F(DwarfIndexTest, CacheMissStoreHitAndDamagedFiles) {
   unsigned hits = global_index_cache.n_hits(), misses = global_index_cache.n_misses();
 
   objfile *of = load_file(prog);
-  EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
+  EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
   EXPECT_EQ(global_index_cache.n_misses(), misses + 1);
   give_partial_symbols(of);
   global_index_cache.store(dwarf_objfile_state(of));
@@ -302,7 +305,7 @@ TEST_F(DwarfIndexTest, CacheMissStoreHitAndDamagedFiles) {
   free_all_objfiles();
 
   of = load_file(prog);
-  EXPECT_EQ(of->reader(), &elf_zek_index_reader) << err_.string();
+  EXPECT_EQ(of->debug_reader(), &elf_zek_index_reader) << err_.string();
   EXPECT_EQ(global_index_cache.n_hits(), hits + 1);
   EXPECT_NE(dwarf_objfile_state(of)->index_cache_res, nullptr);
   EXPECT_EQ(answer(of, GLOBAL_BLOCK, "add"),
@@ -331,7 +334,7 @@ TEST_F(DwarfIndexTest, CacheMissStoreHitAndDamagedFiles) {
     hits = global_index_cache.n_hits();
     misses = global_index_cache.n_misses();
     of = load_file(prog);
-    EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
+    EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
     EXPECT_EQ(module_free(err_.string()), d.warning);
     EXPECT_EQ(global_index_cache.n_hits(), hits);
     EXPECT_EQ(global_index_cache.n_misses(), misses + 1);
@@ -363,7 +366,7 @@ TEST_F(DwarfIndexTest, FileNamesOfAUnitAndExpansionByFullName) {
                       "/prog.zek-index " + prog + " " + indexed;
   ASSERT_EQ(std::system((trasp + " 2>&1").c_str()), 0);
   objfile *of = load_file(indexed);
-  ASSERT_EQ(of->reader(), &elf_zek_index_reader);
+  ASSERT_EQ(of->debug_reader(), &elf_zek_index_reader);
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   ASSERT_EQ(state->all_comp_units.size(), 1u);
   dwarf2_per_cu_data *unit = state->all_comp_units[0];
@@ -376,15 +379,15 @@ TEST_F(DwarfIndexTest, FileNamesOfAUnitAndExpansionByFullName) {
   EXPECT_NE(std::find(names->names.begin() + 1, names->names.end(), full), names->names.end());
   // Real paths are made on demand and forgotten with the cached sources.
   EXPECT_FALSE(real_path_of(names, 1).empty());
-  of->reader()->forget_cached_source_info(of);
+  of->debug_reader()->forget_cached_source_info(of);
   EXPECT_TRUE(names->real_paths[1].empty());
 
-  of->reader()->expand_symtabs_with_fullname(of, "/elsewhere/t.c");
+  of->debug_reader()->expand_symtabs_with_fullname(of, "/elsewhere/t.c");
   EXPECT_FALSE(unit_quick(unit)->expanded);
-  of->reader()->expand_symtabs_with_fullname(of, full.c_str());
+  of->debug_reader()->expand_symtabs_with_fullname(of, full.c_str());
   EXPECT_TRUE(unit_quick(unit)->expanded);
   out_.clear();
-  of->reader()->print_stats(of);
+  of->debug_reader()->print_stats(of);
   EXPECT_EQ(out_.string(), "  Number of read CUs: 1\n  Number of unread CUs: 0\n");
 }
 
@@ -502,13 +505,13 @@ TEST_F(DwarfIndexTest, HostileZekIndexFallsBack) {
     dwarf2_per_objfile *state = load(s);
     objfile *of = state->of;
     if (h.used) {
-      ASSERT_EQ(of->reader(), &elf_zek_index_reader) << complaints();
-      EXPECT_NE(of->reader()->lookup_symbol(of, GLOBAL_BLOCK, "f", VAR_DOMAIN), nullptr);
-      EXPECT_NE(of->reader()->find_pc_sect_compunit_symtab(of, {}, 0x40000008, nullptr, 0),
+      ASSERT_EQ(of->debug_reader(), &elf_zek_index_reader) << complaints();
+      EXPECT_NE(of->debug_reader()->lookup_symbol(of, GLOBAL_BLOCK, "f", VAR_DOMAIN), nullptr);
+      EXPECT_NE(of->debug_reader()->find_pc_sect_compunit_symtab(of, {}, 0x40000008, nullptr, 0),
                 nullptr);
       EXPECT_EQ(complaints(), "");
     } else {
-      EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
+      EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
       EXPECT_EQ(complaints(), "\nwarning: Skipping corrupt .zek_index section in <m>.\n");
       EXPECT_TRUE(state->all_comp_units.empty());
       EXPECT_FALSE(state->using_index);
@@ -537,8 +540,8 @@ TEST_F(DwarfIndexTest, DebugNamesBucketPastNameTable) {
     err_.clear();
     dwarf2_per_objfile *state = load(s);
     objfile *of = state->of;
-    ASSERT_EQ(of->reader(), &elf_debug_names_reader) << complaints();
-    compunit_symtab *cust = of->reader()->lookup_symbol(of, GLOBAL_BLOCK, "f", VAR_DOMAIN);
+    ASSERT_EQ(of->debug_reader(), &elf_debug_names_reader) << complaints();
+    compunit_symtab *cust = of->debug_reader()->lookup_symbol(of, GLOBAL_BLOCK, "f", VAR_DOMAIN);
     if (hostile) {
       EXPECT_EQ(cust, nullptr);
       EXPECT_EQ(complaints(),
@@ -561,9 +564,11 @@ TEST_F(DwarfIndexTest, AddressAreaNamingTheWrongUnit) {
   write_address_area(&p.addresses, {{0x50000000, 0}, {0x50000010, std::nullopt}});
   s.extra.push_back({".zek_index", assemble(p)});
   objfile *of = load(s)->of;
-  ASSERT_EQ(of->reader(), &elf_zek_index_reader);
-  EXPECT_EQ(of->reader()->find_pc_sect_compunit_symtab(of, {}, 0x50000004, nullptr, 0), nullptr);
-  EXPECT_EQ(of->reader()->find_pc_sect_compunit_symtab(of, {}, 0x40000004, nullptr, 0), nullptr);
+  ASSERT_EQ(of->debug_reader(), &elf_zek_index_reader);
+  EXPECT_EQ(of->debug_reader()->find_pc_sect_compunit_symtab(of, {}, 0x50000004, nullptr, 0),
+            nullptr);
+  EXPECT_EQ(of->debug_reader()->find_pc_sect_compunit_symtab(of, {}, 0x40000004, nullptr, 0),
+            nullptr);
   EXPECT_EQ(complaints(), "");
 }
 
@@ -582,7 +587,7 @@ TEST_F(DwarfIndexTest, DebugNamesBeforeZekIndex) {
   struct order {
     const char *what;
     bool names, name_in_it, zek_index;
-    const symbol_reader *reader;
+    const debug_info_reader *reader;
   };
   const order cases[] = {
       {"both", true, true, true, &elf_debug_names_reader},
@@ -601,7 +606,7 @@ TEST_F(DwarfIndexTest, DebugNamesBeforeZekIndex) {
     if (o.zek_index) s.extra.push_back({".zek_index", assemble(zek_index_of(s))});
     err_.clear();
     dwarf2_per_objfile *state = load(s);
-    EXPECT_EQ(state->of->reader(), o.reader);
+    EXPECT_EQ(state->of->debug_reader(), o.reader);
     EXPECT_EQ(state->loaded_zek_index != nullptr, o.reader == &elf_zek_index_reader);
     EXPECT_EQ(complaints(), "");
     free_all_objfiles();
@@ -616,7 +621,7 @@ TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
   path_ = dir_.write("prog", program(s));
   objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, OBJF_EXPAND_AT_LOAD);
   ASSERT_NE(of, nullptr);
-  EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
+  EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
   EXPECT_FALSE(dwarf_objfile_state(of)->using_index);
   EXPECT_NE(complaints().find("Dwarf Error: wrong version in compilation unit header (is 6"),
             std::string::npos)
@@ -624,24 +629,56 @@ TEST_F(DwarfIndexTest, ReadNowOnUnlistableUnitsKeepsTheObjfile) {
 }
 
 // The ELF reader asks for DWARF through the registry: with no DWARF reader
-// registered, a file with DWARF keeps the ELF reader and no quick symbols;
-// with it, the same file is read through partial symbols.
+// registered, a file with DWARF is read through its (empty) partial
+// symtabs and has no quick symbols; with it, the same file is read through
+// DWARF's partial symbols.  Either way the object reader is ELF's.
 TEST_F(DwarfIndexTest, DwarfIsReadThroughTheRegisteredReader) {
   std::string path = dir_.write("prog", program(one_function_unit()));
-  const symbol_reader *registered = &debug_reader(debug_info_kind::dwarf);
+  const debug_info_reader *registered = &debug_reader_for(debug_info_kind::dwarf);
   {
     register_debug_reader(debug_info_kind::dwarf, nullptr);
     scope_exit restore([&] { register_debug_reader(debug_info_kind::dwarf, registered); });
-    EXPECT_EQ(&debug_reader(debug_info_kind::dwarf), &no_symbol_reader);
+    EXPECT_EQ(&debug_reader_for(debug_info_kind::dwarf), &no_debug_reader);
     objfile *of = add_symbol_file_by_name(path.c_str(), 0, nullptr, 0);
     ASSERT_NE(of, nullptr);
-    EXPECT_EQ(of->reader(), &elf_reader);
+    EXPECT_EQ(of->object_reader(), &elf_reader);
+    EXPECT_EQ(of->debug_reader(), &psym_reader);
     EXPECT_FALSE(objfile_has_quick_symbols(of));
   }
   objfile *of = add_symbol_file_by_name(path.c_str(), 0, nullptr, 0);
   ASSERT_NE(of, nullptr);
-  EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
+  EXPECT_EQ(of->object_reader(), &elf_reader);
+  EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
   EXPECT_TRUE(objfile_has_quick_symbols(of));
+}
+
+// Traced, a load whose DWARF reader the ELF reader chooses logs each
+// reader's calls in order: the object reader's, the check for quick
+// symbols made before the choice (answered by the partial symtabs, none
+// yet), then the partial symbols read through the reader chosen.
+TEST_F(DwarfIndexTest, TracedLoadLogsEachReadersCalls) {
+  std::string path = dir_.write("prog", program(one_function_unit()));
+  {
+    // Tracing registers its objfile key on first use; objfiles made from
+    // then on have its slot.
+    objfile first(nullptr, nullptr, OBJF_NOT_FILENAME);
+    EXPECT_FALSE(symfile_debug_installed(&first));
+  }
+  debug_symfile = true;
+  scope_exit untrace([] { debug_symfile = false; });
+  objfile *of = add_symbol_file_by_name(path.c_str(), 0, nullptr, 0);
+  ASSERT_NE(of, nullptr);
+  std::vector<std::string> lines;
+  std::istringstream log(log_.string());
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 5u) << log_.string();
+  EXPECT_EQ(lines[0], "sf->sym_init (prog)");
+  EXPECT_EQ(lines[1].rfind("sf->sym_offsets (prog, 0x", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "sf->sym_read (prog, 0x0)");
+  EXPECT_EQ(lines[3], "qf->has_symbols (prog) = 0");
+  EXPECT_EQ(lines[4], "sf->sym_read_psymbols (prog)");
+  uninstall_symfile_debug_logging(of);
+  EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
 }
 
 // The members that walk the index's names and the units' file names, over
@@ -668,18 +705,18 @@ TEST_F(DwarfIndexTest, MatchingMembersOverBothIndexes) {
     auto fresh = [&] {
       free_all_objfiles();
       objfile *of = load_file(indexed);
-      EXPECT_EQ(of->reader(), names_index ? &elf_debug_names_reader : &elf_zek_index_reader);
+      EXPECT_EQ(of->debug_reader(), names_index ? &elf_debug_names_reader : &elf_zek_index_reader);
       return of;
     };
     auto expanded = [](objfile *of) {
       return unit_quick(dwarf_objfile_state(of)->all_comp_units.at(0))->expanded;
     };
-    const symbol_reader *reader = nullptr;
+    const debug_info_reader *reader = nullptr;
 
     // File names come from the line table without expanding; a second
     // call after the unit was expanded reports the same names.
     objfile *of = fresh();
-    reader = of->reader();
+    reader = of->debug_reader();
     std::vector<std::string> names, again;
     reader->map_symbol_filenames(
         of,

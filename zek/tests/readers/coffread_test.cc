@@ -11,6 +11,7 @@
 
 #include "tests/support/coff_builder.h"
 #include "zek/readers/coffread.h"
+#include "zek/readers/dbxread.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
@@ -300,6 +301,10 @@ TEST_F(CoffReaderTest, StabSectionsAreReadAsOneTable) {
   for (partial_symtab *p = of->partial_symtabs->psymtabs; p; p = p->next)
     names += std::string(p->filename) + " ";
   EXPECT_EQ(names, "u.c ");
+  // The objfile answers from its partial symtabs, and the stabs reader
+  // expands the one it built.
+  EXPECT_EQ(of->debug_reader(), &psym_reader);
+  EXPECT_EQ(of->partial_symtabs->psymtabs->reader, &stabs_debug_reader);
 }
 
 TEST_F(CoffReaderTest, StabsWithoutTheirStringsAreRefused) {

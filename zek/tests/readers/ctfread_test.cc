@@ -130,7 +130,7 @@ TEST_F(CtfReadTest, PartialSymbolsByKind) {
     ctf_define_array(fp, 1, &a);
     ctf_define_variable(fp, "v", i);
   });
-  EXPECT_EQ(pst_->read_in_fn, expand_ctf_symtab);
+  EXPECT_EQ(pst_->reader, &ctf_debug_reader);
   EXPECT_STREQ(pst_->filename, "/prog/a.out");
   // Globals sorted by name; unnamed pointer and array types make none; a
   // forward is a static in the text section's slot.

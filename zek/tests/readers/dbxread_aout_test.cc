@@ -55,6 +55,9 @@ TEST_F(AoutStabsTest, APartialSymtabPerSourceFile) {
   partial_symtab *add = named(of, "add.c"), *other = named(of, "other.c");
   ASSERT_NE(add, nullptr);
   ASSERT_NE(other, nullptr);
+  EXPECT_EQ(of->debug_reader(), &stabs_debug_reader);
+  EXPECT_EQ(add->reader, &stabs_debug_reader);
+  EXPECT_EQ(other->reader, &stabs_debug_reader);
   EXPECT_STREQ(add->dirname, "/src/");
   EXPECT_EQ(other->dirname, nullptr);
   EXPECT_EQ(psymtab_text_low(of, add), 0x0u);

@@ -10,6 +10,7 @@
 #include "zek/readers/dbxread.h"
 #include "zek/readers/stabsread.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/elfread.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/tests/dwarf_test_env.h"
 
@@ -109,6 +110,10 @@ TEST_F(StabsReaderTest, FixtureProgram) {
   partial_symtab *pst = of->partial_symtabs->psymtabs;
   ASSERT_NE(pst, nullptr);
   EXPECT_EQ(pst->next, nullptr);
+  // The ELF reader chose the stabs reader, which expands what it built.
+  EXPECT_EQ(of->object_reader(), &elf_reader);
+  EXPECT_EQ(of->debug_reader(), &stabs_debug_reader);
+  EXPECT_EQ(pst->reader, &stabs_debug_reader);
   EXPECT_STREQ(pst->filename, "prog.c");
   EXPECT_STREQ(pst->dirname, "/src/");
   bound_minimal_symbol m = lookup_minimal_symbol("main", of);

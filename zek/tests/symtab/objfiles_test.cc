@@ -230,18 +230,26 @@ TEST_F(ObjfileTest, SymfileTracingWrapsAndUnwraps) {
                            "sf->sym_read (prog, 0x0)\n", "qf->has_symbols (prog) = 0\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_TRUE(symfile_debug_installed(of));
-  const symbol_reader *traced = of->reader();
+  const object_file_reader *traced_object = of->object_reader();
+  const debug_info_reader *traced_debug = of->debug_reader();
   uninstall_symfile_debug_logging(of);
-  const symbol_reader *plain = of->reader();
-  EXPECT_NE(traced, plain);
-  // The reader can still switch readers under tracing, and unwrapping
-  // gives back the reader it switched to.
+  // Both roles were wrapped; the debug reader the ELF reader chose under
+  // tracing (partial symtabs, for a file without debugging information)
+  // is what unwrapping gives back.
+  EXPECT_NE(traced_object, of->object_reader());
+  EXPECT_NE(traced_debug, of->debug_reader());
+  EXPECT_EQ(of->object_reader(), &elf_reader);
+  EXPECT_EQ(of->debug_reader(), &psym_reader);
+  // A choice made while tracing is installed is traced in its turn.
   debug_symfile = true;
   install_symfile_debug_logging(of);
-  objfile_set_symbol_reader(of, &elf_dwarf_psymbol_reader);
+  objfile_choose_debug_reader(of, &elf_dwarf_psymbol_reader);
+  EXPECT_TRUE(symfile_debug_installed(of));
+  EXPECT_NE(of->debug_reader(), &elf_dwarf_psymbol_reader);
   debug_symfile = false;
   uninstall_symfile_debug_logging(of);
-  EXPECT_EQ(of->reader(), &elf_dwarf_psymbol_reader);
+  EXPECT_EQ(of->debug_reader(), &elf_dwarf_psymbol_reader);
+  EXPECT_EQ(of->object_reader(), &elf_reader);
 }
 
 // An executable is one segment over its allocated sections; a relocatable

@@ -1,6 +1,6 @@
 // Partial symbol tables built by hand, as a reader would: duplicate
 // symbols, sorted global slices, name and pc lookups that expand the right
-// psymtab through its reader function, the address lookup of statics, the
+// psymtab through the reader that built it, the address lookup of statics, the
 // best function at a pc, and the members that match files and names.
 #include "zek/symtab/psymtab.h"
 
@@ -35,7 +35,7 @@ class PsymtabTest : public zektest::SymtabTest {
     of_->section_offsets.assign(1, 0);
     of_->sect_index_text = 0;
     of_->flags |= OBJF_QUICK_SYMS_READ;
-    of_->set_reader(&psym_reader);
+    of_->set_debug_reader(&psym_reader);
     expanded().clear();
   }
 
@@ -43,8 +43,15 @@ class PsymtabTest : public zektest::SymtabTest {
     static std::vector<std::string> names;
     return names;
   }
-  // The reader's expansion: a unit holding one global function per name
-  // the psymtab lists, spanning the psymtab's text.
+  // A reader whose expansion makes a unit holding one global function per
+  // name the psymtab lists, spanning the psymtab's text.
+  struct listing_reader final : psymbol_reader {
+    void expand_psymtab(partial_symtab *pst, objfile *of) const override { read_in(pst, of); }
+  };
+  static const listing_reader &unit_reader() {
+    static const listing_reader reader;
+    return reader;
+  }
   static void read_in(partial_symtab *pst, objfile *of) {
     expanded().push_back(pst->filename);
     buildsym_compunit b(of, pst->filename, "/src", language_c, pst->raw_text_low);
@@ -73,7 +80,7 @@ class PsymtabTest : public zektest::SymtabTest {
                             of_);
     psymtab_set_text_high(pst, high);
     finish_partial_symtab(of_, pst);
-    pst->read_in_fn = read_in;
+    pst->reader = &unit_reader();
     return pst;
   }
 
@@ -222,6 +229,35 @@ TEST_F(PsymtabTest, SharedTableExpandsItsUser) {
   EXPECT_EQ(expanded(), (std::vector<std::string>{"main.c"}));
 }
 
+// An objfile may hold the tables of several readers (stabs and DWARF in
+// one file): each expands through the reader that built it, whatever the
+// objfile's own reader, and a table no reader built is never expanded.
+TEST_F(PsymtabTest, EachTableExpandsThroughTheReaderThatBuiltIt) {
+  static std::vector<std::string> by_other;
+  by_other.clear();
+  struct other_reader final : psymbol_reader {
+    void expand_psymtab(partial_symtab *pst, objfile *of) const override {
+      by_other.push_back(pst->filename);
+      read_in(pst, of);
+    }
+  };
+  static const other_reader other;
+  partial_symtab *a = unit("a.c", 0x1000, 0x1100, {{"fa", 0x1000}});
+  partial_symtab *b = unit("b.c", 0x1100, 0x1200, {{"fb", 0x1100}});
+  partial_symtab *none = unit("none.c", 0x1200, 0x1300, {{"fn", 0x1200}});
+  b->reader = &other;
+  none->reader = nullptr;
+  ASSERT_EQ(of_->debug_reader(), &psym_reader);
+  EXPECT_EQ(psymtab_to_symtab(of_, none), nullptr);
+  EXPECT_NE(psymtab_to_symtab(of_, b), nullptr);
+  EXPECT_NE(psymtab_to_symtab(of_, a), nullptr);
+  EXPECT_EQ(expanded(), (std::vector<std::string>{"b.c", "a.c"}));
+  EXPECT_EQ(by_other, std::vector<std::string>{"b.c"});
+  // The general lookup dispatches the same way.
+  EXPECT_EQ(psym_reader.lookup_symbol(of_, GLOBAL_BLOCK, "fn", VAR_DOMAIN), nullptr);
+  EXPECT_EQ(expanded().size(), 2u);
+}
+
 // The last psymtab in list order (the first made) whose name is no header
 // is the default source file; names of two characters or fewer count.
 TEST_F(PsymtabTest, LastSourceSymtab) {
@@ -242,7 +278,7 @@ TEST_F(PsymtabTest, LastSourceSymtab) {
     of_->section_offsets.assign(1, 0);
     of_->sect_index_text = 0;
     of_->flags |= OBJF_QUICK_SYMS_READ;
-    of_->set_reader(&psym_reader);
+    of_->set_debug_reader(&psym_reader);
     expanded().clear();
     uint64_t low = 0x1000;
     for (const char *name : c.made) {
