@@ -103,11 +103,6 @@ constexpr exception_runtime runtimes[] = {
 constexpr const char *standard_exceptions[] = {"constraint_error", "program_error", "storage_error",
                                                "tasking_error"};
 
-breakpoint_ops &catchpoint_ops(int kind) {
-  static breakpoint_ops ops[4];
-  return ops[kind];
-}
-
 struct ada_catchpoint : breakpoint {
   ada_exception_catchpoint_kind kind = EXCEPTION_RAISED;
   std::string exception_name;  // empty: every exception
@@ -208,7 +203,7 @@ bp_location *catchpoint_make_location(breakpoint *b) {
 }
 
 void catchpoint_re_set(breakpoint *b) {
-  breakpoint_kinds().bkpt_breakpoint_ops.re_set(b);
+  bkpt_breakpoint_ops.re_set(b);
   build_conditions(as_ada(b));
 }
 
@@ -218,7 +213,7 @@ const char *exception_access_text(ada_exception_catchpoint_kind kind) {
 }
 
 void catchpoint_check_status(bpstat *bs) {
-  breakpoint_kinds().bkpt_breakpoint_ops.check_stop_status(bs);
+  bkpt_breakpoint_ops.check_stop_status(bs);
   if (!bs->stop) return;
   ada_catchpoint *c = as_ada(bs->breakpoint_at);
   internalvar *var = lookup_internalvar("_ada_exception");
@@ -547,6 +542,25 @@ void add_local_exceptions(const regex_matcher *re, std::vector<ada_exception_inf
   }
 }
 
+// The four kinds of Ada catchpoint share one kind: each catchpoint knows
+// which it is.
+struct ada_catchpoint_kind final : ordinary_breakpoint_kind {
+  bp_location *make_location(breakpoint *b) const override { return catchpoint_make_location(b); }
+  void re_set(breakpoint *b) const override { catchpoint_re_set(b); }
+  void check_stop_status(bpstat *bs) const override { catchpoint_check_status(bs); }
+  print_stop_action print_it(bpstat *bs) const override { return catchpoint_print_it(bs); }
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override {
+    return catchpoint_print_one(b, last_loc);
+  }
+  void print_mention(breakpoint *b) const override { catchpoint_print_mention(b); }
+  void print_recreate(breakpoint *b, ui_file *fp) const override {
+    catchpoint_print_recreate(b, fp);
+  }
+};
+
+constinit const ada_catchpoint_kind ada_catchpoint_ops{};
+
 }  // namespace
 
 void ada_select_user_frame(frame_info *frame) {
@@ -571,7 +585,7 @@ void new_ada_exception_catchpoint(zekarch *arch, ada_exception_catchpoint_kind k
   if (sym->aclass() != LOC_BLOCK)
     raise_error("Unable to insert catchpoint. %s is not a function.", function);
   auto c = std::make_unique<ada_catchpoint>();
-  prepare_catchpoint(c.get(), arch, temporary, nullptr, &catchpoint_ops(kind));
+  prepare_catchpoint(c.get(), arch, temporary, nullptr, &ada_catchpoint_ops);
   for (bp_location *loc = detach_locations_of_program_space(c.get(), nullptr), *next; loc;
        loc = next) {
     next = loc->next;
@@ -624,29 +638,13 @@ std::vector<ada_exception_info> ada_list_exceptions(const char *regexp) {
   return list;
 }
 
-bool ada_is_catchpoint(const breakpoint *b) {
-  for (int k = 0; k < 4; k++)
-    if (b->ops == &catchpoint_ops(k)) return true;
-  return false;
-}
+bool ada_is_catchpoint(const breakpoint *b) { return b->ops == &ada_catchpoint_ops; }
 
 void _initialize_ada_exceptions() {
-  ensure_breakpoint_kind_tables();
   static class : public breakpoint_listing_interface {
     bool listed_as_code(const breakpoint *b) override { return ada_is_catchpoint(b); }
   } listing;
   install_hooks<breakpoint_listing_interface>(listing);
-  for (int k = 0; k < 4; k++) {
-    breakpoint_ops *ops = &catchpoint_ops(k);
-    *ops = breakpoint_kinds().bkpt_breakpoint_ops;
-    ops->make_location = catchpoint_make_location;
-    ops->re_set = catchpoint_re_set;
-    ops->check_stop_status = catchpoint_check_status;
-    ops->print_it = catchpoint_print_it;
-    ops->print_one = catchpoint_print_one;
-    ops->print_mention = catchpoint_print_mention;
-    ops->print_recreate = catchpoint_print_recreate;
-  }
   register_catch_subcommand(
       "exception",
       "Catch Ada exceptions, when raised.\nUsage: catch exception [ARG] [if CONDITION]\nWithout "

@@ -237,7 +237,7 @@ void create_script_watchpoint(const char *expression, watch_access access, bool 
 void create_address_breakpoint(arch_handle arch, uint64_t address, int thread, bool internal) {
   event_location_up location = make_address_location(address, nullptr, 0);
   create_breakpoint(arch.get(), location.get(), nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0,
-                    AUTO_BOOLEAN_TRUE, &breakpoint_kinds().bkpt_breakpoint_ops, 0, 1, internal, 0);
+                    AUTO_BOOLEAN_TRUE, &bkpt_breakpoint_ops, 0, 1, internal, 0);
 }
 
 std::vector<breakpoint_handle> stop_chain_breakpoints(const bpstat *chain) {
@@ -293,7 +293,7 @@ void check_breakpoint_line(const char *text) { parse_line_offset_text(text); }
 
 void create_requested_breakpoint(const breakpoint_request &request, const char *word) {
   bptype type = bp_breakpoint;
-  const breakpoint_ops *ops = &breakpoint_kinds().bkpt_breakpoint_ops;
+  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
   switch (request.kind) {
     case breakpoint_request_kind::software:
       break;
@@ -302,15 +302,15 @@ void create_requested_breakpoint(const breakpoint_request &request, const char *
       break;
     case breakpoint_request_kind::dprintf:
       type = bp_dprintf;
-      ops = &breakpoint_kinds().dprintf_breakpoint_ops;
+      ops = &dprintf_breakpoint_ops;
       break;
     case breakpoint_request_kind::tracepoint:
       type = bp_tracepoint;
-      ops = &breakpoint_kinds().tracepoint_breakpoint_ops;
+      ops = &tracepoint_breakpoint_ops;
       break;
     case breakpoint_request_kind::fast_tracepoint:
       type = bp_fast_tracepoint;
-      ops = &breakpoint_kinds().tracepoint_breakpoint_ops;
+      ops = &tracepoint_breakpoint_ops;
       break;
   }
   event_location_up location;

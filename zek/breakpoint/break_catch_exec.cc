@@ -73,6 +73,27 @@ void exec_print_recreate(breakpoint *b, ui_file *fp) {
   print_recreate_thread_suffix(b, fp);
 }
 
+// The kind of "catch exec": the target reports the exec; no code location.
+struct exec_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override { return insert_exec(bl); }
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
+    return remove_exec(bl, reason);
+  }
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override {
+    return exec_hit(bl, aspace, bp_addr, ws);
+  }
+  print_stop_action print_it(bpstat *bs) const override { return exec_print_it(bs); }
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override {
+    return exec_print_one(b, last_loc);
+  }
+  void print_mention(breakpoint *b) const override { exec_print_mention(b); }
+  void print_recreate(breakpoint *b, ui_file *fp) const override { exec_print_recreate(b, fp); }
+};
+
+constinit const exec_catchpoint_kind exec_catchpoint_ops{};
+
 void catch_exec_command(const char *arg, int, cmd_list_element *command) {
   zekarch *arch = current_architecture();
   if (arg == nullptr) arg = "";
@@ -80,24 +101,11 @@ void catch_exec_command(const char *arg, int, cmd_list_element *command) {
   const char *cond = parse_catch_if_clause(&arg);
   if (*arg != '\0') raise_error("Junk at end of arguments.");
   auto c = std::make_unique<exec_catchpoint>();
-  prepare_catchpoint(c.get(), arch, catch_command_kind(command) == 1, cond,
-                     &breakpoint_kinds().exec_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, catch_command_kind(command) == 1, cond, &exec_catchpoint_ops);
   enrol_breakpoint(0, std::move(c), 1);
 }
 
 }  // namespace
-
-void fill_exec_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().exec_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = insert_exec;
-  ops->remove_location = remove_exec;
-  ops->breakpoint_hit = exec_hit;
-  ops->print_it = exec_print_it;
-  ops->print_one = exec_print_one;
-  ops->print_mention = exec_print_mention;
-  ops->print_recreate = exec_print_recreate;
-}
 
 void register_exec_catch_commands() {
   register_catch_subcommand("exec", "Catch calls to exec.", catch_exec_command, nullptr,

@@ -22,7 +22,7 @@ namespace {
 
 int current_pid() { return inferior_ptid.pid; }
 
-bool is_vfork(const breakpoint *b) { return b->ops == &breakpoint_kinds().vfork_catchpoint_ops; }
+bool is_vfork(const breakpoint *b);
 
 int insert_fork(bp_location *) {
   return top_of_target_stack()->insert_fork_catchpoint(current_pid());
@@ -90,6 +90,38 @@ void fork_print_recreate(breakpoint *b, ui_file *fp) {
   print_recreate_thread_suffix(b, fp);
 }
 
+// The kinds of "catch fork" and "catch vfork", which differ in what they
+// ask the target for.
+struct fork_catchpoint_kind : breakpoint_ops {
+  int insert_location(bp_location *bl) const override { return insert_fork(bl); }
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
+    return remove_fork(bl, reason);
+  }
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override {
+    return fork_hit(bl, aspace, bp_addr, ws);
+  }
+  print_stop_action print_it(bpstat *bs) const override { return fork_print_it(bs); }
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override {
+    return fork_print_one(b, last_loc);
+  }
+  void print_mention(breakpoint *b) const override { fork_print_mention(b); }
+  void print_recreate(breakpoint *b, ui_file *fp) const override { fork_print_recreate(b, fp); }
+};
+
+struct vfork_catchpoint_kind final : fork_catchpoint_kind {
+  int insert_location(bp_location *bl) const override { return insert_vfork(bl); }
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
+    return remove_vfork(bl, reason);
+  }
+};
+
+constinit const fork_catchpoint_kind fork_catchpoint_ops{};
+constinit const vfork_catchpoint_kind vfork_catchpoint_ops{};
+
+bool is_vfork(const breakpoint *b) { return b->ops == &vfork_catchpoint_ops; }
+
 void catch_fork_command(const char *arg, int, cmd_list_element *command) {
   zekarch *arch = current_architecture();
   if (arg == nullptr) arg = "";
@@ -101,11 +133,11 @@ void catch_fork_command(const char *arg, int, cmd_list_element *command) {
   switch (kind) {
     case 0:
     case 2:
-      ops = &breakpoint_kinds().fork_catchpoint_ops;
+      ops = &fork_catchpoint_ops;
       break;
     case 1:
     case 3:
-      ops = &breakpoint_kinds().vfork_catchpoint_ops;
+      ops = &vfork_catchpoint_ops;
       break;
     default:
       raise_error("unsupported or unknown fork kind; cannot catch it");
@@ -131,22 +163,6 @@ void create_fork_catchpoint(zekarch *arch, bool temp, const char *cond_string,
   auto c = std::make_unique<fork_catchpoint>();
   prepare_catchpoint(c.get(), arch, temp, cond_string, ops);
   enrol_breakpoint(0, std::move(c), 1);
-}
-
-void fill_fork_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().fork_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = insert_fork;
-  ops->remove_location = remove_fork;
-  ops->breakpoint_hit = fork_hit;
-  ops->print_it = fork_print_it;
-  ops->print_one = fork_print_one;
-  ops->print_mention = fork_print_mention;
-  ops->print_recreate = fork_print_recreate;
-
-  breakpoint_kinds().vfork_catchpoint_ops = breakpoint_kinds().fork_catchpoint_ops;
-  breakpoint_kinds().vfork_catchpoint_ops.insert_location = insert_vfork;
-  breakpoint_kinds().vfork_catchpoint_ops.remove_location = remove_vfork;
 }
 
 void register_fork_catch_commands() {

@@ -122,6 +122,29 @@ void print_library_list(ui_out *uiout, const char *heading, const char *list, co
   }
 }
 
+// The kind of "catch load" and "catch unload": never inserted, hit at the
+// shared-library events.
+struct shlib_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override { return never_inserted(bl); }
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
+    return never_removed(bl, reason);
+  }
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override {
+    return shlib_hit(bl, aspace, bp_addr, ws);
+  }
+  void check_stop_status(bpstat *bs) const override { shlib_check_status(bs); }
+  print_stop_action print_it(bpstat *bs) const override { return shlib_print_it(bs); }
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override {
+    return shlib_print_one(b, last_loc);
+  }
+  void print_mention(breakpoint *b) const override { shlib_print_mention(b); }
+  void print_recreate(breakpoint *b, ui_file *fp) const override { shlib_print_recreate(b, fp); }
+};
+
+constinit const shlib_catchpoint_kind shlib_catchpoint_ops{};
+
 }  // namespace
 
 void create_library_catchpoint(const char *arg, bool is_load, bool temp, bool enabled) {
@@ -134,7 +157,7 @@ void create_library_catchpoint(const char *arg, bool is_load, bool temp, bool en
     c->pattern = std::make_unique<std::string>(arg);
   }
   c->catches_load = is_load;
-  prepare_catchpoint(c.get(), arch, temp, nullptr, &breakpoint_kinds().shlib_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, temp, nullptr, &shlib_catchpoint_ops);
   c->enable_state = enabled ? bp_enabled : bp_disabled;
   enrol_breakpoint(0, std::move(c), 1);
 }
@@ -160,19 +183,6 @@ void print_shlib_event_stop(bool is_catchpoint) {
     for (so_list *so : ps->added_libraries) names.push_back(so->reported_name);
     print_library_list(uiout, "  Inferior loaded ", "added", names);
   }
-}
-
-void fill_shlib_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().shlib_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = never_inserted;
-  ops->remove_location = never_removed;
-  ops->breakpoint_hit = shlib_hit;
-  ops->check_stop_status = shlib_check_status;
-  ops->print_it = shlib_print_it;
-  ops->print_one = shlib_print_one;
-  ops->print_mention = shlib_print_mention;
-  ops->print_recreate = shlib_print_recreate;
 }
 
 void register_load_catch_commands() {

@@ -181,6 +181,30 @@ std::vector<zek_signal> parse_signal_list(const char *arg, bool *catch_all) {
   return result;
 }
 
+// The kind of "catch signal": inserted as counts of the signals caught.
+struct signal_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override { return signal_insert(bl); }
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
+    return signal_remove(bl, reason);
+  }
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override {
+    return signal_hit(bl, aspace, bp_addr, ws);
+  }
+  print_stop_action print_it(bpstat *bs) const override { return signal_print_it(bs); }
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override {
+    return signal_print_one(b, last_loc);
+  }
+  void print_mention(breakpoint *b) const override { signal_print_mention(b); }
+  void print_recreate(breakpoint *b, ui_file *fp) const override { signal_print_recreate(b, fp); }
+  int accounts_for_signal(breakpoint *b, zek_signal sig) const override {
+    return signal_accounts_for(b, sig);
+  }
+};
+
+constinit const signal_catchpoint_kind signal_catchpoint_ops{};
+
 void catch_signal_command(const char *arg, int, cmd_list_element *command) {
   bool temp = catch_command_kind(command) == 1;
   if (arg == nullptr) arg = "";
@@ -189,8 +213,7 @@ void catch_signal_command(const char *arg, int, cmd_list_element *command) {
   std::vector<zek_signal> list;
   if (*arg != '\0') list = parse_signal_list(arg, &catch_all);
   auto c = std::make_unique<signal_catchpoint>();
-  prepare_catchpoint(c.get(), current_architecture(), temp, nullptr,
-                     &breakpoint_kinds().signal_catchpoint_ops);
+  prepare_catchpoint(c.get(), current_architecture(), temp, nullptr, &signal_catchpoint_ops);
   c->signals_to_catch = std::move(list);
   c->catch_all = catch_all;
   enrol_breakpoint(0, std::move(c), 1);
@@ -200,21 +223,7 @@ void catch_signal_command(const char *arg, int, cmd_list_element *command) {
 
 const std::vector<unsigned> &signal_catch_counts() { return counts(); }
 
-void fill_signal_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().signal_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = signal_insert;
-  ops->remove_location = signal_remove;
-  ops->breakpoint_hit = signal_hit;
-  ops->print_it = signal_print_it;
-  ops->print_one = signal_print_one;
-  ops->print_mention = signal_print_mention;
-  ops->print_recreate = signal_print_recreate;
-  ops->accounts_for_signal = signal_accounts_for;
-}
-
 void _initialize_break_catch_sig() {
-  ensure_breakpoint_kind_tables();
   register_catch_subcommand("signal",
                             "Catch signals by their names and/or numbers.\n"
                             "Usage: catch signal [[NAME|NUMBER] [NAME|NUMBER]...|all]\n"

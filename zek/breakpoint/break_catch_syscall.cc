@@ -234,6 +234,27 @@ std::vector<int> parse_syscall_list(const char *arg, zekarch *arch) {
   return result;
 }
 
+// The kind of "catch syscall": inserted as counts of the calls caught.
+struct syscall_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override { return syscall_insert(bl); }
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
+    return syscall_remove(bl, reason);
+  }
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override {
+    return syscall_hit(bl, aspace, bp_addr, ws);
+  }
+  print_stop_action print_it(bpstat *bs) const override { return syscall_print_it(bs); }
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override {
+    return syscall_print_one(b, last_loc);
+  }
+  void print_mention(breakpoint *b) const override { syscall_print_mention(b); }
+  void print_recreate(breakpoint *b, ui_file *fp) const override { syscall_print_recreate(b, fp); }
+};
+
+constinit const syscall_catchpoint_kind syscall_catchpoint_ops{};
+
 void catch_syscall_command(const char *arg, int, cmd_list_element *command) {
   zekarch *arch = current_architecture();
   if (!zekarch_get_syscall_number_p(arch))
@@ -245,7 +266,7 @@ void catch_syscall_command(const char *arg, int, cmd_list_element *command) {
   lookup(arch, 0);
   std::vector<int> list = parse_syscall_list(arg, target_zekarch());
   auto c = std::make_unique<syscall_catchpoint>();
-  prepare_catchpoint(c.get(), arch, temp, nullptr, &breakpoint_kinds().syscall_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, temp, nullptr, &syscall_catchpoint_ops);
   c->syscalls_to_catch = std::move(list);
   enrol_breakpoint(0, std::move(c), 1);
 }
@@ -282,27 +303,14 @@ bool syscall_catching_active() { return counts_of(current_inferior())->total_sys
 
 bool syscall_number_caught(int number) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->ops != &breakpoint_kinds().syscall_catchpoint_ops) continue;
+    if (b->ops != &syscall_catchpoint_ops) continue;
     if (b->enable_state == bp_disabled || b->enable_state == bp_disabled_for_call) continue;
     if (catches(static_cast<syscall_catchpoint *>(b), number)) return true;
   }
   return false;
 }
 
-void fill_syscall_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().syscall_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = syscall_insert;
-  ops->remove_location = syscall_remove;
-  ops->breakpoint_hit = syscall_hit;
-  ops->print_it = syscall_print_it;
-  ops->print_one = syscall_print_one;
-  ops->print_mention = syscall_print_mention;
-  ops->print_recreate = syscall_print_recreate;
-}
-
 void _initialize_break_catch_syscall() {
-  ensure_breakpoint_kind_tables();
   (void)counts_key();
   zek::observers::events.inferior_exit.add_observer([](inferior *inf) {
     syscall_catch_counts *c = counts_of(inf);

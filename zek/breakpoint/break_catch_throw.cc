@@ -97,7 +97,7 @@ void fetch_probe_arguments(value **object, value **type_info) {
 }
 
 void exception_check_status(bpstat *bs) {
-  breakpoint_kinds().bkpt_breakpoint_ops.check_stop_status(bs);
+  bkpt_breakpoint_ops.check_stop_status(bs);
   exception_catchpoint *c = as_exception(bs->breakpoint_at);
   if (!bs->stop || c->type_pattern == nullptr) return;
   std::string name;
@@ -174,8 +174,7 @@ void create_exception_catchpoint(int kind, const char *filter_text, bool temp, c
   if (!filter.empty())
     c->type_pattern =
         std::make_unique<regex_matcher>(filter.c_str(), REG_NOSUB, "invalid type-matching regexp");
-  prepare_catchpoint(c.get(), current_architecture(), temp, cond,
-                     &breakpoint_kinds().exception_catchpoint_ops);
+  prepare_catchpoint(c.get(), current_architecture(), temp, cond, &exception_catchpoint_ops);
   // The placeholder location goes: the runtime's probes or functions
   // give the real ones.
   for (bp_location *loc = detach_locations_of_program_space(c.get(), nullptr), *next;
@@ -238,25 +237,39 @@ void catch_cxx_exception_event(int kind, const char *regex, bool temp, int) {
   create_exception_catchpoint(kind, regex, temp, nullptr);
 }
 
-bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
-  return b->ops == &breakpoint_kinds().exception_catchpoint_ops;
+bp_location *exception_catchpoint_kind::make_location(breakpoint *b) const {
+  return exception_make_location(b);
 }
 
-void fill_exception_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().exception_catchpoint_ops;
-  *ops = breakpoint_kinds().bkpt_breakpoint_ops;
-  ops->make_location = exception_make_location;
-  ops->re_set = exception_re_set;
-  ops->check_stop_status = exception_check_status;
-  ops->print_it = exception_print_it;
-  ops->print_one = exception_print_one;
-  ops->print_one_detail = exception_print_one_detail;
-  ops->print_mention = exception_print_mention;
-  ops->print_recreate = exception_print_recreate;
+void exception_catchpoint_kind::re_set(breakpoint *b) const { exception_re_set(b); }
+
+void exception_catchpoint_kind::check_stop_status(bpstat *bs) const { exception_check_status(bs); }
+
+print_stop_action exception_catchpoint_kind::print_it(bpstat *bs) const {
+  return exception_print_it(bs);
+}
+
+bool exception_catchpoint_kind::print_one(breakpoint *b, bp_location **last_loc) const {
+  return exception_print_one(b, last_loc);
+}
+
+void exception_catchpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
+  exception_print_one_detail(b, uiout);
+}
+
+void exception_catchpoint_kind::print_mention(breakpoint *b) const { exception_print_mention(b); }
+
+void exception_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
+  exception_print_recreate(b, fp);
+}
+
+constinit const exception_catchpoint_kind exception_catchpoint_ops{};
+
+bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
+  return dynamic_cast<const exception_catchpoint_kind *>(b->ops) != nullptr;
 }
 
 void _initialize_break_catch_throw() {
-  ensure_breakpoint_kind_tables();
   register_catch_subcommand("throw", "Catch an exception, when thrown.", catch_exception_command,
                             nullptr, context_of(EX_EVENT_THROW, false),
                             context_of(EX_EVENT_THROW, true));

@@ -149,66 +149,201 @@ struct bpstat_action {
   bool is_longjmp = false;
 };
 
-// ---- Kind operations ----
+// ---- Kinds ----
 
+// What a kind of breakpoint does.  Each kind is a class derived from this
+// one, overriding what it does its own way, with one constant instance that
+// its breakpoints point at; the operations a kind must supply and does not
+// are internal errors.
 struct breakpoint_ops {
-  bp_location *(*make_location)(breakpoint *b);
-  void (*re_set)(breakpoint *b);
-  int (*insert_location)(bp_location *bl);
-  int (*remove_location)(bp_location *bl, remove_bp_reason reason);
-  int (*breakpoint_hit)(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                        const target_waitstatus &ws);
-  void (*check_stop_status)(bpstat *bs);
-  int (*resources_needed)(const bp_location *bl);
-  int (*works_in_software_mode)(const breakpoint *b);
-  print_stop_action (*print_it)(bpstat *bs);
-  bool (*print_one)(breakpoint *b, bp_location **last_loc);
-  void (*print_one_detail)(const breakpoint *b, ui_out *uiout);
-  void (*print_mention)(breakpoint *b);
-  void (*print_recreate)(breakpoint *b, ui_file *fp);
-  void (*create_sals_from_location)(const event_location *location, linespec_result *canonical,
-                                    bptype type_wanted);
-  void (*create_breakpoints_sal)(zekarch *arch, linespec_result *canonical,
-                                 const std::string &cond_string, const std::string &extra_string,
-                                 bptype type_wanted, bpdisp disposition, int thread, int task,
-                                 int ignore_count, const breakpoint_ops *ops, int from_tty,
-                                 int enabled, int internal, unsigned flags);
-  std::vector<symtab_and_line> (*decode_location)(breakpoint *b, const event_location *location,
-                                                  program_space *search_pspace);
-  int (*accounts_for_signal)(breakpoint *b, zek_signal sig);
-  void (*after_condition_holds)(bpstat *bs);
+  virtual bp_location *make_location(breakpoint *b) const;
+  virtual void re_set(breakpoint *) const {}
+  virtual int insert_location(bp_location *bl) const;
+  virtual int remove_location(bp_location *bl, remove_bp_reason reason) const;
+  virtual int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                             const target_waitstatus &ws) const;
+  virtual void check_stop_status(bpstat *) const {}
+  virtual int resources_needed(const bp_location *bl) const;
+  virtual int works_in_software_mode(const breakpoint *b) const;
+  virtual print_stop_action print_it(bpstat *bs) const;
+  // Whether the kind fills the listing's address and "What" columns itself
+  // (print_one); else the listing writes those of a code breakpoint.
+  virtual bool lists_own_columns() const { return false; }
+  virtual bool print_one(breakpoint *, bp_location **) const { return false; }
+  virtual void print_one_detail(const breakpoint *, ui_out *) const {}
+  virtual void print_mention(breakpoint *b) const;
+  virtual void print_recreate(breakpoint *b, ui_file *fp) const;
+  virtual void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                         bptype type_wanted) const;
+  virtual void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                                      const std::string &cond_string,
+                                      const std::string &extra_string, bptype type_wanted,
+                                      bpdisp disposition, int thread, int task, int ignore_count,
+                                      int from_tty, int enabled, int internal,
+                                      unsigned flags) const;
+  virtual std::vector<symtab_and_line> decode_location(breakpoint *b,
+                                                       const event_location *location,
+                                                       program_space *search_pspace) const;
+  virtual int accounts_for_signal(breakpoint *, zek_signal) const { return 1; }
+  virtual void after_condition_holds(bpstat *) const {}
 };
 
-extern const breakpoint_ops base_breakpoint_ops;
-// The kinds' tables, each built from another at start-up (by
-// ensure_breakpoint_kind_tables) and only read after: the command and kind
-// tables of the module, not session state.
-struct breakpoint_kind_tables {
-  bool built = false;
-  breakpoint_ops located_breakpoint_base_ops;
-  breakpoint_ops bkpt_breakpoint_ops;
-  breakpoint_ops address_range_breakpoint_ops;
-  breakpoint_ops probe_breakpoint_ops;
-  breakpoint_ops dprintf_breakpoint_ops;
-  breakpoint_ops builtin_breakpoint_ops;
-  breakpoint_ops transient_breakpoint_ops;
-  breakpoint_ops tracepoint_breakpoint_ops;
-  breakpoint_ops probe_tracepoint_ops;
-  breakpoint_ops marker_tracepoint_ops;
-  breakpoint_ops watchpoint_ops;
-  breakpoint_ops masked_watchpoint_ops;
-  breakpoint_ops fork_catchpoint_ops;
-  breakpoint_ops vfork_catchpoint_ops;
-  breakpoint_ops exec_catchpoint_ops;
-  breakpoint_ops shlib_catchpoint_ops;
-  breakpoint_ops signal_catchpoint_ops;
-  breakpoint_ops syscall_catchpoint_ops;
-  breakpoint_ops exception_catchpoint_ops;
+// Breakpoints at code addresses: their locations are inserted as
+// breakpoint instructions (or hardware breakpoints) and found again from
+// their location text when the symbols change.
+struct code_breakpoint_kind : breakpoint_ops {
+  void re_set(breakpoint *b) const override;
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const std::string &cond_string, const std::string &extra_string,
+                              bptype type_wanted, bpdisp disposition, int thread, int task,
+                              int ignore_count, int from_tty, int enabled, int internal,
+                              unsigned flags) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
 };
-breakpoint_kind_tables &breakpoint_kinds();
 
-void init_breakpoint_kind_tables();
-// Operations of the kinds, shared by several tables.
+// The user's "break", "tbreak", "hbreak" and "thbreak" breakpoints.
+struct ordinary_breakpoint_kind : code_breakpoint_kind {
+  int resources_needed(const bp_location *bl) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+// Breakpoints of the debugger's own (shared-library events, longjmp and
+// exception masters, ...), and momentary ones of stepping and "until".
+struct internal_breakpoint_kind final : code_breakpoint_kind {
+  void re_set(breakpoint *b) const override;
+  void check_stop_status(bpstat *bs) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_mention(breakpoint *) const override {}
+};
+struct momentary_breakpoint_kind final : code_breakpoint_kind {
+  void re_set(breakpoint *) const override {}
+  void check_stop_status(bpstat *) const override {}
+  print_stop_action print_it(bpstat *) const override { return PRINT_STOP_UNDECIDED; }
+  void print_mention(breakpoint *) const override {}
+};
+
+struct probe_breakpoint_kind final : ordinary_breakpoint_kind {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+struct dprintf_breakpoint_kind final : ordinary_breakpoint_kind {
+  void re_set(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+  void after_condition_holds(bpstat *bs) const override;
+};
+
+// Tracepoints are never hit: the target collects their data.
+struct tracepoint_kind : breakpoint_ops {
+  void re_set(breakpoint *b) const override;
+  int breakpoint_hit(const bp_location *, const address_space *, CORE_ADDR,
+                     const target_waitstatus &) const override {
+    return 0;
+  }
+  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const std::string &cond_string, const std::string &extra_string,
+                              bptype type_wanted, bpdisp disposition, int thread, int task,
+                              int ignore_count, int from_tty, int enabled, int internal,
+                              unsigned flags) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+struct probe_tracepoint_kind final : tracepoint_kind {
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+// Watchpoints: their locations are the watched memory, their hits the
+// target's reports or a changed value.
+struct watchpoint_kind : breakpoint_ops {
+  void re_set(breakpoint *b) const override;
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  void check_stop_status(bpstat *bs) const override;
+  int resources_needed(const bp_location *bl) const override;
+  int works_in_software_mode(const breakpoint *b) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+  int accounts_for_signal(breakpoint *b, zek_signal sig) const override;
+};
+
+// Hardware watchpoints of an address under a mask.
+struct masked_watchpoint_kind final : watchpoint_kind {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int resources_needed(const bp_location *bl) const override;
+  int works_in_software_mode(const breakpoint *b) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+// "break-range": one hardware breakpoint over a range of addresses.
+struct ranged_breakpoint_kind final : ordinary_breakpoint_kind {
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  int resources_needed(const bp_location *bl) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+// Static tracepoints at the markers of a "-m" id, each remembering which
+// of the markers it is.
+struct marker_tracepoint_kind final : tracepoint_kind {
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const std::string &cond_string, const std::string &extra_string,
+                              bptype type_wanted, bpdisp disposition, int thread, int task,
+                              int ignore_count, int from_tty, int enabled, int internal,
+                              unsigned flags) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+// The kinds' instances, constant from the start.
+extern const ordinary_breakpoint_kind bkpt_breakpoint_ops;
+extern const probe_breakpoint_kind probe_breakpoint_ops;
+extern const dprintf_breakpoint_kind dprintf_breakpoint_ops;
+extern const internal_breakpoint_kind builtin_breakpoint_ops;
+extern const momentary_breakpoint_kind transient_breakpoint_ops;
+extern const tracepoint_kind tracepoint_breakpoint_ops;
+extern const probe_tracepoint_kind probe_tracepoint_ops;
+extern const marker_tracepoint_kind marker_tracepoint_ops;
+extern const ranged_breakpoint_kind address_range_breakpoint_ops;
+extern const watchpoint_kind watchpoint_ops;
+extern const masked_watchpoint_kind masked_watchpoint_ops;
+
+// Operations of the kinds, shared by several.
 int bkpt_resources_needed(const bp_location *bl);
 void bkpt_print_mention(breakpoint *b);
 std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
@@ -221,7 +356,6 @@ void dprintf_after_condition_holds(bpstat *bs);
 void internal_breakpoint_re_set(breakpoint *b);
 void internal_breakpoint_check_status(bpstat *bs);
 print_stop_action internal_breakpoint_print_it(bpstat *bs);
-void ensure_breakpoint_kind_tables();
 
 // ---- Locations and breakpoints ----
 
@@ -706,7 +840,6 @@ void reset_breakpoints_for_new_inferior(int context);
 
 // The "can-use-hw-watchpoints" setting.
 
-void init_watchpoint_kind_tables();
 void register_watchpoint_commands();
 void watch_command_body(const char *arg, int accessflag, bool just_location, int internal);
 void watch_with_location_option(const char *arg, int accessflag);
@@ -838,7 +971,6 @@ void rebuild_all_dprintf_commands();
 void trace_command(const char *arg, int from_tty);
 void ftrace_command(const char *arg, int from_tty);
 void strace_command(const char *arg, int from_tty);
-void fill_tracepoint_kind_ops();
 void tracepoint_print_mention(breakpoint *b);
 void tracepoint_print_one_detail(const breakpoint *b, ui_out *uiout);
 void tracepoint_recreate(breakpoint *b, ui_file *fp);
@@ -856,6 +988,5 @@ void save_tracepoints_handler(const char *arg, int from_tty);
 // ---- Ranged breakpoints ----
 
 void break_range_command(const char *arg, int from_tty);
-void fill_ranged_breakpoint_ops();
 
 void _initialize_breakpoint();

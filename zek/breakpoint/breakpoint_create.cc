@@ -181,11 +181,12 @@ int hardware_breakpoints_in_use() {
 }
 
 const breakpoint_ops *kind_ops_for_location(const event_location *location, bool is_tracepoint) {
-  if (location != nullptr && event_location_kind(location) == PROBE_LOCATION)
-    return is_tracepoint ? &breakpoint_kinds().probe_tracepoint_ops
-                         : &breakpoint_kinds().probe_breakpoint_ops;
-  return is_tracepoint ? &breakpoint_kinds().tracepoint_breakpoint_ops
-                       : &breakpoint_kinds().bkpt_breakpoint_ops;
+  if (location != nullptr && event_location_kind(location) == PROBE_LOCATION) {
+    if (is_tracepoint) return &probe_tracepoint_ops;
+    return &probe_breakpoint_ops;
+  }
+  if (is_tracepoint) return &tracepoint_breakpoint_ops;
+  return &bkpt_breakpoint_ops;
 }
 
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
@@ -478,7 +479,7 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
       rest = extra;
     }
     ops->create_breakpoints_sal(arch, &canonical, cond, rest, type_wanted, disposition, thread,
-                                task, ignore_count, ops, from_tty, enabled, internal, flags);
+                                task, ignore_count, from_tty, enabled, internal, flags);
   } else {
     std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
     init_raw_breakpoint_without_location(b.get(), arch, type_wanted, ops);
@@ -589,8 +590,8 @@ void dprintf_command(const char *arg, int from_tty) {
     ++cursor;
   }
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf, 0,
-                    breakpoint_create_config.pending_break_support,
-                    &breakpoint_kinds().dprintf_breakpoint_ops, from_tty, 1, 0, 0);
+                    breakpoint_create_config.pending_break_support, &dprintf_breakpoint_ops,
+                    from_tty, 1, 0, 0);
 }
 
 void update_dprintf_command_list(breakpoint *b) {

@@ -99,16 +99,36 @@ symtab_and_line single_range_position(linespec_result &canonical, const char *mi
 
 }  // namespace
 
-void fill_ranged_breakpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().address_range_breakpoint_ops;
-  ops->breakpoint_hit = ranged_breakpoint_hit;
-  ops->resources_needed = ranged_breakpoint_resources;
-  ops->print_it = print_it_ranged_breakpoint;
-  ops->print_one = print_one_ranged_breakpoint;
-  ops->print_one_detail = print_one_detail_ranged_breakpoint;
-  ops->print_mention = print_mention_ranged_breakpoint;
-  ops->print_recreate = ranged_breakpoint_recreate;
+int ranged_breakpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
+                                           CORE_ADDR bp_addr, const target_waitstatus &ws) const {
+  return ranged_breakpoint_hit(bl, aspace, bp_addr, ws);
 }
+
+int ranged_breakpoint_kind::resources_needed(const bp_location *bl) const {
+  return ranged_breakpoint_resources(bl);
+}
+
+print_stop_action ranged_breakpoint_kind::print_it(bpstat *bs) const {
+  return print_it_ranged_breakpoint(bs);
+}
+
+bool ranged_breakpoint_kind::print_one(breakpoint *b, bp_location **last_loc) const {
+  return print_one_ranged_breakpoint(b, last_loc);
+}
+
+void ranged_breakpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
+  print_one_detail_ranged_breakpoint(b, uiout);
+}
+
+void ranged_breakpoint_kind::print_mention(breakpoint *b) const {
+  print_mention_ranged_breakpoint(b);
+}
+
+void ranged_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
+  ranged_breakpoint_recreate(b, fp);
+}
+
+constinit const ranged_breakpoint_kind address_range_breakpoint_ops{};
 
 void break_range_command(const char *arg, int) {
   target_ops *target = top_of_target_stack();
@@ -159,7 +179,7 @@ void break_range_command(const char *arg, int) {
   }
 
   breakpoint *b = make_raw_breakpoint(current_architecture(), sal_start, bp_hardware_breakpoint,
-                                      &breakpoint_kinds().address_range_breakpoint_ops);
+                                      &address_range_breakpoint_ops);
   set_user_breakpoint_count(bp_chain.last_breakpoint_number + 1);
   b->number = bp_chain.last_breakpoint_number;
   b->disposition = disp_keep;

@@ -62,11 +62,11 @@ void trace_command_body(const char *arg, bptype type, int from_tty) {
     // The marker id is not a line location: it is taken as it stands, up to a
     // condition keyword.
     location = make_linespec_location(&cursor, symbol_name_match_full);
-    ops = &breakpoint_kinds().marker_tracepoint_ops;
+    ops = &marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
     ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
-                                : &breakpoint_kinds().tracepoint_breakpoint_ops;
+                                : &tracepoint_breakpoint_ops;
   }
   create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, type, 0,
                     breakpoint_create_config.pending_break_support, ops, from_tty, 1, 0, 0);
@@ -148,7 +148,7 @@ void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
 void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
                                    const symtab_and_line &sal) {
   auto *t = static_cast<tracepoint *>(b);
-  if (b->ops == &breakpoint_kinds().marker_tracepoint_ops) {
+  if (b->ops == &marker_tracepoint_ops) {
     t->static_trace_marker_id = marker_id_of(marker_option_text(location));
   } else {
     static_tracepoint_marker marker;
@@ -201,7 +201,7 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
     raise_internal_error(zek_source_file, __LINE__, "unhandled tracepoint type %d",
                          static_cast<int>(b->type));
   // A marker location is written as typed, so that strace reads it back.
-  fp->print_formatted(" %s", b->ops == &breakpoint_kinds().marker_tracepoint_ops
+  fp->print_formatted(" %s", b->ops == &marker_tracepoint_ops
                                  ? marker_option_text(b->location.get())
                                  : breakpoint_location_text(b));
   print_recreate_thread_suffix(b, fp);
@@ -209,22 +209,27 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
   if (t->pass_count != 0) fp->print_formatted("  passcount %d\n", t->pass_count);
 }
 
-// The three tracepoint tables share these slots; the marker table then
-// resolves and re-decodes its own way.
-void fill_tracepoint_kind_ops() {
-  for (breakpoint_ops *ops :
-       {&breakpoint_kinds().tracepoint_breakpoint_ops, &breakpoint_kinds().probe_tracepoint_ops,
-        &breakpoint_kinds().marker_tracepoint_ops}) {
-    ops->print_one_detail = tracepoint_print_one_detail;
-    ops->print_mention = tracepoint_print_mention;
-    ops->print_recreate = tracepoint_recreate;
-    ops->create_breakpoints_sal = create_breakpoints_sal;
-  }
-  breakpoint_kinds().marker_tracepoint_ops.create_sals_from_location =
-      marker_create_sals_from_location;
-  breakpoint_kinds().marker_tracepoint_ops.create_breakpoints_sal = marker_create_breakpoints_sal;
-  breakpoint_kinds().marker_tracepoint_ops.decode_location = marker_decode_location;
+void marker_tracepoint_kind::create_sals_from_location(const event_location *location,
+                                                       linespec_result *canonical,
+                                                       bptype type_wanted) const {
+  marker_create_sals_from_location(location, canonical, type_wanted);
 }
+
+void marker_tracepoint_kind::create_breakpoints_sal(
+    zekarch *arch, linespec_result *canonical, const std::string &cond_string,
+    const std::string &extra_string, bptype type_wanted, bpdisp disposition, int thread, int task,
+    int ignore_count, int from_tty, int enabled, int internal, unsigned flags) const {
+  marker_create_breakpoints_sal(arch, canonical, cond_string, extra_string, type_wanted,
+                                disposition, thread, task, ignore_count, this, from_tty, enabled,
+                                internal, flags);
+}
+
+std::vector<symtab_and_line> marker_tracepoint_kind::decode_location(
+    breakpoint *b, const event_location *location, program_space *search_pspace) const {
+  return marker_decode_location(b, location, search_pspace);
+}
+
+constinit const marker_tracepoint_kind marker_tracepoint_ops{};
 
 void trace_command(const char *arg, int from_tty) {
   trace_command_body(arg, bp_tracepoint, from_tty);

@@ -421,7 +421,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
     std::vector<value_counted_ref> chain;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &val_as_value, &result, &chain, false);
-    if (!w->value_valid && w->ops != &breakpoint_kinds().masked_watchpoint_ops) {
+    if (!w->value_valid && w->ops != &masked_watchpoint_ops) {
       if (w->value_bitsize != 0)
         w->value = extract_watched_bitfield(w, val_as_value);
       else if (val_as_value != nullptr)
@@ -599,7 +599,7 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
         zekarch *caller_arch = frame_unwind_caller_arch(wp_frame);
         CORE_ADDR caller_pc = frame_unwind_caller_pc(wp_frame);
         scope_breakpoint = make_internal_breakpoint(caller_arch, caller_pc, bp_watchpoint_scope,
-                                                    &breakpoint_kinds().transient_breakpoint_ops);
+                                                    &transient_breakpoint_ops);
         scope_breakpoint->enable_state = bp_enabled;
         scope_breakpoint->disposition = disp_del;
         scope_breakpoint->frame_id = caller_frame_id;
@@ -612,9 +612,8 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
                                   : bp_hardware_watchpoint;
   std::unique_ptr<breakpoint> owned = allocate_breakpoint_of_type(type);
   watchpoint *w = static_cast<watchpoint *>(owned.get());
-  init_raw_breakpoint_without_location(
-      w, nullptr, type,
-      use_mask ? &breakpoint_kinds().masked_watchpoint_ops : &breakpoint_kinds().watchpoint_ops);
+  init_raw_breakpoint_without_location(w, nullptr, type,
+                                       use_mask ? &masked_watchpoint_ops : &watchpoint_ops);
   w->arch = exp->arch;
   w->thread = thread;
   w->disposition = disp_keep;
@@ -723,32 +722,77 @@ void masked_watchpoint_recreate(breakpoint *b, ui_file *fp) {
 
 // ---- Tables and registration ----
 
-void init_watchpoint_kind_tables() {
-  breakpoint_ops *ops = &breakpoint_kinds().watchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->re_set = watchpoint_re_set;
-  ops->insert_location = watchpoint_insert_location;
-  ops->remove_location = watchpoint_remove_location;
-  ops->breakpoint_hit = watchpoint_breakpoint_hit;
-  ops->check_stop_status = check_status_watchpoint;
-  ops->resources_needed = watchpoint_resources_needed;
-  ops->works_in_software_mode = watchpoint_works_in_software_mode;
-  ops->print_it = print_it_watchpoint;
-  ops->print_mention = watchpoint_print_mention;
-  ops->print_recreate = watchpoint_recreate;
-  ops->accounts_for_signal = watchpoint_accounts_for_signal;
+void watchpoint_kind::re_set(breakpoint *b) const { watchpoint_re_set(b); }
 
-  ops = &breakpoint_kinds().masked_watchpoint_ops;
-  *ops = breakpoint_kinds().watchpoint_ops;
-  ops->insert_location = masked_watchpoint_insert_location;
-  ops->remove_location = masked_watchpoint_remove_location;
-  ops->resources_needed = masked_watchpoint_resources_needed;
-  ops->works_in_software_mode = masked_watchpoint_works_in_software_mode;
-  ops->print_it = print_it_masked_watchpoint;
-  ops->print_one_detail = print_one_detail_masked_watchpoint;
-  ops->print_mention = masked_watchpoint_print_mention;
-  ops->print_recreate = masked_watchpoint_recreate;
+int watchpoint_kind::insert_location(bp_location *bl) const {
+  return watchpoint_insert_location(bl);
 }
+
+int watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
+  return watchpoint_remove_location(bl, reason);
+}
+
+int watchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
+                                    CORE_ADDR bp_addr, const target_waitstatus &ws) const {
+  return watchpoint_breakpoint_hit(bl, aspace, bp_addr, ws);
+}
+
+void watchpoint_kind::check_stop_status(bpstat *bs) const { check_status_watchpoint(bs); }
+
+int watchpoint_kind::resources_needed(const bp_location *bl) const {
+  return watchpoint_resources_needed(bl);
+}
+
+int watchpoint_kind::works_in_software_mode(const breakpoint *b) const {
+  return watchpoint_works_in_software_mode(b);
+}
+
+print_stop_action watchpoint_kind::print_it(bpstat *bs) const { return print_it_watchpoint(bs); }
+
+void watchpoint_kind::print_mention(breakpoint *b) const { watchpoint_print_mention(b); }
+
+void watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
+  watchpoint_recreate(b, fp);
+}
+
+int watchpoint_kind::accounts_for_signal(breakpoint *b, zek_signal sig) const {
+  return watchpoint_accounts_for_signal(b, sig);
+}
+
+int masked_watchpoint_kind::insert_location(bp_location *bl) const {
+  return masked_watchpoint_insert_location(bl);
+}
+
+int masked_watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
+  return masked_watchpoint_remove_location(bl, reason);
+}
+
+int masked_watchpoint_kind::resources_needed(const bp_location *bl) const {
+  return masked_watchpoint_resources_needed(bl);
+}
+
+int masked_watchpoint_kind::works_in_software_mode(const breakpoint *b) const {
+  return masked_watchpoint_works_in_software_mode(b);
+}
+
+print_stop_action masked_watchpoint_kind::print_it(bpstat *bs) const {
+  return print_it_masked_watchpoint(bs);
+}
+
+void masked_watchpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
+  print_one_detail_masked_watchpoint(b, uiout);
+}
+
+void masked_watchpoint_kind::print_mention(breakpoint *b) const {
+  masked_watchpoint_print_mention(b);
+}
+
+void masked_watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
+  masked_watchpoint_recreate(b, fp);
+}
+
+constinit const watchpoint_kind watchpoint_ops{};
+constinit const masked_watchpoint_kind masked_watchpoint_ops{};
 
 void register_watchpoint_commands() {
   cmd_list_element *c =

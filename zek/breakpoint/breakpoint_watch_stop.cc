@@ -59,7 +59,7 @@ watch_check check_watchpoint_value(bpstat *bs) {
   }
 
   if (within_current_scope) {
-    if (w->ops == &breakpoint_kinds().masked_watchpoint_ops) return watch_check::changed;
+    if (w->ops == &masked_watchpoint_ops) return watch_check::changed;
     value *new_val = nullptr, *result = nullptr;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &new_val, &result, nullptr, false);
@@ -122,7 +122,7 @@ bool note_triggered_watchpoints(const target_waitstatus &) {
     watchpoint *w = static_cast<watchpoint *>(b);
     w->watchpoint_triggered = watch_triggered_no;
     for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
-      bool hit = b->ops == &breakpoint_kinds().masked_watchpoint_ops
+      bool hit = b->ops == &masked_watchpoint_ops
                      ? (addr & w->hw_mask) == (loc->address & w->hw_mask)
                      : top->watchpoint_addr_within_range(addr, loc->address, loc->length);
       if (hit) {

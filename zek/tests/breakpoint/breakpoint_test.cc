@@ -69,7 +69,6 @@ class BreakpointTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    ensure_breakpoint_kind_tables();
     farch_ = frameless_copy_of(arch_.get());
     for (CORE_ADDR a = code_base; a < code_base + 0x100; ++a)
       target_.bytes[a] = static_cast<uint8_t>(a & 0xff);
@@ -99,8 +98,7 @@ class BreakpointTest : public TypeTest {
   }
   // A user breakpoint (or an internal one) at pc, entered in the list.
   breakpoint *make(CORE_ADDR pc, bool internal = false) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
-                                        &breakpoint_kinds().bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, internal ? 1 : 0);
     update_global_location_list(ugll_no_insertion);
@@ -183,8 +181,7 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   for (int i = 0; i < 1000; ++i) {
     CORE_ADDR pc = 0x40000 + 4 * (gen() % 4096);
     addresses.push_back(pc);
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
-                                        &breakpoint_kinds().bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
     number_breakpoint(b, 0);
   }
   update_global_location_list(ugll_no_insertion);
@@ -601,8 +598,8 @@ TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
   }
   make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
   // A kind that cannot write its own line fails midway.
-  breakpoint *odd = make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint,
-                                        &breakpoint_kinds().builtin_breakpoint_ops);
+  breakpoint *odd =
+      make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint, &builtin_breakpoint_ops);
   number_breakpoint(odd, 0);
   update_global_location_list(ugll_no_insertion);
   EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));
