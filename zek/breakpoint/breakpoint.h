@@ -771,11 +771,30 @@ void run_until_location_command(const char *arg, int from_tty, int anywhere);
 
 // ---- Creation ----
 
-int create_breakpoint(zekarch *arch, const event_location *location, const char *cond_string,
-                      int thread, const char *extra_string, int parse_extra, int tempflag,
-                      bptype type_wanted, int ignore_count, auto_boolean pending_break,
-                      const breakpoint_ops *ops, int from_tty, int enabled, int internal,
-                      unsigned flags);
+// What create_breakpoint makes at a location and how; a caller names the
+// fields it needs other than these.
+struct breakpoint_create_options {
+  const char *cond_string = nullptr;   // null: none, or read from EXTRA_STRING
+  int thread = -1;                     // -1: any thread
+  const char *extra_string = nullptr;  // what follows the location
+  // Whether the condition, thread and task are read from EXTRA_STRING.
+  bool parse_extra = false;
+  bool temporary = false;
+  bptype type_wanted = bp_breakpoint;
+  int ignore_count = 0;
+  // A location not found yet: an error (false), a pending breakpoint
+  // (true), or the user's answer (auto).
+  auto_boolean pending_break = AUTO_BOOLEAN_FALSE;
+  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
+  int from_tty = 0;
+  bool enabled = true;
+  bool internal = false;
+  unsigned flags = 0;
+};
+// Zero when nothing was made (the location resolved to nothing, or the
+// user declined a pending breakpoint).
+int create_breakpoint(zekarch *arch, const event_location *location,
+                      const breakpoint_create_options &options);
 // The block a condition of a location at PC is read and tested in: that of
 // the frame a stop there reports, FUNCTION's own when the location names one,
 // so that functions inlined at its first line do not hide its variables.

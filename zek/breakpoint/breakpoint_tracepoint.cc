@@ -57,19 +57,24 @@ bool is_marker_option(const char *text) {
 void trace_command_body(const char *arg, bptype type, int from_tty) {
   const char *cursor = arg != nullptr ? arg : "";
   event_location_up location;
-  const breakpoint_ops *ops;
+  breakpoint_create_options options;
   if (type == bp_static_tracepoint && is_marker_option(cursor)) {
     // The marker id is not a line location: it is taken as it stands, up to a
     // condition keyword.
     location = make_linespec_location(&cursor, symbol_name_match_full);
-    ops = &marker_tracepoint_ops;
+    options.ops = &marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
-    ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
-                                : &tracepoint_breakpoint_ops;
+    options.ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
+                                        : &tracepoint_breakpoint_ops;
   }
-  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, type, 0,
-                    breakpoint_create_config.pending_break_support, ops, from_tty, 1, 0, 0);
+  options.thread = 0;
+  options.extra_string = cursor;
+  options.parse_extra = true;
+  options.type_wanted = type;
+  options.pending_break = breakpoint_create_config.pending_break_support;
+  options.from_tty = from_tty;
+  create_breakpoint(current_architecture(), location.get(), options);
 }
 
 // Every marker the target knows with the id of the "-m" location.
