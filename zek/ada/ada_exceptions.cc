@@ -65,6 +65,19 @@ struct ada_exception_runtime {
 
 namespace {
 
+// The four kinds of Ada catchpoint share one kind: each catchpoint knows
+// which it is.
+struct ada_catchpoint_kind final : ordinary_breakpoint_kind {
+  bp_location *make_location(breakpoint *b) const override;
+  void re_set(breakpoint *b) const override;
+  void check_stop_status(bpstat *bs) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
 using exception_runtime = ada_exception_runtime;
 
 uint64_t unhandled_exception_name_address(const exception_runtime *) {
@@ -198,12 +211,12 @@ void build_conditions(ada_catchpoint *c) {
   }
 }
 
-bp_location *catchpoint_make_location(breakpoint *b) {
+bp_location *ada_catchpoint_kind::make_location(breakpoint *b) const {
   return new ada_catchpoint_location(b, bp_loc_software_breakpoint);
 }
 
-void catchpoint_re_set(breakpoint *b) {
-  bkpt_breakpoint_ops.re_set(b);
+void ada_catchpoint_kind::re_set(breakpoint *b) const {
+  ordinary_breakpoint_kind::re_set(b);
   build_conditions(as_ada(b));
 }
 
@@ -212,8 +225,8 @@ const char *exception_access_text(ada_exception_catchpoint_kind kind) {
                                    : "e";
 }
 
-void catchpoint_check_status(bpstat *bs) {
-  bkpt_breakpoint_ops.check_stop_status(bs);
+void ada_catchpoint_kind::check_stop_status(bpstat *bs) const {
+  ordinary_breakpoint_kind::check_stop_status(bs);
   if (!bs->stop) return;
   ada_catchpoint *c = as_ada(bs->breakpoint_at);
   internalvar *var = lookup_internalvar("_ada_exception");
@@ -289,7 +302,7 @@ std::string description(const ada_catchpoint *c) {
   raise_internal_error(__FILE__, __LINE__, "unexpected catchpoint type");
 }
 
-print_stop_action catchpoint_print_it(bpstat *bs) {
+print_stop_action ada_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   ada_catchpoint *c = as_ada(bs->breakpoint_at);
   annotation_catchpoint(c->number);
@@ -332,7 +345,7 @@ print_stop_action catchpoint_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool catchpoint_print_one(breakpoint *b, bp_location **) {
+bool ada_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   if (user_print_options.addresses) uiout->skipped_field("addr");
   annotation_field(5);
@@ -340,13 +353,13 @@ bool catchpoint_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void catchpoint_print_mention(breakpoint *b) {
+void ada_catchpoint_kind::print_mention(breakpoint *b) const {
   printf_paged(zek_stdout, "%s %d: %s",
                b->disposition == disp_del ? "Temporary catchpoint" : "Catchpoint", b->number,
                description(as_ada(b)).c_str());
 }
 
-void catchpoint_print_recreate(breakpoint *b, ui_file *fp) {
+void ada_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   ada_catchpoint *c = as_ada(b);
   switch (c->kind) {
     case EXCEPTION_RAISED:
@@ -541,23 +554,6 @@ void add_local_exceptions(const regex_matcher *re, std::vector<ada_exception_inf
     if (b->function) break;
   }
 }
-
-// The four kinds of Ada catchpoint share one kind: each catchpoint knows
-// which it is.
-struct ada_catchpoint_kind final : ordinary_breakpoint_kind {
-  bp_location *make_location(breakpoint *b) const override { return catchpoint_make_location(b); }
-  void re_set(breakpoint *b) const override { catchpoint_re_set(b); }
-  void check_stop_status(bpstat *bs) const override { catchpoint_check_status(bs); }
-  print_stop_action print_it(bpstat *bs) const override { return catchpoint_print_it(bs); }
-  bool lists_own_columns() const override { return true; }
-  bool print_one(breakpoint *b, bp_location **last_loc) const override {
-    return catchpoint_print_one(b, last_loc);
-  }
-  void print_mention(breakpoint *b) const override { catchpoint_print_mention(b); }
-  void print_recreate(breakpoint *b, ui_file *fp) const override {
-    catchpoint_print_recreate(b, fp);
-  }
-};
 
 constinit const ada_catchpoint_kind ada_catchpoint_ops{};
 

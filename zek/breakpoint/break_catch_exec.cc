@@ -18,21 +18,35 @@
 
 namespace {
 
-int insert_exec(bp_location *) {
+// The kind of "catch exec": the target reports the exec; no code location.
+struct exec_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+int exec_catchpoint_kind::insert_location(bp_location *) const {
   return top_of_target_stack()->insert_exec_catchpoint(inferior_ptid.pid);
 }
-int remove_exec(bp_location *, remove_bp_reason) {
+int exec_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const {
   return top_of_target_stack()->remove_exec_catchpoint(inferior_ptid.pid);
 }
 
-int exec_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
+int exec_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+                                         const target_waitstatus &ws) const {
   if (ws.kind != TARGET_WAITKIND_EXECD) return 0;
   static_cast<exec_catchpoint *>(bl->owner)->new_program_path =
       std::make_unique<std::string>(ws.exec_pathname);
   return 1;
 }
 
-print_stop_action exec_print_it(bpstat *bs) {
+print_stop_action exec_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<exec_catchpoint *>(bs->breakpoint_at);
   annotation_catchpoint(c->number);
@@ -49,7 +63,7 @@ print_stop_action exec_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool exec_print_one(breakpoint *b, bp_location **) {
+bool exec_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<exec_catchpoint *>(b);
   if (user_print_options.addresses) uiout->skipped_field("addr");
@@ -64,33 +78,14 @@ bool exec_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void exec_print_mention(breakpoint *b) {
+void exec_catchpoint_kind::print_mention(breakpoint *b) const {
   printf_paged(zek_stdout, "Catchpoint %d (exec)", b->number);
 }
 
-void exec_print_recreate(breakpoint *b, ui_file *fp) {
+void exec_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   fp->print_formatted(b->disposition == disp_del ? "tcatch exec" : "catch exec");
   print_recreate_thread_suffix(b, fp);
 }
-
-// The kind of "catch exec": the target reports the exec; no code location.
-struct exec_catchpoint_kind final : breakpoint_ops {
-  int insert_location(bp_location *bl) const override { return insert_exec(bl); }
-  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
-    return remove_exec(bl, reason);
-  }
-  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                     const target_waitstatus &ws) const override {
-    return exec_hit(bl, aspace, bp_addr, ws);
-  }
-  print_stop_action print_it(bpstat *bs) const override { return exec_print_it(bs); }
-  bool lists_own_columns() const override { return true; }
-  bool print_one(breakpoint *b, bp_location **last_loc) const override {
-    return exec_print_one(b, last_loc);
-  }
-  void print_mention(breakpoint *b) const override { exec_print_mention(b); }
-  void print_recreate(breakpoint *b, ui_file *fp) const override { exec_print_recreate(b, fp); }
-};
 
 constinit const exec_catchpoint_kind exec_catchpoint_ops{};
 

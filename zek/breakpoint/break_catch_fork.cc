@@ -20,31 +20,51 @@
 
 namespace {
 
+// The kinds of "catch fork" and "catch vfork", which differ in what they
+// ask the target for.
+struct fork_catchpoint_kind : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+struct vfork_catchpoint_kind final : fork_catchpoint_kind {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+};
+
 int current_pid() { return inferior_ptid.pid; }
 
 bool is_vfork(const breakpoint *b);
 
-int insert_fork(bp_location *) {
+int fork_catchpoint_kind::insert_location(bp_location *) const {
   return top_of_target_stack()->insert_fork_catchpoint(current_pid());
 }
-int remove_fork(bp_location *, remove_bp_reason) {
+int fork_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const {
   return top_of_target_stack()->remove_fork_catchpoint(current_pid());
 }
-int insert_vfork(bp_location *) {
+int vfork_catchpoint_kind::insert_location(bp_location *) const {
   return top_of_target_stack()->insert_vfork_catchpoint(current_pid());
 }
-int remove_vfork(bp_location *, remove_bp_reason) {
+int vfork_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const {
   return top_of_target_stack()->remove_vfork_catchpoint(current_pid());
 }
 
-int fork_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
+int fork_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+                                         const target_waitstatus &ws) const {
   target_waitkind wanted = is_vfork(bl->owner) ? TARGET_WAITKIND_VFORKED : TARGET_WAITKIND_FORKED;
   if (ws.kind != wanted) return 0;
   static_cast<fork_catchpoint *>(bl->owner)->child_ptid = ws.related_pid;
   return 1;
 }
 
-print_stop_action fork_print_it(bpstat *bs) {
+print_stop_action fork_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<fork_catchpoint *>(bs->breakpoint_at);
   bool vfork = is_vfork(c);
@@ -62,7 +82,7 @@ print_stop_action fork_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool fork_print_one(breakpoint *b, bp_location **) {
+bool fork_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<fork_catchpoint *>(b);
   const char *name = is_vfork(b) ? "vfork" : "fork";
@@ -78,44 +98,17 @@ bool fork_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void fork_print_mention(breakpoint *b) {
+void fork_catchpoint_kind::print_mention(breakpoint *b) const {
   printf_paged(zek_stdout, is_vfork(b) ? "Catchpoint %d (vfork)" : "Catchpoint %d (fork)",
                b->number);
 }
 
-void fork_print_recreate(breakpoint *b, ui_file *fp) {
+void fork_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   // A temporary catchpoint comes back temporary.
   fp->print_formatted("%s %s", b->disposition == disp_del ? "tcatch" : "catch",
                       is_vfork(b) ? "vfork" : "fork");
   print_recreate_thread_suffix(b, fp);
 }
-
-// The kinds of "catch fork" and "catch vfork", which differ in what they
-// ask the target for.
-struct fork_catchpoint_kind : breakpoint_ops {
-  int insert_location(bp_location *bl) const override { return insert_fork(bl); }
-  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
-    return remove_fork(bl, reason);
-  }
-  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                     const target_waitstatus &ws) const override {
-    return fork_hit(bl, aspace, bp_addr, ws);
-  }
-  print_stop_action print_it(bpstat *bs) const override { return fork_print_it(bs); }
-  bool lists_own_columns() const override { return true; }
-  bool print_one(breakpoint *b, bp_location **last_loc) const override {
-    return fork_print_one(b, last_loc);
-  }
-  void print_mention(breakpoint *b) const override { fork_print_mention(b); }
-  void print_recreate(breakpoint *b, ui_file *fp) const override { fork_print_recreate(b, fp); }
-};
-
-struct vfork_catchpoint_kind final : fork_catchpoint_kind {
-  int insert_location(bp_location *bl) const override { return insert_vfork(bl); }
-  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
-    return remove_vfork(bl, reason);
-  }
-};
 
 constinit const fork_catchpoint_kind fork_catchpoint_ops{};
 constinit const vfork_catchpoint_kind vfork_catchpoint_ops{};

@@ -22,11 +22,26 @@
 
 namespace {
 
-int never_inserted(bp_location *) { return 0; }
-int never_removed(bp_location *, remove_bp_reason) { return 0; }
+// The kind of "catch load" and "catch unload": never inserted, hit at the
+// shared-library events.
+struct shlib_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  void check_stop_status(bpstat *bs) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
 
-int shlib_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR addr,
-              const target_waitstatus &ws) {
+int shlib_catchpoint_kind::insert_location(bp_location *) const { return 0; }
+int shlib_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const { return 0; }
+
+int shlib_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
+                                          CORE_ADDR addr, const target_waitstatus &ws) const {
   if (ws.kind == TARGET_WAITKIND_LOADED) return 1;
   const breakpoint *self = bl->owner;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
@@ -42,7 +57,7 @@ bool name_qualifies(const solib_catchpoint *c, const char *name) {
   return c->compiled_pattern == nullptr || c->compiled_pattern->match(name, 0, nullptr, 0) == 0;
 }
 
-void shlib_check_status(bpstat *bs) {
+void shlib_catchpoint_kind::check_stop_status(bpstat *bs) const {
   auto *c = static_cast<solib_catchpoint *>(bs->breakpoint_at);
   program_space *ps = current_program_space();
   if (c->catches_load) {
@@ -56,7 +71,7 @@ void shlib_check_status(bpstat *bs) {
   bs->print_how = PRINT_HOW_NOTHING;
 }
 
-print_stop_action shlib_print_it(bpstat *bs) {
+print_stop_action shlib_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   breakpoint *b = bs->breakpoint_at;
   annotation_catchpoint(b->number);
@@ -69,7 +84,7 @@ print_stop_action shlib_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool shlib_print_one(breakpoint *b, bp_location **) {
+bool shlib_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<solib_catchpoint *>(b);
   if (user_print_options.addresses) {
@@ -87,12 +102,12 @@ bool shlib_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void shlib_print_mention(breakpoint *b) {
+void shlib_catchpoint_kind::print_mention(breakpoint *b) const {
   auto *c = static_cast<solib_catchpoint *>(b);
   printf_paged(zek_stdout, "Catchpoint %d (%s)", b->number, c->catches_load ? "load" : "unload");
 }
 
-void shlib_print_recreate(breakpoint *b, ui_file *fp) {
+void shlib_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   auto *c = static_cast<solib_catchpoint *>(b);
   fp->print_formatted("%s %s", b->disposition == disp_del ? "tcatch" : "catch",
                       c->catches_load ? "load" : "unload");
@@ -121,27 +136,6 @@ void print_library_list(ui_out *uiout, const char *heading, const char *list, co
     uiout->output_text("\n");
   }
 }
-
-// The kind of "catch load" and "catch unload": never inserted, hit at the
-// shared-library events.
-struct shlib_catchpoint_kind final : breakpoint_ops {
-  int insert_location(bp_location *bl) const override { return never_inserted(bl); }
-  int remove_location(bp_location *bl, remove_bp_reason reason) const override {
-    return never_removed(bl, reason);
-  }
-  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                     const target_waitstatus &ws) const override {
-    return shlib_hit(bl, aspace, bp_addr, ws);
-  }
-  void check_stop_status(bpstat *bs) const override { shlib_check_status(bs); }
-  print_stop_action print_it(bpstat *bs) const override { return shlib_print_it(bs); }
-  bool lists_own_columns() const override { return true; }
-  bool print_one(breakpoint *b, bp_location **last_loc) const override {
-    return shlib_print_one(b, last_loc);
-  }
-  void print_mention(breakpoint *b) const override { shlib_print_mention(b); }
-  void print_recreate(breakpoint *b, ui_file *fp) const override { shlib_print_recreate(b, fp); }
-};
 
 constinit const shlib_catchpoint_kind shlib_catchpoint_ops{};
 
