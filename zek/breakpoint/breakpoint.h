@@ -303,33 +303,6 @@ struct masked_watchpoint_kind final : watchpoint_kind {
   void print_recreate(breakpoint *b, ui_file *fp) const override;
 };
 
-// "break-range": one hardware breakpoint over a range of addresses.
-struct ranged_breakpoint_kind final : ordinary_breakpoint_kind {
-  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                     const target_waitstatus &ws) const override;
-  int resources_needed(const bp_location *bl) const override;
-  print_stop_action print_it(bpstat *bs) const override;
-  bool lists_own_columns() const override { return true; }
-  bool print_one(breakpoint *b, bp_location **last_loc) const override;
-  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
-  void print_mention(breakpoint *b) const override;
-  void print_recreate(breakpoint *b, ui_file *fp) const override;
-};
-
-// Static tracepoints at the markers of a "-m" id, each remembering which
-// of the markers it is.
-struct marker_tracepoint_kind final : tracepoint_kind {
-  void create_sals_from_location(const event_location *location, linespec_result *canonical,
-                                 bptype type_wanted) const override;
-  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                              const std::string &cond_string, const std::string &extra_string,
-                              bptype type_wanted, bpdisp disposition, int thread, int task,
-                              int ignore_count, int from_tty, int enabled, int internal,
-                              unsigned flags) const override;
-  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
-                                               program_space *search_pspace) const override;
-};
-
 // The kinds' instances, constant from the start.
 extern const ordinary_breakpoint_kind bkpt_breakpoint_ops;
 extern const probe_breakpoint_kind probe_breakpoint_ops;
@@ -338,8 +311,6 @@ extern const internal_breakpoint_kind builtin_breakpoint_ops;
 extern const momentary_breakpoint_kind transient_breakpoint_ops;
 extern const tracepoint_kind tracepoint_breakpoint_ops;
 extern const probe_tracepoint_kind probe_tracepoint_ops;
-extern const marker_tracepoint_kind marker_tracepoint_ops;
-extern const ranged_breakpoint_kind address_range_breakpoint_ops;
 extern const watchpoint_kind watchpoint_ops;
 extern const masked_watchpoint_kind masked_watchpoint_ops;
 

@@ -27,6 +27,22 @@ static const char zek_source_file[] = "zek/breakpoint";
 
 namespace {
 
+// Static tracepoints at the markers of a "-m" id, each remembering which
+// of the markers it is.
+struct marker_tracepoint_kind final : tracepoint_kind {
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const std::string &cond_string, const std::string &extra_string,
+                              bptype type_wanted, bpdisp disposition, int thread, int task,
+                              int ignore_count, int from_tty, int enabled, int internal,
+                              unsigned flags) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+constinit const marker_tracepoint_kind marker_tracepoint_ops{};
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The marker id of a "-m ID" location text: after the option and its
@@ -107,11 +123,10 @@ void marker_create_sals_from_location(const event_location *location, linespec_r
 }
 
 // One tracepoint per marker, each remembering which of the markers it is.
-void marker_create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                                   const std::string &cond_string, const std::string &extra_string,
-                                   bptype type_wanted, bpdisp disposition, int thread, int task,
-                                   int ignore_count, const breakpoint_ops *ops, int from_tty,
-                                   int enabled, int internal, unsigned flags) {
+void marker_tracepoint_kind::create_breakpoints_sal(
+    zekarch *arch, linespec_result *canonical, const std::string &cond_string,
+    const std::string &extra_string, bptype type_wanted, bpdisp disposition, int thread, int task,
+    int ignore_count, int from_tty, int enabled, int internal, unsigned flags) const {
   zek_assert_as(canonical->lsals.size() == 1, "canonical->lsals.size () == 1");
   const linespec_sal_group &group = canonical->lsals[0];
   for (size_t i = 0; i < group.sals.size(); ++i) {
@@ -122,16 +137,17 @@ void marker_create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
     single.sals.push_back(group.sals[i]);
     one.lsals.push_back(std::move(single));
     const int before = bp_chain.last_breakpoint_number;
-    create_breakpoints_sal(arch, &one, cond_string, extra_string, type_wanted, disposition, thread,
-                           task, ignore_count, ops, from_tty, enabled, internal, flags);
+    ::create_breakpoints_sal(arch, &one, cond_string, extra_string, type_wanted, disposition,
+                             thread, task, ignore_count, this, from_tty, enabled, internal, flags);
     if (bp_chain.last_breakpoint_number != before)
       if (tracepoint *t = tracepoint_by_number(bp_chain.last_breakpoint_number))
         t->static_trace_marker_id_idx = static_cast<int>(i);
   }
 }
 
-std::vector<symtab_and_line> marker_decode_location(breakpoint *b, const event_location *location,
-                                                    program_space *) {
+std::vector<symtab_and_line> marker_tracepoint_kind::decode_location(breakpoint *b,
+                                                                     const event_location *location,
+                                                                     program_space *) const {
   linespec_result canonical;
   marker_create_sals_from_location(location, &canonical, b->type);
   auto *t = static_cast<tracepoint *>(b);
@@ -146,6 +162,12 @@ void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
   t->pass_count = count;
   zek::observers::events.breakpoint_modified.notify(t);
   if (from_tty) stdout_printf_paged("Setting tracepoint %d's passcount to %d\n", t->number, count);
+}
+
+void marker_tracepoint_kind::create_sals_from_location(const event_location *location,
+                                                       linespec_result *canonical,
+                                                       bptype type_wanted) const {
+  marker_create_sals_from_location(location, canonical, type_wanted);
 }
 
 }  // namespace
@@ -213,28 +235,6 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
   const auto *t = static_cast<const tracepoint *>(b);
   if (t->pass_count != 0) fp->print_formatted("  passcount %d\n", t->pass_count);
 }
-
-void marker_tracepoint_kind::create_sals_from_location(const event_location *location,
-                                                       linespec_result *canonical,
-                                                       bptype type_wanted) const {
-  marker_create_sals_from_location(location, canonical, type_wanted);
-}
-
-void marker_tracepoint_kind::create_breakpoints_sal(
-    zekarch *arch, linespec_result *canonical, const std::string &cond_string,
-    const std::string &extra_string, bptype type_wanted, bpdisp disposition, int thread, int task,
-    int ignore_count, int from_tty, int enabled, int internal, unsigned flags) const {
-  marker_create_breakpoints_sal(arch, canonical, cond_string, extra_string, type_wanted,
-                                disposition, thread, task, ignore_count, this, from_tty, enabled,
-                                internal, flags);
-}
-
-std::vector<symtab_and_line> marker_tracepoint_kind::decode_location(
-    breakpoint *b, const event_location *location, program_space *search_pspace) const {
-  return marker_decode_location(b, location, search_pspace);
-}
-
-constinit const marker_tracepoint_kind marker_tracepoint_ops{};
 
 void trace_command(const char *arg, int from_tty) {
   trace_command_body(arg, bp_tracepoint, from_tty);
