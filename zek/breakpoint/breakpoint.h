@@ -842,8 +842,6 @@ int hw_watchpoint_resource_count(breakpoint *b);
 bool watchpoint_thread_in_scope(watchpoint *w);
 void watchpoint_del_at_next_stop(watchpoint *w);
 value_counted_ref extract_watched_bitfield(watchpoint *w, value *val);
-void watchpoint_recreate(breakpoint *b, ui_file *fp);
-void masked_watchpoint_recreate(breakpoint *b, ui_file *fp);
 void list_watchpoints_command(const char *arg, int from_tty);
 // Refreshes hardware watchpoints before everything is inserted.
 void refresh_hardware_watchpoints();
@@ -853,11 +851,6 @@ bool reread_unstopped_watchpoints(bpstat *chain);
 
 // Stops of watchpoints.
 bool note_triggered_watchpoints(const target_waitstatus &ws);
-int watchpoint_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                              const target_waitstatus &ws);
-void check_status_watchpoint(bpstat *bs);
-print_stop_action print_it_watchpoint(bpstat *bs);
-print_stop_action print_it_masked_watchpoint(bpstat *bs);
 void print_watchpoint_value(value *val, ui_file *stream);
 void mention_breakpoint(breakpoint *b);
 void invalidate_watched_values(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *data);

@@ -206,34 +206,6 @@ void choose_watch_type(watchpoint *w, const std::vector<value_counted_ref> &chai
   for (bp_location *bl = w->loc; bl != nullptr; bl = bl->next) bl->loc_type = loc_type;
 }
 
-// ---- Kind operations ----
-
-void watchpoint_re_set(breakpoint *b) { update_watchpoint(static_cast<watchpoint *>(b), true); }
-
-int watchpoint_insert_location(bp_location *bl) {
-  watchpoint *w = static_cast<watchpoint *>(bl->owner);
-  return top_of_target_stack()->insert_watchpoint(
-      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
-}
-
-int watchpoint_remove_location(bp_location *bl, remove_bp_reason) {
-  watchpoint *w = static_cast<watchpoint *>(bl->owner);
-  return top_of_target_stack()->remove_watchpoint(
-      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
-}
-
-int watchpoint_resources_needed(const bp_location *bl) {
-  return top_of_target_stack()->region_ok_for_hw_watchpoint(bl->address, bl->length);
-}
-
-int watchpoint_works_in_software_mode(const breakpoint *b) {
-  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
-}
-
-int watchpoint_accounts_for_signal(breakpoint *b, zek_signal sig) {
-  return b->type != bp_watchpoint || sig == ZEK_SIGNAL_TRAP;
-}
-
 void print_watch_mention(breakpoint *b, bool masked) {
   watchpoint *w = static_cast<watchpoint *>(b);
   ui_out *uiout = current_uiout;
@@ -271,35 +243,69 @@ void print_watch_mention(breakpoint *b, bool masked) {
   uiout->string_field("exp", w->exp_text.c_str());
 }
 
-void watchpoint_print_mention(breakpoint *b) { print_watch_mention(b, false); }
-void masked_watchpoint_print_mention(breakpoint *b) { print_watch_mention(b, true); }
+}  // namespace
 
-int masked_watchpoint_insert_location(bp_location *bl) {
+// ---- Kind operations ----
+
+void watchpoint_kind::re_set(breakpoint *b) const {
+  update_watchpoint(static_cast<watchpoint *>(b), true);
+}
+
+int watchpoint_kind::insert_location(bp_location *bl) const {
+  watchpoint *w = static_cast<watchpoint *>(bl->owner);
+  return top_of_target_stack()->insert_watchpoint(
+      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
+}
+
+int watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason) const {
+  watchpoint *w = static_cast<watchpoint *>(bl->owner);
+  return top_of_target_stack()->remove_watchpoint(
+      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
+}
+
+int watchpoint_kind::resources_needed(const bp_location *bl) const {
+  return top_of_target_stack()->region_ok_for_hw_watchpoint(bl->address, bl->length);
+}
+
+int watchpoint_kind::works_in_software_mode(const breakpoint *b) const {
+  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
+}
+
+int watchpoint_kind::accounts_for_signal(breakpoint *b, zek_signal sig) const {
+  return b->type != bp_watchpoint || sig == ZEK_SIGNAL_TRAP;
+}
+
+void watchpoint_kind::print_mention(breakpoint *b) const { print_watch_mention(b, false); }
+void masked_watchpoint_kind::print_mention(breakpoint *b) const { print_watch_mention(b, true); }
+
+int masked_watchpoint_kind::insert_location(bp_location *bl) const {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
   return top_of_target_stack()->insert_mask_watchpoint(bl->address, w->hw_mask,
                                                        static_cast<unsigned>(bl->watchpoint_type));
 }
 
-int masked_watchpoint_remove_location(bp_location *bl, remove_bp_reason) {
+int masked_watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason) const {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
   return top_of_target_stack()->remove_mask_watchpoint(bl->address, w->hw_mask,
                                                        static_cast<unsigned>(bl->watchpoint_type));
 }
 
-int masked_watchpoint_resources_needed(const bp_location *bl) {
+int masked_watchpoint_kind::resources_needed(const bp_location *bl) const {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
   return top_of_target_stack()->masked_watch_num_registers(bl->address, w->hw_mask);
 }
 
-int masked_watchpoint_works_in_software_mode(const breakpoint *) { return 0; }
+int masked_watchpoint_kind::works_in_software_mode(const breakpoint *) const { return 0; }
 
-void print_one_detail_masked_watchpoint(const breakpoint *b, ui_out *uiout) {
+void masked_watchpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
   const watchpoint *w = static_cast<const watchpoint *>(b);
   zek_assert_as(b->loc != nullptr && b->loc->next == nullptr, "b->loc && b->loc->next == NULL");
   uiout->output_text("\tmask ");
   uiout->address_field("mask", zekarch_addr_bit(b->loc->arch), w->hw_mask);
   uiout->output_text("\n");
 }
+
+namespace {
 
 // ---- Commands ----
 
@@ -707,13 +713,13 @@ const char *watch_command_word(bptype type, bool masked) {
 
 }  // namespace
 
-void watchpoint_recreate(breakpoint *b, ui_file *fp) {
+void watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   watchpoint *w = static_cast<watchpoint *>(b);
   fp->print_formatted("%s %s", watch_command_word(b->type, false), w->exp_text.c_str());
   print_recreate_thread_suffix(b, fp);
 }
 
-void masked_watchpoint_recreate(breakpoint *b, ui_file *fp) {
+void masked_watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   watchpoint *w = static_cast<watchpoint *>(b);
   fp->print_formatted("%s %s mask 0x%016llx", watch_command_word(b->type, true),
                       w->exp_text.c_str(), static_cast<unsigned long long>(w->hw_mask));
@@ -721,75 +727,6 @@ void masked_watchpoint_recreate(breakpoint *b, ui_file *fp) {
 }
 
 // ---- Tables and registration ----
-
-void watchpoint_kind::re_set(breakpoint *b) const { watchpoint_re_set(b); }
-
-int watchpoint_kind::insert_location(bp_location *bl) const {
-  return watchpoint_insert_location(bl);
-}
-
-int watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
-  return watchpoint_remove_location(bl, reason);
-}
-
-int watchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
-                                    CORE_ADDR bp_addr, const target_waitstatus &ws) const {
-  return watchpoint_breakpoint_hit(bl, aspace, bp_addr, ws);
-}
-
-void watchpoint_kind::check_stop_status(bpstat *bs) const { check_status_watchpoint(bs); }
-
-int watchpoint_kind::resources_needed(const bp_location *bl) const {
-  return watchpoint_resources_needed(bl);
-}
-
-int watchpoint_kind::works_in_software_mode(const breakpoint *b) const {
-  return watchpoint_works_in_software_mode(b);
-}
-
-print_stop_action watchpoint_kind::print_it(bpstat *bs) const { return print_it_watchpoint(bs); }
-
-void watchpoint_kind::print_mention(breakpoint *b) const { watchpoint_print_mention(b); }
-
-void watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
-  watchpoint_recreate(b, fp);
-}
-
-int watchpoint_kind::accounts_for_signal(breakpoint *b, zek_signal sig) const {
-  return watchpoint_accounts_for_signal(b, sig);
-}
-
-int masked_watchpoint_kind::insert_location(bp_location *bl) const {
-  return masked_watchpoint_insert_location(bl);
-}
-
-int masked_watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
-  return masked_watchpoint_remove_location(bl, reason);
-}
-
-int masked_watchpoint_kind::resources_needed(const bp_location *bl) const {
-  return masked_watchpoint_resources_needed(bl);
-}
-
-int masked_watchpoint_kind::works_in_software_mode(const breakpoint *b) const {
-  return masked_watchpoint_works_in_software_mode(b);
-}
-
-print_stop_action masked_watchpoint_kind::print_it(bpstat *bs) const {
-  return print_it_masked_watchpoint(bs);
-}
-
-void masked_watchpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
-  print_one_detail_masked_watchpoint(b, uiout);
-}
-
-void masked_watchpoint_kind::print_mention(breakpoint *b) const {
-  masked_watchpoint_print_mention(b);
-}
-
-void masked_watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
-  masked_watchpoint_recreate(b, fp);
-}
 
 constinit const watchpoint_kind watchpoint_ops{};
 constinit const masked_watchpoint_kind masked_watchpoint_ops{};
