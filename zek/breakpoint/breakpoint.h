@@ -315,18 +315,8 @@ extern const watchpoint_kind watchpoint_ops;
 extern const masked_watchpoint_kind masked_watchpoint_ops;
 
 // Operations of the kinds, shared by several.
-int bkpt_resources_needed(const bp_location *bl);
-void bkpt_print_mention(breakpoint *b);
 std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
                                                      program_space *search_pspace);
-void code_breakpoint_re_set(breakpoint *b);
-void tracepoint_kind_re_set(breakpoint *b);
-void dprintf_re_set(breakpoint *b);
-void dprintf_recreate(breakpoint *b, ui_file *fp);
-void dprintf_after_condition_holds(bpstat *bs);
-void internal_breakpoint_re_set(breakpoint *b);
-void internal_breakpoint_check_status(bpstat *bs);
-print_stop_action internal_breakpoint_print_it(bpstat *bs);
 
 // ---- Locations and breakpoints ----
 
@@ -687,9 +677,6 @@ bool shlib_event_breakpoint_hit(const address_space *aspace, CORE_ADDR addr,
                                 const target_waitstatus &ws);
 int forget_deleted_breakpoint(thread_info *thread, breakpoint *b);
 void note_breakpoint_commands_resumed();
-int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                        const target_waitstatus &ws);
-print_stop_action bkpt_print_it(bpstat *bs);
 // The stop line's lead for a code breakpoint: WHAT (its kind), its number
 // and ", ", with the machine-interface fields.
 print_stop_action announce_breakpoint_hit(breakpoint *b, const char *what);
@@ -920,7 +907,6 @@ const char *breakpoint_location_text(breakpoint *b);
 void save_breakpoints_to_file(const char *filename, int from_tty,
                               bool (*filter)(const breakpoint *));
 void save_breakpoints_handler(const char *arg, int from_tty);
-void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp);
 extern const char dprintf_style_zek[];
 extern const char dprintf_style_call[];
 extern const char dprintf_style_agent[];
@@ -954,9 +940,6 @@ void rebuild_all_dprintf_commands();
 void trace_command(const char *arg, int from_tty);
 void ftrace_command(const char *arg, int from_tty);
 void strace_command(const char *arg, int from_tty);
-void tracepoint_print_mention(breakpoint *b);
-void tracepoint_print_one_detail(const breakpoint *b, ui_out *uiout);
-void tracepoint_recreate(breakpoint *b, ui_file *fp);
 // A new static tracepoint learns its marker id (from a "-m" LOCATION, or
 // from the target at SAL's pc) and says which it probes.
 void note_static_tracepoint_marker(breakpoint *b, const event_location *location,

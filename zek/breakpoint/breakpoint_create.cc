@@ -545,7 +545,7 @@ void print_breakpoint_place(breakpoint *b) {
   }
 }
 
-void bkpt_print_mention(breakpoint *b) {
+void ordinary_breakpoint_kind::print_mention(breakpoint *b) const {
   ui_out *uiout = current_uiout;
   if (uiout->is_mi_like_p()) return;
   switch (b->type) {
@@ -650,7 +650,7 @@ void rebuild_all_dprintf_commands() {
     if (b->type == bp_dprintf) update_dprintf_command_list(b);
 }
 
-void dprintf_recreate(breakpoint *b, ui_file *fp) {
+void dprintf_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   const char *text = b->location != nullptr ? event_location_to_string(b->location.get()) : "";
   printf_unpaged(fp, "dprintf %s,%s", text != nullptr ? text : "", b->extra_string.c_str());
   print_recreate_thread_suffix(b, fp);

@@ -85,19 +85,12 @@ std::vector<symtab_and_line> breakpoint_ops::decode_location(breakpoint *, const
 
 // ---- Code breakpoints ----
 
-void code_breakpoint_kind::re_set(breakpoint *b) const { code_breakpoint_re_set(b); }
-
 int code_breakpoint_kind::insert_location(bp_location *bl) const {
   return code_breakpoint_insert_location(bl);
 }
 
 int code_breakpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
   return code_breakpoint_remove_location(bl, reason);
-}
-
-int code_breakpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
-                                         CORE_ADDR bp_addr, const target_waitstatus &ws) const {
-  return code_breakpoint_hit(bl, aspace, bp_addr, ws);
 }
 
 void code_breakpoint_kind::create_sals_from_location(const event_location *location,
@@ -119,42 +112,10 @@ std::vector<symtab_and_line> code_breakpoint_kind::decode_location(
   return decode_location_default(b, location, search_pspace);
 }
 
-int bkpt_resources_needed(const bp_location *bl) {
+int ordinary_breakpoint_kind::resources_needed(const bp_location *bl) const {
   zek_assert_as(bl->owner->type == bp_hardware_breakpoint,
                 "bl->owner->type == bp_hardware_breakpoint");
   return 1;
-}
-
-int ordinary_breakpoint_kind::resources_needed(const bp_location *bl) const {
-  return bkpt_resources_needed(bl);
-}
-
-print_stop_action ordinary_breakpoint_kind::print_it(bpstat *bs) const { return bkpt_print_it(bs); }
-
-void ordinary_breakpoint_kind::print_mention(breakpoint *b) const { bkpt_print_mention(b); }
-
-void ordinary_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
-  ordinary_breakpoint_recreate(b, fp);
-}
-
-void internal_breakpoint_kind::re_set(breakpoint *b) const { internal_breakpoint_re_set(b); }
-
-void internal_breakpoint_kind::check_stop_status(bpstat *bs) const {
-  internal_breakpoint_check_status(bs);
-}
-
-print_stop_action internal_breakpoint_kind::print_it(bpstat *bs) const {
-  return internal_breakpoint_print_it(bs);
-}
-
-void dprintf_breakpoint_kind::re_set(breakpoint *b) const { dprintf_re_set(b); }
-
-void dprintf_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
-  dprintf_recreate(b, fp);
-}
-
-void dprintf_breakpoint_kind::after_condition_holds(bpstat *bs) const {
-  dprintf_after_condition_holds(bs);
 }
 
 // ---- Probes ----
@@ -199,18 +160,6 @@ std::vector<symtab_and_line> probe_breakpoint_kind::decode_location(
 }
 
 // ---- Tracepoints ----
-
-void tracepoint_kind::re_set(breakpoint *b) const { tracepoint_kind_re_set(b); }
-
-void tracepoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
-  tracepoint_print_one_detail(b, uiout);
-}
-
-void tracepoint_kind::print_mention(breakpoint *b) const { tracepoint_print_mention(b); }
-
-void tracepoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
-  tracepoint_recreate(b, fp);
-}
 
 void tracepoint_kind::create_sals_from_location(const event_location *location,
                                                 linespec_result *canonical,

@@ -402,7 +402,7 @@ void print_recreate_thread_suffix(breakpoint *b, ui_file *fp) {
   fp->print_formatted("\n");
 }
 
-void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp) {
+void ordinary_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   if (b->type == bp_breakpoint)
     fp->print_formatted(b->disposition == disp_del ? "tbreak" : "break");
   else if (b->type == bp_hardware_breakpoint)

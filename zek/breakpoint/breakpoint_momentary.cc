@@ -129,7 +129,7 @@ class until_break_fsm : public thread_fsm {
 
 }  // namespace
 
-void internal_breakpoint_re_set(breakpoint *b) {
+void internal_breakpoint_kind::re_set(breakpoint *b) const {
   switch (b->type) {
     case bp_overlay_event:
     case bp_longjmp_master:
@@ -142,7 +142,7 @@ void internal_breakpoint_re_set(breakpoint *b) {
   }
 }
 
-void internal_breakpoint_check_status(bpstat *bs) {
+void internal_breakpoint_kind::check_stop_status(bpstat *bs) const {
   if (bs->breakpoint_at->type == bp_shlib_event) {
     if (!run_control.stop_on_solib_events) bs->stop = false;
     bs->print = bs->stop;
@@ -151,7 +151,7 @@ void internal_breakpoint_check_status(bpstat *bs) {
   bs->stop = false;
 }
 
-print_stop_action internal_breakpoint_print_it(bpstat *bs) {
+print_stop_action internal_breakpoint_kind::print_it(bpstat *bs) const {
   const char *text = nullptr;
   switch (bs->breakpoint_at->type) {
     case bp_shlib_event:

@@ -189,7 +189,7 @@ void note_static_tracepoint_marker(breakpoint *b, const event_location *location
                       t->static_trace_marker_id.c_str());
 }
 
-void tracepoint_print_mention(breakpoint *b) {
+void tracepoint_kind::print_mention(breakpoint *b) const {
   ui_out *uiout = current_uiout;
   if (uiout->is_mi_like_p()) return;
   switch (b->type) {
@@ -210,14 +210,14 @@ void tracepoint_print_mention(breakpoint *b) {
   print_breakpoint_place(b);
 }
 
-void tracepoint_print_one_detail(const breakpoint *b, ui_out *uiout) {
+void tracepoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
   const auto *t = static_cast<const tracepoint *>(b);
   if (t->static_trace_marker_id.empty()) return;
   zek_assert_as(b->type == bp_static_tracepoint, "self->type == bp_static_tracepoint");
   uiout->print_message("\tmarker id is %s\n", t->static_trace_marker_id.c_str());
 }
 
-void tracepoint_recreate(breakpoint *b, ui_file *fp) {
+void tracepoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   if (b->type == bp_tracepoint)
     fp->print_formatted("trace");
   else if (b->type == bp_fast_tracepoint)
