@@ -65,6 +65,19 @@ struct ada_exception_runtime {
 
 namespace {
 
+// The four kinds of Ada catchpoint share one kind: each catchpoint knows
+// which it is.
+struct ada_catchpoint_kind final : ordinary_breakpoint_kind {
+  bp_location *make_location(breakpoint *b) const override;
+  void re_set(breakpoint *b) const override;
+  void check_stop_status(bpstat *bs) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
 using exception_runtime = ada_exception_runtime;
 
 uint64_t unhandled_exception_name_address(const exception_runtime *) {
@@ -102,11 +115,6 @@ constexpr exception_runtime runtimes[] = {
 
 constexpr const char *standard_exceptions[] = {"constraint_error", "program_error", "storage_error",
                                                "tasking_error"};
-
-breakpoint_ops &catchpoint_ops(int kind) {
-  static breakpoint_ops ops[4];
-  return ops[kind];
-}
 
 struct ada_catchpoint : breakpoint {
   ada_exception_catchpoint_kind kind = EXCEPTION_RAISED;
@@ -203,12 +211,12 @@ void build_conditions(ada_catchpoint *c) {
   }
 }
 
-bp_location *catchpoint_make_location(breakpoint *b) {
+bp_location *ada_catchpoint_kind::make_location(breakpoint *b) const {
   return new ada_catchpoint_location(b, bp_loc_software_breakpoint);
 }
 
-void catchpoint_re_set(breakpoint *b) {
-  breakpoint_kinds().bkpt_breakpoint_ops.re_set(b);
+void ada_catchpoint_kind::re_set(breakpoint *b) const {
+  ordinary_breakpoint_kind::re_set(b);
   build_conditions(as_ada(b));
 }
 
@@ -217,8 +225,8 @@ const char *exception_access_text(ada_exception_catchpoint_kind kind) {
                                    : "e";
 }
 
-void catchpoint_check_status(bpstat *bs) {
-  breakpoint_kinds().bkpt_breakpoint_ops.check_stop_status(bs);
+void ada_catchpoint_kind::check_stop_status(bpstat *bs) const {
+  ordinary_breakpoint_kind::check_stop_status(bs);
   if (!bs->stop) return;
   ada_catchpoint *c = as_ada(bs->breakpoint_at);
   internalvar *var = lookup_internalvar("_ada_exception");
@@ -294,7 +302,7 @@ std::string description(const ada_catchpoint *c) {
   raise_internal_error(__FILE__, __LINE__, "unexpected catchpoint type");
 }
 
-print_stop_action catchpoint_print_it(bpstat *bs) {
+print_stop_action ada_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   ada_catchpoint *c = as_ada(bs->breakpoint_at);
   annotation_catchpoint(c->number);
@@ -337,7 +345,7 @@ print_stop_action catchpoint_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool catchpoint_print_one(breakpoint *b, bp_location **) {
+bool ada_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   if (user_print_options.addresses) uiout->skipped_field("addr");
   annotation_field(5);
@@ -345,13 +353,13 @@ bool catchpoint_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void catchpoint_print_mention(breakpoint *b) {
+void ada_catchpoint_kind::print_mention(breakpoint *b) const {
   printf_paged(zek_stdout, "%s %d: %s",
                b->disposition == disp_del ? "Temporary catchpoint" : "Catchpoint", b->number,
                description(as_ada(b)).c_str());
 }
 
-void catchpoint_print_recreate(breakpoint *b, ui_file *fp) {
+void ada_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   ada_catchpoint *c = as_ada(b);
   switch (c->kind) {
     case EXCEPTION_RAISED:
@@ -547,6 +555,8 @@ void add_local_exceptions(const regex_matcher *re, std::vector<ada_exception_inf
   }
 }
 
+constinit const ada_catchpoint_kind ada_catchpoint_ops{};
+
 }  // namespace
 
 void ada_select_user_frame(frame_info *frame) {
@@ -571,7 +581,7 @@ void new_ada_exception_catchpoint(zekarch *arch, ada_exception_catchpoint_kind k
   if (sym->aclass() != LOC_BLOCK)
     raise_error("Unable to insert catchpoint. %s is not a function.", function);
   auto c = std::make_unique<ada_catchpoint>();
-  prepare_catchpoint(c.get(), arch, temporary, nullptr, &catchpoint_ops(kind));
+  prepare_catchpoint(c.get(), arch, temporary, nullptr, &ada_catchpoint_ops);
   for (bp_location *loc = detach_locations_of_program_space(c.get(), nullptr), *next; loc;
        loc = next) {
     next = loc->next;
@@ -624,29 +634,13 @@ std::vector<ada_exception_info> ada_list_exceptions(const char *regexp) {
   return list;
 }
 
-bool ada_is_catchpoint(const breakpoint *b) {
-  for (int k = 0; k < 4; k++)
-    if (b->ops == &catchpoint_ops(k)) return true;
-  return false;
-}
+bool ada_is_catchpoint(const breakpoint *b) { return b->ops == &ada_catchpoint_ops; }
 
 void _initialize_ada_exceptions() {
-  ensure_breakpoint_kind_tables();
   static class : public breakpoint_listing_interface {
     bool listed_as_code(const breakpoint *b) override { return ada_is_catchpoint(b); }
   } listing;
   install_hooks<breakpoint_listing_interface>(listing);
-  for (int k = 0; k < 4; k++) {
-    breakpoint_ops *ops = &catchpoint_ops(k);
-    *ops = breakpoint_kinds().bkpt_breakpoint_ops;
-    ops->make_location = catchpoint_make_location;
-    ops->re_set = catchpoint_re_set;
-    ops->check_stop_status = catchpoint_check_status;
-    ops->print_it = catchpoint_print_it;
-    ops->print_one = catchpoint_print_one;
-    ops->print_mention = catchpoint_print_mention;
-    ops->print_recreate = catchpoint_print_recreate;
-  }
   register_catch_subcommand(
       "exception",
       "Catch Ada exceptions, when raised.\nUsage: catch exception [ARG] [if CONDITION]\nWithout "

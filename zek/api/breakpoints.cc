@@ -225,9 +225,12 @@ void create_script_breakpoint(arch_handle arch, const script_breakpoint_spec &sp
     if (spec.line) explicit_loc.line = parse_line_offset_text(spec.line);
     location = make_explicit_location(&explicit_loc);
   }
-  create_breakpoint(arch.get(), location.get(), nullptr, -1, nullptr, 0, spec.temporary,
-                    bp_breakpoint, 0, AUTO_BOOLEAN_TRUE,
-                    kind_ops_for_location(location.get(), false), 0, 1, spec.internal, 0);
+  breakpoint_create_options options;
+  options.temporary = spec.temporary;
+  options.pending_break = AUTO_BOOLEAN_TRUE;
+  options.ops = kind_ops_for_location(location.get(), false);
+  options.internal = spec.internal;
+  create_breakpoint(arch.get(), location.get(), options);
 }
 
 void create_script_watchpoint(const char *expression, watch_access access, bool internal) {
@@ -236,8 +239,12 @@ void create_script_watchpoint(const char *expression, watch_access access, bool 
 
 void create_address_breakpoint(arch_handle arch, uint64_t address, int thread, bool internal) {
   event_location_up location = make_address_location(address, nullptr, 0);
-  create_breakpoint(arch.get(), location.get(), nullptr, thread, nullptr, 0, 1, bp_breakpoint, 0,
-                    AUTO_BOOLEAN_TRUE, &breakpoint_kinds().bkpt_breakpoint_ops, 0, 1, internal, 0);
+  breakpoint_create_options options;
+  options.thread = thread;
+  options.temporary = true;
+  options.pending_break = AUTO_BOOLEAN_TRUE;
+  options.internal = internal;
+  create_breakpoint(arch.get(), location.get(), options);
 }
 
 std::vector<breakpoint_handle> stop_chain_breakpoints(const bpstat *chain) {
@@ -293,7 +300,7 @@ void check_breakpoint_line(const char *text) { parse_line_offset_text(text); }
 
 void create_requested_breakpoint(const breakpoint_request &request, const char *word) {
   bptype type = bp_breakpoint;
-  const breakpoint_ops *ops = &breakpoint_kinds().bkpt_breakpoint_ops;
+  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
   switch (request.kind) {
     case breakpoint_request_kind::software:
       break;
@@ -302,15 +309,15 @@ void create_requested_breakpoint(const breakpoint_request &request, const char *
       break;
     case breakpoint_request_kind::dprintf:
       type = bp_dprintf;
-      ops = &breakpoint_kinds().dprintf_breakpoint_ops;
+      ops = &dprintf_breakpoint_ops;
       break;
     case breakpoint_request_kind::tracepoint:
       type = bp_tracepoint;
-      ops = &breakpoint_kinds().tracepoint_breakpoint_ops;
+      ops = &tracepoint_breakpoint_ops;
       break;
     case breakpoint_request_kind::fast_tracepoint:
       type = bp_fast_tracepoint;
-      ops = &breakpoint_kinds().tracepoint_breakpoint_ops;
+      ops = &tracepoint_breakpoint_ops;
       break;
   }
   event_location_up location;
@@ -329,11 +336,17 @@ void create_requested_breakpoint(const breakpoint_request &request, const char *
     if (request.line) parts.line = parse_line_offset_text(request.line->c_str());
     location = make_explicit_location(&parts);
   }
-  create_breakpoint(current_architecture(), location.get(),
-                    request.condition ? request.condition->c_str() : nullptr, request.thread,
-                    request.extra.c_str(), 0, request.temporary ? 1 : 0, type, request.ignore_count,
-                    request.keep_unresolved ? AUTO_BOOLEAN_TRUE : AUTO_BOOLEAN_FALSE, ops, 0,
-                    request.enabled ? 1 : 0, 0, 0);
+  breakpoint_create_options options;
+  options.cond_string = request.condition ? request.condition->c_str() : nullptr;
+  options.thread = request.thread;
+  options.extra_string = request.extra.c_str();
+  options.temporary = request.temporary;
+  options.type_wanted = type;
+  options.ignore_count = request.ignore_count;
+  options.pending_break = request.keep_unresolved ? AUTO_BOOLEAN_TRUE : AUTO_BOOLEAN_FALSE;
+  options.ops = ops;
+  options.enabled = request.enabled;
+  create_breakpoint(current_architecture(), location.get(), options);
 }
 
 void create_watchpoint(const char *expression, watch_access access) {

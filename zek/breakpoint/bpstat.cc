@@ -161,8 +161,8 @@ int run_chain_command_lists(bpstat *chain) {
 
 }  // namespace
 
-int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                        const target_waitstatus &ws) {
+int code_breakpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
+                                         CORE_ADDR bp_addr, const target_waitstatus &ws) const {
   if (ws.kind != TARGET_WAITKIND_STOPPED || ws.value != ZEK_SIGNAL_TRAP) return 0;
   if (!addresses_match_in_space(location_address_space(bl), bl->address, aspace, bp_addr)) return 0;
   if (overlay_config.overlay_debugging && bl->section != nullptr &&
@@ -412,7 +412,7 @@ void print_thread_hit_prefix(ui_out *uiout) {
   uiout->output_text(" hit ");
 }
 
-print_stop_action bkpt_print_it(bpstat *bs) {
+print_stop_action ordinary_breakpoint_kind::print_it(bpstat *bs) const {
   bp_location *bl = bs->bp_location_at;
   zek_assert_as(bl != nullptr, "bl != NULL");
   breakpoint *b = bs->breakpoint_at;
@@ -557,7 +557,7 @@ void note_breakpoint_commands_resumed() {
   breakpoint_commands_run.breakpoint_commands_resumed = true;
 }
 
-void dprintf_after_condition_holds(bpstat *bs) {
+void dprintf_breakpoint_kind::after_condition_holds(bpstat *bs) const {
   bs->stop = false;
   bpstat tmp;
   tmp.commands = std::move(bs->commands);

@@ -43,6 +43,21 @@ struct exception_catchpoint : breakpoint {
   std::unique_ptr<regex_matcher> type_pattern;
 };
 
+// The kind of C++ exception catchpoints: at the runtime's probes, else
+// at its functions, which they find through decode_location.
+struct exception_catchpoint_kind : ordinary_breakpoint_kind {
+  bp_location *make_location(breakpoint *b) const override;
+  void re_set(breakpoint *b) const override;
+  void check_stop_status(bpstat *bs) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+extern const exception_catchpoint_kind exception_catchpoint_ops;
+
 bool breakpoint_is_exception_catchpoint(const breakpoint *b);
 // A C++ exception catchpoint: KIND 0 throw, 1 rethrow, 2 catch; REGEX (or
 // null) filters the exception types.
@@ -86,14 +101,6 @@ const std::vector<unsigned> &signal_catch_counts();
 // whether some enabled one catches NUMBER.
 bool syscall_catching_active();
 bool syscall_number_caught(int number);
-
-// Each fills its kinds' tables; called when the breakpoint kinds are built.
-void fill_fork_catchpoint_ops();
-void fill_exec_catchpoint_ops();
-void fill_shlib_catchpoint_ops();
-void fill_signal_catchpoint_ops();
-void fill_syscall_catchpoint_ops();
-void fill_exception_catchpoint_ops();
 
 // The catch subcommands registered with the breakpoint commands.
 void register_fork_catch_commands();

@@ -18,21 +18,35 @@
 
 namespace {
 
-int insert_exec(bp_location *) {
+// The kind of "catch exec": the target reports the exec; no code location.
+struct exec_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+int exec_catchpoint_kind::insert_location(bp_location *) const {
   return top_of_target_stack()->insert_exec_catchpoint(inferior_ptid.pid);
 }
-int remove_exec(bp_location *, remove_bp_reason) {
+int exec_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const {
   return top_of_target_stack()->remove_exec_catchpoint(inferior_ptid.pid);
 }
 
-int exec_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
+int exec_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+                                         const target_waitstatus &ws) const {
   if (ws.kind != TARGET_WAITKIND_EXECD) return 0;
   static_cast<exec_catchpoint *>(bl->owner)->new_program_path =
       std::make_unique<std::string>(ws.exec_pathname);
   return 1;
 }
 
-print_stop_action exec_print_it(bpstat *bs) {
+print_stop_action exec_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<exec_catchpoint *>(bs->breakpoint_at);
   annotation_catchpoint(c->number);
@@ -49,7 +63,7 @@ print_stop_action exec_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool exec_print_one(breakpoint *b, bp_location **) {
+bool exec_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<exec_catchpoint *>(b);
   if (user_print_options.addresses) uiout->skipped_field("addr");
@@ -64,14 +78,16 @@ bool exec_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void exec_print_mention(breakpoint *b) {
+void exec_catchpoint_kind::print_mention(breakpoint *b) const {
   printf_paged(zek_stdout, "Catchpoint %d (exec)", b->number);
 }
 
-void exec_print_recreate(breakpoint *b, ui_file *fp) {
+void exec_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   fp->print_formatted(b->disposition == disp_del ? "tcatch exec" : "catch exec");
   print_recreate_thread_suffix(b, fp);
 }
+
+constinit const exec_catchpoint_kind exec_catchpoint_ops{};
 
 void catch_exec_command(const char *arg, int, cmd_list_element *command) {
   zekarch *arch = current_architecture();
@@ -80,24 +96,11 @@ void catch_exec_command(const char *arg, int, cmd_list_element *command) {
   const char *cond = parse_catch_if_clause(&arg);
   if (*arg != '\0') raise_error("Junk at end of arguments.");
   auto c = std::make_unique<exec_catchpoint>();
-  prepare_catchpoint(c.get(), arch, catch_command_kind(command) == 1, cond,
-                     &breakpoint_kinds().exec_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, catch_command_kind(command) == 1, cond, &exec_catchpoint_ops);
   enrol_breakpoint(0, std::move(c), 1);
 }
 
 }  // namespace
-
-void fill_exec_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().exec_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = insert_exec;
-  ops->remove_location = remove_exec;
-  ops->breakpoint_hit = exec_hit;
-  ops->print_it = exec_print_it;
-  ops->print_one = exec_print_one;
-  ops->print_mention = exec_print_mention;
-  ops->print_recreate = exec_print_recreate;
-}
 
 void register_exec_catch_commands() {
   register_catch_subcommand("exec", "Catch calls to exec.", catch_exec_command, nullptr,

@@ -20,31 +20,51 @@
 
 namespace {
 
+// The kinds of "catch fork" and "catch vfork", which differ in what they
+// ask the target for.
+struct fork_catchpoint_kind : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+struct vfork_catchpoint_kind final : fork_catchpoint_kind {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+};
+
 int current_pid() { return inferior_ptid.pid; }
 
-bool is_vfork(const breakpoint *b) { return b->ops == &breakpoint_kinds().vfork_catchpoint_ops; }
+bool is_vfork(const breakpoint *b);
 
-int insert_fork(bp_location *) {
+int fork_catchpoint_kind::insert_location(bp_location *) const {
   return top_of_target_stack()->insert_fork_catchpoint(current_pid());
 }
-int remove_fork(bp_location *, remove_bp_reason) {
+int fork_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const {
   return top_of_target_stack()->remove_fork_catchpoint(current_pid());
 }
-int insert_vfork(bp_location *) {
+int vfork_catchpoint_kind::insert_location(bp_location *) const {
   return top_of_target_stack()->insert_vfork_catchpoint(current_pid());
 }
-int remove_vfork(bp_location *, remove_bp_reason) {
+int vfork_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const {
   return top_of_target_stack()->remove_vfork_catchpoint(current_pid());
 }
 
-int fork_hit(const bp_location *bl, const address_space *, CORE_ADDR, const target_waitstatus &ws) {
+int fork_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+                                         const target_waitstatus &ws) const {
   target_waitkind wanted = is_vfork(bl->owner) ? TARGET_WAITKIND_VFORKED : TARGET_WAITKIND_FORKED;
   if (ws.kind != wanted) return 0;
   static_cast<fork_catchpoint *>(bl->owner)->child_ptid = ws.related_pid;
   return 1;
 }
 
-print_stop_action fork_print_it(bpstat *bs) {
+print_stop_action fork_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<fork_catchpoint *>(bs->breakpoint_at);
   bool vfork = is_vfork(c);
@@ -62,7 +82,7 @@ print_stop_action fork_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool fork_print_one(breakpoint *b, bp_location **) {
+bool fork_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<fork_catchpoint *>(b);
   const char *name = is_vfork(b) ? "vfork" : "fork";
@@ -78,17 +98,22 @@ bool fork_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void fork_print_mention(breakpoint *b) {
+void fork_catchpoint_kind::print_mention(breakpoint *b) const {
   printf_paged(zek_stdout, is_vfork(b) ? "Catchpoint %d (vfork)" : "Catchpoint %d (fork)",
                b->number);
 }
 
-void fork_print_recreate(breakpoint *b, ui_file *fp) {
+void fork_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   // A temporary catchpoint comes back temporary.
   fp->print_formatted("%s %s", b->disposition == disp_del ? "tcatch" : "catch",
                       is_vfork(b) ? "vfork" : "fork");
   print_recreate_thread_suffix(b, fp);
 }
+
+constinit const fork_catchpoint_kind fork_catchpoint_ops{};
+constinit const vfork_catchpoint_kind vfork_catchpoint_ops{};
+
+bool is_vfork(const breakpoint *b) { return b->ops == &vfork_catchpoint_ops; }
 
 void catch_fork_command(const char *arg, int, cmd_list_element *command) {
   zekarch *arch = current_architecture();
@@ -101,11 +126,11 @@ void catch_fork_command(const char *arg, int, cmd_list_element *command) {
   switch (kind) {
     case 0:
     case 2:
-      ops = &breakpoint_kinds().fork_catchpoint_ops;
+      ops = &fork_catchpoint_ops;
       break;
     case 1:
     case 3:
-      ops = &breakpoint_kinds().vfork_catchpoint_ops;
+      ops = &vfork_catchpoint_ops;
       break;
     default:
       raise_error("unsupported or unknown fork kind; cannot catch it");
@@ -131,22 +156,6 @@ void create_fork_catchpoint(zekarch *arch, bool temp, const char *cond_string,
   auto c = std::make_unique<fork_catchpoint>();
   prepare_catchpoint(c.get(), arch, temp, cond_string, ops);
   enrol_breakpoint(0, std::move(c), 1);
-}
-
-void fill_fork_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().fork_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = insert_fork;
-  ops->remove_location = remove_fork;
-  ops->breakpoint_hit = fork_hit;
-  ops->print_it = fork_print_it;
-  ops->print_one = fork_print_one;
-  ops->print_mention = fork_print_mention;
-  ops->print_recreate = fork_print_recreate;
-
-  breakpoint_kinds().vfork_catchpoint_ops = breakpoint_kinds().fork_catchpoint_ops;
-  breakpoint_kinds().vfork_catchpoint_ops.insert_location = insert_vfork;
-  breakpoint_kinds().vfork_catchpoint_ops.remove_location = remove_vfork;
 }
 
 void register_fork_catch_commands() {

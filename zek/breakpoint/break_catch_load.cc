@@ -22,11 +22,26 @@
 
 namespace {
 
-int never_inserted(bp_location *) { return 0; }
-int never_removed(bp_location *, remove_bp_reason) { return 0; }
+// The kind of "catch load" and "catch unload": never inserted, hit at the
+// shared-library events.
+struct shlib_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  void check_stop_status(bpstat *bs) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
 
-int shlib_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR addr,
-              const target_waitstatus &ws) {
+int shlib_catchpoint_kind::insert_location(bp_location *) const { return 0; }
+int shlib_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) const { return 0; }
+
+int shlib_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
+                                          CORE_ADDR addr, const target_waitstatus &ws) const {
   if (ws.kind == TARGET_WAITKIND_LOADED) return 1;
   const breakpoint *self = bl->owner;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
@@ -42,7 +57,7 @@ bool name_qualifies(const solib_catchpoint *c, const char *name) {
   return c->compiled_pattern == nullptr || c->compiled_pattern->match(name, 0, nullptr, 0) == 0;
 }
 
-void shlib_check_status(bpstat *bs) {
+void shlib_catchpoint_kind::check_stop_status(bpstat *bs) const {
   auto *c = static_cast<solib_catchpoint *>(bs->breakpoint_at);
   program_space *ps = current_program_space();
   if (c->catches_load) {
@@ -56,7 +71,7 @@ void shlib_check_status(bpstat *bs) {
   bs->print_how = PRINT_HOW_NOTHING;
 }
 
-print_stop_action shlib_print_it(bpstat *bs) {
+print_stop_action shlib_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   breakpoint *b = bs->breakpoint_at;
   annotation_catchpoint(b->number);
@@ -69,7 +84,7 @@ print_stop_action shlib_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool shlib_print_one(breakpoint *b, bp_location **) {
+bool shlib_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<solib_catchpoint *>(b);
   if (user_print_options.addresses) {
@@ -87,12 +102,12 @@ bool shlib_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void shlib_print_mention(breakpoint *b) {
+void shlib_catchpoint_kind::print_mention(breakpoint *b) const {
   auto *c = static_cast<solib_catchpoint *>(b);
   printf_paged(zek_stdout, "Catchpoint %d (%s)", b->number, c->catches_load ? "load" : "unload");
 }
 
-void shlib_print_recreate(breakpoint *b, ui_file *fp) {
+void shlib_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   auto *c = static_cast<solib_catchpoint *>(b);
   fp->print_formatted("%s %s", b->disposition == disp_del ? "tcatch" : "catch",
                       c->catches_load ? "load" : "unload");
@@ -122,6 +137,8 @@ void print_library_list(ui_out *uiout, const char *heading, const char *list, co
   }
 }
 
+constinit const shlib_catchpoint_kind shlib_catchpoint_ops{};
+
 }  // namespace
 
 void create_library_catchpoint(const char *arg, bool is_load, bool temp, bool enabled) {
@@ -134,7 +151,7 @@ void create_library_catchpoint(const char *arg, bool is_load, bool temp, bool en
     c->pattern = std::make_unique<std::string>(arg);
   }
   c->catches_load = is_load;
-  prepare_catchpoint(c.get(), arch, temp, nullptr, &breakpoint_kinds().shlib_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, temp, nullptr, &shlib_catchpoint_ops);
   c->enable_state = enabled ? bp_enabled : bp_disabled;
   enrol_breakpoint(0, std::move(c), 1);
 }
@@ -160,19 +177,6 @@ void print_shlib_event_stop(bool is_catchpoint) {
     for (so_list *so : ps->added_libraries) names.push_back(so->reported_name);
     print_library_list(uiout, "  Inferior loaded ", "added", names);
   }
-}
-
-void fill_shlib_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().shlib_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = never_inserted;
-  ops->remove_location = never_removed;
-  ops->breakpoint_hit = shlib_hit;
-  ops->check_stop_status = shlib_check_status;
-  ops->print_it = shlib_print_it;
-  ops->print_one = shlib_print_one;
-  ops->print_mention = shlib_print_mention;
-  ops->print_recreate = shlib_print_recreate;
 }
 
 void register_load_catch_commands() {

@@ -26,6 +26,20 @@ static const char zek_source_file[] = "zek/break-catch-sig";
 
 namespace {
 
+// The kind of "catch signal": inserted as counts of the signals caught.
+struct signal_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+  int accounts_for_signal(breakpoint *b, zek_signal sig) const override;
+};
+
 std::vector<unsigned> &counts() {
   static std::vector<unsigned> c(ZEK_SIGNAL_LAST, 0);
   return c;
@@ -44,7 +58,7 @@ void pass_counts_on() {
   set_signal_catch_flags(flags);
 }
 
-int signal_insert(bp_location *bl) {
+int signal_catchpoint_kind::insert_location(bp_location *bl) const {
   auto *c = static_cast<signal_catchpoint *>(bl->owner);
   if (!c->signals_to_catch.empty()) {
     for (zek_signal sig : c->signals_to_catch) ++counts()[sig];
@@ -56,7 +70,7 @@ int signal_insert(bp_location *bl) {
   return 0;
 }
 
-int signal_remove(bp_location *bl, remove_bp_reason) {
+int signal_catchpoint_kind::remove_location(bp_location *bl, remove_bp_reason) const {
   auto *c = static_cast<signal_catchpoint *>(bl->owner);
   if (!c->signals_to_catch.empty()) {
     for (zek_signal sig : c->signals_to_catch) {
@@ -78,8 +92,8 @@ int signal_remove(bp_location *bl, remove_bp_reason) {
   return 0;
 }
 
-int signal_hit(const bp_location *bl, const address_space *, CORE_ADDR,
-               const target_waitstatus &ws) {
+int signal_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+                                           const target_waitstatus &ws) const {
   if (ws.kind != TARGET_WAITKIND_STOPPED) return 0;
   auto *c = static_cast<const signal_catchpoint *>(bl->owner);
   auto sig = static_cast<zek_signal>(ws.value);
@@ -91,7 +105,7 @@ int signal_hit(const bp_location *bl, const address_space *, CORE_ADDR,
   return c->catch_all || !is_internal_signal(sig);
 }
 
-print_stop_action signal_print_it(bpstat *bs) {
+print_stop_action signal_catchpoint_kind::print_it(bpstat *bs) const {
   ptid_t ptid;
   target_waitstatus last;
   get_last_wait_status(&ptid, &last);
@@ -103,7 +117,7 @@ print_stop_action signal_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool signal_print_one(breakpoint *b, bp_location **) {
+bool signal_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<signal_catchpoint *>(b);
   if (user_print_options.addresses) uiout->skipped_field("addr");
@@ -125,7 +139,7 @@ bool signal_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void signal_print_mention(breakpoint *b) {
+void signal_catchpoint_kind::print_mention(breakpoint *b) const {
   auto *c = static_cast<signal_catchpoint *>(b);
   if (c->signals_to_catch.empty()) {
     printf_paged(zek_stdout,
@@ -141,7 +155,7 @@ void signal_print_mention(breakpoint *b) {
   printf_paged(zek_stdout, ")");
 }
 
-void signal_print_recreate(breakpoint *b, ui_file *fp) {
+void signal_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   auto *c = static_cast<signal_catchpoint *>(b);
   fp->print_formatted(b->disposition == disp_del ? "tcatch signal" : "catch signal");
   if (!c->signals_to_catch.empty()) {
@@ -152,7 +166,7 @@ void signal_print_recreate(breakpoint *b, ui_file *fp) {
   fp->print_formatted("\n");
 }
 
-int signal_accounts_for(breakpoint *, zek_signal) { return 1; }
+int signal_catchpoint_kind::accounts_for_signal(breakpoint *, zek_signal) const { return 1; }
 
 // The words of the argument as signals; "all" alone sets CATCH_ALL.
 std::vector<zek_signal> parse_signal_list(const char *arg, bool *catch_all) {
@@ -181,6 +195,8 @@ std::vector<zek_signal> parse_signal_list(const char *arg, bool *catch_all) {
   return result;
 }
 
+constinit const signal_catchpoint_kind signal_catchpoint_ops{};
+
 void catch_signal_command(const char *arg, int, cmd_list_element *command) {
   bool temp = catch_command_kind(command) == 1;
   if (arg == nullptr) arg = "";
@@ -189,8 +205,7 @@ void catch_signal_command(const char *arg, int, cmd_list_element *command) {
   std::vector<zek_signal> list;
   if (*arg != '\0') list = parse_signal_list(arg, &catch_all);
   auto c = std::make_unique<signal_catchpoint>();
-  prepare_catchpoint(c.get(), current_architecture(), temp, nullptr,
-                     &breakpoint_kinds().signal_catchpoint_ops);
+  prepare_catchpoint(c.get(), current_architecture(), temp, nullptr, &signal_catchpoint_ops);
   c->signals_to_catch = std::move(list);
   c->catch_all = catch_all;
   enrol_breakpoint(0, std::move(c), 1);
@@ -200,21 +215,7 @@ void catch_signal_command(const char *arg, int, cmd_list_element *command) {
 
 const std::vector<unsigned> &signal_catch_counts() { return counts(); }
 
-void fill_signal_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().signal_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = signal_insert;
-  ops->remove_location = signal_remove;
-  ops->breakpoint_hit = signal_hit;
-  ops->print_it = signal_print_it;
-  ops->print_one = signal_print_one;
-  ops->print_mention = signal_print_mention;
-  ops->print_recreate = signal_print_recreate;
-  ops->accounts_for_signal = signal_accounts_for;
-}
-
 void _initialize_break_catch_sig() {
-  ensure_breakpoint_kind_tables();
   register_catch_subcommand("signal",
                             "Catch signals by their names and/or numbers.\n"
                             "Usage: catch signal [[NAME|NUMBER] [NAME|NUMBER]...|all]\n"

@@ -29,6 +29,19 @@
 
 namespace {
 
+// The kind of "catch syscall": inserted as counts of the calls caught.
+struct syscall_catchpoint_kind final : breakpoint_ops {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
 struct syscall_catch_counts {
   int any_syscall_count = 0;
   std::vector<int> counts_by_number;
@@ -64,7 +77,7 @@ int tell_target(syscall_catch_counts *c) {
       inferior_ptid.pid, c->total_syscall_count != 0, c->any_syscall_count, c->counts_by_number);
 }
 
-int syscall_insert(bp_location *bl) {
+int syscall_catchpoint_kind::insert_location(bp_location *bl) const {
   auto *b = static_cast<syscall_catchpoint *>(bl->owner);
   syscall_catch_counts *c = counts_of(current_inferior());
   ++c->total_syscall_count;
@@ -81,7 +94,7 @@ int syscall_insert(bp_location *bl) {
   return tell_target(c);
 }
 
-int syscall_remove(bp_location *bl, remove_bp_reason) {
+int syscall_catchpoint_kind::remove_location(bp_location *bl, remove_bp_reason) const {
   auto *b = static_cast<syscall_catchpoint *>(bl->owner);
   syscall_catch_counts *c = counts_of(current_inferior());
   // The counts restart from 0 when the inferior exits, while its
@@ -109,8 +122,8 @@ bool catches(const syscall_catchpoint *b, int number) {
   return false;
 }
 
-int syscall_hit(const bp_location *bl, const address_space *, CORE_ADDR,
-                const target_waitstatus &ws) {
+int syscall_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+                                            const target_waitstatus &ws) const {
   if (ws.kind != TARGET_WAITKIND_ENTERED_SYSCALL && ws.kind != TARGET_WAITKIND_EXITED_SYSCALL)
     return 0;
   return catches(static_cast<const syscall_catchpoint *>(bl->owner), ws.value);
@@ -122,7 +135,7 @@ zek_syscall lookup(zekarch *arch, int number) {
   return s;
 }
 
-print_stop_action syscall_print_it(bpstat *bs) {
+print_stop_action syscall_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   breakpoint *b = bs->breakpoint_at;
   ptid_t ptid;
@@ -145,7 +158,7 @@ print_stop_action syscall_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool syscall_print_one(breakpoint *bp, bp_location **) {
+bool syscall_catchpoint_kind::print_one(breakpoint *bp, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *b = static_cast<syscall_catchpoint *>(bp);
   if (user_print_options.addresses) uiout->skipped_field("addr");
@@ -168,7 +181,7 @@ bool syscall_print_one(breakpoint *bp, bp_location **) {
   return true;
 }
 
-void syscall_print_mention(breakpoint *bp) {
+void syscall_catchpoint_kind::print_mention(breakpoint *bp) const {
   auto *b = static_cast<syscall_catchpoint *>(bp);
   if (b->syscalls_to_catch.empty()) {
     printf_paged(zek_stdout, "Catchpoint %d (any syscall)", b->number);
@@ -188,7 +201,7 @@ void syscall_print_mention(breakpoint *bp) {
   printf_paged(zek_stdout, ")");
 }
 
-void syscall_print_recreate(breakpoint *bp, ui_file *fp) {
+void syscall_catchpoint_kind::print_recreate(breakpoint *bp, ui_file *fp) const {
   auto *b = static_cast<syscall_catchpoint *>(bp);
   // A temporary catchpoint comes back temporary.
   fp->print_formatted(b->disposition == disp_del ? "tcatch syscall" : "catch syscall");
@@ -234,6 +247,8 @@ std::vector<int> parse_syscall_list(const char *arg, zekarch *arch) {
   return result;
 }
 
+constinit const syscall_catchpoint_kind syscall_catchpoint_ops{};
+
 void catch_syscall_command(const char *arg, int, cmd_list_element *command) {
   zekarch *arch = current_architecture();
   if (!zekarch_get_syscall_number_p(arch))
@@ -245,7 +260,7 @@ void catch_syscall_command(const char *arg, int, cmd_list_element *command) {
   lookup(arch, 0);
   std::vector<int> list = parse_syscall_list(arg, target_zekarch());
   auto c = std::make_unique<syscall_catchpoint>();
-  prepare_catchpoint(c.get(), arch, temp, nullptr, &breakpoint_kinds().syscall_catchpoint_ops);
+  prepare_catchpoint(c.get(), arch, temp, nullptr, &syscall_catchpoint_ops);
   c->syscalls_to_catch = std::move(list);
   enrol_breakpoint(0, std::move(c), 1);
 }
@@ -282,27 +297,14 @@ bool syscall_catching_active() { return counts_of(current_inferior())->total_sys
 
 bool syscall_number_caught(int number) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->ops != &breakpoint_kinds().syscall_catchpoint_ops) continue;
+    if (b->ops != &syscall_catchpoint_ops) continue;
     if (b->enable_state == bp_disabled || b->enable_state == bp_disabled_for_call) continue;
     if (catches(static_cast<syscall_catchpoint *>(b), number)) return true;
   }
   return false;
 }
 
-void fill_syscall_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().syscall_catchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->insert_location = syscall_insert;
-  ops->remove_location = syscall_remove;
-  ops->breakpoint_hit = syscall_hit;
-  ops->print_it = syscall_print_it;
-  ops->print_one = syscall_print_one;
-  ops->print_mention = syscall_print_mention;
-  ops->print_recreate = syscall_print_recreate;
-}
-
 void _initialize_break_catch_syscall() {
-  ensure_breakpoint_kind_tables();
   (void)counts_key();
   zek::observers::events.inferior_exit.add_observer([](inferior *inf) {
     syscall_catch_counts *c = counts_of(inf);

@@ -50,32 +50,6 @@ const exception_event &event_of(const breakpoint *b) {
   return events[static_cast<const exception_catchpoint *>(b)->kind];
 }
 
-bp_location *exception_make_location(breakpoint *b) {
-  // Its locations are code addresses: they are inserted and stepped over
-  // as ordinary breakpoints are.
-  return new bp_location(b, bp_loc_software_breakpoint);
-}
-
-void exception_re_set(breakpoint *b) {
-  const exception_event &e = event_of(b);
-  std::vector<symtab_and_line> sals;
-  try {
-    event_location_up probe = make_probe_location(e.probe);
-    sals = parse_probes(probe.get(), nullptr, nullptr);
-  } catch (const zek_exception_error &) {
-    explicit_location wanted;
-    wanted.function_name = e.function;
-    event_location_up fallback = make_explicit_location(&wanted);
-    try {
-      sals = b->ops->decode_location(b, fallback.get(), current_program_space());
-    } catch (const zek_exception_error &ex) {
-      if (ex.error != ERRCODE_NOT_FOUND) throw;
-    }
-  }
-  // Without the runtime there is nothing to replace: the catchpoint waits.
-  if (!sals.empty()) replace_breakpoint_locations(b, current_program_space(), sals, {});
-}
-
 // The probe arguments at the selected frame: the object (when wanted)
 // and the type information.
 void fetch_probe_arguments(value **object, value **type_info) {
@@ -96,8 +70,36 @@ void fetch_probe_arguments(value **object, value **type_info) {
     raise_error("error computing probe argument at c++ exception catchpoint");
 }
 
-void exception_check_status(bpstat *bs) {
-  breakpoint_kinds().bkpt_breakpoint_ops.check_stop_status(bs);
+}  // namespace
+
+bp_location *exception_catchpoint_kind::make_location(breakpoint *b) const {
+  // Its locations are code addresses: they are inserted and stepped over
+  // as ordinary breakpoints are.
+  return new bp_location(b, bp_loc_software_breakpoint);
+}
+
+void exception_catchpoint_kind::re_set(breakpoint *b) const {
+  const exception_event &e = event_of(b);
+  std::vector<symtab_and_line> sals;
+  try {
+    event_location_up probe = make_probe_location(e.probe);
+    sals = parse_probes(probe.get(), nullptr, nullptr);
+  } catch (const zek_exception_error &) {
+    explicit_location wanted;
+    wanted.function_name = e.function;
+    event_location_up fallback = make_explicit_location(&wanted);
+    try {
+      sals = b->ops->decode_location(b, fallback.get(), current_program_space());
+    } catch (const zek_exception_error &ex) {
+      if (ex.error != ERRCODE_NOT_FOUND) throw;
+    }
+  }
+  // Without the runtime there is nothing to replace: the catchpoint waits.
+  if (!sals.empty()) replace_breakpoint_locations(b, current_program_space(), sals, {});
+}
+
+void exception_catchpoint_kind::check_stop_status(bpstat *bs) const {
+  ordinary_breakpoint_kind::check_stop_status(bs);
   exception_catchpoint *c = as_exception(bs->breakpoint_at);
   if (!bs->stop || c->type_pattern == nullptr) return;
   std::string name;
@@ -114,7 +116,7 @@ void exception_check_status(bpstat *bs) {
   if (!name.empty() && c->type_pattern->match(name.c_str(), 0, nullptr, 0) != 0) bs->stop = false;
 }
 
-print_stop_action exception_print_it(bpstat *bs) {
+print_stop_action exception_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   breakpoint *b = bs->breakpoint_at;
   annotation_catchpoint(b->number);
@@ -129,7 +131,7 @@ print_stop_action exception_print_it(bpstat *bs) {
   return PRINT_STOP_SOURCE_AND_LOCATION;
 }
 
-bool exception_print_one(breakpoint *b, bp_location **) {
+bool exception_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   if (user_print_options.addresses) uiout->skipped_field("addr");
   annotation_field(5);
@@ -138,7 +140,7 @@ bool exception_print_one(breakpoint *b, bp_location **) {
   return true;
 }
 
-void exception_print_one_detail(const breakpoint *b, ui_out *uiout) {
+void exception_catchpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
   auto *c = static_cast<const exception_catchpoint *>(b);
   if (c->type_regexp_text.empty()) return;
   uiout->output_text("\tmatching: ");
@@ -146,13 +148,13 @@ void exception_print_one_detail(const breakpoint *b, ui_out *uiout) {
   uiout->output_text("\n");
 }
 
-void exception_print_mention(breakpoint *b) {
+void exception_catchpoint_kind::print_mention(breakpoint *b) const {
   printf_paged(zek_stdout, "%s %d (%s)",
                b->disposition == disp_del ? "Temporary catchpoint" : "Catchpoint", b->number,
                event_of(b).name);
 }
 
-void exception_print_recreate(breakpoint *b, ui_file *fp) {
+void exception_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   auto *c = as_exception(b);
   fp->print_formatted("%s%s", b->disposition == disp_del ? "tcatch " : "catch ", event_of(b).name);
   // The type filter is saved too, so that the script re-creates the same
@@ -160,6 +162,8 @@ void exception_print_recreate(breakpoint *b, ui_file *fp) {
   if (!c->type_regexp_text.empty()) fp->print_formatted(" %s", c->type_regexp_text.c_str());
   print_recreate_thread_suffix(b, fp);
 }
+
+namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -174,8 +178,7 @@ void create_exception_catchpoint(int kind, const char *filter_text, bool temp, c
   if (!filter.empty())
     c->type_pattern =
         std::make_unique<regex_matcher>(filter.c_str(), REG_NOSUB, "invalid type-matching regexp");
-  prepare_catchpoint(c.get(), current_architecture(), temp, cond,
-                     &breakpoint_kinds().exception_catchpoint_ops);
+  prepare_catchpoint(c.get(), current_architecture(), temp, cond, &exception_catchpoint_ops);
   // The placeholder location goes: the runtime's probes or functions
   // give the real ones.
   for (bp_location *loc = detach_locations_of_program_space(c.get(), nullptr), *next;
@@ -238,25 +241,13 @@ void catch_cxx_exception_event(int kind, const char *regex, bool temp, int) {
   create_exception_catchpoint(kind, regex, temp, nullptr);
 }
 
-bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
-  return b->ops == &breakpoint_kinds().exception_catchpoint_ops;
-}
+constinit const exception_catchpoint_kind exception_catchpoint_ops{};
 
-void fill_exception_catchpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().exception_catchpoint_ops;
-  *ops = breakpoint_kinds().bkpt_breakpoint_ops;
-  ops->make_location = exception_make_location;
-  ops->re_set = exception_re_set;
-  ops->check_stop_status = exception_check_status;
-  ops->print_it = exception_print_it;
-  ops->print_one = exception_print_one;
-  ops->print_one_detail = exception_print_one_detail;
-  ops->print_mention = exception_print_mention;
-  ops->print_recreate = exception_print_recreate;
+bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
+  return dynamic_cast<const exception_catchpoint_kind *>(b->ops) != nullptr;
 }
 
 void _initialize_break_catch_throw() {
-  ensure_breakpoint_kind_tables();
   register_catch_subcommand("throw", "Catch an exception, when thrown.", catch_exception_command,
                             nullptr, context_of(EX_EVENT_THROW, false),
                             context_of(EX_EVENT_THROW, true));

@@ -539,7 +539,6 @@ const bool frame_hooks_installed = [] {
 }  // namespace
 
 void _initialize_breakpoint() {
-  ensure_breakpoint_kind_tables();
   clear_breakpoint_state();
   static zek::observers::token proceed_token;
   zek::observers::events.about_to_proceed.remove_observer(proceed_token);

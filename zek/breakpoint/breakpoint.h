@@ -149,79 +149,174 @@ struct bpstat_action {
   bool is_longjmp = false;
 };
 
-// ---- Kind operations ----
+// ---- Kinds ----
 
+// What a kind of breakpoint does.  Each kind is a class derived from this
+// one, overriding what it does its own way, with one constant instance that
+// its breakpoints point at; the operations a kind must supply and does not
+// are internal errors.
 struct breakpoint_ops {
-  bp_location *(*make_location)(breakpoint *b);
-  void (*re_set)(breakpoint *b);
-  int (*insert_location)(bp_location *bl);
-  int (*remove_location)(bp_location *bl, remove_bp_reason reason);
-  int (*breakpoint_hit)(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                        const target_waitstatus &ws);
-  void (*check_stop_status)(bpstat *bs);
-  int (*resources_needed)(const bp_location *bl);
-  int (*works_in_software_mode)(const breakpoint *b);
-  print_stop_action (*print_it)(bpstat *bs);
-  bool (*print_one)(breakpoint *b, bp_location **last_loc);
-  void (*print_one_detail)(const breakpoint *b, ui_out *uiout);
-  void (*print_mention)(breakpoint *b);
-  void (*print_recreate)(breakpoint *b, ui_file *fp);
-  void (*create_sals_from_location)(const event_location *location, linespec_result *canonical,
-                                    bptype type_wanted);
-  void (*create_breakpoints_sal)(zekarch *arch, linespec_result *canonical,
-                                 const std::string &cond_string, const std::string &extra_string,
-                                 bptype type_wanted, bpdisp disposition, int thread, int task,
-                                 int ignore_count, const breakpoint_ops *ops, int from_tty,
-                                 int enabled, int internal, unsigned flags);
-  std::vector<symtab_and_line> (*decode_location)(breakpoint *b, const event_location *location,
-                                                  program_space *search_pspace);
-  int (*accounts_for_signal)(breakpoint *b, zek_signal sig);
-  void (*after_condition_holds)(bpstat *bs);
+  virtual bp_location *make_location(breakpoint *b) const;
+  virtual void re_set(breakpoint *) const {}
+  virtual int insert_location(bp_location *bl) const;
+  virtual int remove_location(bp_location *bl, remove_bp_reason reason) const;
+  virtual int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                             const target_waitstatus &ws) const;
+  virtual void check_stop_status(bpstat *) const {}
+  virtual int resources_needed(const bp_location *bl) const;
+  virtual int works_in_software_mode(const breakpoint *b) const;
+  virtual print_stop_action print_it(bpstat *bs) const;
+  // Whether the kind fills the listing's address and "What" columns itself
+  // (print_one); else the listing writes those of a code breakpoint.
+  virtual bool lists_own_columns() const { return false; }
+  virtual bool print_one(breakpoint *, bp_location **) const { return false; }
+  virtual void print_one_detail(const breakpoint *, ui_out *) const {}
+  virtual void print_mention(breakpoint *b) const;
+  virtual void print_recreate(breakpoint *b, ui_file *fp) const;
+  virtual void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                         bptype type_wanted) const;
+  virtual void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                                      const std::string &cond_string,
+                                      const std::string &extra_string, bptype type_wanted,
+                                      bpdisp disposition, int thread, int task, int ignore_count,
+                                      int from_tty, int enabled, int internal,
+                                      unsigned flags) const;
+  virtual std::vector<symtab_and_line> decode_location(breakpoint *b,
+                                                       const event_location *location,
+                                                       program_space *search_pspace) const;
+  virtual int accounts_for_signal(breakpoint *, zek_signal) const { return 1; }
+  virtual void after_condition_holds(bpstat *) const {}
 };
 
-extern const breakpoint_ops base_breakpoint_ops;
-// The kinds' tables, each built from another at start-up (by
-// ensure_breakpoint_kind_tables) and only read after: the command and kind
-// tables of the module, not session state.
-struct breakpoint_kind_tables {
-  bool built = false;
-  breakpoint_ops located_breakpoint_base_ops;
-  breakpoint_ops bkpt_breakpoint_ops;
-  breakpoint_ops address_range_breakpoint_ops;
-  breakpoint_ops probe_breakpoint_ops;
-  breakpoint_ops dprintf_breakpoint_ops;
-  breakpoint_ops builtin_breakpoint_ops;
-  breakpoint_ops transient_breakpoint_ops;
-  breakpoint_ops tracepoint_breakpoint_ops;
-  breakpoint_ops probe_tracepoint_ops;
-  breakpoint_ops marker_tracepoint_ops;
-  breakpoint_ops watchpoint_ops;
-  breakpoint_ops masked_watchpoint_ops;
-  breakpoint_ops fork_catchpoint_ops;
-  breakpoint_ops vfork_catchpoint_ops;
-  breakpoint_ops exec_catchpoint_ops;
-  breakpoint_ops shlib_catchpoint_ops;
-  breakpoint_ops signal_catchpoint_ops;
-  breakpoint_ops syscall_catchpoint_ops;
-  breakpoint_ops exception_catchpoint_ops;
+// Breakpoints at code addresses: their locations are inserted as
+// breakpoint instructions (or hardware breakpoints) and found again from
+// their location text when the symbols change.
+struct code_breakpoint_kind : breakpoint_ops {
+  void re_set(breakpoint *b) const override;
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const std::string &cond_string, const std::string &extra_string,
+                              bptype type_wanted, bpdisp disposition, int thread, int task,
+                              int ignore_count, int from_tty, int enabled, int internal,
+                              unsigned flags) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
 };
-breakpoint_kind_tables &breakpoint_kinds();
 
-void init_breakpoint_kind_tables();
-// Operations of the kinds, shared by several tables.
-int bkpt_resources_needed(const bp_location *bl);
-void bkpt_print_mention(breakpoint *b);
+// The user's "break", "tbreak", "hbreak" and "thbreak" breakpoints.
+struct ordinary_breakpoint_kind : code_breakpoint_kind {
+  int resources_needed(const bp_location *bl) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+// Breakpoints of the debugger's own (shared-library events, longjmp and
+// exception masters, ...), and momentary ones of stepping and "until".
+struct internal_breakpoint_kind final : code_breakpoint_kind {
+  void re_set(breakpoint *b) const override;
+  void check_stop_status(bpstat *bs) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_mention(breakpoint *) const override {}
+};
+struct momentary_breakpoint_kind final : code_breakpoint_kind {
+  void re_set(breakpoint *) const override {}
+  void check_stop_status(bpstat *) const override {}
+  print_stop_action print_it(bpstat *) const override { return PRINT_STOP_UNDECIDED; }
+  void print_mention(breakpoint *) const override {}
+};
+
+struct probe_breakpoint_kind final : ordinary_breakpoint_kind {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+struct dprintf_breakpoint_kind final : ordinary_breakpoint_kind {
+  void re_set(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+  void after_condition_holds(bpstat *bs) const override;
+};
+
+// Tracepoints are never hit: the target collects their data.
+struct tracepoint_kind : breakpoint_ops {
+  void re_set(breakpoint *b) const override;
+  int breakpoint_hit(const bp_location *, const address_space *, CORE_ADDR,
+                     const target_waitstatus &) const override {
+    return 0;
+  }
+  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const std::string &cond_string, const std::string &extra_string,
+                              bptype type_wanted, bpdisp disposition, int thread, int task,
+                              int ignore_count, int from_tty, int enabled, int internal,
+                              unsigned flags) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+struct probe_tracepoint_kind final : tracepoint_kind {
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+// Watchpoints: their locations are the watched memory, their hits the
+// target's reports or a changed value.
+struct watchpoint_kind : breakpoint_ops {
+  void re_set(breakpoint *b) const override;
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  void check_stop_status(bpstat *bs) const override;
+  int resources_needed(const bp_location *bl) const override;
+  int works_in_software_mode(const breakpoint *b) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+  int accounts_for_signal(breakpoint *b, zek_signal sig) const override;
+};
+
+// Hardware watchpoints of an address under a mask.
+struct masked_watchpoint_kind final : watchpoint_kind {
+  int insert_location(bp_location *bl) const override;
+  int remove_location(bp_location *bl, remove_bp_reason reason) const override;
+  int resources_needed(const bp_location *bl) const override;
+  int works_in_software_mode(const breakpoint *b) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+// The kinds' instances, constant from the start.
+extern const ordinary_breakpoint_kind bkpt_breakpoint_ops;
+extern const probe_breakpoint_kind probe_breakpoint_ops;
+extern const dprintf_breakpoint_kind dprintf_breakpoint_ops;
+extern const internal_breakpoint_kind builtin_breakpoint_ops;
+extern const momentary_breakpoint_kind transient_breakpoint_ops;
+extern const tracepoint_kind tracepoint_breakpoint_ops;
+extern const probe_tracepoint_kind probe_tracepoint_ops;
+extern const watchpoint_kind watchpoint_ops;
+extern const masked_watchpoint_kind masked_watchpoint_ops;
+
+// Operations of the kinds, shared by several.
 std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
                                                      program_space *search_pspace);
-void code_breakpoint_re_set(breakpoint *b);
-void tracepoint_kind_re_set(breakpoint *b);
-void dprintf_re_set(breakpoint *b);
-void dprintf_recreate(breakpoint *b, ui_file *fp);
-void dprintf_after_condition_holds(bpstat *bs);
-void internal_breakpoint_re_set(breakpoint *b);
-void internal_breakpoint_check_status(bpstat *bs);
-print_stop_action internal_breakpoint_print_it(bpstat *bs);
-void ensure_breakpoint_kind_tables();
 
 // ---- Locations and breakpoints ----
 
@@ -582,9 +677,6 @@ bool shlib_event_breakpoint_hit(const address_space *aspace, CORE_ADDR addr,
                                 const target_waitstatus &ws);
 int forget_deleted_breakpoint(thread_info *thread, breakpoint *b);
 void note_breakpoint_commands_resumed();
-int code_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                        const target_waitstatus &ws);
-print_stop_action bkpt_print_it(bpstat *bs);
 // The stop line's lead for a code breakpoint: WHAT (its kind), its number
 // and ", ", with the machine-interface fields.
 print_stop_action announce_breakpoint_hit(breakpoint *b, const char *what);
@@ -637,11 +729,30 @@ void run_until_location_command(const char *arg, int from_tty, int anywhere);
 
 // ---- Creation ----
 
-int create_breakpoint(zekarch *arch, const event_location *location, const char *cond_string,
-                      int thread, const char *extra_string, int parse_extra, int tempflag,
-                      bptype type_wanted, int ignore_count, auto_boolean pending_break,
-                      const breakpoint_ops *ops, int from_tty, int enabled, int internal,
-                      unsigned flags);
+// What create_breakpoint makes at a location and how; a caller names the
+// fields it needs other than these.
+struct breakpoint_create_options {
+  const char *cond_string = nullptr;   // null: none, or read from EXTRA_STRING
+  int thread = -1;                     // -1: any thread
+  const char *extra_string = nullptr;  // what follows the location
+  // Whether the condition, thread and task are read from EXTRA_STRING.
+  bool parse_extra = false;
+  bool temporary = false;
+  bptype type_wanted = bp_breakpoint;
+  int ignore_count = 0;
+  // A location not found yet: an error (false), a pending breakpoint
+  // (true), or the user's answer (auto).
+  auto_boolean pending_break = AUTO_BOOLEAN_FALSE;
+  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
+  int from_tty = 0;
+  bool enabled = true;
+  bool internal = false;
+  unsigned flags = 0;
+};
+// Zero when nothing was made (the location resolved to nothing, or the
+// user declined a pending breakpoint).
+int create_breakpoint(zekarch *arch, const event_location *location,
+                      const breakpoint_create_options &options);
 // The block a condition of a location at PC is read and tested in: that of
 // the frame a stop there reports, FUNCTION's own when the location names one,
 // so that functions inlined at its first line do not hide its variables.
@@ -706,7 +817,6 @@ void reset_breakpoints_for_new_inferior(int context);
 
 // The "can-use-hw-watchpoints" setting.
 
-void init_watchpoint_kind_tables();
 void register_watchpoint_commands();
 void watch_command_body(const char *arg, int accessflag, bool just_location, int internal);
 void watch_with_location_option(const char *arg, int accessflag);
@@ -719,8 +829,6 @@ int hw_watchpoint_resource_count(breakpoint *b);
 bool watchpoint_thread_in_scope(watchpoint *w);
 void watchpoint_del_at_next_stop(watchpoint *w);
 value_counted_ref extract_watched_bitfield(watchpoint *w, value *val);
-void watchpoint_recreate(breakpoint *b, ui_file *fp);
-void masked_watchpoint_recreate(breakpoint *b, ui_file *fp);
 void list_watchpoints_command(const char *arg, int from_tty);
 // Refreshes hardware watchpoints before everything is inserted.
 void refresh_hardware_watchpoints();
@@ -730,11 +838,6 @@ bool reread_unstopped_watchpoints(bpstat *chain);
 
 // Stops of watchpoints.
 bool note_triggered_watchpoints(const target_waitstatus &ws);
-int watchpoint_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                              const target_waitstatus &ws);
-void check_status_watchpoint(bpstat *bs);
-print_stop_action print_it_watchpoint(bpstat *bs);
-print_stop_action print_it_masked_watchpoint(bpstat *bs);
 void print_watchpoint_value(value *val, ui_file *stream);
 void mention_breakpoint(breakpoint *b);
 void invalidate_watched_values(inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *data);
@@ -804,7 +907,6 @@ const char *breakpoint_location_text(breakpoint *b);
 void save_breakpoints_to_file(const char *filename, int from_tty,
                               bool (*filter)(const breakpoint *));
 void save_breakpoints_handler(const char *arg, int from_tty);
-void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp);
 extern const char dprintf_style_zek[];
 extern const char dprintf_style_call[];
 extern const char dprintf_style_agent[];
@@ -838,10 +940,6 @@ void rebuild_all_dprintf_commands();
 void trace_command(const char *arg, int from_tty);
 void ftrace_command(const char *arg, int from_tty);
 void strace_command(const char *arg, int from_tty);
-void fill_tracepoint_kind_ops();
-void tracepoint_print_mention(breakpoint *b);
-void tracepoint_print_one_detail(const breakpoint *b, ui_out *uiout);
-void tracepoint_recreate(breakpoint *b, ui_file *fp);
 // A new static tracepoint learns its marker id (from a "-m" LOCATION, or
 // from the target at SAL's pc) and says which it probes.
 void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
@@ -856,6 +954,5 @@ void save_tracepoints_handler(const char *arg, int from_tty);
 // ---- Ranged breakpoints ----
 
 void break_range_command(const char *arg, int from_tty);
-void fill_ranged_breakpoint_ops();
 
 void _initialize_breakpoint();

@@ -181,11 +181,12 @@ int hardware_breakpoints_in_use() {
 }
 
 const breakpoint_ops *kind_ops_for_location(const event_location *location, bool is_tracepoint) {
-  if (location != nullptr && event_location_kind(location) == PROBE_LOCATION)
-    return is_tracepoint ? &breakpoint_kinds().probe_tracepoint_ops
-                         : &breakpoint_kinds().probe_breakpoint_ops;
-  return is_tracepoint ? &breakpoint_kinds().tracepoint_breakpoint_ops
-                       : &breakpoint_kinds().bkpt_breakpoint_ops;
+  if (location != nullptr && event_location_kind(location) == PROBE_LOCATION) {
+    if (is_tracepoint) return &probe_tracepoint_ops;
+    return &probe_breakpoint_ops;
+  }
+  if (is_tracepoint) return &tracepoint_breakpoint_ops;
+  return &bkpt_breakpoint_ops;
 }
 
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
@@ -435,14 +436,20 @@ void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
   }
 }
 
-int create_breakpoint(zekarch *arch, const event_location *location, const char *cond_string,
-                      int thread, const char *extra_string, int parse_extra, int tempflag,
-                      bptype type_wanted, int ignore_count, auto_boolean pending_break,
-                      const breakpoint_ops *ops, int from_tty, int enabled, int internal,
-                      unsigned flags) {
+int create_breakpoint(zekarch *arch, const event_location *location,
+                      const breakpoint_create_options &options) {
+  const breakpoint_ops *ops = options.ops;
+  const bptype type_wanted = options.type_wanted;
+  const bool parse_extra = options.parse_extra;
+  const char *cond_string = options.cond_string;
+  const int ignore_count = options.ignore_count;
+  const int from_tty = options.from_tty;
+  const int enabled = options.enabled ? 1 : 0;
+  const int internal = options.internal ? 1 : 0;
+  int thread = options.thread;
   zek_assert_as(ops != nullptr, "ops != NULL");
   int prev_bkpt_count = bp_chain.last_breakpoint_number;
-  std::string extra = extra_string != nullptr ? extra_string : "";
+  std::string extra = options.extra_string != nullptr ? options.extra_string : "";
   linespec_result canonical;
   bool pending = false;
 
@@ -450,9 +457,9 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
     ops->create_sals_from_location(location, &canonical, type_wanted);
   } catch (const zek_exception_error &ex) {
     if (ex.error != ERRCODE_NOT_FOUND) throw;
-    if (pending_break == AUTO_BOOLEAN_FALSE) throw;
+    if (options.pending_break == AUTO_BOOLEAN_FALSE) throw;
     report_exception(zek_stderr, ex);
-    if (pending_break == AUTO_BOOLEAN_AUTO &&
+    if (options.pending_break == AUTO_BOOLEAN_AUTO &&
         !ask_default_no("Make %s pending on future shared library load? ",
                         bptype_description(type_wanted)))
       return 0;
@@ -461,7 +468,7 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
 
   if (!pending && canonical.lsals.empty()) return 0;
 
-  bpdisp disposition = tempflag ? disp_del : disp_keep;
+  bpdisp disposition = options.temporary ? disp_del : disp_keep;
   if (!pending) {
     for (linespec_sal_group &group : canonical.lsals)
       for (symtab_and_line &sal : group.sals) resolve_position_pc(&sal);
@@ -478,7 +485,7 @@ int create_breakpoint(zekarch *arch, const event_location *location, const char 
       rest = extra;
     }
     ops->create_breakpoints_sal(arch, &canonical, cond, rest, type_wanted, disposition, thread,
-                                task, ignore_count, ops, from_tty, enabled, internal, flags);
+                                task, ignore_count, from_tty, enabled, internal, options.flags);
   } else {
     std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
     init_raw_breakpoint_without_location(b.get(), arch, type_wanted, ops);
@@ -538,7 +545,7 @@ void print_breakpoint_place(breakpoint *b) {
   }
 }
 
-void bkpt_print_mention(breakpoint *b) {
+void ordinary_breakpoint_kind::print_mention(breakpoint *b) const {
   ui_out *uiout = current_uiout;
   if (uiout->is_mi_like_p()) return;
   switch (b->type) {
@@ -569,10 +576,16 @@ void break_command_body(const char *arg, int flag, int from_tty) {
   // No argument is the empty line location: the default location.
   const char *cursor = arg != nullptr ? arg : "";
   event_location_up location = parse_event_location(&cursor, current_language());
-  const breakpoint_ops *ops = kind_ops_for_location(location.get(), false);
-  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, tempflag,
-                    hardwareflag ? bp_hardware_breakpoint : bp_breakpoint, 0,
-                    breakpoint_create_config.pending_break_support, ops, from_tty, 1, 0, 0);
+  breakpoint_create_options options;
+  options.thread = 0;
+  options.extra_string = cursor;
+  options.parse_extra = true;
+  options.temporary = tempflag;
+  options.type_wanted = hardwareflag ? bp_hardware_breakpoint : bp_breakpoint;
+  options.pending_break = breakpoint_create_config.pending_break_support;
+  options.ops = kind_ops_for_location(location.get(), false);
+  options.from_tty = from_tty;
+  create_breakpoint(current_architecture(), location.get(), options);
 }
 
 void break_command(const char *arg, int from_tty) { break_command_body(arg, 0, from_tty); }
@@ -588,9 +601,15 @@ void dprintf_command(const char *arg, int from_tty) {
       raise_error("Format string required");
     ++cursor;
   }
-  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, bp_dprintf, 0,
-                    breakpoint_create_config.pending_break_support,
-                    &breakpoint_kinds().dprintf_breakpoint_ops, from_tty, 1, 0, 0);
+  breakpoint_create_options options;
+  options.thread = 0;
+  options.extra_string = cursor;
+  options.parse_extra = true;
+  options.type_wanted = bp_dprintf;
+  options.pending_break = breakpoint_create_config.pending_break_support;
+  options.ops = &dprintf_breakpoint_ops;
+  options.from_tty = from_tty;
+  create_breakpoint(current_architecture(), location.get(), options);
 }
 
 void update_dprintf_command_list(breakpoint *b) {
@@ -631,7 +650,7 @@ void rebuild_all_dprintf_commands() {
     if (b->type == bp_dprintf) update_dprintf_command_list(b);
 }
 
-void dprintf_recreate(breakpoint *b, ui_file *fp) {
+void dprintf_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   const char *text = b->location != nullptr ? event_location_to_string(b->location.get()) : "";
   printf_unpaged(fp, "dprintf %s,%s", text != nullptr ? text : "", b->extra_string.c_str());
   print_recreate_thread_suffix(b, fp);

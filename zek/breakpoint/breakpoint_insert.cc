@@ -223,8 +223,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
   }
 
   if (bl->loc_type == bp_loc_hardware_watchpoint && b->disposition != disp_del_at_stop) {
-    zek_assert_as(b->ops != nullptr && b->ops->insert_location != nullptr,
-                  "bl->owner->ops != NULL && bl->owner->ops->insert_location != NULL");
+    zek_assert_as(b->ops != nullptr, "bl->owner->ops != NULL");
     int val = b->ops->insert_location(bl);
     if (val == 1 && bl->watchpoint_type == 1) {
       bp_location *access = nullptr;
@@ -251,8 +250,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
   }
 
   if (b->type == bp_catchpoint) {
-    zek_assert_as(b->ops != nullptr && b->ops->insert_location != nullptr,
-                  "bl->owner->ops != NULL && bl->owner->ops->insert_location != NULL");
+    zek_assert_as(b->ops != nullptr, "bl->owner->ops != NULL");
     int val = b->ops->insert_location(bl);
     if (val != 0) {
       b->enable_state = bp_disabled;
@@ -379,8 +377,7 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
   }
 
   if (bl->loc_type == bp_loc_hardware_watchpoint) {
-    zek_assert_as(b->ops != nullptr && b->ops->remove_location != nullptr,
-                  "bl->owner->ops != NULL && bl->owner->ops->remove_location != NULL");
+    zek_assert_as(b->ops != nullptr, "bl->owner->ops != NULL");
     bl->inserted = detaching;
     int val = b->ops->remove_location(bl, reason);
     if (!detaching && val != 0)
@@ -392,8 +389,7 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
   // in the target (signal and system-call counts).
   if (b->type == bp_catchpoint && (b->enable_state == bp_enabled || bl->inserted) &&
       !bl->duplicate) {
-    zek_assert_as(b->ops != nullptr && b->ops->remove_location != nullptr,
-                  "bl->owner->ops != NULL && bl->owner->ops->remove_location != NULL");
+    zek_assert_as(b->ops != nullptr, "bl->owner->ops != NULL");
     int val = b->ops->remove_location(bl, reason);
     if (val != 0) return val;
     bl->inserted = detaching;

@@ -101,7 +101,7 @@ void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_lo
     uiout->formatted_field("enabled", "%c", enable_state_letters[b->enable_state & 3]);
 
   bool addresses = user_print_options.addresses;
-  if (raw || b->ops->print_one == nullptr) {
+  if (raw || !b->ops->lists_own_columns()) {
     if (is_watchpoint(b)) {
       if (addresses) uiout->skipped_field("addr");
       annotation_field(5);
@@ -254,7 +254,7 @@ void print_breakpoint_rows(breakpoint *b, bp_location **last_loc, bool all) {
   tuple.emplace(uiout, "bkpt");
   print_breakpoint_row(b, nullptr, 0, last_loc, all, false);
   if (!fixed) tuple.reset();
-  if (b->ops->print_one != nullptr && !all) return;
+  if (b->ops->lists_own_columns() && !all) return;
   if (is_hardware_watchpoint(b) || listed_as_catchpoint(b)) return;
   if (!all && !header_of_multiple(b)) return;
   std::optional<ui_out_emit_list> locations;
@@ -402,7 +402,7 @@ void print_recreate_thread_suffix(breakpoint *b, ui_file *fp) {
   fp->print_formatted("\n");
 }
 
-void ordinary_breakpoint_recreate(breakpoint *b, ui_file *fp) {
+void ordinary_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   if (b->type == bp_breakpoint)
     fp->print_formatted(b->disposition == disp_del ? "tbreak" : "break");
   else if (b->type == bp_hardware_breakpoint)

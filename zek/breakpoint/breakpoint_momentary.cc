@@ -88,8 +88,7 @@ void make_master(objfile *of, bound_minimal_symbol *slot, const char *name, bpty
   CORE_ADDR address;
   if (!cached_text_symbol(of, slot, name, &address)) return;
   zekarch *arch = objfile_architecture(of);
-  breakpoint *b =
-      make_internal_breakpoint(arch, address, type, &breakpoint_kinds().builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, type, &builtin_breakpoint_ops);
   b->location = function_location(name);
   b->enable_state = bp_disabled;
 }
@@ -130,7 +129,7 @@ class until_break_fsm : public thread_fsm {
 
 }  // namespace
 
-void internal_breakpoint_re_set(breakpoint *b) {
+void internal_breakpoint_kind::re_set(breakpoint *b) const {
   switch (b->type) {
     case bp_overlay_event:
     case bp_longjmp_master:
@@ -143,7 +142,7 @@ void internal_breakpoint_re_set(breakpoint *b) {
   }
 }
 
-void internal_breakpoint_check_status(bpstat *bs) {
+void internal_breakpoint_kind::check_stop_status(bpstat *bs) const {
   if (bs->breakpoint_at->type == bp_shlib_event) {
     if (!run_control.stop_on_solib_events) bs->stop = false;
     bs->print = bs->stop;
@@ -152,7 +151,7 @@ void internal_breakpoint_check_status(bpstat *bs) {
   bs->stop = false;
 }
 
-print_stop_action internal_breakpoint_print_it(bpstat *bs) {
+print_stop_action internal_breakpoint_kind::print_it(bpstat *bs) const {
   const char *text = nullptr;
   switch (bs->breakpoint_at->type) {
     case bp_shlib_event:
@@ -194,15 +193,13 @@ breakpoint *make_internal_breakpoint(zekarch *arch, CORE_ADDR address, bptype ty
 }
 
 breakpoint *make_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event,
-                                           &breakpoint_kinds().builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &builtin_breakpoint_ops);
   update_global_location_list_quietly(ugll_insert_if_wanted);
   return b;
 }
 
 breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event,
-                                           &breakpoint_kinds().builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &builtin_breakpoint_ops);
   update_global_location_list_quietly(ugll_insert_now);
   if (b->loc == nullptr || !b->loc->inserted) {
     delete_breakpoint(b);
@@ -212,8 +209,7 @@ breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR addr
 }
 
 breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_thread_event,
-                                           &breakpoint_kinds().builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_thread_event, &builtin_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->location = make_address_location(address, nullptr, 0);
   update_global_location_list_quietly(ugll_insert_if_wanted);
@@ -221,8 +217,7 @@ breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
 }
 
 breakpoint *make_jit_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  return make_internal_breakpoint(arch, address, bp_jit_event,
-                                  &breakpoint_kinds().builtin_breakpoint_ops);
+  return make_internal_breakpoint(arch, address, bp_jit_event, &builtin_breakpoint_ops);
 }
 
 namespace {
@@ -266,7 +261,7 @@ void make_overlay_event_breakpoints() {
     if (!cached_text_symbol(of, &cache->overlay_hook_symbol, "_ovly_debug_event", &address))
       continue;
     breakpoint *b = make_internal_breakpoint(objfile_architecture(of), address, bp_overlay_event,
-                                             &breakpoint_kinds().builtin_breakpoint_ops);
+                                             &builtin_breakpoint_ops);
     b->location = function_location("_ovly_debug_event");
     bool automatic = overlay_config.overlay_debugging == 2;
     b->enable_state = automatic ? bp_enabled : bp_disabled;
@@ -313,8 +308,7 @@ void make_exception_masters() {
 momentary_breakpoint_up set_momentary_breakpoint(zekarch *arch, symtab_and_line sal,
                                                  struct frame_id frame_id, bptype type) {
   zek_assert_as(!frame_id_artificial_p(frame_id), "!frame_id_artificial_p (frame_id)");
-  breakpoint *b =
-      make_raw_breakpoint(arch, sal, type, &breakpoint_kinds().transient_breakpoint_ops);
+  breakpoint *b = make_raw_breakpoint(arch, sal, type, &transient_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->disposition = disp_keep;
   b->frame_id = frame_id;
@@ -376,8 +370,7 @@ void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_i
       continue;
     if (b->type != bp_longjmp_master && b->type != bp_exception_master) continue;
     bptype type = b->type == bp_longjmp_master ? bp_longjmp : bp_exception;
-    breakpoint *copy =
-        momentary_copy_of_master(b, type, &breakpoint_kinds().transient_breakpoint_ops, true);
+    breakpoint *copy = momentary_copy_of_master(b, type, &transient_breakpoint_ops, true);
     copy->thread = thread->global_num;
   }
   thread->longjmp_origin_frame_id = frame_id;
@@ -403,8 +396,8 @@ breakpoint *set_longjmp_breakpoint_for_call_dummy() {
     if (b->type != bp_longjmp_master || b->loc == nullptr ||
         b->loc->pspace != current_program_space())
       continue;
-    breakpoint *new_b = momentary_copy_of_master(
-        b, bp_longjmp_call_dummy, &breakpoint_kinds().transient_breakpoint_ops, true);
+    breakpoint *new_b =
+        momentary_copy_of_master(b, bp_longjmp_call_dummy, &transient_breakpoint_ops, true);
     new_b->thread = inferior_thread()->global_num;
     zek_assert_as(new_b->related_breakpoint == new_b, "new_b->related_breakpoint == new_b");
     if (ring != nullptr) {
@@ -437,8 +430,7 @@ void set_std_terminate_copies() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
     if (b->type == bp_std_terminate_master && b->loc != nullptr &&
         b->loc->pspace == current_program_space())
-      momentary_copy_of_master(b, bp_std_terminate, &breakpoint_kinds().transient_breakpoint_ops,
-                               true);
+      momentary_copy_of_master(b, bp_std_terminate, &transient_breakpoint_ops, true);
 }
 
 void delete_std_terminate_copies() {
@@ -454,8 +446,7 @@ void add_single_step_location(zekarch *arch, const address_space *, CORE_ADDR pc
   if (b == nullptr) {
     std::unique_ptr<breakpoint> owned = std::make_unique<breakpoint>();
     b = owned.get();
-    init_raw_breakpoint_without_location(b, arch, bp_single_step,
-                                         &breakpoint_kinds().transient_breakpoint_ops);
+    init_raw_breakpoint_without_location(b, arch, bp_single_step, &transient_breakpoint_ops);
     b->disposition = disp_keep;
     b->frame_id = null_frame_id;
     b->thread = tp->global_num;

@@ -22,21 +22,36 @@ static const char zek_source_file[] = "zek/breakpoint";
 
 namespace {
 
+// "break-range": one hardware breakpoint over a range of addresses.
+struct ranged_breakpoint_kind final : ordinary_breakpoint_kind {
+  int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
+                     const target_waitstatus &ws) const override;
+  int resources_needed(const bp_location *bl) const override;
+  print_stop_action print_it(bpstat *bs) const override;
+  bool lists_own_columns() const override { return true; }
+  bool print_one(breakpoint *b, bp_location **last_loc) const override;
+  void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
+  void print_mention(breakpoint *b) const override;
+  void print_recreate(breakpoint *b, ui_file *fp) const override;
+};
+
+constinit const ranged_breakpoint_kind address_range_breakpoint_ops{};
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-int ranged_breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
-                          const target_waitstatus &ws) {
+int ranged_breakpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *aspace,
+                                           CORE_ADDR bp_addr, const target_waitstatus &ws) const {
   if (ws.kind != TARGET_WAITKIND_STOPPED || ws.value != ZEK_SIGNAL_TRAP) return 0;
   // The range is [address, address + length): the end location's last
   // byte is inside, the byte after it is not.
   return bl->length > 0 && location_covers_address(bl, aspace, bp_addr);
 }
 
-int ranged_breakpoint_resources(const bp_location *) {
+int ranged_breakpoint_kind::resources_needed(const bp_location *) const {
   return top_of_target_stack()->ranged_break_num_registers();
 }
 
-print_stop_action print_it_ranged_breakpoint(bpstat *bs) {
+print_stop_action ranged_breakpoint_kind::print_it(bpstat *bs) const {
   breakpoint *b = bs->breakpoint_at;
   bp_location *bl = b->loc;
   zek_assert_as(b->type == bp_hardware_breakpoint, "b->type == bp_hardware_breakpoint");
@@ -45,7 +60,7 @@ print_stop_action print_it_ranged_breakpoint(bpstat *bs) {
       b, b->disposition == disp_del ? "Temporary ranged breakpoint " : "Ranged breakpoint ");
 }
 
-bool print_one_ranged_breakpoint(breakpoint *b, bp_location **last_loc) {
+bool ranged_breakpoint_kind::print_one(breakpoint *b, bp_location **last_loc) const {
   bp_location *bl = b->loc;
   zek_assert_as(bl != nullptr && bl->next == nullptr, "bl && bl->next == NULL");
   ui_out *uiout = current_uiout;
@@ -56,7 +71,7 @@ bool print_one_ranged_breakpoint(breakpoint *b, bp_location **last_loc) {
   return true;
 }
 
-void print_one_detail_ranged_breakpoint(const breakpoint *b, ui_out *uiout) {
+void ranged_breakpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
   const bp_location *bl = b->loc;
   zek_assert_as(bl != nullptr, "bl");
   const CORE_ADDR start = bl->address;
@@ -68,7 +83,7 @@ void print_one_detail_ranged_breakpoint(const breakpoint *b, ui_out *uiout) {
   uiout->output_text("\n");
 }
 
-void print_mention_ranged_breakpoint(breakpoint *b) {
+void ranged_breakpoint_kind::print_mention(breakpoint *b) const {
   bp_location *bl = b->loc;
   zek_assert_as(bl != nullptr, "bl");
   zek_assert_as(b->type == bp_hardware_breakpoint, "b->type == bp_hardware_breakpoint");
@@ -78,7 +93,7 @@ void print_mention_ranged_breakpoint(breakpoint *b) {
       bp_paddress(bl->arch, bl->address + static_cast<CORE_ADDR>(bl->length) - 1));
 }
 
-void ranged_breakpoint_recreate(breakpoint *b, ui_file *fp) {
+void ranged_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   const char *end_text = b->location_range_end != nullptr
                              ? event_location_to_string(b->location_range_end.get())
                              : nullptr;
@@ -98,17 +113,6 @@ symtab_and_line single_range_position(linespec_result &canonical, const char *mi
 }
 
 }  // namespace
-
-void fill_ranged_breakpoint_ops() {
-  breakpoint_ops *ops = &breakpoint_kinds().address_range_breakpoint_ops;
-  ops->breakpoint_hit = ranged_breakpoint_hit;
-  ops->resources_needed = ranged_breakpoint_resources;
-  ops->print_it = print_it_ranged_breakpoint;
-  ops->print_one = print_one_ranged_breakpoint;
-  ops->print_one_detail = print_one_detail_ranged_breakpoint;
-  ops->print_mention = print_mention_ranged_breakpoint;
-  ops->print_recreate = ranged_breakpoint_recreate;
-}
 
 void break_range_command(const char *arg, int) {
   target_ops *target = top_of_target_stack();
@@ -159,7 +163,7 @@ void break_range_command(const char *arg, int) {
   }
 
   breakpoint *b = make_raw_breakpoint(current_architecture(), sal_start, bp_hardware_breakpoint,
-                                      &breakpoint_kinds().address_range_breakpoint_ops);
+                                      &address_range_breakpoint_ops);
   set_user_breakpoint_count(bp_chain.last_breakpoint_number + 1);
   b->number = bp_chain.last_breakpoint_number;
   b->disposition = disp_keep;

@@ -179,7 +179,7 @@ void replace_breakpoint_locations(breakpoint *b, program_space *filter,
   if (location_lists_differ(existing, b->loc)) zek::observers::events.breakpoint_modified.notify(b);
 }
 
-void code_breakpoint_re_set(breakpoint *b) {
+void code_breakpoint_kind::re_set(breakpoint *b) const {
   // A breakpoint made without a location cannot be re-set.
   if (b->location != nullptr && event_location_empty_p(b->location.get())) {
     delete_breakpoint(b);
@@ -188,9 +188,9 @@ void code_breakpoint_re_set(breakpoint *b) {
   default_location_re_set(b);
 }
 
-void tracepoint_kind_re_set(breakpoint *b) { default_location_re_set(b); }
+void tracepoint_kind::re_set(breakpoint *b) const { default_location_re_set(b); }
 
-void dprintf_re_set(breakpoint *b) {
+void dprintf_breakpoint_kind::re_set(breakpoint *b) const {
   default_location_re_set(b);
   zek_assert_as(!b->extra_string.empty(), "b->extra_string != NULL");
   update_dprintf_command_list(b);

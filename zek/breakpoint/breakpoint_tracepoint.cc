@@ -27,6 +27,22 @@ static const char zek_source_file[] = "zek/breakpoint";
 
 namespace {
 
+// Static tracepoints at the markers of a "-m" id, each remembering which
+// of the markers it is.
+struct marker_tracepoint_kind final : tracepoint_kind {
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const std::string &cond_string, const std::string &extra_string,
+                              bptype type_wanted, bpdisp disposition, int thread, int task,
+                              int ignore_count, int from_tty, int enabled, int internal,
+                              unsigned flags) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
+};
+
+constinit const marker_tracepoint_kind marker_tracepoint_ops{};
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The marker id of a "-m ID" location text: after the option and its
@@ -57,19 +73,24 @@ bool is_marker_option(const char *text) {
 void trace_command_body(const char *arg, bptype type, int from_tty) {
   const char *cursor = arg != nullptr ? arg : "";
   event_location_up location;
-  const breakpoint_ops *ops;
+  breakpoint_create_options options;
   if (type == bp_static_tracepoint && is_marker_option(cursor)) {
     // The marker id is not a line location: it is taken as it stands, up to a
     // condition keyword.
     location = make_linespec_location(&cursor, symbol_name_match_full);
-    ops = &breakpoint_kinds().marker_tracepoint_ops;
+    options.ops = &marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
-    ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
-                                : &breakpoint_kinds().tracepoint_breakpoint_ops;
+    options.ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
+                                        : &tracepoint_breakpoint_ops;
   }
-  create_breakpoint(current_architecture(), location.get(), nullptr, 0, cursor, 1, 0, type, 0,
-                    breakpoint_create_config.pending_break_support, ops, from_tty, 1, 0, 0);
+  options.thread = 0;
+  options.extra_string = cursor;
+  options.parse_extra = true;
+  options.type_wanted = type;
+  options.pending_break = breakpoint_create_config.pending_break_support;
+  options.from_tty = from_tty;
+  create_breakpoint(current_architecture(), location.get(), options);
 }
 
 // Every marker the target knows with the id of the "-m" location.
@@ -102,11 +123,10 @@ void marker_create_sals_from_location(const event_location *location, linespec_r
 }
 
 // One tracepoint per marker, each remembering which of the markers it is.
-void marker_create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                                   const std::string &cond_string, const std::string &extra_string,
-                                   bptype type_wanted, bpdisp disposition, int thread, int task,
-                                   int ignore_count, const breakpoint_ops *ops, int from_tty,
-                                   int enabled, int internal, unsigned flags) {
+void marker_tracepoint_kind::create_breakpoints_sal(
+    zekarch *arch, linespec_result *canonical, const std::string &cond_string,
+    const std::string &extra_string, bptype type_wanted, bpdisp disposition, int thread, int task,
+    int ignore_count, int from_tty, int enabled, int internal, unsigned flags) const {
   zek_assert_as(canonical->lsals.size() == 1, "canonical->lsals.size () == 1");
   const linespec_sal_group &group = canonical->lsals[0];
   for (size_t i = 0; i < group.sals.size(); ++i) {
@@ -117,16 +137,17 @@ void marker_create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
     single.sals.push_back(group.sals[i]);
     one.lsals.push_back(std::move(single));
     const int before = bp_chain.last_breakpoint_number;
-    create_breakpoints_sal(arch, &one, cond_string, extra_string, type_wanted, disposition, thread,
-                           task, ignore_count, ops, from_tty, enabled, internal, flags);
+    ::create_breakpoints_sal(arch, &one, cond_string, extra_string, type_wanted, disposition,
+                             thread, task, ignore_count, this, from_tty, enabled, internal, flags);
     if (bp_chain.last_breakpoint_number != before)
       if (tracepoint *t = tracepoint_by_number(bp_chain.last_breakpoint_number))
         t->static_trace_marker_id_idx = static_cast<int>(i);
   }
 }
 
-std::vector<symtab_and_line> marker_decode_location(breakpoint *b, const event_location *location,
-                                                    program_space *) {
+std::vector<symtab_and_line> marker_tracepoint_kind::decode_location(breakpoint *b,
+                                                                     const event_location *location,
+                                                                     program_space *) const {
   linespec_result canonical;
   marker_create_sals_from_location(location, &canonical, b->type);
   auto *t = static_cast<tracepoint *>(b);
@@ -143,12 +164,18 @@ void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
   if (from_tty) stdout_printf_paged("Setting tracepoint %d's passcount to %d\n", t->number, count);
 }
 
+void marker_tracepoint_kind::create_sals_from_location(const event_location *location,
+                                                       linespec_result *canonical,
+                                                       bptype type_wanted) const {
+  marker_create_sals_from_location(location, canonical, type_wanted);
+}
+
 }  // namespace
 
 void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
                                    const symtab_and_line &sal) {
   auto *t = static_cast<tracepoint *>(b);
-  if (b->ops == &breakpoint_kinds().marker_tracepoint_ops) {
+  if (b->ops == &marker_tracepoint_ops) {
     t->static_trace_marker_id = marker_id_of(marker_option_text(location));
   } else {
     static_tracepoint_marker marker;
@@ -162,7 +189,7 @@ void note_static_tracepoint_marker(breakpoint *b, const event_location *location
                       t->static_trace_marker_id.c_str());
 }
 
-void tracepoint_print_mention(breakpoint *b) {
+void tracepoint_kind::print_mention(breakpoint *b) const {
   ui_out *uiout = current_uiout;
   if (uiout->is_mi_like_p()) return;
   switch (b->type) {
@@ -183,14 +210,14 @@ void tracepoint_print_mention(breakpoint *b) {
   print_breakpoint_place(b);
 }
 
-void tracepoint_print_one_detail(const breakpoint *b, ui_out *uiout) {
+void tracepoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
   const auto *t = static_cast<const tracepoint *>(b);
   if (t->static_trace_marker_id.empty()) return;
   zek_assert_as(b->type == bp_static_tracepoint, "self->type == bp_static_tracepoint");
   uiout->print_message("\tmarker id is %s\n", t->static_trace_marker_id.c_str());
 }
 
-void tracepoint_recreate(breakpoint *b, ui_file *fp) {
+void tracepoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   if (b->type == bp_tracepoint)
     fp->print_formatted("trace");
   else if (b->type == bp_fast_tracepoint)
@@ -201,29 +228,12 @@ void tracepoint_recreate(breakpoint *b, ui_file *fp) {
     raise_internal_error(zek_source_file, __LINE__, "unhandled tracepoint type %d",
                          static_cast<int>(b->type));
   // A marker location is written as typed, so that strace reads it back.
-  fp->print_formatted(" %s", b->ops == &breakpoint_kinds().marker_tracepoint_ops
+  fp->print_formatted(" %s", b->ops == &marker_tracepoint_ops
                                  ? marker_option_text(b->location.get())
                                  : breakpoint_location_text(b));
   print_recreate_thread_suffix(b, fp);
   const auto *t = static_cast<const tracepoint *>(b);
   if (t->pass_count != 0) fp->print_formatted("  passcount %d\n", t->pass_count);
-}
-
-// The three tracepoint tables share these slots; the marker table then
-// resolves and re-decodes its own way.
-void fill_tracepoint_kind_ops() {
-  for (breakpoint_ops *ops :
-       {&breakpoint_kinds().tracepoint_breakpoint_ops, &breakpoint_kinds().probe_tracepoint_ops,
-        &breakpoint_kinds().marker_tracepoint_ops}) {
-    ops->print_one_detail = tracepoint_print_one_detail;
-    ops->print_mention = tracepoint_print_mention;
-    ops->print_recreate = tracepoint_recreate;
-    ops->create_breakpoints_sal = create_breakpoints_sal;
-  }
-  breakpoint_kinds().marker_tracepoint_ops.create_sals_from_location =
-      marker_create_sals_from_location;
-  breakpoint_kinds().marker_tracepoint_ops.create_breakpoints_sal = marker_create_breakpoints_sal;
-  breakpoint_kinds().marker_tracepoint_ops.decode_location = marker_decode_location;
 }
 
 void trace_command(const char *arg, int from_tty) {

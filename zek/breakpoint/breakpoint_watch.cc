@@ -206,34 +206,6 @@ void choose_watch_type(watchpoint *w, const std::vector<value_counted_ref> &chai
   for (bp_location *bl = w->loc; bl != nullptr; bl = bl->next) bl->loc_type = loc_type;
 }
 
-// ---- Kind operations ----
-
-void watchpoint_re_set(breakpoint *b) { update_watchpoint(static_cast<watchpoint *>(b), true); }
-
-int watchpoint_insert_location(bp_location *bl) {
-  watchpoint *w = static_cast<watchpoint *>(bl->owner);
-  return top_of_target_stack()->insert_watchpoint(
-      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
-}
-
-int watchpoint_remove_location(bp_location *bl, remove_bp_reason) {
-  watchpoint *w = static_cast<watchpoint *>(bl->owner);
-  return top_of_target_stack()->remove_watchpoint(
-      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
-}
-
-int watchpoint_resources_needed(const bp_location *bl) {
-  return top_of_target_stack()->region_ok_for_hw_watchpoint(bl->address, bl->length);
-}
-
-int watchpoint_works_in_software_mode(const breakpoint *b) {
-  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
-}
-
-int watchpoint_accounts_for_signal(breakpoint *b, zek_signal sig) {
-  return b->type != bp_watchpoint || sig == ZEK_SIGNAL_TRAP;
-}
-
 void print_watch_mention(breakpoint *b, bool masked) {
   watchpoint *w = static_cast<watchpoint *>(b);
   ui_out *uiout = current_uiout;
@@ -271,35 +243,69 @@ void print_watch_mention(breakpoint *b, bool masked) {
   uiout->string_field("exp", w->exp_text.c_str());
 }
 
-void watchpoint_print_mention(breakpoint *b) { print_watch_mention(b, false); }
-void masked_watchpoint_print_mention(breakpoint *b) { print_watch_mention(b, true); }
+}  // namespace
 
-int masked_watchpoint_insert_location(bp_location *bl) {
+// ---- Kind operations ----
+
+void watchpoint_kind::re_set(breakpoint *b) const {
+  update_watchpoint(static_cast<watchpoint *>(b), true);
+}
+
+int watchpoint_kind::insert_location(bp_location *bl) const {
+  watchpoint *w = static_cast<watchpoint *>(bl->owner);
+  return top_of_target_stack()->insert_watchpoint(
+      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
+}
+
+int watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason) const {
+  watchpoint *w = static_cast<watchpoint *>(bl->owner);
+  return top_of_target_stack()->remove_watchpoint(
+      bl->address, bl->length, static_cast<unsigned>(bl->watchpoint_type), w->cond_parsed.get());
+}
+
+int watchpoint_kind::resources_needed(const bp_location *bl) const {
+  return top_of_target_stack()->region_ok_for_hw_watchpoint(bl->address, bl->length);
+}
+
+int watchpoint_kind::works_in_software_mode(const breakpoint *b) const {
+  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
+}
+
+int watchpoint_kind::accounts_for_signal(breakpoint *b, zek_signal sig) const {
+  return b->type != bp_watchpoint || sig == ZEK_SIGNAL_TRAP;
+}
+
+void watchpoint_kind::print_mention(breakpoint *b) const { print_watch_mention(b, false); }
+void masked_watchpoint_kind::print_mention(breakpoint *b) const { print_watch_mention(b, true); }
+
+int masked_watchpoint_kind::insert_location(bp_location *bl) const {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
   return top_of_target_stack()->insert_mask_watchpoint(bl->address, w->hw_mask,
                                                        static_cast<unsigned>(bl->watchpoint_type));
 }
 
-int masked_watchpoint_remove_location(bp_location *bl, remove_bp_reason) {
+int masked_watchpoint_kind::remove_location(bp_location *bl, remove_bp_reason) const {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
   return top_of_target_stack()->remove_mask_watchpoint(bl->address, w->hw_mask,
                                                        static_cast<unsigned>(bl->watchpoint_type));
 }
 
-int masked_watchpoint_resources_needed(const bp_location *bl) {
+int masked_watchpoint_kind::resources_needed(const bp_location *bl) const {
   watchpoint *w = static_cast<watchpoint *>(bl->owner);
   return top_of_target_stack()->masked_watch_num_registers(bl->address, w->hw_mask);
 }
 
-int masked_watchpoint_works_in_software_mode(const breakpoint *) { return 0; }
+int masked_watchpoint_kind::works_in_software_mode(const breakpoint *) const { return 0; }
 
-void print_one_detail_masked_watchpoint(const breakpoint *b, ui_out *uiout) {
+void masked_watchpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
   const watchpoint *w = static_cast<const watchpoint *>(b);
   zek_assert_as(b->loc != nullptr && b->loc->next == nullptr, "b->loc && b->loc->next == NULL");
   uiout->output_text("\tmask ");
   uiout->address_field("mask", zekarch_addr_bit(b->loc->arch), w->hw_mask);
   uiout->output_text("\n");
 }
+
+namespace {
 
 // ---- Commands ----
 
@@ -421,7 +427,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
     std::vector<value_counted_ref> chain;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &val_as_value, &result, &chain, false);
-    if (!w->value_valid && w->ops != &breakpoint_kinds().masked_watchpoint_ops) {
+    if (!w->value_valid && w->ops != &masked_watchpoint_ops) {
       if (w->value_bitsize != 0)
         w->value = extract_watched_bitfield(w, val_as_value);
       else if (val_as_value != nullptr)
@@ -599,7 +605,7 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
         zekarch *caller_arch = frame_unwind_caller_arch(wp_frame);
         CORE_ADDR caller_pc = frame_unwind_caller_pc(wp_frame);
         scope_breakpoint = make_internal_breakpoint(caller_arch, caller_pc, bp_watchpoint_scope,
-                                                    &breakpoint_kinds().transient_breakpoint_ops);
+                                                    &transient_breakpoint_ops);
         scope_breakpoint->enable_state = bp_enabled;
         scope_breakpoint->disposition = disp_del;
         scope_breakpoint->frame_id = caller_frame_id;
@@ -612,9 +618,8 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
                                   : bp_hardware_watchpoint;
   std::unique_ptr<breakpoint> owned = allocate_breakpoint_of_type(type);
   watchpoint *w = static_cast<watchpoint *>(owned.get());
-  init_raw_breakpoint_without_location(
-      w, nullptr, type,
-      use_mask ? &breakpoint_kinds().masked_watchpoint_ops : &breakpoint_kinds().watchpoint_ops);
+  init_raw_breakpoint_without_location(w, nullptr, type,
+                                       use_mask ? &masked_watchpoint_ops : &watchpoint_ops);
   w->arch = exp->arch;
   w->thread = thread;
   w->disposition = disp_keep;
@@ -708,13 +713,13 @@ const char *watch_command_word(bptype type, bool masked) {
 
 }  // namespace
 
-void watchpoint_recreate(breakpoint *b, ui_file *fp) {
+void watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   watchpoint *w = static_cast<watchpoint *>(b);
   fp->print_formatted("%s %s", watch_command_word(b->type, false), w->exp_text.c_str());
   print_recreate_thread_suffix(b, fp);
 }
 
-void masked_watchpoint_recreate(breakpoint *b, ui_file *fp) {
+void masked_watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   watchpoint *w = static_cast<watchpoint *>(b);
   fp->print_formatted("%s %s mask 0x%016llx", watch_command_word(b->type, true),
                       w->exp_text.c_str(), static_cast<unsigned long long>(w->hw_mask));
@@ -723,32 +728,8 @@ void masked_watchpoint_recreate(breakpoint *b, ui_file *fp) {
 
 // ---- Tables and registration ----
 
-void init_watchpoint_kind_tables() {
-  breakpoint_ops *ops = &breakpoint_kinds().watchpoint_ops;
-  *ops = base_breakpoint_ops;
-  ops->re_set = watchpoint_re_set;
-  ops->insert_location = watchpoint_insert_location;
-  ops->remove_location = watchpoint_remove_location;
-  ops->breakpoint_hit = watchpoint_breakpoint_hit;
-  ops->check_stop_status = check_status_watchpoint;
-  ops->resources_needed = watchpoint_resources_needed;
-  ops->works_in_software_mode = watchpoint_works_in_software_mode;
-  ops->print_it = print_it_watchpoint;
-  ops->print_mention = watchpoint_print_mention;
-  ops->print_recreate = watchpoint_recreate;
-  ops->accounts_for_signal = watchpoint_accounts_for_signal;
-
-  ops = &breakpoint_kinds().masked_watchpoint_ops;
-  *ops = breakpoint_kinds().watchpoint_ops;
-  ops->insert_location = masked_watchpoint_insert_location;
-  ops->remove_location = masked_watchpoint_remove_location;
-  ops->resources_needed = masked_watchpoint_resources_needed;
-  ops->works_in_software_mode = masked_watchpoint_works_in_software_mode;
-  ops->print_it = print_it_masked_watchpoint;
-  ops->print_one_detail = print_one_detail_masked_watchpoint;
-  ops->print_mention = masked_watchpoint_print_mention;
-  ops->print_recreate = masked_watchpoint_recreate;
-}
+constinit const watchpoint_kind watchpoint_ops{};
+constinit const masked_watchpoint_kind masked_watchpoint_ops{};
 
 void register_watchpoint_commands() {
   cmd_list_element *c =

@@ -59,7 +59,7 @@ watch_check check_watchpoint_value(bpstat *bs) {
   }
 
   if (within_current_scope) {
-    if (w->ops == &breakpoint_kinds().masked_watchpoint_ops) return watch_check::changed;
+    if (w->ops == &masked_watchpoint_ops) return watch_check::changed;
     value *new_val = nullptr, *result = nullptr;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &new_val, &result, nullptr, false);
@@ -122,7 +122,7 @@ bool note_triggered_watchpoints(const target_waitstatus &) {
     watchpoint *w = static_cast<watchpoint *>(b);
     w->watchpoint_triggered = watch_triggered_no;
     for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
-      bool hit = b->ops == &breakpoint_kinds().masked_watchpoint_ops
+      bool hit = b->ops == &masked_watchpoint_ops
                      ? (addr & w->hw_mask) == (loc->address & w->hw_mask)
                      : top->watchpoint_addr_within_range(addr, loc->address, loc->length);
       if (hit) {
@@ -134,8 +134,8 @@ bool note_triggered_watchpoints(const target_waitstatus &) {
   return true;
 }
 
-int watchpoint_breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
-                              const target_waitstatus &) {
+int watchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
+                                    const target_waitstatus &) const {
   const breakpoint *b = bl->owner;
   if (is_hardware_watchpoint(b) &&
       static_cast<const watchpoint *>(b)->watchpoint_triggered == watch_triggered_no)
@@ -143,7 +143,7 @@ int watchpoint_breakpoint_hit(const bp_location *bl, const address_space *, CORE
   return 1;
 }
 
-void check_status_watchpoint(bpstat *bs) {
+void watchpoint_kind::check_stop_status(bpstat *bs) const {
   breakpoint *b = bs->breakpoint_at;
   zek_assert_as(b != nullptr && is_watchpoint(b), "is_watchpoint (bs->breakpoint_at)");
   zek_assert_as(bs->bp_location_at != nullptr, "bl != NULL");
@@ -211,7 +211,7 @@ void mention_breakpoint(breakpoint *b) {
   current_uiout->output_text("\n");
 }
 
-print_stop_action print_it_watchpoint(bpstat *bs) {
+print_stop_action watchpoint_kind::print_it(bpstat *bs) const {
   zek_assert_as(bs->bp_location_at != nullptr, "bs->bp_location_at != NULL");
   breakpoint *b = bs->breakpoint_at;
   watchpoint *w = static_cast<watchpoint *>(b);
@@ -262,7 +262,7 @@ print_stop_action print_it_watchpoint(bpstat *bs) {
   return PRINT_STOP_UNDECIDED;
 }
 
-print_stop_action print_it_masked_watchpoint(bpstat *bs) {
+print_stop_action masked_watchpoint_kind::print_it(bpstat *bs) const {
   breakpoint *b = bs->breakpoint_at;
   zek_assert_as(b->loc != nullptr && b->loc->next == nullptr, "b->loc && b->loc->next == NULL");
   ui_out *uiout = current_uiout;

@@ -29,8 +29,6 @@
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
-static const char zek_source_file[] = "zek/cp-valprint";
-
 namespace {
 
 const char vtbl_ptr_name[] = "__vtbl_ptr_type";
@@ -315,8 +313,6 @@ void cp_print_value(type *t, type *real_type, LONGEST offset, CORE_ADDR address,
       print_invalid_address_marker(stream);
     } else if (options->max_depth > -1 && recurse >= options->max_depth) {
       const language_defn *lang = current_language();
-      zek_assert_as(lang->la_struct_too_deep_ellipsis != nullptr,
-                    "language->la_struct_too_deep_ellipsis != NULL");
       puts_paged(lang->la_struct_too_deep_ellipsis, stream);
     } else {
       bool printed = !options->raw && apply_ext_lang_val_pretty_printer(

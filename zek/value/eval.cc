@@ -1499,7 +1499,7 @@ value *evaluate_subexpression(type *expect_type, expression *exp, int *pos, nosi
   // temporaries to collect.
   const exp_descriptor *ops = exp->language->la_expression_ops;
   return on_walk_stack(exp, [&] {
-    if (ops && ops->evaluate_element) return ops->evaluate_element(expect_type, exp, pos, mode);
+    if (ops->evaluate_element) return ops->evaluate_element(expect_type, exp, pos, mode);
     return evaluate_subexp_standard(expect_type, exp, pos, mode);
   });
 }

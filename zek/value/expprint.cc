@@ -86,7 +86,7 @@ std::string string_group_text(expression *exp, int pc) {
 
 const operator_print_entry *find_operator(const expression *exp, exp_opcode op) {
   const operator_print_entry *tab = exp->language->la_operator_table;
-  for (int i = 0; tab && tab[i].opcode != OP_NULL; ++i)
+  for (int i = 0; tab[i].opcode != OP_NULL; ++i)
     if (tab[i].opcode == op) return &tab[i];
   return nullptr;
 }
@@ -415,7 +415,7 @@ void print_element_standard(expression *exp, int *pos, ui_file *stream, int prec
 
 const char *operator_text(exp_opcode opcode) {
   const operator_print_entry *tab = current_language()->la_operator_table;
-  for (int i = 0; tab && tab[i].opcode != OP_NULL; ++i)
+  for (int i = 0; tab[i].opcode != OP_NULL; ++i)
     if (tab[i].opcode == opcode) return tab[i].text;
   return nullptr;
 }

@@ -174,8 +174,6 @@ bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset,
 bool val_print_check_max_depth(ui_file *stream, int recurse, const value_print_options *options,
                                const language_defn *language) {
   if (options->max_depth > -1 && recurse >= options->max_depth) {
-    zek_assert_as(language->la_struct_too_deep_ellipsis != nullptr,
-                  "language->la_struct_too_deep_ellipsis != NULL");
     puts_paged(language->la_struct_too_deep_ellipsis, stream);
     return true;
   }

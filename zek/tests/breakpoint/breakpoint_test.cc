@@ -14,6 +14,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "tests/support/scratch_dir.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/location.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/observable.h"
@@ -69,7 +70,6 @@ class BreakpointTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    ensure_breakpoint_kind_tables();
     farch_ = frameless_copy_of(arch_.get());
     for (CORE_ADDR a = code_base; a < code_base + 0x100; ++a)
       target_.bytes[a] = static_cast<uint8_t>(a & 0xff);
@@ -99,8 +99,7 @@ class BreakpointTest : public TypeTest {
   }
   // A user breakpoint (or an internal one) at pc, entered in the list.
   breakpoint *make(CORE_ADDR pc, bool internal = false) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
-                                        &breakpoint_kinds().bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, internal ? 1 : 0);
     update_global_location_list(ugll_no_insertion);
@@ -183,8 +182,7 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   for (int i = 0; i < 1000; ++i) {
     CORE_ADDR pc = 0x40000 + 4 * (gen() % 4096);
     addresses.push_back(pc);
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint,
-                                        &breakpoint_kinds().bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
     number_breakpoint(b, 0);
   }
   update_global_location_list(ugll_no_insertion);
@@ -513,6 +511,94 @@ TEST_F(BreakpointTest, MomentaryBreakpointsAreUnnumberedAndSilent) {
   EXPECT_EQ(target_.raw(0x4010, 4), program(0x4010, 4));
 }
 
+// ---- Creation ----
+
+// Each row sets some of create_breakpoint's options and says what the
+// breakpoint it makes at 0x4010 holds; the first row takes the defaults.
+struct creation_row {
+  const char *name;
+  void (*set)(breakpoint_create_options &);
+  bptype type;
+  bpdisp disposition;
+  enable_state enabled;
+  bool user;  // numbered from 1, else an internal number
+  int ignore_count;
+  const char *cond;
+  const breakpoint_ops *ops;
+};
+
+const creation_row creation_rows[] = {
+    {"defaults", [](breakpoint_create_options &) {}, bp_breakpoint, disp_keep, bp_enabled, true, 0,
+     "", &bkpt_breakpoint_ops},
+    {"temporary", [](breakpoint_create_options &o) { o.temporary = true; }, bp_breakpoint, disp_del,
+     bp_enabled, true, 0, "", &bkpt_breakpoint_ops},
+    {"disabled", [](breakpoint_create_options &o) { o.enabled = false; }, bp_breakpoint, disp_keep,
+     bp_disabled, true, 0, "", &bkpt_breakpoint_ops},
+    {"internal", [](breakpoint_create_options &o) { o.internal = true; }, bp_breakpoint, disp_keep,
+     bp_enabled, false, 0, "", &bkpt_breakpoint_ops},
+    {"ignored", [](breakpoint_create_options &o) { o.ignore_count = 3; }, bp_breakpoint, disp_keep,
+     bp_enabled, true, 3, "", &bkpt_breakpoint_ops},
+    {"condition", [](breakpoint_create_options &o) { o.cond_string = "2 > 1"; }, bp_breakpoint,
+     disp_keep, bp_enabled, true, 0, "2 > 1", &bkpt_breakpoint_ops},
+    {"condition_in_extra",
+     [](breakpoint_create_options &o) {
+       o.extra_string = "if 3 > 1";
+       o.parse_extra = true;
+     },
+     bp_breakpoint, disp_keep, bp_enabled, true, 0, "3 > 1", &bkpt_breakpoint_ops},
+    {"dprintf",
+     [](breakpoint_create_options &o) {
+       o.type_wanted = bp_dprintf;
+       o.extra_string = "\"at %d\\n\", 1";
+       o.ops = &dprintf_breakpoint_ops;
+     },
+     bp_dprintf, disp_keep, bp_enabled, true, 0, "", &dprintf_breakpoint_ops},
+};
+
+class BreakpointCreationTest : public BreakpointTest,
+                               public ::testing::WithParamInterface<creation_row> {};
+
+TEST_P(BreakpointCreationTest, OptionsSayWhatIsMade) {
+  const creation_row &r = GetParam();
+  breakpoint_create_options options;
+  r.set(options);
+  event_location_up location = make_address_location(0x4010, nullptr, 0);
+  EXPECT_EQ(create_breakpoint(farch_.get(), location.get(), options), 1);
+  breakpoint *b = all_breakpoints();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->next, nullptr);
+  EXPECT_EQ(b->type, r.type);
+  EXPECT_EQ(b->disposition, r.disposition);
+  EXPECT_EQ(b->enable_state, r.enabled);
+  EXPECT_EQ(b->number, r.user ? 1 : -1);
+  EXPECT_EQ(b->ignore_count, r.ignore_count);
+  EXPECT_EQ(b->cond_string, r.cond);
+  EXPECT_EQ(b->thread, -1);
+  EXPECT_EQ(b->ops, r.ops);
+  ASSERT_NE(b->loc, nullptr);
+  EXPECT_EQ(b->loc->address, 0x4010u);
+  EXPECT_EQ(b->loc->next, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BreakpointCreationTest, ::testing::ValuesIn(creation_rows),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// A location not found: an error unless a pending breakpoint is allowed.
+TEST_F(BreakpointTest, APendingBreakpointOnlyWhenAllowed) {
+  const char *text = "no_such_function";
+  event_location_up location = make_linespec_location(&text, symbol_name_match_wild);
+  breakpoint_create_options options;
+  EXPECT_THROW(create_breakpoint(farch_.get(), location.get(), options), zek_exception_error);
+  EXPECT_EQ(all_breakpoints(), nullptr);
+  options.pending_break = AUTO_BOOLEAN_TRUE;
+  EXPECT_EQ(create_breakpoint(farch_.get(), location.get(), options), 1);
+  breakpoint *b = all_breakpoints();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->loc, nullptr);
+  EXPECT_EQ(b->condition_not_parsed, 1);
+  EXPECT_STREQ(breakpoint_location_text(b), "no_such_function");
+}
+
 struct disposition_row {
   const char *name;
   bpdisp disposition;
@@ -601,8 +687,8 @@ TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
   }
   make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
   // A kind that cannot write its own line fails midway.
-  breakpoint *odd = make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint,
-                                        &breakpoint_kinds().builtin_breakpoint_ops);
+  breakpoint *odd =
+      make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint, &builtin_breakpoint_ops);
   number_breakpoint(odd, 0);
   update_global_location_list(ugll_no_insertion);
   EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));

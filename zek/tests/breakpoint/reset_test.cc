@@ -57,7 +57,6 @@ class ResetTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    ensure_breakpoint_kind_tables();
     farch_ = frameless_copy_of(arch_.get());
     frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
     builder_ = std::make_unique<cli_ui_out>(&out_);
@@ -84,8 +83,7 @@ class ResetTest : public TypeTest {
     return sal;
   }
   breakpoint *make(CORE_ADDR pc, bptype type = bp_breakpoint) {
-    breakpoint *b =
-        make_raw_breakpoint(farch_.get(), at(pc), type, &breakpoint_kinds().bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), type, &bkpt_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, type == bp_breakpoint ? 0 : 1);
     update_global_location_list(ugll_no_insertion);
@@ -223,8 +221,7 @@ TEST_F(ResetTest, AProbeBreakpointCountsItselfInTheSemaphoreWhileInserted) {
   counting_probe p(&target_.log);
   symtab_and_line sal = at(0x4010);
   sal.prob = &p;
-  breakpoint *b = make_raw_breakpoint(farch_.get(), sal, bp_breakpoint,
-                                      &breakpoint_kinds().probe_breakpoint_ops);
+  breakpoint *b = make_raw_breakpoint(farch_.get(), sal, bp_breakpoint, &probe_breakpoint_ops);
   number_breakpoint(b, 0);
   update_global_location_list(ugll_no_insertion);
   ASSERT_EQ(b->loc->probe, &p);

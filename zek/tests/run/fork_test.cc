@@ -571,17 +571,32 @@ std::vector<symtab_and_line> no_runtime(breakpoint *, const event_location *loca
                         functions_asked().back().c_str());
 }
 
+// The exception catchpoints' own kind, with the runtime function looked up
+// through no_runtime.
+struct no_runtime_kind final : exception_catchpoint_kind {
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *pspace) const override {
+    return no_runtime(b, location, pspace);
+  }
+};
+const no_runtime_kind no_runtime_ops{};
+
 class ExceptionCatch : public EventCatch {
  protected:
   void SetUp() override {
     EventCatch::SetUp();
-    saved_ = breakpoint_kinds().exception_catchpoint_ops.decode_location;
-    breakpoint_kinds().exception_catchpoint_ops.decode_location = no_runtime;
     functions_asked().clear();
   }
-  void TearDown() override {
-    breakpoint_kinds().exception_catchpoint_ops.decode_location = saved_;
-    EventCatch::TearDown();
+  // Runs COMMAND; an exception catchpoint it made takes the kind above and
+  // looks for its runtime function again, as its creation did.
+  std::string run(const char *command) {
+    std::string out = EventCatch::run(command);
+    for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+      if (b->ops == &exception_catchpoint_ops) {
+        b->ops = &no_runtime_ops;
+        b->ops->re_set(b);
+      }
+    return out;
   }
   // Gives catchpoint NUMBER the location a runtime function would have.
   void place_at(int number, CORE_ADDR pc) {
@@ -591,7 +606,6 @@ class ExceptionCatch : public EventCatch {
     add_location_to_breakpoint(breakpoint_by_number(number), &sal);
     update_global_location_list(ugll_no_insertion);
   }
-  decltype(breakpoint_kinds().exception_catchpoint_ops.decode_location) saved_ = nullptr;
 };
 
 TEST_F(ExceptionCatch, EachKindLooksForItsRuntimeFunction) {
