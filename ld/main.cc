@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ld/heap_ahead.h"
 #include "ld/ld.h"
 
 namespace {
+
+// The brk heap's top chunk, the part not yet in use, ends at the break.
+uintptr_t heap_in_use_end() { return reinterpret_cast<uintptr_t>(sbrk(0)) - mallinfo2().keepcost; }
 
 // A link keeps tens of megabytes of small records (hash entries, symbols,
 // relocations) that it reaches in no order: with 4 KiB pages that is a
@@ -41,8 +45,8 @@ void prefer_large_pages() {
   if (before == reinterpret_cast<void *>(-1) || after == reinterpret_cast<void *>(-1)) return;
   uintptr_t start = (reinterpret_cast<uintptr_t>(before) + large_page - 1) & ~(large_page - 1);
   uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(large_page - 1);
-  if (end > start)
-    static_cast<void>(madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE));
+  if (end > start && madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE) == 0)
+    heap_ahead_enable(start, end, heap_in_use_end);
 }
 
 }  // namespace

@@ -47,10 +47,20 @@ struct vof_hash_table {
   unsigned old_buckets_held : 1;
   // Whether every entry's `node` is kept up to date.
   unsigned entry_nodes_kept : 1;
+  // Chains not built yet (vof_hash_defer_chains): nodes are in the order
+  // they were made, `bucket_count` follows the growths the chains would
+  // have had, and lookups go through `slots` instead of the buckets.
+  unsigned chains_deferred : 1;
   // The hash of the key the next lookup is expected to be given, already
   // computed by the caller (vof_hash_hint); the next lookup drops it.
   const char *hinted_key;
   uint64_t hinted_hash;
+  // While chains are deferred: open addressing over node numbers (0 free),
+  // slot_mask + 1 slots, and the bucket count the table started with.
+  uint32_t *slots;
+  uint32_t slot_mask;
+  uint32_t slot_shift;  // 64 less the bits of a slot number
+  uint32_t first_bucket_count;
 };
 
 struct vof_string_table;
@@ -73,6 +83,16 @@ void vof_hash_choose_default_size(size_t request);
 // `existing`, so that a lookup still finds `existing` first.
 [[nodiscard]] bool vof_hash_insert_after(vof_hash_table *table, vof_hash_entry *existing,
                                          vof_hash_entry *entry);
+// Room for `entries` entries in all, made now rather than doubling as they
+// come; false (with the error set) when out of memory.
+[[nodiscard]] bool vof_hash_reserve(vof_hash_table *table, uint32_t entries);
+// Defers building the chains of a fresh table until something needs their
+// order (a walk, a chain neighbour, a rename): a table that takes many
+// entries before its first walk then never moves them while it grows.
+// Walks, lookups and chains come out as they would have without it.
+void vof_hash_defer_chains(vof_hash_table *table);
+// Builds deferred chains now; false (with the error set) when out of memory.
+[[nodiscard]] bool vof_hash_build_chains(vof_hash_table *table);
 // The entry after `entry` in its chain, or null.
 vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry *entry);
 // The hash of a key as the tables compute it (exposed for callers that
@@ -82,7 +102,13 @@ uint64_t vof_hash_string(const char *key);
 // Lookups of many keys one after another each wait on memory for the
 // bucket, then the node, then the entry and its key.  A caller that knows the keys to
 // come fetches these ahead, a step at a time (hints only: nothing changes).
+inline uint32_t vof_hash_slot_of(const vof_hash_table *table, uint64_t hash) {
+  // The top bits of the product: names that differ little hash to values
+  // that differ little, and those bits spread them.
+  return static_cast<uint32_t>((hash * 0x9e3779b97f4a7c15ull) >> table->slot_shift);
+}
 inline const uint32_t *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
+  if (table->chains_deferred) return &table->slots[vof_hash_slot_of(table, hash)];
   return table->bucket_count ? &table->buckets[hash % table->bucket_count] : nullptr;
 }
 // The next lookup of `table`, if its key is this very string, may take
@@ -106,8 +132,13 @@ inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash) {
   auto *bucket = vof_hash_bucket_of(table, hash);
   if (!bucket) return;
   uint32_t n = *bucket;
-  while (n && table->nodes[n].hash != hash) n = table->nodes[n].next;
-  if (!n) return;
+  if (table->chains_deferred) {
+    // The first node of the probe; a collision is rare at half full.
+    if (!n || table->nodes[n].hash != hash) return;
+  } else {
+    while (n && table->nodes[n].hash != hash) n = table->nodes[n].next;
+    if (!n) return;
+  }
   __builtin_prefetch(table->nodes[n].string);
   constexpr unsigned line = 64;
   const char *e = reinterpret_cast<const char *>(table->nodes[n].entry);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ld/emul/emulation.h"
+#include "ld/heap_ahead.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/symbols.h"
@@ -419,6 +420,18 @@ bool load_archive(input_statement *entry) {
   return true;
 }
 
+// An object's symbols each take a few hundred bytes of the link's heap (the
+// link table's entry and node, the output symbol and its string): an object
+// of many is worth readying that heap for while its symbols go in.
+void expect_heap_for_symbols(vof *file) {
+  constexpr int64_t bytes_per_symbol = 384;
+  constexpr int64_t worth_it = 32 << 20;
+  int64_t size = vof_symtab_size(file);
+  if (size <= 0) return;
+  int64_t symbols = size / int64_t(sizeof(void *));
+  if (symbols > worth_it / bytes_per_symbol) heap_ahead_expect(size_t(symbols * bytes_per_symbol));
+}
+
 }  // namespace
 
 bool load_symbols(input_statement *entry, statement_list *place) {
@@ -482,6 +495,7 @@ bool load_symbols(input_statement *entry, statement_list *place) {
   } else if (vof_format_of(file) == vof_archive) {
     if (load_archive(entry)) return entry->has(input_flag_loaded);
   }
+  if (vof_format_of(file) == vof_object) expect_heap_for_symbols(file);
   if (vof_add_symbols_to_link(file, &the_link().link_info))
     entry->flags |= input_flag_loaded;
   else

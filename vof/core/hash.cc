@@ -164,6 +164,198 @@ void grow(vof_hash_table *table) {
   if (!table->old_buckets_held) chunk_arena_free_block(table->arena, old);
 }
 
+// The bucket count a table of `buckets` grows to, 0 at the last prime.
+uint32_t next_bucket_count(uint32_t buckets) {
+  for (uint32_t p : growth_primes)
+    if (p > buckets) return p;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Deferred chains: nodes in the order they were made, found through open
+// addressing, and the chains built once, by replaying the growths.
+// ---------------------------------------------------------------------------
+
+constexpr uint32_t first_slot_count = 8192;
+
+void place_slot(uint32_t *slots, uint32_t mask, uint32_t at, uint32_t node) {
+  while (slots[at]) at = (at + 1) & mask;
+  slots[at] = node;
+}
+
+// Room in the slots for one more node, kept at most half full.
+bool reserve_slot(vof_hash_table *table) {
+  uint64_t capacity = uint64_t{table->slot_mask} + 1;
+  if ((uint64_t{table->entry_count} + 1) * 2 <= capacity) return true;
+  if (capacity * 2 > (uint64_t{1} << 32)) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  auto *slots = static_cast<uint32_t *>(std::calloc(capacity * 2, sizeof(uint32_t)));
+  if (!slots) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  std::free(table->slots);
+  table->slots = slots;
+  table->slot_mask = static_cast<uint32_t>(capacity * 2 - 1);
+  --table->slot_shift;
+  for (uint32_t n = 1; n <= table->entry_count; ++n)
+    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, table->nodes[n].hash), n);
+  return true;
+}
+
+uint32_t find_deferred(const vof_hash_table *table, const char *key, uint64_t hash) {
+  const vof_hash_node *nodes = table->nodes;
+  for (uint32_t at = vof_hash_slot_of(table, hash);; at = (at + 1) & table->slot_mask) {
+    uint32_t n = table->slots[at];
+    if (!n) return 0;
+    if (nodes[n].hash == hash && strcmp(nodes[n].string, key) == 0) return n;
+  }
+}
+
+// An entry whose key is in no node yet.
+vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t hash) {
+  if (!reserve_node(table) || !reserve_slot(table)) return nullptr;
+  vof_hash_entry *entry = table->new_entry(nullptr, table, key);
+  if (!entry) return nullptr;
+  entry->string = key;
+  entry->hash = hash;
+  uint32_t n = add_node(table, entry);
+  place_slot(table->slots, table->slot_mask, vof_hash_slot_of(table, hash), n);
+  // The growth the chains would have had here, counted only.
+  if (!table->frozen && table->entry_count > table->bucket_count * 3 / 4) {
+    if (uint32_t next = next_bucket_count(table->bucket_count))
+      table->bucket_count = next;
+    else
+      table->frozen = 1;
+  }
+  return entry;
+}
+
+struct heap_words {
+  uint32_t *words = nullptr;
+  ~heap_words() { std::free(words); }
+  bool allocate(size_t count) {
+    words = static_cast<uint32_t *>(std::malloc((count ? count : 1) * sizeof(uint32_t)));
+    return words != nullptr;
+  }
+};
+
+// The walk order of the nodes 1..made under the bucket count before a
+// growth (`order`), turned into the walk after growing to `buckets` and
+// making nodes made+1..limit, as grow() and insertion build the chains:
+// every run of equal hashes moved, in the old walk's order, to the front
+// of its new chain, then each newer node put in front.  `bucket` gets each
+// node's new bucket.
+void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint32_t limit,
+                   const uint32_t *order, uint32_t *walk, uint32_t *bucket, uint32_t *ends) {
+  memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
+  for (uint32_t n = 1; n <= limit; ++n) {
+    uint32_t b = static_cast<uint32_t>(hashes[n] % buckets);
+    bucket[n] = b;
+    ++ends[b];
+  }
+  uint32_t end = 0;
+  for (uint32_t b = 0; b < buckets; ++b) {
+    end += ends[b];
+    ends[b] = end;
+  }
+  // The old walk is read in order, the nodes it names anywhere: fetched
+  // some way ahead.
+  constexpr uint32_t ahead = 16;
+  for (uint32_t i = 0; i < made;) {
+    if (i + ahead < made) {
+      __builtin_prefetch(&hashes[order[i + ahead]]);
+      __builtin_prefetch(&bucket[order[i + ahead]]);
+    }
+    uint32_t j = i + 1;
+    while (j < made && hashes[order[j]] == hashes[order[i]]) ++j;
+    uint32_t &at = ends[bucket[order[i]]];
+    at -= j - i;
+    memcpy(walk + at, order + i, static_cast<size_t>(j - i) * sizeof(uint32_t));
+    i = j;
+  }
+  for (uint32_t n = made + 1; n <= limit; ++n) walk[--ends[bucket[n]]] = n;
+}
+
+bool build_chains(vof_hash_table *table) {
+  const uint32_t count = table->entry_count;
+  const uint32_t final_count = table->bucket_count;
+  heap_words order, walk, bucket, ends;
+  uint64_t *hashes = nullptr;
+  vof_hash_node *nodes = nullptr;
+  uint32_t *buckets = table->buckets;
+  // The doubled array's empty half is not carried over: a table whose
+  // chains are first needed has mostly stopped growing.
+  uint32_t capacity = table->node_capacity;
+  if (capacity - count > count / 16 + 2) capacity = count + count / 16 + 2;
+  if (count) {
+    hashes = static_cast<uint64_t *>(std::malloc((size_t{count} + 1) * sizeof(uint64_t)));
+    nodes = static_cast<vof_hash_node *>(
+        std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
+  }
+  if (final_count != table->first_bucket_count)
+    buckets = static_cast<uint32_t *>(
+        chunk_arena_alloc(table->arena, static_cast<size_t>(final_count) * sizeof(uint32_t)));
+  bool ok =
+      buckets && (!count || (hashes && nodes && order.allocate(count) && walk.allocate(count) &&
+                             bucket.allocate(size_t{count} + 1) && ends.allocate(final_count)));
+  if (!ok) {
+    std::free(hashes);
+    std::free(nodes);
+    if (buckets && buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  const vof_hash_node *old_nodes = table->nodes;
+  if (count) {
+    for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
+    // A table grows right after the node that takes it past three quarters
+    // full, so the bucket counts and the nodes made under each follow from
+    // the count it started with.
+    uint32_t size = table->first_bucket_count;
+    uint32_t made = 0;
+    for (;;) {
+      uint64_t grows_after = uint64_t{size} * 3 / 4 + 1;
+      uint32_t limit = grows_after < count ? static_cast<uint32_t>(grows_after) : count;
+      replay_growth(hashes, size, made, limit, order.words, walk.words, bucket.words, ends.words);
+      std::swap(order.words, walk.words);
+      made = limit;
+      uint32_t next = next_bucket_count(size);
+      if (made < grows_after || next == 0) break;
+      size = next;
+    }
+    if (size != final_count) VOF_ABORT("build_chains");
+    memset(buckets, 0, static_cast<size_t>(final_count) * sizeof(uint32_t));
+    const uint32_t *b = bucket.words;
+    constexpr uint32_t ahead = 16;
+    for (uint32_t p = 0; p < count; ++p) {
+      if (p + ahead < count) {
+        __builtin_prefetch(&old_nodes[order.words[p + ahead]]);
+        __builtin_prefetch(&b[order.words[p + ahead]]);
+      }
+      uint32_t n = order.words[p];
+      nodes[p + 1] = old_nodes[n];
+      bool last = p + 1 == count || b[order.words[p + 1]] != b[n];
+      nodes[p + 1].next = last ? 0 : p + 2;
+      if (p == 0 || b[order.words[p - 1]] != b[n]) buckets[b[n]] = p + 1;
+    }
+    std::free(hashes);
+    std::free(table->nodes);
+    table->nodes = nodes;
+    table->node_capacity = capacity;
+  }
+  if (buckets != table->buckets) chunk_arena_free_block(table->arena, table->buckets);
+  table->buckets = buckets;
+  std::free(table->slots);
+  table->slots = nullptr;
+  table->slot_mask = 0;
+  table->chains_deferred = 0;
+  if (table->entry_nodes_kept) note_entry_nodes(table);
+  return true;
+}
+
 }  // namespace
 
 uint64_t vof_hash_string(const char *key) {
@@ -200,6 +392,10 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->old_buckets_held = 0;
   table->entry_nodes_kept = 0;
   table->hinted_key = nullptr;
+  table->chains_deferred = 0;
+  table->slots = nullptr;
+  table->slot_mask = 0;
+  table->first_bucket_count = bucket_count;
   return true;
 }
 
@@ -214,6 +410,42 @@ void vof_hash_table_release(vof_hash_table *table) {
   std::free(table->nodes);
   table->nodes = nullptr;
   table->node_capacity = 0;
+  std::free(table->slots);
+  table->slots = nullptr;
+  table->chains_deferred = 0;
+}
+
+bool vof_hash_reserve(vof_hash_table *table, uint32_t entries) {
+  if (entries >= UINT32_MAX / 2) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  // Nodes 1 to entry_count, and one more free (reserve_node).
+  uint32_t capacity = entries + 2;
+  if (capacity <= table->node_capacity) return true;
+  auto *nodes = static_cast<vof_hash_node *>(
+      std::realloc(table->nodes, static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
+  if (!nodes) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  table->nodes = nodes;
+  table->node_capacity = capacity;
+  return true;
+}
+
+void vof_hash_defer_chains(vof_hash_table *table) {
+  if (table->chains_deferred || table->entry_count || table->bucket_count == 0) return;
+  table->slots = static_cast<uint32_t *>(std::calloc(first_slot_count, sizeof(uint32_t)));
+  if (!table->slots) return;  // the chains are built as entries come, as before
+  table->slot_mask = first_slot_count - 1;
+  table->slot_shift = 64 - static_cast<uint32_t>(__builtin_ctz(first_slot_count));
+  table->first_bucket_count = table->bucket_count;
+  table->chains_deferred = 1;
+}
+
+bool vof_hash_build_chains(vof_hash_table *table) {
+  return !table->chains_deferred || build_chains(table);
 }
 
 vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool create, bool copy) {
@@ -225,7 +457,9 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
   bool hinted = key == table->hinted_key;
   table->hinted_key = nullptr;
   uint64_t hash = hinted ? table->hinted_hash : hash_key(key, &length);
-  if (table->bucket_count) {
+  if (table->chains_deferred) {
+    if (uint32_t n = find_deferred(table, key, hash)) return table->nodes[n].entry;
+  } else if (table->bucket_count) {
     const vof_hash_node *nodes = table->nodes;
     for (uint32_t n = table->buckets[hash % table->bucket_count]; n; n = nodes[n].next)
       if (nodes[n].hash == hash && strcmp(nodes[n].string, key) == 0) return nodes[n].entry;
@@ -238,10 +472,17 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
     memcpy(key_copy, key, length + 1);
     key = key_copy;
   }
+  if (table->chains_deferred) return insert_deferred(table, key, hash);
   return vof_hash_insert(table, key, hash);
 }
 
 vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t hash) {
+  if (table->chains_deferred) {
+    // A second entry of one key: which one a lookup finds depends on the
+    // chains, so they are built first.
+    if (!find_deferred(table, key, hash)) return insert_deferred(table, key, hash);
+    if (!build_chains(table)) return nullptr;
+  }
   if (table->bucket_count == 0) {
     // A table made with no buckets still takes entries once it can grow.
     grow(table);
@@ -261,6 +502,7 @@ vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t
 }
 
 bool vof_hash_insert_after(vof_hash_table *table, vof_hash_entry *existing, vof_hash_entry *entry) {
+  if (!vof_hash_build_chains(table)) return false;
   uint32_t *link = link_to(table, existing);
   if (!link) VOF_ABORT("vof_hash_insert_after");
   uint32_t at = *link;
@@ -273,6 +515,7 @@ bool vof_hash_insert_after(vof_hash_table *table, vof_hash_entry *existing, vof_
 }
 
 vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry *entry) {
+  if (!vof_hash_build_chains(table)) return nullptr;
   keep_entry_nodes(table);
   uint32_t n = entry->node;
   if (n == 0 || n > table->entry_count || table->nodes[n].entry != entry) return nullptr;
@@ -281,6 +524,7 @@ vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry 
 }
 
 void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry *entry) {
+  if (!vof_hash_build_chains(table)) return;  // out of memory, the error set
   uint32_t *link = link_to(table, entry);
   if (!link) VOF_ABORT("vof_hash_rename");
   uint32_t n = *link;
@@ -296,6 +540,7 @@ void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry 
 }
 
 void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash_entry *new_entry) {
+  if (!vof_hash_build_chains(table)) return;
   uint32_t *link = link_to(table, old_entry);
   if (!link) VOF_ABORT("vof_hash_replace");
   uint32_t n = *link;
@@ -318,6 +563,7 @@ vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
 
 void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),
                        void *data) {
+  if (!vof_hash_build_chains(table)) return;
   table->frozen = 1;
   for (uint32_t i = 0; i < table->bucket_count; ++i)
     for (uint32_t n = table->buckets[i]; n; n = table->nodes[n].next)

@@ -806,6 +806,9 @@ struct vof_elf_strtab_saved_counts {
 };
 
 vof_elf_strtab *vof_elf_strtab_new();
+// A table made for about `strings` strings from the start, so that it need
+// not grow while they come.
+vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings);
 void vof_elf_strtab_free(vof_elf_strtab *table);
 uint64_t vof_elf_strtab_add(vof_elf_strtab *table, const char *string, bool copy);
 void vof_elf_strtab_addref(vof_elf_strtab *table, uint64_t slot);

@@ -28,6 +28,20 @@ vof_hash_entry *strtab_entry_new(vof_hash_entry *entry, vof_hash_table *table, c
   return entry;
 }
 
+// The bucket count a table grown to hold `strings` would have: the
+// strings of a link's symbols come in the order of the link table's walk,
+// whose buckets are these, so that the lookups go through the buckets in
+// order.
+unsigned bucket_count_for(uint32_t strings) {
+  constexpr uint32_t primes[] = {4093,      8191,      16381,     32749,     65521,
+                                 131071,    262139,    524287,    1048573,   2097143,
+                                 4194301,   8388593,   16777213,  33554393,  67108859,
+                                 134217689, 268435399, 536870909, 1073741789};
+  for (uint32_t p : primes)
+    if (uint64_t{strings} <= uint64_t{p} * 3 / 4) return p;
+  return primes[std::size(primes) - 1];
+}
+
 // Misuse is reported and tolerated, as the interface promises.
 bool slot_ok(const vof_elf_strtab *tab, uint64_t slot) {
   if (slot < tab->count) return true;
@@ -56,19 +70,27 @@ bool sort_by_tails(vof_elf_strtab_entry **array, size_t count) {
 
 }  // namespace
 
-vof_elf_strtab *vof_elf_strtab_new() {
+vof_elf_strtab *vof_elf_strtab_new() { return vof_elf_strtab_new_sized(0); }
+
+vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
   auto *tab = static_cast<vof_elf_strtab *>(vof_allocate_zeroed(sizeof(vof_elf_strtab)));
   if (tab == nullptr) return nullptr;
-  if (!vof_hash_table_init(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry))) {
+  bool made =
+      strings == 0
+          ? vof_hash_table_init(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry))
+          : vof_hash_table_init_sized(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry),
+                                      bucket_count_for(strings));
+  if (!made) {
     std::free(tab);
     return nullptr;
   }
   tab->count = 1;
-  tab->capacity = first_capacity;
+  tab->capacity = std::max<uint64_t>(first_capacity, uint64_t{strings} + 1);
   tab->final_size = 0;
   tab->entries = static_cast<vof_elf_strtab_entry **>(
-      vof_allocate_zeroed_array(first_capacity, sizeof(vof_elf_strtab_entry *)));
-  if (tab->entries == nullptr) {
+      vof_allocate_zeroed_array(tab->capacity, sizeof(vof_elf_strtab_entry *)));
+  if (tab->entries == nullptr || (strings != 0 && !vof_hash_reserve(&tab->table, strings))) {
+    std::free(tab->entries);
     vof_hash_table_release(&tab->table);
     std::free(tab);
     return nullptr;

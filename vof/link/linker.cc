@@ -31,6 +31,8 @@ bool _vof_link_hash_table_setup(vof_link_hash_table *table, vof *output,
   table->had_commons = false;
   table->kind = link_hash_table_generic;
   if (!vof_hash_table_init(&table->table, new_entry, entry_size)) return false;
+  // Symbols are entered by the hundred thousand before the first walk.
+  vof_hash_defer_chains(&table->table);
   table->free_function = generic_table_free;
   output->linker_output = 1;
   output->link_slot = table;
@@ -141,6 +143,7 @@ vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
 void vof_link_hash_for_each(vof_link_hash_table *table,
                             bool (*function)(vof_link_hash_entry *, void *), void *data) {
   vof_hash_table *t = &table->table;
+  if (!vof_hash_build_chains(t)) return;  // out of memory, the error set
   t->frozen = 1;
   // Growing lays the nodes out in the order of the walk, so the node some
   // way after this one in the array is, but for entries added since, the

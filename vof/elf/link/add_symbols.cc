@@ -182,6 +182,8 @@ struct as_needed_snapshot {
 
 bool take_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
   vof_hash_table *t = &table->link_table.table;
+  // Put back, the table must be the one a later lookup would have seen.
+  if (!vof_hash_build_chains(t)) return false;
   s->entry_size = t->entry_size;
   s->bucket_array = t->buckets;
   t->old_buckets_held = 1;

@@ -692,7 +692,8 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
     vof_set_error(vof_error_sorry);
     return false;
   }
-  state->symbol_names = vof_elf_strtab_new();
+  // Every global may be written: the table is made that size at once.
+  state->symbol_names = vof_elf_strtab_new_sized(info->hash ? info->hash->table.entry_count : 0);
   if (state->symbol_names == nullptr) return false;
 
   vof_section *attributes = nullptr;

@@ -354,6 +354,98 @@ TEST(HashTable, WalkOrderFollowsTheChainsThroughGrowth) {
   vof_hash_table_release(&table);
 }
 
+// A table whose chains are built only when first needed: every walk,
+// bucket count and lookup is the one a table that built them as it went
+// would give, whenever the first walk comes (before any growth, right at
+// one, after many), with equal hashes in runs and apart, and with entries
+// made, renamed and doubled after the chains were built.
+struct deferred_case {
+  const char *name;
+  int first_walk_at;  // entries made before the first walk
+  int equal_hashes;   // the first entries share 40 hashes
+};
+
+class DeferredChains : public ::testing::TestWithParam<deferred_case> {};
+
+std::vector<std::string> keys_of(const std::vector<vof_hash_entry *> &walk) {
+  std::vector<std::string> keys;
+  for (vof_hash_entry *e : walk) keys.push_back(e->string);
+  return keys;
+}
+
+TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
+  const deferred_case &c = GetParam();
+  constexpr int total = 2500;
+  vof_hash_table plain, deferred;
+  ASSERT_TRUE(vof_hash_table_init_sized(&plain, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  ASSERT_TRUE(vof_hash_table_init_sized(&deferred, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  vof_hash_defer_chains(&deferred);
+  ASSERT_TRUE(deferred.chains_deferred);
+  std::vector<std::string> keys;
+  for (int i = 0; i < total; ++i) keys.push_back("sym" + std::to_string(i * 7));
+  auto hash_of = [&](int i) {
+    return i < c.equal_hashes ? uint64_t(i % 40) * 7919 : vof_hash_string(keys[size_t(i)].c_str());
+  };
+  for (int i = 0; i < total; ++i) {
+    if (i == c.first_walk_at) {
+      ASSERT_EQ(keys_of(walk_of(&deferred)), keys_of(walk_of(&plain))) << "first walk at " << i;
+      EXPECT_FALSE(deferred.chains_deferred);
+    }
+    const char *key = keys[size_t(i)].c_str();
+    if (hash_of(i) == vof_hash_string(key)) {
+      ASSERT_NE(vof_hash_lookup(&plain, key, true, false), nullptr);
+      ASSERT_NE(vof_hash_lookup(&deferred, key, true, false), nullptr);
+    } else {
+      ASSERT_NE(vof_hash_insert(&plain, key, hash_of(i)), nullptr);
+      ASSERT_NE(vof_hash_insert(&deferred, key, hash_of(i)), nullptr);
+    }
+    ASSERT_EQ(deferred.bucket_count, plain.bucket_count) << i;
+    if (i > c.first_walk_at && i % 700 == 0) {
+      // Renamed after the chains are built: to the front of its new chain.
+      vof_hash_entry *p = vof_hash_lookup(&plain, keys[size_t(i / 2)].c_str(), false, false);
+      vof_hash_entry *d = vof_hash_lookup(&deferred, keys[size_t(i / 2)].c_str(), false, false);
+      if (p && d) {
+        vof_hash_rename(&plain, keys[size_t(i / 3)].c_str(), p);
+        vof_hash_rename(&deferred, keys[size_t(i / 3)].c_str(), d);
+      }
+    }
+  }
+  // A second entry of a key already there: a lookup finds the one the
+  // chains put first.
+  const char *twice = keys[size_t(total / 2)].c_str();
+  vof_hash_entry *p2 = vof_hash_insert(&plain, twice, vof_hash_string(twice));
+  vof_hash_entry *d2 = vof_hash_insert(&deferred, twice, vof_hash_string(twice));
+  ASSERT_NE(p2, nullptr);
+  ASSERT_NE(d2, nullptr);
+  EXPECT_FALSE(deferred.chains_deferred);
+  EXPECT_EQ(vof_hash_lookup(&plain, twice, false, false) == p2,
+            vof_hash_lookup(&deferred, twice, false, false) == d2);
+  EXPECT_EQ(keys_of(walk_of(&deferred)), keys_of(walk_of(&plain)));
+  EXPECT_EQ(deferred.bucket_count, plain.bucket_count);
+  for (int i = 0; i < total; ++i) {
+    const char *key = keys[size_t(i)].c_str();
+    vof_hash_entry *p = vof_hash_lookup(&plain, key, false, false);
+    vof_hash_entry *d = vof_hash_lookup(&deferred, key, false, false);
+    ASSERT_EQ(p == nullptr, d == nullptr) << key;
+    if (p) EXPECT_STREQ(p->string, d->string);
+  }
+  vof_hash_table_release(&plain);
+  vof_hash_table_release(&deferred);
+}
+
+// 13 buckets grow after the 10th entry, 31 after the 24th.
+INSTANTIATE_TEST_SUITE_P(FirstWalks, DeferredChains,
+                         ::testing::Values(deferred_case{"before_any_entry", 0, 600},
+                                           deferred_case{"before_growing", 9, 600},
+                                           deferred_case{"right_at_growing", 10, 600},
+                                           deferred_case{"right_after_growing", 11, 600},
+                                           deferred_case{"after_two_growths", 25, 600},
+                                           deferred_case{"after_many_growths", 2000, 600},
+                                           deferred_case{"spread_hashes_only", 2000, 0},
+                                           deferred_case{"equal_hashes_throughout", 2400, 2500},
+                                           deferred_case{"never_before_the_end", 2500, 600}),
+                         testsupport::param_names(&deferred_case::name));
+
 TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
   for (bool held : {false, true}) {
     SCOPED_TRACE(held);

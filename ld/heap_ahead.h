@@ -1,0 +1,18 @@
+// Fresh heap pages made ready on a helper thread ahead of a large link:
+// the system clears every page a link first touches, and for a link of
+// hundreds of thousands of symbols that clearing is a third of its time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The heap region [start, end) that the program marked for large pages, and
+// how to learn where the heap's use ends in it; until this is called, or
+// when called with no way to learn it, nothing is done.
+void heap_ahead_enable(uintptr_t start, uintptr_t end, uintptr_t (*in_use_end)());
+// The link is about to use about `bytes` more of the heap: the helper
+// readies that much past what it readied before (past the heap's use at the
+// first call).
+void heap_ahead_expect(size_t bytes);
+// Returns once the helper has readied all it was asked for and ended.
+void heap_ahead_wait();
