@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "libtools/text_line.h"
 #include "libtools/tool_report.h"
 #include "vof/vof.h"
 
@@ -156,6 +157,7 @@ class string_finder {
   const finder_options &options_;
   std::string_view separator_;
   bool printable_[256] = {};
+  uint8_t kept_[256] = {};  // a printable byte itself, any other 0
   const char *name_ = "";
   // Each holds a byte more than is read into it, for the 0 that ends scans.
   std::vector<uint8_t> chunk_;
@@ -164,8 +166,8 @@ class string_finder {
   bool in_run_ = false;
   bool printing_ = false;  // the run is long enough and its line begun
   uint64_t run_start_ = 0;
-  std::string pending_;  // the start of a run not yet known to be long enough
-  std::string line_;
+  text_line pending_;  // the start of a run not yet known to be long enough
+  text_line line_;
 };
 
 string_finder::string_finder(const finder_options &options)
@@ -178,6 +180,7 @@ string_finder::string_finder(const finder_options &options)
     if (options_.encoding == 'S' && c > 127) yes = true;
     if (options_.all_whitespace && (c == '\n' || c == '\v' || c == '\f' || c == '\r')) yes = true;
     printable_[c] = yes;
+    kept_[c] = yes ? static_cast<uint8_t>(c) : 0;
   }
 }
 
@@ -186,33 +189,36 @@ string_finder::string_finder(const finder_options &options)
 size_t string_finder::units_of(const uint8_t *b, size_t count) {
   const size_t n = count / static_cast<size_t>(options_.unit_size);
   uint8_t *out = units_.data();
-  auto put = [&](size_t i, uint32_t c) { out[i] = c <= 255 && printable_[c] ? uint8_t(c) : 0; };
+  // The low byte through a table, kept only where the unit's other bytes
+  // are 0: no comparison of the whole unit against 255.
   switch (options_.encoding) {
     case 'b':
-      for (size_t i = 0; i < n; ++i, b += 2) put(i, uint32_t(b[0]) << 8 | b[1]);
+      for (size_t i = 0; i < n; ++i, b += 2) out[i] = b[0] == 0 ? kept_[b[1]] : 0;
       break;
     case 'l':
-      for (size_t i = 0; i < n; ++i, b += 2) put(i, uint32_t(b[1]) << 8 | b[0]);
+      for (size_t i = 0; i < n; ++i, b += 2) out[i] = b[1] == 0 ? kept_[b[0]] : 0;
       break;
     case 'B':
-      for (size_t i = 0; i < n; ++i, b += 4)
-        put(i, uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]);
+      for (size_t i = 0; i < n; ++i, b += 4) out[i] = (b[0] | b[1] | b[2]) == 0 ? kept_[b[3]] : 0;
       break;
     default:  // 'L'
-      for (size_t i = 0; i < n; ++i, b += 4)
-        put(i, uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0]);
+      for (size_t i = 0; i < n; ++i, b += 4) out[i] = (b[1] | b[2] | b[3]) == 0 ? kept_[b[0]] : 0;
       break;
   }
   return n;
 }
 
 void string_finder::add_text(const uint8_t *text, size_t length) {
-  line_.append(reinterpret_cast<const char *>(text), length);
+  line_.add(std::string_view(reinterpret_cast<const char *>(text), length));
   if (line_.size() >= kLinePiece) flush_piece();
 }
 
 void string_finder::end_line() {
-  line_ += separator_;
+  // Most often the one newline: no copy of a length known only at run time.
+  if (separator_.size() == 1)
+    line_.add(separator_[0]);
+  else
+    line_.add(separator_);
   if (line_.size() >= kLinePiece) flush_piece();
 }
 
@@ -225,42 +231,54 @@ void string_finder::scan(uint8_t *chars, size_t count) {
   *end = 0;
   const size_t minimum = static_cast<size_t>(options_.minimum);
   const uint64_t unit = static_cast<uint64_t>(options_.unit_size);
+  // The state lives in locals while scanning: every character stored into
+  // the line might alias the members, which would be read again each run.
+  const uint64_t position = position_;
+  bool in_run = in_run_;
+  bool printing = printing_;
+  uint64_t run_start = run_start_;
   while (p < end) {
-    if (!in_run_) {
+    if (!in_run) {
       *end = 'A';
       while (!printable_[*p]) ++p;
       *end = 0;
       if (p == end) break;
-      in_run_ = true;
-      run_start_ = position_ + static_cast<uint64_t>(p - chars) * unit;
+      in_run = true;
+      run_start = position + static_cast<uint64_t>(p - chars) * unit;
     }
+    // Four at a time while they last; the 0 at the end stops the first test
+    // before the bytes after it are read.
     const uint8_t *q = p;
+    while (printable_[q[0]] && printable_[q[1]] && printable_[q[2]] && printable_[q[3]]) q += 4;
     while (printable_[*q]) ++q;
     const size_t length = static_cast<size_t>(q - p);
-    if (!printing_ && pending_.size() + length >= minimum) {
-      begin_line(name_, run_start_);
-      line_ += pending_;
+    if (!printing && pending_.size() + length >= minimum) {
+      begin_line(name_, run_start);
+      line_.add(pending_.str());
       pending_.clear();
-      printing_ = true;
+      printing = true;
     }
-    if (printing_) {
+    if (printing) {
       add_text(p, length);
     } else if (q == end) {
       // Only a run that goes on into the next buffer is kept.
-      pending_.append(reinterpret_cast<const char *>(p), length);
+      pending_.add(std::string_view(reinterpret_cast<const char *>(p), length));
     }
     if (q == end) break;
-    if (printing_) end_line();
-    pending_.clear();
-    in_run_ = printing_ = false;
+    if (printing) end_line();
+    if (!pending_.empty()) pending_.clear();
+    in_run = printing = false;
     p = q + 1;
   }
+  in_run_ = in_run;
+  printing_ = printing;
+  run_start_ = run_start;
 }
 
 void string_finder::begin_line(const char *name, uint64_t start) {
   if (options_.print_names) {
-    line_ += name;
-    line_ += ": ";
+    line_.add(name);
+    line_.add(": ");
   }
   if (options_.radix != 0) {
     // As "%7lo ", "%7ld " or "%7lx ", without a printf call per string.
@@ -283,14 +301,11 @@ void string_finder::begin_line(const char *name, uint64_t start) {
     else
       convert(std::integral_constant<unsigned, 16>{});
     while (field + sizeof field - at < 8) *--at = ' ';
-    line_.append(at, static_cast<size_t>(field + sizeof field - at));
+    line_.add(std::string_view(at, static_cast<size_t>(field + sizeof field - at)));
   }
 }
 
-void string_finder::flush_piece() {
-  std::fwrite(line_.data(), 1, line_.size(), stdout);
-  line_.clear();
-}
+void string_finder::flush_piece() { line_.write(stdout); }
 
 void string_finder::print_printable_runs(const char *name, byte_source &source, uint64_t start) {
   name_ = name;

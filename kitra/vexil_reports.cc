@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int demangle_options = DEMANGLE_PARAMS | DEMANGLE_ANSI;
+// Bytes of the -s dump gathered before they are written.
+constexpr size_t kDumpBlock = 64 * 1024;
 
 // Prints each set name after ", " (nothing before the first).
 struct flag_list {
@@ -196,8 +198,10 @@ void print_section_contents(vof *file, vof_section *section) {
   vof_size_type octets_stop = stop * opb;
   static constexpr char kHex[] = "0123456789abcdef";
   // One line: the address, 16 bytes in hex in groups of four, the same
-  // bytes as text.  The address is at most 16 digits.
+  // bytes as text.  The address is at most 16 digits.  Lines gather in
+  // `out` and go out in blocks: a stdio call per line was a tenth of -s.
   char line[128];
+  text_line out;
   for (vof_size_type addr_offset = start; addr_offset < stop; addr_offset += 16 / opb) {
     size_t n = 0;
     line[n++] = ' ';
@@ -224,8 +228,10 @@ void print_section_contents(vof *file, vof_section *section) {
         line[n++] = block[j] >= 0x20 && block[j] <= 0x7e ? static_cast<char>(block[j]) : '.';
     }
     line[n++] = '\n';
-    std::fwrite(line, 1, n, stdout);
+    out.add(std::string_view(line, n));
+    if (out.size() >= kDumpBlock) out.write(stdout);
   }
+  out.write(stdout);
 }
 
 // Whole contents of the named section; false (with a message when the

@@ -11,15 +11,26 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 }  // namespace
 
+void text_line::grow(size_t count) {
+  size_t capacity = capacity_ * 2;
+  if (capacity - size_ < count) capacity = size_ + count;
+  std::unique_ptr<char[]> bigger(new char[capacity]);
+  std::memcpy(bigger.get(), data_, size_);
+  heap_ = std::move(bigger);
+  data_ = heap_.get();
+  capacity_ = capacity;
+}
+
 void text_line::add_hex(uint64_t value, int digits) {
+  if (digits <= 0) return;
+  char *at = room(static_cast<size_t>(digits));
   if (digits > 16) {
-    text_.append(static_cast<size_t>(digits - 16), '0');
+    std::memset(at, '0', static_cast<size_t>(digits - 16));
+    at += digits - 16;
     digits = 16;
   }
-  // Digit by digit: appending a two-digit byte through memcpy cost more
-  // than the formatting.
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-    text_.push_back(kHexDigits[(value >> shift) & 0xf]);
+    *at++ = kHexDigits[(value >> shift) & 0xf];
 }
 
 void text_line::add_unsigned(uint64_t value, unsigned base, int min_digits) {
@@ -29,18 +40,21 @@ void text_line::add_unsigned(uint64_t value, unsigned base, int min_digits) {
     digits[n++] = kHexDigits[value % base];
     value /= base;
   } while (value != 0);
-  if (n < min_digits) text_.append(static_cast<size_t>(min_digits - n), '0');
-  while (n > 0) text_.push_back(digits[--n]);
+  size_t zeros = n < min_digits ? static_cast<size_t>(min_digits - n) : 0;
+  char *at = room(zeros + static_cast<size_t>(n));
+  std::memset(at, '0', zeros);
+  at += zeros;
+  while (n > 0) *at++ = digits[--n];
 }
 
 void text_line::add_left(std::string_view text, size_t width) {
-  text_.append(text);
-  if (text.size() < width) text_.append(width - text.size(), ' ');
+  add(text);
+  if (text.size() < width) add_spaces(width - text.size());
 }
 
 void text_line::add_right(std::string_view text, size_t width) {
-  if (text.size() < width) text_.append(width - text.size(), ' ');
-  text_.append(text);
+  if (text.size() < width) add_spaces(width - text.size());
+  add(text);
 }
 
 void text_line::format(const char *format, ...) {
@@ -54,28 +68,28 @@ int text_line::vformat(const char *format, va_list args) {
   // The printer's commonest calls: one character, one name.
   if (format[0] == '%' && format[1] != '\0' && format[2] == '\0') {
     if (format[1] == 'c') {
-      text_.push_back(static_cast<char>(va_arg(args, int)));
+      add(static_cast<char>(va_arg(args, int)));
       return 1;
     }
     if (format[1] == 's') {
       const char *s = va_arg(args, const char *);
-      size_t before = text_.size();
-      text_.append(s != nullptr ? s : "(null)");
-      return static_cast<int>(text_.size() - before);
+      std::string_view text = s != nullptr ? s : "(null)";
+      add(text);
+      return static_cast<int>(text.size());
     }
   }
-  size_t before = text_.size();
+  size_t before = size_;
   va_list original;
   va_copy(original, args);
   bool handled = true;
   for (const char *p = format; handled;) {
     const char *percent = p;
     while (*percent != '\0' && *percent != '%') ++percent;
-    text_.append(p, static_cast<size_t>(percent - p));
+    add(std::string_view(p, static_cast<size_t>(percent - p)));
     if (*percent == '\0') break;
     p = percent + 1;
     if (*p == '%') {
-      text_.push_back('%');
+      add('%');
       ++p;
       continue;
     }
@@ -95,11 +109,11 @@ int text_line::vformat(const char *format, va_list args) {
     ++p;
     switch (conversion) {
       case 'c':
-        text_.push_back(static_cast<char>(va_arg(args, int)));
+        add(static_cast<char>(va_arg(args, int)));
         break;
       case 's': {
         const char *s = va_arg(args, const char *);
-        text_.append(s != nullptr ? s : "(null)");
+        add(s != nullptr ? s : "(null)");
         break;
       }
       case 'd':
@@ -107,7 +121,7 @@ int text_line::vformat(const char *format, va_list args) {
         long value = is_long ? va_arg(args, long) : va_arg(args, int);
         unsigned long magnitude = static_cast<unsigned long>(value);
         if (value < 0) {
-          text_.push_back('-');
+          add('-');
           magnitude = 0 - magnitude;
         }
         add_unsigned(magnitude, 10);
@@ -116,7 +130,7 @@ int text_line::vformat(const char *format, va_list args) {
       case 'u':
       case 'x': {
         unsigned long value = is_long ? va_arg(args, unsigned long) : va_arg(args, unsigned);
-        if (alternate && value != 0) text_.append("0x");
+        if (alternate && value != 0) add("0x");
         add_unsigned(value, conversion == 'x' ? 16 : 10);
         break;
       }
@@ -125,30 +139,29 @@ int text_line::vformat(const char *format, va_list args) {
         break;
     }
   }
-  int n =
-      handled ? static_cast<int>(text_.size() - before) : vformat_slowly(format, original, before);
+  int n = handled ? static_cast<int>(size_ - before) : vformat_slowly(format, original, before);
   va_end(original);
   return n;
 }
 
 int text_line::vformat_slowly(const char *format, va_list args, size_t before) {
-  text_.resize(before);
+  size_ = before;
   char small[256];
   va_list copy;
   va_copy(copy, args);
   int n = std::vsnprintf(small, sizeof small, format, args);
   if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
-    text_.append(small, static_cast<size_t>(n));
+    add(std::string_view(small, static_cast<size_t>(n)));
   } else if (n >= 0) {
-    text_.resize(before + static_cast<size_t>(n) + 1);
-    std::vsnprintf(text_.data() + before, static_cast<size_t>(n) + 1, format, copy);
-    text_.resize(before + static_cast<size_t>(n));
+    // Room for the 0 vsnprintf writes after the text, which is not kept.
+    std::vsnprintf(room(static_cast<size_t>(n) + 1), static_cast<size_t>(n) + 1, format, copy);
+    --size_;
   }
   va_end(copy);
   return n;
 }
 
 void text_line::write(FILE *stream) {
-  if (!text_.empty()) std::fwrite(text_.data(), 1, text_.size(), stream);
-  text_.clear();
+  if (size_ != 0) std::fwrite(data_, 1, size_, stream);
+  size_ = 0;
 }

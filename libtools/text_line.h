@@ -6,16 +6,27 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 class text_line {
  public:
-  text_line() { text_.reserve(256); }
+  text_line() = default;
+  text_line(const text_line &) = delete;
+  text_line &operator=(const text_line &) = delete;
 
-  void add(std::string_view text) { text_.append(text); }
-  void add(char c) { text_.push_back(c); }
-  void add_spaces(size_t count) { text_.append(count, ' '); }
+  // The characters are kept in a buffer of our own, and the adds are inline:
+  // the C++ library's string appends are out-of-line calls, one or more per
+  // field of every line.
+  void add(std::string_view text) {
+    if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
+  }
+  void add(char c) {
+    if (size_ == capacity_) grow(1);
+    data_[size_++] = c;
+  }
+  void add_spaces(size_t count) { std::memset(room(count), ' ', count); }
   // Exactly `digits` lower-case hexadecimal digits: the value's low ones,
   // with leading zeros.
   void add_hex(uint64_t value, int digits);
@@ -35,15 +46,29 @@ class text_line {
 
   // Writes the text to the stream and empties the line.
   void write(FILE *stream);
-  void clear() { text_.clear(); }
-  bool empty() const { return text_.empty(); }
-  size_t size() const { return text_.size(); }
-  const std::string &str() const { return text_; }
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  size_t size() const { return size_; }
+  std::string_view str() const { return {data_, size_}; }
 
  private:
+  // COUNT characters more at the end, left for the caller to fill.
+  char *room(size_t count) {
+    if (capacity_ - size_ < count) grow(count);
+    char *at = data_ + size_;
+    size_ += count;
+    return at;
+  }
+  // Makes room for COUNT characters more, keeping the text.
+  void grow(size_t count);
   // vsnprintf of the whole format from the start of its arguments, in place
   // of what the fast path added after `before`.
   int vformat_slowly(const char *format, va_list args, size_t before);
 
-  std::string text_;
+  // Most lines fit here; a longer one moves to the heap and stays there.
+  char inline_[256];
+  std::unique_ptr<char[]> heap_;
+  char *data_ = inline_;
+  size_t size_ = 0;
+  size_t capacity_ = sizeof inline_;
 };

@@ -43,11 +43,11 @@ void report_buffer::add(const char *format, ...) {
   int n = std::vsnprintf(small, sizeof small, format, args);
   va_end(args);
   if (n >= 0 && size_t(n) < sizeof small) {
-    text_.append(small, size_t(n));
+    text_.add(std::string_view(small, size_t(n)));
   } else if (n > 0) {
     std::string big(size_t(n) + 1, '\0');
     std::vsnprintf(big.data(), big.size(), format, again);
-    text_.append(big.data(), size_t(n));
+    text_.add(std::string_view(big.data(), size_t(n)));
   }
   va_end(again);
   flush_when_full();
@@ -55,9 +55,9 @@ void report_buffer::add(const char *format, ...) {
 
 void report_buffer::add_padded(const char *text, size_t length, int width, bool left) {
   size_t pad = size_t(width) > length ? size_t(width) - length : 0;
-  if (!left) text_.append(pad, ' ');
-  text_.append(text, length);
-  if (left) text_.append(pad, ' ');
+  if (!left) text_.add_spaces(pad);
+  text_.add(std::string_view(text, length));
+  if (left) text_.add_spaces(pad);
 }
 
 void report_buffer::add_field(const char *text, int width, bool left) {
@@ -86,14 +86,12 @@ void report_buffer::add_unsigned(unsigned long value, int width, bool left) {
 void report_buffer::add_int(int value) {
   char digits[16];
   std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
-  text_.append(digits, size_t(r.ptr - digits));
+  text_.add(std::string_view(digits, size_t(r.ptr - digits)));
 }
 
 void report_buffer::write_to(FILE *stream) {
-  if (text_.empty()) return;
-  std::fwrite(text_.data(), 1, text_.size(), stream);
   written_ += text_.size();
-  text_.clear();
+  text_.write(stream);
 }
 
 void start_report(sampo_run &run, report_buffer &out) {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "libtools/text_line.h"
 #include "vof/vof.h"
 
 namespace sampo {
@@ -389,16 +390,18 @@ class report_buffer {
   explicit report_buffer(FILE *stream = stdout) : stream_(stream) {}
   void add(const char *format, ...) __attribute__((format(printf, 2, 3)));
   void add_text(const char *text) {
-    text_ += text;
+    text_.add(text);
     flush_when_full();
   }
   void add_text(const char *text, size_t length) {
-    text_.append(text, length);
+    text_.add(std::string_view(text, length));
     flush_when_full();
   }
   // "%W.Ws", or "%-W.Ws" when LEFT.
   void add_field(const char *text, int width, bool left = false);
-  void add_spaces(int count) { text_.append(size_t(count), ' '); }
+  void add_spaces(int count) {
+    if (count > 0) text_.add_spaces(size_t(count));
+  }
   // "%W.Pf".
   void add_fixed(double value, int width, int precision);
   // "%Wlu", or "%-Wlu" when LEFT.
@@ -417,7 +420,8 @@ class report_buffer {
   }
   void add_padded(const char *text, size_t length, int width, bool left);
 
-  std::string text_;
+  // Its own buffer, not a std::string: the library's appends are calls.
+  text_line text_;
   size_t written_ = 0;
   FILE *stream_;
 };

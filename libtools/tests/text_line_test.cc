@@ -117,6 +117,49 @@ TEST(TextLine, PaddingOnEitherSide) {
   EXPECT_EQ(line.str(), "name    |    FUNC|a_long_symbol_name|OBJECT");
 }
 
+// A line longer than the buffer it starts in keeps every character across
+// each move, whichever kind of add crosses the boundary; cleared, it is
+// filled again from the start.
+TEST(TextLine, KeepsItsTextAsItGrows) {
+  text_line line;
+  std::string expected;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 400; ++i) {
+      switch (i % 6) {
+        case 0:
+          line.add("piece");
+          expected += "piece";
+          break;
+        case 1:
+          line.add(static_cast<char>('a' + i % 26));
+          expected += static_cast<char>('a' + i % 26);
+          break;
+        case 2:
+          line.add_spaces(static_cast<size_t>(i % 7));
+          expected.append(static_cast<size_t>(i % 7), ' ');
+          break;
+        case 3:
+          line.add_hex(static_cast<uint64_t>(i), 20);
+          expected += c_library("%020x", static_cast<unsigned>(i));
+          break;
+        case 4:
+          line.format("%d:%s|", -i, "x");
+          expected += c_library("%d:%s|", -i, "x");
+          break;
+        default:
+          line.add(std::string(300, static_cast<char>('0' + i % 10)));
+          expected.append(300, static_cast<char>('0' + i % 10));
+          break;
+      }
+    }
+    ASSERT_EQ(line.size(), expected.size());
+    EXPECT_EQ(line.str(), expected);
+    line.clear();
+    expected.clear();
+    EXPECT_TRUE(line.empty());
+  }
+}
+
 TEST(TextLine, WriteEmptiesTheLine) {
   text_line line;
   line.add("one line\n");
