@@ -279,6 +279,25 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
   for (uint32_t n = made + 1; n <= limit; ++n) walk[--ends[bucket[n]]] = n;
 }
 
+// Without memory for the replay: the nodes chained where they are, in the
+// buckets the table started with.  The walk's order then differs from a
+// table that grew, but every entry is in it.
+void chain_in_place(vof_hash_table *table) {
+  uint32_t buckets = table->first_bucket_count;
+  memset(table->buckets, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
+  for (uint32_t n = 1; n <= table->entry_count; ++n) {
+    uint32_t b = static_cast<uint32_t>(table->nodes[n].hash % buckets);
+    table->nodes[n].next = table->buckets[b];
+    table->buckets[b] = n;
+  }
+  table->bucket_count = buckets;
+  std::free(table->slots);
+  table->slots = nullptr;
+  table->slot_mask = 0;
+  table->chains_deferred = 0;
+  if (table->entry_nodes_kept) note_entry_nodes(table);
+}
+
 bool build_chains(vof_hash_table *table) {
   const uint32_t count = table->entry_count;
   const uint32_t final_count = table->bucket_count;
@@ -305,8 +324,8 @@ bool build_chains(vof_hash_table *table) {
     std::free(hashes);
     std::free(nodes);
     if (buckets && buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
-    vof_set_error(vof_error_no_memory);
-    return false;
+    chain_in_place(table);
+    return true;
   }
   const vof_hash_node *old_nodes = table->nodes;
   if (count) {
