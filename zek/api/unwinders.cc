@@ -72,9 +72,9 @@ void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder) {
 }
 
 value *frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
-  return unwind_value_from_bytes(frame_, regnum, bytes);
+  return unwind_value_from_bytes(entry(true), regnum, bytes);
 }
 
 value *frame_handle::lost_caller_register(int regnum) const {
-  return unwind_value_optimized_out(frame_, regnum);
+  return unwind_value_optimized_out(entry(true), regnum);
 }

@@ -27,7 +27,7 @@ static const char zek_source_file[] = "python/py-framefilter";
 
 namespace {
 
-using levels_printed = std::unordered_set<frame_info *>;
+using levels_printed = std::unordered_set<int>;
 
 // A failure of the decorator being printed; its Python error is pending.
 struct bt_failure {};
@@ -316,7 +316,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   bool location = flags.location && !mi && what != frame_line_parts::source_line;
   check(zekpy_catch([&] {
     if (flags.level && (location || (mi && (flags.location || flags.args)))) {
-      if (!levels.insert(frame.get()).second) {
+      if (!levels.insert(frame.level()).second) {
         out->skipped_field("level");
       } else {
         annotation_frame_begin(frame.level(),

@@ -30,7 +30,8 @@ static const char zek_source_file[] = "python/py-unwind";
 namespace {
 
 struct pending_frame_object {
-  PyObject_HEAD frame_info *frame;
+  // Made in place at allocation; a frame of none once the sniffer returns.
+  PyObject_HEAD frame_handle frame;
   zekarch *arch;
 };
 
@@ -139,12 +140,12 @@ std::string hex_string(CORE_ADDR address) {
 }
 
 PyObject *pending_str(PyObject *self) {
-  frame_info *frame = pending_of(self)->frame;
+  const frame_handle &frame = pending_of(self)->frame;
   if (!frame) return PyUnicode_FromString("Stale PendingFrame instance");
   std::string text;
   if (!zekpy_catch([&] {
-        text = std::string("SP=") + hex_string(frame_handle(frame).stack_pointer()) +
-               ",PC=" + hex_string(frame_handle(frame).pc());
+        text = std::string("SP=") + hex_string(frame.stack_pointer()) +
+               ",PC=" + hex_string(frame.pc());
       }))
     return nullptr;
   return PyUnicode_FromString(text.c_str());
@@ -165,7 +166,7 @@ PyObject *pending_read_register(PyObject *self, PyObject *args) {
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    value *v = frame_handle(p->frame).register_value(regnum);
+    value *v = p->frame.register_value(regnum);
     if (!v)
       PyErr_Format(PyExc_ValueError, "Cannot read register %d from frame.", regnum);
     else
@@ -320,8 +321,8 @@ void pyuw_this_id(void *cache, frame_key *id) {
 value *pyuw_prev_register(frame_handle frame, void *cache, int regnum) {
   auto *c = static_cast<pyuw_cached_frame *>(cache);
   if (state().debug_level >= 1)
-    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register",
-                 static_cast<void *>(frame.get()), regnum);
+    // The frame shows as the address of this unwinder's record of it.
+    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register", cache, regnum);
   for (int i = 0; i < c->reg_count; ++i)
     if (c->regs[i].num == regnum) return frame.saved_caller_register(regnum, c->regs[i].data);
   return frame.lost_caller_register(regnum);
@@ -339,7 +340,7 @@ class stale_on_exit {
  public:
   explicit stale_on_exit(PyObject *pending) : m_pending(pending) {}
   ~stale_on_exit() {
-    pending_of(m_pending)->frame = nullptr;
+    pending_of(m_pending)->frame = frame_handle();
     Py_DECREF(m_pending);
   }
   stale_on_exit(const stale_on_exit &) = delete;
@@ -349,23 +350,22 @@ class stale_on_exit {
   PyObject *m_pending;
 };
 
-bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
+bool pyuw_sniffer(zekarch *arch, frame_handle this_frame, void **cache) {
   if (!zekpy_globals().initialized) return false;
   zekpy_enter guard(arch, current_source_language());
   scoped_callback_hold hold("a Python unwinder", true);
   if (state().debug_level > 2)
     debug_printf(
         "%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
-        target_address_string(arch_handle(arch).address_bits(),
-                              frame_handle(this_frame).stack_pointer()),
-        target_address_string(arch_handle(arch).address_bits(), frame_handle(this_frame).pc()));
+        target_address_string(arch_handle(arch).address_bits(), this_frame.stack_pointer()),
+        target_address_string(arch_handle(arch).address_bits(), this_frame.pc()));
   PyTypeObject *tp = state().pending_type;
   PyObject *pending = tp->tp_alloc(tp, 0);
   if (!pending) {
     zekpy_print_stack();
     return false;
   }
-  pending_of(pending)->frame = this_frame;
+  new (&pending_of(pending)->frame) frame_handle(this_frame);
   pending_of(pending)->arch = arch;
   stale_on_exit stale(pending);
 
@@ -420,7 +420,7 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
 
 struct python_unwinder final : front_end_unwinder {
   bool claim(arch_handle arch, frame_handle this_frame, void **cache) override {
-    return pyuw_sniffer(arch.get(), this_frame.get(), cache);
+    return pyuw_sniffer(arch.get(), this_frame, cache);
   }
   void frame_id_of(void *cache, frame_key *id) override { pyuw_this_id(cache, id); }
   value *caller_register(frame_handle frame, void *cache, int regnum) override {
