@@ -4,7 +4,6 @@
 // history of millions of instructions costs a constant amount.
 #include <string>
 
-#include "zek/api/disassembly.h"
 #include "zek/api/handles.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
@@ -330,7 +329,7 @@ PyObject *recpy_bt_insn_decoded(PyObject *self) {
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   string_file text;
-  if (!zekpy_catch([&] { print_instruction(arch_handle::program().get(), insn.pc, &text); }))
+  if (!zekpy_catch([&] { arch_handle::program().print_instruction(insn.pc, &text); }))
     return nullptr;
   const std::string &s = text.string();
   return PyBytes_FromStringAndSize(s.data(), static_cast<Py_ssize_t>(s.size()));

@@ -788,7 +788,7 @@ struct python_type_printers : type_name_printers {
 
 const char *python_type_printers::name_of(type_ref t) {
   if (!recognizers || !zekpy_globals().initialized) return nullptr;
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   zekpy_ref type_obj(type_to_type_object(t.get()));
   scoped_callback_hold hold("a Python type printer");
   zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
@@ -814,7 +814,7 @@ const char *python_type_printers::name_of(type_ref t) {
 std::unique_ptr<type_name_printers> begin_type_printers() {
   if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module) return nullptr;
   auto printers = std::make_unique<python_type_printers>();
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   zekpy_ref module(PyImport_ImportModule("zek.types"));
   zekpy_ref get(module ? PyObject_GetAttrString(module.get(), "get_type_recognizers") : nullptr);
   printers->recognizers = get ? PyObject_CallNoArgs(get.get()) : nullptr;
@@ -824,7 +824,7 @@ std::unique_ptr<type_name_printers> begin_type_printers() {
 
 python_type_printers::~python_type_printers() {
   if (recognizers && zekpy_globals().initialized) {
-    zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+    zekpy_enter guard(arch_handle::selected(), current_source_language());
     Py_CLEAR(recognizers);
   }
 }

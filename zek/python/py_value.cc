@@ -41,7 +41,7 @@ value_registry &registry() {
   return r;
 }
 
-zekarch *arch() { return python_zekarch() ? python_zekarch() : arch_handle::selected().get(); }
+arch_handle arch() { return python_arch_or_selected(); }
 const language_defn *python_or_current_language() {
   return python_language() ? python_language() : current_source_language();
 }

@@ -19,7 +19,7 @@ static const char zek_source_file[] = "python/py-xmethods";
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(arch_handle::selected().get(), current_source_language());
+  return zekpy_enter(arch_handle::selected(), current_source_language());
 }
 
 class python_xmethod_worker : public script_method {

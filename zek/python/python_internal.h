@@ -92,13 +92,13 @@ class zekpy_err_fetch {
 // Breakpoints the scope deletes stay allocated until it ends.
 class zekpy_enter {
  public:
-  zekpy_enter(zekarch *arch, const language_defn *language);
+  zekpy_enter(arch_handle arch, const language_defn *language);
   ~zekpy_enter();
   zekpy_enter(const zekpy_enter &) = delete;
   zekpy_enter &operator=(const zekpy_enter &) = delete;
 
  private:
-  zekarch *m_arch;
+  arch_handle m_arch;
   const language_defn *m_language;
   active_ext_lang_state *m_active;
   PyGILState_STATE m_state;
@@ -142,7 +142,7 @@ struct python_globals {
   bool startup_finished = false;
   PyObject *zek_module = nullptr;
   PyObject *zek_python_module = nullptr;
-  zekarch *arch = nullptr;
+  arch_handle arch;
   const language_defn *language = nullptr;
   PyObject *zek_error = nullptr;
   PyObject *zek_memory_error = nullptr;
@@ -154,7 +154,11 @@ struct python_globals {
 python_globals &zekpy_globals();
 // Brings the interpreter up unless it runs already; true when it runs.
 bool zekpy_ensure_started();
-zekarch *python_zekarch();
+// The architecture the running Python code was entered with (none
+// outside it), and that one or else the selected or the program's.
+arch_handle python_zekarch();
+arch_handle python_arch_or_selected();
+arch_handle python_arch_or_program();
 const language_defn *python_language();
 
 // Error crossing.
@@ -295,7 +299,7 @@ void zekpy_attach_event_observers();
 PyObject *zekpy_frame_object(frame_handle frame);
 bool zekpy_is_frame_object(PyObject *obj);
 frame_handle frame_object_to_frame(PyObject *obj);
-PyObject *zekarch_to_arch_object(zekarch *arch);
+PyObject *zekarch_to_arch_object(arch_handle arch);
 int zekpy_initialize_frames(PyObject *module);
 PyMethodDef *zekpy_frame_module_methods();
 
