@@ -214,7 +214,7 @@ PyObject *sympy_type(PyObject *self, void *) {
   symbol_ref s = valid_symbol(self);
   if (!s) return nullptr;
   if (!s.type()) Py_RETURN_NONE;
-  return type_to_type_object(s.type().get());
+  return type_to_type_object(s.type());
 }
 PyObject *sympy_symtab(PyObject *self, void *) {
   symbol_ref s = valid_symbol(self);

@@ -107,7 +107,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
       if (symbol_ref function = symbol_ref::function_at(pc)) {
         type_ref ret = function.type().strip_typedefs().target().strip_typedefs();
         if (ret && ret.kind() != type_kind::void_) {
-          f->return_type = type_to_type_object(ret.get());
+          f->return_type = type_to_type_object(ret);
           PyErr_Clear();
           f->function_value = zekpy_value_to_object(function.value_in(frame, block_ref()));
           PyErr_Clear();

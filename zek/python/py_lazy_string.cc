@@ -119,7 +119,7 @@ PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, co
   s->address = address;
   s->length = length;
   s->encoding = encoding && *encoding ? new std::string(encoding) : nullptr;
-  s->type = type_to_type_object(t);
+  s->type = type_to_type_object(type_ref(t));
   if (!s->type) {
     Py_DECREF(reinterpret_cast<PyObject *>(s));
     return nullptr;

@@ -190,7 +190,7 @@ ext_lang_rc zekpy_get_matching_xmethod_workers(
     zekpy_print_stack();
     return EXT_LANG_RC_FAIL;
   };
-  zekpy_ref type_object(type_to_type_object(obj_type));
+  zekpy_ref type_object(type_to_type_object(type_ref(obj_type)));
   if (!type_object) return fail();
   zekpy_ref all(PyList_New(0));
   if (!all) return fail();

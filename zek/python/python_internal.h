@@ -14,6 +14,7 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
 #include "zek/api/handles.h"
+#include "zek/api/types.h"
 #include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
@@ -205,10 +206,10 @@ void zekpy_release_values();
 
 // Types (py_type.cc).
 struct block;
-PyObject *type_to_type_object(type *t);
-type *type_object_to_type(PyObject *obj);
+PyObject *type_to_type_object(type_ref t);
+type_ref type_object_to_type(PyObject *obj);
 bool zekpy_is_field(PyObject *obj);
-type *zekpy_lookup_type_name(const char *name, const block *b);
+type_ref zekpy_lookup_type_name(const char *name, const block *b);
 int zekpy_initialize_types(PyObject *module);
 void zekpy_preserve_types(object_file of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
