@@ -111,13 +111,13 @@ std::string display_hint_of(PyObject *printer) {
 
 void print_lazy_string(PyObject *lazy, ui_file *stream, const print_settings &options) {
   uint64_t address;
-  type *elt;
+  type_ref elt;
   long long length;
   std::string encoding;
   zekpy_extract_lazy_string(lazy, &address, &elt, &length, &encoding);
   print_settings local = options;
   local.set(print_flag::addresses, false);
-  print_target_string(type_ref(elt), encoding.empty() ? nullptr : encoding.c_str(), address,
+  print_target_string(elt, encoding.empty() ? nullptr : encoding.c_str(), address,
                       static_cast<int>(length), stream, local);
 }
 
@@ -586,7 +586,7 @@ class python_extension_language final : public value_extension {
   }
   void matching_methods(type_ref obj_type, const char *name,
                         std::vector<std::unique_ptr<script_method>> *methods) override {
-    collect_xmethod_workers(obj_type.get(), name, methods);
+    collect_xmethod_workers(obj_type, name, methods);
   }
 };
 

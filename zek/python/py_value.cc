@@ -310,7 +310,7 @@ PyObject *valpy_lazy_string(PyObject *self, PyObject *args, PyObject *kw) {
   type_ref t;
   int64_t extent = length;
   if (!zekpy_catch([&] { addr = self_ref(self).string_start(&extent, &t); })) return nullptr;
-  return zekpy_create_lazy_string_object(addr, extent, encoding, t.get());
+  return zekpy_create_lazy_string_object(addr, extent, encoding, t);
 }
 
 bool bool_keyword(PyObject *obj, const char *name, bool *out) {

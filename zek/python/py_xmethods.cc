@@ -180,17 +180,16 @@ bool append_list(PyObject *all, PyObject *owner) {
 }  // namespace
 
 ext_lang_rc zekpy_get_matching_xmethod_workers(
-    const extension_language_defn *, type *obj_type, const char *method_name,
+    const extension_language_defn *, type_ref obj_type, const char *method_name,
     std::vector<std::unique_ptr<script_method>> *workers) {
   if (!zekpy_globals().initialized) return EXT_LANG_RC_DONE;
-  zek_assert_as(obj_type != nullptr && method_name != nullptr,
-                "obj_type != NULL && method_name != NULL");
+  zek_assert_as(obj_type && method_name != nullptr, "obj_type != NULL && method_name != NULL");
   zekpy_enter guard = enter_current();
   auto fail = [] {
     zekpy_print_stack();
     return EXT_LANG_RC_FAIL;
   };
-  zekpy_ref type_object(type_to_type_object(type_ref(obj_type)));
+  zekpy_ref type_object(type_to_type_object(obj_type));
   if (!type_object) return fail();
   zekpy_ref all(PyList_New(0));
   if (!all) return fail();

@@ -218,12 +218,12 @@ void zekpy_install_type_printers();
 
 // Lazy strings (py_lazy_string.cc).
 PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
-                                          type *t);
+                                          type_ref t);
 bool zekpy_is_lazy_string(PyObject *obj);
 // The address, element type, length and encoding (empty: none) of a lazy
 // string.
-void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type, long long *length,
-                               std::string *encoding);
+void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type_ref *elt_type,
+                               long long *length, std::string *encoding);
 int zekpy_initialize_lazy_string();
 
 // Commands and convenience functions (py_cmd.cc).
@@ -320,7 +320,7 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang
 class script_method;
 enum ext_lang_rc : int;
 ext_lang_rc zekpy_get_matching_xmethod_workers(
-    const extension_language_defn *lang, type *obj_type, const char *method_name,
+    const extension_language_defn *lang, type_ref obj_type, const char *method_name,
     std::vector<std::unique_ptr<script_method>> *workers);
 
 // Breakpoints (py_breakpoint.cc, py_finishbreakpoint.cc).
