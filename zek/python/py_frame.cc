@@ -129,14 +129,14 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
     PyErr_SetString(PyExc_RuntimeError, "Cannot locate block for frame.");
     return nullptr;
   }
-  return block_to_block_object(innermost.get());
+  return block_to_block_object(innermost);
 }
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
   symbol_ref fn;
   if (!zekpy_catch([&] { fn = require(self).function(); })) return nullptr;
   if (!fn) Py_RETURN_NONE;
-  return symbol_to_symbol_object(fn.get());
+  return symbol_to_symbol_object(fn);
 }
 
 PyObject *frapy_older(PyObject *self, PyObject *) {

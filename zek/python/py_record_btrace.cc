@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zek/api/handles.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
 #include "zek/python/py_record.h"
@@ -345,7 +346,7 @@ PyObject *recpy_bt_func_symbol(PyObject *self) {
   record_script_call call;
   if (!lookup_call(self, &call)) return nullptr;
   if (call.sym == nullptr) Py_RETURN_NONE;
-  return symbol_to_symbol_object(call.sym);
+  return symbol_to_symbol_object(symbol_ref(call.sym));
 }
 
 PyObject *recpy_bt_func_instructions(PyObject *self) {
