@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "libmoru/strutil.h"
+#include "zek/api/handles.h"
 #include "zek/types/types.h"
 #include "zek/value/internalvar.h"
 #include "zek/value_record/value_record.h"
@@ -12,10 +13,10 @@ static_assert(std::is_same_v<convenience_function, internal_function_handler>);
 
 value *history_value(int number) { return value_history_entry(number); }
 
-value *convenience_variable(zekarch *arch, const char *name) {
+value *convenience_variable(arch_handle arch, const char *name) {
   internalvar *var = lookup_only_internalvar(name);
   if (!var) return nullptr;
-  value *v = internalvar_value(arch, var);
+  value *v = internalvar_value(arch.get(), var);
   return TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_VOID ? nullptr : v;
 }
 

@@ -3,6 +3,7 @@
 // the command.
 #pragma once
 
+class arch_handle;
 class zekarch;
 struct language_defn;
 struct value;
@@ -12,7 +13,7 @@ value *history_value(int number);
 
 // The value of the convenience variable NAME, read for ARCH; null when it
 // is unset or void.
-value *convenience_variable(zekarch *arch, const char *name);
+value *convenience_variable(arch_handle arch, const char *name);
 // Sets NAME to V; a null V clears it.
 void set_convenience_variable(const char *name, value *v);
 

@@ -2,6 +2,7 @@
 // execution.h.
 #include "zek/api/execution.h"
 
+#include "zek/api/types.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread.h"
 #include "zek/infrun/thread_fsm.h"
@@ -20,8 +21,8 @@ std::string top_target_short_name() {
 
 void update_target_thread_list() { top_target_update_thread_list(); }
 
-value *returned_value(value *function, type *value_type) {
-  return get_return_value(function, value_type);
+value *returned_value(value *function, type_ref value_type) {
+  return get_return_value(function, value_type.get());
 }
 
 bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *pattern,

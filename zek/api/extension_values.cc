@@ -109,8 +109,8 @@ const language_defn *variable_object_language(const varobj *var) {
   return varobj_root_language(var);
 }
 
-zekarch *variable_object_arch(const varobj *var) {
-  return var->value ? value_architecture(var->value.get()) : nullptr;
+arch_handle variable_object_arch(const varobj *var) {
+  return arch_handle(var->value ? value_architecture(var->value.get()) : nullptr);
 }
 
 bool print_depth_exceeded(ui_file *stream, int recurse, const print_settings &settings,

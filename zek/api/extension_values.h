@@ -19,7 +19,7 @@ struct language_defn;
 struct value;
 struct varobj;
 class ui_file;
-class zekarch;
+class arch_handle;
 
 // A method an extension language offers for a class.
 class script_method {
@@ -89,7 +89,7 @@ void install_value_extension(value_extension *extension);
 // What the printers read of a value's surroundings.
 // The language and architecture of VAR's root.
 const language_defn *variable_object_language(const varobj *var);
-zekarch *variable_object_arch(const varobj *var);
+arch_handle variable_object_arch(const varobj *var);
 // Whether printing RECURSE levels deep passes the depth limit of SETTINGS;
 // then the marker that stands for the value is printed.
 bool print_depth_exceeded(ui_file *stream, int recurse, const print_settings &settings,

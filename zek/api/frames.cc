@@ -106,14 +106,15 @@ bool frame_handle::print_filtered(const filtered_frame_parts &parts, frame_value
   ext_lang_frame_args args = values == frame_values_shown::all      ? MI_PRINT_ALL_VALUES
                              : values == frame_values_shown::simple ? MI_PRINT_SIMPLE_VALUES
                                                                     : NO_VALUES;
-  return apply_frame_filters(frame_, flags, args, out, low, high) != EXT_LANG_BT_NO_FILTERS;
+  return apply_frame_filters(this->entry(true), flags, args, out, low, high) !=
+         EXT_LANG_BT_NO_FILTERS;
 }
 
 std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
                                                      frame_values_shown values,
                                                      bool skip_unavailable) const {
   std::vector<listed_variable> list;
-  for (const frame_symbol &fs : frame_symbols(frame_, which)) {
+  for (const frame_symbol &fs : frame_symbols(this->entry(true), which)) {
     if (fs.argument) zek_assert_as(fs.read_from != nullptr, "sym2 != NULL");
     frame_arg arg, entry;
     arg.sym = entry.sym = fs.read_from;
@@ -121,9 +122,9 @@ std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
                                                       type_ref(fs.declared_type).simple_listed());
     if (fill) {
       if (fs.argument)
-        read_frame_arg(user_frame_print_options, fs.read_from, frame_, &arg, &entry);
+        read_frame_arg(user_frame_print_options, fs.read_from, this->entry(true), &arg, &entry);
       else
-        read_frame_local_value(fs.read_from, frame_, &arg);
+        read_frame_local_value(fs.read_from, this->entry(true), &arg);
     }
     if (arg.entry_kind != print_entry_values_only)
       add_listed_variable(arg, values, skip_unavailable, &list);
@@ -139,13 +140,13 @@ const char *symbol_ref::print_name() const { return symbol_print_name(sym_); }
 
 std::string frame_handle::function_name() const {
   language lang;
-  return frame_function_name(frame_, &lang, nullptr);
+  return frame_function_name(this->entry(true), &lang, nullptr);
 }
 
 symbol_ref frame_handle::function() const {
   language lang;
   symbol *sym = nullptr;
-  frame_function_name(frame_, &lang, &sym);
+  frame_function_name(this->entry(true), &lang, &sym);
   return symbol_ref(sym);
 }
 
@@ -170,7 +171,7 @@ void copy_argument(frame_arg &from, listed_argument *to) {
 void frame_handle::read_argument(symbol_ref sym, listed_argument *arg,
                                  listed_argument *entry) const {
   frame_arg read, at_entry;
-  read_frame_arg(user_frame_print_options, sym.get(), frame_, &read, &at_entry);
+  read_frame_arg(user_frame_print_options, sym.get(), this->entry(true), &read, &at_entry);
   copy_argument(read, arg);
   copy_argument(at_entry, entry);
 }

@@ -259,6 +259,43 @@ frame_key frame_key::of_stack(uint64_t stack) { return frame_key(make_frame_id_s
 
 std::string frame_key::text() const { return frame_id_to_string(id()); }
 
+frame_handle::frame_handle(frame_info *frame) : frame_(frame) {
+  if (!frame) return;
+  generation_ = frame_cache_generation();
+  level_ = get_frame_level(frame);
+  frame_id id;
+  keyed_ = frame_id_if_computed(frame, &id);
+  if (keyed_) key_ = frame_key(id);
+}
+
+frame_info *frame_handle::entry(bool or_raise) const {
+  if (level_ < 0) return nullptr;
+  unsigned long now = frame_cache_generation();
+  if (generation_ == now) {
+    // An innermost frame's id comes when first asked for: keep it then.
+    if (frame_ && !keyed_) {
+      frame_id id;
+      keyed_ = frame_id_if_computed(frame_, &id);
+      if (keyed_) key_ = frame_key(id);
+    }
+  } else {
+    // The cache was rebuilt: find the frame again.  An innermost frame whose
+    // id nobody asked for is the thread's innermost frame still, as its
+    // registers define it.
+    frame_info *found = nullptr;
+    if (frames_available()) {
+      if (keyed_)
+        found = find_frame_by_id(key_.id());
+      else if (level_ == 0)
+        found = get_current_frame();
+    }
+    frame_ = found;
+    generation_ = now;
+  }
+  if (!frame_ && or_raise) raise_error("Frame is invalid.");
+  return frame_;
+}
+
 frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }
 
 frame_handle frame_handle::selected_or_raise(const char *message) {
@@ -280,36 +317,45 @@ frame_handle frame_handle::of_key(const frame_key &key) {
   return frame_handle(find_frame_by_id(key.id()));
 }
 
-frame_key frame_handle::key() const { return frame_key(get_frame_id(frame_)); }
-
-frame_handle frame_handle::caller() const { return frame_handle(get_prev_frame(frame_)); }
-
-int frame_handle::level() const { return get_frame_level(frame_); }
-
-frame_kind frame_handle::kind() const { return static_cast<frame_kind>(get_frame_type(frame_)); }
-
-frame_stop frame_handle::stop_reason() const {
-  return static_cast<frame_stop>(get_frame_unwind_stop_reason(frame_));
+frame_key frame_handle::key() const {
+  frame_key key(get_frame_id(entry(true)));
+  if (!keyed_ && level_ >= 0) {
+    key_ = key;
+    keyed_ = true;
+  }
+  return key;
 }
 
-uint64_t frame_handle::pc() const { return get_frame_pc(frame_); }
+frame_handle frame_handle::caller() const { return frame_handle(get_prev_frame(entry(true))); }
 
-bool frame_handle::pc_is_masked() const { return get_frame_pc_masked(frame_); }
+int frame_handle::level() const { return get_frame_level(entry(true)); }
 
-uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(frame_); }
+frame_kind frame_handle::kind() const {
+  return static_cast<frame_kind>(get_frame_type(entry(true)));
+}
 
-frame_handle frame_handle::callee() const { return frame_handle(get_next_frame(frame_)); }
+frame_stop frame_handle::stop_reason() const {
+  return static_cast<frame_stop>(get_frame_unwind_stop_reason(entry(true)));
+}
 
-arch_handle frame_handle::arch() const { return arch_handle(get_frame_arch(frame_)); }
+uint64_t frame_handle::pc() const { return get_frame_pc(entry(true)); }
+
+bool frame_handle::pc_is_masked() const { return get_frame_pc_masked(entry(true)); }
+
+uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(entry(true)); }
+
+frame_handle frame_handle::callee() const { return frame_handle(get_next_frame(entry(true))); }
+
+arch_handle frame_handle::arch() const { return arch_handle(get_frame_arch(entry(true))); }
 
 bool frame_handle::pc_if_known(uint64_t *pc) const {
   CORE_ADDR at = 0;
-  if (!get_frame_pc_if_available(frame_, &at)) return false;
+  if (!get_frame_pc_if_available(entry(true), &at)) return false;
   *pc = at;
   return true;
 }
 
-code_line frame_handle::position() const { return code_line_of(find_frame_sal(frame_)); }
+code_line frame_handle::position() const { return code_line_of(find_frame_sal(entry(true))); }
 
 bool frame_handle::shows_address(const code_line &line) const {
   symtab_and_line sal;
@@ -317,23 +363,23 @@ bool frame_handle::shows_address(const code_line &line) const {
   sal.line = line.line;
   sal.pc = line.pc;
   sal.end = line.end;
-  return frame_show_address(frame_, sal);
+  return frame_show_address(entry(true), sal);
 }
 
 void frame_handle::print_register(int regnum, ui_file *stream) const {
   bool saved = pager_config.pagination_enabled;
   pager_config.pagination_enabled = false;
   scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
-  zekarch_print_registers_info(get_frame_arch(frame_), stream, frame_, regnum, 1);
+  zekarch_print_registers_info(get_frame_arch(entry(true)), stream, entry(true), regnum, 1);
 }
 
 value *frame_handle::register_value(int regnum) const {
-  return register_value_in_frame(regnum, frame_);
+  return register_value_in_frame(regnum, entry(true));
 }
 
 bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
                                  std::string *text) const {
-  value *val = register_value_in_frame(regnum, frame_);
+  value *val = register_value_in_frame(regnum, entry(true));
   if (skip_unavailable && !value_fully_available(val)) return false;
   value_print_options opts;
   copy_print_options_with_format(&opts, format);
@@ -346,14 +392,14 @@ bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
 }
 
 frame_handle frame_handle::levels_away(int *levels) const {
-  return frame_handle(frame_at_relative_level(frame_, levels));
+  return frame_handle(frame_at_relative_level(entry(true), levels));
 }
 
-uint64_t frame_handle::stack_address() const { return get_frame_id(frame_).stack_addr; }
+uint64_t frame_handle::stack_address() const { return get_frame_id(entry(true)).stack_addr; }
 
-void frame_handle::select() const { make_frame_selected(frame_); }
+void frame_handle::select() const { make_frame_selected(entry(true)); }
 
-void frame_handle::select_and_report() const { select_frame_and_notify(frame_); }
+void frame_handle::select_and_report() const { select_frame_and_notify(entry(true)); }
 
 namespace {
 
@@ -376,16 +422,16 @@ print_what what_of(frame_line_parts parts) {
 }  // namespace
 
 void frame_handle::print_listing_line(bool set_source_line) const {
-  print_frame_and_source(user_frame_print_options, frame_, true, LOC_AND_ADDRESS, false,
+  print_frame_and_source(user_frame_print_options, entry(true), true, LOC_AND_ADDRESS, false,
                          set_source_line);
 }
 
 void frame_handle::print_line(frame_line_parts parts) const {
-  print_stack_frame_safe(frame_, true, what_of(parts), true);
+  print_stack_frame_safe(entry(true), true, what_of(parts), true);
 }
 
 void frame_handle::print_line_to(ui_out *out, frame_line_parts parts) const {
-  print_stack_frame_to_output(out, frame_, true, what_of(parts), true);
+  print_stack_frame_to_output(out, entry(true), true, what_of(parts), true);
 }
 
 // ---- Registers ----
@@ -404,7 +450,7 @@ register_snapshot &register_snapshot::operator=(register_snapshot &&other) noexc
 
 register_snapshot register_snapshot::of(frame_handle frame) {
   register_snapshot snapshot;
-  snapshot.regs_ = save_frame_registers(frame.get());
+  snapshot.regs_ = save_frame_registers(frame.entry(true));
   return snapshot;
 }
 

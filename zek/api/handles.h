@@ -214,13 +214,14 @@ class frame_key {
   alignas(8) unsigned char bytes_[32];
 };
 
-// A frame of the selected thread's stack: a handle on an entry of the
-// frame cache, good until the frames are built again (at a stop or a
-// register write).  A holder that keeps one longer keeps its key().
+// A frame of the selected thread's stack.  It keeps the frame's identity
+// (its id once known, its level) beside the entry of the frame cache, and
+// when the frames are built again (at a stop or a register write) finds the
+// frame again by that identity: none (false) when the frame is gone.
 class frame_handle {
  public:
   frame_handle() = default;
-  explicit frame_handle(frame_info *frame) : frame_(frame) {}
+  explicit frame_handle(frame_info *frame);
   // The selected frame; none when the program has no frames.
   static frame_handle selected();
   // The selected frame (the innermost when none is); raises MESSAGE (none:
@@ -235,9 +236,8 @@ class frame_handle {
   // The frame KEY identifies among those built; none when it is not there.
   static frame_handle of_key(const frame_key &key);
 
-  explicit operator bool() const { return frame_ != nullptr; }
-  bool operator==(const frame_handle &) const = default;
-  frame_info *get() const { return frame_; }
+  explicit operator bool() const { return entry() != nullptr; }
+  bool operator==(const frame_handle &other) const { return entry() == other.entry(); }
 
   frame_key key() const;
   int level() const;
@@ -309,7 +309,21 @@ class frame_handle {
                                          bool skip_unavailable) const;
 
  private:
-  frame_info *frame_ = nullptr;
+  friend class register_snapshot;
+  friend class symbol_ref;
+  // The frame's entry in the cache as it stands: null when it is gone, or
+  // with OR_RAISE the error "Frame is invalid.".
+  frame_info *entry(bool or_raise = false) const;
+
+  // The entry and the cache's generation it belongs to, refreshed when the
+  // cache is rebuilt.
+  mutable frame_info *frame_ = nullptr;
+  mutable unsigned long generation_ = 0;
+  // What finds it again: its id once known, else its level (only the
+  // innermost frame is found by level alone); level -1 for none.
+  mutable frame_key key_;
+  int level_ = -1;
+  mutable bool keyed_ = false;
 };
 
 // A copy of a frame's registers, to tell later which changed.

@@ -1,6 +1,7 @@
 // The source languages as the front ends use them: see languages.h.
 #include "zek/api/languages.h"
 
+#include "zek/api/handles.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab.h"
 
@@ -8,16 +9,16 @@ const language_defn *current_source_language() { return current_language(); }
 
 language current_source_language_code() { return current_language()->la_language; }
 
-type_ref language_bool_type(const language_defn *lang, zekarch *arch) {
-  return type_ref(language_boolean_type(lang, arch));
+type_ref language_bool_type(const language_defn *lang, arch_handle arch) {
+  return type_ref(language_boolean_type(lang, arch.get()));
 }
 
-type_ref language_string_char_type(const language_defn *lang, zekarch *arch) {
-  return type_ref(language_string_char_type_for(lang, arch));
+type_ref language_string_char_type(const language_defn *lang, arch_handle arch) {
+  return type_ref(language_string_char_type_for(lang, arch.get()));
 }
 
-type_ref language_primitive_type(const language_defn *lang, zekarch *arch, const char *name) {
-  return type_ref(language_primitive_type_by_name(lang, arch, name));
+type_ref language_primitive_type(const language_defn *lang, arch_handle arch, const char *name) {
+  return type_ref(language_primitive_type_by_name(lang, arch.get(), name));
 }
 
 void print_language_string(const language_defn *lang, ui_file *stream, type_ref element,

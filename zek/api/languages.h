@@ -7,7 +7,7 @@
 #include "zek/api/types.h"
 #include "zeksupport/language_code.h"
 
-class zekarch;
+class arch_handle;
 class ui_file;
 struct language_defn;
 struct value_print_options;
@@ -18,9 +18,9 @@ language current_source_language_code();
 
 // LANG's boolean type, the character type of its strings and its primitive
 // type NAME (none when it has none), for ARCH.
-type_ref language_bool_type(const language_defn *lang, zekarch *arch);
-type_ref language_string_char_type(const language_defn *lang, zekarch *arch);
-type_ref language_primitive_type(const language_defn *lang, zekarch *arch, const char *name);
+type_ref language_bool_type(const language_defn *lang, arch_handle arch);
+type_ref language_string_char_type(const language_defn *lang, arch_handle arch);
+type_ref language_primitive_type(const language_defn *lang, arch_handle arch, const char *name);
 
 // Prints the LENGTH characters of type ELEMENT at BYTES to STREAM as a
 // string literal of LANG.

@@ -139,7 +139,7 @@ const language_defn *symbol_ref::listing_language() const {
 symbol_ref symbol_ref::function_at(uint64_t pc) { return symbol_ref(find_function_at_pc(pc)); }
 
 value *symbol_ref::value_in(frame_handle frame, block_ref b) const {
-  return read_var_value(sym_, b.get(), frame.get());
+  return read_var_value(sym_, b.get(), frame.entry(true));
 }
 
 value *symbol_ref::value_in_block(block_ref b) const {
@@ -237,7 +237,7 @@ const char *source_file::recorded_name() const { return file_->filename; }
 
 line_table_rows source_file::line_table() const { return line_table_rows(file_->lines); }
 
-block_ref frame_handle::block() const { return block_ref(get_frame_block(frame_, nullptr)); }
+block_ref frame_handle::block() const { return block_ref(get_frame_block(entry(true), nullptr)); }
 
 // ---- Codes and lookups ----
 

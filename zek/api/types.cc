@@ -70,7 +70,7 @@ bool type_ref::is_volatile() const { return TYPE_VOLATILE(type_); }
 
 bool type_ref::is_stub() const { return TYPE_STUB(type_); }
 
-zekarch *type_ref::arch() const { return get_type_arch(type_); }
+arch_handle type_ref::arch() const { return arch_handle(get_type_arch(type_)); }
 
 bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(type_); }
 
@@ -170,8 +170,8 @@ symbol_ref type_ref::template_argument(int index) const {
   return symbol_ref(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
 }
 
-type_ref arch_builtin_type(zekarch *arch, builtin_kind kind) {
-  const builtin_types *b = arch_builtin_types(arch);
+type_ref arch_builtin_type(arch_handle arch, builtin_kind kind) {
+  const builtin_types *b = arch_builtin_types(arch.get());
   switch (kind) {
     case builtin_kind::character:
       return type_ref(b->bt_char);

@@ -9,7 +9,7 @@
 
 struct htab;
 struct language_defn;
-class zekarch;
+class arch_handle;
 struct type;
 struct value;
 class block_ref;
@@ -91,7 +91,7 @@ class type_ref {
   // Whether only its name is known so far (a declaration).
   bool is_stub() const;
   // The architecture it belongs to.
-  zekarch *arch() const;
+  arch_handle arch() const;
   // Whether an object file owns it (else its architecture), and which.
   bool owned_by_object_file() const;
   object_file owner() const;
@@ -150,7 +150,7 @@ class type_ref {
 
 // ARCH's built-in types that front ends make values of.
 enum class builtin_kind { character, long_, long_long, unsigned_long_long, double_ };
-type_ref arch_builtin_type(zekarch *arch, builtin_kind kind);
+type_ref arch_builtin_type(arch_handle arch, builtin_kind kind);
 
 // The type NAME names ("struct X", "union X", "enum X" or a plain name) in
 // block B (none: the global scope) of LANGUAGE; raises when there is none.

@@ -57,24 +57,24 @@ void *make_attached_flag(zekarch *arch) {
 
 }  // namespace
 
-void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder) {
+void prepend_front_end_unwinder(arch_handle arch, front_end_unwinder *unwinder) {
   static registry_data *const attached_slot = arch_handle::new_slot(make_attached_flag);
-  auto *attached = static_cast<bool *>(arch_handle(arch).slot_value(attached_slot));
+  auto *attached = static_cast<bool *>(arch.slot_value(attached_slot));
   if (!attached || *attached) return;
-  auto *entry = static_cast<front_end_entry *>(arch_handle(arch).storage(sizeof(front_end_entry)));
+  auto *entry = static_cast<front_end_entry *>(arch.storage(sizeof(front_end_entry)));
   entry->table = frame_unwind{
       NORMAL_FRAME, default_unwind_stop_reason, this_id, prev_register, entry, claim, release,
       nullptr};
   entry->unwinder = unwinder;
-  entry->arch = arch;
-  prepend_frame_unwinder(arch, &entry->table);
+  entry->arch = arch.get();
+  prepend_frame_unwinder(arch.get(), &entry->table);
   *attached = true;
 }
 
 value *frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
-  return unwind_value_from_bytes(frame_, regnum, bytes);
+  return unwind_value_from_bytes(entry(true), regnum, bytes);
 }
 
 value *frame_handle::lost_caller_register(int regnum) const {
-  return unwind_value_optimized_out(frame_, regnum);
+  return unwind_value_optimized_out(entry(true), regnum);
 }

@@ -27,4 +27,4 @@ class front_end_unwinder {
 // Puts UNWINDER (which outlives every architecture) in front of ARCH's
 // list, after the built-in dummy and inline unwinders; once per
 // architecture: later calls for the same ARCH do nothing.
-void prepend_front_end_unwinder(zekarch *arch, front_end_unwinder *unwinder);
+void prepend_front_end_unwinder(arch_handle arch, front_end_unwinder *unwinder);

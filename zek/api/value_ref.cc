@@ -192,7 +192,7 @@ std::string value_ref::text(const print_settings &settings, const language_defn 
   return stream.release();
 }
 
-zekarch *value_ref::arch() const { return value_architecture(value_); }
+arch_handle value_ref::arch() const { return arch_handle(value_architecture(value_)); }
 
 const unsigned char *value_ref::contents() const { return value_get_contents(value_); }
 
@@ -223,7 +223,8 @@ bool value_ref::is_true() const {
   return true;
 }
 
-int64_t value_ref::to_integer(zekarch *arch, bool *is_unsigned) const {
+int64_t value_ref::to_integer(arch_handle arch_ref, bool *is_unsigned) const {
+  zekarch *arch = arch_ref.get();
   scoped_value_mark mark;
   value *v = value_;
   ::type *t = check_typedef(value_type(v));
@@ -465,7 +466,8 @@ value *binop_general(value *l, value *r, exp_opcode op) {
 
 }  // namespace
 
-value *binary_operation(value_operation op, value *l, value *r, zekarch *arch) {
+value *binary_operation(value_operation op, value *l, value *r, arch_handle arch_ref) {
+  zekarch *arch = arch_ref.get();
   ::type *lt = check_typedef(value_type(l)), *rt = check_typedef(value_type(r));
   switch (op) {
     case value_operation::add:

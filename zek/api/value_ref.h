@@ -14,6 +14,7 @@ struct htab;
 struct value;
 struct value_print_options;
 struct language_defn;
+class arch_handle;
 class zekarch;
 class ui_file;
 
@@ -114,7 +115,7 @@ class value_ref {
   // raises the debugger's error), as the value layer's operations do.
 
   // The architecture it was made for.
-  zekarch *arch() const;
+  arch_handle arch() const;
   // The contents (read first when lazy), and whether LENGTH bytes of them
   // at OFFSET are all available.
   const unsigned char *contents() const;
@@ -133,7 +134,7 @@ class value_ref {
   // As scripts read a number: an integer or pointer (a floating value
   // converted to ARCH's long long first), and whether its type is
   // unsigned; raises for other types.
-  int64_t to_integer(zekarch *arch, bool *is_unsigned) const;
+  int64_t to_integer(arch_handle arch, bool *is_unsigned) const;
   double to_double() const;
   bool is_negative() const;
 
@@ -211,7 +212,7 @@ enum class value_operation {
   bit_or,
   bit_xor,
 };
-value *binary_operation(value_operation op, value *left, value *right, zekarch *arch);
+value *binary_operation(value_operation op, value *left, value *right, arch_handle arch);
 value *negated(value *v);
 value *complemented(value *v);
 bool value_less(value *left, value *right);

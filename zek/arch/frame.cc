@@ -95,6 +95,7 @@ struct frame_module_state {
   htab_t stash = nullptr;
   frame_info *sentinel_frame = nullptr;
   frame_info *selected_frame = nullptr;
+  unsigned long generation = 1;
 };
 
 frame_module_state &state() {
@@ -698,8 +699,17 @@ void reinit_frame_cache() {
   if (s.sentinel_frame != nullptr) annotation_frames_invalid();
   s.sentinel_frame = nullptr;
   s.selected_frame = nullptr;
+  ++s.generation;
   if (s.stash != nullptr) htab_clear(s.stash);
   if (frame_debug) trace("{ reinit_frame_cache () }\n");
+}
+
+unsigned long frame_cache_generation() { return state().generation; }
+
+bool frame_id_if_computed(frame_info *frame, frame_id *id) {
+  if (!frame->this_id.p) return false;
+  *id = frame->this_id.value;
+  return true;
 }
 
 int get_frame_level(frame_info *frame) { return frame ? frame->level : -1; }

@@ -116,6 +116,12 @@ frame_info *get_next_frame(frame_info *frame);
 frame_info *get_next_frame_sentinel_okay(frame_info *frame);
 // Throws the whole cache away; every change of target state does.
 void reinit_frame_cache();
+// Counts the cache's rebuilds: a holder of an entry that sees it change
+// finds its frame again by id.
+unsigned long frame_cache_generation();
+// FRAME's id in *ID when it is already computed; false when not (an
+// innermost frame before anyone asked, or one being sniffed).
+bool frame_id_if_computed(frame_info *frame, frame_id *id);
 
 int get_frame_level(frame_info *frame);
 frame_type get_frame_type(frame_info *frame);

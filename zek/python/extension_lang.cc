@@ -291,7 +291,7 @@ class script_runners final : public extension_script_interface {
 
 }  // namespace
 
-void collect_xmethod_workers(type *obj_type, const char *method_name,
+void collect_xmethod_workers(type_ref obj_type, const char *method_name,
                              std::vector<std::unique_ptr<script_method>> *workers) {
   for (const extension_language_defn *const *p = extension_languages; *p; ++p) {
     if (!(*p)->ops || !(*p)->ops->get_matching_xmethod_workers) continue;

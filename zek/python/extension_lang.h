@@ -12,6 +12,7 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
 #include "zek/api/scripts.h"
+#include "zek/api/types.h"
 
 struct command_line;
 struct ext_lang_type_printers;
@@ -87,7 +88,7 @@ struct extension_language_ops {
   int (*take_quit_request)(const extension_language_defn *lang) = nullptr;
   ext_lang_rc (*before_prompt)(const extension_language_defn *lang, const char *prompt) = nullptr;
   ext_lang_rc (*get_matching_xmethod_workers)(
-      const extension_language_defn *lang, type *obj_type, const char *method_name,
+      const extension_language_defn *lang, type_ref obj_type, const char *method_name,
       std::vector<std::unique_ptr<script_method>> *workers) = nullptr;
 };
 
@@ -154,7 +155,7 @@ const extension_language_defn *find_breakpoint_stop_method_lang(breakpoint_handl
 // True (stop) unless the one language with a verdict on B says not to.
 bool breakpoint_ext_lang_says_stop(breakpoint_handle b);
 // Appends every language's method workers for the method of the type.
-void collect_xmethod_workers(type *obj_type, const char *method_name,
+void collect_xmethod_workers(type_ref obj_type, const char *method_name,
                              std::vector<std::unique_ptr<script_method>> *workers);
 
 // Registers the dispatch's hooks into the command floor (sourcing by

@@ -142,16 +142,16 @@ PyObject *objfile_object(objfile *of);
 
 }  // namespace
 
-PyObject *symbol_to_symbol_object(symbol *sym) {
-  return make_wrapper(W_SYMBOL, sym, sym ? symbol_ref(sym).owner().get() : nullptr);
+PyObject *symbol_to_symbol_object(symbol_ref sym) {
+  return make_wrapper(W_SYMBOL, sym.get(), sym ? sym.owner().get() : nullptr);
 }
 
 PyObject *symtab_to_symtab_object(symtab *st) {
   return make_wrapper(W_SYMTAB, st, symtab_objfile(st));
 }
 
-PyObject *block_to_block_object(const block *b) {
-  return make_wrapper(W_BLOCK, const_cast<block *>(b), b ? block_ref(b).owner().get() : nullptr);
+PyObject *block_to_block_object(block_ref b) {
+  return make_wrapper(W_BLOCK, const_cast<block *>(b.get()), b ? b.owner().get() : nullptr);
 }
 
 PyObject *code_line_to_sal_object(const code_line &sal) {
@@ -214,7 +214,7 @@ PyObject *sympy_type(PyObject *self, void *) {
   symbol_ref s = valid_symbol(self);
   if (!s) return nullptr;
   if (!s.type()) Py_RETURN_NONE;
-  return type_to_type_object(s.type().get());
+  return type_to_type_object(s.type());
 }
 PyObject *sympy_symtab(PyObject *self, void *) {
   symbol_ref s = valid_symbol(self);
@@ -310,11 +310,11 @@ PyObject *stpy_fullname(PyObject *self, PyObject *) {
 }
 PyObject *stpy_global_block(PyObject *self, PyObject *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? block_to_block_object(source_file(st).global_block().get()) : nullptr;
+  return st ? block_to_block_object(source_file(st).global_block()) : nullptr;
 }
 PyObject *stpy_static_block(PyObject *self, PyObject *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? block_to_block_object(source_file(st).static_block().get()) : nullptr;
+  return st ? block_to_block_object(source_file(st).static_block()) : nullptr;
 }
 PyObject *stpy_linetable(PyObject *self, PyObject *) {
   symtab *st = valid<symtab>(self, W_SYMTAB);
@@ -358,21 +358,21 @@ PyObject *blpy_end(PyObject *self, void *) {
 }
 PyObject *blpy_function(PyObject *self, void *) {
   block_ref b = valid_block(self);
-  return b ? symbol_to_symbol_object(b.function().get()) : nullptr;
+  return b ? symbol_to_symbol_object(b.function()) : nullptr;
 }
 PyObject *blpy_superblock(PyObject *self, void *) {
   block_ref b = valid_block(self);
-  return b ? block_to_block_object(b.superblock().get()) : nullptr;
+  return b ? block_to_block_object(b.superblock()) : nullptr;
 }
 PyObject *blpy_global_block(PyObject *self, void *) {
   block_ref b = valid_block(self);
-  return b ? block_to_block_object(b.global_block().get()) : nullptr;
+  return b ? block_to_block_object(b.global_block()) : nullptr;
 }
 PyObject *blpy_static_block(PyObject *self, void *) {
   block_ref b = valid_block(self);
   if (!b) return nullptr;
   if (b.is_global()) Py_RETURN_NONE;
-  return block_to_block_object(b.static_block().get());
+  return block_to_block_object(b.static_block());
 }
 PyObject *blpy_is_global(PyObject *self, void *) {
   block_ref b = valid_block(self);
@@ -425,7 +425,7 @@ PyObject *blpy_iterator_iternext(PyObject *self) {
     PyErr_SetString(PyExc_StopIteration, "Symbol is null.");
     return nullptr;
   }
-  return symbol_to_symbol_object(sym.get());
+  return symbol_to_symbol_object(sym);
 }
 
 PyObject *blpy_iterator_is_valid(PyObject *self, PyObject *) {
@@ -455,7 +455,7 @@ PyObject *blpy_getitem(PyObject *self, PyObject *key) {
     PyErr_SetObject(PyExc_KeyError, key);
     return nullptr;
   }
-  return symbol_to_symbol_object(sym.get());
+  return symbol_to_symbol_object(sym);
 }
 
 // ---------------------------------------------------------------------------
@@ -781,7 +781,7 @@ PyObject *objfpy_lookup(PyObject *self, PyObject *args, PyObject *kw, bool globa
   if (!of) return nullptr;
   symbol_ref sym;
   if (!zekpy_catch([&] { sym = of.lookup_symbol(name, global, domain); })) return nullptr;
-  return symbol_to_symbol_object(sym.get());
+  return symbol_to_symbol_object(sym);
 }
 PyObject *objfpy_lookup_global(PyObject *self, PyObject *args, PyObject *kw) {
   return objfpy_lookup(self, args, kw, true);
@@ -846,7 +846,7 @@ PyObject *block_for_pc_object(PyObject *args) {
   uint64_t pc = 0;
   if (!address_argument(args, &pc)) return nullptr;
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = block_to_block_object(block_ref::at_pc(pc).get()); });
+  zekpy_catch([&] { result = block_to_block_object(block_ref::at_pc(pc)); });
   return result;
 }
 
@@ -877,7 +877,7 @@ PyObject *pspy_block_for_pc(PyObject *self, PyObject *args) {
   if (!ps) return nullptr;
   block_ref b;
   if (!in_progspace(ps, [&] { b = block_ref::with_symbols_at_pc(pc); })) return nullptr;
-  return block_to_block_object(b.get());
+  return block_to_block_object(b);
 }
 
 PyObject *pspy_solib_name(PyObject *self, PyObject *args) {
@@ -934,7 +934,7 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
         found = b.lookup_in_language(name, domain, &field_of_this);
       }))
     return nullptr;
-  zekpy_ref sym(symbol_to_symbol_object(found.get()));
+  zekpy_ref sym(symbol_to_symbol_object(found));
   if (!sym) return nullptr;
   return Py_BuildValue("(OO)", sym.get(), field_of_this ? Py_True : Py_False);
 }
@@ -947,7 +947,7 @@ PyObject *zekpy_lookup_global_symbol(PyObject *, PyObject *args, PyObject *kw) {
     return nullptr;
   symbol_ref sym;
   if (!zekpy_catch([&] { sym = lookup_global_symbol(name, domain); })) return nullptr;
-  return symbol_to_symbol_object(sym.get());
+  return symbol_to_symbol_object(sym);
 }
 
 PyObject *zekpy_lookup_static_symbol(PyObject *, PyObject *args, PyObject *kw) {
@@ -958,7 +958,7 @@ PyObject *zekpy_lookup_static_symbol(PyObject *, PyObject *args, PyObject *kw) {
     return nullptr;
   symbol_ref sym;
   if (!zekpy_catch([&] { sym = lookup_static_symbol(name, domain); })) return nullptr;
-  return symbol_to_symbol_object(sym.get());
+  return symbol_to_symbol_object(sym);
 }
 
 // Every file's own static symbol of that name, in file order.
@@ -973,7 +973,7 @@ PyObject *zekpy_lookup_static_symbols(PyObject *, PyObject *args, PyObject *kw) 
   std::vector<symbol_ref> found;
   if (!zekpy_catch([&] { found = lookup_static_symbols(name, domain); })) return nullptr;
   for (symbol_ref sym : found) {
-    zekpy_ref o(symbol_to_symbol_object(sym.get()));
+    zekpy_ref o(symbol_to_symbol_object(sym));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
   return list.release();

@@ -354,8 +354,7 @@ int bppy_init(PyObject *self, PyObject *args, PyObject *kw) {
       made.qualified = qualified_match != 0;
       made.internal = internal_bp != 0;
       made.temporary = temporary_bp != 0;
-      create_script_breakpoint(
-          arch_handle(python_zekarch() ? python_zekarch() : arch_handle::selected().get()), made);
+      create_script_breakpoint(python_arch_or_selected(), made);
     } else if (type == watchpoint_code) {
       watch_access how;
       if (access == static_cast<int>(watch_access::write))
@@ -419,9 +418,7 @@ PyObject *zekpy_breakpoints(PyObject *, PyObject *) {
   return PyList_AsTuple(list.get());
 }
 
-zekarch *arch_of(breakpoint_handle b) {
-  return b.arch() ? b.arch().get() : arch_handle::selected().get();
-}
+arch_handle arch_of(breakpoint_handle b) { return b.arch() ? b.arch() : arch_handle::selected(); }
 
 void deliver(const char *registry_name, PyObject *object) {
   PyObject *registry = zekpy_event_registry(registry_name);

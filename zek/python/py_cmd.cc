@@ -39,7 +39,7 @@ cmdpy_object *command_object(cmd_list_element *c) {
 }
 
 void cmdpy_function(const char *args, int from_tty, cmd_list_element *c) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   cmdpy_object *obj = command_object(c);
   PyObject *self = reinterpret_cast<PyObject *>(obj);
   if (!PyObject_HasAttrString(self, "invoke")) {
@@ -75,7 +75,7 @@ PyObject *call_complete(PyObject *self, const char *text, const char *word) {
 
 void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                      const char *word) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
   zekpy_ref result(call_complete(self, text, word));
   if (!result) return;
@@ -108,7 +108,7 @@ void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const cha
 
 void cmdpy_completer_brkchars(cmd_list_element *c, completion_tracker &tracker, const char *text,
                               const char *word) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
   zekpy_ref result(call_complete(self, text, word));
   if (!result || !PyLong_Check(result.get())) {
@@ -224,7 +224,7 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
 // Functions.
 
 value *fnpy_call(zekarch *arch, const language_defn *lang, void *cookie, int argc, value **argv) {
-  zekpy_enter guard(arch, lang);
+  zekpy_enter guard(arch_handle(arch), lang);
   auto *self = static_cast<PyObject *>(cookie);
   scoped_callback_hold hold("a Python convenience function");
   zekpy_ref args(PyTuple_New(argc));

@@ -336,10 +336,10 @@ int evpy_emit_stop(bpstat *chain, zek_signal sig) {
 // The common frame of a handler: nothing without Python, the entry guard,
 // and the producer's error reported.
 template <typename F>
-void handle(zekarch *arch, const language_defn *language, F &&producer) {
+void handle(arch_handle arch, const language_defn *language, F &&producer) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(arch ? arch : arch_handle::selected().get(), language);
+    zekpy_enter guard(arch ? arch : arch_handle::selected(), language);
     scoped_callback_hold hold("a Python event handler");
     if (producer() < 0) zekpy_print_stack();
   } catch (const zek_exception &) {
@@ -347,7 +347,7 @@ void handle(zekarch *arch, const language_defn *language, F &&producer) {
   }
 }
 
-zekarch *target_arch() { return arch_handle::program().get(); }
+arch_handle target_arch() { return arch_handle::program(); }
 
 }  // namespace
 
@@ -361,7 +361,7 @@ void zekpy_attach_event_observers() {
         if (!thread_handle::any_selected()) return;
         thread_handle tp = thread_handle::selected();
         auto sig = tp ? tp.stop_signal() : static_cast<zek_signal>(0);
-        handle(arch_handle::selected().get(), current_source_language(),
+        handle(arch_handle::selected(), current_source_language(),
                [&] { return evpy_emit_stop(chain, sig); });
       },
       &stop_token);
@@ -431,7 +431,7 @@ void zekpy_attach_event_observers() {
   obs::events.new_objfile.remove_observer(objfile_token);
   obs::events.new_objfile.add_observer(
       [](objfile *of) {
-        handle(of ? object_file(of).arch().get() : target_arch(), current_source_language(), [&] {
+        handle(of ? object_file(of).arch() : target_arch(), current_source_language(), [&] {
           if (!of)
             return emit_event("clear_objfiles", EV_CLEAR_OBJFILES, [](PyObject *e) {
               return set_owned(e, "progspace",

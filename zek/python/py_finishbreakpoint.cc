@@ -107,7 +107,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
       if (symbol_ref function = symbol_ref::function_at(pc)) {
         type_ref ret = function.type().strip_typedefs().target().strip_typedefs();
         if (ret && ret.kind() != type_kind::void_) {
-          f->return_type = type_to_type_object(ret.get());
+          f->return_type = type_to_type_object(ret);
           PyErr_Clear();
           f->function_value = zekpy_value_to_object(function.value_in(frame, block_ref()));
           PyErr_Clear();
@@ -125,9 +125,7 @@ int bpfinishpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   zekpy_set_pending_breakpoint(self);
   bool ok = zekpy_catch([&] {
     CORE_ADDR address = prev.pc();
-    create_address_breakpoint(
-        arch_handle(python_zekarch() ? python_zekarch() : arch_handle::selected().get()), address,
-        thread, internal_bp != 0);
+    create_address_breakpoint(python_arch_or_selected(), address, thread, internal_bp != 0);
   });
   zekpy_set_pending_breakpoint(nullptr);
   if (!ok) return -1;
@@ -222,7 +220,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.normal_stop.add_observer(
       [](bpstat *chain, int) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+        zekpy_enter guard(arch_handle::selected(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(stop_chain_first_breakpoint(chain));
       },
@@ -231,7 +229,7 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
   obs::events.inferior_exit.add_observer(
       [](inferior *) {
         if (!zekpy_globals().initialized) return;
-        zekpy_enter guard(arch_handle::program().get(), current_source_language());
+        zekpy_enter guard(arch_handle::program(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");
         detect_out_of_scope(breakpoint_handle());
       },

@@ -5,7 +5,6 @@
 #include <new>
 #include <string>
 
-#include "zek/api/disassembly.h"
 #include "zek/api/frames.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/python/python_internal.h"
@@ -17,12 +16,12 @@ namespace {
 
 struct frame_object {
   PyObject_HEAD frame_key id;
-  zekarch *arch;
+  arch_handle arch;
   int frame_id_is_next;
 };
 
 struct arch_object {
-  PyObject_HEAD zekarch *arch;
+  PyObject_HEAD arch_handle arch;
 };
 
 struct frame_types {
@@ -130,14 +129,14 @@ PyObject *frapy_block(PyObject *self, PyObject *) {
     PyErr_SetString(PyExc_RuntimeError, "Cannot locate block for frame.");
     return nullptr;
   }
-  return block_to_block_object(innermost.get());
+  return block_to_block_object(innermost);
 }
 
 PyObject *frapy_function(PyObject *self, PyObject *) {
   symbol_ref fn;
   if (!zekpy_catch([&] { fn = require(self).function(); })) return nullptr;
   if (!fn) Py_RETURN_NONE;
-  return symbol_to_symbol_object(fn.get());
+  return symbol_to_symbol_object(fn);
 }
 
 PyObject *frapy_older(PyObject *self, PyObject *) {
@@ -222,16 +221,16 @@ PyObject *frapy_richcompare(PyObject *self, PyObject *other, int op) {
 // ---------------------------------------------------------------------------
 // zek.Architecture.
 
-zekarch *arch_of(PyObject *self) {
-  zekarch *a = reinterpret_cast<arch_object *>(self)->arch;
+arch_handle arch_of(PyObject *self) {
+  arch_handle a = reinterpret_cast<arch_object *>(self)->arch;
   if (!a) PyErr_SetString(PyExc_RuntimeError, "Architecture is invalid.");
   return a;
 }
 
 PyObject *archpy_name(PyObject *self, PyObject *) {
-  zekarch *a = arch_of(self);
+  arch_handle a = arch_of(self);
   if (!a) return nullptr;
-  return PyUnicode_FromString(arch_handle(a).name());
+  return PyUnicode_FromString(a.name());
 }
 
 PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
@@ -241,7 +240,7 @@ PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
   if (!PyArg_ParseTupleAndKeywords(args, kw, "K|OO", const_cast<char **>(keywords), &start,
                                    &end_obj, &count_obj))
     return nullptr;
-  zekarch *a = arch_of(self);
+  arch_handle a = arch_of(self);
   if (!a) return nullptr;
   unsigned long long end = 0;
   if (end_obj) {
@@ -284,7 +283,7 @@ PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
     if (!dict || PyList_Append(list.get(), dict.get()) < 0) return nullptr;
     string_file text;
     int length = 0;
-    if (!zekpy_catch([&] { length = print_instruction(a, pc, &text); })) return nullptr;
+    if (!zekpy_catch([&] { length = a.print_instruction(pc, &text); })) return nullptr;
     const std::string &asm_text = text.string();
     zekpy_ref addr(PyLong_FromUnsignedLongLong(pc));
     zekpy_ref insn(PyUnicode_FromString(asm_text.empty() ? "<unknown>" : asm_text.c_str()));
@@ -303,7 +302,7 @@ void *archpy_make_arch_object(zekarch *a) {
   if (!tp || !zekpy_globals().initialized) return nullptr;
   auto *o = reinterpret_cast<arch_object *>(tp->tp_alloc(tp, 0));
   if (!o) return nullptr;
-  o->arch = a;
+  o->arch = arch_handle(a);
   return o;
 }
 
@@ -367,14 +366,14 @@ PyObject *zekpy_frame_object(frame_handle frame) {
           new (&f->id) frame_key(frame.key());
           f->frame_id_is_next = 0;
         }
-        f->arch = frame.arch().get();
+        f->arch = frame.arch();
       }))
     return nullptr;
   return o.release();
 }
 
-PyObject *zekarch_to_arch_object(zekarch *a) {
-  auto *o = static_cast<PyObject *>(arch_handle(a).slot_value(types().arch_slot));
+PyObject *zekarch_to_arch_object(arch_handle a) {
+  auto *o = static_cast<PyObject *>(a.slot_value(types().arch_slot));
   Py_XINCREF(o);
   return o;
 }

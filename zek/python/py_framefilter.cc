@@ -27,7 +27,7 @@ static const char zek_source_file[] = "python/py-framefilter";
 
 namespace {
 
-using levels_printed = std::unordered_set<frame_info *>;
+using levels_printed = std::unordered_set<int>;
 
 // A failure of the decorator being printed; its Python error is pending.
 struct bt_failure {};
@@ -281,13 +281,13 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   zekpy_ref py_frame(checked(PyObject_CallMethod(filter, "inferior_frame", nullptr)));
   frame_handle frame;
   code_line sal;
-  zekarch *arch = nullptr;
+  arch_handle arch;
   check(zekpy_catch([&] {
     frame = zekpy_is_frame_object(py_frame.get()) ? frame_object_to_frame(py_frame.get())
                                                   : frame_handle();
     if (!frame) raise_error("FrameDecorator.inferior_frame: frame is invalid.");
     sal = frame.position();
-    arch = frame.arch().get();
+    arch = frame.arch();
   }));
 
   if (flags.locals && flags.args && !flags.location) {
@@ -316,11 +316,10 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
   bool location = flags.location && !mi && what != frame_line_parts::source_line;
   check(zekpy_catch([&] {
     if (flags.level && (location || (mi && (flags.location || flags.args)))) {
-      if (!levels.insert(frame.get()).second) {
+      if (!levels.insert(frame.level()).second) {
         out->skipped_field("level");
       } else {
-        annotation_frame_begin(frame.level(),
-                               target_address_string(arch_handle(arch).address_bits(), address));
+        annotation_frame_begin(frame.level(), target_address_string(arch.address_bits(), address));
         out->output_text("#");
         out->signed_field_aligned(2, align_left, "level", frame.level());
       }
@@ -333,7 +332,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
           (!sal.file || frame.shows_address(sal) ||
            what == frame_line_parts::location_and_address)) {
         annotation_frame_address();
-        out->address_field("addr", arch_handle(arch).address_bits(), address);
+        out->address_field("addr", arch.address_bits(), address);
         if (frame.pc_is_masked()) out->string_field("pac", " [PAC]");
         annotation_frame_address_end();
         out->output_text(" in ");
@@ -421,7 +420,7 @@ void py_print_frame(PyObject *filter, const frame_filter_request &flags, frame_v
         }));
       }
     }
-    if (mi) out->string_field("arch", arch_handle(arch).name());
+    if (mi) out->string_field("arch", arch.name());
   }
 
   check(zekpy_catch([&] {
@@ -488,9 +487,9 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *, fr
   // Without the package (no data directory) no filter can be registered.
   if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module)
     return frame_filter_answer::no_filters;
-  zekarch *arch;
+  arch_handle arch;
   try {
-    arch = frame.arch().get();
+    arch = frame.arch();
   } catch (const zek_exception_error &) {
     return frame_filter_answer::no_filters;
   }

@@ -136,7 +136,7 @@ PyObject *infpy_threads(PyObject *self, PyObject *) {
 PyObject *infpy_architecture(PyObject *self, PyObject *) {
   inferior_handle inf = require_inferior(self);
   if (!inf) return nullptr;
-  return zekarch_to_arch_object(inf.arch() ? inf.arch().get() : arch_handle::program().get());
+  return zekarch_to_arch_object(inf.arch() ? inf.arch() : arch_handle::program());
 }
 
 PyObject *infpy_get_num(PyObject *self, void *) {
@@ -178,9 +178,7 @@ PyObject *infpy_read_memory(PyObject *, PyObject *args, PyObject *kw) {
     return nullptr;
   // The target's addresses are 32 bits wide: a longer read can only fail,
   // and it must not be allocated first.
-  const uint64_t space =
-      uint64_t{1}
-      << (python_zekarch() ? arch_handle(python_zekarch()) : arch_handle::program()).address_bits();
+  const uint64_t space = uint64_t{1} << python_arch_or_program().address_bits();
   if (length > space || addr > space - length) {
     PyErr_SetString(PyExc_ValueError, "The memory range to read is too large.");
     return nullptr;
@@ -428,7 +426,7 @@ int membuf_getbuffer(PyObject *self, Py_buffer *view, int flags) {
 
 PyObject *membuf_str(PyObject *self) {
   auto *m = reinterpret_cast<membuf_object *>(self);
-  zekarch *arch = python_zekarch() ? python_zekarch() : arch_handle::program().get();
+  arch_handle arch = python_arch_or_program();
   return PyUnicode_FromFormat("Memory buffer for address %s, which is %s bytes long.",
                               target_address_string(arch_handle(arch).address_bits(), m->addr),
                               std::to_string(m->length).c_str());
@@ -455,7 +453,7 @@ PyObject *create_thread_object(thread_handle t) {
 void on_new_thread(thread_handle t) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
+    zekpy_enter guard(python_arch_or_selected(),
                       python_language() ? python_language() : current_source_language());
     zekpy_ref thread_obj(create_thread_object(t));
     if (!thread_obj) {
@@ -481,7 +479,7 @@ void on_thread_exit(thread_handle t) {
   auto it = state().objects.find(t.owner());
   if (it == state().objects.end()) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
+    zekpy_enter guard(python_arch_or_selected(),
                       python_language() ? python_language() : current_source_language());
     std::vector<PyObject *> &list = state().threads[t.owner()];
     for (auto e = list.begin(); e != list.end(); ++e) {
@@ -499,7 +497,7 @@ void on_thread_exit(thread_handle t) {
 void inferior_event(const char *registry_name, zekpy_event_kind kind, inferior_handle inf) {
   if (!zekpy_globals().initialized) return;
   try {
-    zekpy_enter guard(python_zekarch() ? python_zekarch() : arch_handle::selected().get(),
+    zekpy_enter guard(python_arch_or_selected(),
                       python_language() ? python_language() : current_source_language());
     PyObject *registry = zekpy_event_registry(registry_name);
     if (evregpy_is_empty(registry)) return;

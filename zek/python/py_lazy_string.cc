@@ -79,7 +79,7 @@ void *slot(F fn) {
 }  // namespace
 
 PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
-                                          type *t) {
+                                          type_ref t) {
   if (length < -1) {
     PyErr_SetString(PyExc_ValueError, "Invalid length.");
     return nullptr;
@@ -94,7 +94,7 @@ PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, co
     return nullptr;
   }
   bool ok = zekpy_catch([&] {
-    type_ref real = type_ref(t).strip_typedefs();
+    type_ref real = t.strip_typedefs();
     if (real.kind() == type_kind::array) {
       int64_t low = 0, high = -1;
       if (real.array_bounds(&low, &high)) {
@@ -131,8 +131,8 @@ bool zekpy_is_lazy_string(PyObject *obj) {
   return lazy_string_type() && PyObject_TypeCheck(obj, lazy_string_type());
 }
 
-void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type, long long *length,
-                               std::string *encoding) {
+void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type_ref *elt_type,
+                               long long *length, std::string *encoding) {
   zek_assert_as(zekpy_is_lazy_string(obj), "zekpy_is_lazy_string (string)");
   lazy_string_object *s = self_of(obj);
   *address = s->address;
@@ -142,9 +142,9 @@ void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type
   zek_assert_as(bool(t), "type != NULL");
   type_ref real = t.strip_typedefs();
   if (real.kind() == type_kind::pointer || real.kind() == type_kind::array)
-    *elt_type = real.target().get();
+    *elt_type = real.target();
   else
-    *elt_type = t.get();
+    *elt_type = t;
 }
 
 int zekpy_initialize_lazy_string() {

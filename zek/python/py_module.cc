@@ -174,10 +174,7 @@ PyObject *zekpy_decode_line(PyObject *, PyObject *args) {
 
 PyObject *zekpy_target_wide_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
-  if (!zekpy_catch([&] {
-        name = target_wide_charset_name(python_zekarch() ? python_zekarch()
-                                                         : arch_handle::selected().get());
-      }))
+  if (!zekpy_catch([&] { name = target_wide_charset_name(python_arch_or_selected()); }))
     return nullptr;
   return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),
                           nullptr);
@@ -205,10 +202,7 @@ PyObject *zekpy_convenience_variable(PyObject *, PyObject *args) {
   const char *name = nullptr;
   if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
   value *v = nullptr;
-  if (!zekpy_catch([&] {
-        v = convenience_variable(
-            python_zekarch() ? python_zekarch() : arch_handle::selected().get(), name);
-      }))
+  if (!zekpy_catch([&] { v = convenience_variable(python_arch_or_selected(), name); }))
     return nullptr;
   if (!v) Py_RETURN_NONE;
   return zekpy_value_to_object(v);
@@ -226,11 +220,7 @@ PyObject *zekpy_set_convenience_variable(PyObject *, PyObject *args) {
 
 PyObject *zekpy_target_charset(PyObject *, PyObject *) {
   const char *name = nullptr;
-  if (!zekpy_catch([&] {
-        name = target_charset_name(python_zekarch() ? python_zekarch()
-                                                    : arch_handle::selected().get());
-      }))
-    return nullptr;
+  if (!zekpy_catch([&] { name = target_charset_name(python_arch_or_selected()); })) return nullptr;
   return PyUnicode_Decode(name, static_cast<Py_ssize_t>(std::strlen(name)), host_charset_name(),
                           nullptr);
 }
@@ -308,7 +298,7 @@ void zekpy_event::operator()() const {
 
 void zekpy_event::run() const {
   try {
-    zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+    zekpy_enter guard(arch_handle::selected(), current_source_language());
     zekpy_ref result(PyObject_CallNoArgs(m_callable));
     if (!result) zekpy_print_stack();
   } catch (const zek_exception &ex) {

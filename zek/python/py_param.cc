@@ -229,7 +229,7 @@ bool string_result(PyObject *result, std::string *out) {
 }
 
 void set_handler(const char *, int, cmd_list_element *c) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   auto *obj = static_cast<PyObject *>(command_ref(c).context());
   if (!obj || !PyObject_HasAttrString(obj, "get_set_string")) return;
   zekpy_ref result(PyObject_CallMethod(obj, "get_set_string", nullptr));
@@ -239,7 +239,7 @@ void set_handler(const char *, int, cmd_list_element *c) {
 }
 
 void show_handler(ui_file *file, int, cmd_list_element *c, const char *value) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   auto *obj = static_cast<PyObject *>(command_ref(c).context());
   if (!obj) return;
   if (PyObject_HasAttrString(obj, "get_show_string")) {

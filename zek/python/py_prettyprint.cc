@@ -111,13 +111,13 @@ std::string display_hint_of(PyObject *printer) {
 
 void print_lazy_string(PyObject *lazy, ui_file *stream, const print_settings &options) {
   uint64_t address;
-  type *elt;
+  type_ref elt;
   long long length;
   std::string encoding;
   zekpy_extract_lazy_string(lazy, &address, &elt, &length, &encoding);
   print_settings local = options;
   local.set(print_flag::addresses, false);
-  print_target_string(type_ref(elt), encoding.empty() ? nullptr : encoding.c_str(), address,
+  print_target_string(elt, encoding.empty() ? nullptr : encoding.c_str(), address,
                       static_cast<int>(length), stream, local);
 }
 
@@ -132,7 +132,7 @@ const session_reset_registration replacement_reset([] { replacement_nesting() = 
 
 string_repr_result print_string_repr(PyObject *printer, const std::string &hint, ui_file *stream,
                                      int recurse, const print_settings &options,
-                                     const language_defn *language, zekarch *arch) {
+                                     const language_defn *language, arch_handle arch) {
   value *replacement = nullptr;
   zekpy_ref result(pretty_print_one_value(printer, &replacement));
   if (result) {
@@ -282,7 +282,7 @@ bool python_apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t,
   value_ref whole = value_ref::counted(val);
   whole.fetch();
   if (!whole.bytes_available(embedded_offset, static_cast<int64_t>(t.size()))) return false;
-  zekarch *arch = t.arch();
+  arch_handle arch = t.arch();
   zekpy_enter guard(arch, language);
   value *component = nullptr;
   scoped_callback_hold hold("a Python pretty-printer");
@@ -323,8 +323,8 @@ ext_object *as_ext(PyObject *o) { return reinterpret_cast<ext_object *>(o); }
 
 zekpy_enter enter_for_varobj(varobj *var) {
   const language_defn *language = var ? variable_object_language(var) : current_source_language();
-  zekarch *arch = var ? variable_object_arch(var) : nullptr;
-  return zekpy_enter(arch ? arch : arch_handle::selected().get(), language);
+  arch_handle arch = var ? variable_object_arch(var) : arch_handle();
+  return zekpy_enter(arch ? arch : arch_handle::selected(), language);
 }
 
 class py_varobj_iter : public script_children {
@@ -407,7 +407,7 @@ ext_object *carry_failure(PyObject *result) {
 }
 
 ext_object *varobj_evaluate_in_main(const char *text) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   PyObject *main_module = PyImport_AddModule("__main__");
   if (!main_module) return carry_failure(nullptr);
   PyObject *globals = PyModule_GetDict(main_module);
@@ -432,13 +432,13 @@ ext_object *varobj_default_printer(value *v) {
 }
 
 bool varobj_has_method(ext_object *printer, const char *name) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   return PyObject_HasAttrString(as_py(printer), name);
 }
 
 bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text,
                           value **replacement) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   *has_text = false;
   zekpy_ref result(pretty_print_one_value(as_py(printer), replacement));
   if (!result) {
@@ -466,7 +466,7 @@ bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text
 }
 
 std::string varobj_display_hint(ext_object *printer) {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   return display_hint_of(as_py(printer));
 }
 
@@ -500,7 +500,7 @@ void varobj_decref(ext_object *o) {
 }
 
 void varobj_print_error() {
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   carried_error &c = carried();
   if (!c.type) return;
   PyErr_Restore(c.type, c.value, c.traceback);
@@ -586,7 +586,7 @@ class python_extension_language final : public value_extension {
   }
   void matching_methods(type_ref obj_type, const char *name,
                         std::vector<std::unique_ptr<script_method>> *methods) override {
-    collect_xmethod_workers(obj_type.get(), name, methods);
+    collect_xmethod_workers(obj_type, name, methods);
   }
 };
 

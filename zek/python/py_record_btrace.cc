@@ -4,8 +4,8 @@
 // history of millions of instructions costs a constant amount.
 #include <string>
 
-#include "zek/api/disassembly.h"
 #include "zek/api/handles.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/target_io.h"
 #include "zek/api/threads.h"
 #include "zek/python/py_record.h"
@@ -330,7 +330,7 @@ PyObject *recpy_bt_insn_decoded(PyObject *self) {
   record_script_insn insn;
   if (!lookup_insn(self, &tp, &insn)) return nullptr;
   string_file text;
-  if (!zekpy_catch([&] { print_instruction(arch_handle::program().get(), insn.pc, &text); }))
+  if (!zekpy_catch([&] { arch_handle::program().print_instruction(insn.pc, &text); }))
     return nullptr;
   const std::string &s = text.string();
   return PyBytes_FromStringAndSize(s.data(), static_cast<Py_ssize_t>(s.size()));
@@ -346,7 +346,7 @@ PyObject *recpy_bt_func_symbol(PyObject *self) {
   record_script_call call;
   if (!lookup_call(self, &call)) return nullptr;
   if (call.sym == nullptr) Py_RETURN_NONE;
-  return symbol_to_symbol_object(call.sym);
+  return symbol_to_symbol_object(symbol_ref(call.sym));
 }
 
 PyObject *recpy_bt_func_instructions(PyObject *self) {

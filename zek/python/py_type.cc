@@ -21,7 +21,7 @@
 namespace {
 
 struct type_object {
-  PyObject_HEAD type *t;
+  PyObject_HEAD type_ref t;
   type_object *prev;
   type_object *next;
 };
@@ -64,8 +64,8 @@ type_registry &registry() {
   return r;
 }
 
-type *self_type(PyObject *self) { return reinterpret_cast<type_object *>(self)->t; }
-type_ref self_ref(PyObject *self) { return type_ref(self_type(self)); }
+type_ref self_type(PyObject *self) { return reinterpret_cast<type_object *>(self)->t; }
+type_ref self_ref(PyObject *self) { return self_type(self); }
 
 void typy_dealloc(PyObject *self) {
   auto *obj = reinterpret_cast<type_object *>(self);
@@ -84,7 +84,7 @@ template <typename F>
 PyObject *type_result(F &&body) {
   type_ref result;
   if (!zekpy_catch([&] { result = body(); })) return nullptr;
-  return type_to_type_object(result.get());
+  return type_to_type_object(result);
 }
 
 // The struct, union, enum or function type behind typedefs, pointers and
@@ -123,7 +123,7 @@ PyObject *convert_field(type_ref t, int i) {
   zekpy_ref dict(PyObject_GenericGetDict(field.get(), nullptr));
   if (!dict) return nullptr;
   PyObject *d = dict.get();
-  if (!set_item(d, "parent_type", type_to_type_object(t.get()))) return nullptr;
+  if (!set_item(d, "parent_type", type_to_type_object(t))) return nullptr;
   type_member f = t.field(i);
   if (!f.is_static) {
     if (t.kind() == type_kind::enumeration) {
@@ -143,7 +143,7 @@ PyObject *convert_field(type_ref t, int i) {
   if (!set_item(d, "is_base_class", PyBool_FromLong(f.is_base_class))) return nullptr;
   if (!set_item(d, "bitsize", PyLong_FromLong(f.bit_size))) return nullptr;
   if (type_ref field_type = t.field_type(i)) {
-    if (!set_item(d, "type", type_to_type_object(field_type.get()))) return nullptr;
+    if (!set_item(d, "type", type_to_type_object(field_type))) return nullptr;
   } else {
     Py_INCREF(Py_None);
     if (!set_item(d, "type", Py_None)) return nullptr;
@@ -214,7 +214,7 @@ PyObject *typy_list(PyObject *self, int kind) {
   if (!zekpy_catch([&] { t = t.strip_typedefs(); })) return nullptr;
   zekpy_ref source;
   if (t != self_ref(self)) {
-    source.reset(type_to_type_object(t.get()));
+    source.reset(type_to_type_object(t));
     if (!source) return nullptr;
   } else {
     source = zekpy_ref::new_reference(self);
@@ -360,7 +360,7 @@ PyObject *typy_target(PyObject *self, PyObject *) {
     PyErr_SetString(PyExc_RuntimeError, "Type does not have a target.");
     return nullptr;
   }
-  return type_to_type_object(target.get());
+  return type_to_type_object(target);
 }
 
 PyObject *typy_range(PyObject *self, PyObject *) {
@@ -380,17 +380,15 @@ PyObject *typy_optimized_out(PyObject *self, PyObject *) {
 
 PyObject *typy_str(PyObject *self) {
   std::string text;
-  if (!zekpy_catch([&] { text = type_ref(self_type(self)).raw_text(); })) return nullptr;
+  if (!zekpy_catch([&] { text = self_type(self).raw_text(); })) return nullptr;
   return zekpy_host_to_string(text.c_str());
 }
 
 PyObject *typy_richcompare(PyObject *self, PyObject *other, int op) {
-  type *t2 = type_object_to_type(other);
+  type_ref t2 = type_object_to_type(other);
   if (!t2 || (op != Py_EQ && op != Py_NE)) Py_RETURN_NOTIMPLEMENTED;
   bool equal = false;
-  if (!zekpy_catch([&] {
-        equal = self_type(self) == t2 || type_ref(self_type(self)).equals_deeply(type_ref(t2));
-      }))
+  if (!zekpy_catch([&] { equal = self_type(self) == t2 || self_type(self).equals_deeply(t2); }))
     return nullptr;
   return PyBool_FromLong(op == Py_EQ ? equal : !equal);
 }
@@ -459,7 +457,7 @@ type_ref type_of_component(demangle_component *comp, const block *b) {
   }
   std::string name;
   if (!cxx_components_text(comp, &name)) raise_error("Could not print template argument.");
-  return type_ref(zekpy_lookup_type_name(name.c_str(), b));
+  return zekpy_lookup_type_name(name.c_str(), b);
 }
 
 // Template argument ARGNO read from the type's name.
@@ -520,7 +518,7 @@ PyObject *typy_template_argument(PyObject *self, PyObject *args) {
     return nullptr;
   }
   symbol_ref sym = t.template_argument(argno);
-  if (sym.is_typedef()) return type_to_type_object(sym.type().get());
+  if (sym.is_typedef()) return type_to_type_object(sym.type());
   if (sym.is_optimized_out()) {
     PyErr_SetString(PyExc_RuntimeError, "Template argument is optimized out");
     return nullptr;
@@ -552,18 +550,18 @@ PyObject *zekpy_lookup_type(PyObject *, PyObject *args, PyObject *kw) {
       return nullptr;
     }
   }
-  return type_result([&] { return type_ref(zekpy_lookup_type_name(name, b)); });
+  return type_result([&] { return zekpy_lookup_type_name(name, b); });
 }
 
-type *zekpy_lookup_type_name(const char *name, const block *b) {
+type_ref zekpy_lookup_type_name(const char *name, const block *b) {
   const language_defn *lang = python_language() ? python_language() : current_source_language();
-  return type_named(name, block_ref(b), lang).get();
+  return type_named(name, block_ref(b), lang);
 }
 
-PyObject *type_to_type_object(type *t) {
-  if (type_ref(t).is_stub()) {
+PyObject *type_to_type_object(type_ref t) {
+  if (t.is_stub()) {
     try {
-      t = type_ref(t).strip_typedefs().get();
+      t = t.strip_typedefs();
     } catch (const zek_exception &) {
     }
   }
@@ -573,7 +571,7 @@ PyObject *type_to_type_object(type *t) {
   obj->t = t;
   obj->prev = nullptr;
   obj->next = nullptr;
-  if (type_ref(t).owned_by_object_file()) {
+  if (t.owned_by_object_file()) {
     obj->next = registry().owned;
     if (obj->next) obj->next->prev = obj;
     registry().owned = obj;
@@ -581,8 +579,8 @@ PyObject *type_to_type_object(type *t) {
   return reinterpret_cast<PyObject *>(obj);
 }
 
-type *type_object_to_type(PyObject *obj) {
-  if (!registry().type_type || !PyObject_TypeCheck(obj, registry().type_type)) return nullptr;
+type_ref type_object_to_type(PyObject *obj) {
+  if (!registry().type_type || !PyObject_TypeCheck(obj, registry().type_type)) return type_ref();
   return self_type(obj);
 }
 
@@ -594,8 +592,8 @@ void zekpy_preserve_types(object_file of, htab *copied_types) {
   type_object *obj = registry().owned;
   while (obj) {
     type_object *next = obj->next;
-    if (type_ref(obj->t).owner() == of) {
-      obj->t = type_ref(obj->t).copied_out_of(of, copied_types).get();
+    if (obj->t.owner() == of) {
+      obj->t = obj->t.copied_out_of(of, copied_types);
       if (obj->prev)
         obj->prev->next = obj->next;
       else
@@ -788,8 +786,8 @@ struct python_type_printers : type_name_printers {
 
 const char *python_type_printers::name_of(type_ref t) {
   if (!recognizers || !zekpy_globals().initialized) return nullptr;
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
-  zekpy_ref type_obj(type_to_type_object(t.get()));
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
+  zekpy_ref type_obj(type_to_type_object(t));
   scoped_callback_hold hold("a Python type printer");
   zekpy_ref module(type_obj ? PyImport_ImportModule("zek.types") : nullptr);
   zekpy_ref apply(module ? PyObject_GetAttrString(module.get(), "apply_type_recognizers")
@@ -814,7 +812,7 @@ const char *python_type_printers::name_of(type_ref t) {
 std::unique_ptr<type_name_printers> begin_type_printers() {
   if (!zekpy_globals().initialized || !zekpy_globals().zek_python_module) return nullptr;
   auto printers = std::make_unique<python_type_printers>();
-  zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+  zekpy_enter guard(arch_handle::selected(), current_source_language());
   zekpy_ref module(PyImport_ImportModule("zek.types"));
   zekpy_ref get(module ? PyObject_GetAttrString(module.get(), "get_type_recognizers") : nullptr);
   printers->recognizers = get ? PyObject_CallNoArgs(get.get()) : nullptr;
@@ -824,7 +822,7 @@ std::unique_ptr<type_name_printers> begin_type_printers() {
 
 python_type_printers::~python_type_printers() {
   if (recognizers && zekpy_globals().initialized) {
-    zekpy_enter guard(arch_handle::selected().get(), current_source_language());
+    zekpy_enter guard(arch_handle::selected(), current_source_language());
     Py_CLEAR(recognizers);
   }
 }

@@ -30,8 +30,9 @@ static const char zek_source_file[] = "python/py-unwind";
 namespace {
 
 struct pending_frame_object {
-  PyObject_HEAD frame_info *frame;
-  zekarch *arch;
+  // Made in place at allocation; a frame of none once the sniffer returns.
+  PyObject_HEAD frame_handle frame;
+  arch_handle arch;
 };
 
 struct saved_reg {
@@ -52,7 +53,7 @@ struct cached_reg {
 
 struct pyuw_cached_frame {
   frame_key id;
-  zekarch *arch;
+  arch_handle arch;
   int reg_count;
   cached_reg regs[1];
 };
@@ -78,7 +79,7 @@ pending_frame_object *pending_of(PyObject *o) {
 }
 unwind_info_object *info_of(PyObject *o) { return reinterpret_cast<unwind_info_object *>(o); }
 
-bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
+bool pyuw_register_number(arch_handle arch, PyObject *obj, int *number) {
   if (!obj) return false;
   if (zekpy_is_string(obj)) {
     std::string name;
@@ -87,7 +88,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
       PyErr_Clear();
       return false;
     }
-    int n = arch_handle(arch).register_number(name.c_str(), static_cast<int>(name.size()));
+    int n = arch.register_number(name.c_str(), static_cast<int>(name.size()));
     if (n < 0) return false;
     *number = n;
     return true;
@@ -101,7 +102,7 @@ bool pyuw_register_number(zekarch *arch, PyObject *obj, int *number) {
     if (n < INT32_MIN || n > INT32_MAX) return false;
     const char *name = nullptr;
     try {
-      name = arch_handle(arch).register_or_user_name(static_cast<int>(n));
+      name = arch.register_or_user_name(static_cast<int>(n));
     } catch (const zek_exception &) {
       return false;
     }
@@ -139,12 +140,12 @@ std::string hex_string(CORE_ADDR address) {
 }
 
 PyObject *pending_str(PyObject *self) {
-  frame_info *frame = pending_of(self)->frame;
+  const frame_handle &frame = pending_of(self)->frame;
   if (!frame) return PyUnicode_FromString("Stale PendingFrame instance");
   std::string text;
   if (!zekpy_catch([&] {
-        text = std::string("SP=") + hex_string(frame_handle(frame).stack_pointer()) +
-               ",PC=" + hex_string(frame_handle(frame).pc());
+        text = std::string("SP=") + hex_string(frame.stack_pointer()) +
+               ",PC=" + hex_string(frame.pc());
       }))
     return nullptr;
   return PyUnicode_FromString(text.c_str());
@@ -165,7 +166,7 @@ PyObject *pending_read_register(PyObject *self, PyObject *args) {
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    value *v = frame_handle(p->frame).register_value(regnum);
+    value *v = p->frame.register_value(regnum);
     if (!v)
       PyErr_Format(PyExc_ValueError, "Cannot read register %d from frame.", regnum);
     else
@@ -251,7 +252,7 @@ PyObject *info_add_saved_register(PyObject *self, PyObject *args) {
   }
   unsigned size = 0, length = 0;
   if (!zekpy_catch([&] {
-        size = static_cast<unsigned>(arch_handle(p->arch).register_size(regnum));
+        size = static_cast<unsigned>(p->arch.register_size(regnum));
         length = static_cast<unsigned>(value_ref::counted(v).type().size());
       }))
     return nullptr;
@@ -320,8 +321,8 @@ void pyuw_this_id(void *cache, frame_key *id) {
 value *pyuw_prev_register(frame_handle frame, void *cache, int regnum) {
   auto *c = static_cast<pyuw_cached_frame *>(cache);
   if (state().debug_level >= 1)
-    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register",
-                 static_cast<void *>(frame.get()), regnum);
+    // The frame shows as the address of this unwinder's record of it.
+    debug_printf("%s (frame=%p,...,reg=%d)\n", "pyuw_prev_register", cache, regnum);
   for (int i = 0; i < c->reg_count; ++i)
     if (c->regs[i].num == regnum) return frame.saved_caller_register(regnum, c->regs[i].data);
   return frame.lost_caller_register(regnum);
@@ -339,7 +340,7 @@ class stale_on_exit {
  public:
   explicit stale_on_exit(PyObject *pending) : m_pending(pending) {}
   ~stale_on_exit() {
-    pending_of(m_pending)->frame = nullptr;
+    pending_of(m_pending)->frame = frame_handle();
     Py_DECREF(m_pending);
   }
   stale_on_exit(const stale_on_exit &) = delete;
@@ -349,23 +350,21 @@ class stale_on_exit {
   PyObject *m_pending;
 };
 
-bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
+bool pyuw_sniffer(arch_handle arch, frame_handle this_frame, void **cache) {
   if (!zekpy_globals().initialized) return false;
   zekpy_enter guard(arch, current_source_language());
   scoped_callback_hold hold("a Python unwinder", true);
   if (state().debug_level > 2)
-    debug_printf(
-        "%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
-        target_address_string(arch_handle(arch).address_bits(),
-                              frame_handle(this_frame).stack_pointer()),
-        target_address_string(arch_handle(arch).address_bits(), frame_handle(this_frame).pc()));
+    debug_printf("%s (SP=%s, PC=%s)\n", "pyuw_sniffer",
+                 target_address_string(arch.address_bits(), this_frame.stack_pointer()),
+                 target_address_string(arch.address_bits(), this_frame.pc()));
   PyTypeObject *tp = state().pending_type;
   PyObject *pending = tp->tp_alloc(tp, 0);
   if (!pending) {
     zekpy_print_stack();
     return false;
   }
-  pending_of(pending)->frame = this_frame;
+  new (&pending_of(pending)->frame) frame_handle(this_frame);
   pending_of(pending)->arch = arch;
   stale_on_exit stale(pending);
 
@@ -402,7 +401,7 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
     for (const saved_reg &r : *info->saved_regs) {
       value *v = zekpy_object_to_value(r.value);
       zek_assert_as(v != nullptr, "value != NULL");
-      int size = arch_handle(arch).register_size(r.number);
+      int size = arch.register_size(r.number);
       value_ref held = value_ref::counted(v);
       zek_assert_as(size == static_cast<int>(held.type().length()),
                     "data_size == TYPE_LENGTH (value_type (value))");
@@ -420,7 +419,7 @@ bool pyuw_sniffer(zekarch *arch, frame_info *this_frame, void **cache) {
 
 struct python_unwinder final : front_end_unwinder {
   bool claim(arch_handle arch, frame_handle this_frame, void **cache) override {
-    return pyuw_sniffer(arch.get(), this_frame.get(), cache);
+    return pyuw_sniffer(arch, this_frame, cache);
   }
   void frame_id_of(void *cache, frame_key *id) override { pyuw_this_id(cache, id); }
   value *caller_register(frame_handle frame, void *cache, int regnum) override {
@@ -429,7 +428,7 @@ struct python_unwinder final : front_end_unwinder {
   void release_cache(void *cache) override { pyuw_dealloc_cache(cache); }
 };
 
-void pyuw_attach_to_architecture(zekarch *arch) {
+void pyuw_attach_to_architecture(arch_handle arch) {
   static python_unwinder unwinder;
   prepend_front_end_unwinder(arch, &unwinder);
 }
@@ -451,11 +450,11 @@ void zekpy_initialize_unwind_hooks() {
   }
   static const zek::observers::token arch_token;
   zek::observers::events.architecture_changed.remove_observer(arch_token);
-  zek::observers::events.architecture_changed.add_observer(pyuw_attach_to_architecture,
-                                                           &arch_token);
+  zek::observers::events.architecture_changed.add_observer(
+      [](zekarch *arch) { pyuw_attach_to_architecture(arch_handle(arch)); }, &arch_token);
   // The architecture already in use gets its unwinder now.
   try {
-    pyuw_attach_to_architecture(arch_handle::program().get());
+    pyuw_attach_to_architecture(arch_handle::program());
   } catch (const zek_exception &) {
   }
 }

@@ -41,7 +41,7 @@ value_registry &registry() {
   return r;
 }
 
-zekarch *arch() { return python_zekarch() ? python_zekarch() : arch_handle::selected().get(); }
+arch_handle arch() { return python_arch_or_selected(); }
 const language_defn *python_or_current_language() {
   return python_language() ? python_language() : current_source_language();
 }
@@ -83,7 +83,7 @@ void attach_value(value_object *obj, value *v) {
 }
 
 // A value of type T made from the first bytes of OBJ's buffer.
-value *value_from_buffer(PyObject *obj, type *t) {
+value *value_from_buffer(PyObject *obj, type_ref t) {
   if (!PyObject_CheckBuffer(obj)) {
     PyErr_SetString(PyExc_TypeError, "Object must support the python buffer protocol.");
     return nullptr;
@@ -96,15 +96,13 @@ value *value_from_buffer(PyObject *obj, type *t) {
   }
   value *result = nullptr;
   ULONGEST length = 0;
-  bool ok = zekpy_catch([&] { length = type_ref(t).size(); });
+  bool ok = zekpy_catch([&] { length = t.size(); });
   if (ok && length > static_cast<ULONGEST>(view.len)) {
     PyErr_SetString(PyExc_ValueError, "Size of type is larger than that of buffer object.");
     ok = false;
   }
   if (ok)
-    zekpy_catch([&] {
-      result = value_of_bytes(type_ref(t), static_cast<const unsigned char *>(view.buf));
-    });
+    zekpy_catch([&] { result = value_of_bytes(t, static_cast<const unsigned char *>(view.buf)); });
   PyBuffer_Release(&view);
   return result;
 }
@@ -115,7 +113,7 @@ PyObject *valpy_new(PyTypeObject *subtype, PyObject *args, PyObject *kwargs) {
   if (!PyArg_ParseTupleAndKeywords(args, kwargs, "O|O", const_cast<char **>(keywords), &val_obj,
                                    &type_obj))
     return nullptr;
-  type *t = nullptr;
+  type_ref t;
   if (type_obj) {
     t = type_object_to_type(type_obj);
     if (!t) {
@@ -203,7 +201,7 @@ PyObject *valpy_get_is_optimized_out(PyObject *self, void *) {
 PyObject *valpy_get_type(PyObject *self, void *) {
   auto *obj = reinterpret_cast<value_object *>(self);
   if (!obj->type) {
-    obj->type = type_to_type_object(obj->val.type().get());
+    obj->type = type_to_type_object(obj->val.type());
     if (!obj->type) return nullptr;
   }
   Py_INCREF(obj->type);
@@ -220,7 +218,7 @@ PyObject *valpy_get_dynamic_type(PyObject *self, void *) {
   }
   type_ref result;
   if (!zekpy_catch([&] { result = self_ref(self).dynamic_type(); })) return nullptr;
-  obj->dynamic_type = type_to_type_object(result.get());
+  obj->dynamic_type = type_to_type_object(result);
   if (!obj->dynamic_type) return nullptr;
   Py_INCREF(obj->dynamic_type);
   return obj->dynamic_type;
@@ -231,16 +229,16 @@ enum class cast_kind { plain, dynamic, reinterpret };
 PyObject *valpy_do_cast(PyObject *self, PyObject *args, cast_kind kind) {
   PyObject *type_obj = nullptr;
   if (!PyArg_ParseTuple(args, "O", &type_obj)) return nullptr;
-  type *t = type_object_to_type(type_obj);
+  type_ref t = type_object_to_type(type_obj);
   if (!t) {
     PyErr_SetString(PyExc_RuntimeError, "Argument must be a type.");
     return nullptr;
   }
   return value_result([&] {
     const value_ref &v = self_ref(self);
-    if (kind == cast_kind::dynamic) return v.dynamic_cast_to(type_ref(t));
-    if (kind == cast_kind::reinterpret) return v.reinterpret_cast_to(type_ref(t));
-    return v.cast(type_ref(t));
+    if (kind == cast_kind::dynamic) return v.dynamic_cast_to(t);
+    if (kind == cast_kind::reinterpret) return v.reinterpret_cast_to(t);
+    return v.cast(t);
   });
 }
 
@@ -312,7 +310,7 @@ PyObject *valpy_lazy_string(PyObject *self, PyObject *args, PyObject *kw) {
   type_ref t;
   int64_t extent = length;
   if (!zekpy_catch([&] { addr = self_ref(self).string_start(&extent, &t); })) return nullptr;
-  return zekpy_create_lazy_string_object(addr, extent, encoding, t.get());
+  return zekpy_create_lazy_string_object(addr, extent, encoding, t);
 }
 
 bool bool_keyword(PyObject *obj, const char *name, bool *out) {
@@ -405,19 +403,18 @@ int valpy_ass_subscript(PyObject *, PyObject *, PyObject *) {
 
 // A zek.Field key: the member it names, the member at its bit position,
 // or the base class it stands for; false with the Python error.
-bool field_key(PyObject *self, PyObject *key, std::string *name, LONGEST *bitpos, type **field_type,
-               type **base_type) {
+bool field_key(PyObject *self, PyObject *key, std::string *name, LONGEST *bitpos,
+               type_ref *field_type, type_ref *base_type) {
   zekpy_ref parent_obj(PyObject_GetAttrString(key, "parent_type"));
   if (!parent_obj) return false;
-  type *parent = type_object_to_type(parent_obj.get());
+  type_ref parent = type_object_to_type(parent_obj.get());
   if (!parent) {
     PyErr_SetString(PyExc_TypeError,
                     "'parent_type' attribute of zek.Field object is not azek.Type object.");
     return false;
   }
   bool contained = false;
-  if (!zekpy_catch([&] { contained = self_ref(self).holds_fields_of(type_ref(parent)); }))
-    return false;
+  if (!zekpy_catch([&] { contained = self_ref(self).holds_fields_of(parent); })) return false;
   if (!contained) {
     PyErr_SetString(PyExc_TypeError, "Invalid lookup for a field not contained in the value.");
     return false;
@@ -426,7 +423,7 @@ bool field_key(PyObject *self, PyObject *key, std::string *name, LONGEST *bitpos
   if (!base_obj) return false;
   int is_base = PyObject_IsTrue(base_obj.get());
   if (is_base < 0) return false;
-  auto field_type_of = [&](type **out) {
+  auto field_type_of = [&](type_ref *out) {
     zekpy_ref type_obj(PyObject_GetAttrString(key, "type"));
     if (!type_obj) return false;
     *out = type_object_to_type(type_obj.get());
@@ -456,7 +453,7 @@ bool field_key(PyObject *self, PyObject *key, std::string *name, LONGEST *bitpos
 PyObject *valpy_getitem(PyObject *self, PyObject *key) {
   std::string field;
   LONGEST bitpos = -1;
-  type *field_type = nullptr, *base_type = nullptr;
+  type_ref field_type, base_type;
   bool by_name = zekpy_is_string(key);
   if (by_name && !zekpy_string_to_host(key, &field)) return nullptr;
   bool by_field = !by_name && zekpy_is_field(key);
@@ -472,8 +469,8 @@ PyObject *valpy_getitem(PyObject *self, PyObject *key) {
   return value_result([&] {
     const value_ref &v = self_ref(self);
     if (by_name) return v.member(field.c_str());
-    if (base_type) return v.base_class(type_ref(base_type));
-    if (by_field) return v.member_at(bitpos, type_ref(field_type));
+    if (base_type) return v.base_class(base_type);
+    if (by_field) return v.member_at(bitpos, field_type);
     return v.element(index);
   });
 }

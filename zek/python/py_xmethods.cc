@@ -19,7 +19,7 @@ static const char zek_source_file[] = "python/py-xmethods";
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(arch_handle::selected().get(), current_source_language());
+  return zekpy_enter(arch_handle::selected(), current_source_language());
 }
 
 class python_xmethod_worker : public script_method {
@@ -180,11 +180,10 @@ bool append_list(PyObject *all, PyObject *owner) {
 }  // namespace
 
 ext_lang_rc zekpy_get_matching_xmethod_workers(
-    const extension_language_defn *, type *obj_type, const char *method_name,
+    const extension_language_defn *, type_ref obj_type, const char *method_name,
     std::vector<std::unique_ptr<script_method>> *workers) {
   if (!zekpy_globals().initialized) return EXT_LANG_RC_DONE;
-  zek_assert_as(obj_type != nullptr && method_name != nullptr,
-                "obj_type != NULL && method_name != NULL");
+  zek_assert_as(obj_type && method_name != nullptr, "obj_type != NULL && method_name != NULL");
   zekpy_enter guard = enter_current();
   auto fail = [] {
     zekpy_print_stack();

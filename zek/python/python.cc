@@ -38,7 +38,17 @@ python_globals &zekpy_globals() {
   return g;
 }
 
-zekarch *python_zekarch() { return zekpy_globals().arch; }
+arch_handle python_zekarch() { return zekpy_globals().arch; }
+
+arch_handle python_arch_or_selected() {
+  arch_handle arch = python_zekarch();
+  return arch ? arch : arch_handle::selected();
+}
+
+arch_handle python_arch_or_program() {
+  arch_handle arch = python_zekarch();
+  return arch ? arch : arch_handle::program();
+}
 const language_defn *python_language() { return zekpy_globals().language; }
 
 namespace {
@@ -102,7 +112,7 @@ bool zekpy_string_to_host(PyObject *obj, std::string *out) {
 }
 
 bool zekpy_string_to_target(PyObject *obj, std::string *out) {
-  zekarch *arch = python_zekarch() ? python_zekarch() : arch_handle::selected().get();
+  arch_handle arch = python_arch_or_selected();
   return encode_string(obj, target_charset_name(arch), out);
 }
 
@@ -194,7 +204,7 @@ void zekpy_handle_quit_or_print() {
 // ---------------------------------------------------------------------------
 // The entry guard.
 
-zekpy_enter::zekpy_enter(zekarch *arch, const language_defn *language)
+zekpy_enter::zekpy_enter(arch_handle arch, const language_defn *language)
     : m_arch(zekpy_globals().arch), m_language(zekpy_globals().language) {
   if (!zekpy_ensure_started()) raise_error("Python not initialized");
   m_active = activate_ext_lang(&extension_language_python);
@@ -229,7 +239,7 @@ scoped_debugger_language::~scoped_debugger_language() { restore_ext_lang(m_saved
 namespace {
 
 zekpy_enter enter_current() {
-  return zekpy_enter(arch_handle::selected().get(), current_source_language());
+  return zekpy_enter(arch_handle::selected(), current_source_language());
 }
 
 // Runs TEXT as the interpreter's simple string: its own traceback is
@@ -502,7 +512,7 @@ class scoped_current_objfile {
 void python_source_objfile_script(const extension_language_defn *, objfile *of, FILE *stream,
                                   const char *file) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(object_file(of).arch().get(), current_source_language());
+  zekpy_enter guard(object_file(of).arch(), current_source_language());
   scoped_current_objfile current(of);
   zekpy_run_file(stream, file);
 }
@@ -510,7 +520,7 @@ void python_source_objfile_script(const extension_language_defn *, objfile *of, 
 void python_run_objfile_script(const extension_language_defn *, objfile *of, const char *,
                                const char *script) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(object_file(of).arch().get(), current_source_language());
+  zekpy_enter guard(object_file(of).arch(), current_source_language());
   scoped_current_objfile current(of);
   run_simple_string(script);
 }
@@ -544,7 +554,7 @@ void zekpy_finalize(void *) {
   if (!zekpy_globals().initialized) return;
   active_ext_lang_state *active = activate_ext_lang(&extension_language_python);
   PyEval_RestoreThread(zekpy_globals().saved_thread_state);
-  zekpy_globals().arch = arch_handle::selected().get();
+  zekpy_globals().arch = arch_handle::selected();
   zekpy_globals().language = current_source_language();
   zekpy_release_inferiors();
   Py_FinalizeEx();

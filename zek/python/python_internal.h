@@ -14,6 +14,7 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
 #include "zek/api/handles.h"
+#include "zek/api/types.h"
 #include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
@@ -92,13 +93,13 @@ class zekpy_err_fetch {
 // Breakpoints the scope deletes stay allocated until it ends.
 class zekpy_enter {
  public:
-  zekpy_enter(zekarch *arch, const language_defn *language);
+  zekpy_enter(arch_handle arch, const language_defn *language);
   ~zekpy_enter();
   zekpy_enter(const zekpy_enter &) = delete;
   zekpy_enter &operator=(const zekpy_enter &) = delete;
 
  private:
-  zekarch *m_arch;
+  arch_handle m_arch;
   const language_defn *m_language;
   active_ext_lang_state *m_active;
   PyGILState_STATE m_state;
@@ -142,7 +143,7 @@ struct python_globals {
   bool startup_finished = false;
   PyObject *zek_module = nullptr;
   PyObject *zek_python_module = nullptr;
-  zekarch *arch = nullptr;
+  arch_handle arch;
   const language_defn *language = nullptr;
   PyObject *zek_error = nullptr;
   PyObject *zek_memory_error = nullptr;
@@ -154,7 +155,11 @@ struct python_globals {
 python_globals &zekpy_globals();
 // Brings the interpreter up unless it runs already; true when it runs.
 bool zekpy_ensure_started();
-zekarch *python_zekarch();
+// The architecture the running Python code was entered with (none
+// outside it), and that one or else the selected or the program's.
+arch_handle python_zekarch();
+arch_handle python_arch_or_selected();
+arch_handle python_arch_or_program();
 const language_defn *python_language();
 
 // Error crossing.
@@ -201,10 +206,10 @@ void zekpy_release_values();
 
 // Types (py_type.cc).
 struct block;
-PyObject *type_to_type_object(type *t);
-type *type_object_to_type(PyObject *obj);
+PyObject *type_to_type_object(type_ref t);
+type_ref type_object_to_type(PyObject *obj);
 bool zekpy_is_field(PyObject *obj);
-type *zekpy_lookup_type_name(const char *name, const block *b);
+type_ref zekpy_lookup_type_name(const char *name, const block *b);
 int zekpy_initialize_types(PyObject *module);
 void zekpy_preserve_types(object_file of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
@@ -213,12 +218,12 @@ void zekpy_install_type_printers();
 
 // Lazy strings (py_lazy_string.cc).
 PyObject *zekpy_create_lazy_string_object(uint64_t address, long long length, const char *encoding,
-                                          type *t);
+                                          type_ref t);
 bool zekpy_is_lazy_string(PyObject *obj);
 // The address, element type, length and encoding (empty: none) of a lazy
 // string.
-void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type **elt_type, long long *length,
-                               std::string *encoding);
+void zekpy_extract_lazy_string(PyObject *obj, uint64_t *address, type_ref *elt_type,
+                               long long *length, std::string *encoding);
 int zekpy_initialize_lazy_string();
 
 // Commands and convenience functions (py_cmd.cc).
@@ -239,9 +244,9 @@ const block *zekpy_block_of(PyObject *obj);
 symbol *zekpy_symbol_of(PyObject *obj);
 bool zekpy_is_block_object(PyObject *obj);
 bool zekpy_is_symbol_object(PyObject *obj);
-PyObject *symbol_to_symbol_object(symbol *sym);
+PyObject *symbol_to_symbol_object(symbol_ref sym);
 PyObject *symtab_to_symtab_object(symtab *st);
-PyObject *block_to_block_object(const block *b);
+PyObject *block_to_block_object(block_ref b);
 PyObject *code_line_to_sal_object(const code_line &sal);
 void zekpy_invalidate_objfile(objfile *of);
 PyObject *objfile_to_objfile_object(objfile *of);
@@ -295,7 +300,7 @@ void zekpy_attach_event_observers();
 PyObject *zekpy_frame_object(frame_handle frame);
 bool zekpy_is_frame_object(PyObject *obj);
 frame_handle frame_object_to_frame(PyObject *obj);
-PyObject *zekarch_to_arch_object(zekarch *arch);
+PyObject *zekarch_to_arch_object(arch_handle arch);
 int zekpy_initialize_frames(PyObject *module);
 PyMethodDef *zekpy_frame_module_methods();
 
@@ -315,7 +320,7 @@ frame_filter_answer zekpy_apply_frame_filter(const extension_language_defn *lang
 class script_method;
 enum ext_lang_rc : int;
 ext_lang_rc zekpy_get_matching_xmethod_workers(
-    const extension_language_defn *lang, type *obj_type, const char *method_name,
+    const extension_language_defn *lang, type_ref obj_type, const char *method_name,
     std::vector<std::unique_ptr<script_method>> *workers);
 
 // Breakpoints (py_breakpoint.cc, py_finishbreakpoint.cc).

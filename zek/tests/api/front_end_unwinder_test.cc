@@ -82,8 +82,8 @@ class FrontEndUnwinderTest : public TypeTest {
 
 TEST_F(FrontEndUnwinderTest, AskedFirstAndOncePerFrame) {
   counting_unwinder unwinder;
-  prepend_front_end_unwinder(farch_.get(), &unwinder);
-  prepend_front_end_unwinder(farch_.get(), &unwinder);
+  prepend_front_end_unwinder(arch_handle(farch_.get()), &unwinder);
+  prepend_front_end_unwinder(arch_handle(farch_.get()), &unwinder);
   frame_info *f0 = get_current_frame();
   EXPECT_TRUE(frame_id_eq(get_frame_id(f0), make_frame_id(claimed_stack, claimed_code)));
   EXPECT_EQ(unwinder.claims, 1);

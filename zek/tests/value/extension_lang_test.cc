@@ -39,7 +39,7 @@ TEST(ExtensionLang, UnfilledHooksFallBack) {
   EXPECT_EQ(find_breakpoint_stop_method_lang(breakpoint_handle(), EXT_LANG_NONE), nullptr);
   EXPECT_TRUE(breakpoint_ext_lang_says_stop(breakpoint_handle()));
   std::vector<std::unique_ptr<script_method>> workers;
-  collect_xmethod_workers(nullptr, "m", &workers);
+  collect_xmethod_workers(type_ref(), "m", &workers);
   EXPECT_TRUE(workers.empty());
 }
 
