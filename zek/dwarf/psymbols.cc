@@ -1049,6 +1049,350 @@ void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, langua
       addrmap_set_empty(s.psymtabs_addrmap, r.low, r.high, r.pst);
 }
 
+// ---- Tables built on demand
+//
+// A lookup by name needs the tables of the units whose symbols could
+// match it.  A first pass over every unit's DIEs files each name under a
+// key (the last component of the name, up to its template arguments or
+// parameters) with the last unit that has it; a lookup then builds the
+// tables of every unit up to the last that may hold the name, in unit
+// order, so that every table, cache and list comes out as a build of all
+// units would make it.  The rest are built when something needs them all.
+
+struct deferred_psymtabs {
+  deferred_psymtabs() { obstack_init(&temp); }
+  ~deferred_psymtabs() { obstack_free(&temp, nullptr); }
+  deferred_psymtabs(const deferred_psymtabs &) = delete;
+  deferred_psymtabs &operator=(const deferred_psymtabs &) = delete;
+
+  // Open addressing by key (0: empty); the value is the last unit's
+  // position plus one.
+  std::vector<std::pair<uint64_t, uint32_t>> slots =
+      std::vector<std::pair<uint64_t, uint32_t>>(1024);
+  size_t used = 0;
+  // Units whose names the pass cannot tell: every lookup builds them.
+  uint32_t last_wildcard = 0;
+  // The position of the next unit to build.
+  size_t next = 0;
+  // The address map while units are added; the ranges of a unit go in
+  // once it is complete.
+  obstack temp;
+  addrmap *map = nullptr;
+};
+
+namespace {
+
+constexpr uint64_t key_many_words = 0x9e3779b97f4a7c15ull;
+
+bool is_builtin_type_word(std::string_view w) {
+  static constexpr std::string_view words[] = {
+      "unsigned", "signed",   "short",    "long",    "int",     "char",     "bool",
+      "float",    "double",   "void",     "wchar_t", "char8_t", "char16_t", "char32_t",
+      "_Bool",    "_Complex", "__int128", "const",   "volatile"};
+  for (std::string_view x : words)
+    if (x == w) return true;
+  return false;
+}
+
+// The key a name is filed and looked up under; 0 where it cannot be told
+// (the name could match names under any key).  Blanks do not count, and a
+// name of several words (or a word of the built-in types, which C++
+// spells in several ways) is under a key of its own.
+uint64_t name_key(std::string_view n) {
+  // Most names are one identifier: hashed in one pass.
+  {
+    uint64_t h = 0xcbf29ce484222325ull;
+    size_t i = 0;
+    for (; i < n.size(); ++i) {
+      auto c = static_cast<unsigned char>(n[i]);
+      if (!((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && !(c >= '0' && c <= '9') && c != '_' &&
+          c != '$')
+        break;
+      h = (h ^ c) * 0x100000001b3ull;
+    }
+    if (i == n.size() && i > 0) {
+      if (i >= 8 && n.find("operator") != std::string_view::npos) return 0;
+      if (i <= 8 && is_builtin_type_word(n)) return key_many_words;
+      return h ? h : 1;
+    }
+  }
+  if (n.empty() || n.find("operator") != std::string_view::npos) return 0;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < n.size(); ++i) {
+    char c = n[i];
+    if (c == '<' || c == '(' || c == '[') {
+      ++depth;
+    } else if (c == '>' || c == ')' || c == ']') {
+      if (--depth < 0) return 0;
+    } else if (c == ':' && depth == 0 && i + 1 < n.size() && n[i + 1] == ':') {
+      start = i + 2;
+      ++i;
+    }
+  }
+  if (depth != 0) return 0;
+  std::string_view part = n.substr(start);
+  part = part.substr(0, std::min(part.size(), part.find_first_of("<([")));
+  uint64_t h = 0xcbf29ce484222325ull;
+  size_t first = std::string_view::npos, last = 0;
+  bool gap = false, words = false;
+  for (size_t i = 0; i < part.size(); ++i) {
+    auto c = static_cast<unsigned char>(part[i]);
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+      if (first != std::string_view::npos) gap = true;
+      continue;
+    }
+    if (gap) words = true;
+    if (first == std::string_view::npos) first = i;
+    last = i;
+    h = (h ^ c) * 0x100000001b3ull;
+  }
+  if (words) return key_many_words;
+  if (first != std::string_view::npos && is_builtin_type_word(part.substr(first, last + 1 - first)))
+    return key_many_words;
+  return h ? h : 1;
+}
+
+void file_key(deferred_psymtabs &d, uint64_t key, uint32_t unit) {
+  size_t mask = d.slots.size() - 1;
+  for (size_t i = size_t(key) & mask;; i = (i + 1) & mask) {
+    auto &slot = d.slots[i];
+    if (slot.first == key) {
+      slot.second = unit;
+      return;
+    }
+    if (slot.first == 0) {
+      slot = {key, unit};
+      break;
+    }
+  }
+  if (++d.used * 2 > d.slots.size()) {
+    std::vector<std::pair<uint64_t, uint32_t>> old(d.slots.size() * 2);
+    old.swap(d.slots);
+    mask = d.slots.size() - 1;
+    for (const auto &e : old) {
+      if (e.first == 0) continue;
+      size_t i = size_t(e.first) & mask;
+      while (d.slots[i].first != 0) i = (i + 1) & mask;
+      d.slots[i] = e;
+    }
+  }
+}
+
+uint32_t last_unit_of_key(const deferred_psymtabs &d, uint64_t key) {
+  size_t mask = d.slots.size() - 1;
+  for (size_t i = size_t(key) & mask;; i = (i + 1) & mask) {
+    if (d.slots[i].first == key) return d.slots[i].second;
+    if (d.slots[i].first == 0) return 0;
+  }
+}
+
+struct names_pass {
+  deferred_psymtabs *d;
+  uint32_t unit;
+  // Cleared by what the on-demand build cannot serve: the objfile's
+  // tables are then built at once.
+  bool usable = true;
+};
+
+// Files the names of one unit's DIEs.
+void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
+                       void *data) {
+  auto *np = static_cast<names_pass *>(data);
+  dwarf2_cu *cu = reader->unit;
+  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary) {
+    np->usable = false;
+    return;
+  }
+  dwarf2_cu *at = cu;
+  attribute *lang = die_attr(top, DW_AT_language, cu);
+  if (!lang || !lang->form_is_constant() || dwo_name_attr(top, &at)) {
+    np->usable = false;
+    return;
+  }
+  language l = dwarf_language_of(uint64_t(constant_attr_value(lang, 0)));
+  if (l != language_c && l != language_cplus && l != language_asm) {
+    np->usable = false;
+    return;
+  }
+  if (!has_children) return;
+  size_die_abbrevs(reader);
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  dwarf2_read_section(state->of, &state->str);
+  const bool strings = state->str.buffer != nullptr;
+  const vof_cursor string_section = strings ? section_cursor(&state->str) : vof_cursor();
+  const unsigned offset_size = cu->header.offset_size;
+  bool wildcard = false;
+  size_t depth = 1;
+  while (depth > 0 && np->usable) {
+    unsigned length;
+    const abbrev_entry *abbrev = peek_abbreviation(reader, pos, &length);
+    pos += length;
+    if (!abbrev) {
+      --depth;
+      continue;
+    }
+    if (abbrev->has_children) ++depth;
+    unsigned tag = abbrev->tag;
+    if (tag == DW_TAG_imported_unit || tag == DW_TAG_partial_unit) {
+      np->usable = false;
+      break;
+    }
+    const uint32_t flags = abbrev->name_flags;
+    if (flags & (abbrev_name_leaves_unit | abbrev_name_other_form)) wildcard = true;
+    if (flags & abbrev_name_main) {
+      np->usable = false;
+      break;
+    }
+    const bool kept = tag_is_kept(tag);
+    std::string_view name;
+    if (!(flags & abbrev_name_sibling) && (!kept || !(flags & abbrev_name_any))) {
+      bool jumped;
+      pos = skip_die_attributes(reader, pos, abbrev, &jumped);
+    } else if (size_t name_pos, after; !(flags & abbrev_name_sibling) && strings &&
+                                       locate_die_name(reader, pos, abbrev, &name_pos, &after)) {
+      // The name's offset read in place; the string found in .debug_str.
+      vof_cursor in = reader->bytes;
+      uint64_t offset = in.seek(name_pos) ? in.uval(offset_size) : 0;
+      vof_cursor text = string_section;
+      if (in.failed() || !text.seek(size_t(offset))) {
+        // Left to the full reader, which says what is wrong.
+        np->usable = false;
+        break;
+      }
+      name = text.cstr();
+      if (text.failed()) {
+        np->usable = false;
+        break;
+      }
+      pos = after;
+    } else {
+      die_name_scan scan;
+      pos = scan_die_name(reader, pos, abbrev, &scan);
+      name = scan.name;
+    }
+    if (!kept) continue;
+    if (!name.empty()) {
+      uint64_t key = name_key(name);
+      // An operator's lookup builds every unit; other names that cannot
+      // be told stand for any.
+      if (key != 0)
+        file_key(*np->d, key, np->unit);
+      else if (name.find("operator") == std::string_view::npos)
+        wildcard = true;
+    } else if (tag == DW_TAG_namespace) {
+      file_key(*np->d, name_key("(anonymous namespace)"), np->unit);
+    } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
+      wildcard = true;
+    }
+  }
+  if (wildcard) np->d->last_wildcard = np->unit;
+}
+
+bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
+  return !(of->flags & OBJF_EXPAND_AT_LOAD) && !dwarf_read_config.debug_dwarf_read &&
+         !dwarf_read_config.debug_dwarf_die && stop_whining() == 0 &&
+         !global_index_cache.enabled() && state->types.empty() && state->all_type_units.empty() &&
+         !state->dwo_files && !state->supplementary && !symtab_create_debug();
+}
+
+void build_deferred_psymtabs(objfile *of, const char *name);
+
+// Runs the names pass; true when the tables are left to be built on
+// demand.
+bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
+  if (!deferring_allowed(of, state)) return false;
+  auto d = std::make_shared<deferred_psymtabs>();
+  try {
+    if (state->all_comp_units.size() >= UINT32_MAX) return false;
+    for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+      dwarf2_per_cu_data *p = state->all_comp_units[i];
+      if (p->is_debug_types || p->v || p->cu) return false;
+      names_pass np{d.get(), uint32_t(i + 1)};
+      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
+      if (!np.usable) return false;
+    }
+  } catch (const zek_exception &) {
+    // The build of every unit says what is wrong, as it always did.
+    return false;
+  }
+  reserve_psymbol_lists(of, 1024);
+  psymtab_storage &s = objfile_psymtabs(of);
+  d->map = addrmap_create_mutable(&d->temp);
+  s.psymtabs_addrmap = d->map;
+  s.build_deferred = build_deferred_psymtabs;
+  state->deferred_psymtabs = std::move(d);
+  return true;
+}
+
+// Builds the tables of the units before position END that are not built
+// yet, in unit order; a unit that cannot be read is dropped.
+void build_units_until(dwarf2_per_objfile *state, psymtab_storage &s, build_context &ctx,
+                       addrmap *map, size_t *next, size_t end, bool others_cached) {
+  auto free_own_units = [&] {
+    if (!others_cached) free_cached_units(state);
+  };
+  for (; *next < end; ++*next) {
+    dwarf2_per_cu_data *p = state->all_comp_units[*next];
+    if (p->is_debug_types || p->v) continue;
+    psymtab_mark before = mark_of(s, ctx);
+    try {
+      build_unit_psymtab_in(p, false, language_minimal, &ctx);
+    } catch (const zek_exception &ex) {
+      // The unit is dropped; the others still give their symbols.
+      report_exception(zek_stderr, ex);
+      free_own_units();
+      discard_since(s, ctx, before);
+      continue;
+    }
+    for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
+      addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
+  }
+}
+
+// Each unit's dependencies name it as their user.
+void mark_dependency_users(dwarf2_per_objfile *state) {
+  for (dwarf2_per_cu_data *p : state->all_comp_units) {
+    auto *pst = static_cast<partial_symtab *>(p->v);
+    if (!pst) continue;
+    for (int i = 0; i < pst->dependency_count; ++i)
+      if (pst->dependencies[i] && !pst->dependencies[i]->user && pst->dependencies[i] != pst)
+        pst->dependencies[i]->user = pst;
+  }
+}
+
+void build_deferred_psymtabs(objfile *of, const char *name) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (!state || !state->deferred_psymtabs) {
+    s.build_deferred = nullptr;
+    return;
+  }
+  // Held: the build may look symbols up and come back here.
+  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
+  if (state->reading_partial_symbols) return;
+  size_t units = state->all_comp_units.size();
+  size_t end = units;
+  if (name && case_sensitivity != case_sensitive_off && !(name[0] == '_' && name[1] == 'Z'))
+    if (uint64_t key = name_key(name)) end = std::max(last_unit_of_key(*d, key), d->last_wildcard);
+  if (end <= d->next) return;
+  build_context ctx;
+  const bool others_cached = state->cached_units != nullptr;
+  state->reading_partial_symbols = true;
+  build_units_until(state, s, ctx, d->map, &d->next, end, others_cached);
+  state->reading_partial_symbols = false;
+  if (!others_cached) free_cached_units(state);
+  mark_dependency_users(state);
+  if (d->next < units) return;
+  s.psymtabs_addrmap = addrmap_create_fixed(d->map, s.get_obstack());
+  s.global_psymbol_list.shrink_to_fit();
+  s.static_psymbol_list.shrink_to_fit();
+  s.build_deferred = nullptr;
+  state->deferred_psymtabs.reset();
+}
+
+}  // namespace
+
 void dwarf_build_partial_symtabs(objfile *of) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (!state) return;
@@ -1078,23 +1422,15 @@ void dwarf_build_partial_symtabs(objfile *of) {
       build_type_psymtabs(state, tud);
     }
     if (state->all_comp_units.empty()) create_all_comp_units(state);
+    if (state->all_type_units.empty() && defer_partial_symtabs(of, state)) {
+      state->reading_partial_symbols = false;
+      obstack_free(&temp, nullptr);
+      return;
+    }
     addrmap *map = addrmap_create_mutable(&temp);
     s.psymtabs_addrmap = map;
-    for (dwarf2_per_cu_data *p : state->all_comp_units) {
-      if (p->is_debug_types || p->v) continue;
-      psymtab_mark before = mark_of(s, ctx);
-      try {
-        build_unit_psymtab_in(p, false, language_minimal, &ctx);
-      } catch (const zek_exception &ex) {
-        // The unit is dropped; the others still give their symbols.
-        report_exception(zek_stderr, ex);
-        free_own_units();
-        discard_since(s, ctx, before);
-        continue;
-      }
-      for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
-        addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
-    }
+    size_t next = 0;
+    build_units_until(state, s, ctx, map, &next, state->all_comp_units.size(), others_cached);
     add_skeletonless_type_units(state, tud);
     if (state->type_unit_groups)
       for (auto &[key, group] : *state->type_unit_groups)
@@ -1109,13 +1445,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
       zek_stdlog->print_formatted("  %d type units without a stmt_list\n", st[3]);
       zek_stdlog->print_formatted("  %d all_type_units reallocs\n", st[4]);
     }
-    for (dwarf2_per_cu_data *p : state->all_comp_units) {
-      auto *pst = static_cast<partial_symtab *>(p->v);
-      if (!pst) continue;
-      for (int i = 0; i < pst->dependency_count; ++i)
-        if (pst->dependencies[i] && !pst->dependencies[i]->user && pst->dependencies[i] != pst)
-          pst->dependencies[i]->user = pst;
-    }
+    mark_dependency_users(state);
     s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
     if (dwarf_read_config.debug_dwarf_read)
       zek_stdlog->print_formatted("Done building psymtabs of %s\n", objfile_name(of));

@@ -347,7 +347,9 @@ compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
   return pst->cust;
 }
 
-partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
+namespace {
+
+void read_partial_symbols(objfile *of, bool verbose) {
   if (!(of->flags & OBJF_QUICK_SYMS_READ)) {
     of->flags |= OBJF_QUICK_SYMS_READ;
     if (const symbol_reader *reader = of->reader(); reader->reads_psymbols()) {
@@ -360,6 +362,25 @@ partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
         stdout_printf_paged("(No debugging symbols found in %s)\n", objfile_name(of));
     }
   }
+}
+
+}  // namespace
+
+void complete_partial_symbols(objfile *of) {
+  if (of->partial_symtabs && of->partial_symtabs->build_deferred)
+    of->partial_symtabs->build_deferred(of, nullptr);
+}
+
+partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
+  read_partial_symbols(of, verbose);
+  complete_partial_symbols(of);
+  return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+}
+
+partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name) {
+  read_partial_symbols(of, verbose);
+  if (of->partial_symtabs && of->partial_symtabs->build_deferred)
+    of->partial_symtabs->build_deferred(of, name);
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
 }
 
@@ -468,7 +489,10 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
 
 namespace {
 
-int psym_has_symbols(objfile *of) { return of->partial_symtabs && of->partial_symtabs->psymtabs; }
+int psym_has_symbols(objfile *of) {
+  return of->partial_symtabs &&
+         (of->partial_symtabs->psymtabs || of->partial_symtabs->build_deferred);
+}
 
 void psym_forget_cached_source_info(objfile *of) {
   for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
@@ -480,7 +504,7 @@ void psym_forget_cached_source_info(objfile *of) {
 compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
   compunit_symtab *best = nullptr;
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, name); pst; pst = pst->next) {
     if (pst->readin ||
         !find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
       continue;
@@ -503,6 +527,7 @@ void psym_print_stats(objfile *of) {
 }
 
 void psym_dump(objfile *of) {
+  complete_partial_symbols(of);
   if (!psym_has_symbols(of)) return;
   puts_paged("Psymtabs:\n", zek_stdout);
   for (partial_symtab *pst = of->partial_symtabs->psymtabs; pst; pst = pst->next) {
@@ -513,7 +538,7 @@ void psym_dump(objfile *of) {
 }
 
 void psym_expand_symtabs_for_function(objfile *of, const char *name) {
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, name); pst; pst = pst->next) {
     if (pst->readin) continue;
     if (find_partial_symbol_in_psymtab(of, pst, name, true, VAR_DOMAIN) ||
         find_partial_symbol_in_psymtab(of, pst, name, false, VAR_DOMAIN))
@@ -566,8 +591,18 @@ compunit_symtab *psym_find_compunit_symtab_by_address(objfile *of, uint64_t addr
 compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
                                                    uint64_t pc, obj_section *section,
                                                    int warn_if_readin) {
-  ensure_partial_symbols(of, true);
-  partial_symtab *pst = psymtab_at_pc(of, pc, section, msymbol);
+  read_partial_symbols(of, true);
+  partial_symtab *pst = nullptr;
+  // A unit already built that maps the pc is the first in the map to do
+  // so: units after it in the map lose to it.
+  if (psymtab_storage *s = of->partial_symtabs.get();
+      s && s->build_deferred && s->psymtabs_addrmap &&
+      !(overlay_config.overlay_debugging && msymbol.minsym && section))
+    pst = static_cast<partial_symtab *>(addrmap_find(s->psymtabs_addrmap, pc - text_offset(of)));
+  if (pst == nullptr) {
+    complete_partial_symbols(of);
+    pst = psymtab_at_pc(of, pc, section, msymbol);
+  }
   if (pst == nullptr) return nullptr;
   bool was_read = pst->readin;
   compunit_symtab *cust = psymtab_to_symtab(of, pst);
@@ -653,7 +688,8 @@ void psym_map_matching_symbols(objfile *of, const lookup_name_info &name, int do
                                const quick_block_symbol_callback &callback,
                                int (*)(const char *, const char *)) {
   int which = global ? GLOBAL_BLOCK : STATIC_BLOCK;
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  const char *wanted = name.completion_mode() ? nullptr : name.name().c_str();
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, wanted); pst; pst = pst->next) {
     check_quit();
     if (!pst->readin && !slice_has_match(of, pst, global != 0, name, domain)) continue;
     compunit_symtab *cust = psymtab_to_symtab(of, pst);
@@ -739,7 +775,8 @@ void psym_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_ma
                                   const quick_expansion_notifier *notify, int kind) {
   const lookup_name_info &wanted = name ? *name : lookup_name_info::match_everything();
   lookup_name_info lookup(wanted.name(), wanted.match_type(), wanted.completion_mode(), true);
-  partial_symtab *first = ensure_partial_symbols(of, true);
+  partial_symtab *first = partial_symbols_for_name(
+      of, true, name && !name->completion_mode() ? name->name().c_str() : nullptr);
   for (partial_symtab *pst = first; pst; pst = pst->next) pst->search_state = PST_NOT_SEARCHED;
   for (partial_symtab *pst = first; pst; pst = pst->next) {
     check_quit();

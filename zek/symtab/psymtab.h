@@ -85,6 +85,10 @@ struct psymtab_storage {
   // Address of each static datum, sorted; built on first address lookup.
   std::vector<std::pair<uint64_t, partial_symtab *>> psym_address_map;
   unsigned n_psyms = 0;
+  // Set while the reader has units whose tables are not built yet: given
+  // a name it builds at least the tables whose symbols could match it, and
+  // given none every table.
+  void (*build_deferred)(objfile *of, const char *name) = nullptr;
 
  private:
   obstack m_obstack;
@@ -133,6 +137,10 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst);
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst);
 compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst);
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose);
+// The tables a lookup of the name needs (others may not be built yet).
+partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name);
+// Every table built.
+void complete_partial_symbols(objfile *of);
 const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab *pst,
                                                      const char *name, bool global, int domain);
 partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
