@@ -903,6 +903,9 @@ void plan_name_reading(const die_reader_specs *reader, abbrev_entry *e) {
       case DW_AT_sibling:
         e->name_flags |= abbrev_name_sibling;
         break;
+      case DW_AT_external:
+        e->name_flags |= abbrev_name_external;
+        break;
       default:
         break;
     }
@@ -1128,9 +1131,19 @@ size_t scan_die_name(const die_reader_specs *reader, size_t pos, const abbrev_en
         break;
       case DW_AT_specification:
       case DW_AT_abstract_origin:
-      case DW_AT_extension:
+      case DW_AT_extension: {
         out->has_decl_link = true;
-        break;
+        attribute a{};
+        a.name = spec.name;
+        size_t after = decode_attribute(reader, &a, spec.form, spec.implicit_const, in.pos());
+        if (a.form_is_ref() && a.form != DW_FORM_ref_addr && a.form != DW_FORM_GNU_ref_alt &&
+            a.form != DW_FORM_ref_sig8) {
+          out->decl_offset = a.u.unsnd;
+          out->decl_offset_known = true;
+        }
+        if (!in.seek(after)) section_overflow_error(reader->section);
+        continue;
+      }
       case DW_AT_main_subprogram:
         out->has_main_subprogram = true;
         break;

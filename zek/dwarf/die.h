@@ -100,6 +100,9 @@ struct die_name_scan {
   bool has_main_subprogram = false;
   // A value refers outside the unit, or its form says so at reading.
   bool leaves_unit = false;
+  // Where a declaration link or origin in the unit leads.
+  bool decl_offset_known = false;
+  uint64_t decl_offset = 0;
 };
 // Sizes the reader's abbreviations for its unit: the two calls below
 // take them sized.

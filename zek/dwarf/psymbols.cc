@@ -1060,24 +1060,34 @@ void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, langua
 // units would make it.  The rest are built when something needs them all.
 
 struct deferred_psymtabs {
-  deferred_psymtabs() { obstack_init(&temp); }
-  ~deferred_psymtabs() { obstack_free(&temp, nullptr); }
-  deferred_psymtabs(const deferred_psymtabs &) = delete;
-  deferred_psymtabs &operator=(const deferred_psymtabs &) = delete;
-
-  // Open addressing by key (0: empty); the value is the last unit's
-  // position plus one.
-  std::vector<std::pair<uint64_t, uint32_t>> slots =
-      std::vector<std::pair<uint64_t, uint32_t>>(1024);
-  size_t used = 0;
-  // Units whose names the pass cannot tell: every lookup builds them.
-  uint32_t last_wildcard = 0;
-  // The position of the next unit to build.
-  size_t next = 0;
-  // The address map while units are added; the ranges of a unit go in
-  // once it is complete.
-  obstack temp;
-  addrmap *map = nullptr;
+  // A name's key and a unit that has it; global when the unit's symbol
+  // of that name may be a global one.  Sorted by key, then unit, once the
+  // pass is over.
+  struct key_entry {
+    uint64_t key;
+    uint32_t unit;
+    bool global;
+  };
+  std::vector<key_entry> keys;
+  // The global keys of each unit (unit, key), sorted by unit.
+  std::vector<std::pair<uint32_t, uint64_t>> globals;
+  // Units whose names the pass cannot tell: every lookup builds them, and
+  // they are built after every unit before them.
+  std::vector<uint32_t> wildcards;
+  struct unit_state {
+    bool built = false;
+    // The unit's own range when its top DIE gives one (the only range it
+    // enters into the address map then).
+    bool range_known = false;
+    uint64_t low = 0, high = 0;
+    // What its build added at the head of the psymtab chain.
+    partial_symtab *first = nullptr, *last = nullptr;
+    // The ranges it enters into the address map, in order.
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
+    partial_symtab *pst = nullptr;
+  };
+  std::vector<unit_state> units;
+  size_t built = 0;
 };
 
 namespace {
@@ -1153,38 +1163,12 @@ uint64_t name_key(std::string_view n) {
   return h ? h : 1;
 }
 
-void file_key(deferred_psymtabs &d, uint64_t key, uint32_t unit) {
-  size_t mask = d.slots.size() - 1;
-  for (size_t i = size_t(key) & mask;; i = (i + 1) & mask) {
-    auto &slot = d.slots[i];
-    if (slot.first == key) {
-      slot.second = unit;
-      return;
-    }
-    if (slot.first == 0) {
-      slot = {key, unit};
-      break;
-    }
+void file_key(deferred_psymtabs &d, uint64_t key, uint32_t unit, bool global) {
+  if (!d.keys.empty() && d.keys.back().key == key && d.keys.back().unit == unit) {
+    d.keys.back().global |= global;
+    return;
   }
-  if (++d.used * 2 > d.slots.size()) {
-    std::vector<std::pair<uint64_t, uint32_t>> old(d.slots.size() * 2);
-    old.swap(d.slots);
-    mask = d.slots.size() - 1;
-    for (const auto &e : old) {
-      if (e.first == 0) continue;
-      size_t i = size_t(e.first) & mask;
-      while (d.slots[i].first != 0) i = (i + 1) & mask;
-      d.slots[i] = e;
-    }
-  }
-}
-
-uint32_t last_unit_of_key(const deferred_psymtabs &d, uint64_t key) {
-  size_t mask = d.slots.size() - 1;
-  for (size_t i = size_t(key) & mask;; i = (i + 1) & mask) {
-    if (d.slots[i].first == key) return d.slots[i].second;
-    if (d.slots[i].first == 0) return 0;
-  }
+  d.keys.push_back({key, unit, global});
 }
 
 struct names_pass {
@@ -1215,7 +1199,21 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     np->usable = false;
     return;
   }
+  // A unit whose top DIE gives its range enters that range alone.
+  {
+    uint64_t low = 0, high = 0;
+    if (dwarf_pc_bounds(top, &low, &high, cu, nullptr) == PC_BOUNDS_HIGH_LOW) {
+      uint64_t base = dwarf_unit_text_offset(cu->per_cu);
+      deferred_psymtabs::unit_state &us = np->d->units[np->unit];
+      us.range_known = true;
+      us.low = adjust(cu, low + base) - base;
+      us.high = adjust(cu, high + base) - base - 1;
+    }
+  }
   if (!has_children) return;
+  // Which names may be of global symbols: in C++ those of types,
+  // enumerators and namespaces too.
+  const bool all_global = l == language_cplus;
   size_die_abbrevs(reader);
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   dwarf2_read_section(state->of, &state->str);
@@ -1223,6 +1221,10 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   const vof_cursor string_section = strings ? section_cursor(&state->str) : vof_cursor();
   const unsigned offset_size = cu->header.offset_size;
   bool wildcard = false;
+  // The children of functions give no partial symbols: they are skipped
+  // whole, unless a declaration link outside leads into them.
+  std::vector<std::pair<size_t, size_t>> skipped;
+  std::vector<uint64_t> links;
   size_t depth = 1;
   while (depth > 0 && np->usable) {
     unsigned length;
@@ -1246,10 +1248,12 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     }
     const bool kept = tag_is_kept(tag);
     std::string_view name;
-    if (!(flags & abbrev_name_sibling) && (!kept || !(flags & abbrev_name_any))) {
+    bool linked = kept && (flags & abbrev_name_decl_link);
+    uint64_t link = 0;
+    if (!(flags & abbrev_name_sibling) && (!kept || !(flags & abbrev_name_any)) && !linked) {
       bool jumped;
       pos = skip_die_attributes(reader, pos, abbrev, &jumped);
-    } else if (size_t name_pos, after; !(flags & abbrev_name_sibling) && strings &&
+    } else if (size_t name_pos, after; !(flags & abbrev_name_sibling) && strings && !linked &&
                                        locate_die_name(reader, pos, abbrev, &name_pos, &after)) {
       // The name's offset read in place; the string found in .debug_str.
       vof_cursor in = reader->bytes;
@@ -1270,23 +1274,37 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
       die_name_scan scan;
       pos = scan_die_name(reader, pos, abbrev, &scan);
       name = scan.name;
+      if (linked && !scan.decl_offset_known) wildcard = true;
+      link = scan.decl_offset;
+    }
+    if (tag == DW_TAG_subprogram && abbrev->has_children) {
+      --depth;
+      size_t start = pos;
+      pos = skip_die_children(reader, pos);
+      skipped.emplace_back(start, pos);
     }
     if (!kept) continue;
+    if (linked && name.empty()) links.push_back(link);
     if (!name.empty()) {
       uint64_t key = name_key(name);
       // An operator's lookup builds every unit; other names that cannot
       // be told stand for any.
       if (key != 0)
-        file_key(*np->d, key, np->unit);
+        file_key(*np->d, key, np->unit, all_global || (flags & abbrev_name_external));
       else if (name.find("operator") == std::string_view::npos)
         wildcard = true;
     } else if (tag == DW_TAG_namespace) {
-      file_key(*np->d, name_key("(anonymous namespace)"), np->unit);
+      file_key(*np->d, name_key("(anonymous namespace)"), np->unit, true);
     } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
       wildcard = true;
     }
   }
-  if (wildcard) np->d->last_wildcard = np->unit;
+  for (uint64_t target : links) {
+    auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
+                                  [](uint64_t x, const auto &r) { return x < r.first; });
+    if (after != skipped.begin() && target < std::prev(after)->second) wildcard = true;
+  }
+  if (wildcard) np->d->wildcards.push_back(np->unit);
 }
 
 bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
@@ -1297,6 +1315,7 @@ bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
 }
 
 void build_deferred_psymtabs(objfile *of, const char *name);
+partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
 
 // Runs the names pass; true when the tables are left to be built on
 // demand.
@@ -1305,10 +1324,11 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
   auto d = std::make_shared<deferred_psymtabs>();
   try {
     if (state->all_comp_units.size() >= UINT32_MAX) return false;
+    d->units.resize(state->all_comp_units.size());
     for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
       dwarf2_per_cu_data *p = state->all_comp_units[i];
       if (p->is_debug_types || p->v || p->cu) return false;
-      names_pass np{d.get(), uint32_t(i + 1)};
+      names_pass np{d.get(), uint32_t(i)};
       init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
       if (!np.usable) return false;
     }
@@ -1316,11 +1336,17 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
     // The build of every unit says what is wrong, as it always did.
     return false;
   }
+  std::sort(d->keys.begin(), d->keys.end(), [](const auto &a, const auto &b) {
+    return a.key != b.key ? a.key < b.key : a.unit < b.unit;
+  });
+  for (const auto &e : d->keys)
+    if (e.global) d->globals.emplace_back(e.unit, e.key);
+  std::sort(d->globals.begin(), d->globals.end());
   reserve_psymbol_lists(of, 1024);
   psymtab_storage &s = objfile_psymtabs(of);
-  d->map = addrmap_create_mutable(&d->temp);
-  s.psymtabs_addrmap = d->map;
+  s.psymtabs_addrmap = nullptr;
   s.build_deferred = build_deferred_psymtabs;
+  s.deferred_at_pc = deferred_psymtab_at_pc;
   state->deferred_psymtabs = std::move(d);
   return true;
 }
@@ -1345,8 +1371,9 @@ void build_units_until(dwarf2_per_objfile *state, psymtab_storage &s, build_cont
       discard_since(s, ctx, before);
       continue;
     }
-    for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
-      addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
+    if (map)
+      for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
+        addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
   }
 }
 
@@ -1361,34 +1388,154 @@ void mark_dependency_users(dwarf2_per_objfile *state) {
   }
 }
 
+// The units a unit's build needs before it, with it, in unit order: every
+// earlier unit that may hold an identical global symbol (a global name in
+// common, or names the pass could not tell), and theirs in turn.  Built in
+// that order, each global is listed by the unit a build of all would list
+// it in.
+std::vector<uint32_t> units_needed_for(const deferred_psymtabs &d, uint32_t unit) {
+  std::vector<uint32_t> stack{unit}, out;
+  std::vector<bool> seen(d.units.size());
+  seen[unit] = true;
+  auto want = [&](uint32_t v) {
+    if (!seen[v] && !d.units[v].built) {
+      seen[v] = true;
+      stack.push_back(v);
+    }
+  };
+  while (!stack.empty()) {
+    uint32_t u = stack.back();
+    stack.pop_back();
+    out.push_back(u);
+    if (std::binary_search(d.wildcards.begin(), d.wildcards.end(), u)) {
+      for (uint32_t v = 0; v < u; ++v) want(v);
+      continue;
+    }
+    for (uint32_t w : d.wildcards)
+      if (w < u) want(w);
+    auto first =
+        std::lower_bound(d.globals.begin(), d.globals.end(), std::make_pair(u, uint64_t(0)));
+    for (auto it = first; it != d.globals.end() && it->first == u; ++it) {
+      auto e = std::lower_bound(
+          d.keys.begin(), d.keys.end(), it->second,
+          [](const deferred_psymtabs::key_entry &x, uint64_t k) { return x.key < k; });
+      for (; e != d.keys.end() && e->key == it->second && e->unit < u; ++e)
+        if (e->global) want(e->unit);
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Builds the units, each after those it needs; the psymtab chain is then
+// linked as a build of all units in order links it.
+void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d,
+                          const std::vector<uint32_t> &wanted) {
+  std::vector<uint32_t> order;
+  for (uint32_t u : wanted) {
+    if (d.units[u].built) continue;
+    for (uint32_t v : units_needed_for(d, u)) order.push_back(v);
+  }
+  if (order.empty()) return;
+  std::sort(order.begin(), order.end());
+  order.erase(std::unique(order.begin(), order.end()), order.end());
+  psymtab_storage &s = objfile_psymtabs(of);
+  const bool others_cached = state->cached_units != nullptr;
+  state->reading_partial_symbols = true;
+  for (uint32_t u : order) {
+    deferred_psymtabs::unit_state &us = d.units[u];
+    if (us.built) continue;
+    us.built = true;
+    ++d.built;
+    build_context ctx;
+    partial_symtab *head = s.psymtabs;
+    size_t next = u;
+    build_units_until(state, s, ctx, nullptr, &next, u + 1, others_cached);
+    for (const pending_range &r : ctx.ranges) us.ranges.emplace_back(r.low, r.high);
+    us.pst = static_cast<partial_symtab *>(state->all_comp_units[u]->v);
+    if (s.psymtabs != head) {
+      us.first = s.psymtabs;
+      us.last = s.psymtabs;
+      while (us.last->next != head) us.last = us.last->next;
+    }
+  }
+  state->reading_partial_symbols = false;
+  if (!others_cached) free_cached_units(state);
+  partial_symtab *chain = nullptr;
+  for (const auto &us : d.units)
+    if (us.first) {
+      us.last->next = chain;
+      chain = us.first;
+    }
+  s.psymtabs = chain;
+  mark_dependency_users(state);
+}
+
+void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  obstack temp;
+  obstack_init(&temp);
+  addrmap *map = addrmap_create_mutable(&temp);
+  for (const auto &us : d.units)
+    for (const auto &[low, high] : us.ranges) addrmap_set_empty(map, low, high, us.pst);
+  s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
+  obstack_free(&temp, nullptr);
+  s.global_psymbol_list.shrink_to_fit();
+  s.static_psymbol_list.shrink_to_fit();
+  s.build_deferred = nullptr;
+  s.deferred_at_pc = nullptr;
+  state->deferred_psymtabs.reset();
+}
+
 void build_deferred_psymtabs(objfile *of, const char *name) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   psymtab_storage &s = objfile_psymtabs(of);
   if (!state || !state->deferred_psymtabs) {
     s.build_deferred = nullptr;
+    s.deferred_at_pc = nullptr;
     return;
   }
   // Held: the build may look symbols up and come back here.
   std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
   if (state->reading_partial_symbols) return;
-  size_t units = state->all_comp_units.size();
-  size_t end = units;
+  uint64_t key = 0;
   if (name && case_sensitivity != case_sensitive_off && !(name[0] == '_' && name[1] == 'Z'))
-    if (uint64_t key = name_key(name)) end = std::max(last_unit_of_key(*d, key), d->last_wildcard);
-  if (end <= d->next) return;
-  build_context ctx;
-  const bool others_cached = state->cached_units != nullptr;
-  state->reading_partial_symbols = true;
-  build_units_until(state, s, ctx, d->map, &d->next, end, others_cached);
-  state->reading_partial_symbols = false;
-  if (!others_cached) free_cached_units(state);
-  mark_dependency_users(state);
-  if (d->next < units) return;
-  s.psymtabs_addrmap = addrmap_create_fixed(d->map, s.get_obstack());
-  s.global_psymbol_list.shrink_to_fit();
-  s.static_psymbol_list.shrink_to_fit();
-  s.build_deferred = nullptr;
-  state->deferred_psymtabs.reset();
+    key = name_key(name);
+  std::vector<uint32_t> wanted;
+  if (key == 0) {
+    for (uint32_t u = 0; u < d->units.size(); ++u) wanted.push_back(u);
+  } else {
+    auto e = std::lower_bound(
+        d->keys.begin(), d->keys.end(), key,
+        [](const deferred_psymtabs::key_entry &x, uint64_t k) { return x.key < k; });
+    for (; e != d->keys.end() && e->key == key; ++e) wanted.push_back(e->unit);
+    wanted.insert(wanted.end(), d->wildcards.begin(), d->wildcards.end());
+  }
+  build_deferred_units(of, state, *d, wanted);
+  if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+}
+
+// The first unit in unit order whose ranges hold the pc, as the address
+// map of all units would answer; units are built as far as that needs.
+partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) return nullptr;
+  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
+  for (uint32_t u = 0; u < d->units.size(); ++u) {
+    deferred_psymtabs::unit_state &us = d->units[u];
+    if (!us.built) {
+      if (us.range_known && (raw_pc < us.low || raw_pc > us.high)) continue;
+      build_deferred_units(of, state, *d, {u});
+    }
+    for (const auto &[low, high] : d->units[u].ranges)
+      if (low <= raw_pc && raw_pc <= high) {
+        partial_symtab *pst = d->units[u].pst;
+        if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+        return pst;
+      }
+  }
+  if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+  return nullptr;
 }
 
 }  // namespace

@@ -593,13 +593,12 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
                                                    int warn_if_readin) {
   read_partial_symbols(of, true);
   partial_symtab *pst = nullptr;
-  // A unit already built that maps the pc is the first in the map to do
-  // so: units after it in the map lose to it.
   if (psymtab_storage *s = of->partial_symtabs.get();
-      s && s->build_deferred && s->psymtabs_addrmap &&
-      !(overlay_config.overlay_debugging && msymbol.minsym && section))
-    pst = static_cast<partial_symtab *>(addrmap_find(s->psymtabs_addrmap, pc - text_offset(of)));
-  if (pst == nullptr) {
+      s && s->build_deferred && s->deferred_at_pc &&
+      !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
+    // The tables without a place in the map hold no range of their own.
+    pst = s->deferred_at_pc(of, pc - text_offset(of));
+  } else {
     complete_partial_symbols(of);
     pst = psymtab_at_pc(of, pc, section, msymbol);
   }

@@ -89,6 +89,9 @@ struct psymtab_storage {
   // a name it builds at least the tables whose symbols could match it, and
   // given none every table.
   void (*build_deferred)(objfile *of, const char *name) = nullptr;
+  // With it: the table the address map of every table would give the pc
+  // (an address of the file, before relocation), building what that needs.
+  partial_symtab *(*deferred_at_pc)(objfile *of, uint64_t raw_pc) = nullptr;
 
  private:
   obstack m_obstack;
