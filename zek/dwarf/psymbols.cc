@@ -1088,6 +1088,8 @@ struct deferred_psymtabs {
   };
   std::vector<unit_state> units;
   size_t built = 0;
+  // The units before this one are all built.
+  uint32_t prefix = 0;
 };
 
 namespace {
@@ -1388,54 +1390,26 @@ void mark_dependency_users(dwarf2_per_objfile *state) {
   }
 }
 
-// The units a unit's build needs before it, with it, in unit order: every
-// earlier unit that may hold an identical global symbol (a global name in
-// common, or names the pass could not tell), and theirs in turn.  Built in
-// that order, each global is listed by the unit a build of all would list
-// it in.
-std::vector<uint32_t> units_needed_for(const deferred_psymtabs &d, uint32_t unit) {
-  std::vector<uint32_t> stack{unit}, out;
-  std::vector<bool> seen(d.units.size());
-  seen[unit] = true;
-  auto want = [&](uint32_t v) {
-    if (!seen[v] && !d.units[v].built) {
-      seen[v] = true;
-      stack.push_back(v);
-    }
-  };
-  while (!stack.empty()) {
-    uint32_t u = stack.back();
-    stack.pop_back();
-    out.push_back(u);
-    if (std::binary_search(d.wildcards.begin(), d.wildcards.end(), u)) {
-      for (uint32_t v = 0; v < u; ++v) want(v);
-      continue;
-    }
-    for (uint32_t w : d.wildcards)
-      if (w < u) want(w);
-    auto first =
-        std::lower_bound(d.globals.begin(), d.globals.end(), std::make_pair(u, uint64_t(0)));
-    for (auto it = first; it != d.globals.end() && it->first == u; ++it) {
-      auto e = std::lower_bound(
-          d.keys.begin(), d.keys.end(), it->second,
-          [](const deferred_psymtabs::key_entry &x, uint64_t k) { return x.key < k; });
-      for (; e != d.keys.end() && e->key == it->second && e->unit < u; ++e)
-        if (e->global) want(e->unit);
-    }
+// The psymtabs a unit's build made, in the order it made them.
+std::vector<partial_symtab *> unit_tables(const deferred_psymtabs::unit_state &us) {
+  std::vector<partial_symtab *> out;
+  if (!us.first) return out;
+  for (partial_symtab *p = us.first;; p = p->next) {
+    out.push_back(p);
+    if (p == us.last) break;
   }
-  std::sort(out.begin(), out.end());
+  std::reverse(out.begin(), out.end());
   return out;
 }
 
-// Builds the units, each after those it needs; the psymtab chain is then
-// linked as a build of all units in order links it.
+// Builds the units in unit order; one with an unbuilt unit before it
+// starts the ordering of global symbols (see psymtab_begin_ordering).  The
+// psymtab chain is then linked as a build of all units links it.
 void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d,
                           const std::vector<uint32_t> &wanted) {
   std::vector<uint32_t> order;
-  for (uint32_t u : wanted) {
-    if (d.units[u].built) continue;
-    for (uint32_t v : units_needed_for(d, u)) order.push_back(v);
-  }
+  for (uint32_t u : wanted)
+    if (!d.units[u].built) order.push_back(u);
   if (order.empty()) return;
   std::sort(order.begin(), order.end());
   order.erase(std::unique(order.begin(), order.end()), order.end());
@@ -1445,6 +1419,13 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
   for (uint32_t u : order) {
     deferred_psymtabs::unit_state &us = d.units[u];
     if (us.built) continue;
+    if (u > d.prefix && !s.ordering) {
+      std::vector<std::pair<uint32_t, partial_symtab *>> built;
+      for (uint32_t v = 0; v < d.prefix; ++v)
+        if (d.units[v].pst) built.emplace_back(v, d.units[v].pst);
+      psymtab_begin_ordering(of, built);
+    }
+    s.building_order = u;
     us.built = true;
     ++d.built;
     build_context ctx;
@@ -1453,11 +1434,13 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
     build_units_until(state, s, ctx, nullptr, &next, u + 1, others_cached);
     for (const pending_range &r : ctx.ranges) us.ranges.emplace_back(r.low, r.high);
     us.pst = static_cast<partial_symtab *>(state->all_comp_units[u]->v);
+    if (us.pst) psymtab_ordered_table_built(of, u, us.pst);
     if (s.psymtabs != head) {
       us.first = s.psymtabs;
       us.last = s.psymtabs;
       while (us.last->next != head) us.last = us.last->next;
     }
+    while (d.prefix < d.units.size() && d.units[d.prefix].built) ++d.prefix;
   }
   state->reading_partial_symbols = false;
   if (!others_cached) free_cached_units(state);
@@ -1473,6 +1456,12 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
 
 void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
   psymtab_storage &s = objfile_psymtabs(of);
+  if (s.ordering) {
+    std::vector<partial_symtab *> in_order;
+    for (const auto &us : d.units)
+      for (partial_symtab *p : unit_tables(us)) in_order.push_back(p);
+    psymtab_end_ordering(of, in_order);
+  }
   obstack temp;
   obstack_init(&temp);
   addrmap *map = addrmap_create_mutable(&temp);

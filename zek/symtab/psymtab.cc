@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "libmoru/hashtab.h"
 #include "libmoru/strutil.h"
@@ -155,6 +156,17 @@ void psymtab_set_text_high(partial_symtab *pst, uint64_t raw_high) {
   pst->text_high_valid = 1;
 }
 
+struct psymtab_ordering {
+  // The first table (by place) to have each symbol, in any scope.
+  std::unordered_map<const partial_symbol *, uint32_t> first;
+  // The place of the table that lists each global.
+  std::unordered_map<const partial_symbol *, uint32_t> owners;
+  // The tables built, by place.
+  std::unordered_map<uint32_t, partial_symtab *> tables;
+  // Each table's globals in the order they were listed, before sorting.
+  std::unordered_map<const partial_symtab *, std::vector<partial_symbol *>> listed;
+};
+
 psymtab_storage::psymtab_storage() : psymbol_bcache(partial_symbol_hash, partial_symbol_equal) {}
 
 psymtab_storage::~psymtab_storage() {
@@ -250,12 +262,47 @@ void intern_pending_name(pending_psymbol &p, objfile *of, psymtab_storage &s) {
   s.psymbol_bcache.prefetch(p.cache_hash);
 }
 
+void sort_globals(psymtab_storage &s, partial_symtab *pst);
+
+// Whether the table being built lists the symbol: a static always, a
+// global when no table before it has the same symbol (this one not
+// earlier either).  A table after it that listed the global gives it up.
+bool keep_for_building_table(psymtab_storage &s, partial_symbol *sym, bool global) {
+  psymtab_ordering &o = *s.ordering;
+  const uint32_t here = s.building_order;
+  auto [it, fresh] = o.first.try_emplace(sym, here);
+  const bool before = !fresh && it->second <= here;
+  if (!fresh && it->second > here) it->second = here;
+  if (!global) return true;
+  if (before) return false;
+  auto [owner, unowned] = o.owners.try_emplace(sym, here);
+  if (unowned) return true;
+  uint32_t later_place = owner->second;
+  owner->second = here;
+  auto table = o.tables.find(later_place);
+  if (table == o.tables.end()) return true;  // that table was dropped
+  partial_symtab *later = table->second;
+  std::vector<partial_symbol *> &listed = o.listed[later];
+  auto at = std::find(listed.begin(), listed.end(), sym);
+  if (at == listed.end()) return true;
+  listed.erase(at);
+  std::copy(listed.begin(), listed.end(), s.global_psymbol_list.begin() + later->global_start);
+  later->global_count = static_cast<int>(listed.size());
+  sort_globals(s, later);
+  --s.n_psyms;
+  return true;
+}
+
 void list_pending(const pending_psymbol &p, psymtab_storage &s) {
   bool added = false;
   auto *cached = static_cast<partial_symbol *>(const_cast<void *>(
       s.psymbol_bcache.insert_hashed(&p.psym, sizeof p.psym, p.cache_hash, &added)));
-  // Identical globals are listed once per objfile.
-  if (p.where == SCOPE_GLOBAL && !added) return;
+  // Identical globals are listed once per objfile, by the first table.
+  if (s.ordering) {
+    if (!keep_for_building_table(s, cached, p.where == SCOPE_GLOBAL)) return;
+  } else if (p.where == SCOPE_GLOBAL && !added) {
+    return;
+  }
   (p.where == SCOPE_GLOBAL ? s.global_psymbol_list : s.static_psymbol_list).push_back(cached);
   ++s.n_psyms;
 }
@@ -301,6 +348,16 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
   psymtab_storage &s = objfile_psymtabs(of);
   pst->global_count = static_cast<int>(s.global_psymbol_list.size()) - pst->global_start;
   pst->static_count = static_cast<int>(s.static_psymbol_list.size()) - pst->static_start;
+  if (s.ordering) {
+    auto first = s.global_psymbol_list.begin() + pst->global_start;
+    s.ordering->listed[pst].assign(first, first + pst->global_count);
+  }
+  sort_globals(s, pst);
+}
+
+namespace {
+
+void sort_globals(psymtab_storage &s, partial_symtab *pst) {
   auto first = s.global_psymbol_list.begin() + pst->global_start;
   if (pst->global_count < 2) return;
   // The host's folding of the printable bytes, asked once a sort.
@@ -327,6 +384,52 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
               }
               return compare_ignoring_whitespace_ordered(x, y) < 0;
             });
+}
+
+}  // namespace
+
+void psymtab_begin_ordering(objfile *of,
+                            const std::vector<std::pair<uint32_t, partial_symtab *>> &built) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  auto o = std::make_unique<psymtab_ordering>();
+  // Every symbol cached is listed by some table: the first place it is
+  // listed at is the first table to have it.
+  for (const auto &[order, pst] : built) {
+    o->tables[order] = pst;
+    auto g = s.global_psymbol_list.begin() + pst->global_start;
+    o->listed[pst].assign(g, g + pst->global_count);
+    for (auto it = g; it != g + pst->global_count; ++it) {
+      o->first.try_emplace(*it, order);
+      o->owners.try_emplace(*it, order);
+    }
+    auto st = s.static_psymbol_list.begin() + pst->static_start;
+    for (auto it = st; it != st + pst->static_count; ++it) o->first.try_emplace(*it, order);
+  }
+  s.ordering = std::move(o);
+}
+
+void psymtab_ordered_table_built(objfile *of, uint32_t order, partial_symtab *pst) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (s.ordering) s.ordering->tables[order] = pst;
+}
+
+void psymtab_end_ordering(objfile *of, const std::vector<partial_symtab *> &in_order) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (!s.ordering) return;
+  std::vector<partial_symbol *> globals, statics;
+  globals.reserve(s.global_psymbol_list.size());
+  statics.reserve(s.static_psymbol_list.size());
+  for (partial_symtab *pst : in_order) {
+    auto g = s.global_psymbol_list.begin() + pst->global_start;
+    auto st = s.static_psymbol_list.begin() + pst->static_start;
+    pst->global_start = static_cast<int>(globals.size());
+    pst->static_start = static_cast<int>(statics.size());
+    globals.insert(globals.end(), g, g + pst->global_count);
+    statics.insert(statics.end(), st, st + pst->static_count);
+  }
+  s.global_psymbol_list = std::move(globals);
+  s.static_psymbol_list = std::move(statics);
+  s.ordering.reset();
 }
 
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst) {
