@@ -63,7 +63,6 @@ enum : uint32_t {
   abbrev_name_main = 16,         // DW_AT_main_subprogram
   abbrev_name_leaves_unit = 32,  // a form that refers outside the unit
   abbrev_name_sibling = 64,      // DW_AT_sibling
-  abbrev_name_external = 128,    // DW_AT_external
 };
 
 struct abbrev_table {

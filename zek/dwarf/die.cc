@@ -903,9 +903,6 @@ void plan_name_reading(const die_reader_specs *reader, abbrev_entry *e) {
       case DW_AT_sibling:
         e->name_flags |= abbrev_name_sibling;
         break;
-      case DW_AT_external:
-        e->name_flags |= abbrev_name_external;
-        break;
       default:
         break;
     }

@@ -1060,19 +1060,17 @@ void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, langua
 // units would make it.  The rest are built when something needs them all.
 
 struct deferred_psymtabs {
-  // A name's key and a unit that has it; global when the unit's symbol
-  // of that name may be a global one.  Sorted by key, then unit, once the
-  // pass is over.
-  struct key_entry {
-    uint64_t key;
-    uint32_t unit;
-    bool global;
+  // The units that have a name under each key: open addressing by the
+  // key's low half (0: empty; keys that share it share the units), each
+  // slot the newest of a chain of (unit, next) entries.
+  struct key_slot {
+    uint32_t key;
+    uint32_t newest;
   };
-  std::vector<key_entry> keys;
-  // The global keys of each unit (unit, key), sorted by unit.
-  std::vector<std::pair<uint32_t, uint64_t>> globals;
-  // Units whose names the pass cannot tell: every lookup builds them, and
-  // they are built after every unit before them.
+  std::vector<key_slot> slots = std::vector<key_slot>(4096);
+  size_t used = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> entries;
+  // Units whose names the pass cannot tell: every lookup builds them.
   std::vector<uint32_t> wildcards;
   struct unit_state {
     bool built = false;
@@ -1165,12 +1163,54 @@ uint64_t name_key(std::string_view n) {
   return h ? h : 1;
 }
 
-void file_key(deferred_psymtabs &d, uint64_t key, uint32_t unit, bool global) {
-  if (!d.keys.empty() && d.keys.back().key == key && d.keys.back().unit == unit) {
-    d.keys.back().global |= global;
-    return;
+constexpr uint32_t no_entry = UINT32_MAX;
+
+deferred_psymtabs::key_slot &key_slot_of(std::vector<deferred_psymtabs::key_slot> &slots,
+                                         uint32_t key) {
+  size_t mask = slots.size() - 1;
+  size_t i = size_t(key ^ key >> 17) & mask;
+  while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
+  return slots[i];
+}
+
+uint32_t slot_key(uint64_t key) {
+  auto low = uint32_t(key ^ key >> 32);
+  return low ? low : 1;
+}
+
+void file_key(deferred_psymtabs &d, uint64_t full_key, uint32_t unit) {
+  uint32_t key = slot_key(full_key);
+  deferred_psymtabs::key_slot &slot = key_slot_of(d.slots, key);
+  if (slot.key == key) {
+    if (d.entries[slot.newest].first == unit) return;
+  } else {
+    slot = {key, no_entry};
+    ++d.used;
   }
-  d.keys.push_back({key, unit, global});
+  d.entries.emplace_back(unit, slot.newest);
+  slot.newest = uint32_t(d.entries.size() - 1);
+  if (d.used * 2 > d.slots.size()) {
+    std::vector<deferred_psymtabs::key_slot> grown(d.slots.size() * 2);
+    for (const auto &old : d.slots)
+      if (old.key != 0) key_slot_of(grown, old.key) = old;
+    d.slots.swap(grown);
+  }
+}
+
+// The units with a name under the key.
+void units_of_key(deferred_psymtabs &d, uint64_t full_key, std::vector<uint32_t> *out) {
+  uint32_t key = slot_key(full_key);
+  deferred_psymtabs::key_slot &slot = key_slot_of(d.slots, key);
+  if (slot.key != key) return;
+  for (uint32_t e = slot.newest; e != no_entry; e = d.entries[e].second)
+    out->push_back(d.entries[e].first);
+}
+
+// Whether the partial-DIE reader takes partial symbols from the children
+// of a DIE with the tag (C and C++ units).
+bool names_descend(unsigned tag, bool cplus) {
+  return tag == DW_TAG_enumeration_type || tag == DW_TAG_namespace || tag == DW_TAG_module ||
+         (cplus && is_class_like(tag));
 }
 
 struct names_pass {
@@ -1213,9 +1253,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     }
   }
   if (!has_children) return;
-  // Which names may be of global symbols: in C++ those of types,
-  // enumerators and namespaces too.
-  const bool all_global = l == language_cplus;
+  const bool cplus = l == language_cplus;
   size_die_abbrevs(reader);
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   dwarf2_read_section(state->of, &state->str);
@@ -1223,8 +1261,9 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   const vof_cursor string_section = strings ? section_cursor(&state->str) : vof_cursor();
   const unsigned offset_size = cu->header.offset_size;
   bool wildcard = false;
-  // The children of functions give no partial symbols: they are skipped
-  // whole, unless a declaration link outside leads into them.
+  // Children the partial DIEs are not read from give no partial symbols:
+  // they are skipped whole, unless a declaration link outside leads into
+  // them.
   std::vector<std::pair<size_t, size_t>> skipped;
   std::vector<uint64_t> links;
   size_t depth = 1;
@@ -1279,7 +1318,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
       if (linked && !scan.decl_offset_known) wildcard = true;
       link = scan.decl_offset;
     }
-    if (tag == DW_TAG_subprogram && abbrev->has_children) {
+    if (abbrev->has_children && !names_descend(tag, cplus)) {
       --depth;
       size_t start = pos;
       pos = skip_die_children(reader, pos);
@@ -1292,11 +1331,11 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
       // An operator's lookup builds every unit; other names that cannot
       // be told stand for any.
       if (key != 0)
-        file_key(*np->d, key, np->unit, all_global || (flags & abbrev_name_external));
+        file_key(*np->d, key, np->unit);
       else if (name.find("operator") == std::string_view::npos)
         wildcard = true;
     } else if (tag == DW_TAG_namespace) {
-      file_key(*np->d, name_key("(anonymous namespace)"), np->unit, true);
+      file_key(*np->d, name_key("(anonymous namespace)"), np->unit);
     } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
       wildcard = true;
     }
@@ -1338,12 +1377,6 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
     // The build of every unit says what is wrong, as it always did.
     return false;
   }
-  std::sort(d->keys.begin(), d->keys.end(), [](const auto &a, const auto &b) {
-    return a.key != b.key ? a.key < b.key : a.unit < b.unit;
-  });
-  for (const auto &e : d->keys)
-    if (e.global) d->globals.emplace_back(e.unit, e.key);
-  std::sort(d->globals.begin(), d->globals.end());
   reserve_psymbol_lists(of, 1024);
   psymtab_storage &s = objfile_psymtabs(of);
   s.psymtabs_addrmap = nullptr;
@@ -1494,10 +1527,7 @@ void build_deferred_psymtabs(objfile *of, const char *name) {
   if (key == 0) {
     for (uint32_t u = 0; u < d->units.size(); ++u) wanted.push_back(u);
   } else {
-    auto e = std::lower_bound(
-        d->keys.begin(), d->keys.end(), key,
-        [](const deferred_psymtabs::key_entry &x, uint64_t k) { return x.key < k; });
-    for (; e != d->keys.end() && e->key == key; ++e) wanted.push_back(e->unit);
+    units_of_key(*d, key, &wanted);
     wanted.insert(wanted.end(), d->wildcards.begin(), d->wildcards.end());
   }
   build_deferred_units(of, state, *d, wanted);
