@@ -1559,6 +1559,8 @@ partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
 
 }  // namespace
 
+uint64_t dwarf_psymbol_name_key(std::string_view name) { return name_key(name); }
+
 void dwarf_build_partial_symtabs(objfile *of) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (!state) return;
