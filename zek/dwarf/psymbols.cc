@@ -74,6 +74,9 @@ struct psym_unit {
   partial_symtab *pst = nullptr;
   build_context *ctx;
   partial_symbol_batch *batch;
+  // Where the children that begin at a position end, as the names pass
+  // found them (sorted; null when there was no pass).
+  const std::vector<std::pair<size_t, size_t>> *children_ends = nullptr;
 };
 
 const char *module_name(dwarf2_cu *cu) { return objfile_name(cu->of()); }
@@ -244,10 +247,22 @@ size_t read_partial_die_attributes(psym_unit &u, partial_die &pdi, const abbrev_
   return pos;
 }
 
+// The end of the children beginning at the position, when the names pass
+// stepped over them; 0 otherwise.
+size_t known_children_end(const psym_unit &u, size_t start) {
+  if (!u.children_ends) return 0;
+  auto it = std::lower_bound(u.children_ends->begin(), u.children_ends->end(), start,
+                             [](const auto &e, size_t at) { return e.first < at; });
+  return it != u.children_ends->end() && it->first == start ? it->second : 0;
+}
+
 // Where reading goes on after a DIE not descended into.
 size_t sibling_of(psym_unit &u, const partial_die &pdi, size_t after) {
   if (pdi.has_sibling) return pdi.sibling;
-  if (pdi.has_children) return skip_die_children(u.reader, after);
+  if (pdi.has_children) {
+    if (size_t end = known_children_end(u, after)) return end;
+    return skip_die_children(u.reader, after);
+  }
   return after;
 }
 
@@ -341,6 +356,12 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
       ++nesting;
       parent = kept;
       pos = after;
+      // A C++ function's children are all skipped: straight to the 0 that
+      // ends them when the names pass found where it is.
+      if (is_cplus(cu) && tag == DW_TAG_subprogram && !load_all)
+        if (size_t end = known_children_end(u, after);
+            end > after && u.reader->bytes.view()[end - 1] == 0)
+          pos = end - 1;
     } else {
       pos = sibling_of(u, pdi, after);
     }
@@ -759,6 +780,8 @@ struct comp_unit_data {
   build_context *ctx;
 };
 
+const std::vector<std::pair<size_t, size_t>> *deferred_children_ends(dwarf2_per_cu_data *per_cu);
+
 void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos, die_info *top,
                                       bool has_children, void *data) {
   auto *d = static_cast<comp_unit_data *>(data);
@@ -795,6 +818,7 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
   if (has_children) {
     partial_symbol_batch batch(of);
     psym_unit u{reader, cu, pos, {}, pst, d->ctx, &batch};
+    u.children_ends = deferred_children_ends(per_cu);
     pc_bounds b{~uint64_t(0), 0, !bounds};
     partial_die *first = load_unit_partial_dies(u, pos, true);
     scan_partial_die_list(first, b, u);
@@ -1083,14 +1107,26 @@ struct deferred_psymtabs {
     // The ranges it enters into the address map, in order.
     std::vector<std::pair<uint64_t, uint64_t>> ranges;
     partial_symtab *pst = nullptr;
+    // The children the names pass stepped over: (start, end) positions.
+    std::vector<std::pair<size_t, size_t>> children_ends;
   };
   std::vector<unit_state> units;
   size_t built = 0;
   // The units before this one are all built.
   uint32_t prefix = 0;
+  // The unit being built.
+  const dwarf2_per_cu_data *building = nullptr;
+  const unit_state *building_state = nullptr;
 };
 
 namespace {
+
+const std::vector<std::pair<size_t, size_t>> *deferred_children_ends(dwarf2_per_cu_data *per_cu) {
+  dwarf2_per_objfile *state = per_cu->per_objfile;
+  const deferred_psymtabs *d = state ? state->deferred_psymtabs.get() : nullptr;
+  if (!d || d->building != per_cu || !d->building_state) return nullptr;
+  return &d->building_state->children_ends;
+}
 
 constexpr uint64_t key_many_words = 0x9e3779b97f4a7c15ull;
 
@@ -1340,6 +1376,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
       wildcard = true;
     }
   }
+  np->d->units[np->unit].children_ends = skipped;
   for (uint64_t target : links) {
     auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
                                   [](uint64_t x, const auto &r) { return x < r.first; });
@@ -1459,6 +1496,8 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
       psymtab_begin_ordering(of, built);
     }
     s.building_order = u;
+    d.building = state->all_comp_units[u];
+    d.building_state = &us;
     us.built = true;
     ++d.built;
     build_context ctx;
@@ -1474,6 +1513,9 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
       while (us.last->next != head) us.last = us.last->next;
     }
     while (d.prefix < d.units.size() && d.units[d.prefix].built) ++d.prefix;
+    d.building = nullptr;
+    us.children_ends = {};
+    us.children_ends.shrink_to_fit();
   }
   state->reading_partial_symbols = false;
   if (!others_cached) free_cached_units(state);
