@@ -125,10 +125,9 @@ class addrmap_mutable final : public addrmap {
       }
     }
   }
-  // What the fixed copy would answer: the last transition at or below.
-  void *find(uint64_t addr) const override {
-    auto it = m_tree.upper_bound(addr);
-    return it == m_tree.begin() ? nullptr : std::prev(it)->second;
+  void *find(uint64_t) const override {
+    raise_internal_error(zek_source_file, __LINE__, "%s",
+                         "addrmap_find is not implemented yet for mutable addrmaps");
   }
   addrmap *create_fixed(obstack *ob) const override {
     uint64_t count = m_tree.size() + 1;

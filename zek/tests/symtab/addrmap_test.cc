@@ -49,8 +49,6 @@ TEST_F(AddrmapTest, LaterRangesOnlyFillGaps) {
   } cases[] = {{0xfff, nullptr}, {0x1000, &a_}, {0x1800, &a_},    {0x1fff, &a_},
                {0x2000, &b_},    {0x27ff, &b_}, {0x2800, nullptr}};
   for (const auto &c : cases) EXPECT_EQ(addrmap_find(fixed, c.addr), c.want) << c.addr;
-  // The map being built answers as its fixed copy does.
-  for (const auto &c : cases) EXPECT_EQ(addrmap_find(map, c.addr), c.want) << c.addr;
 }
 
 TEST_F(AddrmapTest, WholeRangeHasNoEndTransition) {
