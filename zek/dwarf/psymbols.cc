@@ -1423,8 +1423,8 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
   return true;
 }
 
-// Builds the tables of the units before position END that are not built
-// yet, in unit order; a unit that cannot be read is dropped.
+// Builds the tables of the units from *NEXT to position END that have
+// none, in unit order; a unit that cannot be read is dropped.
 void build_units_until(dwarf2_per_objfile *state, psymtab_storage &s, build_context &ctx,
                        addrmap *map, size_t *next, size_t end, bool others_cached) {
   auto free_own_units = [&] {

@@ -86,7 +86,7 @@ struct psymtab_storage {
   // Address of each static datum, sorted; built on first address lookup.
   std::vector<std::pair<uint64_t, partial_symtab *>> psym_address_map;
   unsigned n_psyms = 0;
-  // Set while the reader has units whose tables are not built yet: given
+  // Set while the reader has units whose tables are still to come: given
   // a name it builds at least the tables whose symbols could match it, and
   // given none every table.
   void (*build_deferred)(objfile *of, const char *name) = nullptr;
@@ -157,7 +157,7 @@ void psymtab_end_ordering(objfile *of, const std::vector<partial_symtab *> &in_o
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst);
 compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst);
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose);
-// The tables a lookup of the name needs (others may not be built yet).
+// The tables a lookup of the name needs (others may still be to come).
 partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name);
 // Every table built.
 void complete_partial_symbols(objfile *of);
