@@ -1090,6 +1090,7 @@ void maint_print_psymbols_handler(const char *args, int) {
   bool printed_any = false;
   for (objfile *of : current_program_space()->objfiles) {
     if (!maint_objfile_passes(of, opts.objfile)) continue;
+    complete_partial_symbols(of);
     bool printed_header = false;
     auto header = [&]() {
       if (printed_header) return;
