@@ -765,6 +765,7 @@ uint64_t symbol_counts(program_space *pspace) {
   uint64_t counts = 0;
   for (objfile *of : pspace->objfiles) {
     counts += of->shared_data ? of->shared_data->msymbols.size() : 0;
+    complete_partial_symbols(of);
     counts += of->partial_symtabs ? of->partial_symtabs->n_psyms : 0;
     for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) counts++;
   }
@@ -777,6 +778,7 @@ size_t measure_longest_name(program_space *pspace) {
     if (name) longest = std::max(longest, std::strlen(name));
   };
   for (objfile *of : pspace->objfiles) {
+    complete_partial_symbols(of);
     if (of->shared_data)
       for (const minimal_symbol &m : of->shared_data->msymbols) {
         note(m.linkage_name);

@@ -21,6 +21,8 @@ header = ["/* Shared declarations of the symbol-loading benchmark. */",
           "struct shared_point { int x, y; double weight; };"]
 for f in range(files):
     header.append("int unit%d_entry(int seed);" % f)
+# Compiled as C++ (freestanding), main keeps the name the start-up code calls.
+header += ["#ifdef __cplusplus", 'extern "C" int main(void);', "#endif"]
 with open(os.path.join(out_dir, "common.h"), "w") as h:
     h.write("\n".join(header) + "\n")
 

@@ -47,6 +47,22 @@ struct abbrev_entry {
   const abbrev_skip_step *skip_plan;
   uint32_t skip_steps;
   uint32_t skip_tail;
+  // For the names pass, in the same shape: where a DW_AT_name in
+  // .debug_str lies, as bytes after the skipping plan's step name_step
+  // (0: from the DIE's start; -1 where no plan says), and what the
+  // abbreviation declares (abbrev_name_*).
+  int32_t name_offset;
+  uint32_t name_step;
+  uint32_t name_flags;
+};
+enum : uint32_t {
+  abbrev_name_any = 1,           // a DW_AT_name of any form
+  abbrev_name_other_form = 2,    // one not read in place or from .debug_str
+  abbrev_name_linkage = 4,       // a linkage name
+  abbrev_name_decl_link = 8,     // a declaration link, origin or extension
+  abbrev_name_main = 16,         // DW_AT_main_subprogram
+  abbrev_name_leaves_unit = 32,  // a form that refers outside the unit
+  abbrev_name_sibling = 64,      // DW_AT_sibling
 };
 
 struct abbrev_table {

@@ -853,6 +853,70 @@ void plan_skipping(abbrev_table *table, abbrev_entry *e) {
 
 // Gives every entry of the reader's table its skipping sizes for the
 // reader's unit, once per table and unit shape.
+void plan_name_reading(const die_reader_specs *reader, abbrev_entry *e) {
+  e->name_offset = -1;
+  e->name_step = 0;
+  e->name_flags = 0;
+  int64_t at = 0;
+  // Since the last value whose bytes decide its size, and how many came
+  // before: where the name lies in the skipping plan's terms.
+  int64_t since = 0;
+  uint32_t variable = 0;
+  for (unsigned i = 0; i < e->num_attrs; ++i) {
+    const attr_spec &spec = e->attrs[i];
+    switch (spec.form) {
+      case DW_FORM_ref_addr:
+      case DW_FORM_ref_sig8:
+      case DW_FORM_GNU_ref_alt:
+      case DW_FORM_GNU_strp_alt:
+      case DW_FORM_ref_sup4:
+      case DW_FORM_ref_sup8:
+      case DW_FORM_strp_sup:
+      case DW_FORM_indirect:
+        e->name_flags |= abbrev_name_leaves_unit;
+        break;
+      default:
+        break;
+    }
+    switch (spec.name) {
+      case DW_AT_name:
+        e->name_flags |= abbrev_name_any;
+        if (spec.form == DW_FORM_strp && since <= INT32_MAX && e->name_offset < 0 &&
+            (at >= 0 || e->skip_plan)) {
+          e->name_offset = int32_t(since);
+          e->name_step = variable;
+        } else if (spec.form != DW_FORM_strp && spec.form != DW_FORM_string)
+          e->name_flags |= abbrev_name_other_form;
+        break;
+      case DW_AT_linkage_name:
+      case DW_AT_MIPS_linkage_name:
+        e->name_flags |= abbrev_name_linkage;
+        break;
+      case DW_AT_specification:
+      case DW_AT_abstract_origin:
+      case DW_AT_extension:
+        e->name_flags |= abbrev_name_decl_link;
+        break;
+      case DW_AT_main_subprogram:
+        e->name_flags |= abbrev_name_main;
+        break;
+      case DW_AT_sibling:
+        e->name_flags |= abbrev_name_sibling;
+        break;
+      default:
+        break;
+    }
+    int32_t one = fixed_value_size(reader, spec.form);
+    at = one < 0 || at < 0 ? -1 : at + one;
+    if (one < 0) {
+      ++variable;
+      since = 0;
+    } else {
+      since += one;
+    }
+  }
+}
+
 void size_abbrevs(const die_reader_specs *reader) {
   const comp_unit_head &h = reader->unit->header;
   uint32_t shape = 1u | uint32_t(h.address_size) << 8 | uint32_t(h.offset_size) << 16 |
@@ -874,6 +938,7 @@ void size_abbrevs(const die_reader_specs *reader) {
       }
       e->fixed_size = size > INT32_MAX ? -1 : int32_t(size);
       plan_skipping(table, e);
+      plan_name_reading(reader, e);
     }
   }
   table->sized_for = shape;
@@ -884,7 +949,7 @@ void size_abbrevs(const die_reader_specs *reader) {
 // takes more bytes than any sound one would), which the full skip then
 // reports.
 bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
-                  size_t *after) {
+                  size_t *after, uint32_t mark_step = UINT32_MAX, size_t *mark = nullptr) {
   std::span<const uint8_t> bytes = reader->bytes.view();
   const uint8_t *data = bytes.data();
   const size_t size = bytes.size();
@@ -903,6 +968,7 @@ bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry
     return false;
   };
   for (uint32_t i = 0; i < abbrev->skip_steps; ++i) {
+    if (i == mark_step) *mark = p;
     const abbrev_skip_step &step = abbrev->skip_plan[i];
     if (step.fixed_before > size || p > size - step.fixed_before) return false;
     p += step.fixed_before;
@@ -930,6 +996,7 @@ bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry
         break;
     }
   }
+  if (mark_step == abbrev->skip_steps) *mark = p;
   if (abbrev->skip_tail > size || p > size - abbrev->skip_tail) return false;
   *after = p + abbrev->skip_tail;
   return true;
@@ -987,6 +1054,107 @@ size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_
 }
 
 }  // namespace
+
+size_t skip_die_attributes(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                           bool *jumped) {
+  return skip_attributes(reader, pos, abbrev, jumped);
+}
+
+void size_die_abbrevs(const die_reader_specs *reader) { size_abbrevs(reader); }
+
+bool locate_die_name(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                     size_t *name_pos, size_t *after) {
+  if (abbrev->name_offset < 0) return false;
+  if (abbrev->name_step == 0) {
+    *name_pos = pos + size_t(abbrev->name_offset);
+    bool jumped;
+    *after = skip_attributes(reader, pos, abbrev, &jumped);
+    return true;
+  }
+  size_t mark = 0;
+  if (!abbrev->skip_plan || !skip_by_plan(reader, pos, abbrev, after, abbrev->name_step, &mark))
+    return false;
+  *name_pos = mark + size_t(abbrev->name_offset);
+  return true;
+}
+
+size_t scan_die_name(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                     die_name_scan *out) {
+  *out = die_name_scan{};
+  vof_cursor in = cursor_at(reader, pos);
+  const comp_unit_head &h = reader->unit->header;
+  for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
+    const attr_spec &spec = abbrev->attrs[i];
+    if (spec.name == DW_AT_name && (spec.form == DW_FORM_strp || spec.form == DW_FORM_string) &&
+        !reader->unit->per_cu->in_supplementary) {
+      out->has_name = true;
+      if (spec.form == DW_FORM_string) {
+        std::string_view s = in.cstr();
+        check(reader, in);
+        out->name = s;
+      } else {
+        uint64_t offset = in.uval(h.offset_size);
+        check(reader, in);
+        dwarf2_per_objfile *state = reader->unit->per_cu->per_objfile;
+        const char *s = read_string_at_section_offset(state->of, offset, &state->str,
+                                                      "DW_FORM_strp", ".debug_str");
+        if (s) out->name = s;
+      }
+      continue;
+    }
+    switch (spec.form) {
+      case DW_FORM_ref_addr:
+      case DW_FORM_ref_sig8:
+      case DW_FORM_GNU_ref_alt:
+      case DW_FORM_GNU_strp_alt:
+      case DW_FORM_ref_sup4:
+      case DW_FORM_ref_sup8:
+      case DW_FORM_strp_sup:
+      case DW_FORM_indirect:
+        out->leaves_unit = true;
+        break;
+      default:
+        break;
+    }
+    switch (spec.name) {
+      case DW_AT_name:
+        // Of a form read by the full decoder only.
+        out->has_name = true;
+        out->name_unread = true;
+        break;
+      case DW_AT_linkage_name:
+      case DW_AT_MIPS_linkage_name:
+        out->has_linkage_name = true;
+        break;
+      case DW_AT_specification:
+      case DW_AT_abstract_origin:
+      case DW_AT_extension: {
+        out->has_decl_link = true;
+        attribute a{};
+        a.name = spec.name;
+        size_t after = decode_attribute(reader, &a, spec.form, spec.implicit_const, in.pos());
+        if (a.form_is_ref() && a.form != DW_FORM_ref_addr && a.form != DW_FORM_GNU_ref_alt &&
+            a.form != DW_FORM_ref_sig8) {
+          out->decl_offset = a.u.unsnd;
+          out->decl_offset_known = true;
+        }
+        if (!in.seek(after)) section_overflow_error(reader->section);
+        continue;
+      }
+      case DW_AT_main_subprogram:
+        out->has_main_subprogram = true;
+        break;
+      default:
+        break;
+    }
+    if (spec.skip_size >= 0) {
+      if (!in.skip(size_t(spec.skip_size))) section_overflow_error(reader->section);
+      continue;
+    }
+    skip_value_in(reader, spec.form, in);
+  }
+  return in.pos();
+}
 
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev) {
   size_abbrevs(reader);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "zek/dwarf/abbrev.h"
 #include "zek/dwarf/units.h"
@@ -86,6 +87,39 @@ bool form_is_list_offset(unsigned form);
 size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
                         int64_t implicit_const, size_t pos);
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev);
+// What a pass over a DIE's attributes for its name found: the name when
+// it is a string in place or in .debug_str (name_unread when it is of
+// another form), and whether the DIE has a linkage name, a declaration
+// link or origin, or says it is the main program.
+struct die_name_scan {
+  std::string_view name;
+  bool has_name = false;
+  bool name_unread = false;
+  bool has_linkage_name = false;
+  bool has_decl_link = false;
+  bool has_main_subprogram = false;
+  // A value refers outside the unit, or its form says so at reading.
+  bool leaves_unit = false;
+  // Where a declaration link or origin in the unit leads.
+  bool decl_offset_known = false;
+  uint64_t decl_offset = 0;
+};
+// Sizes the reader's abbreviations for its unit: the two calls below
+// take them sized.
+void size_die_abbrevs(const die_reader_specs *reader);
+// Where the DIE's DW_AT_name offset into .debug_str lies and where its
+// attributes end, by the abbreviation's plan (never by DW_AT_sibling);
+// false where no plan says.
+bool locate_die_name(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                     size_t *name_pos, size_t *after);
+// Steps over the DIE's attributes (never by DW_AT_sibling) reading only
+// its name; the position after them.
+size_t scan_die_name(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                     die_name_scan *out);
+// Skips the DIE's attributes only; a usable DW_AT_sibling jumps past its
+// children (*jumped set).
+size_t skip_die_attributes(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                           bool *jumped);
 // Whether a DW_AT_sibling value decoded just before AFTER can be jumped
 // to (*target); absolute, backward and out-of-section ones draw their
 // complaints and are not.

@@ -575,6 +575,7 @@ void write_index_files(dwarf2_per_objfile *state, const char *dir, const char *b
   if (state->using_index) raise_error("Cannot use an index to create the index");
   if (state->types.size() > 1)
     raise_error("Cannot make an index when the file has multiple .debug_types sections");
+  complete_partial_symbols(of);
   if (!of->partial_symtabs || of->partial_symtabs->psymtabs == nullptr ||
       of->partial_symtabs->psymtabs_addrmap == nullptr)
     return;

@@ -74,6 +74,9 @@ struct psym_unit {
   partial_symtab *pst = nullptr;
   build_context *ctx;
   partial_symbol_batch *batch;
+  // Where the children that begin at a position end, as the names pass
+  // found them (sorted; null when there was no pass).
+  const std::vector<std::pair<size_t, size_t>> *children_ends = nullptr;
 };
 
 const char *module_name(dwarf2_cu *cu) { return objfile_name(cu->of()); }
@@ -244,10 +247,22 @@ size_t read_partial_die_attributes(psym_unit &u, partial_die &pdi, const abbrev_
   return pos;
 }
 
+// The end of the children beginning at the position, when the names pass
+// stepped over them; 0 otherwise.
+size_t known_children_end(const psym_unit &u, size_t start) {
+  if (!u.children_ends) return 0;
+  auto it = std::lower_bound(u.children_ends->begin(), u.children_ends->end(), start,
+                             [](const auto &e, size_t at) { return e.first < at; });
+  return it != u.children_ends->end() && it->first == start ? it->second : 0;
+}
+
 // Where reading goes on after a DIE not descended into.
 size_t sibling_of(psym_unit &u, const partial_die &pdi, size_t after) {
   if (pdi.has_sibling) return pdi.sibling;
-  if (pdi.has_children) return skip_die_children(u.reader, after);
+  if (pdi.has_children) {
+    if (size_t end = known_children_end(u, after)) return end;
+    return skip_die_children(u.reader, after);
+  }
   return after;
 }
 
@@ -341,6 +356,12 @@ partial_die *load_unit_partial_dies(psym_unit &u, size_t pos, bool building) {
       ++nesting;
       parent = kept;
       pos = after;
+      // A C++ function's children are all skipped: straight to the 0 that
+      // ends them when the names pass found where it is.
+      if (is_cplus(cu) && tag == DW_TAG_subprogram && !load_all)
+        if (size_t end = known_children_end(u, after);
+            end > after && u.reader->bytes.view()[end - 1] == 0)
+          pos = end - 1;
     } else {
       pos = sibling_of(u, pdi, after);
     }
@@ -759,6 +780,8 @@ struct comp_unit_data {
   build_context *ctx;
 };
 
+const std::vector<std::pair<size_t, size_t>> *deferred_children_ends(dwarf2_per_cu_data *per_cu);
+
 void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos, die_info *top,
                                       bool has_children, void *data) {
   auto *d = static_cast<comp_unit_data *>(data);
@@ -795,6 +818,7 @@ void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos
   if (has_children) {
     partial_symbol_batch batch(of);
     psym_unit u{reader, cu, pos, {}, pst, d->ctx, &batch};
+    u.children_ends = deferred_children_ends(per_cu);
     pc_bounds b{~uint64_t(0), 0, !bounds};
     partial_die *first = load_unit_partial_dies(u, pos, true);
     scan_partial_die_list(first, b, u);
@@ -1049,6 +1073,536 @@ void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, langua
       addrmap_set_empty(s.psymtabs_addrmap, r.low, r.high, r.pst);
 }
 
+// ---- Tables built on demand
+//
+// A lookup by name needs the tables of the units whose symbols could
+// match it.  A first pass over every unit's DIEs files each name under a
+// key (the last component of the name, up to its template arguments or
+// parameters) with the last unit that has it; a lookup then builds the
+// tables of every unit up to the last that may hold the name, in unit
+// order, so that every table, cache and list comes out as a build of all
+// units would make it.  The rest are built when something needs them all.
+
+struct deferred_psymtabs {
+  // The units that have a name under each key: open addressing by the
+  // key's low half (0: empty; keys that share it share the units), each
+  // slot the newest of a chain of (unit, next) entries.
+  struct key_slot {
+    uint32_t key;
+    uint32_t newest;
+  };
+  std::vector<key_slot> slots = std::vector<key_slot>(4096);
+  size_t used = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> entries;
+  // Units whose names the pass cannot tell: every lookup builds them.
+  std::vector<uint32_t> wildcards;
+  struct unit_state {
+    bool built = false;
+    // The unit's own range when its top DIE gives one (the only range it
+    // enters into the address map then).
+    bool range_known = false;
+    uint64_t low = 0, high = 0;
+    // What its build added at the head of the psymtab chain.
+    partial_symtab *first = nullptr, *last = nullptr;
+    // The ranges it enters into the address map, in order.
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
+    partial_symtab *pst = nullptr;
+    // The children the names pass stepped over: (start, end) positions.
+    std::vector<std::pair<size_t, size_t>> children_ends;
+  };
+  std::vector<unit_state> units;
+  size_t built = 0;
+  // The units before this one are all built.
+  uint32_t prefix = 0;
+  // The unit being built.
+  const dwarf2_per_cu_data *building = nullptr;
+  const unit_state *building_state = nullptr;
+};
+
+namespace {
+
+const std::vector<std::pair<size_t, size_t>> *deferred_children_ends(dwarf2_per_cu_data *per_cu) {
+  dwarf2_per_objfile *state = per_cu->per_objfile;
+  const deferred_psymtabs *d = state ? state->deferred_psymtabs.get() : nullptr;
+  if (!d || d->building != per_cu || !d->building_state) return nullptr;
+  return &d->building_state->children_ends;
+}
+
+constexpr uint64_t key_many_words = 0x9e3779b97f4a7c15ull;
+
+bool is_builtin_type_word(std::string_view w) {
+  static constexpr std::string_view words[] = {
+      "unsigned", "signed",   "short",    "long",    "int",     "char",     "bool",
+      "float",    "double",   "void",     "wchar_t", "char8_t", "char16_t", "char32_t",
+      "_Bool",    "_Complex", "__int128", "const",   "volatile"};
+  for (std::string_view x : words)
+    if (x == w) return true;
+  return false;
+}
+
+// The key a name is filed and looked up under; 0 where it cannot be told
+// (the name could match names under any key).  Blanks do not count, and a
+// name of several words (or a word of the built-in types, which C++
+// spells in several ways) is under a key of its own.
+uint64_t name_key(std::string_view n) {
+  // Most names are one identifier: hashed in one pass.
+  {
+    uint64_t h = 0xcbf29ce484222325ull;
+    size_t i = 0;
+    for (; i < n.size(); ++i) {
+      auto c = static_cast<unsigned char>(n[i]);
+      if (!((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && !(c >= '0' && c <= '9') && c != '_' &&
+          c != '$')
+        break;
+      h = (h ^ c) * 0x100000001b3ull;
+    }
+    if (i == n.size() && i > 0) {
+      if (i >= 8 && n.find("operator") != std::string_view::npos) return 0;
+      if (i <= 8 && is_builtin_type_word(n)) return key_many_words;
+      return h ? h : 1;
+    }
+  }
+  if (n.empty() || n.find("operator") != std::string_view::npos) return 0;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < n.size(); ++i) {
+    char c = n[i];
+    if (c == '<' || c == '(' || c == '[') {
+      ++depth;
+    } else if (c == '>' || c == ')' || c == ']') {
+      if (--depth < 0) return 0;
+    } else if (c == ':' && depth == 0 && i + 1 < n.size() && n[i + 1] == ':') {
+      start = i + 2;
+      ++i;
+    }
+  }
+  if (depth != 0) return 0;
+  std::string_view part = n.substr(start);
+  part = part.substr(0, std::min(part.size(), part.find_first_of("<([")));
+  uint64_t h = 0xcbf29ce484222325ull;
+  size_t first = std::string_view::npos, last = 0;
+  bool gap = false, words = false;
+  for (size_t i = 0; i < part.size(); ++i) {
+    auto c = static_cast<unsigned char>(part[i]);
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+      if (first != std::string_view::npos) gap = true;
+      continue;
+    }
+    if (gap) words = true;
+    if (first == std::string_view::npos) first = i;
+    last = i;
+    h = (h ^ c) * 0x100000001b3ull;
+  }
+  if (words) return key_many_words;
+  if (first != std::string_view::npos && is_builtin_type_word(part.substr(first, last + 1 - first)))
+    return key_many_words;
+  return h ? h : 1;
+}
+
+constexpr uint32_t no_entry = UINT32_MAX;
+
+deferred_psymtabs::key_slot &key_slot_of(std::vector<deferred_psymtabs::key_slot> &slots,
+                                         uint32_t key) {
+  size_t mask = slots.size() - 1;
+  size_t i = size_t(key ^ key >> 17) & mask;
+  while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
+  return slots[i];
+}
+
+uint32_t slot_key(uint64_t key) {
+  auto low = uint32_t(key ^ key >> 32);
+  return low ? low : 1;
+}
+
+void file_key(deferred_psymtabs &d, uint64_t full_key, uint32_t unit) {
+  uint32_t key = slot_key(full_key);
+  deferred_psymtabs::key_slot &slot = key_slot_of(d.slots, key);
+  if (slot.key == key) {
+    if (d.entries[slot.newest].first == unit) return;
+  } else {
+    slot = {key, no_entry};
+    ++d.used;
+  }
+  d.entries.emplace_back(unit, slot.newest);
+  slot.newest = uint32_t(d.entries.size() - 1);
+  if (d.used * 2 > d.slots.size()) {
+    std::vector<deferred_psymtabs::key_slot> grown(d.slots.size() * 2);
+    for (const auto &old : d.slots)
+      if (old.key != 0) key_slot_of(grown, old.key) = old;
+    d.slots.swap(grown);
+  }
+}
+
+// The units with a name under the key.
+void units_of_key(deferred_psymtabs &d, uint64_t full_key, std::vector<uint32_t> *out) {
+  uint32_t key = slot_key(full_key);
+  deferred_psymtabs::key_slot &slot = key_slot_of(d.slots, key);
+  if (slot.key != key) return;
+  for (uint32_t e = slot.newest; e != no_entry; e = d.entries[e].second)
+    out->push_back(d.entries[e].first);
+}
+
+// Whether the partial-DIE reader takes partial symbols from the children
+// of a DIE with the tag (C and C++ units).
+bool names_descend(unsigned tag, bool cplus) {
+  return tag == DW_TAG_enumeration_type || tag == DW_TAG_namespace || tag == DW_TAG_module ||
+         (cplus && is_class_like(tag));
+}
+
+struct names_pass {
+  deferred_psymtabs *d;
+  uint32_t unit;
+  // Cleared by what the on-demand build cannot serve: the objfile's
+  // tables are then built at once.
+  bool usable = true;
+};
+
+// Files the names of one unit's DIEs.
+void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
+                       void *data) {
+  auto *np = static_cast<names_pass *>(data);
+  dwarf2_cu *cu = reader->unit;
+  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary) {
+    np->usable = false;
+    return;
+  }
+  dwarf2_cu *at = cu;
+  attribute *lang = die_attr(top, DW_AT_language, cu);
+  if (!lang || !lang->form_is_constant() || dwo_name_attr(top, &at)) {
+    np->usable = false;
+    return;
+  }
+  language l = dwarf_language_of(uint64_t(constant_attr_value(lang, 0)));
+  if (l != language_c && l != language_cplus && l != language_asm) {
+    np->usable = false;
+    return;
+  }
+  // A unit whose top DIE gives its range enters that range alone.
+  {
+    uint64_t low = 0, high = 0;
+    if (dwarf_pc_bounds(top, &low, &high, cu, nullptr) == PC_BOUNDS_HIGH_LOW) {
+      uint64_t base = dwarf_unit_text_offset(cu->per_cu);
+      deferred_psymtabs::unit_state &us = np->d->units[np->unit];
+      us.range_known = true;
+      us.low = adjust(cu, low + base) - base;
+      us.high = adjust(cu, high + base) - base - 1;
+    }
+  }
+  if (!has_children) return;
+  const bool cplus = l == language_cplus;
+  size_die_abbrevs(reader);
+  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
+  dwarf2_read_section(state->of, &state->str);
+  const bool strings = state->str.buffer != nullptr;
+  const vof_cursor string_section = strings ? section_cursor(&state->str) : vof_cursor();
+  const unsigned offset_size = cu->header.offset_size;
+  bool wildcard = false;
+  // Children the partial DIEs are not read from give no partial symbols:
+  // they are skipped whole, unless a declaration link outside leads into
+  // them.
+  std::vector<std::pair<size_t, size_t>> skipped;
+  std::vector<uint64_t> links;
+  size_t depth = 1;
+  while (depth > 0 && np->usable) {
+    unsigned length;
+    const abbrev_entry *abbrev = peek_abbreviation(reader, pos, &length);
+    pos += length;
+    if (!abbrev) {
+      --depth;
+      continue;
+    }
+    if (abbrev->has_children) ++depth;
+    unsigned tag = abbrev->tag;
+    if (tag == DW_TAG_imported_unit || tag == DW_TAG_partial_unit) {
+      np->usable = false;
+      break;
+    }
+    const uint32_t flags = abbrev->name_flags;
+    if (flags & (abbrev_name_leaves_unit | abbrev_name_other_form)) wildcard = true;
+    if (flags & abbrev_name_main) {
+      np->usable = false;
+      break;
+    }
+    const bool kept = tag_is_kept(tag);
+    std::string_view name;
+    bool linked = kept && (flags & abbrev_name_decl_link);
+    uint64_t link = 0;
+    if (!(flags & abbrev_name_sibling) && (!kept || !(flags & abbrev_name_any)) && !linked) {
+      bool jumped;
+      pos = skip_die_attributes(reader, pos, abbrev, &jumped);
+    } else if (size_t name_pos, after; !(flags & abbrev_name_sibling) && strings && !linked &&
+                                       locate_die_name(reader, pos, abbrev, &name_pos, &after)) {
+      // The name's offset read in place; the string found in .debug_str.
+      vof_cursor in = reader->bytes;
+      uint64_t offset = in.seek(name_pos) ? in.uval(offset_size) : 0;
+      vof_cursor text = string_section;
+      if (in.failed() || !text.seek(size_t(offset))) {
+        // Left to the full reader, which says what is wrong.
+        np->usable = false;
+        break;
+      }
+      name = text.cstr();
+      if (text.failed()) {
+        np->usable = false;
+        break;
+      }
+      pos = after;
+    } else {
+      die_name_scan scan;
+      pos = scan_die_name(reader, pos, abbrev, &scan);
+      name = scan.name;
+      if (linked && !scan.decl_offset_known) wildcard = true;
+      link = scan.decl_offset;
+    }
+    if (abbrev->has_children && !names_descend(tag, cplus)) {
+      --depth;
+      size_t start = pos;
+      pos = skip_die_children(reader, pos);
+      skipped.emplace_back(start, pos);
+    }
+    if (!kept) continue;
+    if (linked && name.empty()) links.push_back(link);
+    if (!name.empty()) {
+      uint64_t key = name_key(name);
+      // An operator's lookup builds every unit; other names that cannot
+      // be told stand for any.
+      if (key != 0)
+        file_key(*np->d, key, np->unit);
+      else if (name.find("operator") == std::string_view::npos)
+        wildcard = true;
+    } else if (tag == DW_TAG_namespace) {
+      file_key(*np->d, name_key("(anonymous namespace)"), np->unit);
+    } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
+      wildcard = true;
+    }
+  }
+  np->d->units[np->unit].children_ends = skipped;
+  for (uint64_t target : links) {
+    auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
+                                  [](uint64_t x, const auto &r) { return x < r.first; });
+    if (after != skipped.begin() && target < std::prev(after)->second) wildcard = true;
+  }
+  if (wildcard) np->d->wildcards.push_back(np->unit);
+}
+
+bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
+  return !(of->flags & OBJF_EXPAND_AT_LOAD) && !dwarf_read_config.debug_dwarf_read &&
+         !dwarf_read_config.debug_dwarf_die && stop_whining() == 0 &&
+         !global_index_cache.enabled() && state->types.empty() && state->all_type_units.empty() &&
+         !state->dwo_files && !state->supplementary && !symtab_create_debug();
+}
+
+void build_deferred_psymtabs(objfile *of, const char *name);
+partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
+
+// Runs the names pass; true when the tables are left to be built on
+// demand.
+bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
+  if (!deferring_allowed(of, state)) return false;
+  auto d = std::make_shared<deferred_psymtabs>();
+  try {
+    if (state->all_comp_units.size() >= UINT32_MAX) return false;
+    d->units.resize(state->all_comp_units.size());
+    for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+      dwarf2_per_cu_data *p = state->all_comp_units[i];
+      if (p->is_debug_types || p->v || p->cu) return false;
+      names_pass np{d.get(), uint32_t(i)};
+      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
+      if (!np.usable) return false;
+    }
+  } catch (const zek_exception &) {
+    // The build of every unit says what is wrong, as it always did.
+    return false;
+  }
+  reserve_psymbol_lists(of, 1024);
+  psymtab_storage &s = objfile_psymtabs(of);
+  s.psymtabs_addrmap = nullptr;
+  s.build_deferred = build_deferred_psymtabs;
+  s.deferred_at_pc = deferred_psymtab_at_pc;
+  state->deferred_psymtabs = std::move(d);
+  return true;
+}
+
+// Builds the tables of the units from *NEXT to position END that have
+// none, in unit order; a unit that cannot be read is dropped.
+void build_units_until(dwarf2_per_objfile *state, psymtab_storage &s, build_context &ctx,
+                       addrmap *map, size_t *next, size_t end, bool others_cached) {
+  auto free_own_units = [&] {
+    if (!others_cached) free_cached_units(state);
+  };
+  for (; *next < end; ++*next) {
+    dwarf2_per_cu_data *p = state->all_comp_units[*next];
+    if (p->is_debug_types || p->v) continue;
+    psymtab_mark before = mark_of(s, ctx);
+    try {
+      build_unit_psymtab_in(p, false, language_minimal, &ctx);
+    } catch (const zek_exception &ex) {
+      // The unit is dropped; the others still give their symbols.
+      report_exception(zek_stderr, ex);
+      free_own_units();
+      discard_since(s, ctx, before);
+      continue;
+    }
+    if (map)
+      for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
+        addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
+  }
+}
+
+// Each unit's dependencies name it as their user.
+void mark_dependency_users(dwarf2_per_objfile *state) {
+  for (dwarf2_per_cu_data *p : state->all_comp_units) {
+    auto *pst = static_cast<partial_symtab *>(p->v);
+    if (!pst) continue;
+    for (int i = 0; i < pst->dependency_count; ++i)
+      if (pst->dependencies[i] && !pst->dependencies[i]->user && pst->dependencies[i] != pst)
+        pst->dependencies[i]->user = pst;
+  }
+}
+
+// The psymtabs a unit's build made, in the order it made them.
+std::vector<partial_symtab *> unit_tables(const deferred_psymtabs::unit_state &us) {
+  std::vector<partial_symtab *> out;
+  if (!us.first) return out;
+  for (partial_symtab *p = us.first;; p = p->next) {
+    out.push_back(p);
+    if (p == us.last) break;
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+// Builds the units in unit order; one with an unbuilt unit before it
+// starts the ordering of global symbols (see psymtab_begin_ordering).  The
+// psymtab chain is then linked as a build of all units links it.
+void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d,
+                          const std::vector<uint32_t> &wanted) {
+  std::vector<uint32_t> order;
+  for (uint32_t u : wanted)
+    if (!d.units[u].built) order.push_back(u);
+  if (order.empty()) return;
+  std::sort(order.begin(), order.end());
+  order.erase(std::unique(order.begin(), order.end()), order.end());
+  psymtab_storage &s = objfile_psymtabs(of);
+  const bool others_cached = state->cached_units != nullptr;
+  state->reading_partial_symbols = true;
+  for (uint32_t u : order) {
+    deferred_psymtabs::unit_state &us = d.units[u];
+    if (us.built) continue;
+    if (u > d.prefix && !s.ordering) {
+      std::vector<std::pair<uint32_t, partial_symtab *>> built;
+      for (uint32_t v = 0; v < d.prefix; ++v)
+        if (d.units[v].pst) built.emplace_back(v, d.units[v].pst);
+      psymtab_begin_ordering(of, built);
+    }
+    s.building_order = u;
+    d.building = state->all_comp_units[u];
+    d.building_state = &us;
+    us.built = true;
+    ++d.built;
+    build_context ctx;
+    partial_symtab *head = s.psymtabs;
+    size_t next = u;
+    build_units_until(state, s, ctx, nullptr, &next, u + 1, others_cached);
+    for (const pending_range &r : ctx.ranges) us.ranges.emplace_back(r.low, r.high);
+    us.pst = static_cast<partial_symtab *>(state->all_comp_units[u]->v);
+    if (us.pst) psymtab_ordered_table_built(of, u, us.pst);
+    if (s.psymtabs != head) {
+      us.first = s.psymtabs;
+      us.last = s.psymtabs;
+      while (us.last->next != head) us.last = us.last->next;
+    }
+    while (d.prefix < d.units.size() && d.units[d.prefix].built) ++d.prefix;
+    d.building = nullptr;
+    us.children_ends = {};
+    us.children_ends.shrink_to_fit();
+  }
+  state->reading_partial_symbols = false;
+  if (!others_cached) free_cached_units(state);
+  partial_symtab *chain = nullptr;
+  for (const auto &us : d.units)
+    if (us.first) {
+      us.last->next = chain;
+      chain = us.first;
+    }
+  s.psymtabs = chain;
+  mark_dependency_users(state);
+}
+
+void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (s.ordering) {
+    std::vector<partial_symtab *> in_order;
+    for (const auto &us : d.units)
+      for (partial_symtab *p : unit_tables(us)) in_order.push_back(p);
+    psymtab_end_ordering(of, in_order);
+  }
+  obstack temp;
+  obstack_init(&temp);
+  addrmap *map = addrmap_create_mutable(&temp);
+  for (const auto &us : d.units)
+    for (const auto &[low, high] : us.ranges) addrmap_set_empty(map, low, high, us.pst);
+  s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
+  obstack_free(&temp, nullptr);
+  s.global_psymbol_list.shrink_to_fit();
+  s.static_psymbol_list.shrink_to_fit();
+  s.build_deferred = nullptr;
+  s.deferred_at_pc = nullptr;
+  state->deferred_psymtabs.reset();
+}
+
+void build_deferred_psymtabs(objfile *of, const char *name) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (!state || !state->deferred_psymtabs) {
+    s.build_deferred = nullptr;
+    s.deferred_at_pc = nullptr;
+    return;
+  }
+  // Held: the build may look symbols up and come back here.
+  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
+  if (state->reading_partial_symbols) return;
+  uint64_t key = 0;
+  if (name && case_sensitivity != case_sensitive_off && !(name[0] == '_' && name[1] == 'Z'))
+    key = name_key(name);
+  std::vector<uint32_t> wanted;
+  if (key == 0) {
+    for (uint32_t u = 0; u < d->units.size(); ++u) wanted.push_back(u);
+  } else {
+    units_of_key(*d, key, &wanted);
+    wanted.insert(wanted.end(), d->wildcards.begin(), d->wildcards.end());
+  }
+  build_deferred_units(of, state, *d, wanted);
+  if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+}
+
+// The first unit in unit order whose ranges hold the pc, as the address
+// map of all units would answer; units are built as far as that needs.
+partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) return nullptr;
+  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
+  for (uint32_t u = 0; u < d->units.size(); ++u) {
+    deferred_psymtabs::unit_state &us = d->units[u];
+    if (!us.built) {
+      if (us.range_known && (raw_pc < us.low || raw_pc > us.high)) continue;
+      build_deferred_units(of, state, *d, {u});
+    }
+    for (const auto &[low, high] : d->units[u].ranges)
+      if (low <= raw_pc && raw_pc <= high) {
+        partial_symtab *pst = d->units[u].pst;
+        if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+        return pst;
+      }
+  }
+  if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+  return nullptr;
+}
+
+}  // namespace
+
+uint64_t dwarf_psymbol_name_key(std::string_view name) { return name_key(name); }
+
 void dwarf_build_partial_symtabs(objfile *of) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (!state) return;
@@ -1078,23 +1632,15 @@ void dwarf_build_partial_symtabs(objfile *of) {
       build_type_psymtabs(state, tud);
     }
     if (state->all_comp_units.empty()) create_all_comp_units(state);
+    if (state->all_type_units.empty() && defer_partial_symtabs(of, state)) {
+      state->reading_partial_symbols = false;
+      obstack_free(&temp, nullptr);
+      return;
+    }
     addrmap *map = addrmap_create_mutable(&temp);
     s.psymtabs_addrmap = map;
-    for (dwarf2_per_cu_data *p : state->all_comp_units) {
-      if (p->is_debug_types || p->v) continue;
-      psymtab_mark before = mark_of(s, ctx);
-      try {
-        build_unit_psymtab_in(p, false, language_minimal, &ctx);
-      } catch (const zek_exception &ex) {
-        // The unit is dropped; the others still give their symbols.
-        report_exception(zek_stderr, ex);
-        free_own_units();
-        discard_since(s, ctx, before);
-        continue;
-      }
-      for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
-        addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
-    }
+    size_t next = 0;
+    build_units_until(state, s, ctx, map, &next, state->all_comp_units.size(), others_cached);
     add_skeletonless_type_units(state, tud);
     if (state->type_unit_groups)
       for (auto &[key, group] : *state->type_unit_groups)
@@ -1109,13 +1655,7 @@ void dwarf_build_partial_symtabs(objfile *of) {
       zek_stdlog->print_formatted("  %d type units without a stmt_list\n", st[3]);
       zek_stdlog->print_formatted("  %d all_type_units reallocs\n", st[4]);
     }
-    for (dwarf2_per_cu_data *p : state->all_comp_units) {
-      auto *pst = static_cast<partial_symtab *>(p->v);
-      if (!pst) continue;
-      for (int i = 0; i < pst->dependency_count; ++i)
-        if (pst->dependencies[i] && !pst->dependencies[i]->user && pst->dependencies[i] != pst)
-          pst->dependencies[i]->user = pst;
-    }
+    mark_dependency_users(state);
     s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
     if (dwarf_read_config.debug_dwarf_read)
       zek_stdlog->print_formatted("Done building psymtabs of %s\n", objfile_name(of));

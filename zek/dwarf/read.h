@@ -117,6 +117,9 @@ struct dwarf2_per_objfile {
   bool section_at_zero = false;
   bool using_index = false;
   bool reading_partial_symbols = false;
+  // Units whose partial symbols are still to be built, in unit order, and
+  // what the names pass found of them; absent once every unit is built.
+  std::shared_ptr<struct deferred_psymtabs> deferred_psymtabs;
   // Units expanded since their includes were last computed.
   std::vector<dwarf2_per_cu_data *> just_expanded_units;
   // What a name index left: the loaded index, the quick file-name lists

@@ -457,6 +457,7 @@ void print_objfile_statistics() {
   for (objfile *of : current_program_space()->objfiles) {
     check_quit();
     stdout_printf_paged("Statistics for '%s':\n", objfile_name(of));
+    complete_partial_symbols(of);
     if (of->shared_data->recorded_msymbol_count > 0)
       stdout_printf_paged("  Number of \"minimal\" symbols read: %d\n",
                           of->shared_data->recorded_msymbol_count);

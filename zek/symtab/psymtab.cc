@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "libmoru/hashtab.h"
 #include "libmoru/strutil.h"
@@ -155,6 +156,17 @@ void psymtab_set_text_high(partial_symtab *pst, uint64_t raw_high) {
   pst->text_high_valid = 1;
 }
 
+struct psymtab_ordering {
+  // The first table (by place) to have each symbol, in any scope.
+  std::unordered_map<const partial_symbol *, uint32_t> first;
+  // The place of the table that lists each global.
+  std::unordered_map<const partial_symbol *, uint32_t> owners;
+  // The tables built, by place.
+  std::unordered_map<uint32_t, partial_symtab *> tables;
+  // Each table's globals in the order they were listed, before sorting.
+  std::unordered_map<const partial_symtab *, std::vector<partial_symbol *>> listed;
+};
+
 psymtab_storage::psymtab_storage() : psymbol_bcache(partial_symbol_hash, partial_symbol_equal) {}
 
 psymtab_storage::~psymtab_storage() {
@@ -250,12 +262,47 @@ void intern_pending_name(pending_psymbol &p, objfile *of, psymtab_storage &s) {
   s.psymbol_bcache.prefetch(p.cache_hash);
 }
 
+void sort_globals(psymtab_storage &s, partial_symtab *pst);
+
+// Whether the table being built lists the symbol: a static always, a
+// global when no table before it has the same symbol (this one not
+// earlier either).  A table after it that listed the global gives it up.
+bool keep_for_building_table(psymtab_storage &s, partial_symbol *sym, bool global) {
+  psymtab_ordering &o = *s.ordering;
+  const uint32_t here = s.building_order;
+  auto [it, fresh] = o.first.try_emplace(sym, here);
+  const bool before = !fresh && it->second <= here;
+  if (!fresh && it->second > here) it->second = here;
+  if (!global) return true;
+  if (before) return false;
+  auto [owner, unowned] = o.owners.try_emplace(sym, here);
+  if (unowned) return true;
+  uint32_t later_place = owner->second;
+  owner->second = here;
+  auto table = o.tables.find(later_place);
+  if (table == o.tables.end()) return true;  // that table was dropped
+  partial_symtab *later = table->second;
+  std::vector<partial_symbol *> &listed = o.listed[later];
+  auto at = std::find(listed.begin(), listed.end(), sym);
+  if (at == listed.end()) return true;
+  listed.erase(at);
+  std::copy(listed.begin(), listed.end(), s.global_psymbol_list.begin() + later->global_start);
+  later->global_count = static_cast<int>(listed.size());
+  sort_globals(s, later);
+  --s.n_psyms;
+  return true;
+}
+
 void list_pending(const pending_psymbol &p, psymtab_storage &s) {
   bool added = false;
   auto *cached = static_cast<partial_symbol *>(const_cast<void *>(
       s.psymbol_bcache.insert_hashed(&p.psym, sizeof p.psym, p.cache_hash, &added)));
-  // Identical globals are listed once per objfile.
-  if (p.where == SCOPE_GLOBAL && !added) return;
+  // Identical globals are listed once per objfile, by the first table.
+  if (s.ordering) {
+    if (!keep_for_building_table(s, cached, p.where == SCOPE_GLOBAL)) return;
+  } else if (p.where == SCOPE_GLOBAL && !added) {
+    return;
+  }
   (p.where == SCOPE_GLOBAL ? s.global_psymbol_list : s.static_psymbol_list).push_back(cached);
   ++s.n_psyms;
 }
@@ -301,6 +348,16 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
   psymtab_storage &s = objfile_psymtabs(of);
   pst->global_count = static_cast<int>(s.global_psymbol_list.size()) - pst->global_start;
   pst->static_count = static_cast<int>(s.static_psymbol_list.size()) - pst->static_start;
+  if (s.ordering) {
+    auto first = s.global_psymbol_list.begin() + pst->global_start;
+    s.ordering->listed[pst].assign(first, first + pst->global_count);
+  }
+  sort_globals(s, pst);
+}
+
+namespace {
+
+void sort_globals(psymtab_storage &s, partial_symtab *pst) {
   auto first = s.global_psymbol_list.begin() + pst->global_start;
   if (pst->global_count < 2) return;
   // The host's folding of the printable bytes, asked once a sort.
@@ -329,6 +386,52 @@ void finish_partial_symtab(objfile *of, partial_symtab *pst) {
             });
 }
 
+}  // namespace
+
+void psymtab_begin_ordering(objfile *of,
+                            const std::vector<std::pair<uint32_t, partial_symtab *>> &built) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  auto o = std::make_unique<psymtab_ordering>();
+  // Every symbol cached is listed by some table: the first place it is
+  // listed at is the first table to have it.
+  for (const auto &[order, pst] : built) {
+    o->tables[order] = pst;
+    auto g = s.global_psymbol_list.begin() + pst->global_start;
+    o->listed[pst].assign(g, g + pst->global_count);
+    for (auto it = g; it != g + pst->global_count; ++it) {
+      o->first.try_emplace(*it, order);
+      o->owners.try_emplace(*it, order);
+    }
+    auto st = s.static_psymbol_list.begin() + pst->static_start;
+    for (auto it = st; it != st + pst->static_count; ++it) o->first.try_emplace(*it, order);
+  }
+  s.ordering = std::move(o);
+}
+
+void psymtab_ordered_table_built(objfile *of, uint32_t order, partial_symtab *pst) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (s.ordering) s.ordering->tables[order] = pst;
+}
+
+void psymtab_end_ordering(objfile *of, const std::vector<partial_symtab *> &in_order) {
+  psymtab_storage &s = objfile_psymtabs(of);
+  if (!s.ordering) return;
+  std::vector<partial_symbol *> globals, statics;
+  globals.reserve(s.global_psymbol_list.size());
+  statics.reserve(s.static_psymbol_list.size());
+  for (partial_symtab *pst : in_order) {
+    auto g = s.global_psymbol_list.begin() + pst->global_start;
+    auto st = s.static_psymbol_list.begin() + pst->static_start;
+    pst->global_start = static_cast<int>(globals.size());
+    pst->static_start = static_cast<int>(statics.size());
+    globals.insert(globals.end(), g, g + pst->global_count);
+    statics.insert(statics.end(), st, st + pst->static_count);
+  }
+  s.global_psymbol_list = std::move(globals);
+  s.static_psymbol_list = std::move(statics);
+  s.ordering.reset();
+}
+
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst) {
   partial_symtab **link = &storage->psymtabs;
   while (*link && *link != pst) link = &(*link)->next;
@@ -347,7 +450,9 @@ compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
   return pst->cust;
 }
 
-partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
+namespace {
+
+void read_partial_symbols(objfile *of, bool verbose) {
   if (!(of->flags & OBJF_QUICK_SYMS_READ)) {
     of->flags |= OBJF_QUICK_SYMS_READ;
     if (const debug_info_reader *reader = of->debug_reader(); reader->reads_psymbols()) {
@@ -360,6 +465,25 @@ partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
         stdout_printf_paged("(No debugging symbols found in %s)\n", objfile_name(of));
     }
   }
+}
+
+}  // namespace
+
+void complete_partial_symbols(objfile *of) {
+  if (of->partial_symtabs && of->partial_symtabs->build_deferred)
+    of->partial_symtabs->build_deferred(of, nullptr);
+}
+
+partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
+  read_partial_symbols(of, verbose);
+  complete_partial_symbols(of);
+  return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+}
+
+partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name) {
+  read_partial_symbols(of, verbose);
+  if (of->partial_symtabs && of->partial_symtabs->build_deferred)
+    of->partial_symtabs->build_deferred(of, name);
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
 }
 
@@ -468,7 +592,10 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
 
 namespace {
 
-int psym_has_symbols(objfile *of) { return of->partial_symtabs && of->partial_symtabs->psymtabs; }
+int psym_has_symbols(objfile *of) {
+  return of->partial_symtabs &&
+         (of->partial_symtabs->psymtabs || of->partial_symtabs->build_deferred);
+}
 
 void psym_forget_cached_source_info(objfile *of) {
   for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
@@ -480,7 +607,7 @@ void psym_forget_cached_source_info(objfile *of) {
 compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
   compunit_symtab *best = nullptr;
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, name); pst; pst = pst->next) {
     if (pst->readin ||
         !find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
       continue;
@@ -503,6 +630,7 @@ void psym_print_stats(objfile *of) {
 }
 
 void psym_dump(objfile *of) {
+  complete_partial_symbols(of);
   if (!psym_has_symbols(of)) return;
   puts_paged("Psymtabs:\n", zek_stdout);
   for (partial_symtab *pst = of->partial_symtabs->psymtabs; pst; pst = pst->next) {
@@ -513,7 +641,7 @@ void psym_dump(objfile *of) {
 }
 
 void psym_expand_symtabs_for_function(objfile *of, const char *name) {
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, name); pst; pst = pst->next) {
     if (pst->readin) continue;
     if (find_partial_symbol_in_psymtab(of, pst, name, true, VAR_DOMAIN) ||
         find_partial_symbol_in_psymtab(of, pst, name, false, VAR_DOMAIN))
@@ -566,8 +694,17 @@ compunit_symtab *psym_find_compunit_symtab_by_address(objfile *of, uint64_t addr
 compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
                                                    uint64_t pc, obj_section *section,
                                                    int warn_if_readin) {
-  ensure_partial_symbols(of, true);
-  partial_symtab *pst = psymtab_at_pc(of, pc, section, msymbol);
+  read_partial_symbols(of, true);
+  partial_symtab *pst = nullptr;
+  if (psymtab_storage *s = of->partial_symtabs.get();
+      s && s->build_deferred && s->deferred_at_pc &&
+      !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
+    // The tables without a place in the map hold no range of their own.
+    pst = s->deferred_at_pc(of, pc - text_offset(of));
+  } else {
+    complete_partial_symbols(of);
+    pst = psymtab_at_pc(of, pc, section, msymbol);
+  }
   if (pst == nullptr) return nullptr;
   bool was_read = pst->readin;
   compunit_symtab *cust = psymtab_to_symtab(of, pst);
@@ -653,7 +790,8 @@ void psym_map_matching_symbols(objfile *of, const lookup_name_info &name, int do
                                const quick_block_symbol_callback &callback,
                                int (*)(const char *, const char *)) {
   int which = global ? GLOBAL_BLOCK : STATIC_BLOCK;
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  const char *wanted = name.completion_mode() ? nullptr : name.name().c_str();
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, wanted); pst; pst = pst->next) {
     check_quit();
     if (!pst->readin && !slice_has_match(of, pst, global != 0, name, domain)) continue;
     compunit_symtab *cust = psymtab_to_symtab(of, pst);
@@ -739,7 +877,8 @@ void psym_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_ma
                                   const quick_expansion_notifier *notify, int kind) {
   const lookup_name_info &wanted = name ? *name : lookup_name_info::match_everything();
   lookup_name_info lookup(wanted.name(), wanted.match_type(), wanted.completion_mode(), true);
-  partial_symtab *first = ensure_partial_symbols(of, true);
+  partial_symtab *first = partial_symbols_for_name(
+      of, true, name && !name->completion_mode() ? name->name().c_str() : nullptr);
   for (partial_symtab *pst = first; pst; pst = pst->next) pst->search_state = PST_NOT_SEARCHED;
   for (partial_symtab *pst = first; pst; pst = pst->next) {
     check_quit();
@@ -950,6 +1089,7 @@ void maint_print_psymbols_handler(const char *args, int) {
   bool printed_any = false;
   for (objfile *of : current_program_space()->objfiles) {
     if (!maint_objfile_passes(of, opts.objfile)) continue;
+    complete_partial_symbols(of);
     bool printed_header = false;
     auto header = [&]() {
       if (printed_header) return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -87,6 +88,17 @@ struct psymtab_storage {
   // Address of each static datum, sorted; built on first address lookup.
   std::vector<std::pair<uint64_t, partial_symtab *>> psym_address_map;
   unsigned n_psyms = 0;
+  // Set while the reader has units whose tables are still to come: given
+  // a name it builds at least the tables whose symbols could match it, and
+  // given none every table.
+  void (*build_deferred)(objfile *of, const char *name) = nullptr;
+  // With it: the table the address map of every table would give the pc
+  // (an address of the file, before relocation), building what that needs.
+  partial_symtab *(*deferred_at_pc)(objfile *of, uint64_t raw_pc) = nullptr;
+  // While tables are built out of their order (see psymtab_begin_ordering),
+  // the place of the one being built in the order of a build of all.
+  std::unique_ptr<struct psymtab_ordering> ordering;
+  uint32_t building_order = 0;
 
  private:
   obstack m_obstack;
@@ -132,9 +144,25 @@ class partial_symbol_batch {
   std::vector<pending> pending_;
 };
 void finish_partial_symtab(objfile *of, partial_symtab *pst);
+
+// Tables built in any order: each global symbol is still listed by the
+// table a build of all in their order lists it in (the first to have it),
+// taken back from a later one that listed it first.  The tables say their
+// place by building_order and are named once built; the lists are laid
+// out as a build of all lays them when the ordering ends, given every
+// table in that order.  It begins with the tables built so far, in
+// their order (each with its place).
+void psymtab_begin_ordering(objfile *of,
+                            const std::vector<std::pair<uint32_t, partial_symtab *>> &built);
+void psymtab_ordered_table_built(objfile *of, uint32_t order, partial_symtab *pst);
+void psymtab_end_ordering(objfile *of, const std::vector<partial_symtab *> &in_order);
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst);
 compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst);
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose);
+// The tables a lookup of the name needs (others may still be to come).
+partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name);
+// Every table built.
+void complete_partial_symbols(objfile *of);
 const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab *pst,
                                                      const char *name, bool global, int domain);
 partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,

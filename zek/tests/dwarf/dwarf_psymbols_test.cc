@@ -229,6 +229,35 @@ class DwarfPsymbolsTest : public DwarfTest {
 
 // Every kind of DIE of a C unit: the list, domain, class and address it
 // gets, and the kinds that give no symbol at all.
+// A lookup's name and the DIE names it can match share a key: the last
+// component of a qualified name, before its template arguments or
+// parameters, blanks not counted; names of several words (and the words of
+// built-in types, which C++ spells several ways) share one key.
+TEST(PsymbolNameKey, MatchingNamesShareAKey) {
+  const std::vector<std::vector<std::string_view>> groups = {
+      {"f7_3", "ns::f7_3", "::f7_3", "f7_3(int)", "f7_3<int>", "a<b::c>::f7_3", "f7_3 ",
+       "(anonymous namespace)::f7_3", "S<int>::f7_3(long, char)", "f7_3[abi:cxx11]"},
+      {"unsigned int", "unsigned", "long unsigned int", "int", "char", "signed char"},
+      {"~S", "S::~S"},
+      {"(anonymous namespace)", "<lambda>", "(anonymous struct)"},
+  };
+  for (const auto &group : groups)
+    for (std::string_view name : group) {
+      EXPECT_NE(dwarf_psymbol_name_key(name), 0u) << name;
+      EXPECT_EQ(dwarf_psymbol_name_key(name), dwarf_psymbol_name_key(group.front())) << name;
+    }
+  const std::string_view apart[] = {"f7_3", "f7_30", "F7_3", "f7", "g", "S", "shared_point"};
+  for (std::string_view a : apart)
+    for (std::string_view b : apart)
+      if (a != b) EXPECT_NE(dwarf_psymbol_name_key(a), dwarf_psymbol_name_key(b)) << a << " " << b;
+}
+
+TEST(PsymbolNameKey, NamesOfAnyKey) {
+  for (std::string_view name :
+       {"", "operator+", "S::operator<", "operator new", "my_operator_count", "f<int", "f>", "g)"})
+    EXPECT_EQ(dwarf_psymbol_name_key(name), 0u) << name;
+}
+
 TEST_F(DwarfPsymbolsTest, CUnitSymbols) {
   dies d;
   cu_die(d, "a.c", DW_LANG_C99, 0x40000000, 0x30);
