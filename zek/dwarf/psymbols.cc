@@ -1392,9 +1392,6 @@ bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
          !state->dwo_files && !state->supplementary && !symtab_create_debug();
 }
 
-void build_deferred_psymtabs(objfile *of, const char *name);
-partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
-
 // Runs the names pass; true when the tables are left to be built on
 // demand.
 bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
@@ -1417,8 +1414,7 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
   reserve_psymbol_lists(of, 1024);
   psymtab_storage &s = objfile_psymtabs(of);
   s.psymtabs_addrmap = nullptr;
-  s.build_deferred = build_deferred_psymtabs;
-  s.deferred_at_pc = deferred_psymtab_at_pc;
+  s.deferred_reader = &elf_dwarf_psymbol_reader;
   state->deferred_psymtabs = std::move(d);
   return true;
 }
@@ -1546,17 +1542,17 @@ void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_p
   obstack_free(&temp, nullptr);
   s.global_psymbol_list.shrink_to_fit();
   s.static_psymbol_list.shrink_to_fit();
-  s.build_deferred = nullptr;
-  s.deferred_at_pc = nullptr;
+  s.deferred_reader = nullptr;
   state->deferred_psymtabs.reset();
 }
 
-void build_deferred_psymtabs(objfile *of, const char *name) {
+}  // namespace
+
+void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   psymtab_storage &s = objfile_psymtabs(of);
   if (!state || !state->deferred_psymtabs) {
-    s.build_deferred = nullptr;
-    s.deferred_at_pc = nullptr;
+    s.deferred_reader = nullptr;
     return;
   }
   // Held: the build may look symbols up and come back here.
@@ -1578,7 +1574,7 @@ void build_deferred_psymtabs(objfile *of, const char *name) {
 
 // The first unit in unit order whose ranges hold the pc, as the address
 // map of all units would answer; units are built as far as that needs.
-partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
+partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) return nullptr;
   std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
@@ -1598,8 +1594,6 @@ partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
   if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
   return nullptr;
 }
-
-}  // namespace
 
 uint64_t dwarf_psymbol_name_key(std::string_view name) { return name_key(name); }
 

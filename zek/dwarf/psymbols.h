@@ -60,6 +60,10 @@ void dwarf_build_partial_symtabs(objfile *of);
 
 // The read-in function of the psymtabs made here.
 void read_dwarf_psymtab(partial_symtab *pst, objfile *of);
+// The DWARF reader's tables left to be built on demand (see
+// debug_info_reader::build_deferred_psymtabs).
+void dwarf_build_deferred_psymtabs(objfile *of, const char *name);
+partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
 
 // The group of type units a type unit belongs to, by its line table
 // (the unit's DW_AT_stmt_list, or none), made on first use.

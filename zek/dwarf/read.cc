@@ -491,6 +491,12 @@ class dwarf_elf_reader final : public psymbol_reader {
   void expand_psymtab(partial_symtab *pst, objfile *of) const override {
     read_dwarf_psymtab(pst, of);
   }
+  void build_deferred_psymtabs(objfile *of, const char *name) const override {
+    dwarf_build_deferred_psymtabs(of, name);
+  }
+  partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const override {
+    return dwarf_deferred_psymtab_at_pc(of, raw_pc);
+  }
   // A file with DWARF is read through a name index when it has one and no
   // other reader gave it quick symbols, else through partial symbols.
   const debug_info_reader *read_elf_debug_info(objfile *of) const override {

@@ -470,8 +470,8 @@ void read_partial_symbols(objfile *of, bool verbose) {
 }  // namespace
 
 void complete_partial_symbols(objfile *of) {
-  if (of->partial_symtabs && of->partial_symtabs->build_deferred)
-    of->partial_symtabs->build_deferred(of, nullptr);
+  if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
+    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, nullptr);
 }
 
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
@@ -482,8 +482,8 @@ partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
 
 partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name) {
   read_partial_symbols(of, verbose);
-  if (of->partial_symtabs && of->partial_symtabs->build_deferred)
-    of->partial_symtabs->build_deferred(of, name);
+  if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
+    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, name);
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
 }
 
@@ -594,7 +594,7 @@ namespace {
 
 int psym_has_symbols(objfile *of) {
   return of->partial_symtabs &&
-         (of->partial_symtabs->psymtabs || of->partial_symtabs->build_deferred);
+         (of->partial_symtabs->psymtabs || of->partial_symtabs->deferred_reader);
 }
 
 void psym_forget_cached_source_info(objfile *of) {
@@ -697,10 +697,9 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
   read_partial_symbols(of, true);
   partial_symtab *pst = nullptr;
   if (psymtab_storage *s = of->partial_symtabs.get();
-      s && s->build_deferred && s->deferred_at_pc &&
-      !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
+      s && s->deferred_reader && !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
     // The tables without a place in the map hold no range of their own.
-    pst = s->deferred_at_pc(of, pc - text_offset(of));
+    pst = s->deferred_reader->deferred_psymtab_at_pc(of, pc - text_offset(of));
   } else {
     complete_partial_symbols(of);
     pst = psymtab_at_pc(of, pc, section, msymbol);

@@ -88,13 +88,9 @@ struct psymtab_storage {
   // Address of each static datum, sorted; built on first address lookup.
   std::vector<std::pair<uint64_t, partial_symtab *>> psym_address_map;
   unsigned n_psyms = 0;
-  // Set while the reader has units whose tables are still to come: given
-  // a name it builds at least the tables whose symbols could match it, and
-  // given none every table.
-  void (*build_deferred)(objfile *of, const char *name) = nullptr;
-  // With it: the table the address map of every table would give the pc
-  // (an address of the file, before relocation), building what that needs.
-  partial_symtab *(*deferred_at_pc)(objfile *of, uint64_t raw_pc) = nullptr;
+  // Set while this reader has units whose tables are still to come (see
+  // debug_info_reader::build_deferred_psymtabs).
+  const debug_info_reader *deferred_reader = nullptr;
   // While tables are built out of their order (see psymtab_begin_ordering),
   // the place of the one being built in the order of a build of all.
   std::unique_ptr<struct psymtab_ordering> ordering;

@@ -160,6 +160,10 @@ const debug_info_reader *debug_info_reader::read_elf_debug_info(objfile *) const
 bool debug_info_reader::reads_psymbols() const { return false; }
 void debug_info_reader::read_psymbols(objfile *) const {}
 void debug_info_reader::expand_psymtab(partial_symtab *, objfile *) const {}
+void debug_info_reader::build_deferred_psymtabs(objfile *, const char *) const {}
+partial_symtab *debug_info_reader::deferred_psymtab_at_pc(objfile *, uint64_t) const {
+  return nullptr;
+}
 bool debug_info_reader::has_symbols(objfile *) const { return false; }
 symtab *debug_info_reader::find_last_source_symtab(objfile *) const { return nullptr; }
 void debug_info_reader::forget_cached_source_info(objfile *) const {}

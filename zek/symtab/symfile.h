@@ -124,6 +124,13 @@ class debug_info_reader {
   virtual void read_psymbols(objfile *of) const;
   // Reads one of the partial symtabs this reader built into its compunit.
   virtual void expand_psymtab(partial_symtab *pst, objfile *of) const;
+  // For a reader that leaves some units' partial symtabs to be built on
+  // demand: given a name, builds at least the tables whose symbols could
+  // match it, given none every table; and the table the address map of
+  // every table would give the pc (an address of the file, before
+  // relocation), building what that needs.
+  virtual void build_deferred_psymtabs(objfile *of, const char *name) const;
+  virtual partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const;
 
   // Lookups that answer for symbols still unread.
   virtual bool has_symbols(objfile *of) const;
