@@ -4,6 +4,8 @@
 #include "libtools/text_line.h"
 
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -12,6 +14,8 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 }  // namespace
 
 void text_line::grow(size_t count) {
+  // As a std::string would refuse it, rather than a size that wraps.
+  if (count > std::numeric_limits<size_t>::max() / 2 - size_) throw std::length_error("text_line");
   size_t capacity = capacity_ * 2;
   if (capacity - size_ < count) capacity = size_ + count;
   std::unique_ptr<char[]> bigger(new char[capacity]);

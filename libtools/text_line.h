@@ -18,7 +18,7 @@ class text_line {
 
   // The characters are kept in a buffer of our own, and the adds are inline:
   // the C++ library's string appends are out-of-line calls, one or more per
-  // field of every line.
+  // field of every line.  A text added must not lie in the line itself.
   void add(std::string_view text) {
     if (!text.empty()) std::memcpy(room(text.size()), text.data(), text.size());
   }

@@ -22,6 +22,14 @@ wide.bin    0x30110 bytes: "Wide across" in 16-bit little-endian units at
             "Big half" in 16-bit big-endian units at 0x2fff8, and "Done" in
             32-bit little-endian units ending the file at 0x30100
 long.bin    a run of 70001 "a" at 0x8000 in 0x30000 bytes of NULs
+high.bin    units whose character byte is printable but another byte is
+            not 0, each between two runs of four: 16-bit little-endian
+            "ABCD" at 0, 0x0145, "FGHI" at 0xa; 16-bit big-endian "JKLM"
+            at 0x14, 0x014e, "OPQR" at 0x1e; 32-bit little-endian "STUV" at
+            0x28, 0x157, "abcd" at 0x3c, 0x10058, "efgh" at 0x50,
+            0x1000059, "ijkl" at 0x64; 32-bit big-endian "mnop" at 0x78,
+            0x171, "rstu" at 0x8c, 0x10076, "wxyz" at 0xa0, 0x1000041,
+            "BCDE" at 0xb4; each part ended by a 0 unit
 """
 import struct
 
@@ -81,9 +89,18 @@ WIDE = laid_out(0x30110, [(0xfff0, units("Wide across", "<H")),
                           (0x1fff8, units("Long units", ">I")),
                           (0x2fff8, units("Big half", ">H"))])[:-16] + units("Done", "<I")
 LONG = laid_out(0x30000, [(0x8000, b"a" * 70001)])
+HIGH = (units("ABCD", "<H") + struct.pack("<H", 0x0145) + units("FGHI", "<H") + bytes(2) +
+        units("JKLM", ">H") + struct.pack(">H", 0x014e) + units("OPQR", ">H") + bytes(2) +
+        units("STUV", "<I") + struct.pack("<I", 0x157) + units("abcd", "<I") +
+        struct.pack("<I", 0x10058) + units("efgh", "<I") + struct.pack("<I", 0x1000059) +
+        units("ijkl", "<I") + bytes(4) +
+        units("mnop", ">I") + struct.pack(">I", 0x171) + units("rstu", ">I") +
+        struct.pack(">I", 0x10076) + units("wxyz", ">I") + struct.pack(">I", 0x1000041) +
+        units("BCDE", ">I") + bytes(4))
+assert len(HIGH) == 200
 
 for name, content in (("plain.bin", PLAIN), ("utf16.bin", UTF16), ("utf32.bin", UTF32),
                       ("sections.o", sections_object()), ("chunks.bin", CHUNKS),
-                      ("wide.bin", WIDE), ("long.bin", LONG)):
+                      ("wide.bin", WIDE), ("long.bin", LONG), ("high.bin", HIGH)):
     with open(name, "wb") as f:
         f.write(content)
