@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/cli/cli_decode.h"
+#include "zek/commands/source_commands.h"
 #include "zek/cli/cli_style.h"
 #include "zek/types/type_hooks.h"
 #include "zek/symtab/bcache.h"
@@ -490,6 +491,7 @@ class MacroCommandTest : public MacroTest {
     add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
                        "info ", 0, &cli_lists.cmdlist);
     _initialize_macrocmd();
+    _initialize_source_commands();
     table_.reset(create_macro_table(nullptr, nullptr, fake_compunit));
     scope_table = table_.get();
     macro_source_file *a = macro_set_main(table_.get(), "a.c");
