@@ -547,4 +547,23 @@ TEST_F(MacroCommandTest, DefinitionsOfTheUnit) {
   EXPECT_EQ(run("info macro CMD"), "Defined at /src/a.c:0\n-DCMD=7\n");
 }
 
+// A location names the place whose macros are listed: a line of the
+// current file, decoded like a list location; nothing is decoded before
+// symbols are loaded.
+TEST_F(MacroCommandTest, ALocationChoosesThePlace) {
+  EXPECT_EQ(run("info macros 4"), "error: No symbol table is loaded.  Use the \"file\" command.");
+  struct with_symbols : listing_interface {
+    bool symbols_loaded() override { return true; }
+  } loaded;
+  zektest::scoped_hooks<listing_interface> installed(loaded);
+  EXPECT_EQ(run("info macros 4"),
+            "Defined at /src/a.c:0\n-DCMD=7\n"
+            "Defined at /src/h.h:1\n  included at /src/a.c:3\n#define DX 1\n");
+  EXPECT_EQ(run("info macros 30"),
+            "Defined at /src/a.c:0\n-DCMD=7\n"
+            "Defined at /src/h.h:1\n  included at /src/a.c:3\n#define DX 1\n"
+            "Defined at /src/a.c:5\n#define F(p, q) p*q\n"
+            "Defined at /src/a.c:20\n#define LATER 0\n");
+}
+
 }  // namespace
