@@ -27,7 +27,6 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_listing.h"
 #include "zek/support/command_line.h"
-#include "zek/symtab/symtab_hooks.h"
 #include "zek/support/session_flags.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -942,20 +941,3 @@ std::vector<symtab_and_line> decode_spec_at_last_displayed(const char *text, int
   if (!last_displayed_location_valid()) return decode_whole_text(text, flags, nullptr, 0);
   return decode_whole_text(text, flags, last_displayed_symtab(), last_displayed_line());
 }
-
-namespace {
-// The listing's locations resolve here, in list mode.
-class list_decoder final : public list_location_interface {
- public:
-  std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
-                                                    int default_line) override {
-    return decode_list_location_text(text, default_file, default_line);
-  }
-};
-
-const bool list_decoder_installed = [] {
-  static list_decoder answers;
-  install_hooks<list_location_interface>(answers);
-  return true;
-}();
-}  // namespace

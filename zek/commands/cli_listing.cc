@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location_completer.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
@@ -91,7 +92,7 @@ const char *skip_blanks(const char *p) {
 // List-mode resolution of the location at the head of *p, filtered.
 std::vector<symtab_and_line> decode_filtered(const char **p, symtab *default_file,
                                              int default_line) {
-  std::vector<symtab_and_line> results = decode_list_location(p, default_file, default_line);
+  std::vector<symtab_and_line> results = decode_list_location_text(p, default_file, default_line);
   filter_location_results(results);
   return results;
 }

@@ -1,5 +1,5 @@
 // The commands over source files and lines: "info source", "info line",
-// "forward-search" and "reverse-search".  They read and move the listing's
+// "info macros", "forward-search" and "reverse-search".  They read and move the listing's
 // source position (symtab/source_listing.h) and decode locations through
 // the breakpoints' location parser.
 #include "zek/commands/source_commands.h"
@@ -23,6 +23,7 @@
 #include "zek/support/ui.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/line_table.h"
+#include "zek/symtab/macroscope.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
@@ -209,6 +210,24 @@ void info_line_command(const char *arg, int) {
   for (const symtab_and_line &sal : positions) describe_line(sal);
 }
 
+// The macros visible at a list location, or at the current position.
+void info_macros_command(const char *args, int) {
+  std::unique_ptr<macro_lookup_scope> scope;
+  if (args == nullptr || *args == '\0') {
+    scope = default_scope_for_macros();
+  } else {
+    symtab_and_line cur = current_source_position();
+    const char *p = args;
+    std::vector<symtab_and_line> sals = decode_list_location_text(&p, cur.st, cur.line);
+    if (!sals.empty()) scope = macro_scope_for_position(sals.front());
+  }
+  if (scope == nullptr || scope->file == nullptr || scope->file->table == nullptr) {
+    stdout_puts_paged("ZEK has no preprocessor macro information for that code.\n");
+    return;
+  }
+  walk_macros_visible_at(scope->file, scope->line, show_macro_definition);
+}
+
 }  // namespace
 
 void _initialize_source_commands() {
@@ -222,6 +241,10 @@ void _initialize_source_commands() {
       "line that was listed.\n\nThis sets the default address for \"x\" to the line's first "
       "instruction\nso that \"x/i\" suffices to start examining the machine code.\nThe address "
       "is also stored as the value of \"$_\".");
+  add_info_command("macros", info_macros_command,
+                   "Show the definitions of all macros at LINESPEC, or the current source "
+                   "location.\n"
+                   "Usage: info macros [LINESPEC]");
 
   add_top_command("forward-search", class_files, forward_search_command,
                   "Search for regular expression (see regex(3)) from last line listed.\nThe "

@@ -1,5 +1,6 @@
 // The commands over source files and lines: "info source", "info line",
-// "forward-search" and "reverse-search", beside "list" and "edit".
+// "info macros", "forward-search" and "reverse-search", beside "list" and
+// "edit".
 #pragma once
 
 void _initialize_source_commands();

@@ -1,16 +1,7 @@
-// List-mode locations through the location decoder, and line tables, each
-// behind an interface that tests may install.
+// Line tables behind an interface that tests may install.
 #include "zek/symtab/listing_hooks.h"
 
-#include "zek/symtab/symtab_hooks.h"
-
 bool listing_interface::symbols_loaded() { return false; }
-
-std::vector<symtab_and_line> listing_interface::decode_list_location(const char **text,
-                                                                     symtab *default_file,
-                                                                     int default_line) {
-  return list_location_hooks().decode_list_location(text, default_file, default_line);
-}
 
 const linetable *listing_interface::linetable_of(symtab *st) { return st->lines; }
 
@@ -19,11 +10,6 @@ symtab_and_line listing_interface::line_at_pc(uint64_t pc, int notcurrent) {
 }
 
 listing_interface &listing_hooks() { return *installed_interface<listing_interface>(); }
-
-std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
-                                                  int default_line) {
-  return listing_hooks().decode_list_location(text, default_file, default_line);
-}
 
 const linetable *symtab_linetable(symtab *st) {
   if (!st) return nullptr;

@@ -1,5 +1,5 @@
-// Where the list, edit and disassemble commands get list-mode location
-// resolution (the location decoder) and the line tables of source files.
+// Where the list, edit and disassemble commands get the line tables of
+// source files.
 // The defaults are the plain behaviour; tests install their own answers,
 // also for the listing's default position and line printing.  The listing
 // itself is source_listing.h.
@@ -25,10 +25,6 @@ class listing_interface {
   // Whether symbols count as loaded besides the object files' own; the
   // default: no others.
   virtual bool symbols_loaded();
-  // A location parsed from the head of *text (advanced past it) and
-  // resolved in list mode against the defaults; the location decoder's.
-  virtual std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
-                                                            int default_line);
   // Chooses a default file and line when none is current: main's, else
   // the last source file read.
   virtual void select_default_source();
@@ -42,8 +38,6 @@ class listing_interface {
 // The installed answers (the listing asks them).
 listing_interface &listing_hooks();
 
-std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
-                                                  int default_line);
 const linetable *symtab_linetable(symtab *st);
 // The line-table entry of the pc; with NOTCURRENT, that of pc - 1.
 symtab_and_line source_line_at_pc(uint64_t pc, int notcurrent);

@@ -1,5 +1,5 @@
-// The "macro" commands and "info macro"/"info macros": expanding text,
-// the user's own definitions, and showing where a macro was defined.
+// The "macro" commands and "info macro": expanding text, the user's own
+// definitions, and showing where a macro was defined.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,7 +10,6 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"
-#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/macroscope.h"
 #include "zeksupport/errors.h"
 
@@ -52,6 +51,8 @@ std::string parameter_list(const macro_definition *d) {
   return text + ")";
 }
 
+}  // namespace
+
 void show_macro_definition(const char *name, const macro_definition *d, macro_source_file *file,
                            int line) {
   stdout_puts_paged("Defined at ");
@@ -64,6 +65,8 @@ void show_macro_definition(const char *name, const macro_definition *d, macro_so
   text += "\n";
   stdout_puts_paged(text.c_str());
 }
+
+namespace {
 
 void macro_command(const char *, int) {
   printf_unpaged(zek_stdout, "\"macro\" must be followed by the name of a macro command.\n");
@@ -207,23 +210,6 @@ void info_macro_command(const char *args, int) {
   print_macro_position(scope->file, scope->line);
 }
 
-void info_macros_command(const char *args, int) {
-  std::unique_ptr<macro_lookup_scope> scope;
-  if (args == nullptr || *args == '\0') {
-    scope = default_scope_for_macros();
-  } else {
-    symtab_and_line cur = current_source_position();
-    const char *p = args;
-    std::vector<symtab_and_line> sals = decode_list_location(&p, cur.st, cur.line);
-    if (!sals.empty()) scope = macro_scope_for_position(sals.front());
-  }
-  if (scope == nullptr || scope->file == nullptr || scope->file->table == nullptr) {
-    stdout_puts_paged("ZEK has no preprocessor macro information for that code.\n");
-    return;
-  }
-  walk_macros_visible_at(scope->file, scope->line, show_macro_definition);
-}
-
 }  // namespace
 
 void _initialize_macrocmd() {
@@ -269,8 +255,4 @@ void _initialize_macrocmd() {
                    "  -a, --all    Output all definitions of MACRO in the current compilation "
                    "unit.\n"
                    "  --           Specify the end of arguments and the beginning of the MACRO.");
-  add_info_command("macros", info_macros_command,
-                   "Show the definitions of all macros at LINESPEC, or the current source "
-                   "location.\n"
-                   "Usage: info macros [LINESPEC]");
 }

@@ -15,14 +15,6 @@ probe_reader_interface &probe_reader_hooks() {
   return *installed_interface<probe_reader_interface>();
 }
 
-std::vector<symtab_and_line> list_location_interface::decode_list_location(const char **, symtab *,
-                                                                           int) {
-  raise_not_supported("Decoding a listing location");
-}
-list_location_interface &list_location_hooks() {
-  return *installed_interface<list_location_interface>();
-}
-
 void breakpoint_reset_interface::reset_breakpoint_locations() {
   raise_not_supported("Re-setting breakpoints");
 }

@@ -1,7 +1,7 @@
 // What the symbol tables ask of the floors above them: the file's probes,
-// the location decoder of the listing, the re-setting of breakpoints once
-// the symbols change, and the target's files for "target:" names.  (The
-// readers of DWARF, stabs and CTF register in zek/symtab/symfile.h.)  Each floor that answers
+// the re-setting of breakpoints once the symbols change, and the target's
+// files for "target:" names.  (The readers of DWARF, stabs and CTF register
+// in zek/symtab/symfile.h.)  Each floor that answers
 // installs its interface once at load; until then each default gives the
 // plain behaviour its comment names, or, where it names none, raises.
 #pragma once
@@ -26,17 +26,6 @@ class probe_reader_interface {
   virtual void free_probes(std::vector<std::unique_ptr<probe>> *probes);
 };
 probe_reader_interface &probe_reader_hooks();
-
-// The location decoder of the listing (breakpoint/line_location).
-class list_location_interface {
- public:
-  virtual ~list_location_interface() = default;
-  // A location parsed from the head of *TEXT (advanced past it) and
-  // resolved in list mode against the defaults.
-  virtual std::vector<symtab_and_line> decode_list_location(const char **text, symtab *default_file,
-                                                            int default_line);
-};
-list_location_interface &list_location_hooks();
 
 // Re-sets every breakpoint's locations from the symbols (breakpoint).
 class breakpoint_reset_interface {

@@ -20,7 +20,6 @@
 #include "zek/lang/ada_tasks_hooks.h"
 #include "zek/lang/language.h"
 #include "zek/support/command_line.h"
-#include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_hooks.h"
@@ -53,7 +52,6 @@ TEST_F(CoreHooksTest, TheFloorsAboveInstallEveryHook) {
       {"stabs", &debug_reader_for(debug_info_kind::stabs) != &no_debug_reader},
       {"ctf", &debug_reader_for(debug_info_kind::ctf) != &no_debug_reader},
       {"probes", hooks_installed<probe_reader_interface>()},
-      {"list locations", hooks_installed<list_location_interface>()},
       {"breakpoint reset", hooks_installed<breakpoint_reset_interface>()},
       {"breakpoint shadows", hooks_installed<breakpoint_shadow_interface>()},
       {"command runner", hooks_installed<command_runner_interface>()},
@@ -133,18 +131,6 @@ TEST_F(CoreHooksTest, SymbolChangesResetBreakpointsOnlyThroughTheHook) {
   EXPECT_EQ(error_of([] { reset_all_breakpoint_locations(); }),
             "Re-setting breakpoints is not supported by this build.");
   EXPECT_EQ(counting.resets, 1);
-}
-
-// Without a location decoder a list location is refused in words, and the
-// text is left as it was.
-TEST_F(CoreHooksTest, ListLocationsWithoutADecoderAreRefused) {
-  zektest::scoped_hooks<listing_interface> plain(interface_defaults<listing_interface>());
-  list_location_interface no_decoder;
-  scoped_hooks<list_location_interface> without(no_decoder);
-  const char *text = "main";
-  EXPECT_EQ(error_of([&] { decode_list_location(&text, nullptr, 0); }),
-            "Decoding a listing location is not supported by this build.");
-  EXPECT_STREQ(text, "main");
 }
 
 // Until a floor above installs its answers, each default keeps the plain

@@ -1,11 +1,13 @@
 // The disassembly front end and the disassemble, list and edit commands
-// over fake memory, fake minimal symbols and a fake source listing.
+// over fake memory, fake minimal symbols and a fake source listing; list
+// and edit decode their locations in units built by hand.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,8 +27,14 @@
 #include "zek/cli/completer.h"
 #include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"
+#include "zek/symtab/buildsym.h"
 #include "zek/symtab/listing_hooks.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/inferior/progspace.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/hand_built_units.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symtab_fake.h"
@@ -395,13 +403,15 @@ TEST_F(DisasmOptions, CompletesTheLastOption) {
   clear_command_list(&cli_lists.showlist);
 }
 
-// A fake source listing: one file of 100 lines whose name holds shell
-// syntax, and list-mode locations that are line numbers.
-compunit_symtab other_unit{.dirname = "/d"};
+// The mixed listing's one file.
 symtab fake_symtab{.filename = "src.c"};
-symtab other_symtab{.compunit = &other_unit, .filename = "b.c"};
 symtab *fake_file() { return &fake_symtab; }
-symtab *other_file() { return &other_symtab; }
+
+// A source listing of files of 100 lines over units built by hand: src.c
+// (no directory, its full name holding shell syntax) compiled into two
+// units, and b.c in /d.  "two" is a function in src.c and in b.c; "dup" one
+// function of src.c in both of its units, and a data symbol of no file.
+symtab *listed_file = nullptr;
 std::string fake_path;
 
 class ListingTest : public DisasmTest {
@@ -413,69 +423,79 @@ class ListingTest : public DisasmTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     fake_path = dir_.string() + "/src;touch " + (dir_ / "marker").string() + ";'x'.c";
+    symbol_cache_flush(current_program_space());
+    current_program_space()->objfiles.push_back(of_.get());
+    type *fn_t = lookup_function_type_with_arguments(bt_->bt_int, 0, nullptr);
+    // src.c: line 7 at 0x1000 outside any function, two at line 20 and
+    // dup at line 40.  b.c lies below it, so that the decoder finds its
+    // "two" first.
+    symtab *first_src =
+        unit("src.c", nullptr, 0x1000, 0x1100, {{7, 0x1000}, {20, 0x1040}, {40, 0x1060}},
+             {{"two", 20, 0x1040, 0x1060, false}, {"dup", 40, 0x1060, 0x1080, true}}, fn_t);
+    unit("b.c", "/d", 0x800, 0x900, {{30, 0x800}}, {{"two", 30, 0x800, 0x820, true}}, fn_t);
+    symtab *second_src = unit("src.c", nullptr, 0x5000, 0x5100, {{40, 0x5000}},
+                              {{"dup", 40, 0x5000, 0x5020, false}}, fn_t);
+    minimal_symbol_reader data(of_.get());
+    data.record_symbol("dup", 3, true, 0x6000, mst_data, -1);
+    data.install();
     // A known full name is the file's: the listing does not look for it.
-    fake_symtab.fullname = checked_strdup(fake_path.c_str());
+    for (symtab *st : {first_src, second_src}) {
+      std::free(st->fullname);
+      st->fullname = checked_strdup(fake_path.c_str());
+    }
+    listed_file = first_src;
     installed_.emplace(fake_listing_);
     reset_listing_state();
   }
   void TearDown() override {
     installed_.reset();
     reset_listing_state();
-    std::free(fake_symtab.fullname);
-    fake_symtab.fullname = nullptr;
+    listed_file = nullptr;
+    std::erase(current_program_space()->objfiles, of_.get());
+    symbol_cache_flush(current_program_space());
     std::filesystem::remove_all(dir_);
     DisasmTest::TearDown();
   }
   std::string listed(const char *command) { return run(command); }
 
-  // Line numbers, and a few named places: "two" is a function in each of
-  // two files, "dup" one place found twice and once without a file, "*N"
-  // an address on line 7 of src.c below 0x3000 and in no file above.
+  struct line_at {
+    int line;
+    uint64_t pc;
+  };
+  struct function_at {
+    const char *name;
+    unsigned line;
+    uint64_t start, end;
+    bool external;
+  };
+  // A unit of one file over [start, end): its lines and its functions.
+  symtab *unit(const char *name, const char *dir, uint64_t start, uint64_t end,
+               std::initializer_list<line_at> lines, std::initializer_list<function_at> functions,
+               type *fn_t) {
+    buildsym_compunit b(of_.get(), name, dir, language_c, start);
+    subfile *sf = b.get_current_subfile();
+    for (const function_at &f : functions)
+      hand_function(b, hand_symbol(of_.get(), f.name, fn_t, f.line, LOC_BLOCK), f.start, f.end,
+                    f.external);
+    for (const line_at &l : lines) b.record_line(sf, l.line, l.pc);
+    b.record_line(sf, 0, end);
+    compunit_symtab *cu = b.end_symtab(end, 0);
+    return cu ? compunit_primary_filetab(cu) : nullptr;
+  }
+
+  // The listing's default place, and its lines printed as ranges, led by
+  // the file's name but for src.c.
   struct fake_listing : listing_interface {
     bool symbols_loaded() override { return true; }
-    void select_default_source() override { set_current_source_position(fake_file(), 50); }
-    std::vector<symtab_and_line> decode_list_location(const char **text, symtab *f,
-                                                      int line) override {
-      return decode(text, f, line);
-    }
+    void select_default_source() override { set_current_source_position(listed_file, 50); }
     int print_source_lines(symtab *st, int first, int stop, int) override {
       int last = std::min(stop, 101);
-      stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
+      std::string name = symtab_file_name(st);
+      stdout_printf_paged("[%s%d-%d]", name == "src.c" ? "" : (name + ":").c_str(), first,
+                          last - 1);
       return last;
     }
   };
-  static std::vector<symtab_and_line> decode(const char **text, symtab *, int) {
-    static symbol f_sym, g_sym;
-    f_sym.linkage_name = "f";
-    g_sym.linkage_name = "g";
-    auto at = [](symtab *st, int line, symbol *sym = nullptr, uint64_t pc = 0) {
-      symtab_and_line sal;
-      sal.st = st;
-      sal.line = line;
-      sal.sym = sym;
-      sal.pc = pc;
-      return sal;
-    };
-    auto word = [text](const char *w) {
-      size_t n = std::strlen(w);
-      if (std::strncmp(*text, w, n) != 0) return false;
-      *text += n;
-      return true;
-    };
-    if (word("two")) return {at(other_file(), 30, &g_sym), at(fake_file(), 20, &f_sym)};
-    if (word("dup")) return {at(fake_file(), 40), at(nullptr, 3), at(fake_file(), 40)};
-    if (**text == '*') {
-      char *end = nullptr;
-      uint64_t pc = std::strtoull(*text + 1, &end, 0);
-      *text = end;
-      return {at(pc < 0x3000 ? fake_file() : nullptr, 7, nullptr, pc)};
-    }
-    char *end = nullptr;
-    long line = std::strtol(*text, &end, 10);
-    if (end == *text) return {};
-    *text = end;
-    return {at(fake_file(), static_cast<int>(line))};
-  }
   std::filesystem::path dir_;
   fake_listing fake_listing_;
   std::optional<zektest::scoped_hooks<listing_interface>> installed_;
@@ -491,11 +511,11 @@ TEST_F(ListingTest, RangesFollowTheListingState) {
   EXPECT_EQ(listed("list 3"), "[1-10]");
   EXPECT_EQ(listed("list -"), "error: Already at the start of src.c.");
   EXPECT_EQ(listed("list ,"), "error: Two empty args do not say what lines to list.");
-  EXPECT_EQ(listed("list 5 junk"), "error: Junk at end of line location.");
+  EXPECT_EQ(listed("list 5 if 1"), "error: Junk at end of line location.");
   set_list_size_value(INT_MAX);
   EXPECT_EQ(listed("list 40"), "[1-100]");
   reset_listing_state();
-  set_current_source_position(fake_file(), 50);
+  set_current_source_position(listed_file, 50);
   set_list_size_value(1);
   EXPECT_EQ(listed("list -"), "[49-49]");
   set_list_size_value(10);
@@ -514,26 +534,26 @@ TEST_P(ListForms, Output) { EXPECT_EQ(run(GetParam().command), GetParam().output
 const list_case list_cases[] = {
     // Sorted by directory (none first), each listing led by its place.
     {"TwoFiles", "list two",
-     "file: \"src.c\", line number: 20, symbol: \"f\"\n[15-24]"
-     "file: \"b.c\", line number: 30, symbol: \"g\"\n[b.c:25-34]"},
+     "file: \"src.c\", line number: 20, symbol: \"two\"\n[15-24]"
+     "file: \"b.c\", line number: 30, symbol: \"two\"\n[b.c:25-34]"},
     {"AmbiguousFirst", "list two,40",
      "Specified first line 'two' is ambiguous:\n"
-     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
-     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+     "file: \"src.c\", line number: 20, symbol: \"two\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"two\"\n"},
     {"AmbiguousLast", "list 5,two",
      "Specified last line 'two' is ambiguous:\n"
-     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
-     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+     "file: \"src.c\", line number: 20, symbol: \"two\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"two\"\n"},
     {"DuplicatesOnce", "list dup", "[35-44]"},
     {"Address", "list *0x1000", "0x1000 is at src.c:7.\n[2-11]"},
     {"AddressWithoutFile", "list *0x3000", ""},
-    {"NothingFound", "list nosuch", ""},
-    {"JunkAfterEnd", "list 5,8 x", "error: Junk at end of line location."},
+    {"NothingFound", "list nosuch", "error: Function \"nosuch\" not defined."},
+    {"JunkAfterEnd", "list 5,8 thread 1", "error: Junk at end of line location."},
     {"EditAmbiguous", "edit two",
      "Specified line is ambiguous:\n"
-     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
-     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
-    {"EditJunk", "edit 5 x", "error: Junk at end of line location."},
+     "file: \"src.c\", line number: 20, symbol: \"two\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"two\"\n"},
+    {"EditJunk", "edit 5 if 1", "error: Junk at end of line location."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Locations, ListForms, ::testing::ValuesIn(list_cases),

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/cli/cli_decode.h"
+#include "zek/commands/source_commands.h"
 #include "zek/cli/cli_style.h"
 #include "zek/types/type_hooks.h"
 #include "zek/symtab/bcache.h"
@@ -490,6 +491,7 @@ class MacroCommandTest : public MacroTest {
     add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
                        "info ", 0, &cli_lists.cmdlist);
     _initialize_macrocmd();
+    _initialize_source_commands();
     table_.reset(create_macro_table(nullptr, nullptr, fake_compunit));
     scope_table = table_.get();
     macro_source_file *a = macro_set_main(table_.get(), "a.c");
@@ -543,6 +545,25 @@ TEST_F(MacroCommandTest, DefinitionsOfTheUnit) {
   run("macro define CMD 8");
   EXPECT_EQ(run("macro expand CMD"), "expands to: 8\n");
   EXPECT_EQ(run("info macro CMD"), "Defined at /src/a.c:0\n-DCMD=7\n");
+}
+
+// A location names the place whose macros are listed: a line of the
+// current file, decoded like a list location; nothing is decoded before
+// symbols are loaded.
+TEST_F(MacroCommandTest, ALocationChoosesThePlace) {
+  EXPECT_EQ(run("info macros 4"), "error: No symbol table is loaded.  Use the \"file\" command.");
+  struct with_symbols : listing_interface {
+    bool symbols_loaded() override { return true; }
+  } loaded;
+  zektest::scoped_hooks<listing_interface> installed(loaded);
+  EXPECT_EQ(run("info macros 4"),
+            "Defined at /src/a.c:0\n-DCMD=7\n"
+            "Defined at /src/h.h:1\n  included at /src/a.c:3\n#define DX 1\n");
+  EXPECT_EQ(run("info macros 30"),
+            "Defined at /src/a.c:0\n-DCMD=7\n"
+            "Defined at /src/h.h:1\n  included at /src/a.c:3\n#define DX 1\n"
+            "Defined at /src/a.c:5\n#define F(p, q) p*q\n"
+            "Defined at /src/a.c:20\n#define LATER 0\n");
 }
 
 }  // namespace
