@@ -8,7 +8,7 @@ later change brings.  Each has a row in the register:
     FILE | [INTERFACE: ]what it stands for | KIND | proving test
 
 INTERFACE is the class FILE declares, which the answering module installs
-with install_hooks<INTERFACE> (zek/support/installed_interface.h); a row
+with install_hooks<INTERFACE> (zeksupport/installed_interface.h); a row
 without one is a hook of an older form (a setter of a function pointer, a
 table of pointers), which the check refuses.  KIND is `hook` for a lasting
 hook (the higher floor installs the answer; every default raises, so that a
@@ -67,7 +67,7 @@ KINDS = ('hook', 'test seam')
 INSTALLED_KIND = re.compile(r'^hook(?:,\s*quiet:.*)?$')
 # Where a program's answers are put in: the one installer, and the tests'
 # scoped replacements.
-INSTALLER = 'zek/support/installed_interface.h'
+INSTALLER = 'zeksupport/installed_interface.h'
 INTERFACE_USE = re.compile(r'\b(?:install_hooks|installed_interface|interface_defaults)<(\w+)>')
 INSTALL_CALL = re.compile(r'\binstall_hooks<(\w+)>')
 ASSIGNED = re.compile(r'\binstalled_interface<(\w+)>\(\)\s*=[^=]')
@@ -197,13 +197,9 @@ def interface_problems(root, table):
         count = len(rows_of.get(name, ()))
         if count != 1:
             out.append('%s: %s has %d rows: an interface has one' % (REGISTER, name, count))
-    setters = set(pointer_setters(sources))
-    for path, setter in sorted(setters - older_setters(root)):
+    for path, setter in sorted(set(pointer_setters(sources))):
         out.append('%s: %s sets a function pointer, a hook of an older form: declare an '
                    'interface and install it with install_hooks' % (path, setter))
-    for path, setter in sorted(older_setters(root) - setters):
-        out.append('%s: %s: no longer a setter of a function pointer: strike it from '
-                   'OLDER_SETTERS' % (path, setter))
     for name, paths in sorted(installers.items()):
         if len(paths) > 1:
             out.append('%s: installed from %d files (%s): one module answers it' %
@@ -211,15 +207,6 @@ def interface_problems(root, table):
     return out
 
 
-# Process-wide setters of function pointers that predate the rule, each to
-# become an installed interface; the list only shrinks.
-OLDER_SETTERS = {
-    ('zek/api/target_io.h', 'set_load_progress_report'),
-    ('zek/dwarf/loc.h', 'set_dwarf_cfa_services'),
-    ('zek/dwarf/unit_services.h', 'set_dwarf_unit_services'),
-    ('zek/support/xml_syscall.h', 'set_xml_syscall_services'),
-    ('zeksupport/errors.h', 'set_zek_problem_handlers'),
-}
 FN_POINTER = re.compile(r'\(\s*\*\s*\w*\s*\)\s*\(')
 FN_ALIAS = re.compile(r'\busing\s+(\w+)\s*=\s*[^;]*?\(\s*\*\s*\)\s*\(|'
                       r'\btypedef\b[^;]*?\(\s*\*\s*(\w+)\s*\)\s*\(')
@@ -239,13 +226,6 @@ def parenthesised(text, start):
             if depth == 0:
                 return text[start + 1:end], end
     return text[start + 1:], len(text)
-
-
-def older_setters(root):
-    """The listed older setters whose headers the tree has (a made-up tree
-    has none of them)."""
-    return {(path, name) for path, name in OLDER_SETTERS
-            if os.path.exists(os.path.join(root, path))}
 
 
 def pointer_setters(sources):
@@ -369,10 +349,8 @@ def main(argv):
         print(line)
     older = sum(1 for _, path, stands_for, _, _ in rows(root)
                 if path is not None and interface_of(stands_for) is None)
-    print('hooks: %d row%s, %d of an older form than an installed interface, '
-          '%d setter%s of a function pointer still to convert'
-          % (count, '' if count == 1 else 's', older, len(older_setters(root)),
-             '' if len(older_setters(root)) == 1 else 's'))
+    print('hooks: %d row%s, %d of an older form than an installed interface'
+          % (count, '' if count == 1 else 's', older))
     return 1 if found else 0
 
 
