@@ -221,7 +221,6 @@ def interface_problems(root, table):
 # move into its module's initialiser; the list only shrinks.
 STATIC_INSTALLS = {
     ('zek/ada/ada_fix.cc', 'fixing_installed'),
-    ('zek/ada/ada_tasks.cc', 'front_end_api_installed'),
     ('zek/api/breakpoints.cc', 'script_answers_bridged'),
     ('zek/api/interpreters.cc', 'command_interpreter_hook_installed'),
     ('zek/api/source.cc', 'frame_source_installed'),
@@ -237,11 +236,8 @@ STATIC_INSTALLS = {
     ('zek/breakpoint/breakpoint_reset.cc', 'breakpoint_reset_installed'),
     ('zek/breakpoint/line_location.cc', 'list_decoder_installed'),
     ('zek/breakpoint/location_completer.cc', 'location_word_break_installed'),
-    ('zek/breakpoint/probe.cc', 'elf_probes_installed'),
     ('zek/cli/cli_style.cc', 'support_styles_installed'),
     ('zek/dwarf/frame_unwinder.cc', 'sparc_cfi_installed'),
-    ('zek/infrun/infcall.cc', 'value_calls_installed'),
-    ('zek/lang/cp_abi.cc', 'type_language_installed'),
     ('zek/lang/cp_namespace.cc', 'cxx_lookup_installed'),
     ('zek/lang/d/d_eval.cc', 'd_calls_installed'),
     ('zek/lang/d/d_lang.cc', 'd_installed'),
@@ -269,7 +265,6 @@ STATIC_INSTALLS = {
     ('zek/top/top.cc', 'command_loop_hooks_installed'),
     ('zek/top/top.cc', 'command_runner_installed'),
     ('zek/top/top.cc', 'console_installed'),
-    ('zek/tracepoint/tracepoint.cc', 'front_end_api_installed'),
     ('zek/tui/tui_hooks.cc', 'core_hooks_installed'),
     ('zek/value/charset.cc', 'escape_charset_installed'),
     ('zek/value/eval.cc', 'cli_eval_hooks_installed'),
