@@ -31,7 +31,9 @@ void zek_problem_handlers::warning(const char *fmt, va_list args) {
 }
 
 namespace {
-zek_problem_handlers &problem_handlers() { return *installed_interface<zek_problem_handlers>(); }
+zek_problem_handlers &problem_handler_hooks() {
+  return *installed_interface<zek_problem_handlers>();
+}
 }  // namespace
 
 void raise_error_va(const char *fmt, va_list args) {
@@ -45,7 +47,7 @@ void raise_error(const char *fmt, ...) {
 }
 
 void raise_internal_error_va(const char *file, int line, const char *fmt, va_list args) {
-  problem_handlers().internal_error(file, line, fmt, args);
+  problem_handler_hooks().internal_error(file, line, fmt, args);
   // A handler that returns breaks its contract; end the command anyway.
   raise_quit("Command aborted.");
 }
@@ -56,7 +58,9 @@ void raise_internal_error(const char *file, int line, const char *fmt, ...) {
   raise_internal_error_va(file, line, fmt, args);
 }
 
-void report_warning_va(const char *fmt, va_list args) { problem_handlers().warning(fmt, args); }
+void report_warning_va(const char *fmt, va_list args) {
+  problem_handler_hooks().warning(fmt, args);
+}
 
 void report_warning(const char *fmt, ...) {
   va_list args;
@@ -66,7 +70,7 @@ void report_warning(const char *fmt, ...) {
 }
 
 void report_internal_warning_va(const char *file, int line, const char *fmt, va_list args) {
-  problem_handlers().internal_warning(file, line, fmt, args);
+  problem_handler_hooks().internal_warning(file, line, fmt, args);
 }
 
 void report_internal_warning(const char *file, int line, const char *fmt, ...) {

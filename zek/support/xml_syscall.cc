@@ -14,7 +14,7 @@
 
 namespace {
 
-xml_syscall_services &services() { return *installed_interface<xml_syscall_services>(); }
+xml_syscall_services &xml_syscall_hooks() { return *installed_interface<xml_syscall_services>(); }
 
 // An attribute this reader does not know is ignored, as the parser ignores
 // attributes missing from the table: a data file never raises an internal
@@ -87,7 +87,7 @@ constexpr zek_xml_element syselements[] = {
 };
 
 syscalls_info *load_syscalls_info(zekarch *arch) {
-  xml_syscall_services &s = services();
+  xml_syscall_services &s = xml_syscall_hooks();
   const char *datadir = s.zek_datadir();
   if (syscalls_info *cached = s.syscalls_info_of(arch)) {
     if (cached->my_zek_datadir.empty() ||
@@ -144,7 +144,7 @@ void xml_syscall_services::set_syscalls_info(zekarch *, syscalls_info *info) { d
 const char *xml_syscall_services::zek_datadir() { return ""; }
 
 void set_syscall_file_name(zekarch *arch, const char *name) {
-  services().set_xml_syscall_file(arch, name);
+  xml_syscall_hooks().set_xml_syscall_file(arch, name);
 }
 
 void get_syscall_by_number(zekarch *arch, int number, zek_syscall *record) {
