@@ -602,7 +602,7 @@ void set_language_command(const char *, int, cmd_list_element *) {
       } catch (const zek_exception_error &) {
         flang = language_unknown;
       }
-      select_language(flang != language_unknown ? flang : symbol_lookups().initial_language());
+      select_language(flang != language_unknown ? flang : symbol_lookup_hooks().initial_language());
     } else {
       s.lang_mode = language_mode_manual;
       s.current = record_of(lang);
@@ -886,7 +886,7 @@ void register_language_file_extensions() {
   registered = true;
   for (const language_defn *lang : language_table)
     for (const char *const *suffix = lang->la_file_suffixes; suffix && *suffix; ++suffix)
-      symbol_lookups().add_extension_language(*suffix, lang->la_language);
+      symbol_lookup_hooks().add_extension_language(*suffix, lang->la_language);
 }
 
 void _initialize_language() {

@@ -309,7 +309,7 @@ TEST_F(LanguageTest, FramesFollowTheTableThroughItsAnswers) {
             "The language table is not supported by this build.");
   EXPECT_EQ(error_of([&] { none.auto_target_charset(); }),
             "The language table is not supported by this build.");
-  arch_language &table = arch_languages();
+  arch_language &table = arch_language_hooks();
   // The architecture's "auto" charsets are the start-up one and UTF-32.
   EXPECT_STREQ(zekarch_auto_charset(arch_.get()), table.auto_target_charset());
   EXPECT_STREQ(zekarch_auto_charset(arch_.get()), auto_target_charset_name());
