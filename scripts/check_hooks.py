@@ -8,7 +8,7 @@ later change brings.  Each has a row in the register:
     FILE | [INTERFACE: ]what it stands for | KIND | proving test
 
 INTERFACE is the class FILE declares, which the answering module installs
-with install_hooks<INTERFACE> (zek/support/installed_interface.h); a row
+with install_hooks<INTERFACE> (zeksupport/installed_interface.h); a row
 without one is a hook of an older form (a setter of a function pointer, a
 table of pointers), which the check refuses.  KIND is `hook` for a lasting
 hook (the higher floor installs the answer; every default raises, so that a
@@ -38,6 +38,10 @@ that is a hook must be installed there.  The check fails
   - on a setter of a function pointer declared in a header of zek (a
     set_ function taking a function pointer, an alias of one, or a record
     of nothing but function pointers): a hook of an older form;
+  - on answers installed by a static initialiser (a variable initialised
+    by a lambda called in place, or a record whose constructor installs)
+    rather than by the module's initialiser, which start-up runs in the
+    order of the modules (zek/*/modules.txt);
   - on a file of zek whose name says "seam" (the old word for a hook) or
     "pending", or whose comments say "seam", "stand-in", "not built" or "not (something) yet", without
     a row.
@@ -67,7 +71,7 @@ KINDS = ('hook', 'test seam')
 INSTALLED_KIND = re.compile(r'^hook(?:,\s*quiet:.*)?$')
 # Where a program's answers are put in: the one installer, and the tests'
 # scoped replacements.
-INSTALLER = 'zek/support/installed_interface.h'
+INSTALLER = 'zeksupport/installed_interface.h'
 INTERFACE_USE = re.compile(r'\b(?:install_hooks|installed_interface|interface_defaults)<(\w+)>')
 INSTALL_CALL = re.compile(r'\binstall_hooks<(\w+)>')
 ASSIGNED = re.compile(r'\binstalled_interface<(\w+)>\(\)\s*=[^=]')
@@ -197,13 +201,15 @@ def interface_problems(root, table):
         count = len(rows_of.get(name, ()))
         if count != 1:
             out.append('%s: %s has %d rows: an interface has one' % (REGISTER, name, count))
-    setters = set(pointer_setters(sources))
-    for path, setter in sorted(setters - older_setters(root)):
+    for path, setter in sorted(set(pointer_setters(sources))):
         out.append('%s: %s sets a function pointer, a hook of an older form: declare an '
                    'interface and install it with install_hooks' % (path, setter))
-    for path, setter in sorted(older_setters(root) - setters):
-        out.append('%s: %s: no longer a setter of a function pointer: strike it from '
-                   'OLDER_SETTERS' % (path, setter))
+    for path, name in sorted(set(static_installs(sources)) - listed_static_installs(root)):
+        out.append('%s: %s installs answers from a static initialiser: install them from the '
+                   "module's initialiser" % (path, name))
+    for path, name in sorted(listed_static_installs(root) - set(static_installs(sources))):
+        out.append('%s: %s: no longer installs from a static initialiser: strike it from '
+                   'STATIC_INSTALLS' % (path, name))
     for name, paths in sorted(installers.items()):
         if len(paths) > 1:
             out.append('%s: installed from %d files (%s): one module answers it' %
@@ -211,15 +217,88 @@ def interface_problems(root, table):
     return out
 
 
-# Process-wide setters of function pointers that predate the rule, each to
-# become an installed interface; the list only shrinks.
-OLDER_SETTERS = {
-    ('zek/api/target_io.h', 'set_load_progress_report'),
-    ('zek/dwarf/loc.h', 'set_dwarf_cfa_services'),
-    ('zek/dwarf/unit_services.h', 'set_dwarf_unit_services'),
-    ('zek/support/xml_syscall.h', 'set_xml_syscall_services'),
-    ('zeksupport/errors.h', 'set_zek_problem_handlers'),
+# Static initialisers that install answers and predate the rule, each to
+# move into its module's initialiser; the list only shrinks.
+STATIC_INSTALLS = {
+    ('zek/ada/ada_fix.cc', 'fixing_installed'),
+    ('zek/api/breakpoints.cc', 'script_answers_bridged'),
+    ('zek/api/interpreters.cc', 'command_interpreter_hook_installed'),
+    ('zek/api/source.cc', 'frame_source_installed'),
+    ('zek/arch/arch.cc', 'type_arch_installed'),
+    ('zek/arch/arch_utils.cc', 'address_space_hooks_installed'),
+    ('zek/arch/arch_utils.cc', 'cli_arch_hook_installed'),
+    ('zek/arch/frame.cc', 'frame_cache_hook_installed'),
+    ('zek/breakpoint/bpstat.cc', 'elf_ifunc_installed'),
+    ('zek/breakpoint/breakpoint.cc', 'frame_hooks_installed'),
+    ('zek/breakpoint/breakpoint_commands.cc', 'cli_breakpoint_hook_installed'),
+    ('zek/breakpoint/breakpoint_insert.cc', 'target_hooks_installed'),
+    ('zek/breakpoint/breakpoint_momentary.cc', 'exited_thread_hook_installed'),
+    ('zek/breakpoint/breakpoint_reset.cc', 'breakpoint_reset_installed'),
+    ('zek/breakpoint/line_location.cc', 'list_decoder_installed'),
+    ('zek/breakpoint/location_completer.cc', 'location_word_break_installed'),
+    ('zek/cli/cli_style.cc', 'support_styles_installed'),
+    ('zek/dwarf/frame_unwinder.cc', 'sparc_cfi_installed'),
+    ('zek/lang/cp_namespace.cc', 'cxx_lookup_installed'),
+    ('zek/lang/d/d_eval.cc', 'd_calls_installed'),
+    ('zek/lang/fortran/f_lang.cc', 'f_calls_installed'),
+    ('zek/lang/fortran/f_lang.cc', 'f_installed'),
+    ('zek/lang/language.cc', 'arch_language_installed'),
+    ('zek/lang/language.cc', 'language_selection_installed'),
+    ('zek/lang/language.cc', 'variable_reading_installed'),
+    ('zek/lang/objc/objc_lang.cc', 'objc_record_installation'),
+    ('zek/lang/opencl/opencl_lang.cc', 'opencl_record_installation'),
+    ('zek/lang/pascal/p_lang.cc', 'pascal_installed'),
+    ('zek/lang/rust/rust_lang.cc', 'rust_installed'),
+    ('zek/symtab/objfiles.cc', 'objfiles_hook_installed'),
+    ('zek/symtab/objfiles.cc', 'type_objfile_installed'),
+    ('zek/symtab/symbol_completer.cc', 'cli_completion_hooks_installed'),
+    ('zek/symtab/symtab.cc', 'symbol_lookup_installed'),
+    ('zek/symtab/symtab_lookup.cc', 'table_defaults_installed'),
+    ('zek/symtab/symtab_lookup.cc', 'type_lookups_installed'),
+    ('zek/target/target_frontend.cc', 'pid_text_hook_installed'),
+    ('zek/top/command_input.cc', 'line_reader_installed'),
+    ('zek/top/event_top.cc', 'console_input_hooks_installed'),
+    ('zek/top/event_top.cc', 'interruptible_poll_installed'),
+    ('zek/top/top.cc', 'command_loop_hooks_installed'),
+    ('zek/top/top.cc', 'command_runner_installed'),
+    ('zek/top/top.cc', 'console_installed'),
+    ('zek/tui/tui_hooks.cc', 'core_hooks_installed'),
+    ('zek/value/charset.cc', 'escape_charset_installed'),
+    ('zek/value/eval.cc', 'cli_eval_hooks_installed'),
+    ('zek/value/internalvar.cc', 'cli_internalvar_hooks_installed'),
+    ('zek/value/register_print.cc', 'register_display_installed'),
+    ('zek/value/symbolic_address.cc', 'disasm_symbols_installed'),
+    ('zek/value/value_fetch.cc', 'reader_installed'),
 }
+INSTALLS = re.compile(r'\binstall_\w+\s*[<(]')
+STATIC_LAMBDA = re.compile(r'^(?:static\s+)?(?:const\s+)?(?:bool|auto|int)\s+(\w+)\s*=\s*'
+                           r'\[[^\]\n]*\]\s*(?:\(\s*\))?\s*\{', re.M)
+STATIC_RECORD = re.compile(r'^(?:static\s+)?(?:const\s+)?struct\s+(\w+)\s*\{', re.M)
+
+
+def static_installs(sources):
+    """(path, variable or record) of each static initialiser of zek's code
+    that installs answers."""
+    for path, text in sorted(sources.items()):
+        code = COMMENT.sub(' ', text)
+        for match in STATIC_LAMBDA.finditer(code):
+            if INSTALLS.search(braced(code, match.end() - 1)):
+                yield path, match.group(1)
+        for match in STATIC_RECORD.finditer(code):
+            start = match.end() - 1
+            body = braced(code, start)
+            after = code[start + len(body) + 2:start + len(body) + 80]
+            # A record declared with its variable: its constructor runs at load.
+            if re.match(r'\s*\w+\s*[;{(=]', after) and INSTALLS.search(body):
+                yield path, match.group(1)
+
+
+def listed_static_installs(root):
+    """The listed static installs whose files the tree has."""
+    return {(path, name) for path, name in STATIC_INSTALLS
+            if os.path.exists(os.path.join(root, path))}
+
+
 FN_POINTER = re.compile(r'\(\s*\*\s*\w*\s*\)\s*\(')
 FN_ALIAS = re.compile(r'\busing\s+(\w+)\s*=\s*[^;]*?\(\s*\*\s*\)\s*\(|'
                       r'\btypedef\b[^;]*?\(\s*\*\s*(\w+)\s*\)\s*\(')
@@ -239,13 +318,6 @@ def parenthesised(text, start):
             if depth == 0:
                 return text[start + 1:end], end
     return text[start + 1:], len(text)
-
-
-def older_setters(root):
-    """The listed older setters whose headers the tree has (a made-up tree
-    has none of them)."""
-    return {(path, name) for path, name in OLDER_SETTERS
-            if os.path.exists(os.path.join(root, path))}
 
 
 def pointer_setters(sources):
@@ -369,10 +441,8 @@ def main(argv):
         print(line)
     older = sum(1 for _, path, stands_for, _, _ in rows(root)
                 if path is not None and interface_of(stands_for) is None)
-    print('hooks: %d row%s, %d of an older form than an installed interface, '
-          '%d setter%s of a function pointer still to convert'
-          % (count, '' if count == 1 else 's', older, len(older_setters(root)),
-             '' if len(older_setters(root)) == 1 else 's'))
+    print('hooks: %d row%s, %d of an older form than an installed interface'
+          % (count, '' if count == 1 else 's', older))
     return 1 if found else 0
 
 

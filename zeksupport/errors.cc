@@ -7,11 +7,10 @@
 #include <string>
 
 #include "zeksupport/common_utils.h"
+#include "zeksupport/installed_interface.h"
 
-namespace {
-
-[[noreturn]] void default_internal_error(const char *file, int line, const char *fmt,
-                                         va_list args) {
+void zek_problem_handlers::internal_error(const char *file, int line, const char *fmt,
+                                          va_list args) {
   std::string reason = vprintf_to_string(fmt, args);
   std::fprintf(stderr,
                "%s:%d: internal-error: %s\nA problem internal to ZEK has been detected,\n"
@@ -20,31 +19,22 @@ namespace {
   std::abort();
 }
 
-void default_internal_warning(const char *file, int line, const char *fmt, va_list args) {
+void zek_problem_handlers::internal_warning(const char *file, int line, const char *fmt,
+                                            va_list args) {
   std::string reason = vprintf_to_string(fmt, args);
   std::fprintf(stderr, "%s:%d: internal-warning: %s\n", file, line, reason.c_str());
 }
 
-void default_warning(const char *fmt, va_list args) {
+void zek_problem_handlers::warning(const char *fmt, va_list args) {
   std::string text = vprintf_to_string(fmt, args);
   std::fprintf(stderr, "warning: %s\n", text.c_str());
 }
 
-// The installed handlers, process-wide; reset by installing the defaults.
-zek_problem_handlers problem_handlers = {default_internal_error, default_internal_warning,
-                                         default_warning};
-
-}  // namespace
-
-zek_problem_handlers set_zek_problem_handlers(const zek_problem_handlers &handlers) {
-  zek_problem_handlers old = problem_handlers;
-  problem_handlers.internal_error =
-      handlers.internal_error ? handlers.internal_error : default_internal_error;
-  problem_handlers.internal_warning =
-      handlers.internal_warning ? handlers.internal_warning : default_internal_warning;
-  problem_handlers.warning = handlers.warning ? handlers.warning : default_warning;
-  return old;
+namespace {
+zek_problem_handlers &problem_handler_hooks() {
+  return *installed_interface<zek_problem_handlers>();
 }
+}  // namespace
 
 void raise_error_va(const char *fmt, va_list args) {
   raise_error_with_code_va(ERRCODE_GENERIC, fmt, args);
@@ -57,7 +47,7 @@ void raise_error(const char *fmt, ...) {
 }
 
 void raise_internal_error_va(const char *file, int line, const char *fmt, va_list args) {
-  problem_handlers.internal_error(file, line, fmt, args);
+  problem_handler_hooks().internal_error(file, line, fmt, args);
   // A handler that returns breaks its contract; end the command anyway.
   raise_quit("Command aborted.");
 }
@@ -68,7 +58,9 @@ void raise_internal_error(const char *file, int line, const char *fmt, ...) {
   raise_internal_error_va(file, line, fmt, args);
 }
 
-void report_warning_va(const char *fmt, va_list args) { problem_handlers.warning(fmt, args); }
+void report_warning_va(const char *fmt, va_list args) {
+  problem_handler_hooks().warning(fmt, args);
+}
 
 void report_warning(const char *fmt, ...) {
   va_list args;
@@ -78,7 +70,7 @@ void report_warning(const char *fmt, ...) {
 }
 
 void report_internal_warning_va(const char *file, int line, const char *fmt, va_list args) {
-  problem_handlers.internal_warning(file, line, fmt, args);
+  problem_handler_hooks().internal_warning(file, line, fmt, args);
 }
 
 void report_internal_warning(const char *file, int line, const char *fmt, ...) {

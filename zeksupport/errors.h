@@ -24,17 +24,18 @@ void report_internal_warning(const char *file, int line, const char *fmt, ...) Z
 void report_internal_warning_va(const char *file, int line, const char *fmt, va_list args)
     ZEK_PRINTF(3, 0);
 
-// Where the calls above end.  Until the debugger installs its own, an
-// internal problem prints to the C standard error and aborts (there is no
-// user to ask yet) and a warning prints "warning: " and the text there.
-struct zek_problem_handlers {
+// Where the calls above end: the debugger installs its own handlers
+// (zeksupport/installed_interface.h).  Until it does, an internal
+// problem prints to the C standard error and aborts (there is no user to
+// ask yet) and a warning prints "warning: " and the text there.
+class zek_problem_handlers {
+ public:
+  virtual ~zek_problem_handlers() = default;
   // Must not return: report, then throw the quit.
-  void (*internal_error)(const char *file, int line, const char *fmt, va_list args);
-  void (*internal_warning)(const char *file, int line, const char *fmt, va_list args);
-  void (*warning)(const char *fmt, va_list args);
+  virtual void internal_error(const char *file, int line, const char *fmt, va_list args);
+  virtual void internal_warning(const char *file, int line, const char *fmt, va_list args);
+  virtual void warning(const char *fmt, va_list args);
 };
-// Installs handlers (null members keep the defaults); returns the previous set.
-zek_problem_handlers set_zek_problem_handlers(const zek_problem_handlers &handlers);
 
 // The assertion format: function text and condition.
 #define ZEK_ASSERTION_FORMAT "%s: Assertion `%s' failed."

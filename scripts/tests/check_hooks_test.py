@@ -4,7 +4,8 @@ pass; an unregistered seam, a stand-in whose module exists, a row whose file
 is gone, a stand-in replaced from a folder that does not exist, a proving
 test that is not in the tree, a hook of an older form (a row without an
 interface), a default of a hook that answers where its row does not say why,
-a process-wide setter of a function pointer and a malformed row fail."""
+a process-wide setter of a function pointer, answers installed by a static
+initialiser and a malformed row fail."""
 
 import os
 import sys
@@ -193,6 +194,32 @@ class Interfaces(TreeCase):
             'zek/arch/setters.h: set_%s sets a function pointer, a hook of an older form: '
             'declare an interface and install it with install_hooks' % name
             for name in ('direct', 'lookup', 'report', 'table_ops')])
+
+    def test_answers_installed_by_a_static_initialiser_fail(self):
+        self.write('zek/symtab/answers.cc', (
+            'namespace {\n'
+            '// A comment naming install_hooks<symbol_answers> is not read.\n'
+            'const bool symbols_installed = [] {\n'
+            '  static mine answers;\n'
+            '  install_hooks<symbol_answers>(answers);\n'
+            '  return true;\n'
+            '}();\n'
+            'const bool plain = [] { return count() > 0; }();\n'
+            'const struct frames_installation {\n'
+            '  frames_installation() { install_frames(answers); }\n'
+            '} frames_installation_;\n'
+            'struct not_a_variable {\n'
+            '  void f() { install_hooks<symbol_answers>(x); }\n'
+            '};\n'
+            '}  // namespace\n'
+            'void _initialize_answers() {\n'
+            '  static mine answers;\n'
+            '  install_hooks<symbol_answers>(answers);\n'
+            '}\n'))
+        self.assertEqual(self.check(self.ROWS), [
+            'zek/symtab/answers.cc: %s installs answers from a static initialiser: install '
+            "them from the module's initialiser" % name
+            for name in ('frames_installation', 'symbols_installed')])
 
     def test_the_registry_names_each_interface_and_whether_it_may_stay_quiet(self):
         self.write('scripts/hooks.txt', self.ROWS)

@@ -6,7 +6,6 @@
 // and internal errors are findings.
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/quiet_warnings.h"
 #include "tests/support/elf_builder.h"
 #include "vof/file.h"
 #include "zek/arch/arch.h"
@@ -30,15 +30,13 @@ namespace {
 constexpr uint32_t text_at = 0x40001000;
 constexpr uint32_t text_size = 0x1000;
 
-void silent_warning(const char *, va_list) {}
-
 void expect_plain_error(const zek_exception &ex) {
   if (ex.reason != RETURN_ERROR) __builtin_trap();
 }
 
 zekarch *fuzz_arch() {
   static std::unique_ptr<zekarch> arch = [] {
-    set_zek_problem_handlers({nullptr, nullptr, silent_warning});
+    silence_zek_warnings();
     _initialize_objfiles();
     _initialize_dwarf2_frame();
     return zekarch_create_sparc32();

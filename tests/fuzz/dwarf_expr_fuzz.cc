@@ -6,13 +6,13 @@
 // as the expressions of called DIEs.  Each
 // input is evaluated, checked for what it needs and described; errors are
 // fine, crashes, hangs and internal errors are findings.
-#include <cstdarg>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/quiet_warnings.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
@@ -25,6 +25,8 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/installed_interface.h"
+#include "zeksupport/print_utils.h"
 
 namespace {
 
@@ -82,7 +84,34 @@ class fuzz_ctx : public dwarf_expr_context {
   CORE_ADDR object_address() override { return 0x3000; }
 };
 
-void silent_warning(const char *, va_list) {}
+// The input's one unit; nothing is known of its DIEs or call sites.
+class fuzz_unit_services final : public dwarf_unit_services {
+ public:
+  objfile *per_cu_objfile(dwarf2_per_cu_data *) override { return state().unit.of; }
+  int per_cu_addr_size(dwarf2_per_cu_data *) override { return state().unit.addr_size; }
+  int per_cu_offset_size(dwarf2_per_cu_data *) override { return 4; }
+  int per_cu_ref_addr_size(dwarf2_per_cu_data *) override { return 4; }
+  CORE_ADDR per_cu_text_offset(dwarf2_per_cu_data *) override { return 0x100; }
+  int per_cu_version(dwarf2_per_cu_data *) override { return state().unit.version; }
+  CORE_ADDR unit_address_at_index(dwarf2_per_cu_data *, unsigned i) override {
+    return 0x2000 + 4 * CORE_ADDR{i};
+  }
+  dwarf2_locexpr_baton die_location_at_offset(ULONGEST die, dwarf2_per_cu_data *, dwarf_get_pc_fn,
+                                              void *, bool) override {
+    raise_error("Cannot find DIE at %s", prefixed_hex_string(die));
+  }
+  dwarf2_locexpr_baton die_location_at_unit_offset(uint32_t die, dwarf2_per_cu_data *,
+                                                   dwarf_get_pc_fn, void *) override {
+    raise_error("Cannot find DIE at %s", prefixed_hex_string(die));
+  }
+  type *die_type_at_offset(ULONGEST, dwarf2_per_cu_data *) override { return nullptr; }
+  type *die_type_at_unit_offset(uint32_t, dwarf2_per_cu_data *) override { return nullptr; }
+  bool die_constant_bytes(ULONGEST, dwarf2_per_cu_data *, std::vector<zek_byte> *) override {
+    return false;
+  }
+  call_site *call_site_at_pc(CORE_ADDR) override { return nullptr; }
+  call_site *function_tail_calls(type *) override { return nullptr; }
+};
 
 void expect_plain_error(const zek_exception &ex) {
   if (ex.reason != RETURN_ERROR) __builtin_trap();
@@ -92,21 +121,12 @@ void set_up_once() {
   static bool done = false;
   if (done) return;
   done = true;
-  set_zek_problem_handlers({nullptr, nullptr, silent_warning});
+  silence_zek_warnings();
   static std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
   static objfile of(arch.get(), "fuzz");
   state().unit.of = &of;
-  dwarf_unit_services s;
-  s.per_cu_objfile = [](dwarf2_per_cu_data *) { return state().unit.of; };
-  s.per_cu_addr_size = [](dwarf2_per_cu_data *) { return state().unit.addr_size; };
-  s.per_cu_offset_size = [](dwarf2_per_cu_data *) { return 4; };
-  s.per_cu_ref_addr_size = [](dwarf2_per_cu_data *) { return 4; };
-  s.per_cu_text_offset = [](dwarf2_per_cu_data *) -> CORE_ADDR { return 0x100; };
-  s.per_cu_version = [](dwarf2_per_cu_data *) { return state().unit.version; };
-  s.unit_address_at_index = [](dwarf2_per_cu_data *, unsigned i) -> CORE_ADDR {
-    return 0x2000 + 4 * CORE_ADDR{i};
-  };
-  set_dwarf_unit_services(s);
+  static fuzz_unit_services services;
+  install_hooks<dwarf_unit_services>(services);
 }
 
 void evaluate(const zek_byte *data, size_t size) {

@@ -1,24 +1,20 @@
 // Fuzz entry point for the library lists a target supplies: the input is
 // one "library-list" document, read into library records; every record
 // that comes out has a name and either segment bases or section addresses.
-#include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/quiet_warnings.h"
 #include "zek/symtab/solib_target.h"
 #include "zeksupport/errors.h"
 
-namespace {
-
-void silent_warning(const char *, va_list) {}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const bool quiet = [] {
-    set_zek_problem_handlers({nullptr, nullptr, silent_warning});
+    silence_zek_warnings();
     return true;
   }();
   (void)quiet;

@@ -1,12 +1,12 @@
 // Fuzz entry point for the memory-map reader: the input is one document.
 // The regions it yields become the target's map; every region's bounds
 // are looked up, and each flash region's erase blocks are computed.
-#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/quiet_warnings.h"
 #include "zek/target/memattr.h"
 #include "zek/target/target.h"
 #include "zek/target/target_flash.h"
@@ -14,8 +14,6 @@
 #include "zeksupport/errors.h"
 
 namespace {
-
-void silent_warning(const char *, va_list) {}
 
 class map_layer : public zektest::test_layer {
  public:
@@ -27,7 +25,7 @@ class map_layer : public zektest::test_layer {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const bool quiet = [] {
-    set_zek_problem_handlers({nullptr, nullptr, silent_warning});
+    silence_zek_warnings();
     return true;
   }();
   (void)quiet;

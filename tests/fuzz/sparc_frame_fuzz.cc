@@ -3,13 +3,13 @@
 // and a memory image that holds both code and stack.  Every frame of the
 // walk is asked for its id, base and caller's registers until the chain
 // ends; errors are fine, crashes and endless walks are findings.
-#include <cstdarg>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/quiet_warnings.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
@@ -81,8 +81,6 @@ class image_target : public zektest::test_layer_with_registers {
   }
 };
 
-void silent_warning(const char *, va_list) {}
-
 // Errors are the unwinder's answer to bad memory; an internal error (or
 // anything else) reached from input is a finding.
 void expect_plain_error(const zek_exception &ex) {
@@ -108,7 +106,7 @@ void set_up_once() {
   static bool done = false;
   if (done) return;
   done = true;
-  set_zek_problem_handlers({nullptr, nullptr, silent_warning});
+  silence_zek_warnings();
   static std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
   set_target_zekarch(arch.get());
   static image_target target;

@@ -2,11 +2,11 @@
 // document.  A description that parses is written back as XML, and one
 // with registers is offered to the SPARC architecture, whose register
 // types and layout are then worked out.
-#include <cstdarg>
 #include <cstdint>
 #include <string>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/quiet_warnings.h"
 #include "vof/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
@@ -14,15 +14,11 @@
 #include "zek/arch/target_descriptions.h"
 #include "zeksupport/errors.h"
 
-namespace {
-
-void silent_warning(const char *, va_list) {}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const bool quiet = [] {
-    set_zek_problem_handlers({nullptr, nullptr, silent_warning});
+    silence_zek_warnings();
     return true;
   }();
   (void)quiet;

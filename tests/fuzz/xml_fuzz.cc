@@ -3,19 +3,17 @@
 // its includes naming the others ("1", "2", ...), and the result is parsed
 // against a target-description-like table with the built-in DTD and
 // against a system-call-like table without one.
-#include <cstdarg>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/quiet_warnings.h"
 #include "zek/support/xml_support.h"
 #include "zeksupport/errors.h"
 
 namespace {
-
-void silent_warning(const char *, va_list) {}
 
 void count_values(zek_xml_parser *, const zek_xml_element *, void *data,
                   std::vector<zek_xml_value> &values) {
@@ -66,7 +64,7 @@ std::optional<std::vector<char>> fetch_piece(const char *href, void *baton) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const bool quiet = [] {
-    set_zek_problem_handlers({nullptr, nullptr, silent_warning});
+    silence_zek_warnings();
     return true;
   }();
   (void)quiet;

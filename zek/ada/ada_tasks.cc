@@ -634,6 +634,8 @@ const char *ada_tasks_read_tcb_types() {
 }
 
 void _initialize_ada_tasks() {
+  // The front ends reach the Ada support through the interface.
+  install_ada_front_end_api();
   add_info_command("tasks", info_tasks_command, "Provide information about all known Ada tasks.");
   add_top_command("task", class_running, task_command,
                   "Use this command to switch between Ada tasks.\nWithout argument, this command "
@@ -676,13 +678,3 @@ void ada_tasks_install_hooks() {
   static ada_task_answers answers;
   install_hooks<ada_tasks_interface>(answers);
 }
-
-namespace {
-
-// The front ends reach the Ada support through the interface, from load on.
-const bool front_end_api_installed = [] {
-  install_ada_front_end_api();
-  return true;
-}();
-
-}  // namespace

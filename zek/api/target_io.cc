@@ -7,7 +7,6 @@
 #include "zek/inferior/target_access.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/target/memattr.h"
-#include "zek/target/memory_load.h"
 #include "zek/target/osdata.h"
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
@@ -92,8 +91,6 @@ void log_target_command(const char *line) { top_of_target_stack()->log_command(l
 bool trace_variable_value(int number, int64_t *value) {
   return top_of_target_stack()->get_trace_state_variable_value(number, value);
 }
-
-void set_load_progress_report(load_progress_report show) { deprecated_show_load_progress = show; }
 
 std::vector<os_data_row> os_data_rows(const char *type) {
   std::vector<os_data_row> rows;

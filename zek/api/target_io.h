@@ -53,11 +53,6 @@ void log_target_command(const char *line);
 // Asks the top target for trace state variable NUMBER's value; false when
 // it does not know it.
 bool trace_variable_value(int number, int64_t *value);
-// Reports the progress of "load" through SHOW (null: the console's way).
-using load_progress_report = void (*)(const char *section, unsigned long section_sent,
-                                      unsigned long section_size, unsigned long total_sent,
-                                      unsigned long total_size);
-void set_load_progress_report(load_progress_report show);
 
 // ---- The operating system's tables ----
 

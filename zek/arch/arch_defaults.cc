@@ -95,10 +95,10 @@ int displaced_step_hw_singlestep_default(zekarch *arch, displaced_step_closure *
 }
 
 int return_in_first_hidden_param_p_default(zekarch *, type *t) {
-  return arch_languages().pass_by_reference(t);
+  return arch_language_hooks().pass_by_reference(t);
 }
 
-const char *default_auto_charset(zekarch *) { return arch_languages().auto_target_charset(); }
+const char *default_auto_charset(zekarch *) { return arch_language_hooks().auto_target_charset(); }
 const char *default_auto_wide_charset(zekarch *) { return "UTF-32"; }
 
 int fast_tracepoint_valid_at_default(zekarch *, CORE_ADDR, std::string *msg) {

@@ -10,4 +10,4 @@ void arch_language::follow_frame_language(language) { raise_not_supported(no_lan
 const char *arch_language::auto_target_charset() { raise_not_supported(no_language_table); }
 
 void install_arch_language(arch_language &answers) { install_hooks<arch_language>(answers); }
-arch_language &arch_languages() { return *installed_interface<arch_language>(); }
+arch_language &arch_language_hooks() { return *installed_interface<arch_language>(); }

@@ -24,4 +24,4 @@ class arch_language {
 
 // The language table's answers, installed once at load; not session state.
 void install_arch_language(arch_language &answers);
-arch_language &arch_languages();
+arch_language &arch_language_hooks();

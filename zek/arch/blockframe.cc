@@ -49,7 +49,7 @@ const block *get_frame_block(frame_info *frame, uint64_t *addr_in_block) {
   CORE_ADDR pc;
   if (!frame_block_lookup_pc_if_available(frame, &pc)) return nullptr;
   if (addr_in_block != nullptr) *addr_in_block = pc;
-  const block *bl = symbol_lookups().block_at_pc(pc);
+  const block *bl = symbol_lookup_hooks().block_at_pc(pc);
   if (bl == nullptr) return nullptr;
   int inline_count = frame_inlined_callee_count(frame);
   while (inline_count > 0) {
@@ -73,27 +73,27 @@ symbol *get_frame_function_symbol(frame_info *frame) {
 }
 
 CORE_ADDR function_start_at_pc(CORE_ADDR pc) {
-  if (const block *fb = function_block_of(symbol_lookups().block_at_pc(pc)))
+  if (const block *fb = function_block_of(symbol_lookup_hooks().block_at_pc(pc)))
     return block_entry_pc(fb);
-  bound_minimal_symbol msym = symbol_lookups().minimal_symbol_at_pc(pc);
+  bound_minimal_symbol msym = symbol_lookup_hooks().minimal_symbol_at_pc(pc);
   if (msym.minsym != nullptr) {
-    CORE_ADDR addr = symbol_lookups().get_msymbol_address(msym.of, msym.minsym);
-    if (symbol_lookups().find_pc_section(addr) != nullptr) return addr;
+    CORE_ADDR addr = symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym);
+    if (symbol_lookup_hooks().find_pc_section(addr) != nullptr) return addr;
   }
   return 0;
 }
 
 symbol *find_function_at_pc_in_section(CORE_ADDR pc, obj_section *) {
-  const block *fb = function_block_of(symbol_lookups().block_at_pc(pc));
+  const block *fb = function_block_of(symbol_lookup_hooks().block_at_pc(pc));
   return fb ? fb->function : nullptr;
 }
 
 symbol *find_function_at_pc(CORE_ADDR pc) {
-  return find_function_at_pc_in_section(pc, symbol_lookups().find_pc_section(pc));
+  return find_function_at_pc_in_section(pc, symbol_lookup_hooks().find_pc_section(pc));
 }
 
 symbol *containing_function_at_pc_in_section(CORE_ADDR pc, obj_section *) {
-  for (const block *b = symbol_lookups().block_at_pc(pc); b != nullptr; b = b->superblock)
+  for (const block *b = symbol_lookup_hooks().block_at_pc(pc); b != nullptr; b = b->superblock)
     if (b->function != nullptr) return b->function;
   return nullptr;
 }
@@ -101,21 +101,22 @@ symbol *containing_function_at_pc_in_section(CORE_ADDR pc, obj_section *) {
 bool find_pc_partial_function(CORE_ADDR pc, const char **name, CORE_ADDR *start, CORE_ADDR *end,
                               const block **block_out) {
   function_lookup_cache &cache = lookup_cache();
-  obj_section *section =
-      symbol_lookups().overlay_debugging() ? symbol_lookups().overlay_section_at_pc(pc) : nullptr;
-  if (section == nullptr) section = symbol_lookups().find_pc_section(pc);
-  CORE_ADDR mapped_pc = symbol_lookups().overlay_run_address(pc, section);
+  obj_section *section = symbol_lookup_hooks().overlay_debugging()
+                             ? symbol_lookup_hooks().overlay_section_at_pc(pc)
+                             : nullptr;
+  if (section == nullptr) section = symbol_lookup_hooks().find_pc_section(pc);
+  CORE_ADDR mapped_pc = symbol_lookup_hooks().overlay_run_address(pc, section);
 
   bool cached = cache.section == section && cache.low <= mapped_pc && mapped_pc < cache.high;
   if (!cached) {
     bound_minimal_symbol msym =
-        symbol_lookups().minimal_symbol_at_pc_in_section(mapped_pc, section);
+        symbol_lookup_hooks().minimal_symbol_at_pc_in_section(mapped_pc, section);
     const block *fb = nullptr;
-    if (symbol_lookups().compunit_at_pc(mapped_pc) != nullptr)
-      fb = function_block_of(symbol_lookups().block_at_pc(mapped_pc));
+    if (symbol_lookup_hooks().compunit_at_pc(mapped_pc) != nullptr)
+      fb = function_block_of(symbol_lookup_hooks().block_at_pc(mapped_pc));
     if (fb != nullptr &&
         (msym.minsym == nullptr ||
-         block_entry_pc(fb) >= symbol_lookups().get_msymbol_address(msym.of, msym.minsym))) {
+         block_entry_pc(fb) >= symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym))) {
       CORE_ADDR low = fb->start, high = fb->end;
       if (!block_is_contiguous(fb)) {
         const block_range *r = range_holding(fb, mapped_pc);
@@ -134,18 +135,20 @@ bool find_pc_partial_function(CORE_ADDR pc, const char **name, CORE_ADDR *start,
       if (block_out) *block_out = nullptr;
       return false;
     } else {
-      cache = {symbol_lookups().get_msymbol_address(msym.of, msym.minsym),
-               symbol_lookups().minimal_symbol_upper_bound(msym), msym.minsym->linkage_name,
+      cache = {symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym),
+               symbol_lookup_hooks().minimal_symbol_upper_bound(msym), msym.minsym->linkage_name,
                section, nullptr};
     }
   }
 
-  bool in_load_range = section != nullptr && symbol_lookups().pc_in_overlay_load_range(pc, section);
+  bool in_load_range =
+      section != nullptr && symbol_lookup_hooks().pc_in_overlay_load_range(pc, section);
   if (start)
-    *start = in_load_range ? symbol_lookups().overlay_load_address(cache.low, section) : cache.low;
+    *start =
+        in_load_range ? symbol_lookup_hooks().overlay_load_address(cache.low, section) : cache.low;
   if (name) *name = cache.name;
   if (end)
-    *end = in_load_range ? symbol_lookups().overlay_load_address(cache.high - 1, section) + 1
+    *end = in_load_range ? symbol_lookup_hooks().overlay_load_address(cache.high - 1, section) + 1
                          : cache.high;
   if (block_out) *block_out = cache.function_block;
   return true;
@@ -175,7 +178,7 @@ void clear_function_lookup_cache() { lookup_cache() = function_lookup_cache{}; }
 const session_reset_registration function_lookup_cache_reset(clear_function_lookup_cache);
 
 type *function_type_at_entry_pc(CORE_ADDR pc) {
-  const block *fb = function_block_of(symbol_lookups().block_at_pc(pc));
+  const block *fb = function_block_of(symbol_lookup_hooks().block_at_pc(pc));
   if (fb == nullptr || block_entry_pc(fb) != pc) return nullptr;
   return fb->function->sym_type;
 }

@@ -116,7 +116,7 @@ void zek_disassembler::memory_error(int, uint64_t addr, disassemble_info *info) 
 
 void zek_disassembler::print_address(uint64_t addr, disassemble_info *info) {
   auto *self = static_cast<zek_disassembler *>(info->caller_data);
-  disasm_symbol_answers().print_address(self->m_arch, addr, self->stream());
+  disasm_symbol_hooks().print_address(self->m_arch, addr, self->stream());
 }
 
 int zek_disassembler::print_insn(uint64_t addr, int *delay_slots) {
@@ -156,8 +156,8 @@ int zek_pretty_print_disassembler::pretty_print_insn(const disasm_insn &insn,
 
     std::string name;
     int offset = 0;
-    if (disasm_symbol_answers().function_and_offset(arch, pc, (flags & DIS_OMIT_FNAME) != 0, &name,
-                                                    &offset)) {
+    if (disasm_symbol_hooks().function_and_offset(arch, pc, (flags & DIS_OMIT_FNAME) != 0, &name,
+                                                  &offset)) {
       m_uiout->output_text(" <");
       if (!(flags & DIS_OMIT_FNAME))
         m_uiout->string_field("func-name", name.c_str(), function_name_style().style());
@@ -398,13 +398,13 @@ int source_line_flags(zek_disassembly_flags flags) {
 // A source line with no instructions of its own.
 void print_source_line_alone(ui_out *uiout, symtab *st, int line, int psl_flags) {
   ui_out_emit_tuple tuple(uiout, "src_and_asm_line");
-  symbol_lookups().print_source_lines(st, line, line + 1, psl_flags);
+  symbol_lookup_hooks().print_source_lines(st, line, line + 1, psl_flags);
   ui_out_emit_list list(uiout, "line_asm_insn");
 }
 
 // The line table the source listings walk; the caller found one.
 const linetable *listing_linetable(symtab *st) {
-  const linetable *lt = symbol_lookups().symtab_linetable(st);
+  const linetable *lt = symbol_lookup_hooks().symtab_linetable(st);
   zek_assert_as(st != nullptr && lt != nullptr,
                 "symtab != NULL && SYMTAB_LINETABLE (symtab) != NULL");
   return lt;
@@ -430,7 +430,7 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
     if (le[i].line > le[i + 1].line) out_of_order = true;
   }
   if (i == nlines - 1 && le[i].pc < high) {
-    symtab_and_line sal = symbol_lookups().source_line_at_pc(le[i].pc, 0);
+    symtab_and_line sal = symbol_lookup_hooks().source_line_at_pc(le[i].pc, 0);
     records.push_back({le[i].line, le[i].pc, sal.end});
   }
   // A merge sort stays within the array even if hostile line numbers make
@@ -457,7 +457,7 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
           print_source_line_alone(uiout, st, line, psl_flags);
       tuple.reset();
       tuple = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
-      symbol_lookups().print_source_lines(st, rec.line, rec.line + 1, psl_flags);
+      symbol_lookup_hooks().print_source_lines(st, rec.line, rec.line + 1, psl_flags);
       next_line = rec.line == INT_MAX ? INT_MAX : rec.line + 1;
       list.reset();
       list = std::make_unique<ui_out_emit_list>(uiout, "line_asm_insn");
@@ -485,7 +485,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
   // hostile line numbers are.
   std::set<std::pair<symtab *, int>> lines_with_code;
   for (uint64_t pc = low; pc < high;) {
-    symtab_and_line sal = symbol_lookups().source_line_at_pc(pc, 0);
+    symtab_and_line sal = symbol_lookup_hooks().source_line_at_pc(pc, 0);
     int length = instruction_length(arch, pc);
     if (length <= 0) break;
     pc += static_cast<uint64_t>(length);
@@ -505,7 +505,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
   int last_line = 0;
   int printed = 0;
   for (uint64_t pc = low; pc < high;) {
-    symtab_and_line sal = symbol_lookups().source_line_at_pc(pc, 0);
+    symtab_and_line sal = symbol_lookup_hooks().source_line_at_pc(pc, 0);
     bool new_source_line = false;
     int start_preceding = 0;
     int end_preceding = 0;
@@ -540,7 +540,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
         tuple_emitter.reset();
       }
       if (sal.st != last_symtab && !(flags & DIS_FILENAME)) {
-        const char *name = sal.st ? symbol_lookups().symtab_file_name(sal.st) : "unknown";
+        const char *name = sal.st ? symbol_lookup_hooks().symtab_file_name(sal.st) : "unknown";
         uiout->output_text(name ? name : "");
         uiout->output_text(":\n");
       }
@@ -552,7 +552,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
       tuple_emitter.reset();
       tuple_emitter = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
       if (sal.st)
-        symbol_lookups().print_source_lines(sal.st, sal.line, sal.line + 1, psl_flags);
+        symbol_lookup_hooks().print_source_lines(sal.st, sal.line, sal.line + 1, psl_flags);
       else
         uiout->output_text("--- no source info for this pc ---\n");
       list_emitter.reset();
@@ -582,8 +582,8 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
 
 void disassemble_range(zekarch *arch, ui_out *uiout, zek_disassembly_flags flags, int count,
                        uint64_t low, uint64_t high) {
-  symtab *st = symbol_lookups().source_line_at_pc(low, 0).st;
-  const linetable *lt = symbol_lookups().symtab_linetable(st);
+  symtab *st = symbol_lookup_hooks().source_line_at_pc(low, 0).st;
+  const linetable *lt = symbol_lookup_hooks().symtab_linetable(st);
   if (!(flags & (DIS_SOURCE | DIS_SOURCE_DEPRECATED)) || !lt || lt->nitems <= 0) {
     ui_out_emit_list list(uiout, "asm_insns");
     dump_instructions(arch, uiout, low, high, count, flags, nullptr);

@@ -13,4 +13,4 @@ bool disasm_symbols::function_and_offset(zekarch *, CORE_ADDR, bool, std::string
 }
 
 void install_disasm_symbols(disasm_symbols &answers) { install_hooks<disasm_symbols>(answers); }
-disasm_symbols &disasm_symbol_answers() { return *installed_interface<disasm_symbols>(); }
+disasm_symbols &disasm_symbol_hooks() { return *installed_interface<disasm_symbols>(); }

@@ -23,4 +23,4 @@ class disasm_symbols {
 
 // The printer's answers, installed once at load; not session state.
 void install_disasm_symbols(disasm_symbols &answers);
-disasm_symbols &disasm_symbol_answers();
+disasm_symbols &disasm_symbol_hooks();

@@ -308,7 +308,7 @@ frame_info *get_prev_frame_always_1(frame_info *this_frame) {
     CORE_ADDR lookup = 0;
     const char *name = nullptr;
     if (frame_block_lookup_pc_if_available(this_frame, &lookup)) {
-      bound_minimal_symbol m = symbol_lookups().minimal_symbol_at_pc(lookup);
+      bound_minimal_symbol m = symbol_lookup_hooks().minimal_symbol_at_pc(lookup);
       if (m.minsym != nullptr) name = m.minsym->linkage_name;
     }
     if (name == nullptr || std::strcmp(name, "__morestack") != 0) {
@@ -356,18 +356,18 @@ bool frame_func_is(frame_info *frame, CORE_ADDR entry) {
 }
 
 bool inside_main_func(frame_info *frame) {
-  bound_minimal_symbol m = symbol_lookups().lookup_minimal_symbol(
-      symbol_lookups().program_main_function_name(), nullptr);
+  bound_minimal_symbol m = symbol_lookup_hooks().lookup_minimal_symbol(
+      symbol_lookup_hooks().program_main_function_name(), nullptr);
   if (m.minsym == nullptr) return false;
   zekarch *arch = get_frame_arch(frame);
   CORE_ADDR addr = zekarch_convert_from_func_ptr_addr(
-      arch, symbol_lookups().get_msymbol_address(m.of, m.minsym), top_of_target_stack());
+      arch, symbol_lookup_hooks().get_msymbol_address(m.of, m.minsym), top_of_target_stack());
   return frame_func_is(frame, addr);
 }
 
 bool inside_entry_func(frame_info *frame) {
   uint64_t entry;
-  return symbol_lookups().executable_entry_point(&entry) && frame_func_is(frame, entry);
+  return symbol_lookup_hooks().executable_entry_point(&entry) && frame_func_is(frame, entry);
 }
 
 }  // namespace
@@ -464,8 +464,8 @@ bool frame_id_inner(zekarch *arch, frame_id l, frame_id r) {
     // Two inlined functions of one real frame: inner when l's block lies
     // in r's.
     zek_assert_as(l.code_addr_p && r.code_addr_p, "l.code_addr_p && r.code_addr_p");
-    const block *lb = symbol_lookups().block_at_pc(l.code_addr);
-    const block *rb = symbol_lookups().block_at_pc(r.code_addr);
+    const block *lb = symbol_lookup_hooks().block_at_pc(l.code_addr);
+    const block *rb = symbol_lookup_hooks().block_at_pc(r.code_addr);
     inner = lb != nullptr && rb != nullptr && block_contained_in(lb, rb, false);
   } else {
     inner = zekarch_inner_than(arch, l.stack_addr, r.stack_addr) != 0;
@@ -606,9 +606,9 @@ void make_frame_selected(frame_info *frame) {
   if (frame == nullptr) return;
   CORE_ADDR pc;
   if (!frame_block_lookup_pc_if_available(frame, &pc)) return;
-  compunit_symtab *cu = symbol_lookups().compunit_at_pc(pc);
+  compunit_symtab *cu = symbol_lookup_hooks().compunit_at_pc(pc);
   if (cu == nullptr) return;
-  arch_languages().follow_frame_language(symbol_lookups().compunit_source_language(cu));
+  arch_language_hooks().follow_frame_language(symbol_lookup_hooks().compunit_source_language(cu));
 }
 
 frame_id save_selected_frame_id() { return get_frame_id(get_selected_frame(nullptr)); }
@@ -1053,15 +1053,15 @@ symtab_and_line find_frame_sal(frame_info *frame) {
   CORE_ADDR pc;
   if (!get_frame_pc_if_available(frame, &pc)) return {};
   int notcurrent = pc != frame_block_lookup_pc(frame);
-  return symbol_lookups().find_line_at_pc_in_section(pc, nullptr, notcurrent);
+  return symbol_lookup_hooks().find_line_at_pc_in_section(pc, nullptr, notcurrent);
 }
 
 language get_frame_language(frame_info *frame) {
   zek_assert_as(frame != nullptr, "frame != NULL");
   CORE_ADDR pc;
   if (!frame_block_lookup_pc_if_available(frame, &pc)) return language_unknown;
-  compunit_symtab *cu = symbol_lookups().compunit_at_pc(pc);
-  return cu ? symbol_lookups().compunit_source_language(cu) : language_unknown;
+  compunit_symtab *cu = symbol_lookup_hooks().compunit_at_pc(pc);
+  return cu ? symbol_lookup_hooks().compunit_source_language(cu) : language_unknown;
 }
 
 // ---------------------------------------------------------------------------

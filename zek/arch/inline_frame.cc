@@ -53,7 +53,7 @@ inline_state *find_inline_frame_state(thread_info *thread) {
 // the block or in one inlined into it).
 bool block_starting_point_at(CORE_ADDR pc, const block *b) {
   const block *found;
-  if (!symbol_lookups().block_map_at_pc(pc - 1, &found)) return false;
+  if (!symbol_lookup_hooks().block_map_at_pc(pc - 1, &found)) return false;
   if (found == nullptr) return true;
   return !block_contained_in(found, b, false);
 }
@@ -65,7 +65,7 @@ bool stopped_by_user_bp_inline_frame(const block *frame_block, bpstat *stop_chai
 bool inline_frame_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
   inline_state *state = find_inline_frame_state(inferior_thread());
   CORE_ADDR this_pc = frame_block_lookup_pc(this_frame);
-  const block *frame_block = symbol_lookups().block_at_pc(this_pc);
+  const block *frame_block = symbol_lookup_hooks().block_at_pc(this_pc);
   if (frame_block == nullptr) return false;
 
   int depth = 0;
@@ -118,7 +118,7 @@ void skip_inline_frames(thread_info *thread, bpstat *stop_chain) {
   CORE_ADDR this_pc = get_frame_pc(get_current_frame());
   int skip_count = 0;
   symbol *last_sym = nullptr;
-  if (const block *frame_block = symbol_lookups().block_at_pc(this_pc)) {
+  if (const block *frame_block = symbol_lookup_hooks().block_at_pc(this_pc)) {
     for (const block *cur = frame_block; cur->superblock != nullptr; cur = cur->superblock) {
       if (block_is_inlined_function(cur)) {
         if (block_entry_pc(cur) != this_pc && !block_starting_point_at(this_pc, cur)) break;

@@ -17,11 +17,11 @@ void register_display::print_float_info(zekarch *, ui_file *, frame_info *, cons
 void install_register_display(register_display &display) {
   install_hooks<register_display>(display);
 }
-register_display &register_displays() { return *installed_interface<register_display>(); }
+register_display &register_display_hooks() { return *installed_interface<register_display>(); }
 
 void print_registers_default(zekarch *arch, ui_file *file, frame_info *frame, int regnum, int all) {
-  register_displays().print_registers(arch, file, frame, regnum, all);
+  register_display_hooks().print_registers(arch, file, frame, regnum, all);
 }
 void print_float_info_default(zekarch *arch, ui_file *file, frame_info *frame, const char *args) {
-  register_displays().print_float_info(arch, file, frame, args);
+  register_display_hooks().print_float_info(arch, file, frame, args);
 }

@@ -22,4 +22,4 @@ class register_display {
 // The register display's answers, installed once at load; not session
 // state.
 void install_register_display(register_display &display);
-register_display &register_displays();
+register_display &register_display_hooks();

@@ -169,9 +169,10 @@ value *value_of_bytes(type *t, const zek_byte *bytes) {
 
 sparc_convention sparc_convention_at(CORE_ADDR pc) {
   if (pc == 0) return sparc_convention::svr4;
-  compunit_symtab *cu = symbol_lookups().compunit_at_pc(pc);
+  compunit_symtab *cu = symbol_lookup_hooks().compunit_at_pc(pc);
   if (cu == nullptr) return sparc_convention::svr4;
-  if (symbol_lookups().compunit_source_language(cu) == language_rust) return sparc_convention::rust;
+  if (symbol_lookup_hooks().compunit_source_language(cu) == language_rust)
+    return sparc_convention::rust;
   return llvm_producer(cu->producer) ? sparc_convention::llvm : sparc_convention::svr4;
 }
 

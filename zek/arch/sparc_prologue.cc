@@ -174,7 +174,7 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
   // pc is in.
   auto *tdep = static_cast<sparc_tdep *>(zekarch_tdep(arch));
   if (tdep->plt_entry_size > 0) {
-    obj_section *section = symbol_lookups().find_pc_section(current_pc);
+    obj_section *section = symbol_lookup_hooks().find_pc_section(current_pc);
     if (section != nullptr && section->name != nullptr && std::strcmp(section->name, ".plt") == 0)
       pc = current_pc - ((current_pc - pc) % static_cast<CORE_ADDR>(tdep->plt_entry_size));
   }
@@ -287,8 +287,8 @@ CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc) {
   // line ends inside it.
   CORE_ADDR func_start, func_end;
   if (find_pc_partial_function(start_pc, nullptr, &func_start, &func_end)) {
-    symtab_and_line sal = symbol_lookups().find_line_at_pc_in_section(
-        func_start, symbol_lookups().find_pc_section(func_start), 0);
+    symtab_and_line sal = symbol_lookup_hooks().find_line_at_pc_in_section(
+        func_start, symbol_lookup_hooks().find_pc_section(func_start), 0);
     if (sal.end != 0 && sal.end < func_end && start_pc <= sal.end) return sal.end;
   }
   sparc_frame_record cache;

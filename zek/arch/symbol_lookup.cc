@@ -153,4 +153,4 @@ char *symbol_lookup::expand_next_macro_token(const char **, macro_lookup_scope *
 }
 
 void install_symbol_lookup(symbol_lookup &answers) { install_hooks<symbol_lookup>(answers); }
-symbol_lookup &symbol_lookups() { return *installed_interface<symbol_lookup>(); }
+symbol_lookup &symbol_lookup_hooks() { return *installed_interface<symbol_lookup>(); }

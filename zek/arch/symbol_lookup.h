@@ -120,4 +120,4 @@ class symbol_lookup {
 
 // The symbol tables' answers, installed once at load; not session state.
 void install_symbol_lookup(symbol_lookup &answers);
-symbol_lookup &symbol_lookups();
+symbol_lookup &symbol_lookup_hooks();

@@ -391,9 +391,9 @@ void bpstat_run_stop_hooks(bpstat *bs) {
       installed_interface<breakpoint_jit_interface>()->event_hit(
           get_frame_arch(get_current_frame()));
     } else if (b->type == bp_gnu_ifunc_resolver)
-      gnu_ifunc_operations().resolver_stop(b);
+      gnu_ifunc_hooks().resolver_stop(b);
     else if (b->type == bp_gnu_ifunc_resolver_return)
-      gnu_ifunc_operations().resolver_return_stop(b);
+      gnu_ifunc_hooks().resolver_return_stop(b);
   }
 }
 

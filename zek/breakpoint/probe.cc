@@ -504,14 +504,11 @@ class elf_probes final : public probe_reader_interface {
   void free_probes(probe_vector *probes) override { delete probes; }
 };
 
-const bool elf_probes_installed = [] {
-  static elf_probes answers;
-  install_hooks<probe_reader_interface>(answers);
-  return true;
-}();
 }  // namespace
 
 void _initialize_probe() {
+  static elf_probes answers;
+  install_hooks<probe_reader_interface>(answers);
   cmd_list *list = info_probes_cmdlist_get();
   add_command("all", class_status, info_probes_command,
               "Show information about all type of probes.", list);

@@ -281,7 +281,7 @@ void edit_command(const char *arg, int) {
 
 void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint64_t high,
                              const block *blk, zek_disassembly_flags flags) {
-  if (text_window_listing().show_code(arch, low)) return;
+  if (text_window_listing_hooks().show_code(arch, low)) return;
   stdout_printf_paged("Dump of assembler code ");
   if (name) stdout_printf_paged("for function %s:\n", name);
   if (!blk || block_is_contiguous(blk)) {
@@ -308,7 +308,7 @@ void disassemble_function_at(zekarch *arch, uint64_t pc, const char *missing,
   function_range fn;
   if (!function_range_at_pc(pc, &fn)) raise_error("%s", missing);
   uint64_t low = fn.low;
-  low = text_window_listing().code_start(arch, low, pc);
+  low = text_window_listing_hooks().code_start(arch, low, pc);
   low += zekarch_deprecated_function_start_offset(arch);
   print_disassembly_range(arch, fn.name, low, fn.high, fn.blk, flags | DIS_OMIT_FNAME);
 }
@@ -435,6 +435,6 @@ uint64_t text_window_listing_interface::code_start(zekarch *, uint64_t, uint64_t
   raise_not_supported(no_text_windows);
 }
 
-text_window_listing_interface &text_window_listing() {
+text_window_listing_interface &text_window_listing_hooks() {
   return *installed_interface<text_window_listing_interface>();
 }

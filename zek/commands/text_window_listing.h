@@ -19,4 +19,4 @@ class text_window_listing_interface {
   // while the window is shown.
   virtual uint64_t code_start(zekarch *arch, uint64_t low, uint64_t pc);
 };
-text_window_listing_interface &text_window_listing();
+text_window_listing_interface &text_window_listing_hooks();

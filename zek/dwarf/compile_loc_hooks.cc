@@ -8,7 +8,7 @@ namespace {
 [[noreturn]] void no_compiler() {
   raise_error_with_code(ERRCODE_UNSUPPORTED, "Compiling code is not supported by this build.");
 }
-compile_location_interface &translator() {
+compile_location_interface &compile_location_hooks() {
   return *installed_interface<compile_location_interface>();
 }
 }  // namespace
@@ -30,14 +30,14 @@ void compile_location_interface::bounds_to_c(string_file *, const char *, const 
 void emit_location_c_code(string_file *stream, const char *result_name, symbol *sym, CORE_ADDR pc,
                           zekarch *arch, std::vector<bool> *registers_used, unsigned addr_size,
                           const zek_byte *start, const zek_byte *end, dwarf2_per_cu_data *per_cu) {
-  translator().expr_to_c(stream, result_name, sym, pc, arch, registers_used, addr_size, start, end,
-                         per_cu);
+  compile_location_hooks().expr_to_c(stream, result_name, sym, pc, arch, registers_used, addr_size,
+                                     start, end, per_cu);
 }
 
 void emit_bounds_c_code(string_file *stream, const char *result_name, const dynamic_prop *prop,
                         symbol *sym, CORE_ADDR pc, zekarch *arch, std::vector<bool> *registers_used,
                         unsigned addr_size, const zek_byte *start, const zek_byte *end,
                         dwarf2_per_cu_data *per_cu) {
-  translator().bounds_to_c(stream, result_name, prop, sym, pc, arch, registers_used, addr_size,
-                           start, end, per_cu);
+  compile_location_hooks().bounds_to_c(stream, result_name, prop, sym, pc, arch, registers_used,
+                                       addr_size, start, end, per_cu);
 }

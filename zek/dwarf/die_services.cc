@@ -258,30 +258,65 @@ call_site *dwarf_call_site_at_pc(CORE_ADDR pc) {
   return found == table->end() ? nullptr : found->second;
 }
 
-dwarf_unit_services dwarf_reader_unit_services() {
-  dwarf_unit_services s;
-  s.per_cu_objfile = [](dwarf2_per_cu_data *p) { return dwarf_unit_objfile(p); };
-  s.per_cu_addr_size = dwarf_unit_addr_size;
-  s.per_cu_offset_size = dwarf_unit_offset_size;
-  s.per_cu_ref_addr_size = dwarf_unit_ref_addr_size;
-  s.per_cu_text_offset = [](dwarf2_per_cu_data *p) -> CORE_ADDR {
-    return dwarf_unit_text_offset(static_cast<const dwarf2_per_cu_data *>(p));
-  };
-  s.per_cu_version = [](dwarf2_per_cu_data *p) { return dwarf_unit_version(p); };
-  s.unit_address_at_index = [](dwarf2_per_cu_data *p, unsigned index) -> CORE_ADDR {
-    return read_unit_address_index(p, index);
-  };
-  s.die_location_at_offset = dwarf_die_location_at;
-  s.die_location_at_unit_offset = dwarf_die_location_in_unit;
-  s.die_type_at_offset = dwarf_die_type_at;
-  s.die_type_at_unit_offset = dwarf_cached_type_at_cu_offset;
-  s.die_constant_bytes = dwarf_die_constant_bytes;
-  s.call_site_at_pc = dwarf_call_site_at_pc;
-  s.function_tail_calls = [](type *t) -> call_site * {
-    if (!t || TYPE_CODE(t) != TYPE_CODE_FUNC || TYPE_SPECIFIC_FIELD(t) != TYPE_SPECIFIC_FUNC ||
-        !TYPE_FUNC_SPECIFIC(t))
-      return nullptr;
-    return static_cast<call_site *>(TYPE_FUNC_SPECIFIC(t)->tail_call_list);
-  };
-  return s;
+// The reader's answers, the defaults of location code's unit services.
+
+objfile *dwarf_unit_services::per_cu_objfile(dwarf2_per_cu_data *p) {
+  return dwarf_unit_objfile(p);
+}
+
+int dwarf_unit_services::per_cu_addr_size(dwarf2_per_cu_data *p) { return dwarf_unit_addr_size(p); }
+
+int dwarf_unit_services::per_cu_offset_size(dwarf2_per_cu_data *p) {
+  return dwarf_unit_offset_size(p);
+}
+
+int dwarf_unit_services::per_cu_ref_addr_size(dwarf2_per_cu_data *p) {
+  return dwarf_unit_ref_addr_size(p);
+}
+
+CORE_ADDR dwarf_unit_services::per_cu_text_offset(dwarf2_per_cu_data *p) {
+  return dwarf_unit_text_offset(static_cast<const dwarf2_per_cu_data *>(p));
+}
+
+int dwarf_unit_services::per_cu_version(dwarf2_per_cu_data *p) { return dwarf_unit_version(p); }
+
+CORE_ADDR dwarf_unit_services::unit_address_at_index(dwarf2_per_cu_data *p, unsigned index) {
+  return read_unit_address_index(p, index);
+}
+
+dwarf2_locexpr_baton dwarf_unit_services::die_location_at_offset(ULONGEST die,
+                                                                 dwarf2_per_cu_data *p,
+                                                                 dwarf_get_pc_fn get_pc,
+                                                                 void *baton,
+                                                                 bool resolve_abstract) {
+  return dwarf_die_location_at(die, p, get_pc, baton, resolve_abstract);
+}
+
+dwarf2_locexpr_baton dwarf_unit_services::die_location_at_unit_offset(uint32_t die,
+                                                                      dwarf2_per_cu_data *p,
+                                                                      dwarf_get_pc_fn get_pc,
+                                                                      void *baton) {
+  return dwarf_die_location_in_unit(die, p, get_pc, baton);
+}
+
+type *dwarf_unit_services::die_type_at_offset(ULONGEST die, dwarf2_per_cu_data *p) {
+  return dwarf_die_type_at(die, p);
+}
+
+type *dwarf_unit_services::die_type_at_unit_offset(uint32_t die, dwarf2_per_cu_data *p) {
+  return dwarf_cached_type_at_cu_offset(die, p);
+}
+
+bool dwarf_unit_services::die_constant_bytes(ULONGEST die, dwarf2_per_cu_data *p,
+                                             std::vector<zek_byte> *bytes) {
+  return dwarf_die_constant_bytes(die, p, bytes);
+}
+
+call_site *dwarf_unit_services::call_site_at_pc(CORE_ADDR pc) { return dwarf_call_site_at_pc(pc); }
+
+call_site *dwarf_unit_services::function_tail_calls(type *t) {
+  if (!t || TYPE_CODE(t) != TYPE_CODE_FUNC || TYPE_SPECIFIC_FIELD(t) != TYPE_SPECIFIC_FUNC ||
+      !TYPE_FUNC_SPECIFIC(t))
+    return nullptr;
+  return static_cast<call_site *>(TYPE_FUNC_SPECIFIC(t)->tail_call_list);
 }

@@ -38,7 +38,3 @@ dwarf2_locexpr_baton dwarf_die_location_in_unit(uint32_t offset, dwarf2_per_cu_d
 
 // The call site of the compunit holding pc - 1 whose return address is pc.
 call_site *dwarf_call_site_at_pc(CORE_ADDR pc);
-
-// The reader's whole set, which location code uses unless a test
-// installs another.
-dwarf_unit_services dwarf_reader_unit_services();

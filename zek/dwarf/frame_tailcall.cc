@@ -30,7 +30,7 @@ struct tailcall_cache {
   LONGEST entry_cfa_sp_offset;
 };
 
-call_site_chain_interface &chain_finder() {
+call_site_chain_interface &call_site_chain_hooks() {
   return *installed_interface<call_site_chain_interface>();
 }
 
@@ -95,7 +95,7 @@ int pretended_chain_levels(const call_site_chain *chain) {
   return chain_levels;
 }
 
-CORE_ADDR site_pc(const call_site *site) { return chain_finder().site_pc(site); }
+CORE_ADDR site_pc(const call_site *site) { return call_site_chain_hooks().site_pc(site); }
 
 CORE_ADDR pretend_pc(frame_info *this_frame, tailcall_cache *cache) {
   const call_site_chain *chain = cache->chain.get();
@@ -206,7 +206,7 @@ void dwarf2_tailcall_sniffer_first(frame_info *this_frame, void **tailcall_cache
   try {
     zekarch *prev_arch = frame_unwind_arch(this_frame);
     prev_pc = zekarch_unwind_pc(prev_arch, this_frame);
-    chain = chain_finder().find_chain(prev_arch, prev_pc, this_pc);
+    chain = call_site_chain_hooks().find_chain(prev_arch, prev_pc, this_pc);
     if (entry_cfa_sp_offsetp != nullptr && zekarch_sp_regnum(prev_arch) >= 0) {
       prev_sp = frame_unwind_register_unsigned(this_frame, zekarch_sp_regnum(prev_arch));
       prev_sp_p = true;

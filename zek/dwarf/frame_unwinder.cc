@@ -369,6 +369,19 @@ class sparc_cfi final : public sparc_cfi_interface {
   void init_sparc32_cfi(zekarch *arch) override { dwarf2_init_sparc32_cfi(arch); }
 };
 
+// The CFA of frames and the rule at a pc, for the DWARF locations.
+class cfi_frame_addresses final : public dwarf_cfa_services {
+ public:
+  CORE_ADDR canonical_address(frame_info *frame) override {
+    return dwarf2_frame_canonical_address(frame);
+  }
+  bool cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
+                       CORE_ADDR *text_offset, const zek_byte **start,
+                       const zek_byte **end) override {
+    return fetch_cfa_rule_for_pc(arch, pc, regnum, offset, text_offset, start, end);
+  }
+};
+
 const bool sparc_cfi_installed = [] {
   static sparc_cfi answers;
   install_hooks<sparc_cfi_interface>(answers);
@@ -391,5 +404,6 @@ void _initialize_dwarf2_frame() {
         nullptr, show_unwinders_enabled, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
   }
   // DW_OP_call_frame_cfa in locations asks the CFI for the frame's CFA.
-  set_dwarf_cfa_services({dwarf2_frame_canonical_address, fetch_cfa_rule_for_pc});
+  static cfi_frame_addresses addresses;
+  install_hooks<dwarf_cfa_services>(addresses);
 }

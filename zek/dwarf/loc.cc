@@ -12,6 +12,7 @@
 #include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/scope_exit.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/type_hooks.h"
@@ -62,31 +63,24 @@ const char *dwarf_register_name(zekarch *arch, int dwarf_regnum) {
 // ---------------------------------------------------------------------------
 // The CFA services.
 
-namespace {
-dwarf_cfa_services &cfa_services() {
-  static dwarf_cfa_services s;
-  return s;
+CORE_ADDR dwarf_cfa_services::canonical_address(frame_info *) {
+  raise_error_with_code(ERRCODE_UNAVAILABLE,
+                        "can't compute CFA for this frame: frame base not available");
 }
-}  // namespace
 
-dwarf_cfa_services set_dwarf_cfa_services(const dwarf_cfa_services &s) {
-  dwarf_cfa_services old = cfa_services();
-  cfa_services() = s;
-  return old;
+bool dwarf_cfa_services::cfa_rule_for_pc(zekarch *, CORE_ADDR, int *, LONGEST *, CORE_ADDR *,
+                                         const zek_byte **, const zek_byte **) {
+  raise_error("Could not compute CFA; needed to translate this expression");
 }
 
 CORE_ADDR dwarf2_frame_cfa(frame_info *frame) {
-  if (!cfa_services().canonical_address)
-    raise_error_with_code(ERRCODE_UNAVAILABLE,
-                          "can't compute CFA for this frame: frame base not available");
-  return cfa_services().canonical_address(frame);
+  return installed_interface<dwarf_cfa_services>()->canonical_address(frame);
 }
 
 bool dwarf2_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
                             CORE_ADDR *text_offset, const zek_byte **start, const zek_byte **end) {
-  if (!cfa_services().cfa_rule_for_pc)
-    raise_error("Could not compute CFA; needed to translate this expression");
-  return cfa_services().cfa_rule_for_pc(arch, pc, regnum, offset, text_offset, start, end);
+  return installed_interface<dwarf_cfa_services>()->cfa_rule_for_pc(arch, pc, regnum, offset,
+                                                                    text_offset, start, end);
 }
 
 // ---------------------------------------------------------------------------

@@ -67,14 +67,15 @@ void function_frame_base_expression(symbol *framefunc, CORE_ADDR pc, const zek_b
 
 // What the call-frame information supplies: the canonical frame address
 // of a frame, and how it is computed at a pc.  The CFI reader installs
-// them; until it does both fail as they do for a pc without CFI.
-struct dwarf_cfa_services {
-  CORE_ADDR (*canonical_address)(frame_info *frame) = nullptr;
-  bool (*cfa_rule_for_pc)(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
-                          CORE_ADDR *text_offset, const zek_byte **start,
-                          const zek_byte **end) = nullptr;
+// it; until it does both fail as they do for a pc without CFI.
+class dwarf_cfa_services {
+ public:
+  virtual ~dwarf_cfa_services() = default;
+  virtual CORE_ADDR canonical_address(frame_info *frame);
+  virtual bool cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
+                               CORE_ADDR *text_offset, const zek_byte **start,
+                               const zek_byte **end);
 };
-dwarf_cfa_services set_dwarf_cfa_services(const dwarf_cfa_services &services);
 CORE_ADDR dwarf2_frame_cfa(frame_info *frame);
 bool dwarf2_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
                             CORE_ADDR *text_offset, const zek_byte **start, const zek_byte **end);

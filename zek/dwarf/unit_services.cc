@@ -2,8 +2,7 @@
 // test installs another set (see unit_services.h).
 #include "zek/dwarf/unit_services.h"
 
-#include "zek/dwarf/die_services.h"
-
+#include "zek/support/installed_interface.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/print_utils.h"
@@ -11,24 +10,12 @@
 
 namespace {
 
-dwarf_unit_services &services() {
-  static dwarf_unit_services s = dwarf_reader_unit_services();
-  return s;
-}
-
-[[noreturn]] void no_unit() { raise_error("No DWARF unit information is available."); }
+dwarf_unit_services &dwarf_unit_hooks() { return *installed_interface<dwarf_unit_services>(); }
 
 }  // namespace
 
-dwarf_unit_services set_dwarf_unit_services(const dwarf_unit_services &s) {
-  dwarf_unit_services old = services();
-  services() = s;
-  return old;
-}
-
 objfile *per_cu_objfile(dwarf2_per_cu_data *per_cu) {
-  if (!services().per_cu_objfile) no_unit();
-  return services().per_cu_objfile(per_cu);
+  return dwarf_unit_hooks().per_cu_objfile(per_cu);
 }
 
 zekarch *per_cu_arch(dwarf2_per_cu_data *per_cu) {
@@ -36,66 +23,52 @@ zekarch *per_cu_arch(dwarf2_per_cu_data *per_cu) {
 }
 
 int per_cu_addr_size(dwarf2_per_cu_data *per_cu) {
-  if (!services().per_cu_addr_size) no_unit();
-  return services().per_cu_addr_size(per_cu);
+  return dwarf_unit_hooks().per_cu_addr_size(per_cu);
 }
 
 int per_cu_offset_size(dwarf2_per_cu_data *per_cu) {
-  if (!services().per_cu_offset_size) no_unit();
-  return services().per_cu_offset_size(per_cu);
+  return dwarf_unit_hooks().per_cu_offset_size(per_cu);
 }
 
 int per_cu_ref_addr_size(dwarf2_per_cu_data *per_cu) {
-  if (!services().per_cu_ref_addr_size) no_unit();
-  return services().per_cu_ref_addr_size(per_cu);
+  return dwarf_unit_hooks().per_cu_ref_addr_size(per_cu);
 }
 
 CORE_ADDR per_cu_text_offset(dwarf2_per_cu_data *per_cu) {
-  if (!services().per_cu_text_offset) no_unit();
-  return services().per_cu_text_offset(per_cu);
+  return dwarf_unit_hooks().per_cu_text_offset(per_cu);
 }
 
-int per_cu_version(dwarf2_per_cu_data *per_cu) {
-  if (!services().per_cu_version) no_unit();
-  return services().per_cu_version(per_cu);
-}
+int per_cu_version(dwarf2_per_cu_data *per_cu) { return dwarf_unit_hooks().per_cu_version(per_cu); }
 
 CORE_ADDR unit_address_at_index(dwarf2_per_cu_data *per_cu, unsigned index) {
-  if (!services().unit_address_at_index)
-    raise_error("DW_FORM_addr_index used without .debug_addr section");
-  return services().unit_address_at_index(per_cu, index);
+  return dwarf_unit_hooks().unit_address_at_index(per_cu, index);
 }
 
 dwarf2_locexpr_baton die_location_at_offset(ULONGEST die, dwarf2_per_cu_data *per_cu,
                                             dwarf_get_pc_fn get_pc, void *baton,
                                             bool resolve_abstract) {
-  if (!services().die_location_at_offset)
-    raise_error("Cannot find DIE at %s", prefixed_hex_string(die));
-  return services().die_location_at_offset(die, per_cu, get_pc, baton, resolve_abstract);
+  return dwarf_unit_hooks().die_location_at_offset(die, per_cu, get_pc, baton, resolve_abstract);
 }
 
 dwarf2_locexpr_baton die_location_at_unit_offset(uint32_t die, dwarf2_per_cu_data *per_cu,
                                                  dwarf_get_pc_fn get_pc, void *baton) {
-  if (!services().die_location_at_unit_offset)
-    raise_error("Cannot find DIE at %s", prefixed_hex_string(die));
-  return services().die_location_at_unit_offset(die, per_cu, get_pc, baton);
+  return dwarf_unit_hooks().die_location_at_unit_offset(die, per_cu, get_pc, baton);
 }
 
 type *die_type_at_offset(ULONGEST die, dwarf2_per_cu_data *per_cu) {
-  return services().die_type_at_offset ? services().die_type_at_offset(die, per_cu) : nullptr;
+  return dwarf_unit_hooks().die_type_at_offset(die, per_cu);
 }
 
 type *die_type_at_unit_offset(uint32_t die, dwarf2_per_cu_data *per_cu) {
-  return services().die_type_at_unit_offset ? services().die_type_at_unit_offset(die, per_cu)
-                                            : nullptr;
+  return dwarf_unit_hooks().die_type_at_unit_offset(die, per_cu);
 }
 
 bool die_constant_bytes(ULONGEST die, dwarf2_per_cu_data *per_cu, std::vector<zek_byte> *bytes) {
-  return services().die_constant_bytes && services().die_constant_bytes(die, per_cu, bytes);
+  return dwarf_unit_hooks().die_constant_bytes(die, per_cu, bytes);
 }
 
 call_site *call_site_at_pc(CORE_ADDR pc) {
-  call_site *site = services().call_site_at_pc ? services().call_site_at_pc(pc) : nullptr;
+  call_site *site = dwarf_unit_hooks().call_site_at_pc(pc);
   if (site == nullptr) {
     bound_minimal_symbol msym = minimal_symbol_at_pc(pc - 1);
     raise_error_with_code(
@@ -106,5 +79,5 @@ call_site *call_site_at_pc(CORE_ADDR pc) {
 }
 
 call_site *function_tail_calls(type *function_type) {
-  return services().function_tail_calls ? services().function_tail_calls(function_type) : nullptr;
+  return dwarf_unit_hooks().function_tail_calls(function_type);
 }

@@ -1,8 +1,7 @@
 // What location code asks of the DWARF reader: the facts of the unit that
 // owns an expression, DIE locations, types and constants, the address
 // table, and call sites.  The reader's services are the default; a test
-// may install its own set, and a member left null fails as a unit without
-// that information does (no DIE, no type, no call site).
+// may install its own.
 #pragma once
 
 #include <cstddef>
@@ -65,34 +64,34 @@ struct call_site {
 // The pc a DIE's location list is searched at.
 using dwarf_get_pc_fn = CORE_ADDR (*)(void *baton);
 
-struct dwarf_unit_services {
-  objfile *(*per_cu_objfile)(dwarf2_per_cu_data *per_cu) = nullptr;
-  int (*per_cu_addr_size)(dwarf2_per_cu_data *per_cu) = nullptr;
-  int (*per_cu_offset_size)(dwarf2_per_cu_data *per_cu) = nullptr;
-  int (*per_cu_ref_addr_size)(dwarf2_per_cu_data *per_cu) = nullptr;
-  CORE_ADDR (*per_cu_text_offset)(dwarf2_per_cu_data *per_cu) = nullptr;
-  int (*per_cu_version)(dwarf2_per_cu_data *per_cu) = nullptr;
-  CORE_ADDR (*unit_address_at_index)(dwarf2_per_cu_data *per_cu, unsigned index) = nullptr;
-  dwarf2_locexpr_baton (*die_location_at_offset)(ULONGEST die, dwarf2_per_cu_data *per_cu,
-                                                 dwarf_get_pc_fn get_pc, void *baton,
-                                                 bool resolve_abstract) = nullptr;
-  dwarf2_locexpr_baton (*die_location_at_unit_offset)(uint32_t die, dwarf2_per_cu_data *per_cu,
-                                                      dwarf_get_pc_fn get_pc,
-                                                      void *baton) = nullptr;
-  type *(*die_type_at_offset)(ULONGEST die, dwarf2_per_cu_data *per_cu) = nullptr;
-  type *(*die_type_at_unit_offset)(uint32_t die, dwarf2_per_cu_data *per_cu) = nullptr;
+// The reader's answers are the defaults (zek/dwarf/die_services.cc); a
+// test installs its own units over them.
+class dwarf_unit_services {
+ public:
+  virtual ~dwarf_unit_services() = default;
+  virtual objfile *per_cu_objfile(dwarf2_per_cu_data *per_cu);
+  virtual int per_cu_addr_size(dwarf2_per_cu_data *per_cu);
+  virtual int per_cu_offset_size(dwarf2_per_cu_data *per_cu);
+  virtual int per_cu_ref_addr_size(dwarf2_per_cu_data *per_cu);
+  virtual CORE_ADDR per_cu_text_offset(dwarf2_per_cu_data *per_cu);
+  virtual int per_cu_version(dwarf2_per_cu_data *per_cu);
+  virtual CORE_ADDR unit_address_at_index(dwarf2_per_cu_data *per_cu, unsigned index);
+  virtual dwarf2_locexpr_baton die_location_at_offset(ULONGEST die, dwarf2_per_cu_data *per_cu,
+                                                      dwarf_get_pc_fn get_pc, void *baton,
+                                                      bool resolve_abstract);
+  virtual dwarf2_locexpr_baton die_location_at_unit_offset(uint32_t die, dwarf2_per_cu_data *per_cu,
+                                                           dwarf_get_pc_fn get_pc, void *baton);
+  // Null when the DIE has no type or cannot be found.
+  virtual type *die_type_at_offset(ULONGEST die, dwarf2_per_cu_data *per_cu);
+  virtual type *die_type_at_unit_offset(uint32_t die, dwarf2_per_cu_data *per_cu);
   // The DIE's constant value bytes; false when it has none.
-  bool (*die_constant_bytes)(ULONGEST die, dwarf2_per_cu_data *per_cu,
-                             std::vector<zek_byte> *bytes) = nullptr;
+  virtual bool die_constant_bytes(ULONGEST die, dwarf2_per_cu_data *per_cu,
+                                  std::vector<zek_byte> *bytes);
   // The call site whose return address is pc, or null.
-  call_site *(*call_site_at_pc)(CORE_ADDR pc) = nullptr;
+  virtual call_site *call_site_at_pc(CORE_ADDR pc);
   // A function's list of tail call sites (its type's list), or null.
-  call_site *(*function_tail_calls)(type *function_type) = nullptr;
+  virtual call_site *function_tail_calls(type *function_type);
 };
-
-// Installs a set of services (null members fail as described above) and
-// returns the previous set.
-dwarf_unit_services set_dwarf_unit_services(const dwarf_unit_services &services);
 
 objfile *per_cu_objfile(dwarf2_per_cu_data *per_cu);
 zekarch *per_cu_arch(dwarf2_per_cu_data *per_cu);

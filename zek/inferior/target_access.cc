@@ -5,7 +5,7 @@
 
 namespace {
 
-target_access &access() { return *installed_interface<target_access>(); }
+target_access &target_access_hooks() { return *installed_interface<target_access>(); }
 
 }  // namespace
 
@@ -60,54 +60,61 @@ void target_access::load(const char *, int) { raise_not_supported("Loading a pro
 
 void install_target_access(target_access &answers) { install_hooks<target_access>(answers); }
 
-target_ops *top_of_target_stack() { return access().top(); }
+target_ops *top_of_target_stack() { return target_access_hooks().top(); }
 target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
                                        zek_byte *readbuf, const zek_byte *writebuf, ULONGEST offset,
                                        ULONGEST len, ULONGEST *xfered_len) {
-  return access().xfer_partial(ops, object, annex, readbuf, writebuf, offset, len, xfered_len);
+  return target_access_hooks().xfer_partial(ops, object, annex, readbuf, writebuf, offset, len,
+                                            xfered_len);
 }
 int target_read_memory_exact(CORE_ADDR addr, zek_byte *buf, size_t len) {
-  return access().read_memory(addr, buf, len);
+  return target_access_hooks().read_memory(addr, buf, len);
 }
 int target_read_code_memory(CORE_ADDR addr, zek_byte *buf, size_t len) {
-  return access().read_code_memory(addr, buf, len);
+  return target_access_hooks().read_code_memory(addr, buf, len);
 }
-bool code_cache_in_effect() { return access().code_cache_in_effect(); }
+bool code_cache_in_effect() { return target_access_hooks().code_cache_in_effect(); }
 int target_write_uncached_memory(CORE_ADDR addr, const zek_byte *buf, size_t len) {
-  return access().write_uncached_memory(addr, buf, len);
+  return target_access_hooks().write_uncached_memory(addr, buf, len);
 }
 void raise_memory_error(target_xfer_status status, CORE_ADDR addr) {
-  access().raise_memory_error(status, addr);
+  target_access_hooks().raise_memory_error(status, addr);
   raise_not_supported("Returning from a memory error");
 }
 void read_memory_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
-  access().read_memory_or_error(addr, buf, len);
+  target_access_hooks().read_memory_or_error(addr, buf, len);
 }
 void read_code_or_error(CORE_ADDR addr, zek_byte *buf, size_t len) {
-  access().read_code_or_error(addr, buf, len);
+  target_access_hooks().read_code_or_error(addr, buf, len);
 }
 CORE_ADDR read_memory_address_of_type(CORE_ADDR addr, type *t) {
-  return access().read_address_of_type(addr, t);
+  return target_access_hooks().read_address_of_type(addr, t);
 }
 void write_memory_or_error(CORE_ADDR addr, const zek_byte *buf, size_t len) {
-  access().write_memory_or_error(addr, buf, len);
+  target_access_hooks().write_memory_or_error(addr, buf, len);
 }
 void write_memory_and_notify(CORE_ADDR addr, const zek_byte *buf, size_t len) {
-  access().write_memory_and_notify(addr, buf, len);
+  target_access_hooks().write_memory_and_notify(addr, buf, len);
 }
-bool target_supplies_memory() { return access().supplies_memory(); }
-bool target_supplies_stack() { return access().supplies_stack(); }
-bool target_supplies_registers() { return access().supplies_registers(); }
-bool target_supplies_execution_current() { return access().supplies_execution_current(); }
-const frame_unwind *top_target_get_unwinder() { return access().unwinder(); }
-const frame_unwind *top_target_get_tailcall_unwinder() { return access().tailcall_unwinder(); }
-void target_fetch_registers(regcache *regs, int regno) { access().fetch_registers(regs, regno); }
-void top_target_prepare_to_store(regcache *regs) { access().prepare_to_store(regs); }
+bool target_supplies_memory() { return target_access_hooks().supplies_memory(); }
+bool target_supplies_stack() { return target_access_hooks().supplies_stack(); }
+bool target_supplies_registers() { return target_access_hooks().supplies_registers(); }
+bool target_supplies_execution_current() {
+  return target_access_hooks().supplies_execution_current();
+}
+const frame_unwind *top_target_get_unwinder() { return target_access_hooks().unwinder(); }
+const frame_unwind *top_target_get_tailcall_unwinder() {
+  return target_access_hooks().tailcall_unwinder();
+}
+void target_fetch_registers(regcache *regs, int regno) {
+  target_access_hooks().fetch_registers(regs, regno);
+}
+void top_target_prepare_to_store(regcache *regs) { target_access_hooks().prepare_to_store(regs); }
 void top_target_store_registers(regcache *regs, int regno) {
-  access().store_registers(regs, regno);
+  target_access_hooks().store_registers(regs, regno);
 }
 address_space *top_target_thread_address_space(ptid_t ptid) {
-  return access().thread_address_space(ptid);
+  return target_access_hooks().thread_address_space(ptid);
 }
-bool top_target_filesystem_is_local() { return access().filesystem_is_local(); }
-void top_target_load(const char *args, int from_tty) { access().load(args, from_tty); }
+bool top_target_filesystem_is_local() { return target_access_hooks().filesystem_is_local(); }
+void top_target_load(const char *args, int from_tty) { target_access_hooks().load(args, from_tty); }

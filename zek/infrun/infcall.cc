@@ -661,11 +661,6 @@ class hand_calls final : public inferior_call_interface {
   }
 };
 
-const bool value_calls_installed = [] {
-  static hand_calls answers;
-  install_hooks<inferior_call_interface>(answers);
-  return true;
-}();
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -692,6 +687,8 @@ void show_unwind_on_terminating_exception(ui_file *file, int, cmd_list_element *
 }  // namespace
 
 void _initialize_infcall() {
+  static hand_calls answers;
+  install_hooks<inferior_call_interface>(answers);
   add_setshow_boolean_setting(
       "may-call-functions", class_none, &infcall_config.may_call_functions_p,
       "Set permission to call functions in the program.",

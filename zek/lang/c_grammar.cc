@@ -1190,7 +1190,7 @@ void c_parser::parse_variable_name() {
       advance();
       advance();
       std::string name = parse_name_after_coloncolon();
-      block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
+      block_symbol found = symbol_lookup_hooks().lookup_symbol_in_language_scope(
           name.c_str(), scope, VAR_DOMAIN, ps->language()->la_language, nullptr);
       if (found.sym == nullptr) raise_error("No symbol \"%s\" in specified context.", name.c_str());
       emit_variable(found.sym, found.blk);
@@ -1222,7 +1222,7 @@ void c_parser::parse_variable_name() {
     return;
   }
   if (global) {
-    block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
+    block_symbol found = symbol_lookup_hooks().lookup_symbol_in_language_scope(
         name.c_str(), nullptr, VAR_DOMAIN, ps->language()->la_language, nullptr);
     sym = found.sym;
     sym_block = found.blk;
@@ -1243,13 +1243,13 @@ void c_parser::parse_variable_name() {
   }
   // No full symbol by that name: a minimal symbol, else the error that
   // says whether any symbols are loaded at all.
-  bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(name.c_str());
+  bound_minimal_symbol msym = symbol_lookup_hooks().lookup_minimal_symbol_by_name(name.c_str());
   if (msym.minsym) {
     emit_minimal_symbol(ps, msym);
     return;
   }
-  if (!symbol_lookups().any_objfile_has_full_symbols() &&
-      !symbol_lookups().any_objfile_has_partial_symbols())
+  if (!symbol_lookup_hooks().any_objfile_has_full_symbols() &&
+      !symbol_lookup_hooks().any_objfile_has_partial_symbols())
     raise_error("No symbol table is loaded.  Use the \"file\" command.");
   raise_error("No symbol \"%s\" in current context.", name.c_str());
 }

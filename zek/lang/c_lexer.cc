@@ -169,9 +169,9 @@ c_lexer::c_lexer(parser_state *state) : ps(state) {
   // The scope of the context pc's line, else of the program's position,
   // else the user's macros alone.
   if (ps->context_block != nullptr)
-    m_macro_scope = symbol_lookups().macro_scope_for_position(
-        symbol_lookups().source_line_at_pc(ps->context_pc, 0));
-  if (m_macro_scope == nullptr) m_macro_scope = symbol_lookups().default_scope_for_macros();
+    m_macro_scope = symbol_lookup_hooks().macro_scope_for_position(
+        symbol_lookup_hooks().source_line_at_pc(ps->context_pc, 0));
+  if (m_macro_scope == nullptr) m_macro_scope = symbol_lookup_hooks().default_scope_for_macros();
 }
 
 c_lexer::~c_lexer() = default;
@@ -401,7 +401,8 @@ retry:
   while (*ps->lexptr == ' ' || *ps->lexptr == '\t' || *ps->lexptr == '\n') ps->lexptr++;
   if (m_macro_original_text == nullptr && may_start_macro(*ps->lexptr)) {
     const char *rest = ps->lexptr;
-    if (char *expanded = symbol_lookups().expand_next_macro_token(&rest, m_macro_scope.get())) {
+    if (char *expanded =
+            symbol_lookup_hooks().expand_next_macro_token(&rest, m_macro_scope.get())) {
       std::string text(expanded);
       delete[] expanded;
       m_macro_original_text = rest;
@@ -623,7 +624,7 @@ int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, 
     if (k.flags & token_flag_shadowable) {
       this_field_lookup_result field;
       std::string text(name, namelen);
-      block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
+      block_symbol found = symbol_lookup_hooks().lookup_symbol_in_language_scope(
           text.c_str(), ps->context_block, VAR_DOMAIN, ps->language()->la_language, &field);
       if (found.sym != nullptr || field.of_type != nullptr) break;
     }
@@ -665,7 +666,7 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   lval->sym = nullptr;
   lval->sym_block = nullptr;
   this_field_lookup_result field;
-  block_symbol found = symbol_lookups().lookup_symbol_in_language_scope(
+  block_symbol found = symbol_lookup_hooks().lookup_symbol_in_language_scope(
       copy.c_str(), b, VAR_DOMAIN, ps->language()->la_language, &field);
   lval->is_a_field_of_this = field.of_type != nullptr;
   if (found.sym != nullptr) {
@@ -684,7 +685,7 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   }
   // A constructor of the implicit object names its class.
   if (lval->is_a_field_of_this && field.method_list != nullptr) {
-    block_symbol tag = symbol_lookups().lookup_symbol_in_language_scope(
+    block_symbol tag = symbol_lookup_hooks().lookup_symbol_in_language_scope(
         copy.c_str(), b, STRUCT_DOMAIN, ps->language()->la_language, nullptr);
     if (tag.sym != nullptr) {
       lval->tsym_type = symbol_type(tag.sym);
@@ -692,7 +693,7 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
     }
   }
   if (is_quoted_name || (!lval->is_a_field_of_this && !is_after_structop)) {
-    if (symtab *file = symbol_lookups().find_symtab_by_file_name(copy.c_str())) {
+    if (symtab *file = symbol_lookup_hooks().find_symtab_by_file_name(copy.c_str())) {
       lval->bval = blockvector_block(file->compunit->bv, STATIC_BLOCK);
       return FILENAME;
     }
@@ -726,7 +727,7 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   }
   // No minimal symbol can be found either.
   if (ps->language()->la_language == language_cplus && !lval->is_a_field_of_this &&
-      symbol_lookups().lookup_minimal_symbol_by_name(copy.c_str()).minsym == nullptr)
+      symbol_lookup_hooks().lookup_minimal_symbol_by_name(copy.c_str()).minsym == nullptr)
     return UNKNOWN_CPP_NAME;
   return NAME;
 }

@@ -123,7 +123,22 @@ void reset_cp_abi_registry() {
   current_cp_abi = cxx_abi_ops{};
 }
 
+namespace {
+
+// The type system asks the language table through these answers.
+class language_table_answers : public type_language {
+ public:
+  bool keeps_declared_record_length() override {
+    return current_language()->la_language == language_fortran;
+  }
+  int method_pointer_size(type *method) override { return cxx_abi_method_pointer_size(method); }
+};
+
+}  // namespace
+
 void _initialize_cp_abi() {
+  static language_table_answers answers;
+  install_type_language(answers);
   cp_abi_registry &r = registry();
   r.auto_abi.short_name = "auto";
   add_cp_abi(&r.auto_abi);
@@ -137,22 +152,3 @@ void _initialize_cp_abi() {
   add_command("cp-abi", class_obscure, show_cp_abi_cmd,
               "Show the ABI used for inspecting C++ objects.", &cli_lists.showlist);
 }
-
-namespace {
-
-// The type system asks the language table through these answers.
-class language_table_answers : public type_language {
- public:
-  bool keeps_declared_record_length() override {
-    return current_language()->la_language == language_fortran;
-  }
-  int method_pointer_size(type *method) override { return cxx_abi_method_pointer_size(method); }
-};
-
-const bool type_language_installed = [] {
-  static language_table_answers answers;
-  install_type_language(answers);
-  return true;
-}();
-
-}  // namespace

@@ -52,7 +52,7 @@ void trace(const char *fmt, ...) {
 }
 
 block_symbol trace_result(const char *function, block_symbol result) {
-  if (symbol_lookups().symbol_lookup_debug())
+  if (symbol_lookup_hooks().symbol_lookup_debug())
     trace("%s (...) = %s\n", function, host_text(result.sym).c_str());
   return result;
 }
@@ -68,17 +68,17 @@ struct searched_mark {
 
 // The primitive types of a language as typedef symbols.
 symbol *primitive_type_symbol(const language_defn *lang, zekarch *arch, const char *name) {
-  return symbol_lookups().language_lookup_primitive_type_as_symbol(lang, arch, name);
+  return symbol_lookup_hooks().language_lookup_primitive_type_as_symbol(lang, arch, name);
 }
 
 block_symbol scoped_basic_lookup(const char *name, const block *b, int domain,
                                  bool is_in_anonymous) {
-  block_symbol sym = symbol_lookups().lookup_symbol_in_static_block(name, b, domain);
+  block_symbol sym = symbol_lookup_hooks().lookup_symbol_in_static_block(name, b, domain);
   if (sym.sym) return sym;
   // Members of an anonymous namespace are only visible in their own file.
   if (is_in_anonymous)
-    return symbol_lookups().lookup_symbol_in_block(name, block_global_scope(b), domain);
-  return symbol_lookups().lookup_global_linkage_symbol(name, b, domain);
+    return symbol_lookup_hooks().lookup_symbol_in_block(name, block_global_scope(b), domain);
+  return symbol_lookup_hooks().lookup_global_linkage_symbol(name, b, domain);
 }
 
 block_symbol nested_symbol_lookup_1(type *container_type, const char *nested_name,
@@ -88,10 +88,11 @@ block_symbol nested_symbol_lookup_1(type *container_type, const char *nested_nam
     block_symbol sym = scoped_basic_lookup(concatenated_name, b, domain, is_in_anonymous);
     if (sym.sym) return sym;
   }
-  block_symbol sym = symbol_lookups().lookup_symbol_in_static_block(concatenated_name, b, domain);
+  block_symbol sym =
+      symbol_lookup_hooks().lookup_symbol_in_static_block(concatenated_name, b, domain);
   if (sym.sym) return sym;
   if (!is_in_anonymous) {
-    sym = symbol_lookups().lookup_static_linkage_symbol(concatenated_name, domain);
+    sym = symbol_lookup_hooks().lookup_static_linkage_symbol(concatenated_name, domain);
     if (sym.sym) return sym;
   }
   if (depth > max_base_depth) return {};
@@ -131,9 +132,9 @@ block_symbol cp_symbol_in_namespace(const char *the_namespace, const char *name,
   std::string scope(whole, prefix_len);
   const char *rest = whole + prefix_len + 2;
   block_symbol scope_sym =
-      symbol_lookups().lookup_symbol_in_static_block(scope.c_str(), b, VAR_DOMAIN);
+      symbol_lookup_hooks().lookup_symbol_in_static_block(scope.c_str(), b, VAR_DOMAIN);
   if (!scope_sym.sym)
-    scope_sym = symbol_lookups().lookup_global_linkage_symbol(scope.c_str(), b, VAR_DOMAIN);
+    scope_sym = symbol_lookup_hooks().lookup_global_linkage_symbol(scope.c_str(), b, VAR_DOMAIN);
   if (!scope_sym.sym) return {};
   type *scope_type = symbol_type(scope_sym.sym);
   if (scope_type == nullptr) return {};
@@ -141,7 +142,7 @@ block_symbol cp_symbol_in_namespace(const char *the_namespace, const char *name,
   if (code == TYPE_CODE_FUNC || code == TYPE_CODE_METHOD) {
     // function()::name: a static local of that function.
     if (domain != VAR_DOMAIN || scope_sym.sym->aclass() != LOC_BLOCK) return {};
-    return symbol_lookups().lookup_symbol_in_scope(rest, scope_sym.sym->value.blk, domain);
+    return symbol_lookup_hooks().lookup_symbol_in_scope(rest, scope_sym.sym->value.blk, domain);
   }
   return nested_symbol_lookup_1(scope_type, rest, whole, b, domain, false, is_in_anonymous, 0);
 }
@@ -253,15 +254,16 @@ block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, 
                                    int domain) {
   if (std::strchr(name, '<') == nullptr && std::strchr(name, '(') == nullptr)
     zek_assert_as(std::strstr(name, "::") == nullptr, "strstr (name, \"::\") == NULL");
-  block_symbol sym = symbol_lookups().lookup_symbol_in_static_block(name, b, domain);
+  block_symbol sym = symbol_lookup_hooks().lookup_symbol_in_static_block(name, b, domain);
   if (sym.sym) return sym;
   if (lang != nullptr && domain == VAR_DOMAIN) {
-    if (symbol *prim = primitive_type_symbol(lang, symbol_lookups().block_architecture(b), name))
+    if (symbol *prim =
+            primitive_type_symbol(lang, symbol_lookup_hooks().block_architecture(b), name))
       return {prim, nullptr};
   }
-  sym = symbol_lookups().lookup_global_linkage_symbol(name, b, domain);
+  sym = symbol_lookup_hooks().lookup_global_linkage_symbol(name, b, domain);
   if (sym.sym || lang == nullptr) return sym;
-  block_symbol this_sym = symbol_lookups().lookup_language_this(lang->la_this_name, b);
+  block_symbol this_sym = symbol_lookup_hooks().lookup_language_this(lang->la_this_name, b);
   if (this_sym.sym && symbol_type(this_sym.sym)) {
     type *t = check_typedef(symbol_type(this_sym.sym));
     if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t)) {
@@ -275,7 +277,7 @@ block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, 
 block_symbol cp_lookup_symbol_nonlocal(const language_defn *lang, const char *name, const block *b,
                                        int domain) {
   const char *scope = b ? block_namespace_scope(b) : "";
-  if (symbol_lookups().symbol_lookup_debug())
+  if (symbol_lookup_hooks().symbol_lookup_debug())
     trace("cp_lookup_symbol_non_local (%s, %s (scope %s), %s)\n", name, block_text(b).c_str(),
           scope, domain_name(domain));
   block_symbol sym = lookup_namespace_scope(lang, name, b, domain, scope, 0);
@@ -286,7 +288,7 @@ block_symbol cp_lookup_symbol_nonlocal(const language_defn *lang, const char *na
 block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, const block *b,
                                         int domain) {
   if (scope == nullptr) scope = "";
-  if (symbol_lookups().symbol_lookup_debug())
+  if (symbol_lookup_hooks().symbol_lookup_debug())
     trace("cp_lookup_symbol_namespace (%s, %s, %s, %s)\n", scope, name, block_text(b).c_str(),
           domain_name(domain));
   block_symbol sym = cp_symbol_in_namespace(scope, name, b, domain);
@@ -296,7 +298,7 @@ block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, con
 
 block_symbol cp_lookup_symbol_imports_or_template(const char *scope, const char *name,
                                                   const block *b, int domain) {
-  if (symbol_lookups().symbol_lookup_debug())
+  if (symbol_lookup_hooks().symbol_lookup_debug())
     trace("cp_lookup_symbol_imports_or_template (%s, %s, %s, %s)\n", scope, name,
           block_text(b).c_str(), domain_name(domain));
   symbol *function = b ? block_function(b) : nullptr;
@@ -325,7 +327,7 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
                                      int domain) {
   type *saved_parent_type = parent_type;
   parent_type = check_typedef(parent_type);
-  if (symbol_lookups().symbol_lookup_debug()) {
+  if (symbol_lookup_hooks().symbol_lookup_debug()) {
     const char *type_name = TYPE_NAME(saved_parent_type);
     trace("cp_lookup_nested_symbol (%s, %s, %s, %s)\n", type_name ? type_name : "unnamed",
           nested_name, block_text(b).c_str(), domain_name(domain));
@@ -345,7 +347,7 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
     }
     case TYPE_CODE_FUNC:
     case TYPE_CODE_METHOD:
-      if (symbol_lookups().symbol_lookup_debug())
+      if (symbol_lookup_hooks().symbol_lookup_debug())
         trace("cp_lookup_nested_symbol (...) = NULL (func/method)\n");
       return {};
     default:
@@ -356,7 +358,7 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
 
 type *cxx_find_transparent_type(const char *name) {
   if (type *t = current_type_lookup_hooks().find_transparent_type(name)) return t;
-  const block *b = symbol_lookups().get_selected_block();
+  const block *b = symbol_lookup_hooks().get_selected_block();
   if (b == nullptr) return nullptr;
   const char *scope = block_namespace_scope(b);
   if (scope[0] == '\0') return nullptr;
@@ -387,7 +389,7 @@ void add_anonymous_namespace_imports(using_direct **list, const symbol *sym, obj
         name[next_component] == ':') {
       int dest_len = previous_component == 0 ? 0 : static_cast<int>(previous_component) - 2;
       int src_len = static_cast<int>(next_component);
-      obstack *ob = symbol_lookups().objfile_obstack(of);
+      obstack *ob = symbol_lookup_hooks().objfile_obstack(of);
       char *dest = static_cast<char *>(obstack_copy0(ob, name, dest_len));
       char *src = static_cast<char *>(obstack_copy0(ob, name, src_len));
       bool present = false;

@@ -283,7 +283,7 @@ void make_plain_name(demangle_parse_record *record, demangle_component *node,
 
 symbol *lookup_variable_domain(const char *name) {
   try {
-    return symbol_lookups().lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN).sym;
+    return symbol_lookup_hooks().lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN).sym;
   } catch (const zek_exception_error &) {
     return nullptr;
   }
@@ -539,7 +539,7 @@ void overload_list_add_symbol(symbol *sym, const char *oload_name, std::vector<s
 void add_overload_list_block(const char *name, const block *b, std::vector<symbol *> *list) {
   if (b == nullptr) return;
   lookup_name_info lookup(name, symbol_name_match_full);
-  for (symbol *sym : symbol_lookups().block_symbol_list(b))
+  for (symbol *sym : symbol_lookup_hooks().block_symbol_list(b))
     if (cp_fq_symbol_name_matches(symbol_source_name(sym), lookup, nullptr))
       overload_list_add_symbol(sym, name, list);
 }
@@ -548,7 +548,7 @@ void add_overload_list_namespace(const char *func_name, const char *the_namespac
                                  std::vector<symbol *> *list) {
   std::string name =
       the_namespace[0] ? std::string(the_namespace) + "::" + func_name : std::string(func_name);
-  const block *b = symbol_lookups().get_selected_block();
+  const block *b = symbol_lookup_hooks().get_selected_block();
   if (b == nullptr) return;
   const block *static_block = block_static_scope(b);
   add_overload_list_block(name.c_str(), static_block, list);
@@ -557,7 +557,7 @@ void add_overload_list_namespace(const char *func_name, const char *the_namespac
 
 void add_overload_list_using(const char *func_name, const char *the_namespace,
                              std::vector<symbol *> *list) {
-  for (const block *b = symbol_lookups().get_selected_block(); b; b = b->superblock) {
+  for (const block *b = symbol_lookup_hooks().get_selected_block(); b; b = b->superblock) {
     for (using_direct *u = block_using_directives(b); u; u = u->next) {
       if (u->searched || u->alias != nullptr || u->declaration != nullptr) continue;
       if (std::strcmp(the_namespace, u->target_namespace) != 0) continue;
@@ -583,11 +583,11 @@ bool add_file_block(const block *b, void *data) {
 }
 
 void add_overload_list_qualified(const char *name, std::vector<symbol *> *list) {
-  const block *selected = symbol_lookups().get_selected_block();
+  const block *selected = symbol_lookup_hooks().get_selected_block();
   for (const block *b = selected; b; b = b->superblock) add_overload_list_block(name, b, list);
   // The selected scope's static block was searched on the way out.
   file_block_walk walk{name, selected ? block_static_scope(selected) : nullptr, list};
-  symbol_lookups().iterate_over_file_blocks(add_file_block, &walk);
+  symbol_lookup_hooks().iterate_over_file_blocks(add_file_block, &walk);
 }
 
 void add_adl_overload_list(const char *func_name, type *t, std::vector<symbol *> *list, int depth) {
@@ -835,7 +835,7 @@ unsigned cxx_search_name_hash(const char *search_name) {
 // --- run-time type lookup ----------------------------------------------------------------------
 
 type *cp_rtti_class_type(const char *name, const block *scope) {
-  symbol *sym = symbol_lookups().lookup_symbol_in_scope(name, scope, VAR_DOMAIN).sym;
+  symbol *sym = symbol_lookup_hooks().lookup_symbol_in_scope(name, scope, VAR_DOMAIN).sym;
   if (sym == nullptr) {
     report_warning("RTTI symbol not found for class '%s'", name);
     return nullptr;

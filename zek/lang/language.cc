@@ -92,7 +92,7 @@ type *default_transparent_type_lookup(const char *name) {
 
 namespace {
 [[noreturn]] void no_symbol_tables() { raise_not_supported("The symbol tables"); }
-language_symbol_defaults &symbol_defaults() {
+language_symbol_defaults &symbol_default_hooks() {
   return *installed_interface<language_symbol_defaults>();
 }
 }  // namespace
@@ -116,21 +116,21 @@ unsigned language_symbol_defaults::name_hash(const char *) { no_symbol_tables();
 
 block_symbol language_default_nonlocal_lookup(const language_defn *lang, const char *name,
                                               const block *scope, int domain) {
-  return symbol_defaults().nonlocal_symbol_lookup(lang, name, scope, domain);
+  return symbol_default_hooks().nonlocal_symbol_lookup(lang, name, scope, domain);
 }
 void language_default_completions(completion_tracker &tracker, int mode, int match_type,
                                   const char *text, const char *word, int code) {
-  symbol_defaults().collect_completions(tracker, mode, match_type, text, word, code);
+  symbol_default_hooks().collect_completions(tracker, mode, match_type, text, word, code);
 }
 symbol_name_matcher_ftype language_default_name_matcher(const lookup_name_info &name) {
-  return symbol_defaults().name_matcher(name);
+  return symbol_default_hooks().name_matcher(name);
 }
 void language_default_iterate_symbols(const block *b, const lookup_name_info &name, int domain,
                                       bool (*callback)(symbol *sym, void *data), void *data) {
-  symbol_defaults().iterate_symbols(b, name, domain, callback, data);
+  symbol_default_hooks().iterate_symbols(b, name, domain, callback, data);
 }
 unsigned language_default_name_hash(const char *search_name) {
-  return symbol_defaults().name_hash(search_name);
+  return symbol_default_hooks().name_hash(search_name);
 }
 
 const operator_print_entry empty_op_print_tab[] = {{nullptr, OP_NULL, prec_none, 0}};
@@ -193,22 +193,22 @@ char *compile_language_interface::cplus_program(compile_instance *, const char *
 
 namespace {
 
-compile_language_interface &compiler() {
+compile_language_interface &compile_language_hooks() {
   return *installed_interface<compile_language_interface>();
 }
 
-compile_instance *c_compile_instance() { return compiler().c_instance(); }
+compile_instance *c_compile_instance() { return compile_language_hooks().c_instance(); }
 
 char *c_compile_program(compile_instance *inst, const char *input, zekarch *arch,
                         const block *expr_block, uint64_t expr_pc) {
-  return compiler().c_program(inst, input, arch, expr_block, expr_pc);
+  return compile_language_hooks().c_program(inst, input, arch, expr_block, expr_pc);
 }
 
-compile_instance *cplus_compile_instance() { return compiler().cplus_instance(); }
+compile_instance *cplus_compile_instance() { return compile_language_hooks().cplus_instance(); }
 
 char *cplus_compile_program(compile_instance *inst, const char *input, zekarch *arch,
                             const block *expr_block, uint64_t expr_pc) {
-  return compiler().cplus_program(inst, input, arch, expr_block, expr_pc);
+  return compile_language_hooks().cplus_program(inst, input, arch, expr_block, expr_pc);
 }
 
 // The operations all six C-family records share, put over a record's own
@@ -602,7 +602,7 @@ void set_language_command(const char *, int, cmd_list_element *) {
       } catch (const zek_exception_error &) {
         flang = language_unknown;
       }
-      select_language(flang != language_unknown ? flang : symbol_lookups().initial_language());
+      select_language(flang != language_unknown ? flang : symbol_lookup_hooks().initial_language());
     } else {
       s.lang_mode = language_mode_manual;
       s.current = record_of(lang);
@@ -886,7 +886,7 @@ void register_language_file_extensions() {
   registered = true;
   for (const language_defn *lang : language_table)
     for (const char *const *suffix = lang->la_file_suffixes; suffix && *suffix; ++suffix)
-      symbol_lookups().add_extension_language(*suffix, lang->la_language);
+      symbol_lookup_hooks().add_extension_language(*suffix, lang->la_language);
 }
 
 void _initialize_language() {

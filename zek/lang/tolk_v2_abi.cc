@@ -118,7 +118,7 @@ type *tolkv2_runtime_type(value *v, int *full, int64_t *top, int *using_enc) {
   if (value_address(vptr) == 0) return nullptr;
   CORE_ADDR vtbl = value_to_address(vptr);
 
-  minimal_symbol *vtable_symbol = symbol_lookups().minimal_symbol_at_pc(vtbl).minsym;
+  minimal_symbol *vtable_symbol = symbol_lookup_hooks().minimal_symbol_at_pc(vtbl).minsym;
   if (vtable_symbol == nullptr || vtable_symbol->linkage_name == nullptr ||
       !is_vtable_name(vtable_symbol->linkage_name))
     return nullptr;

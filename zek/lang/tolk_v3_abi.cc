@@ -234,7 +234,7 @@ type *tolkv3_runtime_type(value *v, int *full_p, int64_t *top_p, int *using_enc_
   value *vtable = get_vtable(arch, values_type, value_to_address(value_take_address(v)));
   if (vtable == nullptr) return nullptr;
 
-  bound_minimal_symbol vtable_symbol = symbol_lookups().minimal_symbol_at_pc(
+  bound_minimal_symbol vtable_symbol = symbol_lookup_hooks().minimal_symbol_at_pc(
       value_address(vtable) + static_cast<CORE_ADDR>(value_get_embedded_offset(vtable)));
   if (vtable_symbol.minsym == nullptr) return nullptr;
   const char *name = msymbol_demangled_name(vtable_symbol.minsym);
@@ -486,7 +486,7 @@ void tolkv3_print_virtual_table(value *v) {
 
 type *tolkv3_typeid_type(zekarch *arch) {
   symbol *sym =
-      symbol_lookups().lookup_symbol_in_scope("std::type_info", nullptr, STRUCT_DOMAIN).sym;
+      symbol_lookup_hooks().lookup_symbol_in_scope("std::type_info", nullptr, STRUCT_DOMAIN).sym;
   if (sym != nullptr && symbol_type(sym) != nullptr) return symbol_type(sym);
   return tolkv3_std_type_info_type(arch);
 }
@@ -517,14 +517,16 @@ value *tolkv3_typeid_value(value *v) {
     return value_dereference(value_cast(pointer_type_of(typeinfo_type), typeinfo_pointer));
   }
   std::string sym_name = "typeinfo for " + name;
-  bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol(sym_name.c_str(), nullptr);
+  bound_minimal_symbol msym =
+      symbol_lookup_hooks().lookup_minimal_symbol(sym_name.c_str(), nullptr);
   if (msym.minsym == nullptr) raise_error("could not find typeinfo symbol for '%s'", name.c_str());
-  return value_lazy_at(typeinfo_type, symbol_lookups().get_msymbol_address(msym.of, msym.minsym));
+  return value_lazy_at(typeinfo_type,
+                       symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym));
 }
 
 std::string tolkv3_type_name_from_type_info(value *type_info) {
   CORE_ADDR addr = value_to_address(value_take_address(type_info));
-  bound_minimal_symbol sym = symbol_lookups().minimal_symbol_at_pc(addr);
+  bound_minimal_symbol sym = symbol_lookup_hooks().minimal_symbol_at_pc(addr);
   if (sym.minsym == nullptr)
     raise_error("could not find minimal symbol for typeinfo address %s", prefixed_hex_string(addr));
   const char *demangled = msymbol_demangled_name(sym.minsym);
@@ -549,16 +551,16 @@ uint64_t tolkv3_skip_trampoline_pc(frame_info *frame, uint64_t stop_pc) {
   zekarch *arch = frame ? get_frame_arch(frame) : nullptr;
   uint64_t real_stop_pc = arch ? zekarch_skip_trampoline_code(arch, frame, stop_pc) : 0;
   if (real_stop_pc == 0) real_stop_pc = stop_pc;
-  bound_minimal_symbol thunk = symbol_lookups().minimal_symbol_at_pc(real_stop_pc);
+  bound_minimal_symbol thunk = symbol_lookup_hooks().minimal_symbol_at_pc(real_stop_pc);
   if (thunk.minsym == nullptr || thunk.of == nullptr) return 0;
   const char *thunk_name = msymbol_demangled_name(thunk.minsym);
   if (thunk_name == nullptr) return 0;
   const char *to = std::strstr(thunk_name, " thunk to ");
   if (to == nullptr) return 0;
-  bound_minimal_symbol function = symbol_lookups().lookup_minimal_symbol(to + 10, thunk.of);
+  bound_minimal_symbol function = symbol_lookup_hooks().lookup_minimal_symbol(to + 10, thunk.of);
   if (function.minsym == nullptr) return 0;
-  uint64_t method_stop_pc = symbol_lookups().get_msymbol_address(function.of, function.minsym);
-  if (arch == nullptr) arch = symbol_lookups().objfile_architecture(function.of);
+  uint64_t method_stop_pc = symbol_lookup_hooks().get_msymbol_address(function.of, function.minsym);
+  if (arch == nullptr) arch = symbol_lookup_hooks().objfile_architecture(function.of);
   if (uint64_t converted =
           zekarch_convert_from_func_ptr_addr(arch, method_stop_pc, top_of_target_stack()))
     method_stop_pc = converted;

@@ -123,7 +123,6 @@ void mi_interp::activate() {
   current_ui->m_zek_stdlog = log_stream;
   current_ui->m_zek_stdtarg = target_stream.get();
   current_ui->m_zek_stdtargerr = target_stream.get();
-  set_load_progress_report(mi_report_load_progress);
 }
 
 void mi_interp::deactivate() {
@@ -218,4 +217,11 @@ void mi_interp_initialize() {
     void handle_line(char *line) override { mi_input_line_handler(line); }
   } lines;
   install_hooks<interpreter_line_interface>(lines);
+  static struct : load_progress_report {
+    void report(const char *section, unsigned long sent, unsigned long size,
+                unsigned long total_sent, unsigned long total_size) override {
+      mi_report_load_progress(section, sent, size, total_sent, total_size);
+    }
+  } progress;
+  install_hooks<load_progress_report>(progress);
 }

@@ -1,33 +1,9 @@
-// An interface a higher floor installs once at load, and the lower floors
-// ask.  Until it is installed the interface's own defaults answer, each
-// saying what this build lacks.  Installed at load, before any command
-// runs: not session state.
+// The installed interfaces of the debugger (zeksupport/installed_interface.h)
+// and the refusal their defaults give where this build lacks an answer.
 #pragma once
 
-#include <type_traits>
-
 #include "zeksupport/errors.h"
-
-// INTERFACE's own defaults.
-template <typename Interface>
-Interface &interface_defaults() {
-  static Interface defaults;
-  return defaults;
-}
-
-// The slot of INTERFACE's installed answers (its defaults until then).
-template <typename Interface>
-Interface *&installed_interface() {
-  static Interface *answers = &interface_defaults<Interface>();
-  return answers;
-}
-
-// Puts ANSWERS in as INTERFACE's, for the process (named, not deduced: the
-// answers are of a class derived from it).
-template <typename Interface>
-void install_hooks(std::type_identity_t<Interface> &answers) {
-  installed_interface<Interface>() = &answers;
-}
+#include "zeksupport/installed_interface.h"
 
 // The default of an ask that nothing installed answers.
 [[noreturn]] inline void raise_not_supported(const char *what) {

@@ -59,6 +59,9 @@ void interpreter_line_interface::handle_line(char *line) {
   raise_not_supported("An interpreter's own line handler");
 }
 
+void load_progress_report::report(const char *, unsigned long, unsigned long, unsigned long,
+                                  unsigned long) {}
+
 ui::ui(FILE *in, FILE *out, FILE *err)
     : instream(in),
       stdin_stream(in),

@@ -20,6 +20,16 @@ class interpreter_line_interface {
   virtual void handle_line(char *line);
 };
 
+// An interpreter's own report of a "load" in progress (the machine
+// interface installs it at load): by default the console's progress lines
+// are the only report.
+class load_progress_report {
+ public:
+  virtual ~load_progress_report() = default;
+  virtual void report(const char *section, unsigned long section_sent, unsigned long section_size,
+                      unsigned long total_sent, unsigned long total_size);
+};
+
 struct ui {
   // Over the C streams given: stdout, stderr (flushing stdout first), and
   // the log stream on stderr's FILE.

@@ -18,6 +18,7 @@
 #include "vof/errors.h"
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/session_flags.h"
@@ -52,6 +53,18 @@ void warning_handler(const char *fmt, va_list args) {
   puts_unpaged("\n", zek_stderr);
 }
 
+// The support library's problems, reported through this module.
+class debugger_problem_handlers final : public zek_problem_handlers {
+ public:
+  void internal_error(const char *file, int line, const char *fmt, va_list args) override {
+    internal_error_handler(file, line, fmt, args);
+  }
+  void internal_warning(const char *file, int line, const char *fmt, va_list args) override {
+    internal_warning_handler(file, line, fmt, args);
+  }
+  void warning(const char *fmt, va_list args) override { warning_handler(fmt, args); }
+};
+
 // Question and decision: "ask" asks only when someone can answer.
 bool decide(const char *setting, bool can_ask, const char *question, const std::string &message) {
   if (setting == internal_problem_ask)
@@ -77,7 +90,8 @@ warning_state zek_warnings;
 const session_snapshot_registration warning_state_reset(zek_warnings);
 
 void install_problem_handlers() {
-  set_zek_problem_handlers({internal_error_handler, internal_warning_handler, warning_handler});
+  static debugger_problem_handlers handlers;
+  install_hooks<zek_problem_handlers>(handlers);
 }
 
 void reset_warning_state() { zek_warnings = warning_state(); }

@@ -8,21 +8,13 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/strutil.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/xml_support.h"
 #include "zeksupport/errors.h"
 
 namespace {
 
-const char *no_file(zekarch *) { return nullptr; }
-void ignore_file(zekarch *, const char *) {}
-syscalls_info *no_info(zekarch *) { return nullptr; }
-void drop_info(zekarch *, syscalls_info *info) { delete info; }
-const char *no_datadir() { return ""; }
-
-xml_syscall_services &services() {
-  static xml_syscall_services hooks = {no_file, ignore_file, no_info, drop_info, no_datadir};
-  return hooks;
-}
+xml_syscall_services &xml_syscall_hooks() { return *installed_interface<xml_syscall_services>(); }
 
 // An attribute this reader does not know is ignored, as the parser ignores
 // attributes missing from the table: a data file never raises an internal
@@ -95,7 +87,7 @@ constexpr zek_xml_element syselements[] = {
 };
 
 syscalls_info *load_syscalls_info(zekarch *arch) {
-  xml_syscall_services &s = services();
+  xml_syscall_services &s = xml_syscall_hooks();
   const char *datadir = s.zek_datadir();
   if (syscalls_info *cached = s.syscalls_info_of(arch)) {
     if (cached->my_zek_datadir.empty() ||
@@ -141,14 +133,18 @@ const char **name_array(const std::vector<Text> &items) {
 
 }  // namespace
 
-xml_syscall_services set_xml_syscall_services(const xml_syscall_services &hooks) {
-  xml_syscall_services old = services();
-  services() = hooks;
-  return old;
-}
+const char *xml_syscall_services::xml_syscall_file(zekarch *) { return nullptr; }
+
+void xml_syscall_services::set_xml_syscall_file(zekarch *, const char *) {}
+
+syscalls_info *xml_syscall_services::syscalls_info_of(zekarch *) { return nullptr; }
+
+void xml_syscall_services::set_syscalls_info(zekarch *, syscalls_info *info) { delete info; }
+
+const char *xml_syscall_services::zek_datadir() { return ""; }
 
 void set_syscall_file_name(zekarch *arch, const char *name) {
-  services().set_xml_syscall_file(arch, name);
+  xml_syscall_hooks().set_xml_syscall_file(arch, name);
 }
 
 void get_syscall_by_number(zekarch *arch, int number, zek_syscall *record) {

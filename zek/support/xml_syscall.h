@@ -33,18 +33,18 @@ struct zek_syscall {
 
 // Where this module finds the architecture's two members (the file name
 // and the cached table, which the architecture owns and frees) and the
-// data directory.  The architecture and start-up modules install these;
-// until then there is no file name, no cache and no data directory.
-struct xml_syscall_services {
-  const char *(*xml_syscall_file)(zekarch *arch);
-  void (*set_xml_syscall_file)(zekarch *arch, const char *name);
-  syscalls_info *(*syscalls_info_of)(zekarch *arch);
+// data directory.  On the defaults there is no file name, no cache and no
+// data directory.
+class xml_syscall_services {
+ public:
+  virtual ~xml_syscall_services() = default;
+  virtual const char *xml_syscall_file(zekarch *arch);
+  virtual void set_xml_syscall_file(zekarch *arch, const char *name);
+  virtual syscalls_info *syscalls_info_of(zekarch *arch);
   // Takes ownership of info (null resets the member).
-  void (*set_syscalls_info)(zekarch *arch, syscalls_info *info);
-  const char *(*zek_datadir)();
+  virtual void set_syscalls_info(zekarch *arch, syscalls_info *info);
+  virtual const char *zek_datadir();
 };
-// Returns the previous set.
-xml_syscall_services set_xml_syscall_services(const xml_syscall_services &services);
 
 void set_syscall_file_name(zekarch *arch, const char *name);
 void get_syscall_by_number(zekarch *arch, int number, zek_syscall *record);

@@ -26,7 +26,7 @@ constexpr size_t initial_line_rows = 1000;
 // Compilers mark lines they could not attribute with this one.
 constexpr int unattributed_line = 0xffff;
 
-buildsym_macro_tables &macro_tables() { return *installed_interface<buildsym_macro_tables>(); }
+buildsym_macro_tables &macro_table_hooks() { return *installed_interface<buildsym_macro_tables>(); }
 
 const char *base_name(const std::string &name) {
   size_t slash = name.rfind('/');
@@ -92,7 +92,7 @@ buildsym_compunit::buildsym_compunit(objfile *of, const char *name, const char *
 }
 
 buildsym_compunit::~buildsym_compunit() {
-  if (m_macro_table) macro_tables().destroy(m_macro_table);
+  if (m_macro_table) macro_table_hooks().destroy(m_macro_table);
   for (subfile *sf = m_subfiles; sf;) {
     subfile *next = sf->next;
     delete sf;
@@ -308,7 +308,8 @@ macro_table *buildsym_compunit::get_macro_table() {
   if (m_macro_table == nullptr) {
     objfile_shared_data *shared = m_objfile->shared_data;
     zek_assert_as(shared != nullptr, "objfile->per_bfd != NULL");
-    m_macro_table = macro_tables().create(&shared->storage, &shared->macro_string_cache, m_unit);
+    m_macro_table =
+        macro_table_hooks().create(&shared->storage, &shared->macro_string_cache, m_unit);
   }
   return m_macro_table;
 }

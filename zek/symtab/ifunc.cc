@@ -31,12 +31,12 @@ void gnu_ifunc_interface::resolver_return_stop(breakpoint *) {
                        "elf_gnu_ifunc_resolver_return_stop cannot be reached.");
 }
 
-gnu_ifunc_interface &gnu_ifunc_operations() { return *installed_interface<gnu_ifunc_interface>(); }
+gnu_ifunc_interface &gnu_ifunc_hooks() { return *installed_interface<gnu_ifunc_interface>(); }
 
 uint64_t ifunc_resolve_address(zekarch *arch, uint64_t pc) {
-  return gnu_ifunc_operations().resolve_addr(arch, pc);
+  return gnu_ifunc_hooks().resolve_addr(arch, pc);
 }
 
 bool ifunc_resolve_name(const char *name, uint64_t *address) {
-  return gnu_ifunc_operations().resolve_name(name, address);
+  return gnu_ifunc_hooks().resolve_name(name, address);
 }

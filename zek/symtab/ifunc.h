@@ -18,7 +18,7 @@ class gnu_ifunc_interface {
   virtual void resolver_stop(breakpoint *b);
   virtual void resolver_return_stop(breakpoint *b);
 };
-gnu_ifunc_interface &gnu_ifunc_operations();
+gnu_ifunc_interface &gnu_ifunc_hooks();
 
 // The target of the indirect function whose resolver is at PC (the
 // resolver may run in the program).

@@ -15,7 +15,9 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/signal_flags.h"
+#include "zek/support/ui.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/zek_vof.h"
@@ -33,11 +35,8 @@
 #include "zeksupport/print_utils.h"
 
 int (*deprecated_ui_load_progress_hook)(const char *, unsigned long) = nullptr;
-void (*deprecated_show_load_progress)(const char *, unsigned long, unsigned long, unsigned long,
-                                      unsigned long) = nullptr;
-// The front ends install these at start-up; a fresh session has them so.
+// The front ends install it at start-up; a fresh session has it so.
 const session_snapshot_registration ui_load_progress_hook_reset(deprecated_ui_load_progress_hook);
-const session_snapshot_registration show_load_progress_reset(deprecated_show_load_progress);
 
 namespace {
 
@@ -70,11 +69,11 @@ void load_progress(uint64_t bytes, void *baton) {
                             deprecated_ui_load_progress_hook(
                                 p->section_name, static_cast<unsigned long>(p->bytes_sent))))
     raise_error("Canceled the download");
-  if (deprecated_show_load_progress)
-    deprecated_show_load_progress(p->section_name, static_cast<unsigned long>(p->bytes_sent),
-                                  static_cast<unsigned long>(p->section_bytes),
-                                  static_cast<unsigned long>(p->totals->bytes_written),
-                                  static_cast<unsigned long>(p->totals->all_sections_size));
+  installed_interface<load_progress_report>()->report(
+      p->section_name, static_cast<unsigned long>(p->bytes_sent),
+      static_cast<unsigned long>(p->section_bytes),
+      static_cast<unsigned long>(p->totals->bytes_written),
+      static_cast<unsigned long>(p->totals->all_sections_size));
 }
 
 }  // namespace

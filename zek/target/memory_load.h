@@ -11,12 +11,10 @@ struct load_progress_totals {
   uint64_t all_sections_size = 0;
 };
 
-// Hooks an interface may install: the first cancels the download when it
-// returns non-zero.
+// A hook an interface may install: it cancels the download when it
+// returns non-zero.  The progress report is load_progress_report
+// (zek/support/ui.h).
 extern int (*deprecated_ui_load_progress_hook)(const char *section, unsigned long bytes);
-extern void (*deprecated_show_load_progress)(const char *section, unsigned long section_sent,
-                                             unsigned long section_size, unsigned long total_sent,
-                                             unsigned long total_size);
 
 void load_by_memory_writes(const char *args, int from_tty);
 // "Transfer rate: ..." for BYTES written in ELAPSED_MS (-1: under a

@@ -2,7 +2,12 @@
 // scope; the answers it replaced come back at its end.
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
 #include "zek/support/installed_interface.h"
+#include "zeksupport/errors.h"
 
 namespace zektest {
 
@@ -31,5 +36,16 @@ template <typename Interface>
 bool hooks_installed() {
   return installed_interface<Interface>() != &interface_defaults<Interface>();
 }
+
+// Internal errors thrown as their text (a std::string), for a test that
+// catches one raised beneath it.
+class throwing_problem_handlers final : public zek_problem_handlers {
+ public:
+  void internal_error(const char *, int, const char *fmt, va_list args) override {
+    char text[256];
+    std::vsnprintf(text, sizeof text, fmt, args);
+    throw std::string(text);
+  }
+};
 
 }  // namespace zektest

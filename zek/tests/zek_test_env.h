@@ -9,6 +9,7 @@
 #include <string>
 
 #include "zek/cli/cli_style.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
@@ -45,7 +46,7 @@ class UiTest : public ::testing::Test {
   }
   void TearDown() override {
     reset_pager_state();
-    set_zek_problem_handlers({});
+    installed_interface<zek_problem_handlers>() = &interface_defaults<zek_problem_handlers>();
     set_current_ui(old_ui_);
     main_ui = old_main_;
     current_uiout = nullptr;

@@ -17,6 +17,8 @@
 #include "zek/tracepoint/tracepoint_actions.h"
 
 void _initialize_tracepoint() {
+  // The front ends reach the tracing layer through the interface.
+  install_tracing_front_end_api();
   static class : public probe_argument_compiler {
     void compile(expression *exp, agent_expr *ax, axs_value *value) override {
       int pc = 0;
@@ -40,13 +42,3 @@ void _initialize_tracefile_tfile() {
   register_tfile_target();
   register_ctf_target();
 }
-
-namespace {
-
-// The front ends reach the tracing layer through the interface, from load on.
-const bool front_end_api_installed = [] {
-  install_tracing_front_end_api();
-  return true;
-}();
-
-}  // namespace

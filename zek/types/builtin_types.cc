@@ -30,7 +30,7 @@ type *init_type_common(type *t, int code, int bits, const char *name) {
 const char *arch_name_copy(zekarch *arch, const char *name) {
   if (name == nullptr) return nullptr;
   return static_cast<char *>(
-      obstack_copy0(type_arch_answers().storage(arch), name, std::strlen(name)));
+      obstack_copy0(type_arch_hooks().storage(arch), name, std::strlen(name)));
 }
 
 type *make_float(type *t, int bits, const char *name, const floatformat *format) {
@@ -87,7 +87,7 @@ type *init_type_boolean(objfile *of, int bits, int unsigned_p, const char *name)
 type *init_type_float(objfile *of, int bits, const char *name, const floatformat *const *formats,
                       int byte_order) {
   if (byte_order == ZEKARCH_UNKNOWN)
-    byte_order = type_arch_answers().byte_order(type_objfile_answers().arch(of));
+    byte_order = type_arch_hooks().byte_order(type_objfile_hooks().arch(of));
   return make_float(alloc_type(of), bits, name, formats[byte_order]);
 }
 
@@ -133,7 +133,7 @@ type *arch_type_boolean(zekarch *arch, int bits, int unsigned_p, const char *nam
 type *arch_type_float(zekarch *arch, int bits, const char *name,
                       const floatformat *const *formats) {
   return make_float(alloc_type_arch(arch), bits, arch_name_copy(arch, name),
-                    formats[type_arch_answers().byte_order(arch)]);
+                    formats[type_arch_hooks().byte_order(arch)]);
 }
 
 type *arch_type_decfloat(zekarch *arch, int bits, const char *name) {
@@ -230,9 +230,9 @@ void append_composite_type_field(type *t, const char *name, type *field_type) {
 namespace {
 builtin_types *create_arch_builtin_types(zekarch *arch) {
   auto *bt = static_cast<builtin_types *>(
-      obstack_alloc(type_arch_answers().storage(arch), sizeof(builtin_types)));
+      obstack_alloc(type_arch_hooks().storage(arch), sizeof(builtin_types)));
   std::memset(static_cast<void *>(bt), 0, sizeof(*bt));
-  const type_arch_sizes sz = type_arch_answers().sizes(arch);
+  const type_arch_sizes sz = type_arch_hooks().sizes(arch);
   const int short_bit = sz.short_bit, int_bit = sz.int_bit;
   const int long_bit = sz.long_bit, long_long_bit = sz.long_long_bit;
   bt->bt_void = arch_type(arch, TYPE_CODE_VOID, 8, "void");
@@ -290,7 +290,7 @@ builtin_types *create_arch_builtin_types(zekarch *arch) {
 }  // namespace
 
 const builtin_types *arch_builtin_types(zekarch *arch) {
-  type_arch &answers = type_arch_answers();
+  type_arch &answers = type_arch_hooks();
   auto *bt = static_cast<builtin_types *>(answers.table(arch, type_arch_table::builtin_types));
   if (bt == nullptr) {
     bt = create_arch_builtin_types(arch);
@@ -300,7 +300,7 @@ const builtin_types *arch_builtin_types(zekarch *arch) {
 }
 
 type *arch_error_type(zekarch *arch) {
-  type_arch &answers = type_arch_answers();
+  type_arch &answers = type_arch_hooks();
   auto *t = static_cast<type *>(answers.table(arch, type_arch_table::error_type));
   if (t == nullptr) {
     t = arch_type(arch, TYPE_CODE_ERROR, 0, "<unknown type>");
@@ -310,13 +310,13 @@ type *arch_error_type(zekarch *arch) {
 }
 
 const objfile_builtin_type_table *objfile_builtin_types(objfile *of) {
-  type_objfile &answers = type_objfile_answers();
+  type_objfile &answers = type_objfile_hooks();
   if (auto *table = static_cast<objfile_builtin_type_table *>(answers.table(of))) return table;
   zekarch *arch = answers.arch(of);
   auto *ot = static_cast<objfile_builtin_type_table *>(
       obstack_alloc(answers.storage(of), sizeof(objfile_builtin_type_table)));
   std::memset(static_cast<void *>(ot), 0, sizeof(*ot));
-  const type_arch_sizes sz = type_arch_answers().sizes(arch);
+  const type_arch_sizes sz = type_arch_hooks().sizes(arch);
   const int short_bit = sz.short_bit, int_bit = sz.int_bit;
   const int long_bit = sz.long_bit, long_long_bit = sz.long_long_bit;
   ot->ot_void = init_type(of, TYPE_CODE_VOID, 8, "void");

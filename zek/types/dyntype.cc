@@ -88,7 +88,8 @@ type *resolve_dynamic_struct(type *t, property_addr_info *addr_stack) {
     end += f.bitsize != 0 ? f.bitsize : TYPE_LENGTH(check_typedef(f.field_type)) * 8;
     bit_length = std::max(bit_length, end);
   }
-  if (!type_languages().keeps_declared_record_length()) resolved->length = (bit_length + 7) / 8;
+  if (!type_language_hooks().keeps_declared_record_length())
+    resolved->length = (bit_length + 7) / 8;
   TYPE_TARGET_TYPE(resolved) = nullptr;
   return resolved;
 }
@@ -148,7 +149,7 @@ type *resolve_dynamic_range(type *dyn_range_type, property_addr_info *addr_stack
     stride.kind = PROP_CONST;
     stride.data.const_val = static_cast<int64_t>(value);
     int64_t unit_bits =
-        8LL * type_arch_answers().addressable_memory_unit_size(get_type_arch(dyn_range_type));
+        8LL * type_arch_hooks().addressable_memory_unit_size(get_type_arch(dyn_range_type));
     if (!byte_stride && stride.data.const_val % unit_bits != 0)
       raise_error(
           "bit strides that are not a multiple of the byte size are currently not supported");

@@ -11,7 +11,9 @@
 
 namespace {
 [[noreturn]] void no_table() { raise_not_supported("The language table"); }
-language_selection &selection() { return *installed_interface<language_selection>(); }
+language_selection &language_selection_hooks() {
+  return *installed_interface<language_selection>();
+}
 }  // namespace
 
 const language_defn *language_selection::current() { no_table(); }
@@ -26,12 +28,14 @@ void install_language_selection(language_selection &answers) {
   install_hooks<language_selection>(answers);
 }
 
-const language_defn *current_language() { return selection().current(); }
-language_selection_mode language_mode() { return selection().mode(); }
-const language_defn *language_by_code(language code) { return selection().by_code(code); }
-language select_language(language code) { return selection().select(code); }
+const language_defn *current_language() { return language_selection_hooks().current(); }
+language_selection_mode language_mode() { return language_selection_hooks().mode(); }
+const language_defn *language_by_code(language code) {
+  return language_selection_hooks().by_code(code);
+}
+language select_language(language code) { return language_selection_hooks().select(code); }
 const language_arch_types *language_arch_info(const language_defn *lang, zekarch *arch) {
-  return selection().arch_types(lang, arch);
+  return language_selection_hooks().arch_types(lang, arch);
 }
 
 type *language_string_char_type_for(const language_defn *lang, zekarch *arch) {

@@ -23,4 +23,4 @@ void type_arch::set_table(zekarch *, type_arch_table, void *) {
 }
 
 void install_type_arch(type_arch &answers) { install_hooks<type_arch>(answers); }
-type_arch &type_arch_answers() { return *installed_interface<type_arch>(); }
+type_arch &type_arch_hooks() { return *installed_interface<type_arch>(); }

@@ -52,4 +52,4 @@ class type_arch {
 // The architecture record's answers, installed once at load; not session
 // state.
 void install_type_arch(type_arch &answers);
-type_arch &type_arch_answers();
+type_arch &type_arch_hooks();

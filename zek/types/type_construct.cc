@@ -98,7 +98,7 @@ type_instance_flags address_space_name_to_flags(zekarch *arch, const char *name)
   if (std::strcmp(name, "code") == 0) return TYPE_INSTANCE_FLAG_CODE_SPACE;
   if (std::strcmp(name, "data") == 0) return TYPE_INSTANCE_FLAG_DATA_SPACE;
   unsigned flags = 0;
-  if (arch && type_arch_answers().address_class_name_to_flags(arch, name, &flags)) return flags;
+  if (arch && type_arch_hooks().address_class_name_to_flags(arch, name, &flags)) return flags;
   raise_error("Unknown address space specifier: \"%s\"", name);
 }
 
@@ -106,7 +106,7 @@ const char *address_space_flags_to_name(zekarch *arch, type_instance_flags flags
   if (flags & TYPE_INSTANCE_FLAG_CODE_SPACE) return "code";
   if (flags & TYPE_INSTANCE_FLAG_DATA_SPACE) return "data";
   if ((flags & TYPE_INSTANCE_FLAG_ADDRESS_CLASS_ALL) && arch)
-    return type_arch_answers().address_class_flags_to_name(arch, flags);
+    return type_arch_hooks().address_class_flags_to_name(arch, flags);
   return nullptr;
 }
 
@@ -133,7 +133,7 @@ type *derived_build(type *t, type **typeptr, type *type::*cache, int code) {
   }
   TYPE_TARGET_TYPE(ntype) = t;
   t->*cache = ntype;
-  ntype->length = static_cast<uint64_t>(type_arch_answers().ptr_bit(get_type_arch(t)) / 8);
+  ntype->length = static_cast<uint64_t>(type_arch_hooks().ptr_bit(get_type_arch(t)) / 8);
   TYPE_CODE(ntype) = code;
   if (code == TYPE_CODE_PTR) TYPE_UNSIGNED(ntype) = 1;
   for (type *chain = ntype->type_chain; chain != ntype; chain = chain->type_chain)
@@ -230,12 +230,12 @@ void make_memberptr_in_place(type *t, type *self, type *member) {
   TYPE_CODE(t) = TYPE_CODE_MEMBERPTR;
   TYPE_TARGET_TYPE(t) = member;
   set_type_self_type(t, self);
-  t->length = static_cast<uint64_t>(type_arch_answers().ptr_bit(get_type_arch(member)) / 8);
+  t->length = static_cast<uint64_t>(type_arch_hooks().ptr_bit(get_type_arch(member)) / 8);
 }
 
 void make_methodptr_in_place(type *t, type *method) {
   // Asked first: an ABI without method pointers leaves the type as it was.
-  uint64_t length = static_cast<uint64_t>(type_languages().method_pointer_size(method));
+  uint64_t length = static_cast<uint64_t>(type_language_hooks().method_pointer_size(method));
   smash_type(t);
   TYPE_CODE(t) = TYPE_CODE_METHODPTR;
   TYPE_TARGET_TYPE(t) = method;
@@ -638,7 +638,7 @@ const char *type_name_or_error(type *t) {
   const char *name = TYPE_NAME(saved) ? TYPE_NAME(saved) : "<anonymous>";
   objfile *of = TYPE_OBJFILE(saved);
   raise_error("Invalid anonymous type %s [in module %s], OCRA PR debug/47510 bug?", name,
-              of ? type_objfile_answers().name(of) : "<arch>");
+              of ? type_objfile_hooks().name(of) : "<arch>");
 }
 
 type *resolved_target_type(type *t) {

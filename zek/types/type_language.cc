@@ -7,4 +7,4 @@ bool type_language::keeps_declared_record_length() { raise_not_supported("The la
 int type_language::method_pointer_size(type *) { raise_not_supported("The C++ ABI"); }
 
 void install_type_language(type_language &answers) { install_hooks<type_language>(answers); }
-type_language &type_languages() { return *installed_interface<type_language>(); }
+type_language &type_language_hooks() { return *installed_interface<type_language>(); }

@@ -18,4 +18,4 @@ class type_language {
 
 // The languages' answers, installed once at load; not session state.
 void install_type_language(type_language &answers);
-type_language &type_languages();
+type_language &type_language_hooks();

@@ -13,4 +13,4 @@ void *type_objfile::table(objfile *) { raise_not_supported(no_objfile); }
 void type_objfile::set_table(objfile *, void *) { raise_not_supported(no_objfile); }
 
 void install_type_objfile(type_objfile &answers) { install_hooks<type_objfile>(answers); }
-type_objfile &type_objfile_answers() { return *installed_interface<type_objfile>(); }
+type_objfile &type_objfile_hooks() { return *installed_interface<type_objfile>(); }

@@ -25,4 +25,4 @@ class type_objfile {
 
 // The symbol tables' answers, installed once at load; not session state.
 void install_type_objfile(type_objfile &answers);
-type_objfile &type_objfile_answers();
+type_objfile &type_objfile_hooks();

@@ -34,7 +34,7 @@ const vaza_aux_record vaza_aux_default{};
 
 type *alloc_type(objfile *of) {
   zek_assert_as(of != nullptr, "objfile != NULL");
-  type_objfile &answers = type_objfile_answers();
+  type_objfile &answers = type_objfile_hooks();
   type *t = init_block(answers.storage(of));
   t->main_type->flag_objfile_owned = 1;
   t->main_type->owner.of = of;
@@ -44,7 +44,7 @@ type *alloc_type(objfile *of) {
 
 type *alloc_type_arch(zekarch *arch) {
   zek_assert_as(arch != nullptr, "zekarch != NULL");
-  type *t = init_block(type_arch_answers().storage(arch));
+  type *t = init_block(type_arch_hooks().storage(arch));
   t->main_type->owner.arch = arch;
   return t;
 }
@@ -55,15 +55,15 @@ type *alloc_type_same_owner(const type *t) {
 }
 
 zekarch *get_type_arch(const type *t) {
-  zekarch *arch = TYPE_OBJFILE_OWNED(t) ? type_objfile_answers().arch(t->main_type->owner.of)
+  zekarch *arch = TYPE_OBJFILE_OWNED(t) ? type_objfile_hooks().arch(t->main_type->owner.of)
                                         : t->main_type->owner.arch;
   zek_assert_as(arch != nullptr, "arch != NULL");
   return arch;
 }
 
 obstack *type_owner_obstack(const type *t) {
-  if (TYPE_OBJFILE_OWNED(t)) return type_objfile_answers().storage(t->main_type->owner.of);
-  return type_arch_answers().storage(t->main_type->owner.arch);
+  if (TYPE_OBJFILE_OWNED(t)) return type_objfile_hooks().storage(t->main_type->owner.of);
+  return type_arch_hooks().storage(t->main_type->owner.arch);
 }
 
 // A shallow copy with the same owner; only a symbol file's types are
@@ -302,7 +302,7 @@ dynamic_prop_list *copy_dynamic_prop_list(obstack *ob, const dynamic_prop_list *
 
 uint64_t type_length_in_units(type *t) {
   return TYPE_LENGTH(t) /
-         static_cast<uint64_t>(type_arch_answers().addressable_memory_unit_size(get_type_arch(t)));
+         static_cast<uint64_t>(type_arch_hooks().addressable_memory_unit_size(get_type_arch(t)));
 }
 
 unsigned type_raw_align(const type *t) {
@@ -323,7 +323,7 @@ bool set_type_align(type *t, unsigned long align) {
 
 unsigned long type_alignment(type *t) {
   if (unsigned raw = type_raw_align(t); raw != 0) return raw;
-  if (unsigned long hook = type_arch_answers().type_align(get_type_arch(t), t); hook != 0)
+  if (unsigned long hook = type_arch_hooks().type_align(get_type_arch(t), t); hook != 0)
     return hook;
   unsigned long align = 0;
   t = check_typedef(t);
@@ -369,7 +369,7 @@ unsigned long type_alignment(type *t) {
 }
 
 int type_byte_order(const type *t) {
-  int byteorder = type_arch_answers().byte_order(get_type_arch(t));
+  int byteorder = type_arch_hooks().byte_order(get_type_arch(t));
   if (TYPE_ENDIANITY_NOT_DEFAULT(t)) {
     if (byteorder == ZEKARCH_BIG) return ZEKARCH_LITTLE;
     zek_assert_as(byteorder == ZEKARCH_LITTLE, "byteorder == VOF_ENDIAN_LITTLE");

@@ -21,4 +21,4 @@ void cxx_name_lookup::add_adl_overloads(const std::vector<type *> &, const char 
 std::string cxx_name_lookup::without_parameter_list(const char *) { no_lookup(); }
 
 void install_cxx_name_lookup(cxx_name_lookup &answers) { install_hooks<cxx_name_lookup>(answers); }
-cxx_name_lookup &cxx_name_lookups() { return *installed_interface<cxx_name_lookup>(); }
+cxx_name_lookup &cxx_name_lookup_hooks() { return *installed_interface<cxx_name_lookup>(); }

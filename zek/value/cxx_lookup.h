@@ -36,4 +36,4 @@ class cxx_name_lookup {
 
 // The C++ support's answers, installed once at load; not session state.
 void install_cxx_name_lookup(cxx_name_lookup &answers);
-cxx_name_lookup &cxx_name_lookups();
+cxx_name_lookup &cxx_name_lookup_hooks();

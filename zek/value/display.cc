@@ -265,7 +265,7 @@ void clear_dangling_display_expressions(objfile *of) {
   if (!of) return;
   for (auto &d : displays.display_chain) {
     bool uses = d->exp && exp_uses_objfile(d->exp.get(), of);
-    if (d->blk && symbol_lookups().objfile_of_block(d->blk) == of) uses = true;
+    if (d->blk && symbol_lookup_hooks().objfile_of_block(d->blk) == of) uses = true;
     if (uses) {
       d->exp.reset();
       d->blk = nullptr;

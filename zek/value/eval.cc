@@ -236,16 +236,16 @@ value *evaluate_variable_value(noside mode, const block *blk, symbol *var) {
 
 type *minsym_type_and_address(minimal_symbol *msym, objfile *of, CORE_ADDR *address_out) {
   bound_minimal_symbol bound{msym, of};
-  obj_section *section = symbol_lookups().msymbol_obj_section(bound);
+  obj_section *section = symbol_lookup_hooks().msymbol_obj_section(bound);
   minimal_symbol_type kind = msym->type;
   const objfile_builtin_type_table *types = objfile_builtin_types(of);
-  CORE_ADDR addr = symbol_lookups().get_msymbol_address(of, msym);
+  CORE_ADDR addr = symbol_lookup_hooks().get_msymbol_address(of, msym);
   if (section && section->the_vof_section && (section->the_vof_section->flags & THREAD_LOCAL)) {
     if (address_out) *address_out = addr;
     return types->ot_nodebug_tls;
   }
-  if (symbol_lookups().overlay_debugging())
-    addr = symbol_lookups().overlay_address_for_symbol(addr, section);
+  if (symbol_lookup_hooks().overlay_debugging())
+    addr = symbol_lookup_hooks().overlay_address_for_symbol(addr, section);
   if (address_out) *address_out = addr;
   switch (kind) {
     case mst_text:
@@ -1462,8 +1462,8 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
         return skipped_value(exp);
       }
       value *fn = evaluate_subexp_standard(nullptr, exp, pos, mode);
-      const block *blk = symbol_lookups().block_at_pc(value_address(fn));
-      block_symbol found = symbol_lookups().lookup_symbol_in_scope(name, blk, VAR_DOMAIN);
+      const block *blk = symbol_lookup_hooks().block_at_pc(value_address(fn));
+      block_symbol found = symbol_lookup_hooks().lookup_symbol_in_scope(name, blk, VAR_DOMAIN);
       if (!found.sym) raise_error("No symbol \"%s\" in specified context.", name);
       return evaluate_variable_value(mode, found.blk, found.sym);
     }

@@ -205,7 +205,7 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
     type *st = check_typedef(scope_type);
     if (TYPE_CODE(st) == TYPE_CODE_NAMESPACE) {
       scope_is_namespace = true;
-      function = cxx_name_lookups()
+      function = cxx_name_lookup_hooks()
                      .symbol_in_namespace(TYPE_NAME(st), name, selected_block(), VAR_DOMAIN)
                      .sym;
       if (!function) raise_error("No symbol \"%s\" in namespace \"%s\".", name, TYPE_NAME(st));

@@ -129,7 +129,8 @@ CORE_ADDR find_instruction_backward(zekarch *arch, CORE_ADDR addr, int count, in
   CORE_ADDR loop_start = addr;
   int missing = count;
   while (missing > 0) {
-    symtab_and_line sal = symbol_lookups().find_line_at_pc_in_section(loop_start - 1, nullptr, 0);
+    symtab_and_line sal =
+        symbol_lookup_hooks().find_line_at_pc_in_section(loop_start - 1, nullptr, 0);
     if (!sal.st || sal.pc >= loop_start) {
       stdout_printf_paged("No line number information available for address ");
       mark_wrap_point("  ");

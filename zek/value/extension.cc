@@ -38,7 +38,7 @@ void extension_language_interface::preserve_values(objfile *, htab *) {}
 void extension_language_interface::matching_xmethod_workers(
     type *, const char *, std::vector<std::unique_ptr<xmethod_worker>> *) {}
 
-extension_language_interface &extension_language_api() {
+extension_language_interface &extension_language_hooks() {
   return *installed_interface<extension_language_interface>();
 }
 
@@ -46,23 +46,23 @@ void install_extension_language_api(extension_language_interface *impl) {
   install_hooks<extension_language_interface>(*impl);
 }
 
-bool zek_python_initialized() { return extension_language_api().initialized(); }
+bool zek_python_initialized() { return extension_language_hooks().initialized(); }
 
-bool zek_python_start() { return extension_language_api().start(); }
+bool zek_python_start() { return extension_language_hooks().start(); }
 
 bool apply_ext_lang_val_pretty_printer(type *t, long embedded_offset, uint64_t address,
                                        ui_file *stream, int recurse, value *val,
                                        const value_print_options *options,
                                        const language_defn *language) {
-  return extension_language_api().apply_val_pretty_printer(t, embedded_offset, address, stream,
-                                                           recurse, val, options, language);
+  return extension_language_hooks().apply_val_pretty_printer(t, embedded_offset, address, stream,
+                                                             recurse, val, options, language);
 }
 
 void keep_extension_values_past_objfile(objfile *of, htab *copied_types) {
-  extension_language_api().preserve_values(of, copied_types);
+  extension_language_hooks().preserve_values(of, copied_types);
 }
 
 void get_matching_xmethod_workers(type *obj_type, const char *name,
                                   std::vector<std::unique_ptr<xmethod_worker>> *workers) {
-  extension_language_api().matching_xmethod_workers(obj_type, name, workers);
+  extension_language_hooks().matching_xmethod_workers(obj_type, name, workers);
 }

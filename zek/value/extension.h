@@ -98,7 +98,7 @@ class extension_language_interface {
 };
 
 // The installed answers, or the defaults.
-extension_language_interface &extension_language_api();
+extension_language_interface &extension_language_hooks();
 // IMPL lives as long as the process (a test puts back the one it replaced).
 void install_extension_language_api(extension_language_interface *impl);
 

@@ -324,7 +324,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
 
   if (func != nullptr && func->aclass() == LOC_BLOCK && func->value.blk != nullptr) {
     const block *b = func->value.blk;
-    for (symbol *sym : symbol_lookups().block_symbol_list(b)) {
+    for (symbol *sym : symbol_lookup_hooks().block_symbol_list(b)) {
       check_quit();
       if (!sym->is_argument) continue;
       if (!print_names) {
@@ -346,7 +346,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
       }
       if (sym->linkage_name != nullptr && *sym->linkage_name != '\0') {
         block_symbol nsym =
-            symbol_lookups().lookup_symbol_in_block(symbol_source_name(sym), b, VAR_DOMAIN);
+            symbol_lookup_hooks().lookup_symbol_in_block(symbol_source_name(sym), b, VAR_DOMAIN);
         if (nsym.sym != nullptr && !(nsym.sym->aclass() == LOC_REGISTER && !nsym.sym->is_argument))
           sym = nsym.sym;
       }
@@ -409,13 +409,13 @@ std::string frame_function_name(frame_info *frame, language *funlang, symbol **f
     *funlang = func->lang;
     if (funcp != nullptr) *funcp = func;
     if (*funlang == language_cplus) {
-      name = cxx_name_lookups().without_parameter_list(name.c_str());
+      name = cxx_name_lookup_hooks().without_parameter_list(name.c_str());
     }
     return name;
   }
   uint64_t pc = 0;
   if (frame_block_lookup_pc_if_available(frame, &pc)) {
-    bound_minimal_symbol msym = symbol_lookups().minimal_symbol_at_pc(pc);
+    bound_minimal_symbol msym = symbol_lookup_hooks().minimal_symbol_at_pc(pc);
     if (msym.minsym != nullptr) {
       *funlang = language_c;
       return msymbol_print_name(msym.minsym);
@@ -483,10 +483,10 @@ void print_frame(const frame_print_options &opts, frame_info *frame, bool print_
       uiout->wrap_point_hint("   ");
       uiout->output_text(" at ");
       annotation_frame_source_file();
-      uiout->string_field("file", symbol_lookups().symtab_display_file_name(sal.st),
+      uiout->string_field("file", symbol_lookup_hooks().symtab_display_file_name(sal.st),
                           file_name_style().style());
       if (is_mi_like(uiout))
-        uiout->string_field("fullname", symbol_lookups().symtab_fullname(sal.st));
+        uiout->string_field("fullname", symbol_lookup_hooks().symtab_fullname(sal.st));
       annotation_frame_source_file_end();
       uiout->output_text(":");
       annotation_frame_source_line();
@@ -495,7 +495,7 @@ void print_frame(const frame_print_options &opts, frame_info *frame, bool print_
     }
     if (what != SHORT_LOCATION && pc_p && (funname.empty() || sal.st == nullptr)) {
       if (const char *lib =
-              symbol_lookups().solib_name_from_address(frame_program_space(frame), pc)) {
+              symbol_lookup_hooks().solib_name_from_address(frame_program_space(frame), pc)) {
         annotation_frame_where();
         uiout->wrap_point_hint("  ");
         uiout->output_text(" from ");
@@ -570,7 +570,7 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
       uiout->output_text("\t");
     }
     if (!installed_interface<frame_source_interface>()->shown_elsewhere())
-      symbol_lookups().print_source_lines(sal.st, sal.line, sal.line + 1, 0);
+      symbol_lookup_hooks().print_source_lines(sal.st, sal.line, sal.line + 1, 0);
     if (disassemble_next_line == AUTO_BOOLEAN_TRUE) disassemble_at_frame(arch, -1, sal.pc, sal.end);
   }
 
@@ -589,7 +589,7 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
 
 void set_current_source_from_frame(frame_info *frame) {
   symtab_and_line sal = find_frame_sal(frame);
-  if (sal.st != nullptr) symbol_lookups().set_current_source_symtab_and_line(sal);
+  if (sal.st != nullptr) symbol_lookup_hooks().set_current_source_symtab_and_line(sal);
 }
 
 void print_stack_frame_safe(frame_info *frame, bool print_level, print_what what,

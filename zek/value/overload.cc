@@ -68,7 +68,7 @@ int find_oload_champ_namespace_loop(const std::vector<value *> &args, const char
     next_namespace_len += 2;
   }
   next_namespace_len +=
-      cxx_name_lookups().first_component_length(qualified_name + next_namespace_len);
+      cxx_name_lookup_hooks().first_component_length(qualified_name + next_namespace_len);
 
   if (qualified_name[next_namespace_len] == ':') {
     searched_deeper = true;
@@ -79,12 +79,12 @@ int find_oload_champ_namespace_loop(const std::vector<value *> &args, const char
 
   std::string namespace_name(qualified_name, static_cast<size_t>(namespace_len));
   std::vector<symbol *> candidates =
-      cxx_name_lookups().overload_list(func_name, namespace_name.c_str());
+      cxx_name_lookup_hooks().overload_list(func_name, namespace_name.c_str());
   if (!searched_deeper && !no_adl) {
     std::vector<type *> arg_types;
     arg_types.reserve(args.size());
     for (value *a : args) arg_types.push_back(value_type(a));
-    cxx_name_lookups().add_adl_overloads(arg_types, func_name, &candidates);
+    cxx_name_lookup_hooks().add_adl_overloads(arg_types, func_name, &candidates);
   }
 
   badness_vector new_bv;
@@ -353,7 +353,7 @@ int find_overload_match(const std::vector<value *> &args_in, const char *name,
     if (fsym) {
       qualified_name = symbol_source_name(fsym);
       if (qualified_name && TYPE_CODE(check_typedef(symbol_type(fsym))) == TYPE_CODE_FUNC) {
-        std::string temp = cxx_name_lookups().unqualified_function_name(qualified_name);
+        std::string temp = cxx_name_lookup_hooks().unqualified_function_name(qualified_name);
         // A plain C-style name: there is nothing to resolve.
         if (!temp.empty() && temp != qualified_name) {
           unqualified = std::move(temp);

@@ -390,7 +390,7 @@ expression_up parse_expression_core(const char **cursor, uint64_t pc, const bloc
   if (b != nullptr) {
     expression_context_pc = pc != 0 ? pc : block_entry_pc(b);
   } else if ((expression_context_block = selected_frame_block(&expression_context_pc)) == nullptr) {
-    symtab_and_line cursal = symbol_lookups().current_source_position();
+    symtab_and_line cursal = symbol_lookup_hooks().current_source_position();
     if (cursal.st != nullptr && cursal.st->compunit != nullptr &&
         cursal.st->compunit->bv != nullptr) {
       expression_context_block = cursal.st->compunit->bv->blocks[STATIC_BLOCK];

@@ -42,12 +42,14 @@ static const char *msymbol_name_for(const minimal_symbol *msym, bool do_demangle
 }
 
 bool minimal_symbol_starting_at(CORE_ADDR addr, std::string *print_name, type **symbol_type) {
-  bound_minimal_symbol msymbol = symbol_lookups().minimal_symbol_at_pc_in_section(addr, nullptr);
-  if (!msymbol.minsym || symbol_lookups().get_msymbol_address(msymbol.of, msymbol.minsym) != addr)
+  bound_minimal_symbol msymbol =
+      symbol_lookup_hooks().minimal_symbol_at_pc_in_section(addr, nullptr);
+  if (!msymbol.minsym ||
+      symbol_lookup_hooks().get_msymbol_address(msymbol.of, msymbol.minsym) != addr)
     return false;
   *print_name = msymbol_name_for(msymbol.minsym, true);
-  block_symbol found = symbol_lookups().lookup_symbol_in_scope(msymbol_print_name(msymbol.minsym),
-                                                               nullptr, VAR_DOMAIN);
+  block_symbol found = symbol_lookup_hooks().lookup_symbol_in_scope(
+      msymbol_print_name(msymbol.minsym), nullptr, VAR_DOMAIN);
   *symbol_type = found.sym ? found.sym->sym_type : nullptr;
   return true;
 }
@@ -60,16 +62,17 @@ int build_address_symbolic(zekarch *, CORE_ADDR addr, bool do_demangle, bool pre
                            address_symbolic *out) {
   out->unmapped = false;
   obj_section *section = nullptr;
-  if (symbol_lookups().overlay_debugging()) {
-    section = symbol_lookups().overlay_section_at_pc(addr);
-    if (symbol_lookups().pc_in_overlay_load_range(addr, section)) {
+  if (symbol_lookup_hooks().overlay_debugging()) {
+    section = symbol_lookup_hooks().overlay_section_at_pc(addr);
+    if (symbol_lookup_hooks().pc_in_overlay_load_range(addr, section)) {
       out->unmapped = true;
-      addr = symbol_lookups().overlay_run_address(addr, section);
+      addr = symbol_lookup_hooks().overlay_run_address(addr, section);
     }
   }
 
-  bound_minimal_symbol msymbol = symbol_lookups().minimal_symbol_at_pc_in_section(addr, section);
-  symbol *function = block_containing_function(symbol_lookups().block_at_pc(addr));
+  bound_minimal_symbol msymbol =
+      symbol_lookup_hooks().minimal_symbol_at_pc_in_section(addr, section);
+  symbol *function = block_containing_function(symbol_lookup_hooks().block_at_pc(addr));
 
   const char *name = nullptr;
   CORE_ADDR name_location = 0;
@@ -84,7 +87,7 @@ int build_address_symbolic(zekarch *, CORE_ADDR addr, bool do_demangle, bool pre
     msymbol.minsym = nullptr;
 
   if (msymbol.minsym) {
-    CORE_ADDR msym_addr = symbol_lookups().get_msymbol_address(msymbol.of, msymbol.minsym);
+    CORE_ADDR msym_addr = symbol_lookup_hooks().get_msymbol_address(msymbol.of, msymbol.minsym);
     if (!function || (!prefer_sym_over_minsym && msym_addr == addr && name_location != addr)) {
       name_location = msym_addr;
       name = msymbol_name_for(msymbol.minsym, do_demangle);
@@ -103,9 +106,9 @@ int build_address_symbolic(zekarch *, CORE_ADDR addr, bool do_demangle, bool pre
   out->filename.clear();
   out->line = -1;
   if (symbolic_address_config.print_symbol_filename) {
-    symtab_and_line sal = symbol_lookups().find_line_at_pc_in_section(addr, section, 0);
+    symtab_and_line sal = symbol_lookup_hooks().find_line_at_pc_in_section(addr, section, 0);
     if (sal.st) {
-      const char *file = symbol_lookups().symtab_display_file_name(sal.st);
+      const char *file = symbol_lookup_hooks().symtab_display_file_name(sal.st);
       out->filename = file ? file : "";
       out->line = sal.line;
     }
@@ -154,25 +157,27 @@ bool print_address_maybe_demangled(const value_print_options *opts, zekarch *arc
 static void info_symbol_command(const char *arg, int) {
   if (!arg || !*arg) error_argument_required("address");
   CORE_ADDR addr = parse_eval_to_address(arg);
-  bool several = symbol_lookups().program_space_objfile_count() > 1;
+  bool several = symbol_lookup_hooks().program_space_objfile_count() > 1;
   bool matched = false;
-  for (obj_section *osect : symbol_lookups().program_space_sections()) {
-    CORE_ADDR sect_addr = symbol_lookups().overlay_run_address(addr, osect);
+  for (obj_section *osect : symbol_lookup_hooks().program_space_sections()) {
+    CORE_ADDR sect_addr = symbol_lookup_hooks().overlay_run_address(addr, osect);
     if (sect_addr < osect->addr || sect_addr >= osect->endaddr) continue;
-    bound_minimal_symbol msym = symbol_lookups().minimal_symbol_at_pc_in_section(sect_addr, osect);
+    bound_minimal_symbol msym =
+        symbol_lookup_hooks().minimal_symbol_at_pc_in_section(sect_addr, osect);
     if (!msym.minsym) continue;
     matched = true;
-    zek_assert_as(osect->of && symbol_lookups().objfile_name(osect->of),
+    zek_assert_as(osect->of && symbol_lookup_hooks().objfile_name(osect->of),
                   "osect->objfile && objfile_name(osect->objfile)");
     uint32_t offset = static_cast<uint32_t>(
-        sect_addr - symbol_lookups().get_msymbol_address(msym.of, msym.minsym));
+        sect_addr - symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym));
     std::string loc = msymbol_print_name(msym.minsym);
     if (offset) loc += " + " + std::to_string(offset);
-    const char *mapped = symbol_lookups().overlay_section_is_mapped(osect) ? "mapped" : "unmapped";
+    const char *mapped =
+        symbol_lookup_hooks().overlay_section_is_mapped(osect) ? "mapped" : "unmapped";
     const char *sec = osect->name;
-    const char *file = symbol_lookups().objfile_name(osect->of);
-    bool in_load = symbol_lookups().pc_in_overlay_load_range(addr, osect);
-    bool overlay = symbol_lookups().is_overlay_section(osect);
+    const char *file = symbol_lookup_hooks().objfile_name(osect->of);
+    bool in_load = symbol_lookup_hooks().pc_in_overlay_load_range(addr, osect);
+    bool overlay = symbol_lookup_hooks().is_overlay_section(osect);
     if (several) {
       if (in_load && overlay)
         stdout_printf_paged("%s in load address range of %s overlay section %s of %s\n",
@@ -202,16 +207,16 @@ static void info_symbol_command(const char *arg, int) {
 // ---- info address
 
 static void print_overlay_addition(zekarch *arch, obj_section *section, CORE_ADDR addr) {
-  if (!section || !symbol_lookups().is_overlay_section(section)) return;
+  if (!section || !symbol_lookup_hooks().is_overlay_section(section)) return;
   stdout_printf_paged(",\n -- loaded at ");
-  puts_styled_paged(address_text(arch, symbol_lookups().overlay_load_address(addr, section)),
+  puts_styled_paged(address_text(arch, symbol_lookup_hooks().overlay_load_address(addr, section)),
                     address_style(), zek_stdout);
   stdout_printf_paged(" in overlay section %s", section->name);
 }
 
 static void print_static_address(zekarch *arch, CORE_ADDR addr) {
   puts_styled_paged(address_text(arch, addr), address_style(), zek_stdout);
-  print_overlay_addition(arch, symbol_lookups().find_pc_section(addr), addr);
+  print_overlay_addition(arch, symbol_lookup_hooks().find_pc_section(addr), addr);
 }
 
 static void info_address_command(const char *exp, int) {
@@ -220,14 +225,14 @@ static void info_address_command(const char *exp, int) {
   CORE_ADDR context_pc = 0;
   const block *scope = nullptr;
   if (frame_info *frame = selected_frame_if_frames()) scope = get_frame_block(frame, &context_pc);
-  block_symbol found = symbol_lookups().lookup_symbol_in_scope(exp, scope, VAR_DOMAIN);
+  block_symbol found = symbol_lookup_hooks().lookup_symbol_in_scope(exp, scope, VAR_DOMAIN);
   symbol *sym = found.sym;
   zekarch *arch = current_architecture();
 
   if (!sym) {
-    bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(exp);
+    bound_minimal_symbol msym = symbol_lookup_hooks().lookup_minimal_symbol_by_name(exp);
     if (!msym.minsym) raise_error("No symbol \"%s\" in current context.", exp);
-    CORE_ADDR addr = symbol_lookups().get_msymbol_address(msym.of, msym.minsym);
+    CORE_ADDR addr = symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym);
     stdout_printf_paged("Symbol \"");
     puts_paged(msymbol_print_name(msym.minsym), zek_stdout);
     stdout_printf_paged("\" is at ");
@@ -292,12 +297,13 @@ static void info_address_command(const char *exp, int) {
       print_static_address(arch, sym->value.blk ? sym->value.blk->start : 0);
       break;
     case LOC_UNRESOLVED: {
-      bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(sym->linkage_name);
+      bound_minimal_symbol msym =
+          symbol_lookup_hooks().lookup_minimal_symbol_by_name(sym->linkage_name);
       if (!msym.minsym) {
         stdout_printf_paged("unresolved");
       } else {
         stdout_printf_paged("static storage at address ");
-        print_static_address(arch, symbol_lookups().get_msymbol_address(msym.of, msym.minsym));
+        print_static_address(arch, symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym));
       }
       break;
     }

@@ -535,7 +535,7 @@ const char *name_copy(zekarch *arch, const char *name) {
 
 htab *new_copied_types_table(objfile *of) {
   return htab_create_with_arg(1, type_pair_hash_fn, type_pair_eq_fn, nullptr,
-                              type_objfile_answers().storage(of), obstack_table_alloc,
+                              type_objfile_hooks().storage(of), obstack_table_alloc,
                               obstack_table_free);
 }
 
@@ -550,7 +550,7 @@ type *copy_type_recursive(objfile *of, type *t, htab *copied_types) {
   zekarch *arch = get_type_arch(t);
   type *nt = alloc_type_arch(arch);
   auto *entry = static_cast<type_pair_entry *>(
-      obstack_alloc(type_objfile_answers().storage(of), sizeof(type_pair_entry)));
+      obstack_alloc(type_objfile_hooks().storage(of), sizeof(type_pair_entry)));
   entry->old_type = t;
   entry->new_type = nt;
   *slot = entry;

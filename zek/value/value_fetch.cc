@@ -209,13 +209,14 @@ value *value_static_field(type *struct_type, int fieldno) {
       return value_lazy_at(f.field_type, f.loc.physaddr);
     case FIELD_LOC_KIND_PHYSNAME: {
       block_symbol sym =
-          symbol_lookups().lookup_symbol_in_scope(f.loc.physname, nullptr, VAR_DOMAIN);
+          symbol_lookup_hooks().lookup_symbol_in_scope(f.loc.physname, nullptr, VAR_DOMAIN);
       if (sym.sym) return variable_value_in_block(sym.sym, sym.blk);
-      bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(f.loc.physname);
+      bound_minimal_symbol msym =
+          symbol_lookup_hooks().lookup_minimal_symbol_by_name(f.loc.physname);
       // A static member the program does not define is optimized out.
       if (!msym.minsym) return new_optimized_out_value(f.field_type);
       return value_lazy_at(f.field_type,
-                           symbol_lookups().get_msymbol_address(msym.of, msym.minsym));
+                           symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym));
     }
     default:
       raise_internal_error(zek_source_file, __LINE__, "unexpected field location kind");

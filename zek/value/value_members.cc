@@ -123,15 +123,15 @@ static value *search_struct_field(const char *name, value *object, type *t,
 
 value *value_method_field(value **objp, fn_fieldlist *list, int index, type *class_type, LONGEST) {
   fn_field &f = list->fn_fields[index];
-  block_symbol sym = symbol_lookups().lookup_symbol_in_scope(f.physname, nullptr, VAR_DOMAIN);
+  block_symbol sym = symbol_lookup_hooks().lookup_symbol_in_scope(f.physname, nullptr, VAR_DOMAIN);
   CORE_ADDR address;
   if (sym.sym) {
     const block *b = sym.sym->value.blk;
     address = b ? b->start : 0;
   } else {
-    bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(f.physname);
+    bound_minimal_symbol msym = symbol_lookup_hooks().lookup_minimal_symbol_by_name(f.physname);
     if (!msym.minsym) return nullptr;
-    address = symbol_lookups().get_msymbol_address(msym.of, msym.minsym);
+    address = symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym);
   }
   value *v = new_value(f.fn_type);
   v->lval = lval_memory;
@@ -284,7 +284,7 @@ value *namespace_member_value(type *curtype, const char *name, int want_address,
   frame_info *frame = selected_frame_if_frames();
   const block *b = frame ? get_frame_block(frame, nullptr) : nullptr;
   block_symbol sym =
-      cxx_name_lookups().symbol_in_namespace(TYPE_NAME(curtype), name, b, VAR_DOMAIN);
+      cxx_name_lookup_hooks().symbol_in_namespace(TYPE_NAME(curtype), name, b, VAR_DOMAIN);
   if (!sym.sym) return nullptr;
   value *v;
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS && sym.sym->aclass() == LOC_TYPEDEF)
@@ -296,7 +296,7 @@ value *namespace_member_value(type *curtype, const char *name, int want_address,
 }
 
 static symbol *symbol_of_physname(const char *physname) {
-  return symbol_lookups().lookup_symbol_in_scope(physname, nullptr, VAR_DOMAIN).sym;
+  return symbol_lookup_hooks().lookup_symbol_in_scope(physname, nullptr, VAR_DOMAIN).sym;
 }
 
 // The overload of a method list that an expected function type (or,
@@ -379,7 +379,7 @@ value *value_struct_elt_for_reference(type *domain, LONGEST offset, type *curtyp
         type *mptr = methodptr_type_of(f.fn_type);
         value *r = new_value(mptr);
         ULONGEST slot =
-            static_cast<ULONGEST>(type_arch_answers().ptr_bit(get_type_arch(f.fn_type)) / 8);
+            static_cast<ULONGEST>(type_arch_hooks().ptr_bit(get_type_arch(f.fn_type)) / 8);
         cxx_abi_make_method_pointer(mptr, value_get_raw_contents(r),
                                     static_cast<uint64_t>(f.voffset - 2) * slot, 1);
         return r;
@@ -511,7 +511,8 @@ value *value_this_in_frame(const language_defn *lang) {
   if (!lang->la_this_name) raise_error("no `this' in current language");
   frame_info *frame = get_selected_frame("no frame selected");
   const block *b = get_frame_block(frame, nullptr);
-  block_symbol found = symbol_lookups().lookup_symbol_in_scope(lang->la_this_name, b, VAR_DOMAIN);
+  block_symbol found =
+      symbol_lookup_hooks().lookup_symbol_in_scope(lang->la_this_name, b, VAR_DOMAIN);
   if (!found.sym)
     raise_error("current stack frame does not contain a variable named `%s'", lang->la_this_name);
   return read_var_value(found.sym, found.blk, frame);

@@ -71,7 +71,7 @@ value *value_repeated_in_memory(value *v, int count) {
 value *allocate_inferior_memory(LONGEST length) {
   objfile *objf = nullptr;
   value *malloc_fn = inferior_function_by_name("malloc", &objf);
-  zekarch *arch = objf ? symbol_lookups().objfile_architecture(objf) : nullptr;
+  zekarch *arch = objf ? symbol_lookup_hooks().objfile_architecture(objf) : nullptr;
   if (!arch) arch = current_architecture();
   value *size = value_from_integer(arch_builtin_types(arch)->bt_int, length);
   value *space = call_function_in_inferior(malloc_fn, nullptr, {size});
@@ -90,20 +90,21 @@ value *variable_value_in_block(symbol *var, const block *b) {
 }
 
 value *inferior_function_by_name(const char *name, objfile **objf) {
-  block_symbol sym = symbol_lookups().lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN);
+  block_symbol sym = symbol_lookup_hooks().lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN);
   if (sym.sym) {
     if (sym.sym->aclass() != LOC_BLOCK)
       raise_error("\"%s\" exists in this program but is not a function.", name);
     if (objf) *objf = sym.sym->owner;
     return variable_value_in_block(sym.sym, sym.blk);
   }
-  bound_minimal_symbol msym = symbol_lookups().lookup_minimal_symbol_by_name(name);
+  bound_minimal_symbol msym = symbol_lookup_hooks().lookup_minimal_symbol_by_name(name);
   if (msym.minsym) {
     zekarch *arch = current_architecture();
     const builtin_types *bt = arch_builtin_types(arch);
     type *t = pointer_type_of(function_type_returning(pointer_type_of(bt->bt_char)));
     if (objf) *objf = msym.of;
-    return value_from_target_address(t, symbol_lookups().get_msymbol_address(msym.of, msym.minsym));
+    return value_from_target_address(
+        t, symbol_lookup_hooks().get_msymbol_address(msym.of, msym.minsym));
   }
   if (!target_supplies_execution_current())
     raise_error("evaluation of this expression requires the target program to be active");

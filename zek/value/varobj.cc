@@ -128,7 +128,7 @@ value_print_options varobj_print_options(varobj_display_formats format) {
 
 // --- visualizers ---------------------------------------------------------------------
 
-extension_language_interface &ext() { return extension_language_api(); }
+extension_language_interface &ext() { return extension_language_hooks(); }
 
 void ext_incref(ext_object *o) {
   if (o) ext().incref(o);

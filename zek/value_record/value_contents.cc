@@ -18,13 +18,13 @@ void lazy_value_reader::fetch(value *) { raise_not_supported("Reading a value's 
 void install_lazy_value_reader(lazy_value_reader &reader) {
   install_hooks<lazy_value_reader>(reader);
 }
-lazy_value_reader &lazy_value_readers() { return *installed_interface<lazy_value_reader>(); }
+lazy_value_reader &lazy_value_reader_hooks() { return *installed_interface<lazy_value_reader>(); }
 
-void value_fetch_lazy(value *v) { lazy_value_readers().fetch(v); }
+void value_fetch_lazy(value *v) { lazy_value_reader_hooks().fetch(v); }
 
 LONGEST value_unit_size(const value *v) {
   zekarch *arch = get_type_arch(v->type);
-  return arch ? type_arch_answers().addressable_memory_unit_size(arch) : 1;
+  return arch ? type_arch_hooks().addressable_memory_unit_size(arch) : 1;
 }
 
 // ---- contents

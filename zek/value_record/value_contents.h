@@ -16,7 +16,7 @@ class lazy_value_reader {
 };
 // The values' floor's reader, installed once at load; not session state.
 void install_lazy_value_reader(lazy_value_reader &reader);
-lazy_value_reader &lazy_value_readers();
+lazy_value_reader &lazy_value_reader_hooks();
 
 // Reads a lazy value's bytes through the installed reader.
 void value_fetch_lazy(value *v);

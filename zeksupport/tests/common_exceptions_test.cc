@@ -8,6 +8,7 @@
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/installed_interface.h"
 
 namespace {
 
@@ -18,15 +19,24 @@ namespace {
   throw zek_exception_quit(zek_exception(RETURN_QUIT, ERRCODE_NONE, "%s", text.c_str()));
 }
 
+class throwing_handlers final : public zek_problem_handlers {
+ public:
+  void internal_error(const char *file, int line, const char *fmt, va_list args) override {
+    throwing_internal_error(file, line, fmt, args);
+  }
+};
+
 class ExceptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = set_zek_problem_handlers({throwing_internal_error, nullptr, nullptr});
+    old_ = installed_interface<zek_problem_handlers>();
+    install_hooks<zek_problem_handlers>(handlers_);
   }
-  void TearDown() override { set_zek_problem_handlers(old_); }
+  void TearDown() override { installed_interface<zek_problem_handlers>() = old_; }
 
  private:
-  zek_problem_handlers old_{};
+  throwing_handlers handlers_;
+  zek_problem_handlers *old_ = nullptr;
 };
 
 zek_exception make(int reason, zek_error_code code, const char *text) {

@@ -8,6 +8,7 @@
 
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/installed_interface.h"
 
 namespace zekstest {
 
@@ -28,16 +29,28 @@ inline void recording_warning(const char *fmt, va_list args) {
   warnings_seen() += vprintf_to_string(fmt, args) + "\n";
 }
 
+// Internal errors thrown, warnings recorded, internal warnings as the
+// library reports them.
+class test_problem_handlers final : public zek_problem_handlers {
+ public:
+  void internal_error(const char *file, int line, const char *fmt, va_list args) override {
+    throwing_internal_error(file, line, fmt, args);
+  }
+  void warning(const char *fmt, va_list args) override { recording_warning(fmt, args); }
+};
+
 class ProblemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     warnings_seen().clear();
-    old_ = set_zek_problem_handlers({throwing_internal_error, nullptr, recording_warning});
+    old_ = installed_interface<zek_problem_handlers>();
+    install_hooks<zek_problem_handlers>(handlers_);
   }
-  void TearDown() override { set_zek_problem_handlers(old_); }
+  void TearDown() override { installed_interface<zek_problem_handlers>() = old_; }
 
  private:
-  zek_problem_handlers old_{};
+  test_problem_handlers handlers_;
+  zek_problem_handlers *old_ = nullptr;
 };
 
 // The message of the internal problem or error the call raises, or "".

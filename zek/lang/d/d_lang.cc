@@ -211,8 +211,6 @@ void d_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
                          recurse + 1, contents, options);
 }
 
-void _initialize_d_language() { d_types_key(); }
-
 const language_defn d_language_defn = {
     .la_short_name = "d",
     .la_display_name = "D",
@@ -248,9 +246,10 @@ class d_language final : public d_language_interface {
   const char *main_program_name() override { return d_main_program_name(); }
 };
 
-const bool d_installed = [] {
+}  // namespace
+
+void _initialize_d_language() {
   static d_language answers;
   install_hooks<d_language_interface>(answers);
-  return true;
-}();
-}  // namespace
+  d_types_key();
+}

@@ -278,8 +278,6 @@ void go_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_
   c_print_value_contents(t, embedded_offset, address, stream, recurse, val, options);
 }
 
-void _initialize_go_language() { go_types_key(); }
-
 const language_defn go_language_defn = {
     .la_short_name = "go",
     .la_display_name = "Go",
@@ -313,9 +311,10 @@ class go_language final : public go_language_interface {
   const char *main_program_name() override { return go_main_name(); }
 };
 
-const bool go_installed = [] {
+}  // namespace
+
+void _initialize_go_language() {
   static go_language answers;
   install_hooks<go_language_interface>(answers);
-  return true;
-}();
-}  // namespace
+  go_types_key();
+}

@@ -312,8 +312,6 @@ void m2_print_string_literal(ui_file *stream, type *elttype, const uint8_t *byte
   if (force_ellipses || i < length) puts_paged("...", stream);
 }
 
-void _initialize_m2_language() { m2_types_key(); }
-
 const language_defn m2_language_defn = {
     .la_short_name = "modula-2",
     .la_display_name = "Modula-2",
@@ -337,11 +335,9 @@ const language_defn m2_language_defn = {
     .la_string_type_test = m2_string_type_test,
 };
 
-namespace {
-// Installed in the language table at load.
-const bool m2_installed = [] {
+void _initialize_m2_language() {
+  // Installed in the language table.
   static roof_language_record<m2_language_interface> answers(&m2_language_defn);
   install_hooks<m2_language_interface>(answers);
-  return true;
-}();
-}  // namespace
+  m2_types_key();
+}

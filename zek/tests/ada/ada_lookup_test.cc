@@ -24,6 +24,7 @@
 #include "vof/section.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/installed_hooks.h"
 #include "zeksupport/errors.h"
 #include "zek/value/parse.h"
 
@@ -319,20 +320,16 @@ TEST_F(AdaTypeLookupTest, EncodedLookupNeedsSomewhereToStoreItsResult) {
   block_symbol found;
   ada_lookup_encoded_symbol("pck__v", nullptr, VAR_DOMAIN, &found);
   EXPECT_EQ(found.sym, v);
-  zek_problem_handlers handlers;
-  handlers.internal_error = [](const char *, int, const char *fmt, va_list args) {
-    char text[256];
-    std::vsnprintf(text, sizeof text, fmt, args);
-    throw std::string(text);
-  };
-  zek_problem_handlers old = set_zek_problem_handlers(handlers);
   std::string message;
-  try {
-    ada_lookup_encoded_symbol("pck__v", nullptr, VAR_DOMAIN, nullptr);
-  } catch (const std::string &text) {
-    message = text;
+  {
+    zektest::throwing_problem_handlers handlers;
+    zektest::scoped_hooks<zek_problem_handlers> installed(handlers);
+    try {
+      ada_lookup_encoded_symbol("pck__v", nullptr, VAR_DOMAIN, nullptr);
+    } catch (const std::string &text) {
+      message = text;
+    }
   }
-  set_zek_problem_handlers(old);
   EXPECT_NE(message.find("out != NULL"), std::string::npos) << message;
 }
 

@@ -1,7 +1,7 @@
 // The hooks the core floors (frames and architectures, values, symbol
 // tables, targets) ask the readers and the run floor through: each module
-// that answers installs its hook when it is loaded, and without it the
-// core falls back on the plain behaviour the hook's comment gives.
+// that answers installs its hook, and without it the core falls back on
+// the plain behaviour the hook's comment gives.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -33,35 +33,17 @@
 
 namespace {
 
-using zektest::hooks_installed;
 using zektest::scoped_hooks;
 
 class CoreHooksTest : public zektest::UiTest {};
 
-TEST_F(CoreHooksTest, TheFloorsAboveInstallEveryHook) {
-  const struct {
-    const char *hooks;
-    bool installed;
-  } cases[] = {
-      {"frame breakpoints", hooks_installed<frame_breakpoint_interface>()},
-      {"sparc cfi", hooks_installed<sparc_cfi_interface>()},
-      {"inferior calls", hooks_installed<inferior_call_interface>()},
-      {"ada printing", hooks_installed<ada_printing_interface>()},
-      {"variable readers", hooks_installed<variable_reader_interface>()},
-      {"dwarf", &debug_reader_for(debug_info_kind::dwarf) != &no_debug_reader},
-      {"stabs", &debug_reader_for(debug_info_kind::stabs) != &no_debug_reader},
-      {"ctf", &debug_reader_for(debug_info_kind::ctf) != &no_debug_reader},
-      {"probes", hooks_installed<probe_reader_interface>()},
-      {"breakpoint reset", hooks_installed<breakpoint_reset_interface>()},
-      {"breakpoint shadows", hooks_installed<breakpoint_shadow_interface>()},
-      {"command runner", hooks_installed<command_runner_interface>()},
-      {"command reader", hooks_installed<command_reader_interface>()},
-      {"console input", hooks_installed<console_input_interface>()},
-      {"command interpreter", hooks_installed<command_interpreter_interface>()},
-      {"type lookups", hooks_installed<type_lookup_interface>()},
-      {"objc support", hooks_installed<objc_support_interface>()},
-  };
-  for (const auto &c : cases) EXPECT_TRUE(c.installed) << c.hooks;
+// Which interfaces the whole program installs is the registry's test
+// (HookRegistry in zek_run_tests); the debugging-information readers
+// register themselves apart from it.
+TEST_F(CoreHooksTest, TheDebugReadersRegisterAtLoad) {
+  for (debug_info_kind kind :
+       {debug_info_kind::dwarf, debug_info_kind::stabs, debug_info_kind::ctf})
+    EXPECT_NE(&debug_reader_for(kind), &no_debug_reader) << static_cast<int>(kind);
 }
 
 // The SPARC architecture takes its CFI rules from the DWARF unwinder, and

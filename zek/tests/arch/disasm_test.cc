@@ -237,7 +237,7 @@ TEST_F(DisasmTest, SymbolicAddressesComeThroughTheInstalledAnswers) {
             "Printing addresses with symbols is not supported by this build.");
   EXPECT_EQ(error_of([&] { none.function_and_offset(arch_.get(), 0x1004, false, &name, &offset); }),
             "Printing addresses with symbols is not supported by this build.");
-  disasm_symbols &answers = disasm_symbol_answers();
+  disasm_symbols &answers = disasm_symbol_hooks();
   EXPECT_TRUE(answers.function_and_offset(arch_.get(), 0x1014, false, &name, &offset));
   EXPECT_EQ(name, "helper");
   EXPECT_EQ(offset, 4);

@@ -91,7 +91,7 @@ TEST_F(AskSymbolTablesTest, TheAsksReachTheSymbolTables) {
     return pc == 0x180 ? bound_minimal_symbol{&routine, nullptr} : bound_minimal_symbol{};
   };
 
-  symbol_lookup &tables = symbol_lookups();
+  symbol_lookup &tables = symbol_lookup_hooks();
   EXPECT_EQ(tables.block_at_pc(0x180), &inner);
   EXPECT_EQ(tables.block_at_pc(0x200), nullptr);
   block_symbol hit = tables.lookup_symbol_in_scope("v", nullptr, VAR_DOMAIN);
@@ -118,7 +118,7 @@ TEST_F(AskSymbolTablesTest, ABlocksSymbolsComeInTheTablesOrder) {
 
   std::vector<symbol *> walked;
   for (symbol *sym : block_symbols(b)) walked.push_back(sym);
-  std::vector<symbol *> listed = symbol_lookups().block_symbol_list(b);
+  std::vector<symbol *> listed = symbol_lookup_hooks().block_symbol_list(b);
   EXPECT_EQ(listed, walked);
   std::sort(listed.begin(), listed.end());
   std::sort(added.begin(), added.end());

@@ -736,12 +736,14 @@ TEST_F(LocTest, FrameBaseOfAFunction) {
   target_.set(30, 0x5000);
   EXPECT_EQ(functions_[0].impl().ops_block->get_frame_base(&functions_[0], frame_at(0)), 0x5000u);
   unit_.text_offset = 0;
-  dwarf_cfa_services cfa;
-  cfa.canonical_address = [](frame_info *) -> CORE_ADDR { return 0x8800; };
-  dwarf_cfa_services old = set_dwarf_cfa_services(cfa);
-  set_frame_base(0, {DW_OP_call_frame_cfa});
-  EXPECT_EQ(functions_[0].impl().ops_block->get_frame_base(&functions_[0], frame_at(0)), 0x8800u);
-  set_dwarf_cfa_services(old);
+  {
+    struct : dwarf_cfa_services {
+      CORE_ADDR canonical_address(frame_info *) override { return 0x8800; }
+    } cfa;
+    zektest::scoped_hooks<dwarf_cfa_services> installed(cfa);
+    set_frame_base(0, {DW_OP_call_frame_cfa});
+    EXPECT_EQ(functions_[0].impl().ops_block->get_frame_base(&functions_[0], frame_at(0)), 0x8800u);
+  }
   // Without CFI the frame base is unavailable, and so is the variable.
   EXPECT_TRUE(value_fully_unavailable(eval_as(bt_->bt_int, {DW_OP_fbreg, 0})));
 }
@@ -990,15 +992,21 @@ class AgentTest : public LocTest {
 };
 
 TEST_F(AgentTest, TranslationsOfEachShape) {
-  dwarf_cfa_services cfa;
-  cfa.cfa_rule_for_pc = cfa_is_sp_plus_96;
-  dwarf_cfa_services old = set_dwarf_cfa_services(cfa);
-  set_frame_base(0, {DW_OP_call_frame_cfa});
-  axs_value loc;
-  // reg sp, const 96, add, const -20 (const8 and ext 8), add.
-  EXPECT_EQ(compile({DW_OP_fbreg, 0x6c}, &loc), "26 00 0e 22 60 02 22 ec 16 08 02");
-  EXPECT_EQ(loc.kind, address_on_stack);
-  set_dwarf_cfa_services(old);
+  {
+    struct : dwarf_cfa_services {
+      bool cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
+                           CORE_ADDR *text_offset, const zek_byte **start,
+                           const zek_byte **end) override {
+        return cfa_is_sp_plus_96(arch, pc, regnum, offset, text_offset, start, end);
+      }
+    } cfa;
+    zektest::scoped_hooks<dwarf_cfa_services> installed(cfa);
+    set_frame_base(0, {DW_OP_call_frame_cfa});
+    axs_value loc;
+    // reg sp, const 96, add, const -20 (const8 and ext 8), add.
+    EXPECT_EQ(compile({DW_OP_fbreg, 0x6c}, &loc), "26 00 0e 22 60 02 22 ec 16 08 02");
+    EXPECT_EQ(loc.kind, address_on_stack);
+  }
 
   EXPECT_EQ(compile({DW_OP_breg0 + 1, 0, DW_OP_plus_uconst, 0}), "26 00 01");
   EXPECT_EQ(compile({DW_OP_deref_size, 3}), "Unsupported size 3 in DW_OP_deref_size");

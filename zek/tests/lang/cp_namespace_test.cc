@@ -88,7 +88,7 @@ TEST_F(CpNamespaceTest, ValuesAskThroughTheInstalledAnswers) {
   };
   for (const auto &ask : asks)
     EXPECT_EQ(error_of(ask), "C++ name lookup is not supported by this build.");
-  cxx_name_lookup &cxx = cxx_name_lookups();
+  cxx_name_lookup &cxx = cxx_name_lookup_hooks();
   symbol *in_a = fake_->add(file_.global, "A::n", bt_->bt_int);
   fake_->add(file_.global, "n", bt_->bt_int);
   EXPECT_EQ(cxx.symbol_in_namespace("A", "n", file_.static_block, VAR_DOMAIN).sym, in_a);

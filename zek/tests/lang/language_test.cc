@@ -60,6 +60,10 @@ struct record_data {
 // The records state only what differs from the defaults: each keeps the
 // data of its language.
 TEST_F(LanguageTest, RecordDataOfEachLanguage) {
+  // The roof languages' modules put their records in the table.
+  _initialize_d_language();
+  _initialize_go_language();
+  _initialize_m2_language();
   const auto off = range_check_off, on = range_check_on;
   const auto cs = case_sensitive_on;
   const auto row = array_row_major;
@@ -305,7 +309,7 @@ TEST_F(LanguageTest, FramesFollowTheTableThroughItsAnswers) {
             "The language table is not supported by this build.");
   EXPECT_EQ(error_of([&] { none.auto_target_charset(); }),
             "The language table is not supported by this build.");
-  arch_language &table = arch_languages();
+  arch_language &table = arch_language_hooks();
   // The architecture's "auto" charsets are the start-up one and UTF-32.
   EXPECT_STREQ(zekarch_auto_charset(arch_.get()), table.auto_target_charset());
   EXPECT_STREQ(zekarch_auto_charset(arch_.get()), auto_target_charset_name());

@@ -10,6 +10,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/inferior/progspace.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/xml_syscall.h"
 #include "zek/symtab/solib.h"
 #include "zek/tests/process_fork_fake.h"
@@ -233,15 +234,18 @@ std::string &syscall_data_directory() {
   return dir;
 }
 
-const xml_syscall_services arch_services = {
-    [](zekarch *a) { return zekarch_xml_syscall_file(a); },
-    [](zekarch *a, const char *name) { set_zekarch_xml_syscall_file(a, name); },
-    [](zekarch *a) { return zekarch_syscalls_info(a); },
-    [](zekarch *a, syscalls_info *info) {
-      delete zekarch_syscalls_info(a);
-      set_zekarch_syscalls_info(a, info);
-    },
-    [] { return syscall_data_directory().c_str(); },
+class arch_syscall_services final : public xml_syscall_services {
+ public:
+  const char *xml_syscall_file(zekarch *a) override { return zekarch_xml_syscall_file(a); }
+  void set_xml_syscall_file(zekarch *a, const char *name) override {
+    set_zekarch_xml_syscall_file(a, name);
+  }
+  syscalls_info *syscalls_info_of(zekarch *a) override { return zekarch_syscalls_info(a); }
+  void set_syscalls_info(zekarch *a, syscalls_info *info) override {
+    delete zekarch_syscalls_info(a);
+    set_zekarch_syscalls_info(a, info);
+  }
+  const char *zek_datadir() override { return syscall_data_directory().c_str(); }
 };
 
 LONGEST no_syscall_number(zekarch *, thread_info *) { return 0; }
@@ -252,7 +256,8 @@ class SyscallCatch : public EventCatch {
     EventCatch::SetUp();
     arch_ = target_zekarch();
     set_zekarch_get_syscall_number(arch_, no_syscall_number);
-    old_ = set_xml_syscall_services(arch_services);
+    old_ = installed_interface<xml_syscall_services>();
+    installed_interface<xml_syscall_services>() = &arch_services_;
     syscall_data_directory() = data_.path();
     data_.write("test-syscalls.xml",
                 "<syscalls_info>\n"
@@ -265,13 +270,14 @@ class SyscallCatch : public EventCatch {
   }
   void TearDown() override {
     EventCatch::TearDown();
-    arch_services.set_syscalls_info(arch_, nullptr);
+    arch_services_.set_syscalls_info(arch_, nullptr);
     set_zekarch_xml_syscall_file(arch_, nullptr);
     set_zekarch_get_syscall_number(arch_, nullptr);
-    set_xml_syscall_services(old_);
+    installed_interface<xml_syscall_services>() = old_;
   }
   zekarch *arch_ = nullptr;
-  xml_syscall_services old_{};
+  arch_syscall_services arch_services_;
+  xml_syscall_services *old_ = nullptr;
   testsupport::scratch_dir data_{"zek-syscalls"};
 };
 

@@ -8,6 +8,7 @@
 
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_dir.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/xml_syscall.h"
 #include "zek/tests/zek_test_env.h"
 
@@ -26,15 +27,18 @@ std::string &data_directory() {
 
 test_arch *as_test(zekarch *arch) { return reinterpret_cast<test_arch *>(arch); }
 
-const xml_syscall_services test_services = {
-    [](zekarch *a) { return as_test(a)->xml_syscall_file; },
-    [](zekarch *a, const char *name) { as_test(a)->xml_syscall_file = name; },
-    [](zekarch *a) { return as_test(a)->info; },
-    [](zekarch *a, syscalls_info *info) {
-      delete as_test(a)->info;
-      as_test(a)->info = info;
-    },
-    [] { return data_directory().c_str(); },
+class test_services final : public xml_syscall_services {
+ public:
+  const char *xml_syscall_file(zekarch *a) override { return as_test(a)->xml_syscall_file; }
+  void set_xml_syscall_file(zekarch *a, const char *name) override {
+    as_test(a)->xml_syscall_file = name;
+  }
+  syscalls_info *syscalls_info_of(zekarch *a) override { return as_test(a)->info; }
+  void set_syscalls_info(zekarch *a, syscalls_info *info) override {
+    delete as_test(a)->info;
+    as_test(a)->info = info;
+  }
+  const char *zek_datadir() override { return data_directory().c_str(); }
 };
 
 constexpr char no_syscall_names[] =
@@ -45,12 +49,13 @@ class SyscallTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    old_ = set_xml_syscall_services(test_services);
+    old_ = installed_interface<xml_syscall_services>();
+    installed_interface<xml_syscall_services>() = &services_;
     data_directory() = dir_.path();
   }
   void TearDown() override {
     delete arch_.info;
-    set_xml_syscall_services(old_);
+    installed_interface<xml_syscall_services>() = old_;
     UiTest::TearDown();
   }
   zekarch *arch() { return reinterpret_cast<zekarch *>(&arch_); }
@@ -81,7 +86,8 @@ class SyscallTest : public zektest::UiTest {
 
   testsupport::scratch_dir dir_{"syscalls"};
   test_arch arch_;
-  xml_syscall_services old_{};
+  test_services services_;
+  xml_syscall_services *old_ = nullptr;
 };
 
 TEST_F(SyscallTest, NoFileWarnsOncePerDataDirectory) {

@@ -14,6 +14,7 @@
 
 #include "libmoru/obstack.h"
 #include "zek/symtab/buildsym.h"
+#include "zek/tests/installed_hooks.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -143,20 +144,16 @@ TEST_F(DictionaryTest, MatchesInTheSecondDictionaryComeOnceEach) {
 TEST_F(DictionaryTest, AddingToAFixedDictionaryIsAnInternalError) {
   pend(make("a"));
   multidictionary *md = multidict_from_pending_hashed(&ob_, pending_);
-  zek_problem_handlers handlers;
-  handlers.internal_error = [](const char *, int, const char *fmt, va_list args) {
-    char text[256];
-    std::vsnprintf(text, sizeof text, fmt, args);
-    throw std::string(text);
-  };
-  zek_problem_handlers old = set_zek_problem_handlers(handlers);
   std::string message;
-  try {
-    multidict_add_symbol(md, make("b", language_cplus));
-  } catch (const std::string &text) {
-    message = text;
+  {
+    zektest::throwing_problem_handlers handlers;
+    zektest::scoped_hooks<zek_problem_handlers> installed(handlers);
+    try {
+      multidict_add_symbol(md, make("b", language_cplus));
+    } catch (const std::string &text) {
+      message = text;
+    }
   }
-  set_zek_problem_handlers(old);
   EXPECT_NE(message.find("attempted to expand non-expandable multidictionary"), std::string::npos)
       << message;
 }

@@ -36,8 +36,8 @@ TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
   // The windows' listing answers, which hand nothing on while no window
   // is shown.
   ASSERT_TRUE(zektest::hooks_installed<text_window_listing_interface>());
-  EXPECT_FALSE(text_window_listing().show_code(current_architecture(), 0x40001228));
-  EXPECT_EQ(text_window_listing().code_start(current_architecture(), 0x40001228, 0x40001240),
+  EXPECT_FALSE(text_window_listing_hooks().show_code(current_architecture(), 0x40001228));
+  EXPECT_EQ(text_window_listing_hooks().code_start(current_architecture(), 0x40001228, 0x40001240),
             0x40001228u);
   EXPECT_FALSE(installed_interface<frame_source_interface>()->shown_elsewhere());
 }

@@ -290,9 +290,9 @@ TEST_F(DynTypeTest, ALanguagelessBuildSaysWhatIsMissing) {
   for (const auto &c : cases) EXPECT_EQ(error_of(c.ask), c.error);
   // The debugger's answers come from the language table.
   select_language(language_fortran);
-  EXPECT_TRUE(type_languages().keeps_declared_record_length());
+  EXPECT_TRUE(type_language_hooks().keeps_declared_record_length());
   select_language(language_c);
-  EXPECT_FALSE(type_languages().keeps_declared_record_length());
+  EXPECT_FALSE(type_language_hooks().keeps_declared_record_length());
 }
 
 }  // namespace

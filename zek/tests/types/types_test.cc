@@ -453,7 +453,7 @@ TEST_F(TypeTest, AnArchitecturelessBuildSaysWhatIsMissing) {
   for (const auto &ask : asks)
     EXPECT_EQ(error_of(ask), "The architecture record is not supported by this build.");
   // The debugger's answers come from the record, its tables made once.
-  type_arch &record = type_arch_answers();
+  type_arch &record = type_arch_hooks();
   EXPECT_EQ(record.byte_order(arch), ZEKARCH_BIG);
   EXPECT_EQ(record.ptr_bit(arch), 32);
   EXPECT_EQ(record.sizes(arch).long_long_bit, 64);
@@ -475,7 +475,7 @@ TEST_F(TypeTest, AnObjectFilelessBuildSaysWhatIsMissing) {
     EXPECT_EQ(error_of(ask), "The object-file record is not supported by this build.");
   // The debugger's answers come from the record: its storage, its count and
   // the slot that keeps its table of ready-made types.
-  type_objfile &record = type_objfile_answers();
+  type_objfile &record = type_objfile_hooks();
   EXPECT_EQ(record.storage(of), &of->objfile_obstack);
   EXPECT_EQ(record.arch(of), arch_.get());
   EXPECT_STREQ(record.name(of), "prog");

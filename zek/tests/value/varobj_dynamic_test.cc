@@ -109,7 +109,7 @@ class VarobjDynamicTest : public TypeTest {
     fake() = fake_language{};
     fake().made_by_constructor = &fake().children_printer;
     fake().bt = bt_;
-    previous_ = &extension_language_api();
+    previous_ = &extension_language_hooks();
     install_extension_language_api(&language_);
     symbols_ = std::make_unique<symtab_fake>();
     file_ = symbols_->add_file();

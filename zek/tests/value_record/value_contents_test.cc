@@ -28,7 +28,7 @@ class ValueContentsTest : public TypeTest {
     TypeTest::TearDown();
   }
   void install(lazy_value_reader &reader) {
-    if (!saved_) saved_ = &lazy_value_readers();
+    if (!saved_) saved_ = &lazy_value_reader_hooks();
     install_lazy_value_reader(reader);
   }
 
@@ -69,7 +69,7 @@ class counting_reader : public lazy_value_reader {
 
 TEST_F(ValueContentsTest, LazyBytesComeFromTheInstalledReaderOnce) {
   // The values' floor installs its reader at load.
-  const lazy_value_reader &installed = lazy_value_readers();
+  const lazy_value_reader &installed = lazy_value_reader_hooks();
   EXPECT_NE(typeid(installed), typeid(lazy_value_reader));
   counting_reader reader;
   install(reader);
