@@ -159,7 +159,7 @@ type *objc_tag_type(const char *name, const block *b) {
   bool is_typedef = false;
   type *t = current_type_lookup_hooks().lookup_symbol_type(name, b, STRUCT_DOMAIN, &is_typedef);
   if (t == nullptr || !is_typedef) return nullptr;
-  if (symbol_lookups().lookup_minimal_symbol_by_name(name).minsym != nullptr) return nullptr;
+  if (symbol_lookup_hooks().lookup_minimal_symbol_by_name(name).minsym != nullptr) return nullptr;
   return t;
 }
 
