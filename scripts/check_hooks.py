@@ -234,7 +234,6 @@ STATIC_INSTALLS = {
     ('zek/breakpoint/breakpoint_insert.cc', 'target_hooks_installed'),
     ('zek/breakpoint/breakpoint_momentary.cc', 'exited_thread_hook_installed'),
     ('zek/breakpoint/breakpoint_reset.cc', 'breakpoint_reset_installed'),
-    ('zek/breakpoint/line_location.cc', 'list_decoder_installed'),
     ('zek/breakpoint/location_completer.cc', 'location_word_break_installed'),
     ('zek/cli/cli_style.cc', 'support_styles_installed'),
     ('zek/dwarf/frame_unwinder.cc', 'sparc_cfi_installed'),
