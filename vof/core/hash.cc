@@ -35,14 +35,9 @@ uint64_t hash_key(const char *key, size_t *length) {
   return h;
 }
 
-// Room for one more node; false (with the error set) when there is none.
-bool reserve_node(vof_hash_table *table) {
-  if (table->entry_count + 1 < table->node_capacity) return true;
-  if (table->node_capacity > UINT32_MAX / 2) {
-    vof_set_error(vof_error_no_memory);
-    return false;
-  }
-  uint32_t capacity = table->node_capacity ? table->node_capacity * 2 : 64;
+// The node array made `capacity` nodes long; false (with the error set)
+// when there is no memory for it.
+bool resize_nodes(vof_hash_table *table, uint32_t capacity) {
   auto *nodes = static_cast<vof_hash_node *>(
       std::realloc(table->nodes, static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
   if (!nodes) {
@@ -52,6 +47,16 @@ bool reserve_node(vof_hash_table *table) {
   table->nodes = nodes;
   table->node_capacity = capacity;
   return true;
+}
+
+// Room for one more node; false (with the error set) when there is none.
+bool reserve_node(vof_hash_table *table) {
+  if (table->entry_count + 1 < table->node_capacity) return true;
+  if (table->node_capacity > UINT32_MAX / 2) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  return resize_nodes(table, table->node_capacity ? table->node_capacity * 2 : 64);
 }
 
 // A new node for `entry` (key and hash set), chained after nothing yet.
@@ -441,16 +446,7 @@ bool vof_hash_reserve(vof_hash_table *table, uint32_t entries) {
   }
   // Nodes 1 to entry_count, and one more free (reserve_node).
   uint32_t capacity = entries + 2;
-  if (capacity <= table->node_capacity) return true;
-  auto *nodes = static_cast<vof_hash_node *>(
-      std::realloc(table->nodes, static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
-  if (!nodes) {
-    vof_set_error(vof_error_no_memory);
-    return false;
-  }
-  table->nodes = nodes;
-  table->node_capacity = capacity;
-  return true;
+  return capacity <= table->node_capacity || resize_nodes(table, capacity);
 }
 
 void vof_hash_defer_chains(vof_hash_table *table) {
