@@ -28,6 +28,7 @@ struct objfile;
 class object_file;
 class block_ref;
 class symbol_ref;
+class value_ref;
 struct htab;
 
 // One owning reference; null means none.
@@ -197,6 +198,7 @@ PyCFunction zekpy_method(F fn) {
 
 // Values (py_value.cc).
 PyObject *zekpy_value_to_object(value *v);
+PyObject *zekpy_value_to_object(const value_ref &v);
 value *zekpy_object_to_value(PyObject *obj);
 bool zekpy_is_value_object(PyObject *obj);
 value *convert_value_from_python(PyObject *obj);
