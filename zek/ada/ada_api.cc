@@ -25,11 +25,11 @@ ada_exception_catchpoint_kind catchpoint_kind(ada_catch_kind kind) {
 
 class ada_support final : public ada_interface {
  public:
-  void new_exception_catchpoint(zekarch *arch, ada_catch_kind kind,
+  void new_exception_catchpoint(arch_handle arch, ada_catch_kind kind,
                                 const std::string &exception_name, const std::string &condition,
                                 bool temporary, bool enabled) override {
-    new_ada_exception_catchpoint(arch, catchpoint_kind(kind), exception_name, condition, temporary,
-                                 enabled, 0);
+    new_ada_exception_catchpoint(arch.get(), catchpoint_kind(kind), exception_name, condition,
+                                 temporary, enabled, 0);
   }
   std::vector<ada_exception_entry> exceptions_matching(const char *regexp) override {
     std::vector<ada_exception_entry> out;

@@ -6,7 +6,7 @@
 
 constexpr char no_ada[] = "Ada support";
 
-void ada_interface::new_exception_catchpoint(zekarch *, ada_catch_kind, const std::string &,
+void ada_interface::new_exception_catchpoint(arch_handle, ada_catch_kind, const std::string &,
                                              const std::string &, bool, bool) {
   raise_not_supported(no_ada);
 }

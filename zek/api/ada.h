@@ -8,7 +8,7 @@
 
 #include "zeksupport/common_types.h"
 
-class zekarch;
+class arch_handle;
 class ui_out;
 class inferior_handle;
 
@@ -24,7 +24,7 @@ class ada_interface {
  public:
   virtual ~ada_interface() = default;
   // Errors (no Ada run time, not started) pass through.
-  virtual void new_exception_catchpoint(zekarch *arch, ada_catch_kind kind,
+  virtual void new_exception_catchpoint(arch_handle arch, ada_catch_kind kind,
                                         const std::string &exception_name,
                                         const std::string &condition, bool temporary, bool enabled);
   // The exceptions whose names REGEXP (null: all) matches, in the Ada

@@ -2,6 +2,7 @@
 #include "zek/api/languages.h"
 
 #include "zek/api/handles.h"
+#include "zek/api/value_ref.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/symtab.h"
 
@@ -22,7 +23,6 @@ type_ref language_primitive_type(const language_defn *lang, arch_handle arch, co
 }
 
 void print_language_string(const language_defn *lang, ui_file *stream, type_ref element,
-                           const uint8_t *bytes, unsigned length,
-                           const value_print_options *options) {
-  lang->la_print_string_literal(stream, element.get(), bytes, length, nullptr, 0, options);
+                           const uint8_t *bytes, unsigned length, const print_settings &options) {
+  lang->la_print_string_literal(stream, element.get(), bytes, length, nullptr, 0, &options.get());
 }

@@ -8,9 +8,9 @@
 #include "zeksupport/language_code.h"
 
 class arch_handle;
+class print_settings;
 class ui_file;
 struct language_defn;
-struct value_print_options;
 
 // The language expressions are read and values shown in now.
 const language_defn *current_source_language();
@@ -25,5 +25,4 @@ type_ref language_primitive_type(const language_defn *lang, arch_handle arch, co
 // Prints the LENGTH characters of type ELEMENT at BYTES to STREAM as a
 // string literal of LANG.
 void print_language_string(const language_defn *lang, ui_file *stream, type_ref element,
-                           const uint8_t *bytes, unsigned length,
-                           const value_print_options *options);
+                           const uint8_t *bytes, unsigned length, const print_settings &options);

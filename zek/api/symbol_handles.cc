@@ -324,6 +324,6 @@ std::vector<std::string> function_locations_matching(const char *regex,
   return locations;
 }
 
-const char *shared_library_at(program_space *space, uint64_t pc) {
-  return shared_library_name_at(space, pc);
+const char *shared_library_at(program_space_handle space, uint64_t pc) {
+  return shared_library_name_at(space.get(), pc);
 }

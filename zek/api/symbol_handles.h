@@ -23,6 +23,7 @@ struct value;
 struct vof;
 
 class block_ref;
+class program_space_handle;
 class symbol_ref;
 
 // An object file of a program space.
@@ -32,7 +33,7 @@ class object_file {
   explicit object_file(objfile *of) : of_(of) {}
 
   explicit operator bool() const { return of_ != nullptr; }
-  bool operator==(const object_file &) const = default;
+  auto operator<=>(const object_file &) const = default;
   objfile *get() const { return of_; }
 
   // The name the file is known by, and the one the user gave for it.
@@ -223,4 +224,4 @@ std::vector<std::string> function_locations_matching(const char *regex,
                                                      const std::vector<std::string> &files,
                                                      bool minimal);
 // The name of the shared library of SPACE that holds PC; null for none.
-const char *shared_library_at(program_space *space, uint64_t pc);
+const char *shared_library_at(program_space_handle space, uint64_t pc);

@@ -135,6 +135,8 @@ auto value_ref::kept(value *v) -> value_ref {
   return value_ref(value_detach_from_chain(v).release());
 }
 
+auto value_ref::detached() const -> value_ref { return kept(value_); }
+
 value_ref::value_ref(const value_ref &other) : value_(other.value_) {
   if (value_) value_add_ref(value_);
 }

@@ -86,6 +86,9 @@ class value_ref {
 
   explicit operator bool() const { return value_ != nullptr; }
   value *get() const { return value_; }
+  // The same value taken off the chain of the command's temporaries, as
+  // kept() takes it; this reference keeps its own count.
+  value_ref detached() const;
   // Gives up the count without dropping it.
   value *release();
   // Drops the count; the reference is then empty.

@@ -219,7 +219,8 @@ registry_data *record_key() {
 pspace_scripts &scripts_for_loading(program_space_handle ps) {
   // An object file without a program space belongs to the current one.
   program_space_handle space = ps ? ps : program_space_handle::selected();
-  if (!space.slot(record_key())) space.set_slot(record_key(), space.get());
+  // Any datum will do: the slot is there for the space's going.
+  if (!space.slot(record_key())) space.set_slot(record_key(), &state());
   return state().spaces[space];
 }
 

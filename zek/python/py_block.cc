@@ -22,11 +22,20 @@ namespace {
 
 enum wrapper_kind { W_SYMBOL, W_SYMTAB, W_SAL, W_BLOCK, W_LINETABLE, W_OBJFILE, W_PROGSPACE };
 
-// One wrapper record for every kind: what it wraps, the object file that
-// owns that (null for program spaces), and the chain of its owner.
+// One wrapper record for every kind: the handle of what it wraps (the
+// others stay empty), the object file that owns that (none for program
+// spaces), and the chain of its owner.  The memory comes zeroed from
+// Python, which is each handle's empty state.
 struct wrapper {
-  PyObject_HEAD void *ptr;
-  objfile *owner;
+  PyObject_HEAD symbol_ref sym;
+  // Symbol tables, line tables and a position's file.
+  source_file file;
+  block_ref blk;
+  object_file objf;
+  program_space_handle space;
+  object_file owner;
+  // False once what it wraps is gone, and for objects Python made itself.
+  bool live;
   wrapper *prev;
   wrapper *next;
   int line;
@@ -46,7 +55,7 @@ struct wrapper {
 struct wrapper_registry {
   PyTypeObject *types[7] = {};
   wrapper *owned = nullptr;
-  std::map<const objfile *, PyObject *> objfiles;
+  std::map<object_file, PyObject *> objfiles;
   std::map<program_space_handle, PyObject *> progspaces;
 };
 
@@ -62,6 +71,8 @@ const char *const invalid_text[] = {"Symbol is invalid.",
                                     "Symbol Table in line table is invalid.",
                                     "Objfile no longer exists.",
                                     "Program space no longer exists."};
+
+wrapper *as_wrapper(PyObject *self) { return reinterpret_cast<wrapper *>(self); }
 
 void unlink(wrapper *w) {
   if (w->prev)
@@ -107,8 +118,9 @@ PyObject *collections_new(PyTypeObject *tp, PyObject *, PyObject *) {
   return reinterpret_cast<PyObject *>(w);
 }
 
-PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
-  if (!ptr) Py_RETURN_NONE;
+// A live wrapper of KIND owned by OWNER (none: by no object file), its
+// handle still to set; null with Python's error.
+wrapper *new_wrapper(wrapper_kind kind, object_file owner) {
   PyTypeObject *tp = registry().types[kind];
   auto *w = reinterpret_cast<wrapper *>(tp->tp_alloc(tp, 0));
   if (!w) return nullptr;
@@ -116,7 +128,7 @@ PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
     Py_DECREF(w);
     return nullptr;
   }
-  w->ptr = ptr;
+  w->live = true;
   w->owner = owner;
   w->prev = nullptr;
   w->next = nullptr;
@@ -125,60 +137,76 @@ PyObject *make_wrapper(wrapper_kind kind, void *ptr, objfile *owner) {
     if (w->next) w->next->prev = w;
     registry().owned = w;
   }
-  return reinterpret_cast<PyObject *>(w);
+  return w;
 }
 
-// The wrapped pointer, or null with the kind's RuntimeError.
-template <typename T>
-T *valid(PyObject *self, wrapper_kind kind) {
-  auto *w = reinterpret_cast<wrapper *>(self);
-  if (!w->ptr) PyErr_SetString(PyExc_RuntimeError, invalid_text[kind]);
-  return static_cast<T *>(w->ptr);
+PyObject *as_object(wrapper *w) { return reinterpret_cast<PyObject *>(w); }
+
+// Whether SELF still wraps something; if not, the kind's RuntimeError.
+bool live_or_error(PyObject *self, wrapper_kind kind) {
+  if (as_wrapper(self)->live) return true;
+  PyErr_SetString(PyExc_RuntimeError, invalid_text[kind]);
+  return false;
 }
 
-objfile *symtab_objfile(symtab *st) { return st ? source_file(st).owner().get() : nullptr; }
+// The file of a live symbol table or line table object, else none with the
+// kind's error.
+source_file valid_file(PyObject *self, wrapper_kind kind) {
+  return live_or_error(self, kind) ? as_wrapper(self)->file : source_file();
+}
 
-PyObject *objfile_object(objfile *of);
+object_file file_owner(source_file st) { return st ? st.owner() : object_file(); }
+
+PyObject *objfile_object(object_file of);
 
 }  // namespace
 
 PyObject *symbol_to_symbol_object(symbol_ref sym) {
-  return make_wrapper(W_SYMBOL, sym.get(), sym ? sym.owner().get() : nullptr);
+  if (!sym) Py_RETURN_NONE;
+  wrapper *w = new_wrapper(W_SYMBOL, sym.owner());
+  if (!w) return nullptr;
+  w->sym = sym;
+  return as_object(w);
 }
 
-PyObject *symtab_to_symtab_object(symtab *st) {
-  return make_wrapper(W_SYMTAB, st, symtab_objfile(st));
+PyObject *symtab_to_symtab_object(source_file st) {
+  if (!st) Py_RETURN_NONE;
+  wrapper *w = new_wrapper(W_SYMTAB, file_owner(st));
+  if (!w) return nullptr;
+  w->file = st;
+  return as_object(w);
 }
 
 PyObject *block_to_block_object(block_ref b) {
-  return make_wrapper(W_BLOCK, const_cast<block *>(b.get()), b ? b.owner().get() : nullptr);
+  if (!b) Py_RETURN_NONE;
+  wrapper *w = new_wrapper(W_BLOCK, b.owner());
+  if (!w) return nullptr;
+  w->blk = b;
+  return as_object(w);
 }
 
 PyObject *code_line_to_sal_object(const code_line &sal) {
-  // A position without a file still has its pc; the record is its own.
-  static int no_symtab_marker;
-  symtab *st = sal.file.get();
-  void *ptr = st ? static_cast<void *>(st) : &no_symtab_marker;
-  PyObject *o = make_wrapper(W_SAL, ptr, symtab_objfile(st));
-  if (!o) return nullptr;
-  auto *w = reinterpret_cast<wrapper *>(o);
+  // A position without a file still has its pc, and stays valid.
+  wrapper *w = new_wrapper(W_SAL, file_owner(sal.file));
+  if (!w) return nullptr;
+  w->file = sal.file;
   w->line = sal.line;
   w->pc = sal.pc;
   w->end = sal.end;
   w->has_pc = sal.end > 0;
-  return o;
+  return as_object(w);
 }
 
-const block *zekpy_block_of(PyObject *obj) {
+block_ref zekpy_block_of(PyObject *obj) {
   if (!registry().types[W_BLOCK] || !PyObject_TypeCheck(obj, registry().types[W_BLOCK]))
-    return nullptr;
-  return static_cast<const block *>(reinterpret_cast<wrapper *>(obj)->ptr);
+    return block_ref();
+  return as_wrapper(obj)->blk;
 }
 
-symbol *zekpy_symbol_of(PyObject *obj) {
+symbol_ref zekpy_symbol_of(PyObject *obj) {
   if (!registry().types[W_SYMBOL] || !PyObject_TypeCheck(obj, registry().types[W_SYMBOL]))
-    return nullptr;
-  return static_cast<symbol *>(reinterpret_cast<wrapper *>(obj)->ptr);
+    return symbol_ref();
+  return as_wrapper(obj)->sym;
 }
 
 bool zekpy_is_block_object(PyObject *obj) {
@@ -200,7 +228,9 @@ PyObject *string_or_none(const char *text) {
 }
 
 // The symbol of a valid object, else none with the error set.
-symbol_ref valid_symbol(PyObject *self) { return symbol_ref(valid<symbol>(self, W_SYMBOL)); }
+symbol_ref valid_symbol(PyObject *self) {
+  return live_or_error(self, W_SYMBOL) ? as_wrapper(self)->sym : symbol_ref();
+}
 
 PyObject *sympy_name(PyObject *self, void *) {
   symbol_ref s = valid_symbol(self);
@@ -218,7 +248,7 @@ PyObject *sympy_type(PyObject *self, void *) {
 }
 PyObject *sympy_symtab(PyObject *self, void *) {
   symbol_ref s = valid_symbol(self);
-  return s ? symtab_to_symtab_object(s.file().get()) : nullptr;
+  return s ? symtab_to_symtab_object(s.file()) : nullptr;
 }
 PyObject *sympy_line(PyObject *self, void *) {
   symbol_ref s = valid_symbol(self);
@@ -253,7 +283,7 @@ PyObject *sympy_needs_frame(PyObject *self, void *) {
 }
 
 PyObject *wrapper_is_valid(PyObject *self, PyObject *) {
-  return PyBool_FromLong(reinterpret_cast<wrapper *>(self)->ptr != nullptr);
+  return PyBool_FromLong(as_wrapper(self)->live);
 }
 
 PyObject *sympy_value(PyObject *self, PyObject *args) {
@@ -289,55 +319,59 @@ PyObject *sympy_value(PyObject *self, PyObject *args) {
 // zek.Symtab and zek.Symtab_and_line.
 
 PyObject *stpy_filename(PyObject *self, void *) {
-  symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? string_or_none(source_file(st).display_name()) : nullptr;
+  source_file st = valid_file(self, W_SYMTAB);
+  return st ? string_or_none(st.display_name()) : nullptr;
 }
 PyObject *stpy_objfile(PyObject *self, void *) {
-  symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? objfile_object(symtab_objfile(st)) : nullptr;
+  source_file st = valid_file(self, W_SYMTAB);
+  return st ? objfile_object(file_owner(st)) : nullptr;
 }
 PyObject *stpy_producer(PyObject *self, void *) {
-  symtab *st = valid<symtab>(self, W_SYMTAB);
+  source_file st = valid_file(self, W_SYMTAB);
   if (!st) return nullptr;
-  return string_or_none(source_file(st).producer());
+  return string_or_none(st.producer());
 }
 PyObject *stpy_fullname(PyObject *self, PyObject *) {
-  symtab *st = valid<symtab>(self, W_SYMTAB);
+  source_file st = valid_file(self, W_SYMTAB);
   if (!st) return nullptr;
   const char *name = nullptr;
-  if (!zekpy_catch([&] { name = source_file(st).full_path(); })) return nullptr;
+  if (!zekpy_catch([&] { name = st.full_path(); })) return nullptr;
   return string_or_none(name);
 }
 PyObject *stpy_global_block(PyObject *self, PyObject *) {
-  symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? block_to_block_object(source_file(st).global_block()) : nullptr;
+  source_file st = valid_file(self, W_SYMTAB);
+  return st ? block_to_block_object(st.global_block()) : nullptr;
 }
 PyObject *stpy_static_block(PyObject *self, PyObject *) {
-  symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? block_to_block_object(source_file(st).static_block()) : nullptr;
+  source_file st = valid_file(self, W_SYMTAB);
+  return st ? block_to_block_object(st.static_block()) : nullptr;
 }
 PyObject *stpy_linetable(PyObject *self, PyObject *) {
-  symtab *st = valid<symtab>(self, W_SYMTAB);
-  return st ? make_wrapper(W_LINETABLE, st, symtab_objfile(st)) : nullptr;
+  source_file st = valid_file(self, W_SYMTAB);
+  if (!st) return nullptr;
+  wrapper *w = new_wrapper(W_LINETABLE, file_owner(st));
+  if (!w) return nullptr;
+  w->file = st;
+  return as_object(w);
 }
 
 PyObject *salpy_symtab(PyObject *self, void *) {
-  auto *w = reinterpret_cast<wrapper *>(self);
-  if (!valid<void>(self, W_SAL)) return nullptr;
+  wrapper *w = as_wrapper(self);
+  if (!live_or_error(self, W_SAL)) return nullptr;
   if (!w->owner) Py_RETURN_NONE;
-  return symtab_to_symtab_object(static_cast<symtab *>(w->ptr));
+  return symtab_to_symtab_object(w->file);
 }
 PyObject *salpy_line(PyObject *self, void *) {
-  if (!valid<void>(self, W_SAL)) return nullptr;
-  return PyLong_FromLong(reinterpret_cast<wrapper *>(self)->line);
+  if (!live_or_error(self, W_SAL)) return nullptr;
+  return PyLong_FromLong(as_wrapper(self)->line);
 }
 PyObject *salpy_pc(PyObject *self, void *) {
-  if (!valid<void>(self, W_SAL)) return nullptr;
-  return PyLong_FromUnsignedLongLong(reinterpret_cast<wrapper *>(self)->pc);
+  if (!live_or_error(self, W_SAL)) return nullptr;
+  return PyLong_FromUnsignedLongLong(as_wrapper(self)->pc);
 }
 PyObject *salpy_last(PyObject *self, void *) {
-  if (!valid<void>(self, W_SAL)) return nullptr;
-  auto *w = reinterpret_cast<wrapper *>(self);
+  if (!live_or_error(self, W_SAL)) return nullptr;
+  wrapper *w = as_wrapper(self);
   if (!w->has_pc) Py_RETURN_NONE;
   return PyLong_FromUnsignedLongLong(w->end - 1);
 }
@@ -346,7 +380,9 @@ PyObject *salpy_last(PyObject *self, void *) {
 // zek.Block.
 
 // The block of a valid object, else none with the error set.
-block_ref valid_block(PyObject *self) { return block_ref(valid<block>(self, W_BLOCK)); }
+block_ref valid_block(PyObject *self) {
+  return live_or_error(self, W_BLOCK) ? as_wrapper(self)->blk : block_ref();
+}
 
 PyObject *blpy_start(PyObject *self, void *) {
   block_ref b = valid_block(self);
@@ -403,7 +439,7 @@ void blpy_iterator_dealloc(PyObject *self) {
 // The source block object's block, or null with the iterator's error.
 bool iterator_source_valid(PyObject *self) {
   PyObject *source = reinterpret_cast<block_iterator_object *>(self)->source;
-  return source && reinterpret_cast<wrapper *>(source)->ptr;
+  return source && as_wrapper(source)->live;
 }
 
 PyObject *blpy_iterator_iter(PyObject *self) {
@@ -512,9 +548,9 @@ PyObject *ltpy_entry_pc(PyObject *self, void *) {
 // The line table of a valid object with line information, else none with
 // the error.
 line_table_rows table_with_lines(PyObject *self) {
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  source_file st = valid_file(self, W_LINETABLE);
   if (!st) return line_table_rows();
-  line_table_rows rows = source_file(st).line_table();
+  line_table_rows rows = st.line_table();
   if (!rows) PyErr_SetString(PyExc_RuntimeError, "Linetable information not found in symbol table");
   return rows;
 }
@@ -522,11 +558,11 @@ line_table_rows table_with_lines(PyObject *self) {
 PyObject *ltpy_line(PyObject *self, PyObject *args) {
   long long line = 0;
   if (!PyArg_ParseTuple(args, "L", &line)) return nullptr;
-  symtab *st = valid<symtab>(self, W_LINETABLE);
+  source_file st = valid_file(self, W_LINETABLE);
   if (!st) return nullptr;
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  line_table_rows rows = source_file(st).line_table();
+  line_table_rows rows = st.line_table();
   if (rows && line >= 1)
     for (int i = 0; i < rows.size(); ++i)
       if (rows[i].line == line) {
@@ -562,7 +598,7 @@ PyObject *ltpy_source_lines(PyObject *self, PyObject *) {
 }
 
 PyObject *ltpy_iter(PyObject *self) {
-  if (!valid<symtab>(self, W_LINETABLE)) return nullptr;
+  if (!live_or_error(self, W_LINETABLE)) return nullptr;
   PyTypeObject *tp = lt_types().iterator;
   auto *it = reinterpret_cast<linetable_iterator_object *>(tp->tp_alloc(tp, 0));
   if (!it) return nullptr;
@@ -573,7 +609,7 @@ PyObject *ltpy_iter(PyObject *self) {
 }
 
 PyObject *ltpy_iterator_iter(PyObject *self) {
-  if (!valid<symtab>(reinterpret_cast<linetable_iterator_object *>(self)->source, W_LINETABLE))
+  if (!live_or_error(reinterpret_cast<linetable_iterator_object *>(self)->source, W_LINETABLE))
     return nullptr;
   Py_INCREF(self);
   return self;
@@ -581,9 +617,9 @@ PyObject *ltpy_iterator_iter(PyObject *self) {
 
 PyObject *ltpy_iterator_iternext(PyObject *self) {
   auto *it = reinterpret_cast<linetable_iterator_object *>(self);
-  symtab *st = valid<symtab>(it->source, W_LINETABLE);
+  source_file st = valid_file(it->source, W_LINETABLE);
   if (!st) return nullptr;
-  line_table_rows rows = source_file(st).line_table();
+  line_table_rows rows = st.line_table();
   int count = rows ? rows.size() : 0;
   while (it->index < count && rows[it->index].line < 1) ++it->index;
   if (it->index >= count) return nullptr;
@@ -599,7 +635,7 @@ PyObject *ltpy_iterator_is_valid(PyObject *self, PyObject *) {
 // ---------------------------------------------------------------------------
 // zek.Objfile and zek.Progspace: one object each, kept while they live.
 
-PyObject *objfile_object(objfile *of) {
+PyObject *objfile_object(object_file of) {
   if (!of) Py_RETURN_NONE;
   auto it = registry().objfiles.find(of);
   if (it != registry().objfiles.end()) {
@@ -607,8 +643,10 @@ PyObject *objfile_object(objfile *of) {
     return it->second;
   }
   // Not on the owned chain: the observer below invalidates it.
-  PyObject *o = make_wrapper(W_OBJFILE, of, nullptr);
-  if (!o) return nullptr;
+  wrapper *w = new_wrapper(W_OBJFILE, object_file());
+  if (!w) return nullptr;
+  w->objf = of;
+  PyObject *o = as_object(w);
   Py_INCREF(o);
   registry().objfiles[of] = o;
   return o;
@@ -622,7 +660,8 @@ void forget_progspace(program_space_handle ps, void *) {
   PyGILState_STATE gil = PyGILState_Ensure();
   PyObject *o = it->second;
   registry().progspaces.erase(it);
-  reinterpret_cast<wrapper *>(o)->ptr = nullptr;
+  as_wrapper(o)->space = program_space_handle();
+  as_wrapper(o)->live = false;
   Py_DECREF(o);
   PyGILState_Release(gil);
 }
@@ -639,20 +678,23 @@ PyObject *progspace_object(program_space_handle ps) {
     Py_INCREF(it->second);
     return it->second;
   }
-  PyObject *o = make_wrapper(W_PROGSPACE, ps.get(), nullptr);
-  if (!o) return nullptr;
+  wrapper *w = new_wrapper(W_PROGSPACE, object_file());
+  if (!w) return nullptr;
+  w->space = ps;
+  PyObject *o = as_object(w);
   Py_INCREF(o);
   registry().progspaces[ps] = o;
-  ps.set_slot(progspace_key(), ps.get());
+  // Any datum will do: the slot is there for the space's going.
+  ps.set_slot(progspace_key(), o);
   return o;
 }
 
 // The names and the program space read None once the file is gone.
-object_file objfile_or_null(PyObject *self) {
-  return object_file(static_cast<objfile *>(reinterpret_cast<wrapper *>(self)->ptr));
-}
+object_file objfile_or_null(PyObject *self) { return as_wrapper(self)->objf; }
 // The object file of a valid object, else none with the error set.
-object_file valid_objfile(PyObject *self) { return object_file(valid<objfile>(self, W_OBJFILE)); }
+object_file valid_objfile(PyObject *self) {
+  return live_or_error(self, W_OBJFILE) ? as_wrapper(self)->objf : object_file();
+}
 PyObject *objfpy_filename(PyObject *self, void *) {
   object_file of = objfile_or_null(self);
   if (!of) Py_RETURN_NONE;
@@ -673,7 +715,7 @@ PyObject *objfpy_owner(PyObject *self, void *) {
   object_file of = valid_objfile(self);
   if (!of) return nullptr;
   if (!of.debug_owner()) Py_RETURN_NONE;
-  return objfile_object(of.debug_owner().get());
+  return objfile_object(of.debug_owner());
 }
 
 PyObject *objfpy_build_id(PyObject *self, void *) {
@@ -791,12 +833,10 @@ PyObject *objfpy_lookup_static(PyObject *self, PyObject *args, PyObject *kw) {
 }
 
 // The space of a program space object; none once the space is gone.
-program_space_handle space_or_null(PyObject *self) {
-  return program_space_handle(static_cast<program_space *>(reinterpret_cast<wrapper *>(self)->ptr));
-}
+program_space_handle space_or_null(PyObject *self) { return as_wrapper(self)->space; }
 // The program space of a valid object, else none with the error set.
 program_space_handle valid_space(PyObject *self) {
-  return program_space_handle(valid<program_space>(self, W_PROGSPACE));
+  return live_or_error(self, W_PROGSPACE) ? as_wrapper(self)->space : program_space_handle();
 }
 
 PyObject *pspy_filename(PyObject *self, void *) {
@@ -811,7 +851,7 @@ PyObject *objfile_list(program_space_handle ps) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
   for (objfile *of : ps.objfiles()) {
-    zekpy_ref o(objfile_object(of));
+    zekpy_ref o(objfile_object(object_file(of)));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
   return list.release();
@@ -886,31 +926,30 @@ PyObject *pspy_solib_name(PyObject *self, PyObject *args) {
   program_space_handle ps = valid_space(self);
   if (!ps) return nullptr;
   const char *name = nullptr;
-  if (!zekpy_catch([&] { name = shared_library_at(ps.get(), pc); })) return nullptr;
+  if (!zekpy_catch([&] { name = shared_library_at(ps, pc); })) return nullptr;
   return string_or_none(name);
 }
 
 PyObject *wrapper_repr_like(PyObject *self, const char *kind) {
-  auto *w = reinterpret_cast<wrapper *>(self);
-  if (!w->ptr) return PyUnicode_FromFormat("<zek.%s (invalid)>", kind);
+  if (!as_wrapper(self)->live) return PyUnicode_FromFormat("<zek.%s (invalid)>", kind);
   return PyUnicode_FromFormat("<zek.%s>", kind);
 }
 
 PyObject *sympy_str(PyObject *self) {
-  symbol_ref s(static_cast<symbol *>(reinterpret_cast<wrapper *>(self)->ptr));
+  symbol_ref s = as_wrapper(self)->sym;
   if (!s) return wrapper_repr_like(self, "Symbol");
   return string_or_none(s.name());
 }
 PyObject *stpy_str(PyObject *self) {
-  symtab *st = static_cast<symtab *>(reinterpret_cast<wrapper *>(self)->ptr);
+  source_file st = as_wrapper(self)->file;
   if (!st) return wrapper_repr_like(self, "Symtab");
-  return string_or_none(source_file(st).display_name());
+  return string_or_none(st.display_name());
 }
 PyObject *salpy_str(PyObject *self) {
-  auto *w = reinterpret_cast<wrapper *>(self);
-  symtab *st = w->owner ? static_cast<symtab *>(w->ptr) : nullptr;
+  wrapper *w = as_wrapper(self);
+  source_file st = w->owner ? w->file : source_file();
   return PyUnicode_FromFormat("symbol and line for %s, line %d",
-                              st ? source_file(st).display_name() : "<unknown>", w->line);
+                              st ? st.display_name() : "<unknown>", w->line);
 }
 
 // ---------------------------------------------------------------------------
@@ -925,8 +964,7 @@ PyObject *zekpy_lookup_symbol(PyObject *, PyObject *args, PyObject *kw) {
                                    registry().types[W_BLOCK], &block_obj, &domain))
     return nullptr;
   // An invalid block searches no block.
-  block_ref b(block_obj ? static_cast<const block *>(reinterpret_cast<wrapper *>(block_obj)->ptr)
-                        : nullptr);
+  block_ref b = block_obj ? as_wrapper(block_obj)->blk : block_ref();
   symbol_ref found;
   bool field_of_this = false;
   if (!zekpy_catch([&] {
@@ -980,7 +1018,7 @@ PyObject *zekpy_lookup_static_symbols(PyObject *, PyObject *args, PyObject *kw) 
 }
 
 PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
-  return objfile_object(zekpy_globals().current_objfile);
+  return objfile_object(object_file(zekpy_globals().current_objfile));
 }
 
 PyObject *zekpy_objfiles(PyObject *, PyObject *) {
@@ -1021,7 +1059,7 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
     for (size_t i = 0; i < length; ++i)
       wanted_id += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
   }
-  objfile *found = nullptr;
+  object_file found;
   if (!zekpy_catch([&] {
         for (objfile *candidate : program_space_handle::selected().objfiles()) {
           object_file of(candidate);
@@ -1029,14 +1067,14 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
           if (by_build_id == Py_True) {
             std::string id;
             if (of.build_id(&id) && id == wanted_id) {
-              found = candidate;
+              found = of;
               break;
             }
             continue;
           }
           if (of.name_is_not_file()) continue;
           if (of.named(name)) {
-            found = candidate;
+            found = of;
             break;
           }
         }
@@ -1086,23 +1124,29 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
 
 }  // namespace
 
-PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(of); }
+PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(object_file(of)); }
+PyObject *objfile_to_objfile_object(object_file of) { return objfile_object(of); }
 PyObject *pspace_to_pspace_object(program_space_handle ps) { return progspace_object(ps); }
 
-void zekpy_invalidate_objfile(objfile *of) {
+void zekpy_invalidate_objfile(objfile *gone) {
+  object_file of(gone);
   wrapper *w = registry().owned;
   while (w) {
     wrapper *next = w->next;
     if (w->owner == of) {
-      w->ptr = nullptr;
-      w->owner = nullptr;
+      w->sym = symbol_ref();
+      w->file = source_file();
+      w->blk = block_ref();
+      w->owner = object_file();
+      w->live = false;
       unlink(w);
     }
     w = next;
   }
   auto it = registry().objfiles.find(of);
   if (it != registry().objfiles.end()) {
-    reinterpret_cast<wrapper *>(it->second)->ptr = nullptr;
+    as_wrapper(it->second)->objf = object_file();
+    as_wrapper(it->second)->live = false;
     Py_DECREF(it->second);
     registry().objfiles.erase(it);
   }

@@ -163,29 +163,29 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
   PyObject *variable = nullptr;
   PyObject *block_arg = nullptr;
   if (!PyArg_ParseTuple(args, "O|O", &variable, &block_arg)) return nullptr;
-  symbol *var = nullptr;
-  const block *b = nullptr;
+  symbol_ref var;
+  block_ref b;
   if (zekpy_is_symbol_object(variable)) {
     var = zekpy_symbol_of(variable);
   } else if (zekpy_is_string(variable)) {
     std::string name;
     if (!zekpy_string_to_host(variable, &name)) return nullptr;
     if (block_arg) {
-      b = zekpy_is_block_object(block_arg) ? zekpy_block_of(block_arg) : nullptr;
+      b = zekpy_block_of(block_arg);
       if (!b) {
         PyErr_SetString(PyExc_RuntimeError, "Second argument must be block.");
         return nullptr;
       }
     }
     if (!zekpy_catch([&] {
-          block_ref scope(b);
+          block_ref scope = b;
           if (!scope)
             scope = require(self).block();
           else
             require(self);
           block_ref found_in;
-          var = scope.lookup_variable(name.c_str(), &found_in).get();
-          b = found_in.get();
+          var = scope.lookup_variable(name.c_str(), &found_in);
+          b = found_in;
         }))
       return nullptr;
     if (!var) {
@@ -197,9 +197,7 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
     return nullptr;
   }
   PyObject *result = nullptr;
-  zekpy_catch([&] {
-    result = zekpy_value_to_object(symbol_ref(var).value_in(require(self), block_ref(b)));
-  });
+  zekpy_catch([&] { result = zekpy_value_to_object(var.value_in(require(self), b)); });
   return result;
 }
 

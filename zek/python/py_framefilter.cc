@@ -74,7 +74,7 @@ void extract_sym(PyObject *item, sym_item *out) {
     check(zekpy_string_to_host(result.get(), &out->name));
     out->language = python_language();
   } else if (zekpy_is_symbol_object(result.get())) {
-    symbol_ref sym(zekpy_symbol_of(result.get()));
+    symbol_ref sym = zekpy_symbol_of(result.get());
     if (!sym) {
       PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
       throw bt_failure{};

@@ -84,7 +84,7 @@ PyObject *zekpy_parse_and_eval(PyObject *, PyObject *args) {
       zekpy_allow_threads unlocked;
       v = value_ref::evaluate(expr);
     }
-    result = zekpy_value_to_object(v.get());
+    result = zekpy_value_to_object(v);
   });
   return result;
 }

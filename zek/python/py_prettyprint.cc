@@ -149,7 +149,7 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
     if (hint == "string")
       print_language_string(language, stream, arch_builtin_type(arch, builtin_kind::character),
                             reinterpret_cast<const uint8_t *>(bytes.data()),
-                            static_cast<unsigned>(bytes.size()), &options.get());
+                            static_cast<unsigned>(bytes.size()), options);
     else
       puts_paged(bytes.c_str(), stream);
     return string_repr_result::ok;

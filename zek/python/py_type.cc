@@ -435,12 +435,12 @@ PyObject *typy_get_alignof(PyObject *self, void *) {
 PyObject *typy_get_objfile(PyObject *self, void *) {
   object_file of = self_ref(self).owner();
   if (!of) Py_RETURN_NONE;
-  return objfile_to_objfile_object(of.get());
+  return objfile_to_objfile_object(of);
 }
 
 // A template argument component turned back into a type: qualifiers and
 // derived types are rebuilt, anything else is printed and looked up.
-type_ref type_of_component(demangle_component *comp, const block *b) {
+type_ref type_of_component(demangle_component *comp, block_ref b) {
   switch (comp->kind) {
     case DCK_CONST:
       return type_of_component(comp->u.pair.left, b).with_qualifiers(true, false);
@@ -461,7 +461,7 @@ type_ref type_of_component(demangle_component *comp, const block *b) {
 }
 
 // Template argument ARGNO read from the type's name.
-PyObject *template_argument_from_name(type_ref t, int argno, const block *b) {
+PyObject *template_argument_from_name(type_ref t, int argno, block_ref b) {
   const char *name = t.name();
   if (!name) {
     PyErr_SetString(PyExc_RuntimeError, "Null type name.");
@@ -497,7 +497,7 @@ PyObject *typy_template_argument(PyObject *self, PyObject *args) {
     PyErr_SetString(PyExc_RuntimeError, "Template argument number must be non-negative");
     return nullptr;
   }
-  const block *b = nullptr;
+  block_ref b;
   if (block_obj) {
     b = zekpy_block_of(block_obj);
     if (!b) {
@@ -524,7 +524,7 @@ PyObject *typy_template_argument(PyObject *self, PyObject *args) {
     return nullptr;
   }
   PyObject *result = nullptr;
-  zekpy_catch([&] { result = zekpy_value_to_object(sym.value_in_block(block_ref(b))); });
+  zekpy_catch([&] { result = zekpy_value_to_object(sym.value_in_block(b)); });
   return result;
 }
 
@@ -542,7 +542,7 @@ PyObject *zekpy_lookup_type(PyObject *, PyObject *args, PyObject *kw) {
   if (!PyArg_ParseTupleAndKeywords(args, kw, "s|O", const_cast<char **>(keywords), &name,
                                    &block_obj))
     return nullptr;
-  const block *b = nullptr;
+  block_ref b;
   if (block_obj && block_obj != Py_None) {
     b = zekpy_block_of(block_obj);
     if (!b) {
@@ -553,9 +553,9 @@ PyObject *zekpy_lookup_type(PyObject *, PyObject *args, PyObject *kw) {
   return type_result([&] { return zekpy_lookup_type_name(name, b); });
 }
 
-type_ref zekpy_lookup_type_name(const char *name, const block *b) {
+type_ref zekpy_lookup_type_name(const char *name, block_ref b) {
   const language_defn *lang = python_language() ? python_language() : current_source_language();
-  return type_named(name, block_ref(b), lang);
+  return type_named(name, b, lang);
 }
 
 PyObject *type_to_type_object(type_ref t) {

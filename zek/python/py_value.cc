@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zek/api/charsets.h"
@@ -73,14 +74,17 @@ void valpy_dealloc(PyObject *self) {
   Py_DECREF(tp);
 }
 
-// Takes a count of V for OBJ, off the temporary chain.
-void attach_value(value_object *obj, value *v) {
-  obj->val = value_ref::kept(v);
+// Gives OBJ the count HELD, its cached answers empty.
+void attach_ref(value_object *obj, value_ref held) {
+  obj->val = std::move(held);
   obj->address = nullptr;
   obj->type = nullptr;
   obj->dynamic_type = nullptr;
   push_object(obj);
 }
+
+// Takes a count of V for OBJ, off the temporary chain.
+void attach_value(value_object *obj, value *v) { attach_ref(obj, value_ref::kept(v)); }
 
 // A value of type T made from the first bytes of OBJ's buffer.
 value *value_from_buffer(PyObject *obj, type_ref t) {
@@ -624,6 +628,14 @@ PyObject *zekpy_value_to_object(value *v) {
   auto *obj = reinterpret_cast<value_object *>(tp->tp_alloc(tp, 0));
   if (!obj) return nullptr;
   attach_value(obj, v);
+  return reinterpret_cast<PyObject *>(obj);
+}
+
+PyObject *zekpy_value_to_object(const value_ref &v) {
+  PyTypeObject *tp = registry().type;
+  auto *obj = reinterpret_cast<value_object *>(tp->tp_alloc(tp, 0));
+  if (!obj) return nullptr;
+  attach_ref(obj, v.detached());
   return reinterpret_cast<PyObject *>(obj);
 }
 

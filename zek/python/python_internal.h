@@ -26,6 +26,9 @@ struct value;
 struct type;
 struct objfile;
 class object_file;
+class block_ref;
+class symbol_ref;
+class value_ref;
 struct htab;
 
 // One owning reference; null means none.
@@ -195,6 +198,7 @@ PyCFunction zekpy_method(F fn) {
 
 // Values (py_value.cc).
 PyObject *zekpy_value_to_object(value *v);
+PyObject *zekpy_value_to_object(const value_ref &v);
 value *zekpy_object_to_value(PyObject *obj);
 bool zekpy_is_value_object(PyObject *obj);
 value *convert_value_from_python(PyObject *obj);
@@ -209,7 +213,7 @@ struct block;
 PyObject *type_to_type_object(type_ref t);
 type_ref type_object_to_type(PyObject *obj);
 bool zekpy_is_field(PyObject *obj);
-type_ref zekpy_lookup_type_name(const char *name, const block *b);
+type_ref zekpy_lookup_type_name(const char *name, block_ref b);
 int zekpy_initialize_types(PyObject *module);
 void zekpy_preserve_types(object_file of, htab *copied_types);
 PyObject *zekpy_lookup_type(PyObject *self, PyObject *args, PyObject *kw);
@@ -240,16 +244,19 @@ int zekpy_initialize_parameters(PyObject *module);
 struct symbol;
 struct symtab;
 struct code_line;
-const block *zekpy_block_of(PyObject *obj);
-symbol *zekpy_symbol_of(PyObject *obj);
+// The block or symbol of a zek.Block or zek.Symbol object; none for
+// another object or an invalid one.
+block_ref zekpy_block_of(PyObject *obj);
+symbol_ref zekpy_symbol_of(PyObject *obj);
 bool zekpy_is_block_object(PyObject *obj);
 bool zekpy_is_symbol_object(PyObject *obj);
 PyObject *symbol_to_symbol_object(symbol_ref sym);
-PyObject *symtab_to_symtab_object(symtab *st);
+PyObject *symtab_to_symtab_object(source_file st);
 PyObject *block_to_block_object(block_ref b);
 PyObject *code_line_to_sal_object(const code_line &sal);
 void zekpy_invalidate_objfile(objfile *of);
 PyObject *objfile_to_objfile_object(objfile *of);
+PyObject *objfile_to_objfile_object(object_file of);
 class program_space_handle;
 PyObject *pspace_to_pspace_object(program_space_handle ps);
 PyMethodDef *zekpy_symtab_module_methods();
