@@ -259,12 +259,12 @@ breakpoint_handle stop_chain_first_breakpoint(const bpstat *chain) {
 }
 
 bool breakpoint_script_answers::stops(breakpoint_handle) { return true; }
+const char *breakpoint_script_answers::stop_method_title(breakpoint_handle) { return nullptr; }
+void breakpoint_script_answers::release(breakpoint_handle) {}
 
 breakpoint_script_answers &breakpoint_script_answer_hooks() {
   return *installed_interface<breakpoint_script_answers>();
 }
-const char *breakpoint_script_answers::stop_method_title(breakpoint_handle) { return nullptr; }
-void breakpoint_script_answers::release(breakpoint_handle) {}
 
 namespace {
 // The breakpoints' own hooks, answered by the scripts' answers above with

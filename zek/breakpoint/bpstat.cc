@@ -369,11 +369,11 @@ const bool elf_ifunc_installed = [] {
 }  // namespace
 
 bool breakpoint_script_interface::stops(breakpoint *) { return true; }
+const char *breakpoint_script_interface::stop_method_title(breakpoint *) { return nullptr; }
 
 breakpoint_script_interface &breakpoint_script_hooks() {
   return *installed_interface<breakpoint_script_interface>();
 }
-const char *breakpoint_script_interface::stop_method_title(breakpoint *) { return nullptr; }
 
 void refuse_condition_beside_stop_method(breakpoint *b) {
   const char *title = breakpoint_script_hooks().stop_method_title(b);
@@ -385,11 +385,11 @@ void refuse_condition_beside_stop_method(breakpoint *b) {
 }
 
 void breakpoint_jit_interface::event_hit(zekarch *) {}
+void breakpoint_jit_interface::reset() {}
 
 breakpoint_jit_interface &breakpoint_jit_hooks() {
   return *installed_interface<breakpoint_jit_interface>();
 }
-void breakpoint_jit_interface::reset() {}
 
 void bpstat_run_stop_hooks(bpstat *bs) {
   for (; bs != nullptr; bs = bs->next) {
