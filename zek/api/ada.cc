@@ -19,4 +19,4 @@ void ada_interface::print_task_info(ui_out *, const char *, inferior_handle) {
   raise_not_supported(no_ada);
 }
 
-ada_interface &ada_api() { return *installed_interface<ada_interface>(); }
+ada_interface &ada_hooks() { return *installed_interface<ada_interface>(); }

@@ -35,4 +35,4 @@ class ada_interface {
 };
 
 // The installed answers, or the defaults (installed with install_hooks).
-ada_interface &ada_api();
+ada_interface &ada_hooks();

@@ -262,23 +262,26 @@ bool breakpoint_script_answers::stops(breakpoint_handle) { return true; }
 const char *breakpoint_script_answers::stop_method_title(breakpoint_handle) { return nullptr; }
 void breakpoint_script_answers::release(breakpoint_handle) {}
 
+breakpoint_script_answers &breakpoint_script_answer_hooks() {
+  return *installed_interface<breakpoint_script_answers>();
+}
+
 namespace {
 // The breakpoints' own hooks, answered by the scripts' answers above with
 // the breakpoint as a handle.
 const bool script_answers_bridged = [] {
   static struct : breakpoint_script_interface {
     bool stops(breakpoint *b) override {
-      return installed_interface<breakpoint_script_answers>()->stops(breakpoint_handle(b));
+      return breakpoint_script_answer_hooks().stops(breakpoint_handle(b));
     }
     const char *stop_method_title(breakpoint *b) override {
-      return installed_interface<breakpoint_script_answers>()->stop_method_title(
-          breakpoint_handle(b));
+      return breakpoint_script_answer_hooks().stop_method_title(breakpoint_handle(b));
     }
   } scripts;
   install_hooks<breakpoint_script_interface>(scripts);
   static struct : breakpoint_release_interface {
     void release(breakpoint *b) override {
-      installed_interface<breakpoint_script_answers>()->release(breakpoint_handle(b));
+      breakpoint_script_answer_hooks().release(breakpoint_handle(b));
     }
   } releaser;
   install_hooks<breakpoint_release_interface>(releaser);

@@ -155,6 +155,7 @@ class breakpoint_script_answers {
   // deletion notice (hidden at its thread's end, or the session reset).
   virtual void release(breakpoint_handle b);
 };
+breakpoint_script_answers &breakpoint_script_answer_hooks();
 
 // What a script gives to make a breakpoint: a location as "break" reads it
 // (SPEC), or the explicit parts.

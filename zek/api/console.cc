@@ -11,4 +11,4 @@ void console_interface::show_prompt() { raise_not_supported("The console's promp
 
 void console_interface::quit(int *, int) { raise_not_supported("Quitting"); }
 
-console_interface &console_api() { return *installed_interface<console_interface>(); }
+console_interface &console_hooks() { return *installed_interface<console_interface>(); }

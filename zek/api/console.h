@@ -17,4 +17,4 @@ class console_interface {
 };
 
 // The installed answers, or the defaults (installed with install_hooks).
-console_interface &console_api();
+console_interface &console_hooks();

@@ -44,11 +44,11 @@ void cli_interp::activate() {
   ui_file *previous = cli_ui_out_set_stream(m_builder.get(), zek_stdout);
   // The input set-up may replace standard output; the builder follows it
   // unless it was writing somewhere else.
-  console_api().attach_input(true);
+  console_hooks().attach_input(true);
   cli_ui_out_set_stream(m_builder.get(), previous == zek_stdout ? zek_stdout : previous);
 }
 
-void cli_interp::deactivate() { console_api().detach_input(); }
+void cli_interp::deactivate() { console_hooks().detach_input(); }
 
 zek_exception cli_interp::run_command(const char *command) {
   ui_out *saved = current_uiout;
@@ -113,4 +113,4 @@ void cli_interp_base::redirect_logging(ui_file_up logfile, bool logging_redirect
   saved = saved_logging_streams{};
 }
 
-void cli_interp_base::pre_command_loop() { console_api().show_prompt(); }
+void cli_interp_base::pre_command_loop() { console_hooks().show_prompt(); }

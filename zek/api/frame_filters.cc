@@ -47,7 +47,7 @@ ext_lang_bt_status run_installed(frame_info *frame, int flags, int args_type, ui
   request.hide_elided = (flags & PRINT_HIDE_ELIDED) != 0;
   request.values = values_of(args_type);
   return status_of(
-      frame_filter_api().run(frame_handle(frame), request, out, frame_low, frame_high));
+      frame_filter_hooks().run(frame_handle(frame), request, out, frame_low, frame_high));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ frame_filter_answer frame_filter_interface::run(frame_handle, const frame_filter
   return frame_filter_answer::no_filters;
 }
 
-frame_filter_interface &frame_filter_api() {
+frame_filter_interface &frame_filter_hooks() {
   return *installed_interface<frame_filter_interface>();
 }
 

@@ -40,6 +40,6 @@ class frame_filter_interface {
 };
 
 // The installed answers, or the defaults.
-frame_filter_interface &frame_filter_api();
+frame_filter_interface &frame_filter_hooks();
 // IMPL lives as long as the process; the stack listings ask it from then on.
 void install_frame_filter_api(frame_filter_interface *impl);

@@ -26,7 +26,7 @@ bool recording_interface::call_at(thread_handle, unsigned, record_script_call *)
 }
 const char *recording_interface::gap_reason(thread_handle, int) { no_record_layer(); }
 
-recording_interface &recording_api() { return *installed_interface<recording_interface>(); }
+recording_interface &recording_hooks() { return *installed_interface<recording_interface>(); }
 
 bool recording_on_stack() { return target_at_stratum(record_stratum) != nullptr; }
 

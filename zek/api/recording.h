@@ -48,7 +48,7 @@ class recording_interface {
 };
 
 // The installed answers, or the defaults (installed with install_hooks).
-recording_interface &recording_api();
+recording_interface &recording_hooks();
 
 // ---------------------------------------------------------------------------
 // The recording on the target stack, as scripts reach it.

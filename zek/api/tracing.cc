@@ -36,7 +36,7 @@ void tracing_interface::collected(bp_location *, bool, std::vector<std::string> 
 }
 traceframe_contents *tracing_interface::frame_contents() { raise_not_supported(no_tracing); }
 
-tracing_interface &tracing_api() { return *installed_interface<tracing_interface>(); }
+tracing_interface &tracing_hooks() { return *installed_interface<tracing_interface>(); }
 
 const std::string &trace_variable::name() const { return tsv_->name; }
 
@@ -47,13 +47,13 @@ bool trace_variable::value_known() const { return tsv_->value_known; }
 int64_t trace_variable::value() const { return tsv_->value; }
 
 void define_trace_variable(const char *name, int64_t initial) {
-  trace_state_variable *tsv = tracing_api().find_variable(name);
-  if (tsv == nullptr) tsv = tracing_api().create_variable(name);
+  trace_state_variable *tsv = tracing_hooks().find_variable(name);
+  if (tsv == nullptr) tsv = tracing_hooks().create_variable(name);
   tsv->initial_value = initial;
 }
 
 trace_variable refresh_trace_variable(int number) {
-  trace_state_variable *tsv = tracing_api().find_variable_by_number(number);
+  trace_state_variable *tsv = tracing_hooks().find_variable_by_number(number);
   if (tsv == nullptr) return trace_variable();
   int64_t current = 0;
   tsv->value_known = trace_variable_value(number, &current);

@@ -85,4 +85,4 @@ void define_trace_variable(const char *name, int64_t initial);
 trace_variable refresh_trace_variable(int number);
 
 // The installed answers, or the defaults (installed with install_hooks).
-tracing_interface &tracing_api();
+tracing_interface &tracing_hooks();

@@ -15,7 +15,7 @@ const char *apply_lent(ext_lang_type_printers *base, type *t) {
 }
 
 ext_lang_type_printers *begin_lent() {
-  std::unique_ptr<type_name_printers> made = installed_interface<type_printer_source>()->begin();
+  std::unique_ptr<type_name_printers> made = type_printer_source_hooks().begin();
   if (!made) return nullptr;
   auto *lent = new lent_printers;
   lent->apply = apply_lent;
@@ -37,4 +37,8 @@ void install_type_printer_source(type_printer_source *source) {
   install_hooks<type_printer_source>(*source);
   static lent_type_printers lent;
   install_hooks<type_printer_interface>(lent);
+}
+
+type_printer_source &type_printer_source_hooks() {
+  return *installed_interface<type_printer_source>();
 }

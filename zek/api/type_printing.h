@@ -26,4 +26,5 @@ class type_printer_source {
     raise_not_supported("Lending type printers");
   }
 };
+type_printer_source &type_printer_source_hooks();
 void install_type_printer_source(type_printer_source *source);

@@ -202,3 +202,4 @@ class remote_register_map {
   // register is not in the packet.
   virtual bool number_and_offset(zekarch *arch, int regnum, int *remote_number, long long *offset);
 };
+remote_register_map &remote_register_map_hooks();

@@ -207,8 +207,7 @@ class register_dump_remote : public register_dump {
     int number = -1;
     long long offset = 0;
     if (regnum < zekarch_num_regs(m_zekarch) &&
-        installed_interface<remote_register_map>()->number_and_offset(m_zekarch, regnum, &number,
-                                                                      &offset))
+        remote_register_map_hooks().number_and_offset(m_zekarch, regnum, &number, &offset))
       out += printf_to_string("%7d %11lld", number, offset);
   }
 };
@@ -253,6 +252,10 @@ void regcache_print(const char *args, regcache_dump_what what) {
 
 bool remote_register_map::number_and_offset(zekarch *, int, int *, long long *) {
   raise_not_supported("The remote register layout");
+}
+
+remote_register_map &remote_register_map_hooks() {
+  return *installed_interface<remote_register_map>();
 }
 
 void _initialize_regcache_dump() {

@@ -71,10 +71,13 @@ const char *ada_symbol_name_interface::decoded_name(const char *) {
   raise_not_supported("Decoding an Ada name");
 }
 
+ada_symbol_name_interface &ada_symbol_name_hooks() {
+  return *installed_interface<ada_symbol_name_interface>();
+}
+
 const char *ada_symbol_source_name(const symbol *sym) {
   if (!sym->linkage_name) return sym->linkage_name;
-  const char *decoded =
-      installed_interface<ada_symbol_name_interface>()->decoded_name(sym->linkage_name);
+  const char *decoded = ada_symbol_name_hooks().decoded_name(sym->linkage_name);
   if (!decoded) return sym->linkage_name;
   // Remembered in the symbol: the decoder's strings live as long as the
   // process.

@@ -313,6 +313,7 @@ class ada_symbol_name_interface {
   // null leaves it as it is.
   virtual const char *decoded_name(const char *linkage_name);
 };
+ada_symbol_name_interface &ada_symbol_name_hooks();
 inline const char *symbol_source_name(const symbol *sym) {
   if (sym->source_name) return sym->source_name;
   return sym->lang == language_ada ? ada_symbol_source_name(sym) : sym->linkage_name;

@@ -109,7 +109,7 @@ void check_breakpoint_conditions(bpstat *bs, thread_info *thread) {
     }
   }
 
-  if (!installed_interface<breakpoint_script_interface>()->stops(b) || deleted_meanwhile(b)) {
+  if (!breakpoint_script_hooks().stops(b) || deleted_meanwhile(b)) {
     bs->stop = false;
     return;
   }
@@ -371,8 +371,12 @@ const bool elf_ifunc_installed = [] {
 bool breakpoint_script_interface::stops(breakpoint *) { return true; }
 const char *breakpoint_script_interface::stop_method_title(breakpoint *) { return nullptr; }
 
+breakpoint_script_interface &breakpoint_script_hooks() {
+  return *installed_interface<breakpoint_script_interface>();
+}
+
 void refuse_condition_beside_stop_method(breakpoint *b) {
-  const char *title = installed_interface<breakpoint_script_interface>()->stop_method_title(b);
+  const char *title = breakpoint_script_hooks().stop_method_title(b);
   if (title != nullptr)
     raise_error(
         "Only one stop condition allowed.  There is currently a %s stop condition defined for "
@@ -383,13 +387,16 @@ void refuse_condition_beside_stop_method(breakpoint *b) {
 void breakpoint_jit_interface::event_hit(zekarch *) {}
 void breakpoint_jit_interface::reset() {}
 
+breakpoint_jit_interface &breakpoint_jit_hooks() {
+  return *installed_interface<breakpoint_jit_interface>();
+}
+
 void bpstat_run_stop_hooks(bpstat *bs) {
   for (; bs != nullptr; bs = bs->next) {
     breakpoint *b = bs->breakpoint_at;
     if (b == nullptr) continue;
     if (b->type == bp_jit_event) {
-      installed_interface<breakpoint_jit_interface>()->event_hit(
-          get_frame_arch(get_current_frame()));
+      breakpoint_jit_hooks().event_hit(get_frame_arch(get_current_frame()));
     } else if (b->type == bp_gnu_ifunc_resolver)
       gnu_ifunc_hooks().resolver_stop(b);
     else if (b->type == bp_gnu_ifunc_resolver_return)

@@ -273,11 +273,15 @@ namespace {
 // Objects an extension language still binds to B let go of it.
 void release_ext_objects(breakpoint *b) {
   if (b->python_object != nullptr || b->scheme_object != nullptr)
-    installed_interface<breakpoint_release_interface>()->release(b);
+    breakpoint_release_hooks().release(b);
 }
 }  // namespace
 
 void breakpoint_release_interface::release(breakpoint *) {}
+
+breakpoint_release_interface &breakpoint_release_hooks() {
+  return *installed_interface<breakpoint_release_interface>();
+}
 
 void clear_breakpoint_state() {
   while (bp_chain.all_breakpoints_head != nullptr) {

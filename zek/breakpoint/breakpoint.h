@@ -460,6 +460,7 @@ class breakpoint_script_interface {
   // or null (the default); a condition and a stop method exclude each other.
   virtual const char *stop_method_title(breakpoint *b);
 };
+breakpoint_script_interface &breakpoint_script_hooks();
 // Raises "Only one stop condition allowed. ..." when B has a stop method.
 void refuse_condition_beside_stop_method(breakpoint *b);
 // The extension languages' release of the objects still bound to B as it
@@ -471,6 +472,7 @@ class breakpoint_release_interface {
   virtual ~breakpoint_release_interface() = default;
   virtual void release(breakpoint *b);
 };
+breakpoint_release_interface &breakpoint_release_hooks();
 // The JIT interface's handling of a hit of its event breakpoint, and its
 // planting of that breakpoint again after every re-set; the defaults do
 // nothing.
@@ -480,6 +482,7 @@ class breakpoint_jit_interface {
   virtual void event_hit(zekarch *arch);
   virtual void reset();
 };
+breakpoint_jit_interface &breakpoint_jit_hooks();
 // Whether a catchpoint lists its locations and address column like a code
 // breakpoint (a language's catchpoint at a run-time function); installed by
 // the language above.
@@ -488,6 +491,7 @@ class breakpoint_listing_interface {
   virtual ~breakpoint_listing_interface() = default;
   virtual bool listed_as_code(const breakpoint *b);
 };
+breakpoint_listing_interface &breakpoint_listing_hooks();
 
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type);
 bp_location *base_make_location(breakpoint *b);
@@ -889,6 +893,7 @@ class tracepoint_action_interface {
   // after them.
   virtual void write_script_extras(string_file *out, bool after);
 };
+tracepoint_action_interface &tracepoint_action_hooks();
 
 // ---- Listing and saving ----
 

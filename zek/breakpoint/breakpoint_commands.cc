@@ -433,7 +433,7 @@ namespace {
 void check_tracepoint_actions(breakpoint *b, command_line *cmd, bool nested) {
   bool stepping_seen = false;
   for (; cmd != nullptr; cmd = cmd->next) {
-    installed_interface<tracepoint_action_interface>()->check_action_line(cmd->line.c_str(), b);
+    tracepoint_action_hooks().check_action_line(cmd->line.c_str(), b);
     if (cmd->control_type != while_stepping_control) continue;
     if (b->type == bp_fast_tracepoint)
       raise_error("The 'while-stepping' command cannot be used for fast tracepoint");
@@ -450,6 +450,10 @@ void check_tracepoint_actions(breakpoint *b, command_line *cmd, bool nested) {
 
 void tracepoint_action_interface::check_action_line(const char *, breakpoint *) {
   raise_not_supported("Tracepoint actions");
+}
+
+tracepoint_action_interface &tracepoint_action_hooks() {
+  return *installed_interface<tracepoint_action_interface>();
 }
 
 void validate_commands_for_breakpoint(breakpoint *b, command_line *commands) {

@@ -67,8 +67,7 @@ bool qualifies(breakpoint *b, const char *list, bool show_internal,
 
 // A catchpoint that is not listed like a code breakpoint.
 bool listed_as_catchpoint(const breakpoint *b) {
-  return breakpoint_is_catchpoint(b) &&
-         !installed_interface<breakpoint_listing_interface>()->listed_as_code(b);
+  return breakpoint_is_catchpoint(b) && !breakpoint_listing_hooks().listed_as_code(b);
 }
 
 void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_location **last_loc,
@@ -272,6 +271,10 @@ bool breakpoint_listing_interface::listed_as_code(const breakpoint *) {
   raise_not_supported("Listing language catchpoints");
 }
 
+breakpoint_listing_interface &breakpoint_listing_hooks() {
+  return *installed_interface<breakpoint_listing_interface>();
+}
+
 bool &fix_multi_location_breakpoint_output_globally() {
   static bool on = false;
   return on;
@@ -441,7 +444,7 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
   // The whole script is made first, then written beside the target and
   // renamed over it: a failure leaves the old file as it was.
   string_file fp;
-  tracepoint_action_interface &tracing = *installed_interface<tracepoint_action_interface>();
+  tracepoint_action_interface &tracing = tracepoint_action_hooks();
   if (trace_extras) tracing.write_script_extras(&fp, false);
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
     if (!breakpoint_is_user_visible(b) || (filter != nullptr && !filter(b))) continue;

@@ -225,7 +225,7 @@ void reset_every_breakpoint_location() {
   make_longjmp_masters();
   make_std_terminate_masters();
   make_exception_masters();
-  installed_interface<breakpoint_jit_interface>()->reset();
+  breakpoint_jit_hooks().reset();
   update_global_location_list(ugll_insert_if_wanted);
 }
 

@@ -265,7 +265,7 @@ namespace {
 // become the function candidates and the lexer moves past it.
 bool parse_method_location(linespec_parser *parser, const char *text) {
   std::vector<std::string> names;
-  const char *end = installed_interface<method_location_interface>()->find_methods(text, &names);
+  const char *end = method_location_hooks().find_methods(text, &names);
   if (end == nullptr || names.empty()) return false;
   linespec_record &ls = parser->result;
   ls.file_symtabs.push_back(nullptr);
@@ -289,6 +289,10 @@ bool parse_method_location(linespec_parser *parser, const char *text) {
 
 const char *method_location_interface::find_methods(const char *, std::vector<std::string> *) {
   return nullptr;
+}
+
+method_location_interface &method_location_hooks() {
+  return *installed_interface<method_location_interface>();
 }
 
 std::vector<symtab_and_line> parse_linespec_text(linespec_parser *parser, const char *text,

@@ -61,6 +61,7 @@ class method_location_interface {
   virtual ~method_location_interface() = default;
   virtual const char *find_methods(const char *text, std::vector<std::string> *names);
 };
+method_location_interface &method_location_hooks();
 
 // The names the rest of the debugger calls these by.
 inline std::vector<symtab_and_line> decode_line_1(event_location *location, int flags,

@@ -532,6 +532,10 @@ void probe_argument_compiler::compile(expression *, agent_expr *, axs_value *) {
   raise_error("Compiling probe arguments to agent expressions is not supported.");
 }
 
+probe_argument_compiler &probe_argument_compiler_hooks() {
+  return *installed_interface<probe_argument_compiler>();
+}
+
 void compile_probe_argument(expression *exp, agent_expr *ax, axs_value *value) {
-  installed_interface<probe_argument_compiler>()->compile(exp, ax, value);
+  probe_argument_compiler_hooks().compile(exp, ax, value);
 }

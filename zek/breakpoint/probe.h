@@ -26,6 +26,7 @@ class probe_argument_compiler {
   virtual ~probe_argument_compiler() = default;
   virtual void compile(expression *exp, agent_expr *ax, axs_value *value);
 };
+probe_argument_compiler &probe_argument_compiler_hooks();
 // Compiles EXP through the installed compiler, or refuses.
 void compile_probe_argument(expression *exp, agent_expr *ax, axs_value *value);
 struct symtab_and_line;

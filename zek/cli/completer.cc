@@ -330,10 +330,14 @@ completer_handle_brkchars_ftype completer_word_break_interface::word_break_funct
   raise_not_supported("Completing a location");
 }
 
+completer_word_break_interface &completer_word_break_hooks() {
+  return *installed_interface<completer_word_break_interface>();
+}
+
 completer_handle_brkchars_ftype completer_brkchars_function(completer_ftype completer) {
   if (completer == filename_completer) return filename_completer_brkchars;
   if (completer_handle_brkchars_ftype brkchars =
-          installed_interface<completer_word_break_interface>()->word_break_function(completer))
+          completer_word_break_hooks().word_break_function(completer))
     return brkchars;
   if (completer == command_name_completer) return command_name_completer_brkchars;
   return default_completer_brkchars;

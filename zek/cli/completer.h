@@ -192,6 +192,7 @@ class completer_word_break_interface {
   // COMPLETER's own word-break function, or null.
   virtual completer_handle_brkchars_ftype word_break_function(completer_ftype completer);
 };
+completer_word_break_interface &completer_word_break_hooks();
 
 const char *max_completions_reached_message();
 

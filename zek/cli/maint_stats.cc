@@ -43,7 +43,7 @@ void count_symtabs(int *symtabs, int *compunits, int *blocks) {
   *symtabs = 0;
   *compunits = 0;
   *blocks = 0;
-  installed_interface<symtab_count_interface>()->count(symtabs, compunits, blocks);
+  symtab_count_hooks().count(symtabs, compunits, blocks);
 }
 
 void print_time_line(const char *message) {
@@ -180,3 +180,7 @@ void _initialize_maint_stats() {
 }
 
 void symtab_count_interface::count(int *, int *, int *) {}
+
+symtab_count_interface &symtab_count_hooks() {
+  return *installed_interface<symtab_count_interface>();
+}

@@ -12,6 +12,7 @@ class symtab_count_interface {
   virtual ~symtab_count_interface() = default;
   virtual void count(int *symtabs, int *compunits, int *blocks);
 };
+symtab_count_interface &symtab_count_hooks();
 
 class scoped_command_stats {
  public:

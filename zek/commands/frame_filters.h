@@ -42,6 +42,7 @@ class frame_filter_runner {
   virtual ext_lang_bt_status run(frame_info *frame, int flags, int args_type, ui_out *out,
                                  int frame_low, int frame_high);
 };
+frame_filter_runner &frame_filter_runner_hooks();
 // The frames FRAME_LOW .. FRAME_HIGH from FRAME printed through the
 // filters; EXT_LANG_BT_NO_FILTERS when none applies.
 ext_lang_bt_status apply_frame_filters(frame_info *frame, int flags, int args_type, ui_out *out,

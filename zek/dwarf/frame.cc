@@ -711,9 +711,12 @@ bool producer_needs_armcc_quirks(const char *producer) {
 
 const char *compunit_producer_interface::producer_at(CORE_ADDR) { return nullptr; }
 
+compunit_producer_interface &compunit_producer_hooks() {
+  return *installed_interface<compunit_producer_interface>();
+}
+
 void dwarf2_frame_apply_quirks(dwarf2_frame_state *fs, const dwarf2_fde *fde) {
-  const char *producer =
-      installed_interface<compunit_producer_interface>()->producer_at(fs->location);
+  const char *producer = compunit_producer_hooks().producer_at(fs->location);
   if (producer == nullptr || !producer_needs_armcc_quirks(producer)) return;
   const dwarf2_cie *cie = fde->cie;
   if (cie->version == 1) {

@@ -182,6 +182,7 @@ class compunit_producer_interface {
   // The producer's text, or null when none is known (the default).
   virtual const char *producer_at(CORE_ADDR pc);
 };
+compunit_producer_interface &compunit_producer_hooks();
 
 // Per-architecture adaptations of the CFI unwinder.
 struct dwarf2_cfi_arch_hooks {

@@ -68,19 +68,21 @@ CORE_ADDR dwarf_cfa_services::canonical_address(frame_info *) {
                         "can't compute CFA for this frame: frame base not available");
 }
 
+dwarf_cfa_services &dwarf_cfa_service_hooks() { return *installed_interface<dwarf_cfa_services>(); }
+
 bool dwarf_cfa_services::cfa_rule_for_pc(zekarch *, CORE_ADDR, int *, LONGEST *, CORE_ADDR *,
                                          const zek_byte **, const zek_byte **) {
   raise_error("Could not compute CFA; needed to translate this expression");
 }
 
 CORE_ADDR dwarf2_frame_cfa(frame_info *frame) {
-  return installed_interface<dwarf_cfa_services>()->canonical_address(frame);
+  return dwarf_cfa_service_hooks().canonical_address(frame);
 }
 
 bool dwarf2_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
                             CORE_ADDR *text_offset, const zek_byte **start, const zek_byte **end) {
-  return installed_interface<dwarf_cfa_services>()->cfa_rule_for_pc(arch, pc, regnum, offset,
-                                                                    text_offset, start, end);
+  return dwarf_cfa_service_hooks().cfa_rule_for_pc(arch, pc, regnum, offset, text_offset, start,
+                                                   end);
 }
 
 // ---------------------------------------------------------------------------

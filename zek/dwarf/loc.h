@@ -76,6 +76,7 @@ class dwarf_cfa_services {
                                CORE_ADDR *text_offset, const zek_byte **start,
                                const zek_byte **end);
 };
+dwarf_cfa_services &dwarf_cfa_service_hooks();
 CORE_ADDR dwarf2_frame_cfa(frame_info *frame);
 bool dwarf2_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *offset,
                             CORE_ADDR *text_offset, const zek_byte **start, const zek_byte **end);

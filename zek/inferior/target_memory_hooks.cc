@@ -8,6 +8,10 @@ uint64_t typed_address_reader::read(uint64_t addr, type *t) {
   return read_memory_address_of_type(addr, t);
 }
 
+typed_address_reader &typed_address_reader_hooks() {
+  return *installed_interface<typed_address_reader>();
+}
+
 uint64_t read_memory_typed_address(uint64_t addr, type *t) {
-  return installed_interface<typed_address_reader>()->read(addr, t);
+  return typed_address_reader_hooks().read(addr, t);
 }

@@ -12,5 +12,6 @@ class typed_address_reader {
   virtual ~typed_address_reader() = default;
   virtual uint64_t read(uint64_t addr, type *t);
 };
+typed_address_reader &typed_address_reader_hooks();
 
 uint64_t read_memory_typed_address(uint64_t addr, type *t);

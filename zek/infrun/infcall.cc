@@ -461,15 +461,14 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
       prototyped = false;
     if (i < nparams) param_type = TYPE_FIELD_TYPE(ftype, i);
     if (param_type != nullptr && current_language()->la_language == language_fortran)
-      param_type = installed_interface<fortran_call_interface>()->parameter_type(
-          args[static_cast<size_t>(i)], param_type);
+      param_type = fortran_call_hooks().parameter_type(args[static_cast<size_t>(i)], param_type);
     args[static_cast<size_t>(i)] =
         coerce_argument(arch, args[static_cast<size_t>(i)], param_type, prototyped);
     if (param_type != nullptr && language_pass_by_reference(param_type))
       args[static_cast<size_t>(i)] = value_take_address(args[static_cast<size_t>(i)]);
     std::vector<value *> parts;
-    if (installed_interface<call_argument_parts_interface>()->argument_parts(
-            funaddr, args[static_cast<size_t>(i)], param_type, &parts)) {
+    if (call_argument_parts_hooks().argument_parts(funaddr, args[static_cast<size_t>(i)],
+                                                   param_type, &parts)) {
       args.erase(args.begin() + i);
       args.insert(args.begin() + i, parts.begin(), parts.end());
     }
@@ -733,7 +732,15 @@ type *fortran_call_interface::parameter_type(value *, type *) {
   raise_not_supported("Calls under Fortran");
 }
 
+fortran_call_interface &fortran_call_hooks() {
+  return *installed_interface<fortran_call_interface>();
+}
+
 bool call_argument_parts_interface::argument_parts(CORE_ADDR, value *, type *,
                                                    std::vector<value *> *) {
   raise_not_supported("Passing an argument in pieces");
+}
+
+call_argument_parts_interface &call_argument_parts_hooks() {
+  return *installed_interface<call_argument_parts_interface>();
 }

@@ -48,6 +48,7 @@ class fortran_call_interface {
   virtual ~fortran_call_interface() = default;
   virtual type *parameter_type(value *arg, type *param_type);
 };
+fortran_call_interface &fortran_call_hooks();
 // The arguments a language's compiler passes in pieces (a D slice: its
 // length and pointer), which that language (zek/lang/d/d_eval.cc) installs
 // at load.
@@ -59,3 +60,4 @@ class call_argument_parts_interface {
   virtual bool argument_parts(CORE_ADDR function, value *arg, type *param_type,
                               std::vector<value *> *parts);
 };
+call_argument_parts_interface &call_argument_parts_hooks();

@@ -451,26 +451,30 @@ std::string ada_language_interface::lookup_text(const lookup_name_info &lookup) 
   return lookup.name();
 }
 
+ada_language_interface &ada_language_hooks() {
+  return *installed_interface<ada_language_interface>();
+}
+
 roof_language_interface *roof_language(language code) {
   switch (code) {
     case language_ada:
-      return installed_interface<ada_language_interface>();
+      return &ada_language_hooks();
     case language_rust:
-      return installed_interface<rust_language_interface>();
+      return &rust_language_hooks();
     case language_fortran:
-      return installed_interface<fortran_language_interface>();
+      return &fortran_language_hooks();
     case language_pascal:
-      return installed_interface<pascal_language_interface>();
+      return &pascal_language_hooks();
     case language_d:
-      return installed_interface<d_language_interface>();
+      return &d_language_hooks();
     case language_go:
-      return installed_interface<go_language_interface>();
+      return &go_language_hooks();
     case language_m2:
-      return installed_interface<m2_language_interface>();
+      return &m2_language_hooks();
     case language_opencl:
-      return installed_interface<opencl_language_interface>();
+      return &opencl_language_hooks();
     case language_objc:
-      return installed_interface<objc_language_interface>();
+      return &objc_language_hooks();
     default:
       return nullptr;
   }
@@ -978,3 +982,29 @@ const bool arch_language_installed = [] {
 }();
 
 }  // namespace
+
+rust_language_interface &rust_language_hooks() {
+  return *installed_interface<rust_language_interface>();
+}
+
+fortran_language_interface &fortran_language_hooks() {
+  return *installed_interface<fortran_language_interface>();
+}
+
+pascal_language_interface &pascal_language_hooks() {
+  return *installed_interface<pascal_language_interface>();
+}
+
+d_language_interface &d_language_hooks() { return *installed_interface<d_language_interface>(); }
+
+go_language_interface &go_language_hooks() { return *installed_interface<go_language_interface>(); }
+
+m2_language_interface &m2_language_hooks() { return *installed_interface<m2_language_interface>(); }
+
+opencl_language_interface &opencl_language_hooks() {
+  return *installed_interface<opencl_language_interface>();
+}
+
+objc_language_interface &objc_language_hooks() {
+  return *installed_interface<objc_language_interface>();
+}

@@ -53,14 +53,23 @@ class ada_language_interface : public roof_language_interface {
   // ordered by; the default is the name as given.
   virtual std::string lookup_text(const lookup_name_info &lookup);
 };
+ada_language_interface &ada_language_hooks();
 class rust_language_interface : public roof_language_interface {};
+rust_language_interface &rust_language_hooks();
 class fortran_language_interface : public roof_language_interface {};
+fortran_language_interface &fortran_language_hooks();
 class pascal_language_interface : public roof_language_interface {};
+pascal_language_interface &pascal_language_hooks();
 class d_language_interface : public roof_language_interface {};
+d_language_interface &d_language_hooks();
 class go_language_interface : public roof_language_interface {};
+go_language_interface &go_language_hooks();
 class m2_language_interface : public roof_language_interface {};
+m2_language_interface &m2_language_hooks();
 class opencl_language_interface : public roof_language_interface {};
+opencl_language_interface &opencl_language_hooks();
 class objc_language_interface : public roof_language_interface {};
+objc_language_interface &objc_language_hooks();
 // The interface of the language of CODE on the roof; null for the core's.
 roof_language_interface *roof_language(language code);
 

@@ -28,7 +28,7 @@ const std::string &lookup_name_info::language_lookup_name(language lang) const {
   if (lang == language_cplus && m_match != symbol_name_match_search_name) return cplus_form();
   if (lang == language_ada) {
     if (!m_ada_done) {
-      m_ada = installed_interface<ada_language_interface>()->lookup_text(*this);
+      m_ada = ada_language_hooks().lookup_text(*this);
       m_ada_done = true;
     }
     return m_ada;

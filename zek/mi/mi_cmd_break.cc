@@ -347,8 +347,8 @@ void catch_ada_event(const char *prefix, ada_catch_kind kind, char **argv, int a
   if (unhandled && !exception_name.empty()) raise_error("\"-e\" and \"-u\" are mutually exclusive");
   if (unhandled) kind = ada_catch_kind::unhandled;
   breakpoint_reporting_guard guard;
-  ada_api().new_exception_catchpoint(arch_handle::selected(), kind, exception_name, condition, temp,
-                                     enabled);
+  ada_hooks().new_exception_catchpoint(arch_handle::selected(), kind, exception_name, condition,
+                                       temp, enabled);
 }
 
 }  // namespace

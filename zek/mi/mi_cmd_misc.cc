@@ -82,14 +82,14 @@ void mi_complete_handler(const char *, char **argv, int argc) {
 
 void mi_ada_task_info_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Invalid MI command");
-  ada_api().print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr,
-                            inferior_handle::selected());
+  ada_hooks().print_task_info(current_uiout, argc == 1 ? argv[0] : nullptr,
+                              inferior_handle::selected());
 }
 
 void mi_info_ada_exceptions_handler(const char *, char **argv, int argc) {
   if (argc > 1) raise_error("Usage: -info-ada-exceptions [REGEXP]");
   std::vector<ada_exception_entry> list =
-      ada_api().exceptions_matching(argc == 1 ? argv[0] : nullptr);
+      ada_hooks().exceptions_matching(argc == 1 ? argv[0] : nullptr);
   ui_out *out = current_uiout;
   ui_out_emit_table table(out, 2, static_cast<int>(list.size()), "ada-exceptions");
   out->table_header(1, align_left, "name", "Name");

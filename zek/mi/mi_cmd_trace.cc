@@ -48,22 +48,22 @@ void mi_trace_define_variable_handler(const char *, char **argv, int argc) {
   const char *name = argv[0];
   if (*name != '$') raise_error("Name of trace variable should start with '$'");
   ++name;
-  tracing_api().check_variable_name(name);
+  tracing_hooks().check_variable_name(name);
   define_trace_variable(name, argc == 2 ? value_ref::evaluate(argv[1]).as_integer() : 0);
 }
 
 void mi_trace_list_variables_handler(const char *, char **, int argc) {
   if (argc != 0) raise_error("-trace-list-variables: no arguments allowed");
-  tracing_api().list_variables();
+  tracing_hooks().list_variables();
 }
 
-void mi_trace_start_handler(const char *, char **, int) { tracing_api().start(); }
+void mi_trace_start_handler(const char *, char **, int) { tracing_hooks().start(); }
 
-void mi_trace_status_handler(const char *, char **, int) { tracing_api().status_fields(false); }
+void mi_trace_status_handler(const char *, char **, int) { tracing_hooks().status_fields(false); }
 
 void mi_trace_stop_handler(const char *, char **, int) {
-  tracing_api().stop();
-  tracing_api().status_fields(true);
+  tracing_hooks().stop();
+  tracing_hooks().status_fields(true);
 }
 
 void mi_trace_save_handler(const char *, char **argv, int argc) {
@@ -79,48 +79,48 @@ void mi_trace_save_handler(const char *, char **argv, int argc) {
   }
   if (argc - oind != 1)
     raise_error("Exactly one argument required (file in which to save trace data)");
-  tracing_api().save(argv[oind], target_saves,
-                     ctf ? trace_save_format::ctf : trace_save_format::tfile);
+  tracing_hooks().save(argv[oind], target_saves,
+                       ctf ? trace_save_format::ctf : trace_save_format::tfile);
 }
 
 void mi_trace_find_handler(const char *, char **argv, int argc) {
   if (argc == 0) raise_error("trace selection mode is required");
   const char *mode = argv[0];
   if (std::strcmp(mode, "none") == 0) {
-    tracing_api().select(trace_find_kind::number, -1, 0, 0, false);
+    tracing_hooks().select(trace_find_kind::number, -1, 0, 0, false);
     return;
   }
-  tracing_api().check_not_running();
+  tracing_hooks().check_not_running();
   auto need = [argc](int count, const char *message) {
     if (argc != count) raise_error("%s", message);
   };
   if (std::strcmp(mode, "frame-number") == 0) {
     need(2, "frame number is required");
-    tracing_api().select(trace_find_kind::number, decimal_argument(argv[1]), 0, 0, true);
+    tracing_hooks().select(trace_find_kind::number, decimal_argument(argv[1]), 0, 0, true);
   } else if (std::strcmp(mode, "tracepoint-number") == 0) {
     need(2, "tracepoint number is required");
-    tracing_api().select(trace_find_kind::tracepoint, decimal_argument(argv[1]), 0, 0, true);
+    tracing_hooks().select(trace_find_kind::tracepoint, decimal_argument(argv[1]), 0, 0, true);
   } else if (std::strcmp(mode, "pc") == 0) {
     need(2, "PC is required");
-    tracing_api().select(trace_find_kind::pc, 0, value_ref::evaluate(argv[1]).as_address(), 0,
-                         true);
+    tracing_hooks().select(trace_find_kind::pc, 0, value_ref::evaluate(argv[1]).as_address(), 0,
+                           true);
   } else if (std::strcmp(mode, "pc-inside-range") == 0 ||
              std::strcmp(mode, "pc-outside-range") == 0) {
     need(3, "Start and end PC are required");
     CORE_ADDR start = value_ref::evaluate(argv[1]).as_address();
     CORE_ADDR end = value_ref::evaluate(argv[2]).as_address();
-    tracing_api().select(mode[3] == 'i' ? trace_find_kind::inside : trace_find_kind::outside, 0,
-                         start, end, true);
+    tracing_hooks().select(mode[3] == 'i' ? trace_find_kind::inside : trace_find_kind::outside, 0,
+                           start, end, true);
   } else if (std::strcmp(mode, "line") == 0) {
     need(2, "Line is required");
     uint64_t start = 0, end = 0;
     if (!location_line_range(argv[1], &start, &end) || start >= end)
       raise_error("Could not find the specified line");
-    tracing_api().select(trace_find_kind::inside, 0, start, end - 1, true);
+    tracing_hooks().select(trace_find_kind::inside, 0, start, end - 1, true);
   } else {
     raise_error("Invalid mode '%s'", mode);
   }
-  if (frame_handle::any() || tracing_api().frame_number() >= 0)
+  if (frame_handle::any() || tracing_hooks().frame_number() >= 0)
     frame_handle::selected_or_raise().print_line(frame_line_parts::location_and_address);
 }
 
@@ -160,12 +160,12 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
         "Usage: -trace-frame-collected [--var-print-values PRINT_VALUES] [--comp-print-values "
         "PRINT_VALUES] [--registers-format FORMAT][--memory-contents]");
   bool stepping = false;
-  bp_location *loc = tracing_api().frame_location(&stepping);
+  bp_location *loc = tracing_hooks().frame_location(&stepping);
   thread_selection_keeper restore;
   frame_handle::innermost().select();
   std::vector<std::string> variables, expressions;
-  tracing_api().collected(loc, stepping, &variables, &expressions);
-  traceframe_contents *contents = tracing_api().frame_contents();
+  tracing_hooks().collected(loc, stepping, &variables, &expressions);
+  traceframe_contents *contents = tracing_hooks().frame_contents();
   ui_out *out = current_uiout;
   {
     ui_out_emit_list list(out, "explicit-variables");

@@ -116,7 +116,7 @@ void mi_interp::init(bool top_level) {
 }
 
 void mi_interp::activate() {
-  console_api().attach_input(false);
+  console_hooks().attach_input(false);
   current_ui->own_line_handler = true;
   current_ui->m_zek_stdout = console_stream.get();
   current_ui->m_zek_stderr = error_stream.get();
@@ -126,7 +126,7 @@ void mi_interp::activate() {
 }
 
 void mi_interp::deactivate() {
-  console_api().detach_input();
+  console_hooks().detach_input();
   current_ui->own_line_handler = false;
 }
 

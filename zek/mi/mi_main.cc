@@ -293,7 +293,7 @@ void mi_run_pass_through_command(const char *cli_command, int takes_args, const 
 }
 
 void mi_run_input_line(const char *line, bool) {
-  if (!line) console_api().quit(nullptr, 0);
+  if (!line) console_hooks().quit(nullptr, 0);
   log_target_command(line);
   std::string token;
   std::unique_ptr<mi_parsed_command> parse;
@@ -360,7 +360,7 @@ void mi_zek_exit_handler(const char *, char **, int) {
   out->write_string("^exit\n");
   mi_write_output(current_uiout, out);
   out->flush_output();
-  console_api().quit(nullptr, 0);
+  console_hooks().quit(nullptr, 0);
 }
 
 void mi_enable_timings_handler(const char *command, char **argv, int argc) {

@@ -112,14 +112,14 @@ PyObject *current_recording_object() {
 PyObject *zekpy_start_recording(PyObject *, PyObject *args) {
   const char *method = nullptr, *format = nullptr;
   if (!PyArg_ParseTuple(args, "|zz", &method, &format)) return nullptr;
-  if (!zekpy_catch([&] { recording_api().start(method, format, 0); })) return nullptr;
+  if (!zekpy_catch([&] { recording_hooks().start(method, format, 0); })) return nullptr;
   return current_recording_object();
 }
 
 PyObject *zekpy_current_recording(PyObject *, PyObject *) { return current_recording_object(); }
 
 PyObject *zekpy_stop_recording(PyObject *, PyObject *) {
-  if (!zekpy_catch([&] { recording_api().stop(0); })) return nullptr;
+  if (!zekpy_catch([&] { recording_hooks().stop(0); })) return nullptr;
   Py_RETURN_NONE;
 }
 

@@ -44,18 +44,18 @@ int record_thread(PyObject *self) { return reinterpret_cast<recpy_record_object 
 
 // The trace's numbers; false when there is no thread or no trace.
 bool trace_bounds(thread_handle tp, record_script_bounds *b) {
-  return tp && recording_api().bounds(tp, b);
+  return tp && recording_hooks().bounds(tp, b);
 }
 
 // New trace data first; false with the Python error set when that fails.
 bool fetch(thread_handle tp) {
   if (!tp) return true;
-  return zekpy_catch([&] { recording_api().fetch(tp); });
+  return zekpy_catch([&] { recording_hooks().fetch(tp); });
 }
 
 // The element at an instruction number: a gap where the decoder failed.
 PyObject *insn_or_gap(int thread, thread_handle tp, Py_ssize_t number) {
-  recording_interface &h = recording_api();
+  recording_interface &h = recording_hooks();
   record_script_insn insn;
   if (!tp || !h.insn_at(tp, static_cast<unsigned>(number), &insn))
     return zek_error("No such instruction.");
@@ -86,7 +86,7 @@ bool lookup_insn(PyObject *self, thread_handle *tp_out, record_script_insn *insn
   const auto *e = reinterpret_cast<recpy_element_object *>(self);
   thread_handle tp = recpy_thread(e->thread);
   record_script_bounds b;
-  recording_interface &h = recording_api();
+  recording_interface &h = recording_hooks();
   if (!trace_bounds(tp, &b) || e->number < 0 ||
       !h.insn_at(tp, static_cast<unsigned>(e->number), insn)) {
     zek_error("No such instruction.");
@@ -108,7 +108,7 @@ bool lookup_call(PyObject *self, record_script_call *call) {
   const auto *e = reinterpret_cast<recpy_element_object *>(self);
   thread_handle tp = recpy_thread(e->thread);
   record_script_bounds b;
-  recording_interface &h = recording_api();
+  recording_interface &h = recording_hooks();
   if (!trace_bounds(tp, &b) || e->number <= 0) {
     zek_error("No such function segment.");
     return false;
@@ -243,7 +243,7 @@ PyObject *recpy_bt_method(PyObject *) { return PyUnicode_FromString("btrace"); }
 
 PyObject *recpy_bt_format(PyObject *self) {
   thread_handle tp = recpy_thread(record_thread(self));
-  const char *name = tp ? recording_api().format_name(tp) : nullptr;
+  const char *name = tp ? recording_hooks().format_name(tp) : nullptr;
   if (name == nullptr) Py_RETURN_NONE;
   return PyUnicode_FromString(name);
 }
@@ -252,7 +252,7 @@ PyObject *recpy_bt_replay_position(PyObject *self) {
   int thread = record_thread(self);
   thread_handle tp = recpy_thread(thread);
   unsigned number = 0;
-  if (!tp || !recording_api().replay_number(tp, &number)) Py_RETURN_NONE;
+  if (!tp || !recording_hooks().replay_number(tp, &number)) Py_RETURN_NONE;
   return insn_or_gap(thread, tp, number);
 }
 

@@ -424,7 +424,7 @@ ext_lang_rc python_before_prompt(const extension_language_defn *, const char *pr
     zekpy_print_stack();
     return EXT_LANG_RC_FAIL;
   }
-  installed_interface<python_prompt_interface>()->set_prompt(new_prompt.c_str());
+  python_prompt_hooks().set_prompt(new_prompt.c_str());
   return EXT_LANG_RC_DONE;
 }
 
@@ -754,6 +754,10 @@ extern "C" const char *__lsan_default_options() { return "print_suppressions=0";
 
 void python_prompt_interface::set_prompt(const char *) {
   raise_not_supported("Replacing the prompt");
+}
+
+python_prompt_interface &python_prompt_hooks() {
+  return *installed_interface<python_prompt_interface>();
 }
 
 bool zekpy_ensure_started() {

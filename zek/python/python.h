@@ -13,3 +13,4 @@ class python_prompt_interface {
   virtual ~python_prompt_interface() = default;
   virtual void set_prompt(const char *text);
 };
+python_prompt_interface &python_prompt_hooks();

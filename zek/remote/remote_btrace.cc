@@ -197,6 +197,10 @@ void btrace_recorder_interface::reopen_at_connection(remote_target &) {
   raise_not_supported("Recording branch traces");
 }
 
+btrace_recorder_interface &btrace_recorder_hooks() {
+  return *installed_interface<btrace_recorder_interface>();
+}
+
 void reopen_btrace_for_record(remote_target &remote) {
-  installed_interface<btrace_recorder_interface>()->reopen_at_connection(remote);
+  btrace_recorder_hooks().reopen_at_connection(remote);
 }

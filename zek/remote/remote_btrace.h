@@ -27,5 +27,6 @@ class btrace_recorder_interface {
   virtual ~btrace_recorder_interface() = default;
   virtual void reopen_at_connection(remote_target &remote);
 };
+btrace_recorder_interface &btrace_recorder_hooks();
 // The connection-time take-over through the installed answers.
 void reopen_btrace_for_record(remote_target &remote);

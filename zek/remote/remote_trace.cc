@@ -384,6 +384,10 @@ void remote_tracepoint_describer::describe(bp_location *, remote_tracepoint *) {
   raise_error("Target does not support this command.");
 }
 
+remote_tracepoint_describer &remote_tracepoint_describer_hooks() {
+  return *installed_interface<remote_tracepoint_describer>();
+}
+
 void reset_remote_trace_state() {}
 
 // ---------------------------------------------------------------------------
@@ -391,7 +395,7 @@ void reset_remote_trace_state() {}
 
 void remote_target::download_tracepoint(bp_location *location) {
   remote_tracepoint tp;
-  installed_interface<remote_tracepoint_describer>()->describe(location, &tp);
+  remote_tracepoint_describer_hooks().describe(location, &tp);
   download_remote_tracepoint(*this, tp);
 }
 

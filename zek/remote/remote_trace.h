@@ -83,6 +83,7 @@ class remote_tracepoint_describer {
   virtual ~remote_tracepoint_describer() = default;
   virtual void describe(bp_location *location, remote_tracepoint *out);
 };
+remote_tracepoint_describer &remote_tracepoint_describer_hooks();
 
 // Module state back to start-up (tests).
 void reset_remote_trace_state();

@@ -26,9 +26,7 @@ annotation_flags &flags() {
 // Gives the terminal back as it was found, on every way out.
 class terminal_for_marker {
  public:
-  terminal_for_marker()
-      : m_terminal(*installed_interface<annotation_terminal_interface>()),
-        m_saved(m_terminal.take()) {}
+  terminal_for_marker() : m_terminal(annotation_terminal_hooks()), m_saved(m_terminal.take()) {}
   ~terminal_for_marker() { m_terminal.restore(m_saved); }
   terminal_for_marker(const terminal_for_marker &) = delete;
   terminal_for_marker &operator=(const terminal_for_marker &) = delete;
@@ -96,6 +94,10 @@ void reset_annotation_state() {
 }
 
 int annotation_terminal_interface::take() { return 0; }
+
+annotation_terminal_interface &annotation_terminal_hooks() {
+  return *installed_interface<annotation_terminal_interface>();
+}
 void annotation_terminal_interface::restore(int) {}
 
 // A new session starts with no marker printed.

@@ -86,5 +86,6 @@ class annotation_terminal_interface {
   virtual int take();
   virtual void restore(int state);
 };
+annotation_terminal_interface &annotation_terminal_hooks();
 // One marker of the FMT text, printed at WHEN ('a' or '2' as in the table).
 void print_annotation_marker(char when, const char *fmt, ...) ZEK_PRINTF(2, 3);

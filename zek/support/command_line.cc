@@ -127,11 +127,23 @@ void scoped_command_repeat_arguments::apply(const char *line, const char *args) 
 void command_runner_interface::execute_command(const char *, int) {
   raise_not_supported("Running a command line");
 }
+
+command_runner_interface &command_runner_hooks() {
+  return *installed_interface<command_runner_interface>();
+}
 const char *command_reader_interface::read_command_line(const char *, const char *) {
   raise_not_supported("Reading a command line");
 }
+
+command_reader_interface &command_reader_hooks() {
+  return *installed_interface<command_reader_interface>();
+}
 void console_input_interface::disable_console_input() {
   raise_not_supported("The console's input");
+}
+
+console_input_interface &console_input_hooks() {
+  return *installed_interface<console_input_interface>();
 }
 void console_input_interface::reenable_console_input() {
   raise_not_supported("The console's input");
@@ -143,10 +155,14 @@ interp *command_interpreter_interface::interp_for_current_command() {
   raise_not_supported("The interpreter of a command");
 }
 
+command_interpreter_interface &command_interpreter_hooks() {
+  return *installed_interface<command_interpreter_interface>();
+}
+
 void execute_command(const char *line, int from_tty) {
   // What the command deletes stays allocated until the walks it started end.
   scoped_deferred_release keep_deleted;
-  installed_interface<command_runner_interface>()->execute_command(line, from_tty);
+  command_runner_hooks().execute_command(line, from_tty);
 }
 void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
   batch_mode_scope batch;
@@ -173,22 +189,15 @@ std::string execute_command_capture_string(const char *line, int from_tty, bool 
 
 const char *read_command_line(const char *prompt, const char *annotation_suffix) {
   secondary_prompt_scope nested;
-  return installed_interface<command_reader_interface>()->read_command_line(prompt,
-                                                                            annotation_suffix);
+  return command_reader_hooks().read_command_line(prompt, annotation_suffix);
 }
 
 interp *interp_for_current_command() {
-  return installed_interface<command_interpreter_interface>()->interp_for_current_command();
+  return command_interpreter_hooks().interp_for_current_command();
 }
 
-void disable_console_input() {
-  installed_interface<console_input_interface>()->disable_console_input();
-}
+void disable_console_input() { console_input_hooks().disable_console_input(); }
 
-void reenable_console_input() {
-  installed_interface<console_input_interface>()->reenable_console_input();
-}
+void reenable_console_input() { console_input_hooks().reenable_console_input(); }
 
-void zek_rl_callback_handler_reinstall() {
-  installed_interface<console_input_interface>()->reinstall_line_editor();
-}
+void zek_rl_callback_handler_reinstall() { console_input_hooks().reinstall_line_editor(); }

@@ -85,6 +85,7 @@ class command_runner_interface {
   virtual ~command_runner_interface() = default;
   virtual void execute_command(const char *line, int from_tty);
 };
+command_runner_interface &command_runner_hooks();
 
 // Reads a line from the current UI (top/command_input).
 class command_reader_interface {
@@ -92,6 +93,7 @@ class command_reader_interface {
   virtual ~command_reader_interface() = default;
   virtual const char *read_command_line(const char *prompt, const char *annotation_suffix);
 };
+command_reader_interface &command_reader_hooks();
 
 // The console's input watch and line editor (top/event_top).
 class console_input_interface {
@@ -101,6 +103,7 @@ class console_input_interface {
   virtual void reenable_console_input();
   virtual void reinstall_line_editor();
 };
+console_input_interface &console_input_hooks();
 
 // The interpreter of the current command (api/interpreters).
 class command_interpreter_interface {
@@ -108,3 +111,4 @@ class command_interpreter_interface {
   virtual ~command_interpreter_interface() = default;
   virtual interp *interp_for_current_command();
 };
+command_interpreter_interface &command_interpreter_hooks();

@@ -59,6 +59,10 @@ void interpreter_line_interface::handle_line(char *line) {
   raise_not_supported("An interpreter's own line handler");
 }
 
+interpreter_line_interface &interpreter_line_hooks() {
+  return *installed_interface<interpreter_line_interface>();
+}
+
 void load_progress_report::report(const char *, unsigned long, unsigned long, unsigned long,
                                   unsigned long) {}
 
@@ -79,6 +83,10 @@ ui::ui(FILE *in, FILE *out, FILE *err)
   m_zek_stdtargerr = m_zek_stderr;
   number = ++records().last_number;
   records().list.push_back(this);
+}
+
+load_progress_report &load_progress_report_hooks() {
+  return *installed_interface<load_progress_report>();
 }
 
 ui::~ui() {

@@ -19,6 +19,7 @@ class interpreter_line_interface {
   virtual ~interpreter_line_interface() = default;
   virtual void handle_line(char *line);
 };
+interpreter_line_interface &interpreter_line_hooks();
 
 // An interpreter's own report of a "load" in progress (the machine
 // interface installs it at load): by default the console's progress lines
@@ -29,6 +30,7 @@ class load_progress_report {
   virtual void report(const char *section, unsigned long section_sent, unsigned long section_size,
                       unsigned long total_sent, unsigned long total_size);
 };
+load_progress_report &load_progress_report_hooks();
 
 struct ui {
   // Over the C streams given: stdout, stderr (flushing stdout first), and

@@ -190,6 +190,10 @@ void define_internal(macro_source_file *source, int line, const char *name, int 
 
 const char *macro_compunit_dirs::dirname(compunit_symtab *) { return nullptr; }
 
+macro_compunit_dirs &macro_compunit_dir_hooks() {
+  return *installed_interface<macro_compunit_dirs>();
+}
+
 macro_table *create_macro_table(obstack *storage, zek::bcache *cache, compunit_symtab *cu) {
   macro_table *t = storage != nullptr ? new (obstack_alloc(storage, sizeof(macro_table)))
                                             macro_table()
@@ -371,8 +375,7 @@ macro_source_file *macro_definition_start(macro_source_file *source, int line, c
 
 std::string macro_file_full_name(macro_source_file *file) {
   compunit_symtab *cu = file->table->compunit;
-  const char *dir =
-      cu != nullptr ? installed_interface<macro_compunit_dirs>()->dirname(cu) : nullptr;
+  const char *dir = cu != nullptr ? macro_compunit_dir_hooks().dirname(cu) : nullptr;
   if (dir != nullptr && file->file_name[0] != '/') return std::string(dir) + "/" + file->file_name;
   return file->file_name;
 }

@@ -63,6 +63,7 @@ class macro_compunit_dirs {
   // CU's directory; none (the recorded name stands) without the symbol layer.
   virtual const char *dirname(compunit_symtab *cu);
 };
+macro_compunit_dirs &macro_compunit_dir_hooks();
 
 macro_table *create_macro_table(obstack *storage, zek::bcache *cache, compunit_symtab *cu);
 void destroy_macro_table(macro_table *table);

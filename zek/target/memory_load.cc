@@ -69,11 +69,10 @@ void load_progress(uint64_t bytes, void *baton) {
                             deprecated_ui_load_progress_hook(
                                 p->section_name, static_cast<unsigned long>(p->bytes_sent))))
     raise_error("Canceled the download");
-  installed_interface<load_progress_report>()->report(
-      p->section_name, static_cast<unsigned long>(p->bytes_sent),
-      static_cast<unsigned long>(p->section_bytes),
-      static_cast<unsigned long>(p->totals->bytes_written),
-      static_cast<unsigned long>(p->totals->all_sections_size));
+  load_progress_report_hooks().report(p->section_name, static_cast<unsigned long>(p->bytes_sent),
+                                      static_cast<unsigned long>(p->section_bytes),
+                                      static_cast<unsigned long>(p->totals->bytes_written),
+                                      static_cast<unsigned long>(p->totals->all_sections_size));
 }
 
 }  // namespace

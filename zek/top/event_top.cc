@@ -107,7 +107,7 @@ void read_char_with_editor() {
 
 void handle_line_read_without_editor(char *line) {
   if (current_ui->own_line_handler)
-    installed_interface<interpreter_line_interface>()->handle_line(line);
+    interpreter_line_hooks().handle_line(line);
   else
     console_line_handler(line);
 }

@@ -48,8 +48,7 @@ const char *term_text() {
 }
 
 void first_time_setup() {
-  const char *interp =
-      installed_interface<tui_interpreter_interface>()->top_level_interpreter_name();
+  const char *interp = tui_interpreter_hooks().top_level_interpreter_name();
   if (!interp || std::strcmp(interp, "tui") != 0)
     raise_error("Cannot enable the TUI when the interpreter is '%s'", interp ? interp : "");
   if (!zek_stdout->is_terminal() || !isatty(STDOUT_FILENO))
@@ -186,6 +185,10 @@ int command_mode_key(int count, int key) {
 
 const char *tui_interpreter_interface::top_level_interpreter_name() {
   raise_not_supported("Naming the top-level interpreter");
+}
+
+tui_interpreter_interface &tui_interpreter_hooks() {
+  return *installed_interface<tui_interpreter_interface>();
 }
 
 bool tui_active() { return tui_state().active != 0; }

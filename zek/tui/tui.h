@@ -78,3 +78,4 @@ class tui_interpreter_interface {
   // The current UI's top-level interpreter's name.
   virtual const char *top_level_interpreter_name();
 };
+tui_interpreter_interface &tui_interpreter_hooks();

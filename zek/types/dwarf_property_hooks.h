@@ -17,6 +17,7 @@ class dwarf_property_evaluator {
   virtual bool evaluate(const dynamic_prop *prop, frame_info *frame,
                         const property_addr_info *addr_stack, uint64_t *value);
 };
+dwarf_property_evaluator &dwarf_property_evaluator_hooks();
 
 // True, with the value, when the property could be evaluated.
 bool dwarf2_evaluate_property(const dynamic_prop *prop, frame_info *frame,

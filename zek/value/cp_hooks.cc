@@ -9,6 +9,8 @@ int cp_abi_interface::baseclass_offset(type *t, int index, const unsigned char *
   return ::baseclass_offset(t, index, valaddr, embedded_offset, address, val);
 }
 
+cp_abi_interface &cp_abi_hooks() { return *installed_interface<cp_abi_interface>(); }
+
 bool cp_abi_interface::is_constructor_name(const char *physname) {
   return current_cp_abi.is_constructor_name != nullptr &&
          current_cp_abi.is_constructor_name(physname) != 0;
@@ -21,14 +23,13 @@ bool cp_abi_interface::is_destructor_name(const char *physname) {
 
 int cp_baseclass_offset(type *t, int index, const unsigned char *valaddr, int64_t embedded_offset,
                         uint64_t address, const value *val) {
-  return installed_interface<cp_abi_interface>()->baseclass_offset(t, index, valaddr,
-                                                                   embedded_offset, address, val);
+  return cp_abi_hooks().baseclass_offset(t, index, valaddr, embedded_offset, address, val);
 }
 
 bool cp_is_constructor_name(const char *physname) {
-  return installed_interface<cp_abi_interface>()->is_constructor_name(physname);
+  return cp_abi_hooks().is_constructor_name(physname);
 }
 
 bool cp_is_destructor_name(const char *physname) {
-  return installed_interface<cp_abi_interface>()->is_destructor_name(physname);
+  return cp_abi_hooks().is_destructor_name(physname);
 }

@@ -22,6 +22,7 @@ class cp_abi_interface {
   virtual bool is_constructor_name(const char *physname);
   virtual bool is_destructor_name(const char *physname);
 };
+cp_abi_interface &cp_abi_hooks();
 
 int cp_baseclass_offset(type *t, int index, const unsigned char *valaddr, int64_t embedded_offset,
                         uint64_t address, const value *val);

@@ -569,7 +569,7 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
       print_frame_pc(uiout, arch, frame, get_frame_pc(frame));
       uiout->output_text("\t");
     }
-    if (!installed_interface<frame_source_interface>()->shown_elsewhere())
+    if (!frame_source_hooks().shown_elsewhere())
       symbol_lookup_hooks().print_source_lines(sal.st, sal.line, sal.line + 1, 0);
     if (disassemble_next_line == AUTO_BOOLEAN_TRUE) disassemble_at_frame(arch, -1, sal.pc, sal.end);
   }
@@ -612,4 +612,8 @@ void print_stack_frame_to_output(ui_out *uiout, frame_info *frame, bool print_le
 
 bool frame_source_interface::shown_elsewhere() {
   raise_not_supported("The text windows' source display");
+}
+
+frame_source_interface &frame_source_hooks() {
+  return *installed_interface<frame_source_interface>();
 }

@@ -30,6 +30,7 @@ class frame_source_interface {
   virtual ~frame_source_interface() = default;
   virtual bool shown_elsewhere();
 };
+frame_source_interface &frame_source_hooks();
 
 extern const char print_frame_arguments_all[];
 extern const char print_frame_arguments_scalars[];

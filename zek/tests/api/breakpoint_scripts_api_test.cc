@@ -33,14 +33,14 @@ TEST(BreakpointScriptsApi, EachQuestionReachesTheInstalledAnswers) {
   recorded_answers answers;
   scoped_hooks<breakpoint_script_answers> installed(answers);
   breakpoint hit, freed;
-  breakpoint_script_interface &scripts = *installed_interface<breakpoint_script_interface>();
+  breakpoint_script_interface &scripts = breakpoint_script_hooks();
 
   EXPECT_FALSE(scripts.stops(&hit));
   EXPECT_EQ(answers.asked, breakpoint_handle(&hit));
   answers.stop = true;
   EXPECT_TRUE(scripts.stops(&hit));
 
-  installed_interface<breakpoint_release_interface>()->release(&freed);
+  breakpoint_release_hooks().release(&freed);
   EXPECT_EQ(answers.released, breakpoint_handle(&freed));
 
   // A condition is refused only beside a stop method, named by its
@@ -64,9 +64,9 @@ TEST(BreakpointScriptsApi, EachQuestionReachesTheInstalledAnswers) {
 TEST(BreakpointScriptsApi, DefaultsLetEveryHitStop) {
   scoped_hooks<breakpoint_script_answers> none(interface_defaults<breakpoint_script_answers>());
   breakpoint hit;
-  EXPECT_TRUE(installed_interface<breakpoint_script_interface>()->stops(&hit));
+  EXPECT_TRUE(breakpoint_script_hooks().stops(&hit));
   EXPECT_NO_THROW(refuse_condition_beside_stop_method(&hit));
-  EXPECT_NO_THROW(installed_interface<breakpoint_release_interface>()->release(&hit));
+  EXPECT_NO_THROW(breakpoint_release_hooks().release(&hit));
 }
 
 }  // namespace

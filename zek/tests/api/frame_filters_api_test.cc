@@ -26,7 +26,7 @@ class seen_filters : public frame_filter_interface {
 class FrameFilterApiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = &frame_filter_api();
+    previous_ = &frame_filter_hooks();
     install_frame_filter_api(&filters_);
   }
   void TearDown() override { install_frame_filter_api(previous_); }

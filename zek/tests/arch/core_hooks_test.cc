@@ -265,8 +265,7 @@ TEST_F(CoreHooksTest, DefaultsKeepThePlainBehaviourOrSayWhatIsMissing) {
                      [&] {
                        std::vector<value *> parts;
                        return said(
-                           installed_interface<call_argument_parts_interface>()->argument_parts(
-                               0, nullptr, nullptr, &parts));
+                           call_argument_parts_hooks().argument_parts(0, nullptr, nullptr, &parts));
                      }),
        "error: Passing an argument in pieces is not supported by this build."},
       {"an Ada name",

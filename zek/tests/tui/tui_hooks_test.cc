@@ -39,14 +39,14 @@ TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
   EXPECT_FALSE(text_window_listing_hooks().show_code(current_architecture(), 0x40001228));
   EXPECT_EQ(text_window_listing_hooks().code_start(current_architecture(), 0x40001228, 0x40001240),
             0x40001228u);
-  EXPECT_FALSE(installed_interface<frame_source_interface>()->shown_elsewhere());
+  EXPECT_FALSE(frame_source_hooks().shown_elsewhere());
 }
 
 TEST_F(TuiHooks, FramePrinterHookFollowsTheWindows) {
   tui_attach_hooks();
-  EXPECT_TRUE(installed_interface<frame_source_interface>()->shown_elsewhere());
+  EXPECT_TRUE(frame_source_hooks().shown_elsewhere());
   tui_detach_hooks();
-  EXPECT_FALSE(installed_interface<frame_source_interface>()->shown_elsewhere());
+  EXPECT_FALSE(frame_source_hooks().shown_elsewhere());
 }
 
 // While the disassembly window is shown, "disassemble" hands it the range's
