@@ -52,16 +52,19 @@ bool claimed_by(minimal_symbol *m, language lang) {
 // that compute_names, which the install asks again of every symbol already
 // done, stays a test and a return on that path.
 [[gnu::noinline]] bool claim_language(minimal_symbol *m) {
+  // Every form a sniffer claims starts with '_': most plain names stop at
+  // one character test, not a string comparison per form.
+  const char *name = m->linkage_name;
+  if (name[0] != '_') return false;
+  char second = name[1];
   // Objective-C's method symbols, "_i_" or "_c_" then the class.
-  if (m->lang == language_auto && (std::strncmp(m->linkage_name, "_i_", 3) == 0 ||
-                                   std::strncmp(m->linkage_name, "_c_", 3) == 0))
+  if (m->lang == language_auto && (second == 'i' || second == 'c') && name[2] == '_')
     return claimed_by(m, language_objc);
   // D's names: "_D" then the length of the first part of the qualified name.
-  if ((m->lang == language_auto || m->lang == language_d) &&
-      std::strncmp(m->linkage_name, "_D", 2) == 0 && sch_isdigit(m->linkage_name[2]))
+  if ((m->lang == language_auto || m->lang == language_d) && second == 'D' && sch_isdigit(name[2]))
     return claimed_by(m, language_d);
   if (m->lang != language_auto && m->lang != language_cplus) return false;
-  if (std::strncmp(m->linkage_name, "_Z", 2) != 0) return false;
+  if (second != 'Z') return false;
   return claimed_by(m, language_cplus);
 }
 

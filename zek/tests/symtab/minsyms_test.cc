@@ -113,6 +113,48 @@ TEST_F(MinsymTest, MangledNamesAreFoundByTheirSourceName) {
   EXPECT_EQ(lookup_minimal_symbol("main", nullptr, nullptr).minsym->demangled_name, nullptr);
 }
 
+TEST_F(MinsymTest, EachLanguageClaimsOnlyItsOwnPrefix) {
+  struct row {
+    const char *linkage;
+    language lang;
+    const char *demangled;
+  };
+  const row rows[] = {
+      {"main", language_auto, nullptr},
+      {"_", language_auto, nullptr},
+      {"_i", language_auto, nullptr},
+      {"_ix_Foo__bar", language_auto, nullptr},
+      {"_i_Foo__bar", language_objc, "-[Foo bar]"},
+      {"_c_Foo__new", language_objc, "+[Foo new]"},
+      {"_Dmain", language_auto, nullptr},
+      {"_D", language_auto, nullptr},
+      {"_Z3addii", language_cplus, "add(int, int)"},
+      {"_Z", language_auto, nullptr},
+      {"__Z3addii", language_auto, nullptr},
+      {"x_Z3addii", language_auto, nullptr},
+  };
+  for (int threads : {0, 4}) {
+    set_worker_threads(threads);
+    objfile *of = add_file(threads ? "parallel" : "serial");
+    minimal_symbol_reader reader(of);
+    uint64_t address = 0x100;
+    for (const row &r : rows)
+      reader.record_symbol(r.linkage, std::strlen(r.linkage), true, address += 4, mst_text, 0);
+    reader.install();
+    auto &syms = of->shared_data->msymbols;
+    ASSERT_EQ(syms.size(), std::size(rows));
+    for (size_t i = 0; i < syms.size(); ++i) {
+      SCOPED_TRACE(std::string(rows[i].linkage) + " with threads " + std::to_string(threads));
+      EXPECT_STREQ(syms[i].linkage_name, rows[i].linkage);
+      EXPECT_EQ(syms[i].lang, rows[i].lang);
+      if (rows[i].demangled)
+        EXPECT_STREQ(syms[i].demangled_name, rows[i].demangled);
+      else
+        EXPECT_EQ(syms[i].demangled_name, nullptr);
+    }
+  }
+}
+
 TEST_F(MinsymTest, WorkerThreadCountDoesNotChangeTheTable) {
   auto read = [&](int threads, const char *name) {
     set_worker_threads(threads);
