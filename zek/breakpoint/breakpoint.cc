@@ -10,6 +10,7 @@
 #include <cinttypes>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 
 #include "libmoru/strutil.h"
@@ -140,7 +141,34 @@ bp_location::bp_location(breakpoint *owner_, bp_loc_type type) : loc_type(type),
 
 bp_location::~bp_location() = default;
 
-breakpoint::~breakpoint() = default;
+namespace {
+
+// Every breakpoint alive, by identity, so that a handle finds its own in
+// one step; never freed, as breakpoints may outlive static destruction.
+struct breakpoint_identities {
+  unsigned long last = 0;
+  std::unordered_map<unsigned long, breakpoint *> alive;
+};
+
+breakpoint_identities &identities() {
+  static auto *record = new breakpoint_identities;
+  return *record;
+}
+
+}  // namespace
+
+breakpoint::breakpoint() : identity(++identities().last) {
+  identities().alive.emplace(identity, this);
+}
+
+breakpoint::~breakpoint() { identities().alive.erase(identity); }
+
+breakpoint *breakpoint_with_identity(unsigned long identity) {
+  auto found = identities().alive.find(identity);
+  // A deleted one waits to be freed with its type cleared.
+  if (found == identities().alive.end() || found->second->type == bp_none) return nullptr;
+  return found->second;
+}
 
 longjmp_breakpoint::~longjmp_breakpoint() {
   if (thread_info *tp = thread_by_global_number(thread))

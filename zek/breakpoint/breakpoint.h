@@ -366,7 +366,7 @@ struct bp_location {
 };
 
 struct breakpoint {
-  breakpoint() = default;
+  breakpoint();
   virtual ~breakpoint();
   breakpoint(const breakpoint &) = delete;
   breakpoint &operator=(const breakpoint &) = delete;
@@ -377,6 +377,10 @@ struct breakpoint {
   enum enable_state enable_state = bp_enabled;
   bpdisp disposition = disp_del;
   int number = 0;
+  // Tells it apart from every other breakpoint this process has made: the
+  // numbers the user sees change (a hidden one's becomes 0) and start again
+  // with a new session, this never does.
+  const unsigned long identity;
   bp_location *loc = nullptr;
   // Set while its deletion notifies: a handler deleting it again returns.
   bool deleting = false;
@@ -507,6 +511,9 @@ inline bool breakpoint_is_user_visible(const breakpoint *b) { return b->number >
 bool breakpoint_is_pending(const breakpoint *b);
 
 breakpoint *breakpoint_by_number(int num);
+// The breakpoint with IDENTITY while it is in the chain (from its making
+// until its deletion); null after.
+breakpoint *breakpoint_with_identity(unsigned long identity);
 breakpoint *first_breakpoint_matching_arg(bool (*callback)(breakpoint *, int), int arg);
 // The walk reads each successor first: the predicate may delete what it is given.
 breakpoint *first_breakpoint_matching(const std::function<bool(breakpoint *)> &predicate);

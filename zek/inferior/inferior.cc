@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/progspace.h"
@@ -24,6 +25,10 @@ struct inferior_state {
   std::vector<inferior *> inferiors;
   inferior *current = nullptr;
   int highest_inferior_num = 0;
+  // Every inferior alive, by identity, so that a handle finds its own in
+  // one step.
+  unsigned long last_identity = 0;
+  std::unordered_map<unsigned long, inferior *> alive;
 };
 
 inferior_state &state() {
@@ -83,8 +88,11 @@ void refcounted_object::decref() {
 private_inferior::~private_inferior() = default;
 
 inferior::inferior(int pid_)
-    : pid(pid_), environment(inferior_environment::from_host_environment()) {
+    : identity(++state().last_identity),
+      pid(pid_),
+      environment(inferior_environment::from_host_environment()) {
   number = ++state().highest_inferior_num;
+  state().alive.emplace(identity, this);
   registry_alloc_data(&inferior_data_registry(), &registry);
 }
 
@@ -95,6 +103,7 @@ inferior::~inferior() {
   // The thread records outlive nothing: the list is empty or every
   // thread exited; free what is left.
   for (thread_info *tp : threads) delete tp;
+  state().alive.erase(identity);
 }
 
 const std::vector<inferior *> &all_inferiors() {
@@ -214,6 +223,11 @@ inferior *find_inferior_by_number(int number) {
   for (inferior *inf : all_inferiors())
     if (inf->number == number) return inf;
   return nullptr;
+}
+
+inferior *inferior_with_identity(unsigned long identity) {
+  auto found = state().alive.find(identity);
+  return found != state().alive.end() ? found->second : nullptr;
 }
 
 inferior *find_inferior_pid(int pid) {

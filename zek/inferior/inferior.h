@@ -80,6 +80,9 @@ struct inferior : refcounted_object {
   bool thread_index_valid = false;
 
   int number = 0;
+  // Tells it apart from every other inferior this process has made: the
+  // numbers start again with a new session, this never does.
+  const unsigned long identity;
   int pid = 0;
   bool pid_is_invented = false;
   int last_thread_number = 0;
@@ -130,6 +133,8 @@ void prune_inferiors();
 inferior *current_inferior();
 void set_current_inferior(inferior *inf);
 inferior *find_inferior_by_number(int number);
+// The inferior with IDENTITY until it is freed; null after.
+inferior *inferior_with_identity(unsigned long identity);
 inferior *find_inferior_pid(int pid);
 inferior *find_inferior_of_ptid(ptid_t ptid);
 inferior *inferior_of_program_space(program_space *pspace);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 #include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/progspace.h"
@@ -32,6 +33,18 @@ struct thread_list_state {
 thread_list_state &threads_state() {
   static thread_list_state s;
   return s;
+}
+
+// Every thread record alive, by identity, so that a handle finds its own in
+// one step; never freed, as records may outlive static destruction.
+struct thread_identities {
+  unsigned long last = 0;
+  std::unordered_map<unsigned long, thread_info *> alive;
+};
+
+thread_identities &identities() {
+  static auto *record = new thread_identities;
+  return *record;
 }
 
 bool is_current(const thread_info *tp) { return tp->ptid == inferior_ptid; }
@@ -63,8 +76,10 @@ private_thread_info::~private_thread_info() = default;
 // ---------------------------------------------------------------------------
 // The record.
 
-thread_info::thread_info(inferior *inf_, ptid_t ptid_) : ptid(ptid_), inf(inf_) {
+thread_info::thread_info(inferior *inf_, ptid_t ptid_)
+    : ptid(ptid_), identity(++identities().last), inf(inf_) {
   zek_assert_as(inf_ != nullptr, "inf_ != NULL");
+  identities().alive.emplace(identity, this);
   global_num = ++threads_state().highest_thread_num;
   per_inferior_num = ++inf_->last_thread_number;
   pending_follow.kind = TARGET_WAITKIND_SPURIOUS;
@@ -76,6 +91,7 @@ thread_info::~thread_info() {
   // head or a neighbour's link.
   remove_from_step_over_chain_if_queued(this);
   thread_breakpoint_hooks().free_bpstat_chain(&control.stop_bpstat);
+  identities().alive.erase(identity);
 }
 
 void thread_info::set_run_state(bool running) {
@@ -209,6 +225,11 @@ thread_info *thread_by_global_number(int number) {
     for (thread_info *tp : inf->threads)
       if (tp->global_num == number) return tp;
   return nullptr;
+}
+
+thread_info *thread_with_identity(unsigned long identity) {
+  auto found = identities().alive.find(identity);
+  return found != identities().alive.end() ? found->second : nullptr;
 }
 
 thread_info *current_thread_or_null() {

@@ -75,6 +75,10 @@ struct thread_info : refcounted_object {
   ptid_t ptid;
   int global_num = 0;
   int per_inferior_num = 0;
+  // Tells it apart from every other thread record this process has made:
+  // the global numbers start again when a new process starts, this never
+  // does.
+  const unsigned long identity;
   inferior *inf = nullptr;
   std::optional<std::string> name;
   int executing = 0;
@@ -118,6 +122,8 @@ void reset_thread_list();
 void thread_change_ptid(ptid_t old_ptid, ptid_t new_ptid);
 thread_info *thread_by_ptid(ptid_t ptid);
 thread_info *thread_by_global_number(int number);
+// The thread record with IDENTITY until it is freed; null after.
+thread_info *thread_with_identity(unsigned long identity);
 // The current thread; there must be one.
 thread_info *inferior_thread();
 // The current thread, or null when none is selected.
