@@ -5,6 +5,7 @@
 #include "zek/ada/ada_tasks.h"
 #include "zek/api/ada.h"
 #include "zek/api/threads.h"
+#include "zek/inferior/inferior.h"
 #include "zek/support/installed_interface.h"
 
 namespace {
@@ -38,7 +39,7 @@ class ada_support final : public ada_interface {
     return out;
   }
   void print_task_info(ui_out *uiout, const char *arg, inferior_handle inf) override {
-    print_ada_task_info(uiout, arg, inf.get());
+    print_ada_task_info(uiout, arg, inferior_with_identity(inf.identity()));
   }
 };
 

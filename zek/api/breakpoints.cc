@@ -20,7 +20,7 @@
 std::vector<breakpoint_place> breakpoint_places(breakpoint_handle skip) {
   std::vector<breakpoint_place> places;
   for (breakpoint *b = all_breakpoints(); b; b = b->next) {
-    if (b == skip.get()) continue;
+    if (b->identity == skip.identity()) continue;
     for (bp_location *loc = b->loc; loc; loc = loc->next) {
       breakpoint_place p;
       p.state =
@@ -68,6 +68,18 @@ void watch_with_access(const char *expression, watch_access access, bool interna
   }
 }
 
+// The handle of B (none for null), and the breakpoint of B, which must be
+// there still.
+breakpoint_handle handle_of(const breakpoint *b) {
+  return breakpoint_handle::identified(b ? b->identity : 0);
+}
+
+breakpoint *rec(const breakpoint_handle &handle) {
+  breakpoint *b = breakpoint_with_identity(handle.identity());
+  if (!b) raise_error("Breakpoint no longer exists.");
+  return b;
+}
+
 // TEXT without its leading blanks, as the commands read it.
 std::string skip_leading_blanks(const char *text) {
   while (*text == ' ' || *text == '\t') ++text;
@@ -76,20 +88,28 @@ std::string skip_leading_blanks(const char *text) {
 
 }  // namespace
 
-breakpoint_handle breakpoint_handle::first() { return breakpoint_handle(all_breakpoints()); }
+breakpoint_handle breakpoint_handle::first() { return handle_of(all_breakpoints()); }
 
 breakpoint_handle breakpoint_handle::numbered(int number) {
-  return breakpoint_handle(breakpoint_by_number(number));
+  return handle_of(breakpoint_by_number(number));
 }
 
-breakpoint_handle breakpoint_handle::next() const { return breakpoint_handle(b_->next); }
+breakpoint_handle breakpoint_handle::identified(unsigned long identity) {
+  breakpoint_handle b;
+  b.identity_ = identity;
+  return b;
+}
 
-int breakpoint_handle::number() const { return b_->number; }
+breakpoint_handle::operator bool() const { return breakpoint_with_identity(identity_) != nullptr; }
 
-bool breakpoint_handle::user() const { return b_->number > 0; }
+breakpoint_handle breakpoint_handle::next() const { return handle_of(rec(*this)->next); }
+
+int breakpoint_handle::number() const { return rec(*this)->number; }
+
+bool breakpoint_handle::user() const { return rec(*this)->number > 0; }
 
 breakpoint_kind breakpoint_handle::kind() const {
-  switch (b_->type) {
+  switch (rec(*this)->type) {
     case bp_none:
       return breakpoint_kind::none;
     case bp_breakpoint:
@@ -107,84 +127,91 @@ breakpoint_kind breakpoint_handle::kind() const {
   }
 }
 
-bool breakpoint_handle::is_watchpoint() const { return ::is_watchpoint(b_); }
+bool breakpoint_handle::is_watchpoint() const { return ::is_watchpoint(rec(*this)); }
 
-void breakpoint_handle::print() const { print_breakpoint_record(b_); }
+void breakpoint_handle::print() const { print_breakpoint_record(rec(*this)); }
 
-void *breakpoint_handle::script_object() const { return b_->python_object; }
+void *breakpoint_handle::script_object() const { return rec(*this)->python_object; }
 
-void breakpoint_handle::bind_script_object(void *object) const { b_->python_object = object; }
-
-arch_handle breakpoint_handle::arch() const { return arch_handle(b_->arch); }
-
-program_space_handle breakpoint_handle::space() const { return program_space_handle(b_->pspace); }
-
-frame_key breakpoint_handle::frame() const { return frame_key(b_->frame_id); }
-
-void breakpoint_handle::tie_to_frame(const frame_key &frame, program_space_handle space) const {
-  b_->frame_id = frame.id();
-  b_->pspace = space.get();
+void breakpoint_handle::bind_script_object(void *object) const {
+  rec(*this)->python_object = object;
 }
 
-bool breakpoint_handle::enabled() const { return b_->enable_state == bp_enabled; }
+arch_handle breakpoint_handle::arch() const { return arch_handle(rec(*this)->arch); }
+
+program_space_handle breakpoint_handle::space() const {
+  return program_space_handle(rec(*this)->pspace);
+}
+
+frame_key breakpoint_handle::frame() const { return frame_key(rec(*this)->frame_id); }
+
+void breakpoint_handle::tie_to_frame(const frame_key &frame, program_space_handle space) const {
+  breakpoint *b = rec(*this);
+  b->frame_id = frame.id();
+  b->pspace = space.get();
+}
+
+bool breakpoint_handle::enabled() const { return rec(*this)->enable_state == bp_enabled; }
 
 void breakpoint_handle::set_enabled(bool enabled) const {
   if (enabled)
-    switch_breakpoint_on(b_);
+    switch_breakpoint_on(rec(*this));
   else
-    switch_breakpoint_off(b_);
+    switch_breakpoint_off(rec(*this));
 }
 
 bool breakpoint_handle::temporary() const {
-  return b_->disposition == disp_del || b_->disposition == disp_del_at_stop;
+  bpdisp disposition = rec(*this)->disposition;
+  return disposition == disp_del || disposition == disp_del_at_stop;
 }
 
-bool breakpoint_handle::pending() const { return b_->loc == nullptr; }
+bool breakpoint_handle::pending() const { return rec(*this)->loc == nullptr; }
 
-bool breakpoint_handle::silent() const { return b_->silent; }
+bool breakpoint_handle::silent() const { return rec(*this)->silent; }
 
-void breakpoint_handle::set_silent(bool silent) const { set_breakpoint_silent(b_, silent); }
+void breakpoint_handle::set_silent(bool silent) const { set_breakpoint_silent(rec(*this), silent); }
 
-int breakpoint_handle::thread() const { return b_->thread; }
+int breakpoint_handle::thread() const { return rec(*this)->thread; }
 
-void breakpoint_handle::set_thread(int thread) const { set_breakpoint_thread(b_, thread); }
+void breakpoint_handle::set_thread(int thread) const { set_breakpoint_thread(rec(*this), thread); }
 
-int breakpoint_handle::task() const { return b_->task; }
+int breakpoint_handle::task() const { return rec(*this)->task; }
 
-void breakpoint_handle::clear_task() const { set_breakpoint_task(b_, 0); }
+void breakpoint_handle::clear_task() const { set_breakpoint_task(rec(*this), 0); }
 
-int breakpoint_handle::ignore_count() const { return b_->ignore_count; }
+int breakpoint_handle::ignore_count() const { return rec(*this)->ignore_count; }
 
 void breakpoint_handle::set_ignore_count(int count) const {
-  apply_ignore_count(b_->number, count, 0);
+  apply_ignore_count(rec(*this)->number, count, 0);
 }
 
-int breakpoint_handle::hit_count() const { return b_->hit_count; }
+int breakpoint_handle::hit_count() const { return rec(*this)->hit_count; }
 
-void breakpoint_handle::clear_hit_count() const { b_->hit_count = 0; }
+void breakpoint_handle::clear_hit_count() const { rec(*this)->hit_count = 0; }
 
 std::string breakpoint_handle::location_text() const {
-  const char *text = b_->location ? event_location_to_string(b_->location.get()) : nullptr;
+  const char *text =
+      rec(*this)->location ? event_location_to_string(rec(*this)->location.get()) : nullptr;
   return text ? text : "";
 }
 
 std::string breakpoint_handle::expression_text() const {
-  return static_cast<const watchpoint *>(b_)->exp_text;
+  return static_cast<const watchpoint *>(rec(*this))->exp_text;
 }
 
-std::string breakpoint_handle::condition() const { return b_->cond_string; }
+std::string breakpoint_handle::condition() const { return rec(*this)->cond_string; }
 
 void breakpoint_handle::set_condition(const std::string &text) const {
-  refuse_condition_beside_stop_method(b_);
-  replace_breakpoint_condition(b_, text.c_str(), 0);
+  refuse_condition_beside_stop_method(rec(*this));
+  replace_breakpoint_condition(rec(*this), text.c_str(), 0);
 }
 
-bool breakpoint_handle::has_commands() const { return b_->commands != nullptr; }
+bool breakpoint_handle::has_commands() const { return rec(*this)->commands != nullptr; }
 
 std::string breakpoint_handle::commands_text() const {
   string_file stb;
   cli_ui_out out(&stb);
-  print_command_line_tree(&out, b_->commands.get(), 0);
+  print_command_line_tree(&out, rec(*this)->commands.get(), 0);
   return stb.string();
 }
 
@@ -203,10 +230,10 @@ void breakpoint_handle::set_commands_text(const std::string &text) const {
 }
 
 void breakpoint_handle::set_commands(const std::function<const char *()> &read) const {
-  set_breakpoint_command_list(b_, read_command_lines_with(read, 1));
+  set_breakpoint_command_list(rec(*this), read_command_lines_with(read, 1));
 }
 
-void breakpoint_handle::remove() const { delete_breakpoint(b_); }
+void breakpoint_handle::remove() const { delete_breakpoint(rec(*this)); }
 
 void create_script_breakpoint(arch_handle arch, const script_breakpoint_spec &spec) {
   symbol_name_match_type match = spec.qualified ? symbol_name_match_full : symbol_name_match_wild;
@@ -250,12 +277,29 @@ void create_address_breakpoint(arch_handle arch, uint64_t address, int thread, b
 std::vector<breakpoint_handle> stop_chain_breakpoints(const bpstat *chain) {
   std::vector<breakpoint_handle> hit;
   for (const bpstat *bs = chain; bs; bs = bs->next)
-    if (bs->breakpoint_at) hit.emplace_back(bs->breakpoint_at);
+    if (bs->breakpoint_at) hit.push_back(handle_of(bs->breakpoint_at));
   return hit;
 }
 
 breakpoint_handle stop_chain_first_breakpoint(const bpstat *chain) {
-  return breakpoint_handle(chain ? chain->breakpoint_at : nullptr);
+  return handle_of(chain ? chain->breakpoint_at : nullptr);
+}
+
+void observe_breakpoints(breakpoint_change change, std::function<void(breakpoint_handle)> f,
+                         const zek::observers::token *token) {
+  auto told = [f = std::move(f)](breakpoint *b) { f(handle_of(b)); };
+  auto &events = zek::observers::events;
+  switch (change) {
+    case breakpoint_change::created:
+      events.breakpoint_created.add_observer(std::move(told), token);
+      return;
+    case breakpoint_change::deleted:
+      events.breakpoint_deleted.add_observer(std::move(told), token);
+      return;
+    case breakpoint_change::modified:
+      events.breakpoint_modified.add_observer(std::move(told), token);
+      return;
+  }
 }
 
 bool breakpoint_script_answers::stops(breakpoint_handle) { return true; }
@@ -272,17 +316,15 @@ namespace {
 const bool script_answers_bridged = [] {
   static struct : breakpoint_script_interface {
     bool stops(breakpoint *b) override {
-      return breakpoint_script_answer_hooks().stops(breakpoint_handle(b));
+      return breakpoint_script_answer_hooks().stops(handle_of(b));
     }
     const char *stop_method_title(breakpoint *b) override {
-      return breakpoint_script_answer_hooks().stop_method_title(breakpoint_handle(b));
+      return breakpoint_script_answer_hooks().stop_method_title(handle_of(b));
     }
   } scripts;
   install_hooks<breakpoint_script_interface>(scripts);
   static struct : breakpoint_release_interface {
-    void release(breakpoint *b) override {
-      breakpoint_script_answer_hooks().release(breakpoint_handle(b));
-    }
+    void release(breakpoint *b) override { breakpoint_script_answer_hooks().release(handle_of(b)); }
   } releaser;
   install_hooks<breakpoint_release_interface>(releaser);
   return true;

@@ -10,13 +10,15 @@
 #include "zek/api/handles.h"
 #include "zek/api/threads.h"
 
-struct breakpoint;
 struct bpstat;
 struct program_space;
 struct code_line;
 struct language_defn;
 struct cmd_list_element;
 class completion_tracker;
+namespace zek::observers {
+struct token;
+}
 
 // The kinds a script sees, numbered as scripts see them.
 enum class breakpoint_kind : int {
@@ -33,22 +35,25 @@ enum class breakpoint_kind : int {
 enum class watch_access : int { write = 0, read = 1, access = 2 };
 
 // A breakpoint of the chain (watchpoints, catchpoints and internal ones
-// among them).  A pointer with methods, good until the breakpoint is
-// freed: the breakpoint_deleted observer says when, and the script hooks'
-// release below for one freed without that notice; whoever keeps a handle
-// past either clears it then.
+// among them).  It keeps the breakpoint's identity and finds the breakpoint
+// by it on each use: none (false) once the breakpoint is deleted.
 class breakpoint_handle {
  public:
   breakpoint_handle() = default;
-  explicit breakpoint_handle(breakpoint *b) : b_(b) {}
   // The first breakpoint of the chain, and the one the user knows by
   // NUMBER; none when there is none.
   static breakpoint_handle first();
   static breakpoint_handle numbered(int number);
+  // The breakpoint whose identity() is IDENTITY; none when it is gone.
+  static breakpoint_handle identified(unsigned long identity);
 
-  explicit operator bool() const { return b_ != nullptr; }
+  explicit operator bool() const;
+  // The same breakpoint, whether or not it is still there.
   bool operator==(const breakpoint_handle &) const = default;
-  breakpoint *get() const { return b_; }
+  // What tells it apart from every other breakpoint of the process (its
+  // number changes when it is hidden, and starts again with a session);
+  // 0 for none.
+  unsigned long identity() const { return identity_; }
   // The one after it in the chain; none at the end.
   breakpoint_handle next() const;
 
@@ -113,7 +118,7 @@ class breakpoint_handle {
   void remove() const;
 
  private:
-  breakpoint *b_ = nullptr;
+  unsigned long identity_ = 0;
 };
 
 enum class breakpoint_state { enabled, disabled };
@@ -138,6 +143,13 @@ void run_hit_breakpoint_commands();
 // Whether every output builder lists a breakpoint's places inside its
 // tuple, as the machine interface may ask.
 void set_uniform_breakpoint_places(bool uniform);
+
+// The breakpoint observers' events, told with the breakpoint's handle: F
+// is attached as the observer of CHANGE under TOKEN (support/observable.h
+// detaches it).  A deleted breakpoint is still there while it is told.
+enum class breakpoint_change { created, deleted, modified };
+void observe_breakpoints(breakpoint_change change, std::function<void(breakpoint_handle)> f,
+                         const zek::observers::token *token = nullptr);
 
 // What the breakpoints ask the extension languages, which install their
 // answers with install_hooks.  The defaults answer as a build without

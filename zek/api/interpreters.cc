@@ -14,6 +14,7 @@
 #include "zek/cli/completer.h"
 #include "zek/infrun/infrun_reports.h"
 #include "zek/infrun/thread.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/support/command_line.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
@@ -221,9 +222,10 @@ void _initialize_interps() {
 }
 
 bool stop_printed_to_console(interp *console, thread_handle thread) {
-  if (stop_decision_is_print(thread.get())) return true;
+  thread_info *tp = thread_with_identity(thread.identity());
+  if (stop_decision_is_print(tp)) return true;
   thread_fsm_view fsm;
-  if (!thread_state_machine(thread.get(), &fsm)) return true;
+  if (!thread_state_machine(tp, &fsm)) return true;
   // The interpreter that ran the command reports its end.
   return fsm.command_interp == console || !fsm.finished;
 }

@@ -1,11 +1,13 @@
 // Inferiors, their threads and the program spaces, as the front ends list,
-// read and select them.  A handle is a pointer to a record the inferior
-// floor owns, with methods, cheap to copy and compare; it is good until
-// the record goes (the observers of thread and inferior ends say when).
+// read and select them.  An inferior's or a thread's handle keeps the
+// record's identity and finds the record by it on each use: none (false)
+// once the record is freed.  A program space's handle is a pointer, good
+// until the space goes.
 #pragma once
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +17,12 @@
 #include "zeksupport/signals.h"
 
 class inferior_environment;
-struct inferior;
 struct objfile;
 struct program_space;
 struct registry_data;
-struct thread_info;
+namespace zek::observers {
+struct token;
+}
 class thread_handle;
 class program_space_handle;
 
@@ -34,7 +37,6 @@ bool program_executing();
 class inferior_handle {
  public:
   inferior_handle() = default;
-  explicit inferior_handle(inferior *inf) : inf_(inf) {}
   // Every inferior, in creation order.
   static std::vector<inferior_handle> all();
   // The selected inferior; never none.
@@ -43,10 +45,15 @@ class inferior_handle {
   static inferior_handle numbered(int number);
   // A new inferior with program and address spaces of its own.
   static inferior_handle add_with_own_spaces();
+  // The inferior whose identity() is IDENTITY; none when it is gone.
+  static inferior_handle identified(unsigned long identity);
 
-  explicit operator bool() const { return inf_ != nullptr; }
+  explicit operator bool() const;
+  // Compared as the same inferior, whether or not it is still there.
   auto operator<=>(const inferior_handle &) const = default;
-  inferior *get() const { return inf_; }
+  // What tells it apart from every other inferior of the process (its
+  // number starts again with a session); 0 for none.
+  unsigned long identity() const { return identity_; }
 
   int number() const;
   int pid() const;  // 0 when no process runs
@@ -73,7 +80,7 @@ class inferior_handle {
   void remove() const;
 
  private:
-  inferior *inf_ = nullptr;
+  unsigned long identity_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -84,7 +91,6 @@ enum class thread_run_state { stopped, running, exited };
 class thread_handle {
  public:
   thread_handle() = default;
-  explicit thread_handle(thread_info *thread) : thread_(thread) {}
   // Every thread of every inferior, exited ones too.
   static std::vector<thread_handle> all();
   // Whether any thread exists.
@@ -99,10 +105,15 @@ class thread_handle {
   // The thread the user knows by NUMBER (its global number); none when
   // there is no such.
   static thread_handle numbered(int number);
+  // The thread whose identity() is IDENTITY; none when it is gone.
+  static thread_handle identified(unsigned long identity);
 
-  explicit operator bool() const { return thread_ != nullptr; }
+  explicit operator bool() const;
+  // Compared as the same thread, whether or not it is still there.
   auto operator<=>(const thread_handle &) const = default;
-  thread_info *get() const { return thread_; }
+  // What tells it apart from every other thread of the process (global
+  // numbers start again with a new process); 0 for none.
+  unsigned long identity() const { return identity_; }
 
   thread_run_state state() const;
   int number() const;  // within its inferior
@@ -130,8 +141,29 @@ class thread_handle {
   const char *finished_command_reason() const;
 
  private:
-  thread_info *thread_ = nullptr;
+  unsigned long identity_ = 0;
 };
+
+// The observers of inferiors and threads, told with handles: F is attached
+// as the observer of EVENT under TOKEN (support/observable.h detaches it).
+// The record is still there while it is told.
+enum class inferior_change { added, appeared, exited, removed };
+void observe_inferiors(inferior_change change, std::function<void(inferior_handle)> f,
+                       const zek::observers::token *token = nullptr);
+// A thread made, and one that exited (SILENT: without the notice).
+void observe_new_threads(std::function<void(thread_handle)> f,
+                         const zek::observers::token *token = nullptr);
+void observe_thread_exits(std::function<void(thread_handle, bool silent)> f,
+                          const zek::observers::token *token = nullptr);
+// Memory the debugger wrote in an inferior, LENGTH bytes from ADDRESS.
+void observe_memory_writes(
+    std::function<void(inferior_handle, uint64_t address, int64_t length, const uint8_t *bytes)> f,
+    const zek::observers::token *token = nullptr);
+// A recording started (STARTED) or stopped in an inferior, with its METHOD
+// and FORMAT (null when none).
+void observe_recordings(
+    std::function<void(inferior_handle, bool started, const char *method, const char *format)> f,
+    const zek::observers::token *token = nullptr);
 
 // ---------------------------------------------------------------------------
 // Program spaces.

@@ -38,10 +38,10 @@ const bool reporting_reset_registered = [] {
   return true;
 }();
 
-void report_created_breakpoint(breakpoint *created) {
+void report_created_breakpoint(breakpoint_handle created) {
   if (!reporting().report_new_breakpoints) return;
   try {
-    breakpoint_handle(created).print();
+    created.print();
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
   }
@@ -52,7 +52,7 @@ class breakpoint_reporting_guard {
  public:
   breakpoint_reporting_guard() : m_saved(reporting().report_new_breakpoints) {
     if (!reporting().attached) {
-      zek::observers::events.breakpoint_created.add_observer(report_created_breakpoint);
+      observe_breakpoints(breakpoint_change::created, report_created_breakpoint);
       reporting().attached = true;
     }
     reporting().report_new_breakpoints = 1;

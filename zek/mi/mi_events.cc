@@ -186,9 +186,9 @@ void report_library(so_list *so, const char *name, bool loaded) {
       name, [&lib, loaded](mi_interp *, mi_ui_out *out) { mi_write_library(out, lib, loaded); });
 }
 
-void report_memory_changed(inferior *changed, CORE_ADDR addr, ssize_t len, const zek_byte *) {
+void report_memory_changed(inferior_handle changed, uint64_t addr, int64_t len, const uint8_t *) {
   if (mi_suppress_notification().memory_changes) return;
-  inferior_handle inf = changed ? inferior_handle(changed) : inferior_handle::selected();
+  inferior_handle inf = changed ? changed : inferior_handle::selected();
   notify_fields("memory-changed", [=](mi_interp *, mi_ui_out *out) {
     out->formatted_field("thread-group", "i%d", inf.number());
     out->address_field("addr", arch_handle::program().address_bits(), addr);
@@ -226,24 +226,20 @@ void mi_attach_observers() {
   obs::events.exited.add_observer(
       [](int status) { stop_reason([status](ui_out *o) { print_program_exit(o, status); }); });
   obs::events.no_history.add_observer([] { stop_reason([](ui_out *o) { print_no_history(o); }); });
-  obs::events.new_thread.add_observer([](thread_info *created) {
-    thread_handle t(created);
+  observe_new_threads([](thread_handle t) {
     notify_text("thread-created,id=\"%d\",group-id=\"i%d\"", t.global_number(), t.owner().number());
   });
-  obs::events.thread_exit.add_observer([](thread_info *exited, int silent) {
+  observe_thread_exits([](thread_handle t, bool silent) {
     if (silent) return;
-    thread_handle t(exited);
     notify_text("thread-exited,id=\"%d\",group-id=\"i%d\"", t.global_number(), t.owner().number());
   });
-  obs::events.inferior_added.add_observer([](inferior *added) {
-    notify_text("thread-group-added,id=\"i%d\"", inferior_handle(added).number());
+  observe_inferiors(inferior_change::added, [](inferior_handle inf) {
+    notify_text("thread-group-added,id=\"i%d\"", inf.number());
   });
-  obs::events.inferior_appeared.add_observer([](inferior *appeared) {
-    inferior_handle inf(appeared);
+  observe_inferiors(inferior_change::appeared, [](inferior_handle inf) {
     notify_text("thread-group-started,id=\"i%d\",pid=\"%d\"", inf.number(), inf.pid());
   });
-  obs::events.inferior_exit.add_observer([](inferior *exited) {
-    inferior_handle inf(exited);
+  observe_inferiors(inferior_change::exited, [](inferior_handle inf) {
     if (std::optional<int64_t> code = inf.exit_code())
       notify_text(
           "thread-group-exited,id=\"i%d\",exit-code=\"%s\"", inf.number(),
@@ -251,12 +247,12 @@ void mi_attach_observers() {
     else
       notify_text("thread-group-exited,id=\"i%d\"", inf.number());
   });
-  obs::events.inferior_removed.add_observer([](inferior *removed) {
-    notify_text("thread-group-removed,id=\"i%d\"", inferior_handle(removed).number());
+  observe_inferiors(inferior_change::removed, [](inferior_handle inf) {
+    notify_text("thread-group-removed,id=\"i%d\"", inf.number());
   });
-  obs::events.record_changed.add_observer(
-      [](inferior *recorded, int started, const char *method, const char *format) {
-        int group = inferior_handle(recorded).number();
+  observe_recordings(
+      [](inferior_handle recorded, bool started, const char *method, const char *format) {
+        int group = recorded.number();
         if (!started)
           notify_text("record-stopped,thread-group=\"i%d\"", group);
         else if (format)
@@ -304,15 +300,14 @@ void mi_attach_observers() {
       if (tsv.value_known()) out->signed_field("current", tsv.value());
     });
   });
-  obs::events.breakpoint_created.add_observer(
-      [](breakpoint *b) { report_breakpoint(breakpoint_handle(b), "breakpoint-created"); });
-  obs::events.breakpoint_deleted.add_observer([](breakpoint *deleted) {
-    breakpoint_handle b(deleted);
+  observe_breakpoints(breakpoint_change::created,
+                      [](breakpoint_handle b) { report_breakpoint(b, "breakpoint-created"); });
+  observe_breakpoints(breakpoint_change::deleted, [](breakpoint_handle b) {
     if (mi_suppress_notification().breakpoint_changes || !b.user()) return;
     notify_text("breakpoint-deleted,id=\"%d\"", b.number());
   });
-  obs::events.breakpoint_modified.add_observer(
-      [](breakpoint *b) { report_breakpoint(breakpoint_handle(b), "breakpoint-modified"); });
+  observe_breakpoints(breakpoint_change::modified,
+                      [](breakpoint_handle b) { report_breakpoint(b, "breakpoint-modified"); });
   obs::events.command_param_changed.add_observer([](const char *param, const char *value) {
     if (mi_suppress_notification().param_changes) return;
     notify_fields("cmd-param-changed", [=](mi_interp *, mi_ui_out *out) {
@@ -320,7 +315,7 @@ void mi_attach_observers() {
       out->string_field("value", value);
     });
   });
-  obs::events.memory_changed.add_observer(report_memory_changed);
+  observe_memory_writes(report_memory_changed);
   obs::events.sync_execution_done.add_observer([] {
     auto *mi = dynamic_cast<mi_interp *>(ui_top_level_interpreter());
     if (mi && !mi_async_active()) mi_print_prompt(mi);

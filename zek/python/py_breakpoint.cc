@@ -605,14 +605,11 @@ int zekpy_initialize_breakpoints(PyObject *module) {
   namespace obs = zek::observers;
   static const obs::token created_token, deleted_token, modified_token;
   obs::events.breakpoint_created.remove_observer(created_token);
-  obs::events.breakpoint_created.add_observer(
-      [](breakpoint *b) { on_created(breakpoint_handle(b)); }, &created_token);
+  observe_breakpoints(breakpoint_change::created, on_created, &created_token);
   obs::events.breakpoint_deleted.remove_observer(deleted_token);
-  obs::events.breakpoint_deleted.add_observer(
-      [](breakpoint *b) { on_deleted(breakpoint_handle(b)); }, &deleted_token);
+  observe_breakpoints(breakpoint_change::deleted, on_deleted, &deleted_token);
   obs::events.breakpoint_modified.remove_observer(modified_token);
-  obs::events.breakpoint_modified.add_observer(
-      [](breakpoint *b) { on_modified(breakpoint_handle(b)); }, &modified_token);
+  observe_breakpoints(breakpoint_change::modified, on_modified, &modified_token);
   static const struct {
     const char *name;
     int value;

@@ -394,8 +394,8 @@ void zekpy_attach_event_observers() {
       },
       &call_post_token);
   obs::events.memory_changed.remove_observer(memory_token);
-  obs::events.memory_changed.add_observer(
-      [](inferior *, CORE_ADDR address, ssize_t length, const zek_byte *) {
+  observe_memory_writes(
+      [](inferior_handle, uint64_t address, int64_t length, const uint8_t *) {
         handle(target_arch(), current_source_language(), [&] {
           return emit_event("memory_changed", EV_MEMORY_CHANGED, [&](PyObject *e) {
             if (set_owned(e, "address", PyLong_FromUnsignedLongLong(address)) < 0) return -1;
@@ -416,9 +416,9 @@ void zekpy_attach_event_observers() {
       },
       &register_token);
   obs::events.inferior_exit.remove_observer(exit_token);
-  obs::events.inferior_exit.add_observer(
-      [](inferior *exited) {
-        inferior_handle inf(exited);
+  observe_inferiors(
+      inferior_change::exited,
+      [](inferior_handle inf) {
         handle(target_arch(), current_source_language(), [&] {
           return emit_event("exited", EV_EXITED, [&](PyObject *e) {
             std::optional<int64_t> code = inf.exit_code();

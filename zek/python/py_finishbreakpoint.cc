@@ -226,8 +226,9 @@ int zekpy_initialize_finish_breakpoints(PyObject *module) {
       },
       &stop_token);
   obs::events.inferior_exit.remove_observer(exit_token);
-  obs::events.inferior_exit.add_observer(
-      [](inferior *) {
+  observe_inferiors(
+      inferior_change::exited,
+      [](inferior_handle) {
         if (!zekpy_globals().initialized) return;
         zekpy_enter guard(arch_handle::program(), current_source_language());
         scoped_callback_hold hold("a Python finish breakpoint's out_of_scope method");

@@ -681,21 +681,18 @@ int zekpy_initialize_inferiors(PyObject *module) {
   namespace obs = zek::observers;
   static const obs::token new_thread_token, exit_token, added_token, removed_token;
   obs::events.new_thread.remove_observer(new_thread_token);
-  obs::events.new_thread.add_observer(
-      [](thread_info *created) { on_new_thread(thread_handle(created)); }, &new_thread_token);
+  observe_new_threads(on_new_thread, &new_thread_token);
   obs::events.thread_exit.remove_observer(exit_token);
-  obs::events.thread_exit.add_observer(
-      [](thread_info *exited, int) { on_thread_exit(thread_handle(exited)); }, &exit_token);
+  observe_thread_exits([](thread_handle exited, bool) { on_thread_exit(exited); }, &exit_token);
   obs::events.inferior_added.remove_observer(added_token);
-  obs::events.inferior_added.add_observer(
-      [](inferior *added) {
-        inferior_event("new_inferior", EV_NEW_INFERIOR, inferior_handle(added));
-      },
+  observe_inferiors(
+      inferior_change::added,
+      [](inferior_handle added) { inferior_event("new_inferior", EV_NEW_INFERIOR, added); },
       &added_token);
   obs::events.inferior_removed.remove_observer(removed_token);
-  obs::events.inferior_removed.add_observer(
-      [](inferior *removed) {
-        inferior_handle inf(removed);
+  observe_inferiors(
+      inferior_change::removed,
+      [](inferior_handle inf) {
         inferior_event("inferior_deleted", EV_INFERIOR_DELETED, inf);
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE gil = PyGILState_Ensure();

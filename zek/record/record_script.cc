@@ -13,6 +13,9 @@
 
 namespace {
 
+// The thread record of TP; null when it is gone.
+thread_info *record_of(thread_handle tp) { return thread_with_identity(tp.identity()); }
+
 const btrace_thread_info *trace_of(thread_info *tp) {
   const btrace_thread_info *bt = tp ? btrace_info_if_any(tp) : nullptr;
   return bt && !bt->functions.empty() ? bt : nullptr;
@@ -97,22 +100,22 @@ class record_layer final : public recording_interface {
     record_start_method(method, format, from_tty);
   }
   void stop(int from_tty) override { record_stop_via_command(from_tty); }
-  const char *format_name(thread_handle tp) override { return ::format_name(tp.get()); }
-  void fetch(thread_handle tp) override { ::fetch(tp.get()); }
+  const char *format_name(thread_handle tp) override { return ::format_name(record_of(tp)); }
+  void fetch(thread_handle tp) override { ::fetch(record_of(tp)); }
   bool bounds(thread_handle tp, record_script_bounds *out) override {
-    return ::bounds(tp.get(), out);
+    return ::bounds(record_of(tp), out);
   }
   bool replay_number(thread_handle tp, unsigned *number) override {
-    return ::replay_number(tp.get(), number);
+    return ::replay_number(record_of(tp), number);
   }
   bool insn_at(thread_handle tp, unsigned number, record_script_insn *out) override {
-    return ::insn_at(tp.get(), number, out);
+    return ::insn_at(record_of(tp), number, out);
   }
   bool call_at(thread_handle tp, unsigned number, record_script_call *out) override {
-    return ::call_at(tp.get(), number, out);
+    return ::call_at(record_of(tp), number, out);
   }
   const char *gap_reason(thread_handle tp, int errcode) override {
-    return ::gap_reason(tp.get(), errcode);
+    return ::gap_reason(record_of(tp), errcode);
   }
 };
 

@@ -1,6 +1,7 @@
 // The observers that keep the windows in step while they are on (marks,
 // stops, prompts, registers, program exit), the frame printer's hook, and
 // what the core's lower floors ask of the windows.
+#include "zek/api/breakpoints.h"
 #include "zek/api/handles.h"
 #include "zek/api/source.h"
 #include "zek/api/terminal.h"
@@ -108,14 +109,16 @@ void tui_attach_hooks() {
   h.attached = true;
   set_frame_source_shown_by_windows(true);
   namespace obs = zek::observers;
-  obs::events.breakpoint_created.add_observer(
-      [](breakpoint *) { tui_update_all_breakpoint_marks(breakpoint_handle()); }, &h.token);
-  obs::events.breakpoint_deleted.add_observer(
-      [](breakpoint *b) { tui_update_all_breakpoint_marks(breakpoint_handle(b)); }, &h.token);
-  obs::events.breakpoint_modified.add_observer(
-      [](breakpoint *) { tui_update_all_breakpoint_marks(breakpoint_handle()); }, &h.token);
-  obs::events.inferior_exit.add_observer(
-      [](inferior *) {
+  observe_breakpoints(
+      breakpoint_change::created,
+      [](breakpoint_handle) { tui_update_all_breakpoint_marks(breakpoint_handle()); }, &h.token);
+  observe_breakpoints(breakpoint_change::deleted, tui_update_all_breakpoint_marks, &h.token);
+  observe_breakpoints(
+      breakpoint_change::modified,
+      [](breakpoint_handle) { tui_update_all_breakpoint_marks(breakpoint_handle()); }, &h.token);
+  observe_inferiors(
+      inferior_change::exited,
+      [](inferior_handle) {
         tui_select_key_mode(KEY_MODE_COMMAND);
         tui_show_frame(frame_handle());
         tui_show_main_position();

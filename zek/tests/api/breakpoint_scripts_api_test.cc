@@ -29,6 +29,10 @@ class recorded_answers : public breakpoint_script_answers {
   const char *title = nullptr;
 };
 
+breakpoint_handle handle_of(const breakpoint *b) {
+  return breakpoint_handle::identified(b->identity);
+}
+
 TEST(BreakpointScriptsApi, EachQuestionReachesTheInstalledAnswers) {
   recorded_answers answers;
   scoped_hooks<breakpoint_script_answers> installed(answers);
@@ -36,18 +40,18 @@ TEST(BreakpointScriptsApi, EachQuestionReachesTheInstalledAnswers) {
   breakpoint_script_interface &scripts = breakpoint_script_hooks();
 
   EXPECT_FALSE(scripts.stops(&hit));
-  EXPECT_EQ(answers.asked, breakpoint_handle(&hit));
+  EXPECT_EQ(answers.asked, handle_of(&hit));
   answers.stop = true;
   EXPECT_TRUE(scripts.stops(&hit));
 
   breakpoint_release_hooks().release(&freed);
-  EXPECT_EQ(answers.released, breakpoint_handle(&freed));
+  EXPECT_EQ(answers.released, handle_of(&freed));
 
   // A condition is refused only beside a stop method, named by its
   // language's title.
   answers.asked = breakpoint_handle();
   EXPECT_NO_THROW(refuse_condition_beside_stop_method(&hit));
-  EXPECT_EQ(answers.asked, breakpoint_handle(&hit));
+  EXPECT_EQ(answers.asked, handle_of(&hit));
   answers.title = "Python";
   std::string message;
   try {
@@ -67,6 +71,36 @@ TEST(BreakpointScriptsApi, DefaultsLetEveryHitStop) {
   EXPECT_TRUE(breakpoint_script_hooks().stops(&hit));
   EXPECT_NO_THROW(refuse_condition_beside_stop_method(&hit));
   EXPECT_NO_THROW(breakpoint_release_hooks().release(&hit));
+}
+
+// A handle is there while its breakpoint is, and gone once the breakpoint
+// is deleted (its kind cleared) or freed.
+TEST(BreakpointScriptsApi, HandleIsGoneWithItsBreakpoint) {
+  breakpoint_handle kept;
+  {
+    breakpoint b;
+    b.type = bp_breakpoint;
+    b.number = 7;
+    kept = handle_of(&b);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(kept.number(), 7);
+    b.number = 0;  // hidden: the number changes, the identity does not
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(kept.user());
+    b.type = bp_none;
+    EXPECT_FALSE(kept);
+    b.type = bp_breakpoint;
+  }
+  EXPECT_FALSE(kept);
+  std::string message;
+  try {
+    kept.number();
+  } catch (const zek_exception_error &e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message, "Breakpoint no longer exists.");
+  breakpoint other;
+  EXPECT_NE(handle_of(&other), kept);
 }
 
 }  // namespace

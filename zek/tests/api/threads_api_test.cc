@@ -18,11 +18,17 @@
 #include "zek/tests/inferior_list_test.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
+#include "zeksupport/errors.h"
 
 namespace zektest {
 namespace {
 
 using ThreadsApiTest = InferiorListTest<>;
+
+inferior_handle handle_of(const inferior *inf) {
+  return inferior_handle::identified(inf->identity);
+}
+thread_handle handle_of(const thread_info *tp) { return thread_handle::identified(tp->identity); }
 
 TEST_F(ThreadsApiTest, EachStateReadsAsItsKind) {
   inferior *inf = current_inferior();
@@ -39,7 +45,7 @@ TEST_F(ThreadsApiTest, EachStateReadsAsItsKind) {
   for (const auto &c : cases) {
     thread_info *tp = add_thread_silent(ptid_t{40, lwp++, 0});
     tp->state = c.state;
-    EXPECT_EQ(thread_handle(tp).state(), c.expected);
+    EXPECT_EQ(handle_of(tp).state(), c.expected);
   }
 }
 
@@ -48,21 +54,21 @@ TEST_F(ThreadsApiTest, MethodsReadTheRecordsAndSelectionFollows) {
   set_inferior_process(inf, 50);
   thread_info *first = add_thread_silent(ptid_t{50, 1, 0});
   thread_info *second = add_thread_silent(ptid_t{50, 2, 0});
-  inferior_handle handle(inf);
+  inferior_handle handle = handle_of(inf);
   EXPECT_EQ(inferior_handle::selected(), handle);
   EXPECT_EQ(handle.pid(), 50);
   EXPECT_EQ(handle.number(), inf->number);
   EXPECT_EQ(inferior_handle::numbered(inf->number), handle);
   EXPECT_FALSE(inferior_handle::numbered(inf->number + 100));
   EXPECT_EQ(handle.space(), program_space_handle(inf->pspace));
-  thread_handle two(second);
+  thread_handle two = handle_of(second);
   EXPECT_EQ(two.owner(), handle);
   EXPECT_EQ(two.number(), second->per_inferior_num);
   EXPECT_EQ(two.global_number(), second->global_num);
   EXPECT_EQ(thread_handle::numbered(second->global_num), two);
   EXPECT_FALSE(thread_handle::numbered(second->global_num + 100));
   EXPECT_TRUE(two.ptid() == (ptid_t{50, 2, 0}));
-  EXPECT_EQ(thread_handle::of_ptid(ptid_t{50, 1, 0}), thread_handle(first));
+  EXPECT_EQ(thread_handle::of_ptid(ptid_t{50, 1, 0}), handle_of(first));
   EXPECT_FALSE(thread_handle::of_ptid(ptid_t{50, 9, 0}));
 
   two.select();
@@ -92,13 +98,13 @@ TEST_F(ThreadsApiTest, ListsHoldEveryRecordInOrder) {
   thread_info *c = new_thread_object(two, ptid_t{71, 2, 0});
   b->state = THREAD_EXITED;
   std::vector<inferior_handle> inferiors;
-  for (inferior *inf : all_inferiors()) inferiors.emplace_back(inf);
+  for (inferior *inf : all_inferiors()) inferiors.push_back(handle_of(inf));
   EXPECT_EQ(inferior_handle::all(), inferiors);
   EXPECT_EQ(thread_handle::all(),
-            (std::vector<thread_handle>{thread_handle(a), thread_handle(b), thread_handle(c)}));
-  EXPECT_EQ(inferior_handle(two).any_live_thread(), thread_handle(c));
-  EXPECT_EQ(inferior_handle(one).any_thread(), thread_handle(a));
-  inferior_handle(two).select();
+            (std::vector<thread_handle>{handle_of(a), handle_of(b), handle_of(c)}));
+  EXPECT_EQ(handle_of(two).any_live_thread(), handle_of(c));
+  EXPECT_EQ(handle_of(one).any_thread(), handle_of(a));
+  handle_of(two).select();
   EXPECT_EQ(current_inferior(), two);
 }
 
@@ -108,17 +114,52 @@ TEST_F(ThreadsApiTest, ExitStatusAndUserNameAreReadAsSet) {
   thread_info *tp = add_thread_silent(ptid_t{60, 1, 0});
   inf->exit_code_valid = false;
   inf->exit_code = 9;
-  EXPECT_EQ(inferior_handle(inf).exit_code(), std::nullopt);
+  EXPECT_EQ(handle_of(inf).exit_code(), std::nullopt);
   inf->exit_code_valid = true;
-  EXPECT_EQ(inferior_handle(inf).exit_code(), std::optional<int64_t>(9));
+  EXPECT_EQ(handle_of(inf).exit_code(), std::optional<int64_t>(9));
 
-  thread_handle t(tp);
+  thread_handle t = handle_of(tp);
   EXPECT_EQ(t.user_name(), std::nullopt);
   t.set_user_name(std::string("worker"));
   EXPECT_EQ(tp->name, std::optional<std::string>("worker"));
   EXPECT_EQ(t.user_name(), std::optional<std::string>("worker"));
   t.set_user_name(std::nullopt);
   EXPECT_EQ(tp->name, std::nullopt);
+}
+
+// A handle finds its record by identity, not by the numbers the user
+// sees: gone once the record is freed, even after a new record takes the
+// old one's number.
+TEST_F(ThreadsApiTest, HandlesAreGoneWithTheirRecords) {
+  inferior *inf = current_inferior();
+  set_inferior_process(inf, 80);
+  thread_handle old = handle_of(add_thread_silent(ptid_t{80, 1, 0}));
+  int number = old.global_number();
+  switch_to_no_thread();
+  delete_thread(thread_by_ptid(ptid_t{80, 1, 0}));
+  EXPECT_FALSE(old);
+  // With no thread left a new process numbers its threads from 1 again.
+  set_inferior_process(inf, 81);
+  thread_handle fresh = handle_of(add_thread_silent(ptid_t{81, 1, 0}));
+  EXPECT_EQ(fresh.global_number(), number);
+  EXPECT_EQ(thread_handle::numbered(number), fresh);
+  EXPECT_FALSE(old);
+  EXPECT_NE(old, fresh);
+  std::string message;
+  try {
+    old.number();
+  } catch (const zek_exception_error &e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message, "Thread no longer exists.");
+
+  inferior_handle added = handle_of(create_inferior_object(0));
+  EXPECT_TRUE(added);
+  EXPECT_EQ(inferior_handle::numbered(added.number()), added);
+  added.remove();
+  EXPECT_FALSE(added);
+  EXPECT_FALSE(inferior_handle::identified(0));
+  EXPECT_FALSE(thread_handle());
 }
 
 program_space_handle forgotten_space;
