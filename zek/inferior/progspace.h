@@ -28,6 +28,8 @@ struct program_space {
   program_space &operator=(const program_space &) = delete;
 
   int number = 0;
+  // Tells it apart from every other program space this process has made.
+  const unsigned long identity;
   int64_t exec_mtime = 0;
   address_space *aspace = nullptr;
   // While set, this program space's breakpoint locations are not inserted.
@@ -65,6 +67,8 @@ struct program_space {
 // when start-up has not run (unit tests).
 program_space *current_program_space();
 void set_current_program_space(program_space *pspace);
+// The program space with IDENTITY until it is freed; null after.
+program_space *program_space_with_identity(unsigned long identity);
 // All program spaces in creation order.
 const std::vector<program_space *> &all_program_spaces();
 int count_program_spaces();
