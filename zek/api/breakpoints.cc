@@ -10,6 +10,7 @@
 #include "zek/breakpoint/location_completer.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_script.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/support/cli_out.h"
 #include "zek/support/installed_interface.h"
@@ -140,7 +141,8 @@ void breakpoint_handle::bind_script_object(void *object) const {
 arch_handle breakpoint_handle::arch() const { return arch_handle(rec(*this)->arch); }
 
 program_space_handle breakpoint_handle::space() const {
-  return program_space_handle(rec(*this)->pspace);
+  const program_space *space = rec(*this)->pspace;
+  return program_space_handle::identified(space ? space->identity : 0);
 }
 
 frame_key breakpoint_handle::frame() const { return frame_key(rec(*this)->frame_id); }
@@ -148,7 +150,7 @@ frame_key breakpoint_handle::frame() const { return frame_key(rec(*this)->frame_
 void breakpoint_handle::tie_to_frame(const frame_key &frame, program_space_handle space) const {
   breakpoint *b = rec(*this);
   b->frame_id = frame.id();
-  b->pspace = space.get();
+  b->pspace = program_space_with_identity(space.identity());
 }
 
 bool breakpoint_handle::enabled() const { return rec(*this)->enable_state == bp_enabled; }

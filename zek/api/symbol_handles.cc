@@ -12,6 +12,7 @@
 #include "zek/api/threads.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
+#include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/build_id.h"
 #include "zek/symtab/dictionary.h"
@@ -290,7 +291,7 @@ std::vector<symbol_ref> lookup_static_symbols(const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
   expand_symtabs_matching_all(nullptr, &lookup, nullptr, nullptr, ALL_DOMAIN);
   std::vector<symbol_ref> found;
-  for (objfile *of : program_space_objfiles(selected_program_space()))
+  for (objfile *of : current_program_space()->objfiles)
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
       if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK]) continue;
       block_symbol hit = lookup_symbol_in_static_block(name, cu->bv->blocks[STATIC_BLOCK], domain);
@@ -325,5 +326,5 @@ std::vector<std::string> function_locations_matching(const char *regex,
 }
 
 const char *shared_library_at(program_space_handle space, uint64_t pc) {
-  return shared_library_name_at(space.get(), pc);
+  return shared_library_name_at(program_space_with_identity(space.identity()), pc);
 }

@@ -2,6 +2,9 @@
 // floor's records.
 #include "zek/api/threads.h"
 
+#include "zek/api/symbol_handles.h"
+
+#include <array>
 #include <utility>
 
 #include "zek/inferior/inferior.h"
@@ -26,6 +29,9 @@ inferior_handle handle_of(const inferior *inf) {
 thread_handle handle_of(const thread_info *thread) {
   return thread_handle::identified(thread ? thread->identity : 0);
 }
+program_space_handle handle_of(const program_space *space) {
+  return program_space_handle::identified(space ? space->identity : 0);
+}
 
 inferior *rec(const inferior_handle &handle) {
   inferior *inf = inferior_with_identity(handle.identity());
@@ -36,6 +42,11 @@ thread_info *rec(const thread_handle &handle) {
   thread_info *thread = thread_with_identity(handle.identity());
   if (!thread) raise_error("Thread no longer exists.");
   return thread;
+}
+program_space *rec(const program_space_handle &handle) {
+  program_space *space = program_space_with_identity(handle.identity());
+  if (!space) raise_error("Program space no longer exists.");
+  return space;
 }
 
 }  // namespace
@@ -62,9 +73,7 @@ inferior_handle::operator bool() const { return inferior_with_identity(identity_
 int inferior_handle::number() const { return rec(*this)->number; }
 int inferior_handle::pid() const { return rec(*this)->pid; }
 bool inferior_handle::was_attached() const { return rec(*this)->was_attached; }
-program_space_handle inferior_handle::space() const {
-  return program_space_handle(rec(*this)->pspace);
-}
+program_space_handle inferior_handle::space() const { return handle_of(rec(*this)->pspace); }
 arch_handle inferior_handle::arch() const { return arch_handle(rec(*this)->arch); }
 std::optional<int64_t> inferior_handle::exit_code() const {
   inferior *inf = rec(*this);
@@ -207,28 +216,63 @@ void observe_recordings(std::function<void(inferior_handle, bool, const char *, 
 }
 
 std::vector<program_space_handle> program_space_handle::all() {
-  const std::vector<program_space *> &list = all_program_spaces();
+  std::vector<program_space_handle> list;
+  for (program_space *space : all_program_spaces()) list.push_back(handle_of(space));
+  return list;
+}
+program_space_handle program_space_handle::selected() { return handle_of(current_program_space()); }
+program_space_handle program_space_handle::of_object_file(object_file of) {
+  return handle_of(of ? of.space() : nullptr);
+}
+program_space_handle program_space_handle::identified(unsigned long identity) {
+  program_space_handle space;
+  space.identity_ = identity;
+  return space;
+}
+program_space_handle::operator bool() const {
+  return program_space_with_identity(identity_) != nullptr;
+}
+
+object_file program_space_handle::main_objfile() const {
+  return object_file(rec(*this)->symfile_objfile);
+}
+std::vector<object_file> program_space_handle::objfiles() const {
+  const std::vector<objfile *> &list = rec(*this)->objfiles;
   return {list.begin(), list.end()};
 }
-program_space_handle program_space_handle::selected() {
-  return program_space_handle(current_program_space());
-}
-objfile *program_space_handle::main_objfile() const { return space_->symfile_objfile; }
-const std::vector<objfile *> &program_space_handle::objfiles() const { return space_->objfiles; }
-const std::string &program_space_handle::exec_name() const { return space_->exec_filename; }
-void program_space_handle::select() const { set_current_program_space(space_); }
+const std::string &program_space_handle::exec_name() const { return rec(*this)->exec_filename; }
+void program_space_handle::select() const { set_current_program_space(rec(*this)); }
 
-registry_data *program_space_handle::new_slot_told(void (*forget)(program_space *, void *)) {
-  return register_program_space_data_key(nullptr, forget);
+namespace {
+
+// The registry tells a slot's end with a plain function: one of a few,
+// each passing the space on as a handle to the forget function of its
+// slot.
+constexpr size_t max_space_slots = 8;
+void (*space_slot_forgets[max_space_slots])(program_space_handle, void *);
+
+template <size_t I>
+void forget_in_slot(program_space *space, void *datum) {
+  space_slot_forgets[I](handle_of(space), datum);
+}
+
+template <size_t... I>
+constexpr auto slot_trampolines(std::index_sequence<I...>) {
+  return std::array<void (*)(program_space *, void *), sizeof...(I)>{&forget_in_slot<I>...};
+}
+
+}  // namespace
+
+registry_data *program_space_handle::new_slot(void (*forget)(program_space_handle, void *)) {
+  static constexpr auto trampolines = slot_trampolines(std::make_index_sequence<max_space_slots>());
+  static size_t used = 0;
+  if (used == max_space_slots) raise_error("Too many program space slots.");
+  space_slot_forgets[used] = forget;
+  return register_program_space_data_key(nullptr, trampolines[used++]);
 }
 void *program_space_handle::slot(registry_data *slot) const {
-  return fetch_program_space_data(space_, slot);
+  return fetch_program_space_data(rec(*this), slot);
 }
 void program_space_handle::set_slot(registry_data *slot, void *datum) const {
-  store_program_space_data(space_, slot, datum);
-}
-
-program_space *selected_program_space() { return current_program_space(); }
-const std::vector<objfile *> &program_space_objfiles(const program_space *space) {
-  return space->objfiles;
+  store_program_space_data(rec(*this), slot, datum);
 }

@@ -1,8 +1,6 @@
 // Inferiors, their threads and the program spaces, as the front ends list,
-// read and select them.  An inferior's or a thread's handle keeps the
-// record's identity and finds the record by it on each use: none (false)
-// once the record is freed.  A program space's handle is a pointer, good
-// until the space goes.
+// read and select them.  A handle keeps the record's identity and finds
+// the record by it on each use: none (false) once the record is freed.
 #pragma once
 
 #include <compare>
@@ -17,8 +15,7 @@
 #include "zeksupport/signals.h"
 
 class inferior_environment;
-struct objfile;
-struct program_space;
+class object_file;
 struct registry_data;
 namespace zek::observers {
 struct token;
@@ -171,39 +168,36 @@ void observe_recordings(
 class program_space_handle {
  public:
   program_space_handle() = default;
-  explicit program_space_handle(program_space *space) : space_(space) {}
   // Every program space, in creation order.
   static std::vector<program_space_handle> all();
   static program_space_handle selected();
+  // The space object file OF belongs to; none when it belongs to none.
+  static program_space_handle of_object_file(object_file of);
+  // The space whose identity() is IDENTITY; none when it is gone.
+  static program_space_handle identified(unsigned long identity);
 
-  explicit operator bool() const { return space_ != nullptr; }
+  explicit operator bool() const;
+  // Compared as the same space, whether or not it is still there.
   auto operator<=>(const program_space_handle &) const = default;
-  program_space *get() const { return space_; }
+  // What tells it apart from every other program space of the process; 0
+  // for none.
+  unsigned long identity() const { return identity_; }
 
-  // The object file of its program, or null; and all its object files in
-  // list order.
-  objfile *main_objfile() const;
-  const std::vector<objfile *> &objfiles() const;
+  // The object file of its program (none when none), and all its object
+  // files in list order.
+  object_file main_objfile() const;
+  std::vector<object_file> objfiles() const;
   // The file its program was loaded from; empty when none was.
   const std::string &exec_name() const;
   void select() const;
 
   // A slot of data each program space keeps for a front end; FORGET is
-  // told when a space goes with what its slot holds.
-  template <void (*Forget)(program_space_handle space, void *datum)>
-  static registry_data *new_slot() {
-    return new_slot_told(
-        [](program_space *space, void *datum) { Forget(program_space_handle(space), datum); });
-  }
+  // told when a space goes (still there while it is told) with what its
+  // slot holds.  A process makes a few: each for its life.
+  static registry_data *new_slot(void (*forget)(program_space_handle space, void *datum));
   void *slot(registry_data *slot) const;
   void set_slot(registry_data *slot, void *datum) const;
 
  private:
-  static registry_data *new_slot_told(void (*forget)(program_space *space, void *datum));
-  program_space *space_ = nullptr;
+  unsigned long identity_ = 0;
 };
-
-// For the interface's symbol units: the selected program space and its
-// object files.
-program_space *selected_program_space();
-const std::vector<objfile *> &program_space_objfiles(const program_space *space);

@@ -212,7 +212,7 @@ pspace_scripts *scripts_of(program_space_handle ps) {
 void forget_scripts(program_space_handle space, void *) { state().spaces.erase(space); }
 
 registry_data *record_key() {
-  static registry_data *key = program_space_handle::new_slot<forget_scripts>();
+  static registry_data *key = program_space_handle::new_slot(forget_scripts);
   return key;
 }
 
@@ -277,7 +277,7 @@ int auto_load_objfile_script_1(objfile *of, const std::string &realname,
   int allowed = auto_load_file_allowed(
       path.c_str(), "auto-load: Loading %s script \"%s\" by extension for objfile \"%s\".\n",
       ext_lang_short_name(lang), path.c_str(), objfile_file_name(of));
-  record_script(scripts_for_loading(program_space_handle(object_file(of).space())).files,
+  record_script(scripts_for_loading(program_space_handle::of_object_file(object_file(of))).files,
                 allowed != 0, path, &path, lang);
   if (allowed) {
     objfile_script_sourcer_fn sourcer = ext_lang_objfile_script_sourcer(lang);
@@ -561,7 +561,7 @@ void auto_load_companion_script(objfile *of, const extension_language_defn *lang
 
 void auto_load_section_scripts(objfile *of, const char *sect, const unsigned char *data,
                                size_t size) {
-  pspace_scripts &ps = scripts_for_loading(program_space_handle(object_file(of).space()));
+  pspace_scripts &ps = scripts_for_loading(program_space_handle::of_object_file(object_file(of)));
   size_t pos = 0;
   while (pos < size) {
     unsigned offset = static_cast<unsigned>(pos);

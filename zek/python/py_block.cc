@@ -667,7 +667,7 @@ void forget_progspace(program_space_handle ps, void *) {
 }
 
 registry_data *progspace_key() {
-  static registry_data *key = program_space_handle::new_slot<forget_progspace>();
+  static registry_data *key = program_space_handle::new_slot(forget_progspace);
   return key;
 }
 
@@ -708,7 +708,7 @@ PyObject *objfpy_username(PyObject *self, void *) {
 PyObject *objfpy_progspace(PyObject *self, void *) {
   object_file of = objfile_or_null(self);
   if (!of) Py_RETURN_NONE;
-  return progspace_object(program_space_handle(of.space()));
+  return progspace_object(program_space_handle::of_object_file(of));
 }
 
 PyObject *objfpy_owner(PyObject *self, void *) {
@@ -850,8 +850,8 @@ PyObject *pspy_filename(PyObject *self, void *) {
 PyObject *objfile_list(program_space_handle ps) {
   zekpy_ref list(PyList_New(0));
   if (!list) return nullptr;
-  for (objfile *of : ps.objfiles()) {
-    zekpy_ref o(objfile_object(object_file(of)));
+  for (object_file of : ps.objfiles()) {
+    zekpy_ref o(objfile_object(of));
     if (!o || PyList_Append(list.get(), o.get()) < 0) return nullptr;
   }
   return list.release();
@@ -1061,8 +1061,7 @@ PyObject *zekpy_lookup_objfile(PyObject *, PyObject *args, PyObject *kw) {
   }
   object_file found;
   if (!zekpy_catch([&] {
-        for (objfile *candidate : program_space_handle::selected().objfiles()) {
-          object_file of(candidate);
+        for (object_file of : program_space_handle::selected().objfiles()) {
           if (of.debug_owner()) continue;
           if (by_build_id == Py_True) {
             std::string id;

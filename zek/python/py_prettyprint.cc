@@ -511,7 +511,7 @@ void varobj_print_error() {
 }  // namespace
 
 PyObject *zekpy_find_pretty_printer(PyObject *value) {
-  for (objfile *of : program_space_handle::selected().objfiles()) {
+  for (object_file of : program_space_handle::selected().objfiles()) {
     zekpy_ref owner(objfile_to_objfile_object(of));
     if (!owner) {
       PyErr_Clear();

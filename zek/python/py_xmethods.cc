@@ -193,7 +193,7 @@ ext_lang_rc zekpy_get_matching_xmethod_workers(
   if (!type_object) return fail();
   zekpy_ref all(PyList_New(0));
   if (!all) return fail();
-  for (objfile *of : program_space_handle::selected().objfiles()) {
+  for (object_file of : program_space_handle::selected().objfiles()) {
     zekpy_ref owner(objfile_to_objfile_object(of));
     if (!owner || !append_list(all.get(), owner.get())) return fail();
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/symbol_handles.h"
 #include "zek/api/threads.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
@@ -29,6 +30,9 @@ inferior_handle handle_of(const inferior *inf) {
   return inferior_handle::identified(inf->identity);
 }
 thread_handle handle_of(const thread_info *tp) { return thread_handle::identified(tp->identity); }
+program_space_handle handle_of(const program_space *space) {
+  return program_space_handle::identified(space->identity);
+}
 
 TEST_F(ThreadsApiTest, EachStateReadsAsItsKind) {
   inferior *inf = current_inferior();
@@ -60,7 +64,7 @@ TEST_F(ThreadsApiTest, MethodsReadTheRecordsAndSelectionFollows) {
   EXPECT_EQ(handle.number(), inf->number);
   EXPECT_EQ(inferior_handle::numbered(inf->number), handle);
   EXPECT_FALSE(inferior_handle::numbered(inf->number + 100));
-  EXPECT_EQ(handle.space(), program_space_handle(inf->pspace));
+  EXPECT_EQ(handle.space(), handle_of(inf->pspace));
   thread_handle two = handle_of(second);
   EXPECT_EQ(two.owner(), handle);
   EXPECT_EQ(two.number(), second->per_inferior_num);
@@ -164,30 +168,35 @@ TEST_F(ThreadsApiTest, HandlesAreGoneWithTheirRecords) {
 
 program_space_handle forgotten_space;
 void *forgotten_datum = nullptr;
+bool forgotten_was_there = false;
 void note_forgotten(program_space_handle space, void *datum) {
   forgotten_space = space;
+  forgotten_was_there = static_cast<bool>(space);
   forgotten_datum = datum;
 }
 
 TEST_F(ThreadsApiTest, ProgramSpaceSlotHearsOfItsSpaceEnding) {
   // Kept, as a front end keeps its slot, for the life of the process.
-  static registry_data *slot = program_space_handle::new_slot<note_forgotten>();
+  static registry_data *slot = program_space_handle::new_slot(note_forgotten);
   program_space_handle first = program_space_handle::selected();
-  program_space_handle space(add_program_space(new_address_space()));
+  program_space *record = add_program_space(new_address_space());
+  program_space_handle space = handle_of(record);
   std::vector<program_space_handle> all = program_space_handle::all();
   EXPECT_NE(std::find(all.begin(), all.end(), space), all.end());
   EXPECT_TRUE(space.exec_name().empty());
   EXPECT_TRUE(space.objfiles().empty());
   space.select();
-  EXPECT_EQ(current_program_space(), space.get());
+  EXPECT_EQ(current_program_space(), record);
   first.select();
   int datum = 0;
   EXPECT_EQ(space.slot(slot), nullptr);
   space.set_slot(slot, &datum);
   EXPECT_EQ(space.slot(slot), &datum);
   forgotten_space = program_space_handle();
-  delete_program_space(space.get());
+  delete_program_space(record);
   EXPECT_EQ(forgotten_space, space);
+  EXPECT_TRUE(forgotten_was_there);
+  EXPECT_FALSE(space);
   EXPECT_EQ(forgotten_datum, &datum);
 }
 
