@@ -7,7 +7,6 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/line_location_lexer.h"
-#include "zek/breakpoint/location_completer.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_script.h"
 #include "zek/inferior/progspace.h"
@@ -342,7 +341,6 @@ std::vector<code_line> decode_location_text(const char **text, const language_de
   return lines;
 }
 
-location_completer_fn location_completer() { return location_spec_completer; }
 void check_breakpoint_line(const char *text) { parse_line_offset_text(text); }
 
 void create_requested_breakpoint(const breakpoint_request &request, const char *word) {

@@ -11,11 +11,8 @@
 #include "zek/api/threads.h"
 
 struct bpstat;
-struct program_space;
 struct code_line;
 struct language_defn;
-struct cmd_list_element;
-class completion_tracker;
 namespace zek::observers {
 struct token;
 }
@@ -195,11 +192,6 @@ breakpoint_handle stop_chain_first_breakpoint(const bpstat *chain);
 // in LANGUAGE; *TEXT is left past the location.  None when *TEXT holds no
 // location.
 std::vector<code_line> decode_location_text(const char **text, const language_defn *language);
-// The completer of locations, as "break" completes them (the command
-// tables know its word breaks by this function).
-using location_completer_fn = void (*)(cmd_list_element *c, completion_tracker &tracker,
-                                       const char *text, const char *word);
-location_completer_fn location_completer();
 // ---- Creation, as the machine interface asks for it ----
 
 // What to create; a watchpoint's access is watch_access above.

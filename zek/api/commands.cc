@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "libmoru/strutil.h"
-#include "zek/api/breakpoints.h"
+#include "zek/breakpoint/location_completer.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
@@ -233,7 +233,7 @@ completion_hook completer_of(completer_kind kind) {
     case completer_kind::filename:
       return filename_completer;
     case completer_kind::location:
-      return location_completer();
+      return location_spec_completer;
     case completer_kind::command:
       return command_name_completer;
     case completer_kind::symbol:
