@@ -2,11 +2,10 @@
 // floor's records.
 #include "zek/api/threads.h"
 
-#include "zek/api/symbol_handles.h"
-
 #include <array>
 #include <utility>
 
+#include "zek/api/symbol_handles.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
