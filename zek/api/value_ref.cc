@@ -42,6 +42,16 @@ static_assert(std::is_trivially_copyable_v<value_print_options> &&
                   std::is_trivially_destructible_v<value_print_options>,
               "print_settings copies the options as bytes");
 
+// The way in and out of a value_ref for the code beneath the front ends.
+struct value_ref_access {
+  using ref = class value_ref;
+  static ref counted(value *v) {
+    return ref(v ? value_counted_ref::new_reference(v) : value_counted_ref());
+  }
+  static ref kept(value *v) { return ref(value_detach_from_chain(v)); }
+  static value *record(const ref &r) { return r.held_.get(); }
+};
+
 print_settings::print_settings() { copy_user_print_options(new (bytes_) value_print_options); }
 
 print_settings::print_settings(const value_print_options &opts) {
@@ -128,15 +138,6 @@ value_print_options &print_settings::edit() {
 // The function of the same name hides the class at namespace scope: the
 // definitions name it after their own name, or in full.
 
-// The way in and out of a value_ref for the code beneath the front ends.
-struct value_ref_access {
-  using ref = class value_ref;
-  static ref counted(value *v) {
-    return ref(v ? value_counted_ref::new_reference(v) : value_counted_ref());
-  }
-  static ref kept(value *v) { return ref(value_detach_from_chain(v)); }
-  static value *record(const ref &r) { return r.held_.get(); }
-};
 
 auto ref_of(value *v) -> class value_ref {
   return value_ref_access::counted(v);
