@@ -74,10 +74,10 @@ class extension_adapter final : public extension_language_interface {
     return m_ext->has_method(printer, name);
   }
   bool apply_varobj_printer(ext_object *printer, std::string *text, bool *has_text,
-                            value **replacement) override {
+                            value_counted_ref *replacement) override {
     value_ref replaced;
     bool ok = m_ext->apply_varobj_printer(printer, text, has_text, &replaced);
-    *replacement = record_of(replaced);
+    if (replaced) *replacement = value_counted_ref::new_reference(record_of(replaced));
     return ok;
   }
   std::string printer_display_hint(ext_object *printer) override {
