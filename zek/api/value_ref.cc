@@ -137,8 +137,6 @@ value_print_options &print_settings::edit() {
 
 // The function of the same name hides the class at namespace scope: the
 // definitions name it after their own name, or in full.
-
-
 auto ref_of(value *v) -> class value_ref {
   return value_ref_access::counted(v);
 }
