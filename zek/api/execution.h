@@ -20,7 +20,7 @@ class value_ref;
 
 // Asks the targets which threads exist now (no more).
 void update_target_thread_list();
-// The value just returned by FUNCTION, of VALUE_TYPE; null when the
+// The value just returned by FUNCTION, of VALUE_TYPE; empty when the
 // architecture cannot tell where it is.
 value_ref returned_value(const value_ref &function, type_ref value_type);
 // The first address in [START, START + LENGTH) where PATTERN starts: false
