@@ -3,11 +3,13 @@
 #include "zek/api/execution.h"
 
 #include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/remote/remote.h"
 #include "zek/target/target.h"
+#include "zek/value/value_ref_record.h"
 
 std::string current_process_label() {
   if (inferior_ptid == null_ptid) return "No process";
@@ -21,8 +23,8 @@ std::string top_target_short_name() {
 
 void update_target_thread_list() { top_target_update_thread_list(); }
 
-value *returned_value(value *function, type_ref value_type) {
-  return get_return_value(function, value_type.get());
+value_ref returned_value(const value_ref &function, type_ref value_type) {
+  return ref_of(get_return_value(record_of(function), value_type.get()));
 }
 
 bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *pattern,

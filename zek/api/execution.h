@@ -15,14 +15,14 @@ std::string top_target_short_name();
 // ---------------------------------------------------------------------------
 // Threads and memory as scripts reach them, through the target stack.
 
-struct value;
 class type_ref;
+class value_ref;
 
 // Asks the targets which threads exist now (no more).
 void update_target_thread_list();
-// The value just returned by FUNCTION, of VALUE_TYPE; null when the
+// The value just returned by FUNCTION, of VALUE_TYPE; empty when the
 // architecture cannot tell where it is.
-value *returned_value(value *function, type_ref value_type);
+value_ref returned_value(const value_ref &function, type_ref value_type);
 // The first address in [START, START + LENGTH) where PATTERN starts: false
 // when there is none.
 bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *pattern,

@@ -3,6 +3,7 @@
 #include "zek/api/extension_values.h"
 
 #include "zek/value/extension.h"
+#include "zek/value/value_ref_record.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_string.h"
 #include "zek/value/varobj.h"
@@ -10,14 +11,23 @@
 
 namespace {
 
+std::vector<value_ref> refs_of(const std::vector<value *> &values) {
+  std::vector<value_ref> refs;
+  refs.reserve(values.size());
+  for (value *v : values) refs.push_back(ref_of(v));
+  return refs;
+}
+
 class method_worker final : public xmethod_worker {
  public:
   explicit method_worker(std::unique_ptr<script_method> method) : m_method(std::move(method)) {}
   type *get_result_type(value *object, const std::vector<value *> &args) override {
-    return m_method->result_type(object, args).get();
+    return m_method->result_type(ref_of(object), refs_of(args)).get();
   }
+  // The result is a temporary of the command, which the chain keeps once
+  // the reference goes.
   value *invoke(value *object, const std::vector<value *> &args) override {
-    return m_method->invoke(object, args);
+    return record_of(m_method->invoke(ref_of(object), refs_of(args)));
   }
   std::vector<type *> argument_types() override {
     std::vector<type *> types;
@@ -39,7 +49,7 @@ class children_iterator final : public ext_child_iterator {
     if (!m_children->next(&name, &child)) return nullptr;
     auto item = std::make_unique<varobj_child_item>();
     item->name = std::move(name);
-    item->value = value_counted_ref(child.release());
+    item->value = value_counted_ref::new_reference(record_of(child));
     return item;
   }
 
@@ -55,15 +65,20 @@ class extension_adapter final : public extension_language_interface {
   ext_object *none() override { return m_ext->none(); }
   ext_object *evaluate_in_main(const char *text) override { return m_ext->evaluate_in_main(text); }
   ext_object *call_constructor(ext_object *constructor, value *v) override {
-    return m_ext->call_constructor(constructor, v);
+    return m_ext->call_constructor(constructor, ref_of(v));
   }
-  ext_object *default_varobj_printer(value *v) override { return m_ext->default_varobj_printer(v); }
+  ext_object *default_varobj_printer(value *v) override {
+    return m_ext->default_varobj_printer(ref_of(v));
+  }
   bool has_method(ext_object *printer, const char *name) override {
     return m_ext->has_method(printer, name);
   }
   bool apply_varobj_printer(ext_object *printer, std::string *text, bool *has_text,
-                            value **replacement) override {
-    return m_ext->apply_varobj_printer(printer, text, has_text, replacement);
+                            value_counted_ref *replacement) override {
+    value_ref replaced;
+    bool ok = m_ext->apply_varobj_printer(printer, text, has_text, &replaced);
+    if (replaced) *replacement = value_counted_ref::new_reference(record_of(replaced));
+    return ok;
   }
   std::string printer_display_hint(ext_object *printer) override {
     return m_ext->printer_display_hint(printer);
@@ -80,7 +95,7 @@ class extension_adapter final : public extension_language_interface {
                                 int recurse, value *val, const value_print_options *options,
                                 const language_defn *language) override {
     return m_ext->apply_val_pretty_printer(type_ref(t), embedded_offset, address, stream, recurse,
-                                           val, print_settings(*options), language);
+                                           ref_of(val), print_settings(*options), language);
   }
   void preserve_values(objfile *of, htab *copied_types) override {
     m_ext->preserve_values(object_file(of), copied_types);

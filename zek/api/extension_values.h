@@ -16,7 +16,6 @@
 struct ext_object;
 struct htab;
 struct language_defn;
-struct value;
 struct varobj;
 class ui_file;
 class arch_handle;
@@ -30,8 +29,8 @@ class script_method {
   virtual std::vector<type_ref> argument_types() = 0;
   // The type of the result of calling it so; none when the method does
   // not say.
-  virtual type_ref result_type(value *object, const std::vector<value *> &args) = 0;
-  virtual value *invoke(value *object, const std::vector<value *> &args) = 0;
+  virtual type_ref result_type(const value_ref &object, const std::vector<value_ref> &args) = 0;
+  virtual value_ref invoke(const value_ref &object, const std::vector<value_ref> &args) = 0;
 };
 
 // The children a printer of a variable object yields, one at a time.
@@ -55,14 +54,14 @@ class value_extension {
   // failure.
   virtual ext_object *evaluate_in_main(const char *text) = 0;
   // A printer made by calling CONSTRUCTOR with V; null on failure.
-  virtual ext_object *call_constructor(ext_object *constructor, value *v) = 0;
+  virtual ext_object *call_constructor(ext_object *constructor, const value_ref &v) = 0;
   // The registered printer of V, None when there is none, null on failure.
-  virtual ext_object *default_varobj_printer(value *v) = 0;
+  virtual ext_object *default_varobj_printer(const value_ref &v) = 0;
   virtual bool has_method(ext_object *printer, const char *name) = 0;
   // Applies "to_string": false on failure; *TEXT is set when it gave one,
   // *REPLACEMENT when it gave a value instead.
   virtual bool apply_varobj_printer(ext_object *printer, std::string *text, bool *has_text,
-                                    value **replacement) = 0;
+                                    value_ref *replacement) = 0;
   // The "display_hint" text, empty when there is none.
   virtual std::string printer_display_hint(ext_object *printer) = 0;
   // The children of VAR's PRINTER; null when it has none.
@@ -74,7 +73,7 @@ class value_extension {
   // Offers the part of type T at EMBEDDED_OFFSET in VAL to the printers;
   // true when one printed it.
   virtual bool apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t address,
-                                        ui_file *stream, int recurse, value *val,
+                                        ui_file *stream, int recurse, const value_ref &val,
                                         const print_settings &settings,
                                         const language_defn *language) = 0;
   // Copies the types of OF that the language's values use (through COPIED).

@@ -16,6 +16,7 @@
 #include "zek/value/valprint.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/value_ref_record.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -90,7 +91,7 @@ void add_listed_variable(const frame_arg &arg, frame_values_shown values, bool s
   } else if (arg.val != nullptr) {
     item.has_value = true;
     try {
-      item.value = value_ref::counted(arg.val).listed_text(language_by_code(arg.sym->lang));
+      item.value = ref_of(arg.val).listed_text(language_by_code(arg.sym->lang));
     } catch (const zek_exception &ex) {
       item.value = printf_to_string("<error reading variable: %s>", ex.what());
     }
@@ -160,7 +161,7 @@ entry_value_form form_of(const char *entry_kind) {
 
 void copy_argument(frame_arg &from, listed_argument *to) {
   to->sym = symbol_ref(from.sym);
-  to->val = from.val;
+  to->val = ref_of(from.val);
   to->error = std::move(from.error);
   to->has_error = from.has_error;
   to->form = form_of(from.entry_kind);

@@ -7,6 +7,7 @@
 
 #include "zek/api/disassembly.h"
 #include "zek/api/symbols.h"
+#include "zek/api/value_ref.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/arch_values.h"
@@ -38,6 +39,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/value_ref_record.h"
 #include "zek/value_record/value_contents.h"
 #include "zeksupport/errors.h"
 
@@ -373,8 +375,8 @@ void frame_handle::print_register(int regnum, ui_file *stream) const {
   zekarch_print_registers_info(get_frame_arch(entry(true)), stream, entry(true), regnum, 1);
 }
 
-value *frame_handle::register_value(int regnum) const {
-  return register_value_in_frame(regnum, entry(true));
+value_ref frame_handle::register_value(int regnum) const {
+  return ref_of(register_value_in_frame(regnum, entry(true)));
 }
 
 bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,

@@ -24,7 +24,7 @@ struct symtab;
 struct frame_info;
 struct frame_id;
 struct symtab_and_line;
-struct value;
+class value_ref;
 class block_ref;
 class object_file;
 class symbol_ref;
@@ -259,12 +259,12 @@ class frame_handle {
   // Prints register REGNUM as "info registers" does, without paging.
   void print_register(int regnum, ui_file *stream) const;
   // The value of register REGNUM in the frame, a temporary of the command.
-  value *register_value(int regnum) const;
+  value_ref register_value(int regnum) const;
   // For a front end's unwinder (unwinders.h): the caller's register REGNUM,
   // seen from the frame, with the saved BYTES (its raw size), or lost
   // (optimised out).
-  value *saved_caller_register(int regnum, const zek_byte *bytes) const;
-  value *lost_caller_register(int regnum) const;
+  value_ref saved_caller_register(int regnum, const zek_byte *bytes) const;
+  value_ref lost_caller_register(int regnum) const;
   // The innermost block of its code (symbol_handles.h).
   block_ref block() const;
   // The name of the function it runs, as frame lines print it (empty when

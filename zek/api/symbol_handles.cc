@@ -10,6 +10,7 @@
 #include "zek/api/languages.h"
 #include "zek/api/symbols.h"
 #include "zek/api/threads.h"
+#include "zek/api/value_ref.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/inferior/progspace.h"
@@ -30,6 +31,7 @@
 #include "zek/value/type_compare.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_ref_record.h"
 
 namespace {
 
@@ -139,17 +141,20 @@ const language_defn *symbol_ref::listing_language() const {
 
 symbol_ref symbol_ref::function_at(uint64_t pc) { return symbol_ref(find_function_at_pc(pc)); }
 
-value *symbol_ref::value_in(frame_handle frame, block_ref b) const {
-  return read_var_value(sym_, b.get(), frame.entry(true));
+auto symbol_ref::value_in(frame_handle frame, block_ref b) const -> class value_ref {
+  return ref_of(read_var_value(sym_, b.get(), frame.entry(true)));
 }
 
-value *symbol_ref::value_in_block(block_ref b) const {
-  return variable_value_in_block(sym_, b.get());
+auto symbol_ref::value_in_block(block_ref b) const -> class value_ref {
+  return ref_of(variable_value_in_block(sym_, b.get()));
 }
 
 // ---- Blocks ----
 
-block_ref block_ref::at_pc(uint64_t pc) { return block_ref(block_at_pc(pc)); }
+block_ref
+block_ref::at_pc(uint64_t pc) {
+  return block_ref(block_at_pc(pc));
+}
 
 block_ref block_ref::with_symbols_at_pc(uint64_t pc) {
   compunit_symtab *cu = compunit_at_pc(pc);

@@ -12,6 +12,7 @@
 
 #include "zek/api/handles.h"
 #include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 
 struct block;
 struct htab;
@@ -19,7 +20,6 @@ struct linetable;
 struct objfile;
 struct program_space;
 struct symbol;
-struct value;
 struct vof;
 
 class block_ref;
@@ -110,9 +110,9 @@ class symbol_ref {
   static symbol_ref function_at(uint64_t pc);
   // Its value in FRAME (none: no frame), read in block B (none: the
   // frame's), a temporary of the command.
-  value *value_in(frame_handle frame, block_ref b) const;
+  value_ref value_in(frame_handle frame, block_ref b) const;
   // Its value read in block B, in the selected frame when it needs one.
-  value *value_in_block(block_ref b) const;
+  value_ref value_in_block(block_ref b) const;
 
  private:
   symbol *sym_ = nullptr;
@@ -123,7 +123,7 @@ class symbol_ref {
 // command.
 struct listed_argument {
   symbol_ref sym;
-  value *val = nullptr;
+  value_ref val;
   std::string error;
   bool has_error = false;
   entry_value_form form = entry_value_form::plain;

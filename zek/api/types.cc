@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "zek/api/symbol_handles.h"
+#include "zek/api/value_ref.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/ui_file.h"
@@ -11,6 +12,7 @@
 #include "zek/types/type_annotate.h"
 #include "zek/types/types.h"
 #include "zek/value/type_compare.h"
+#include "zek/value/value_ref_record.h"
 #include "zek/value_record/value_record.h"
 
 #define SAME_KIND(kind, code) static_assert(static_cast<int>(type_kind::kind) == code)
@@ -139,9 +141,9 @@ type_ref type_ref::array(int64_t low, int64_t high, bool vector) const {
   return type_ref(made);
 }
 
-value *type_ref::new_value() const { return ::new_value(type_); }
+value_ref type_ref::new_value() const { return ref_of(::new_value(type_)); }
 
-value *type_ref::optimized_out_value() const { return new_optimized_out_value(type_); }
+value_ref type_ref::optimized_out_value() const { return ref_of(new_optimized_out_value(type_)); }
 
 int type_ref::field_count() const { return TYPE_NFIELDS(type_); }
 

@@ -11,7 +11,7 @@ struct htab;
 struct language_defn;
 class arch_handle;
 struct type;
-struct value;
+class value_ref;
 class block_ref;
 class object_file;
 class symbol_ref;
@@ -131,8 +131,8 @@ class type_ref {
   bool array_bounds(int64_t *low, int64_t *high) const;
   // A new value of the type, and one that is optimized out; temporaries
   // of the command.
-  value *new_value() const;
-  value *optimized_out_value() const;
+  value_ref new_value() const;
+  value_ref optimized_out_value() const;
 
   // Fields (of a structure, union or enumeration) and their types (none
   // when a field has none).

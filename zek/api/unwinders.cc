@@ -2,7 +2,9 @@
 #include "zek/api/unwinders.h"
 
 #include "zek/api/handles.h"
+#include "zek/api/value_ref.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/value/value_ref_record.h"
 
 namespace {
 
@@ -39,7 +41,10 @@ void this_id(frame_info *, void **cache, frame_id *id) {
 
 value *prev_register(frame_info *frame, void **cache, int regnum) {
   auto *claimed = static_cast<claimed_cache *>(*cache);
-  return claimed->unwinder->caller_register(frame_handle(frame), claimed->record, regnum);
+  // A temporary of the command, which the chain keeps once the reference
+  // goes.
+  return record_of(
+      claimed->unwinder->caller_register(frame_handle(frame), claimed->record, regnum));
 }
 
 void release(frame_info *, void *cache) {
@@ -71,10 +76,10 @@ void prepend_front_end_unwinder(arch_handle arch, front_end_unwinder *unwinder) 
   *attached = true;
 }
 
-value *frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
-  return unwind_value_from_bytes(entry(true), regnum, bytes);
+value_ref frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
+  return ref_of(unwind_value_from_bytes(entry(true), regnum, bytes));
 }
 
-value *frame_handle::lost_caller_register(int regnum) const {
-  return unwind_value_optimized_out(entry(true), regnum);
+value_ref frame_handle::lost_caller_register(int regnum) const {
+  return ref_of(unwind_value_optimized_out(entry(true), regnum));
 }

@@ -7,7 +7,7 @@
 #include "zeksupport/common_types.h"
 
 class zekarch;
-struct value;
+class value_ref;
 
 // A front end's unwinder.  CACHE is the frame's own slot: a claim leaves
 // its record there, handed back in the other calls and to release_cache.
@@ -20,7 +20,7 @@ class front_end_unwinder {
   // The caller's register REGNUM as seen from FRAME (frame_handle's
   // saved_caller_register or lost_caller_register makes it); the frame
   // cache takes the value.
-  virtual value *caller_register(frame_handle frame, void *cache, int regnum) = 0;
+  virtual value_ref caller_register(frame_handle frame, void *cache, int regnum) = 0;
   virtual void release_cache(void *cache) = 0;
 };
 

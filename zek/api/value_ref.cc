@@ -1,8 +1,7 @@
 // Counted values and print settings of the front ends: see value_ref.h.
 // value_ops.h declares the function value_ref (a reference to a value),
-// which must come before the class of that name: declared after it, it
-// would hide the class's constructors.
-#include "zek/value/value_ops.h"
+// which hides the class of that name: it comes after the interface's
+// headers, and the definitions here name the class in full.
 #include "zek/api/value_ref.h"
 
 #include <new>
@@ -30,6 +29,8 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_hooks.h"
 #include "zek/value/value_members.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_ref_record.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
@@ -40,6 +41,16 @@ static_assert(sizeof(value_print_options) <= 96 && alignof(value_print_options) 
 static_assert(std::is_trivially_copyable_v<value_print_options> &&
                   std::is_trivially_destructible_v<value_print_options>,
               "print_settings copies the options as bytes");
+
+// The way in and out of a value_ref for the code beneath the front ends.
+struct value_ref_access {
+  using ref = class value_ref;
+  static ref counted(value *v) {
+    return ref(v ? value_counted_ref::new_reference(v) : value_counted_ref());
+  }
+  static ref kept(value *v) { return ref(value_detach_from_chain(v)); }
+  static value *record(const ref &r) { return r.held_.get(); }
+};
 
 print_settings::print_settings() { copy_user_print_options(new (bytes_) value_print_options); }
 
@@ -125,66 +136,40 @@ value_print_options &print_settings::edit() {
 }
 
 // The function of the same name hides the class at namespace scope: the
-// definitions name it after their own name.
-auto value_ref::counted(value *v) -> value_ref {
-  if (v) value_add_ref(v);
-  return value_ref(v);
+// definitions name it after their own name, or in full.
+auto ref_of(value *v) -> class value_ref {
+  return value_ref_access::counted(v);
 }
 
-auto value_ref::kept(value *v) -> value_ref {
-  return value_ref(value_detach_from_chain(v).release());
+auto kept_ref_of(value *v) -> class value_ref {
+  return value_ref_access::kept(v);
 }
 
-auto value_ref::detached() const -> value_ref { return kept(value_); }
-
-value_ref::value_ref(const value_ref &other) : value_(other.value_) {
-  if (value_) value_add_ref(value_);
+auto record_of(const class value_ref &ref) -> value * {
+  return value_ref_access::record(ref);
 }
 
-auto value_ref::operator=(const value_ref &other) -> value_ref & {
-  if (other.value_) value_add_ref(other.value_);
-  reset();
-  value_ = other.value_;
-  return *this;
-}
+auto value_ref::detached() const -> value_ref { return value_ref_access::kept(held_.get()); }
 
-auto value_ref::operator=(value_ref &&other) noexcept -> value_ref & {
-  if (this != &other) {
-    reset();
-    value_ = other.release();
-  }
-  return *this;
-}
+type_ref value_ref::type() const { return type_ref(value_type(held_.get())); }
 
-value_ref::~value_ref() { reset(); }
-
-value *value_ref::release() {
-  value *v = value_;
-  value_ = nullptr;
-  return v;
-}
-
-void value_ref::reset() {
-  if (value_) value_decref(release());
-}
-
-type_ref value_ref::type() const { return type_ref(value_type(value_)); }
-
-bool value_ref::lazy() const { return value_lazy(value_) != 0; }
+bool value_ref::lazy() const { return value_lazy(held_.get()) != 0; }
 
 void value_ref::fetch() const {
-  if (value_lazy(value_)) value_fetch_lazy(value_);
+  if (value_lazy(held_.get())) value_fetch_lazy(held_.get());
 }
 
-bool value_ref::optimized_out() const { return value_is_optimized_out(value_) != 0; }
+bool value_ref::optimized_out() const { return value_is_optimized_out(held_.get()) != 0; }
 
-uint64_t value_ref::address() const { return value_address(value_); }
+uint64_t value_ref::address() const { return value_address(held_.get()); }
 
-value *value_ref::address_value() const { return value_take_address(value_); }
+auto value_ref::address_value() const -> value_ref {
+  return ref_of(value_take_address(held_.get()));
+}
 
 void value_ref::print(ui_file *stream, const print_settings &settings,
                       const language_defn *language, int recurse) const {
-  value_print_common(value_, stream, recurse, &settings.get(),
+  value_print_common(held_.get(), stream, recurse, &settings.get(),
                      language ? language : current_language());
 }
 
@@ -194,41 +179,43 @@ std::string value_ref::text(const print_settings &settings, const language_defn 
   return stream.release();
 }
 
-arch_handle value_ref::arch() const { return arch_handle(value_architecture(value_)); }
+arch_handle value_ref::arch() const { return arch_handle(value_architecture(held_.get())); }
 
-const unsigned char *value_ref::contents() const { return value_get_contents(value_); }
+const unsigned char *value_ref::contents() const { return value_get_contents(held_.get()); }
 
 bool value_ref::bytes_available(int64_t offset, int64_t length) const {
-  return value_bytes_available(value_, offset, length) != 0;
+  return value_bytes_available(held_.get(), offset, length) != 0;
 }
 
-value *value_ref::component_at(type_ref t, int64_t offset) const {
-  return value_component_at(value_, t.get(), offset);
+auto value_ref::component_at(type_ref t, int64_t offset) const -> value_ref {
+  return ref_of(value_component_at(held_.get(), t.get(), offset));
 }
 
-int64_t value_ref::as_integer() const { return value_to_longest(value_); }
+int64_t value_ref::as_integer() const { return value_to_longest(held_.get()); }
 
-uint64_t value_ref::as_address() const { return value_to_address(value_); }
+uint64_t value_ref::as_address() const { return value_to_address(held_.get()); }
 
 uint64_t value_ref::contents_as_pointer() const {
-  return unpack_as_pointer(value_type(value_), value_get_contents(value_));
+  return unpack_as_pointer(value_type(held_.get()), value_get_contents(held_.get()));
 }
 
 void value_ref::print_top_level(ui_file *stream, const print_settings &settings) const {
-  print_value_top_level(value_, stream, &settings.get());
+  print_value_top_level(held_.get(), stream, &settings.get());
 }
 
 bool value_ref::is_true() const {
-  ::type *t = check_typedef(value_type(value_));
-  if (is_integral_type(t) || TYPE_CODE(t) == TYPE_CODE_PTR) return value_to_longest(value_) != 0;
-  if (TYPE_CODE(t) == TYPE_CODE_FLT) return !target_float_is_zero(value_get_contents(value_), t);
+  ::type *t = check_typedef(value_type(held_.get()));
+  if (is_integral_type(t) || TYPE_CODE(t) == TYPE_CODE_PTR)
+    return value_to_longest(held_.get()) != 0;
+  if (TYPE_CODE(t) == TYPE_CODE_FLT)
+    return !target_float_is_zero(value_get_contents(held_.get()), t);
   return true;
 }
 
 int64_t value_ref::to_integer(arch_handle arch_ref, bool *is_unsigned) const {
   zekarch *arch = arch_ref.get();
   scoped_value_mark mark;
-  value *v = value_;
+  value *v = held_.get();
   ::type *t = check_typedef(value_type(v));
   if (TYPE_CODE(t) == TYPE_CODE_FLT) {
     v = value_cast(arch_builtin_types(arch)->bt_long_long, v);
@@ -241,38 +228,42 @@ int64_t value_ref::to_integer(arch_handle arch_ref, bool *is_unsigned) const {
 }
 
 double value_ref::to_double() const {
-  ::type *t = check_typedef(value_type(value_));
-  if (TYPE_CODE(t) == TYPE_CODE_FLT && target_float_is_valid(value_get_contents(value_), t))
-    return target_float_as_host_double(value_get_contents(value_), t);
-  if (TYPE_CODE(t) == TYPE_CODE_INT) return static_cast<double>(value_to_longest(value_));
+  ::type *t = check_typedef(value_type(held_.get()));
+  if (TYPE_CODE(t) == TYPE_CODE_FLT && target_float_is_valid(value_get_contents(held_.get()), t))
+    return target_float_as_host_double(value_get_contents(held_.get()), t);
+  if (TYPE_CODE(t) == TYPE_CODE_INT) return static_cast<double>(value_to_longest(held_.get()));
   raise_error("Cannot convert value to float.");
 }
 
 bool value_ref::is_negative() const {
   scoped_value_mark mark;
-  return value_less_than(value_, value_zeroed(value_type(value_), not_lval)) != 0;
+  return value_less_than(held_.get(), value_zeroed(value_type(held_.get()), not_lval)) != 0;
 }
 
-value *value_ref::duplicate() const { return value_duplicate(value_); }
+auto value_ref::duplicate() const -> value_ref { return ref_of(value_duplicate(held_.get())); }
 
-value *value_ref::cast(type_ref t) const { return value_cast(t.get(), value_); }
-
-value *value_ref::dynamic_cast_to(type_ref t) const { return value_cast_dynamic(t.get(), value_); }
-
-value *value_ref::reinterpret_cast_to(type_ref t) const {
-  return value_cast_reinterpret(t.get(), value_);
+auto value_ref::cast(type_ref t) const -> value_ref {
+  return ref_of(value_cast(t.get(), held_.get()));
 }
 
-value *value_ref::dereference() const { return value_dereference(value_); }
+auto value_ref::dynamic_cast_to(type_ref t) const -> value_ref {
+  return ref_of(value_cast_dynamic(t.get(), held_.get()));
+}
 
-value *value_ref::referenced() const {
-  ::type *t = check_typedef(value_type(value_));
+auto value_ref::reinterpret_cast_to(type_ref t) const -> value_ref {
+  return ref_of(value_cast_reinterpret(t.get(), held_.get()));
+}
+
+auto value_ref::dereference() const -> value_ref { return ref_of(value_dereference(held_.get())); }
+
+auto value_ref::referenced() const -> value_ref {
+  ::type *t = check_typedef(value_type(held_.get()));
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_PTR:
-      return value_dereference(value_);
+      return ref_of(value_dereference(held_.get()));
     case TYPE_CODE_REF:
     case TYPE_CODE_RVALUE_REF:
-      return value_strip_reference(value_);
+      return ref_of(value_strip_reference(held_.get()));
     default:
       raise_error(
           "Trying to get the referenced value from a value which is neither a pointer nor a "
@@ -280,40 +271,43 @@ value *value_ref::referenced() const {
   }
 }
 
-value *value_ref::reference_to(bool rvalue) const {
-  return ::value_ref(value_, rvalue ? TYPE_CODE_RVALUE_REF : TYPE_CODE_REF);
+auto value_ref::reference_to(bool rvalue) const -> value_ref {
+  return ref_of(::value_ref(held_.get(), rvalue ? TYPE_CODE_RVALUE_REF : TYPE_CODE_REF));
 }
 
-value *value_ref::as_const() const { return value_with_qualifiers(1, 0, value_); }
-
-value *value_ref::member(const char *name) const {
-  value *v = value_;
-  return value_struct_member(&v, nullptr, name, nullptr, "struct/class/union");
+auto value_ref::as_const() const -> value_ref {
+  return ref_of(value_with_qualifiers(1, 0, held_.get()));
 }
 
-value *value_ref::member_at(int64_t bitpos, type_ref t) const {
-  value *v = value_;
-  return value_struct_member_at_bitpos(&v, bitpos, t.get(), "struct/class/union");
+auto value_ref::member(const char *name) const -> value_ref {
+  value *v = held_.get();
+  return ref_of(value_struct_member(&v, nullptr, name, nullptr, "struct/class/union"));
 }
 
-value *value_ref::base_class(type_ref base) const {
-  ::type *t = check_typedef(value_type(value_));
-  if (TYPE_CODE(t) == TYPE_CODE_PTR) return value_cast(pointer_type_of(base.get()), value_);
+auto value_ref::member_at(int64_t bitpos, type_ref t) const -> value_ref {
+  value *v = held_.get();
+  return ref_of(value_struct_member_at_bitpos(&v, bitpos, t.get(), "struct/class/union"));
+}
+
+auto value_ref::base_class(type_ref base) const -> value_ref {
+  ::type *t = check_typedef(value_type(held_.get()));
+  if (TYPE_CODE(t) == TYPE_CODE_PTR)
+    return ref_of(value_cast(pointer_type_of(base.get()), held_.get()));
   if (TYPE_CODE(t) == TYPE_CODE_REF)
-    return value_cast(lvalue_reference_type_of(base.get()), value_);
+    return ref_of(value_cast(lvalue_reference_type_of(base.get()), held_.get()));
   if (TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
-    return value_cast(rvalue_reference_type_of(base.get()), value_);
-  return value_cast(base.get(), value_);
+    return ref_of(value_cast(rvalue_reference_type_of(base.get()), held_.get()));
+  return ref_of(value_cast(base.get(), held_.get()));
 }
 
-value *value_ref::element(value *index) const {
-  value *v = value_strip_reference(value_);
+auto value_ref::element(const class value_ref &index) const -> value_ref {
+  value *v = value_strip_reference(held_.get());
   ::type *t = check_typedef(value_type(v));
   if (TYPE_CODE(t) != TYPE_CODE_ARRAY && TYPE_CODE(t) != TYPE_CODE_PTR)
     raise_error("Cannot subscript requested type.");
-  LONGEST i = value_to_longest(index);
-  if (TYPE_CODE(t) == TYPE_CODE_PTR) return value_dereference(value_pointer_add(v, i));
-  return value_index_array(v, i);
+  LONGEST i = value_to_longest(record_of(index));
+  if (TYPE_CODE(t) == TYPE_CODE_PTR) return ref_of(value_dereference(value_pointer_add(v, i)));
+  return ref_of(value_index_array(v, i));
 }
 
 namespace {
@@ -339,7 +333,7 @@ namespace {
 }  // namespace
 
 bool value_ref::holds_fields_of(type_ref parent) const {
-  ::type *t = check_typedef(value_type(value_));
+  ::type *t = check_typedef(value_type(held_.get()));
   int code = TYPE_CODE(t);
   if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF)
     t = check_typedef(TYPE_TARGET_TYPE(t));
@@ -349,18 +343,21 @@ bool value_ref::holds_fields_of(type_ref parent) const {
 
 type_ref value_ref::dynamic_type() const {
   scoped_value_mark mark;
-  ::type *result = object_runtime_type(value_);
-  return type_ref(result ? result : value_type(value_));
+  ::type *result = object_runtime_type(held_.get());
+  return type_ref(result ? result : value_type(held_.get()));
 }
 
-value *value_ref::call(const std::vector<value *> &args) const {
-  return call_function_in_inferior(value_, nullptr, args);
+auto value_ref::call(const std::vector<class value_ref> &args) const -> value_ref {
+  std::vector<value *> records;
+  records.reserve(args.size());
+  for (const class value_ref &arg : args) records.push_back(record_of(arg));
+  return ref_of(call_function_in_inferior(held_.get(), nullptr, records));
 }
 
 // The memory is read in pieces so a hostile length never sizes one
 // allocation.
 void value_ref::read_string(int64_t length, std::string *bytes, type_ref *char_type) const {
-  value *v = value_;
+  value *v = held_.get();
   ::type *t = check_typedef(value_type(v));
   ::type *elt = nullptr;
   if (TYPE_CODE(t) == TYPE_CODE_ARRAY || TYPE_CODE(t) == TYPE_CODE_PTR) elt = TYPE_TARGET_TYPE(t);
@@ -421,7 +418,7 @@ void value_ref::read_string(int64_t length, std::string *bytes, type_ref *char_t
 
 uint64_t value_ref::string_start(int64_t *length, type_ref *t) const {
   scoped_value_mark mark;
-  value *v = value_;
+  value *v = held_.get();
   ::type *made = value_type(v);
   ::type *real = check_typedef(made);
   uint64_t addr = 0;
@@ -448,7 +445,7 @@ uint64_t value_ref::string_start(int64_t *length, type_ref *t) const {
 }
 
 void value_ref::keep_types_past(object_file owner, htab *copied) const {
-  value *v = value_;
+  value *v = held_.get();
   objfile *of = owner.get();
   if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
     v->type = copy_type_recursive(of, v->type, copied);
@@ -466,10 +463,7 @@ value *binop_general(value *l, value *r, exp_opcode op) {
   return value_binary_op(l, r, op);
 }
 
-}  // namespace
-
-value *binary_operation(value_operation op, value *l, value *r, arch_handle arch_ref) {
-  zekarch *arch = arch_ref.get();
+value *binary_on_records(value_operation op, value *l, value *r, zekarch *arch) {
   ::type *lt = check_typedef(value_type(l)), *rt = check_typedef(value_type(r));
   switch (op) {
     case value_operation::add:
@@ -506,49 +500,68 @@ value *binary_operation(value_operation op, value *l, value *r, arch_handle arch
   raise_error("Invalid operation on zek.Value.");
 }
 
-value *negated(value *v) { return value_negate(v); }
+}  // namespace
 
-value *complemented(value *v) { return value_bitwise_complement(v); }
+auto binary_operation(value_operation op, const class value_ref &left, const class value_ref &right,
+                      arch_handle arch) -> class value_ref {
+  return ref_of(binary_on_records(op, record_of(left), record_of(right), arch.get()));
+}
 
-bool value_less(value *left, value *right) { return value_less_than(left, right) != 0; }
+auto negated(const class value_ref &v) -> class value_ref {
+  return ref_of(value_negate(record_of(v)));
+}
 
-bool value_equal(value *left, value *right) { return values_compare_equal(left, right) != 0; }
+auto complemented(const class value_ref &v) -> class value_ref {
+  return ref_of(value_bitwise_complement(record_of(v)));
+}
+
+bool value_less(const class value_ref &left, const class value_ref &right) {
+  return value_less_than(record_of(left), record_of(right)) != 0;
+}
+
+bool value_equal(const class value_ref &left, const class value_ref &right) {
+  return values_compare_equal(record_of(left), record_of(right)) != 0;
+}
 
 // ---- Values from host data ----
 
-value *value_of_integer(type_ref t, int64_t number) { return value_from_integer(t.get(), number); }
-
-value *value_of_unsigned(type_ref t, uint64_t number) {
-  return value_from_unsigned_integer(t.get(), number);
+auto value_of_integer(type_ref t, int64_t number) -> class value_ref {
+  return ref_of(value_from_integer(t.get(), number));
 }
 
-value *value_of_double(type_ref t, double number) {
-  return value_from_host_double(t.get(), number);
+auto value_of_unsigned(type_ref t, uint64_t number) -> class value_ref {
+  return ref_of(value_from_unsigned_integer(t.get(), number));
 }
 
-value *value_of_chars(const char *bytes, int length, type_ref char_type) {
-  return value_from_char_array(bytes, length, char_type.get());
+auto value_of_double(type_ref t, double number) -> class value_ref {
+  return ref_of(value_from_host_double(t.get(), number));
 }
 
-value *value_of_bytes(type_ref t, const unsigned char *bytes) {
-  return value_from_bytes(t.get(), bytes);
+auto value_of_chars(const char *bytes, int length, type_ref char_type) -> class value_ref {
+  return ref_of(value_from_char_array(bytes, length, char_type.get()));
 }
 
-value *value_at(type_ref t, uint64_t address) { return value_lazy_at(t.get(), address); }
+auto value_of_bytes(type_ref t, const unsigned char *bytes) -> class value_ref {
+  return ref_of(value_from_bytes(t.get(), bytes));
+}
 
-value *pointer_value(type_ref t, uint64_t address) {
-  return value_from_target_address(t.get(), address);
+auto value_at(type_ref t, uint64_t address) -> class value_ref {
+  return ref_of(value_lazy_at(t.get(), address));
+}
+
+auto pointer_value(type_ref t, uint64_t address) -> class value_ref {
+  return ref_of(value_from_target_address(t.get(), address));
 }
 
 // ---- What the machine interface asks of values ----
 
 auto value_ref::evaluate(const char *text) -> value_ref {
-  return counted(parse_eval_expression(text));
+  return ref_of(parse_eval_expression(text));
 }
 
 auto value_ref::evaluate_type(const char *text) -> value_ref {
   expression_up expr = parse_whole_expression(text);
-  return counted(evaluate_expression_type(expr.get()));
+  return ref_of(evaluate_expression_type(expr.get()));
 }
 
 std::string value_ref::expression_text() const {
@@ -556,7 +569,7 @@ std::string value_ref::expression_text() const {
   copy_user_print_options(&opts);
   opts.deref_refs = false;
   string_file text;
-  value_print_common(value_, &text, 0, &opts, current_language());
+  value_print_common(held_.get(), &text, 0, &opts, current_language());
   return text.string();
 }
 
@@ -566,7 +579,7 @@ std::string value_ref::listed_text(const language_defn *language) const {
   opts.deref_refs = true;
   opts.pretty_format = pretty_format_off;
   string_file text;
-  value_print_common(value_, &text, 0, &opts, language ? language : current_language());
+  value_print_common(held_.get(), &text, 0, &opts, language ? language : current_language());
   return text.string();
 }
 
@@ -574,4 +587,4 @@ bool value_ref::simple_listed() const { return type().simple_listed(); }
 
 value_scope::value_scope() : mark_(value_chain_mark()) {}
 
-value_scope::~value_scope() { value_chain_release_to_mark(mark_); }
+value_scope::~value_scope() { value_chain_release_to_mark(static_cast<const value *>(mark_)); }

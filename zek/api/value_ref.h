@@ -6,16 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zek/api/types.h"
+#include "zek/value_record/value_counted_ref.h"
 
 struct htab;
-struct value;
 struct value_print_options;
 struct language_defn;
 class arch_handle;
-class zekarch;
 class ui_file;
 
 // The switches of a printing that front ends read and change.
@@ -67,32 +67,22 @@ class print_settings {
 };
 
 // One count of a debugger value; copies add a count, destruction drops
-// it.  An empty reference holds none.  (A unit that also includes
-// zek/value/value_ops.h includes it first: its function value_ref would
-// otherwise hide this class's constructors.)
+// it.  An empty reference holds none.  The layers beneath the interface
+// make one from their record and read it back through
+// zek/value/value_ref_record.h.  (zek/value/value_ops.h's function
+// value_ref hides the class: a unit including it names the class in full,
+// `class value_ref`, after that include.)
 class value_ref {
  public:
   value_ref() = default;
-  // A new count of V.
-  static value_ref counted(value *v);
-  // Takes V off the chain of the command's temporaries, with the count
-  // the chain held: the value outlives the command.
-  static value_ref kept(value *v);
-  value_ref(const value_ref &other);
-  value_ref(value_ref &&other) noexcept : value_(other.value_) { other.value_ = nullptr; }
-  value_ref &operator=(const value_ref &other);
-  value_ref &operator=(value_ref &&other) noexcept;
-  ~value_ref();
 
-  explicit operator bool() const { return value_ != nullptr; }
-  value *get() const { return value_; }
-  // The same value taken off the chain of the command's temporaries, as
-  // kept() takes it; this reference keeps its own count.
+  explicit operator bool() const { return static_cast<bool>(held_); }
+  // The same value taken off the chain of the command's temporaries, with
+  // the count the chain held, so that it outlives the command; this
+  // reference keeps its own count.
   value_ref detached() const;
-  // Gives up the count without dropping it.
-  value *release();
   // Drops the count; the reference is then empty.
-  void reset();
+  void reset() { held_.reset(); }
 
   // The static type.
   type_ref type() const;
@@ -102,9 +92,8 @@ class value_ref {
   bool optimized_out() const;
   // The address in the program the value lives at (0 when nowhere).
   uint64_t address() const;
-  // A pointer to the value (a temporary of the command); raises when the
-  // value has no address.
-  value *address_value() const;
+  // A pointer to the value; raises when the value has no address.
+  value_ref address_value() const;
 
   // Printed with SETTINGS in LANGUAGE (the current language when null),
   // RECURSE levels deep in an enclosing value.
@@ -114,8 +103,8 @@ class value_ref {
   // Printed as "print" shows a value at top level.
   void print_top_level(ui_file *stream, const print_settings &settings) const;
 
-  // The rest answers with values that are temporaries of the command (or
-  // raises the debugger's error), as the value layer's operations do.
+  // The rest answers with values that are also temporaries of the command
+  // (or raises the debugger's error), as the value layer's operations do.
 
   // The architecture it was made for.
   arch_handle arch() const;
@@ -124,7 +113,7 @@ class value_ref {
   const unsigned char *contents() const;
   bool bytes_available(int64_t offset, int64_t length) const;
   // The part of type T at OFFSET bytes into it.
-  value *component_at(type_ref t, int64_t offset) const;
+  value_ref component_at(type_ref t, int64_t offset) const;
   // As an integer, and as an address (for pointers, functions and
   // integers).
   int64_t as_integer() const;
@@ -141,25 +130,25 @@ class value_ref {
   double to_double() const;
   bool is_negative() const;
 
-  value *duplicate() const;
-  value *cast(type_ref t) const;
-  value *dynamic_cast_to(type_ref t) const;
-  value *reinterpret_cast_to(type_ref t) const;
+  value_ref duplicate() const;
+  value_ref cast(type_ref t) const;
+  value_ref dynamic_cast_to(type_ref t) const;
+  value_ref reinterpret_cast_to(type_ref t) const;
   // The value a pointer points at, and the one a pointer or reference
   // names (an error for other types).
-  value *dereference() const;
-  value *referenced() const;
+  value_ref dereference() const;
+  value_ref referenced() const;
   // A reference to the value (an rvalue reference when RVALUE), and the
   // value as const.
-  value *reference_to(bool rvalue) const;
-  value *as_const() const;
+  value_ref reference_to(bool rvalue) const;
+  value_ref as_const() const;
   // The member NAME of a structure (through pointers), the member at
   // BITPOS of type T, the base class BASE the value (or what it points or
   // refers to) holds, and element INDEX of an array or pointer.
-  value *member(const char *name) const;
-  value *member_at(int64_t bitpos, type_ref t) const;
-  value *base_class(type_ref base) const;
-  value *element(value *index) const;
+  value_ref member(const char *name) const;
+  value_ref member_at(int64_t bitpos, type_ref t) const;
+  value_ref base_class(type_ref base) const;
+  value_ref element(const value_ref &index) const;
   // Whether the value (or what it points or refers to) is a structure or
   // union whose type is PARENT's, member by member.
   bool holds_fields_of(type_ref parent) const;
@@ -167,7 +156,7 @@ class value_ref {
   // its static type when that is not known.
   type_ref dynamic_type() const;
   // Calls the function it is with ARGS.
-  value *call(const std::vector<value *> &args) const;
+  value_ref call(const std::vector<value_ref> &args) const;
   // Reads the string it is or points at: LENGTH elements (all up to the
   // first zero when negative); the element type in *CHAR_TYPE.
   void read_string(int64_t length, std::string *bytes, type_ref *char_type) const;
@@ -195,8 +184,9 @@ class value_ref {
   bool simple_listed() const;
 
  private:
-  explicit value_ref(value *v) : value_(v) {}
-  value *value_ = nullptr;
+  friend struct value_ref_access;
+  explicit value_ref(value_counted_ref held) : held_(std::move(held)) {}
+  value_counted_ref held_;
 };
 
 // The arithmetic scripts do on values: pointer arithmetic where one side is
@@ -215,23 +205,24 @@ enum class value_operation {
   bit_or,
   bit_xor,
 };
-value *binary_operation(value_operation op, value *left, value *right, arch_handle arch);
-value *negated(value *v);
-value *complemented(value *v);
-bool value_less(value *left, value *right);
-bool value_equal(value *left, value *right);
+value_ref binary_operation(value_operation op, const value_ref &left, const value_ref &right,
+                           arch_handle arch);
+value_ref negated(const value_ref &v);
+value_ref complemented(const value_ref &v);
+bool value_less(const value_ref &left, const value_ref &right);
+bool value_equal(const value_ref &left, const value_ref &right);
 
-// Values made from host data, temporaries of the command.
-value *value_of_integer(type_ref t, int64_t number);
-value *value_of_unsigned(type_ref t, uint64_t number);
-value *value_of_double(type_ref t, double number);
-value *value_of_chars(const char *bytes, int length, type_ref char_type);
+// Values made from host data, also temporaries of the command.
+value_ref value_of_integer(type_ref t, int64_t number);
+value_ref value_of_unsigned(type_ref t, uint64_t number);
+value_ref value_of_double(type_ref t, double number);
+value_ref value_of_chars(const char *bytes, int length, type_ref char_type);
 // A value of type T holding the first bytes of BYTES, which has at least
 // the type's size.
-value *value_of_bytes(type_ref t, const unsigned char *bytes);
+value_ref value_of_bytes(type_ref t, const unsigned char *bytes);
 // A lazy value of type T at ADDRESS, and a pointer of type T to ADDRESS.
-value *value_at(type_ref t, uint64_t address);
-value *pointer_value(type_ref t, uint64_t address);
+value_ref value_at(type_ref t, uint64_t address);
+value_ref pointer_value(type_ref t, uint64_t address);
 
 // A command's temporaries: the values made while one lives go when it
 // ends (unless kept).
@@ -243,5 +234,7 @@ class value_scope {
   value_scope &operator=(const value_scope &) = delete;
 
  private:
-  value *mark_;
+  // The chain's last value when the scope began: compared with the
+  // chain's entries, never followed.
+  const void *mark_;
 };

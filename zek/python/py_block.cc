@@ -866,8 +866,7 @@ PyObject *pspy_objfiles(PyObject *self, PyObject *) {
 bool address_argument(PyObject *args, uint64_t *pc) {
   PyObject *obj = nullptr;
   if (!PyArg_ParseTuple(args, "O", &obj)) return false;
-  if (value *v = zekpy_object_to_value(obj))
-    return zekpy_catch([&] { *pc = value_ref::counted(v).as_address(); });
+  if (value_ref v = zekpy_object_to_value(obj)) return zekpy_catch([&] { *pc = v.as_address(); });
   zekpy_ref number(PyNumber_Index(obj));
   if (!number) return false;
   *pc = PyLong_AsUnsignedLongLongMask(number.get());

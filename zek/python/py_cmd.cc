@@ -223,23 +223,24 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
 // ---------------------------------------------------------------------------
 // Functions.
 
-value *fnpy_call(zekarch *arch, const language_defn *lang, void *cookie, int argc, value **argv) {
-  zekpy_enter guard(arch_handle(arch), lang);
+value_ref fnpy_call(arch_handle arch, const language_defn *lang, void *cookie,
+                    const std::vector<value_ref> &argv) {
+  zekpy_enter guard(arch, lang);
   auto *self = static_cast<PyObject *>(cookie);
   scoped_callback_hold hold("a Python convenience function");
-  zekpy_ref args(PyTuple_New(argc));
+  zekpy_ref args(PyTuple_New(static_cast<Py_ssize_t>(argv.size())));
   if (!args) zekpy_raise_python_error();
-  for (int i = 0; i < argc; ++i) {
+  for (size_t i = 0; i < argv.size(); ++i) {
     PyObject *v = zekpy_value_to_object(argv[i]);
     if (!v) zekpy_raise_python_error();
-    PyTuple_SET_ITEM(args.get(), i, v);
+    PyTuple_SET_ITEM(args.get(), static_cast<Py_ssize_t>(i), v);
   }
   if (!PyObject_HasAttrString(self, "invoke")) raise_error("No method named 'invoke' in object.");
   zekpy_ref invoke(PyObject_GetAttrString(self, "invoke"));
   if (!invoke) zekpy_raise_python_error();
   zekpy_ref result(PyObject_Call(invoke.get(), args.get(), nullptr));
   if (!result) zekpy_raise_python_error();
-  value *v = convert_value_from_python(result.get());
+  value_ref v = convert_value_from_python(result.get());
   if (!v) {
     zekpy_print_stack();
     raise_error("Error while executing Python code.");

@@ -170,8 +170,8 @@ void zekpy_finish_breakpoint_pre_stop(PyObject *obj) {
   zek_assert_as(!f->return_value, "!self_finishbp->return_value");
   if (!f->return_type) return;
   if (!zekpy_catch([&] {
-        value *function = zekpy_object_to_value(f->function_value);
-        value *ret = returned_value(function, type_object_to_type(f->return_type));
+        value_ref function = zekpy_object_to_value(f->function_value);
+        value_ref ret = returned_value(function, type_object_to_type(f->return_type));
         if (!ret) {
           Py_INCREF(Py_None);
           f->return_value = Py_None;

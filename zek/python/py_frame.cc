@@ -105,7 +105,7 @@ PyObject *frapy_read_register(PyObject *self, PyObject *args) {
   zekpy_catch([&] {
     frame_handle fi = require(self);
     int regnum = fi.arch().register_number(name, static_cast<int>(std::strlen(name)));
-    value *v = regnum < 0 ? nullptr : fi.register_value(regnum);
+    value_ref v = regnum < 0 ? value_ref() : fi.register_value(regnum);
     if (!v) {
       PyErr_SetString(PyExc_ValueError, "Unknown register.");
       return;

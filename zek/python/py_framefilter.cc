@@ -43,8 +43,7 @@ PyObject *checked(PyObject *o) {
 
 bool address_from_python(PyObject *obj, CORE_ADDR *address) {
   if (zekpy_is_value_object(obj)) {
-    return zekpy_catch(
-        [&] { *address = value_ref::counted(zekpy_object_to_value(obj)).as_address(); });
+    return zekpy_catch([&] { *address = zekpy_object_to_value(obj).as_address(); });
   }
   zekpy_ref number(PyNumber_Long(obj));
   if (!number) return false;
@@ -65,7 +64,7 @@ struct sym_item {
   std::string name;
   symbol_ref sym;
   const language_defn *language = nullptr;
-  value *val = nullptr;
+  value_ref val;
 };
 
 void extract_sym(PyObject *item, sym_item *out) {
@@ -94,7 +93,7 @@ void extract_value(PyObject *item, sym_item *out) {
   zekpy_ref v(checked(PyObject_CallMethod(item, "value", nullptr)));
   if (v.get() == Py_None) return;
   out->val = convert_value_from_python(v.get());
-  check(out->val != nullptr);
+  check(static_cast<bool>(out->val));
 }
 
 // Under the machine interface only arguments (or only locals) of the
@@ -104,26 +103,25 @@ bool mi_should_skip(ui_out *out, const sym_item &item, bool want_args) {
   return !item.sym.listed_by_frames() || item.sym.is_argument() != want_args;
 }
 
-void print_type_field(ui_out *out, value *v) {
+void print_type_field(ui_out *out, const value_ref &v) {
   string_file stb;
-  stb.write_string(value_ref::counted(v).type().text().c_str());
+  stb.write_string(v.type().text().c_str());
   out->stream_field("type", stb);
 }
 
-void py_print_value(ui_out *out, value *v, const print_settings &settings, int indent,
+void py_print_value(ui_out *out, const value_ref &shown, const print_settings &settings, int indent,
                     frame_values args_type, const language_defn *language) {
   if (args_type == frame_values::none) return;
-  value_ref shown = value_ref::counted(v);
   if (args_type == frame_values::mi_simple && !shown.simple_listed()) return;
   string_file stb;
   shown.print(&stb, settings, language, indent);
   out->stream_field("value", stb);
 }
 
-void py_print_single_arg(ui_out *out, const std::string &name, const listed_argument *fa, value *fv,
-                         const print_settings &opts, frame_values args_type, bool print_args_field,
-                         const language_defn *language) {
-  value *v = fv;
+void py_print_single_arg(ui_out *out, const std::string &name, const listed_argument *fa,
+                         const value_ref &fv, const print_settings &opts, frame_values args_type,
+                         bool print_args_field, const language_defn *language) {
+  value_ref v = fv;
   if (fa) {
     if (!fa->val && !fa->has_error) return;
     language = fa->sym.language();
@@ -149,7 +147,7 @@ void py_print_single_arg(ui_out *out, const std::string &name, const listed_argu
   out->output_text("=");
   if (print_args_field) out->signed_field("arg", 1);
   if (args_type == frame_values::mi_simple && v) print_type_field(out, v);
-  if (v) value_ref::counted(v).type().annotate_argument_value();
+  if (v) v.type().annotate_argument_value();
   if (!out->is_mi_like_p() && args_type == frame_values::none) {
     out->string_field("value", "...");
   } else if (args_type != frame_values::none) {
@@ -189,7 +187,8 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
           frame.read_argument(s.sym, &arg, &entry);
           bool printed = false;
           if (arg.form != entry_value_form::entry_only) {
-            py_print_single_arg(out, "", &arg, nullptr, opts, args_type, print_args_field, nullptr);
+            py_print_single_arg(out, "", &arg, value_ref(), opts, args_type, print_args_field,
+                                nullptr);
             printed = true;
           }
           if (entry.form != entry_value_form::plain) {
@@ -197,7 +196,7 @@ void enumerate_args(PyObject *iter, ui_out *out, frame_values args_type, bool pr
               out->output_text(", ");
               out->wrap_point_hint("    ");
             }
-            py_print_single_arg(out, "", &entry, nullptr, opts, args_type, print_args_field,
+            py_print_single_arg(out, "", &entry, value_ref(), opts, args_type, print_args_field,
                                 nullptr);
           }
         }));

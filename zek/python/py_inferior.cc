@@ -79,8 +79,7 @@ thread_handle require_thread(PyObject *self) {
 // A Python int or a zek.Value as an address; false with a Python error.
 bool address_from_python(PyObject *obj, CORE_ADDR *address) {
   if (zekpy_is_value_object(obj))
-    return zekpy_catch(
-        [&] { *address = value_ref::counted(zekpy_object_to_value(obj)).as_address(); });
+    return zekpy_catch([&] { *address = zekpy_object_to_value(obj).as_address(); });
   zekpy_ref number(PyNumber_Long(obj));
   if (!number) return false;
   unsigned long long v = PyLong_AsUnsignedLongLong(number.get());
@@ -293,7 +292,7 @@ PyObject *infpy_thread_from_handle(PyObject *self, PyObject *args, PyObject *kw)
     if (!ok) return nullptr;
   } else if (zekpy_is_value_object(handle)) {
     if (!zekpy_catch([&] {
-          value_ref v = value_ref::counted(zekpy_object_to_value(handle));
+          value_ref v = zekpy_object_to_value(handle);
           ULONGEST length = v.type().size();
           if (length > INT_MAX) return;
           found = inf.thread_with_target_handle(v.contents(), static_cast<int>(length));

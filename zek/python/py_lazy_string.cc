@@ -57,7 +57,7 @@ PyObject *stpy_convert_to_value(PyObject *self, PyObject *) {
     type_ref t(type_object_to_type(s->type));
     zek_assert_as(bool(t), "type != NULL");
     type_ref real = t.strip_typedefs();
-    value *v;
+    value_ref v;
     if (real.kind() == type_kind::pointer) {
       if (s->length == -1)
         v = pointer_value(t, s->address);

@@ -201,7 +201,7 @@ PyObject *zekpy_string_to_argv(PyObject *, PyObject *args) {
 PyObject *zekpy_convenience_variable(PyObject *, PyObject *args) {
   const char *name = nullptr;
   if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
-  value *v = nullptr;
+  value_ref v;
   if (!zekpy_catch([&] { v = convenience_variable(python_arch_or_selected(), name); }))
     return nullptr;
   if (!v) Py_RETURN_NONE;
@@ -212,7 +212,7 @@ PyObject *zekpy_set_convenience_variable(PyObject *, PyObject *args) {
   const char *name = nullptr;
   PyObject *obj = nullptr;
   if (!PyArg_ParseTuple(args, "sO", &name, &obj)) return nullptr;
-  value *v = nullptr;
+  value_ref v;
   if (obj != Py_None && !(v = convert_value_from_python(obj))) return nullptr;
   if (!zekpy_catch([&] { set_convenience_variable(name, v); })) return nullptr;
   Py_RETURN_NONE;

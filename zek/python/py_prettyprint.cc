@@ -55,8 +55,8 @@ PyObject *search_object_list(PyObject *owner, PyObject *value) {
 
 // The printer's "to_string": a str, lazy string or None as the result
 // (new reference), or null with *replacement set to the value it gave.
-PyObject *pretty_print_one_value(PyObject *printer, value **replacement) {
-  *replacement = nullptr;
+PyObject *pretty_print_one_value(PyObject *printer, value_ref *replacement) {
+  replacement->reset();
   PyObject *result = nullptr;
   try {
     if (!PyObject_HasAttrString(printer, "to_string")) Py_RETURN_NONE;
@@ -133,7 +133,7 @@ const session_reset_registration replacement_reset([] { replacement_nesting() = 
 string_repr_result print_string_repr(PyObject *printer, const std::string &hint, ui_file *stream,
                                      int recurse, const print_settings &options,
                                      const language_defn *language, arch_handle arch) {
-  value *replacement = nullptr;
+  value_ref replacement;
   zekpy_ref result(pretty_print_one_value(printer, &replacement));
   if (result) {
     if (result.get() == Py_None) return string_repr_result::none;
@@ -157,14 +157,14 @@ string_repr_result print_string_repr(PyObject *printer, const std::string &hint,
   if (replacement && replacement_nesting() >= max_replacement_nesting) {
     PyErr_Format(PyExc_RuntimeError, "Pretty-printer replacement values nest more than %d deep.",
                  max_replacement_nesting);
-    replacement = nullptr;
+    replacement.reset();
   }
   if (replacement) {
     print_settings local = options;
     local.set(print_flag::addresses, false);
     ++replacement_nesting();
     scope_exit unnest([] { --replacement_nesting(); });
-    value_ref::counted(replacement).print(stream, local, language, recurse);
+    replacement.print(stream, local, language, recurse);
     return string_repr_result::ok;
   }
   print_stack_unless_memory_error(stream);
@@ -246,7 +246,7 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
       else
         zekpy_print_stack();
     } else {
-      value *v = convert_value_from_python(child);
+      value_ref v = convert_value_from_python(child);
       if (!v) {
         zekpy_print_stack();
         raise_error("Error while executing Python code.");
@@ -254,7 +254,7 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
       print_settings local = options;
       if (is_map && i % 2 == 0 && local.max_depth() != -1 && local.max_depth() != INT32_MAX)
         local.set_max_depth(local.max_depth() + 1);
-      value_ref::counted(v).print(stream, local, language, recurse + 1);
+      v.print(stream, local, language, recurse + 1);
     }
     if (is_map && i % 2 == 0) puts_paged("] = ", stream);
   }
@@ -276,15 +276,14 @@ void print_children(PyObject *printer, const std::string &hint, ui_file *stream,
 }
 
 bool python_apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t, ui_file *stream,
-                                     int recurse, value *val, const print_settings &options,
-                                     const language_defn *language) {
-  if (!val || !zekpy_globals().initialized) return false;
-  value_ref whole = value_ref::counted(val);
+                                     int recurse, const value_ref &whole,
+                                     const print_settings &options, const language_defn *language) {
+  if (!whole || !zekpy_globals().initialized) return false;
   whole.fetch();
   if (!whole.bytes_available(embedded_offset, static_cast<int64_t>(t.size()))) return false;
   arch_handle arch = t.arch();
   zekpy_enter guard(arch, language);
-  value *component = nullptr;
+  value_ref component;
   scoped_callback_hold hold("a Python pretty-printer");
   try {
     component = whole.component_at(t, embedded_offset);
@@ -369,11 +368,11 @@ class py_varobj_iter : public script_children {
       raise_error("Invalid item from the child list");
     }
     *child_name = name;
-    value *v = convert_value_from_python(child);
+    value_ref v = convert_value_from_python(child);
     if (!v)
       zekpy_print_stack();
     else
-      *child_value = value_ref::kept(v);
+      *child_value = v.detached();
     ++m_next_raw_index;
     return true;
   }
@@ -414,18 +413,17 @@ ext_object *varobj_evaluate_in_main(const char *text) {
   return carry_failure(PyRun_String(text, Py_eval_input, globals, globals));
 }
 
-ext_object *varobj_call_constructor(ext_object *constructor, value *v) {
-  zekpy_enter guard(value_ref::counted(v).arch(), current_source_language());
-  zekpy_ref object(zekpy_value_to_object(value_ref::counted(v).duplicate()));
+ext_object *varobj_call_constructor(ext_object *constructor, const value_ref &v) {
+  zekpy_enter guard(v.arch(), current_source_language());
+  zekpy_ref object(zekpy_value_to_object(v.duplicate()));
   if (!object) return carry_failure(nullptr);
   return carry_failure(PyObject_CallOneArg(as_py(constructor), object.get()));
 }
 
-ext_object *varobj_default_printer(value *v) {
-  zekpy_enter guard(value_ref::counted(v).arch(), current_source_language());
-  value *copy = nullptr;
-  if (!zekpy_catch([&] { copy = value_ref::counted(v).duplicate(); }))
-    return carry_failure(nullptr);
+ext_object *varobj_default_printer(const value_ref &v) {
+  zekpy_enter guard(v.arch(), current_source_language());
+  value_ref copy;
+  if (!zekpy_catch([&] { copy = v.duplicate(); })) return carry_failure(nullptr);
   zekpy_ref object(zekpy_value_to_object(copy));
   if (!object) return carry_failure(nullptr);
   return carry_failure(zekpy_find_pretty_printer(object.get()));
@@ -437,7 +435,7 @@ bool varobj_has_method(ext_object *printer, const char *name) {
 }
 
 bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text,
-                          value **replacement) {
+                          value_ref *replacement) {
   zekpy_enter guard(arch_handle::selected(), current_source_language());
   *has_text = false;
   zekpy_ref result(pretty_print_one_value(as_py(printer), replacement));
@@ -449,7 +447,7 @@ bool varobj_apply_printer(ext_object *printer, std::string *text, bool *has_text
   if (result.get() == Py_None) return true;
   if (zekpy_is_lazy_string(result.get())) {
     zekpy_ref v(PyObject_CallMethod(result.get(), "value", nullptr));
-    value *lazy = v ? zekpy_object_to_value(v.get()) : nullptr;
+    value_ref lazy = v ? zekpy_object_to_value(v.get()) : value_ref();
     if (!lazy) {
       zekpy_print_stack();
       return false;
@@ -555,15 +553,17 @@ class python_extension_language final : public value_extension {
   bool start() override { return zekpy_ensure_started(); }
   ext_object *none() override { return as_ext(Py_None); }
   ext_object *evaluate_in_main(const char *text) override { return varobj_evaluate_in_main(text); }
-  ext_object *call_constructor(ext_object *constructor, value *v) override {
+  ext_object *call_constructor(ext_object *constructor, const value_ref &v) override {
     return varobj_call_constructor(constructor, v);
   }
-  ext_object *default_varobj_printer(value *v) override { return varobj_default_printer(v); }
+  ext_object *default_varobj_printer(const value_ref &v) override {
+    return varobj_default_printer(v);
+  }
   bool has_method(ext_object *printer, const char *name) override {
     return varobj_has_method(printer, name);
   }
   bool apply_varobj_printer(ext_object *printer, std::string *text, bool *has_text,
-                            value **replacement) override {
+                            value_ref *replacement) override {
     return varobj_apply_printer(printer, text, has_text, replacement);
   }
   std::string printer_display_hint(ext_object *printer) override {
@@ -576,7 +576,7 @@ class python_extension_language final : public value_extension {
   void decref(ext_object *object) override { varobj_decref(object); }
   void print_error() override { varobj_print_error(); }
   bool apply_val_pretty_printer(type_ref t, long embedded_offset, uint64_t address, ui_file *stream,
-                                int recurse, value *val, const print_settings &options,
+                                int recurse, const value_ref &val, const print_settings &options,
                                 const language_defn *language) override {
     return python_apply_val_pretty_printer(t, embedded_offset, address, stream, recurse, val,
                                            options, language);

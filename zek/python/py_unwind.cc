@@ -119,9 +119,8 @@ bool pyuw_attribute_as_address(PyObject *obj, const char *name, CORE_ADDR *addre
   if (!PyObject_HasAttrString(obj, name)) return false;
   zekpy_ref attr(PyObject_GetAttrString(obj, name));
   if (!attr || attr.get() == Py_None) return false;
-  value *v = zekpy_object_to_value(attr.get());
-  bool ok =
-      v != nullptr && zekpy_catch([&] { *address = value_ref::counted(v).contents_as_pointer(); });
+  value_ref v = zekpy_object_to_value(attr.get());
+  bool ok = v && zekpy_catch([&] { *address = v.contents_as_pointer(); });
   if (!ok) {
     PyErr_Clear();
     PyErr_Format(PyExc_ValueError, "The value of the '%s' attribute is not a pointer.", name);
@@ -166,7 +165,7 @@ PyObject *pending_read_register(PyObject *self, PyObject *args) {
   }
   PyObject *result = nullptr;
   zekpy_catch([&] {
-    value *v = p->frame.register_value(regnum);
+    value_ref v = p->frame.register_value(regnum);
     if (!v)
       PyErr_Format(PyExc_ValueError, "Cannot read register %d from frame.", regnum);
     else
@@ -245,7 +244,7 @@ PyObject *info_add_saved_register(PyObject *self, PyObject *args) {
     PyErr_SetString(PyExc_ValueError, "Bad register");
     return nullptr;
   }
-  value *v = zekpy_object_to_value(val);
+  value_ref v = zekpy_object_to_value(val);
   if (!v) {
     PyErr_SetString(PyExc_ValueError, "Bad register value");
     return nullptr;
@@ -253,7 +252,7 @@ PyObject *info_add_saved_register(PyObject *self, PyObject *args) {
   unsigned size = 0, length = 0;
   if (!zekpy_catch([&] {
         size = static_cast<unsigned>(p->arch.register_size(regnum));
-        length = static_cast<unsigned>(value_ref::counted(v).type().size());
+        length = static_cast<unsigned>(v.type().size());
       }))
     return nullptr;
   if (length != size) {
@@ -285,9 +284,9 @@ PyObject *info_str(PyObject *self) {
         const char *sep = "";
         for (const saved_reg &r : *info->saved_regs) {
           stb.print_formatted("%s(%d, ", sep, r.number);
-          value *v = zekpy_object_to_value(r.value);
+          value_ref v = zekpy_object_to_value(r.value);
           if (v) {
-            value_ref::counted(v).print_top_level(&stb, print_settings());
+            v.print_top_level(&stb, print_settings());
             stb.write_string(")");
           } else {
             stb.write_string("<BAD>)");
@@ -318,7 +317,7 @@ void pyuw_this_id(void *cache, frame_key *id) {
     debug_printf("%s: frame_id: %s\n", "pyuw_this_id", id->text().c_str());
 }
 
-value *pyuw_prev_register(frame_handle frame, void *cache, int regnum) {
+value_ref pyuw_prev_register(frame_handle frame, void *cache, int regnum) {
   auto *c = static_cast<pyuw_cached_frame *>(cache);
   if (state().debug_level >= 1)
     // The frame shows as the address of this unwinder's record of it.
@@ -399,10 +398,9 @@ bool pyuw_sniffer(arch_handle arch, frame_handle this_frame, void **cache) {
   c->reg_count = 0;
   try {
     for (const saved_reg &r : *info->saved_regs) {
-      value *v = zekpy_object_to_value(r.value);
-      zek_assert_as(v != nullptr, "value != NULL");
+      value_ref held = zekpy_object_to_value(r.value);
+      zek_assert_as(static_cast<bool>(held), "value != NULL");
       int size = arch.register_size(r.number);
-      value_ref held = value_ref::counted(v);
       zek_assert_as(size == static_cast<int>(held.type().length()),
                     "data_size == TYPE_LENGTH (value_type (value))");
       auto *data = new zek_byte[size];
@@ -422,7 +420,7 @@ struct python_unwinder final : front_end_unwinder {
     return pyuw_sniffer(arch, this_frame, cache);
   }
   void frame_id_of(void *cache, frame_key *id) override { pyuw_this_id(cache, id); }
-  value *caller_register(frame_handle frame, void *cache, int regnum) override {
+  value_ref caller_register(frame_handle frame, void *cache, int regnum) override {
     return pyuw_prev_register(frame, cache, regnum);
   }
   void release_cache(void *cache) override { pyuw_dealloc_cache(cache); }

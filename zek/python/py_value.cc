@@ -83,22 +83,19 @@ void attach_ref(value_object *obj, value_ref held) {
   push_object(obj);
 }
 
-// Takes a count of V for OBJ, off the temporary chain.
-void attach_value(value_object *obj, value *v) { attach_ref(obj, value_ref::kept(v)); }
-
 // A value of type T made from the first bytes of OBJ's buffer.
-value *value_from_buffer(PyObject *obj, type_ref t) {
+value_ref value_from_buffer(PyObject *obj, type_ref t) {
   if (!PyObject_CheckBuffer(obj)) {
     PyErr_SetString(PyExc_TypeError, "Object must support the python buffer protocol.");
-    return nullptr;
+    return {};
   }
   Py_buffer view;
   if (PyObject_GetBuffer(obj, &view, PyBUF_SIMPLE) < 0) {
     PyErr_Clear();
     PyErr_SetString(PyExc_TypeError, "Object must support the python buffer protocol.");
-    return nullptr;
+    return {};
   }
-  value *result = nullptr;
+  value_ref result;
   ULONGEST length = 0;
   bool ok = zekpy_catch([&] { length = t.size(); });
   if (ok && length > static_cast<ULONGEST>(view.len)) {
@@ -130,7 +127,7 @@ PyObject *valpy_new(PyTypeObject *subtype, PyObject *args, PyObject *kwargs) {
     PyErr_SetString(PyExc_MemoryError, "Could not allocate memory to create Value object.");
     return nullptr;
   }
-  value *v = t ? value_from_buffer(val_obj, t) : convert_value_from_python(val_obj);
+  value_ref v = t ? value_from_buffer(val_obj, t) : convert_value_from_python(val_obj);
   if (!v) {
     obj->prev = obj->next = nullptr;
     obj->address = nullptr;
@@ -142,12 +139,11 @@ PyObject *valpy_new(PyTypeObject *subtype, PyObject *args, PyObject *kwargs) {
     Py_DECREF(tp);
     return nullptr;
   }
-  attach_value(obj, v);
+  attach_ref(obj, v.detached());
   return reinterpret_cast<PyObject *>(obj);
 }
 
 const value_ref &self_ref(PyObject *self) { return reinterpret_cast<value_object *>(self)->val; }
-value *self_value(PyObject *self) { return self_ref(self).get(); }
 
 // Runs BODY (which yields a value) under a value-chain mark and wraps the
 // result; null with the Python error on a debugger error.
@@ -156,8 +152,7 @@ PyObject *value_result(F &&body) {
   PyObject *result = nullptr;
   zekpy_catch([&] {
     value_scope mark;
-    value *v = body();
-    result = zekpy_value_to_object(v);
+    result = zekpy_value_to_object(body());
   });
   return result;
 }
@@ -465,7 +460,7 @@ PyObject *valpy_getitem(PyObject *self, PyObject *key) {
     if (!field_key(self, key, &field, &bitpos, &field_type, &base_type)) return nullptr;
     by_name = !field.empty();
   }
-  value *index = nullptr;
+  value_ref index;
   if (!by_name && !by_field) {
     index = convert_value_from_python(key);
     if (!index) return nullptr;
@@ -483,9 +478,9 @@ PyObject *valpy_getitem(PyObject *self, PyObject *key) {
 // Numbers.
 
 PyObject *valpy_binop(value_operation op, PyObject *self, PyObject *other) {
-  value *l = convert_value_from_python(self);
+  value_ref l = convert_value_from_python(self);
   if (!l) return nullptr;
-  value *r = convert_value_from_python(other);
+  value_ref r = convert_value_from_python(other);
   if (!r) return nullptr;
   return value_result([&] { return binary_operation(op, l, r, arch()); });
 }
@@ -505,10 +500,10 @@ PyObject *valpy_power(PyObject *a, PyObject *b, PyObject *m) {
 }
 
 PyObject *valpy_negative(PyObject *self) {
-  return value_result([&] { return negated(self_value(self)); });
+  return value_result([&] { return negated(self_ref(self)); });
 }
 
-PyObject *valpy_positive(PyObject *self) { return zekpy_value_to_object(self_value(self)); }
+PyObject *valpy_positive(PyObject *self) { return zekpy_value_to_object(self_ref(self)); }
 
 PyObject *valpy_absolute(PyObject *self) {
   bool negative = false;
@@ -517,7 +512,7 @@ PyObject *valpy_absolute(PyObject *self) {
 }
 
 PyObject *valpy_invert(PyObject *self) {
-  return value_result([&] { return complemented(self_value(self)); });
+  return value_result([&] { return complemented(self_ref(self)); });
 }
 
 int valpy_nonzero(PyObject *self) {
@@ -556,12 +551,12 @@ PyObject *valpy_richcompare(PyObject *self, PyObject *other, int op) {
         return nullptr;
     }
   }
-  value *r = convert_value_from_python(other);
+  value_ref r = convert_value_from_python(other);
   if (!r) return nullptr;
   int result = 0;
   if (!zekpy_catch([&] {
         value_scope mark;
-        value *l = self_value(self);
+        const value_ref &l = self_ref(self);
         switch (op) {
           case Py_LT:
             result = value_less(l, r);
@@ -604,11 +599,11 @@ PyObject *valpy_call(PyObject *self, PyObject *args, PyObject *) {
     PyErr_SetString(PyExc_TypeError, "Inferior arguments must be provided in a tuple.");
     return nullptr;
   }
-  std::vector<value *> argv;
+  std::vector<value_ref> argv;
   for (Py_ssize_t i = 0; i < PyTuple_Size(args); ++i) {
-    value *arg = convert_value_from_python(PyTuple_GET_ITEM(args, i));
+    value_ref arg = convert_value_from_python(PyTuple_GET_ITEM(args, i));
     if (!arg) return nullptr;
-    argv.push_back(arg);
+    argv.push_back(std::move(arg));
   }
   return value_result([&] { return self_ref(self).call(argv); });
 }
@@ -622,14 +617,6 @@ void *slot(F fn) {
 
 // ---------------------------------------------------------------------------
 // Shared functions.
-
-PyObject *zekpy_value_to_object(value *v) {
-  PyTypeObject *tp = registry().type;
-  auto *obj = reinterpret_cast<value_object *>(tp->tp_alloc(tp, 0));
-  if (!obj) return nullptr;
-  attach_value(obj, v);
-  return reinterpret_cast<PyObject *>(obj);
-}
 
 PyObject *zekpy_value_to_object(const value_ref &v) {
   PyTypeObject *tp = registry().type;
@@ -650,13 +637,13 @@ bool zekpy_is_value_object(PyObject *obj) {
   return registry().type && PyObject_TypeCheck(obj, registry().type);
 }
 
-value *zekpy_object_to_value(PyObject *obj) {
-  return zekpy_is_value_object(obj) ? self_value(obj) : nullptr;
+value_ref zekpy_object_to_value(PyObject *obj) {
+  return zekpy_is_value_object(obj) ? self_ref(obj) : value_ref();
 }
 
-value *convert_value_from_python(PyObject *obj) {
+value_ref convert_value_from_python(PyObject *obj) {
   zek_assert_as(obj != nullptr, "obj != NULL");
-  value *result = nullptr;
+  value_ref result;
   zekpy_catch([&] {
     if (PyBool_Check(obj)) {
       result = value_of_integer(language_bool_type(python_or_current_language(), arch()),

@@ -85,7 +85,7 @@ class python_xmethod_worker : public script_method {
     return types;
   }
 
-  type_ref result_type(value *object, const std::vector<value *> &args) override {
+  type_ref result_type(const value_ref &object, const std::vector<value_ref> &args) override {
     zekpy_enter guard = enter_current();
     if (!PyObject_HasAttrString(m_py_worker, "get_result_type")) {
       PyErr_Clear();
@@ -109,11 +109,11 @@ class python_xmethod_worker : public script_method {
     return t;
   }
 
-  value *invoke(value *object, const std::vector<value *> &args) override {
+  value_ref invoke(const value_ref &object, const std::vector<value_ref> &args) override {
     zekpy_enter guard = enter_current();
     zekpy_ref arguments(make_arguments(object, args));
     zekpy_ref result(arguments ? PyObject_Call(m_py_worker, arguments.get(), nullptr) : nullptr);
-    value *v = nullptr;
+    value_ref v;
     if (result) {
       if (result.get() == Py_None) {
         type_ref void_type = language_primitive_type(
@@ -134,12 +134,11 @@ class python_xmethod_worker : public script_method {
  private:
   // The object adjusted to the matched class, then the arguments, as
   // zek.Value objects; null with a Python error on failure.
-  PyObject *make_arguments(value *object, const std::vector<value *> &args) {
+  PyObject *make_arguments(const value_ref &object, const std::vector<value_ref> &args) {
     type_ref this_type = type_ref(type_object_to_type(m_this_type)).strip_typedefs();
-    value *adjusted = object;
+    value_ref adjusted = object;
     if (!zekpy_catch([&] {
-          value_ref held = value_ref::counted(object);
-          type_ref obj_type = held.type().strip_typedefs();
+          type_ref obj_type = object.type().strip_typedefs();
           type_ref wanted;
           if (obj_type.kind() == type_kind::pointer)
             wanted = this_type.pointer();
@@ -149,7 +148,7 @@ class python_xmethod_worker : public script_method {
             wanted = this_type.rvalue_reference();
           else
             wanted = this_type;
-          if (!obj_type.alike(wanted)) adjusted = held.cast(wanted);
+          if (!obj_type.alike(wanted)) adjusted = object.cast(wanted);
         }))
       return nullptr;
     zekpy_ref tuple(PyTuple_New(static_cast<Py_ssize_t>(args.size() + 1)));

@@ -15,6 +15,7 @@
 #include "zek/api/frame_filters.h"
 #include "zek/api/handles.h"
 #include "zek/api/types.h"
+#include "zek/api/value_ref.h"
 #include "zek/support/callback_hold.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_types.h"
@@ -22,13 +23,11 @@
 class zekarch;
 struct language_defn;
 struct active_ext_lang_state;
-struct value;
 struct type;
 struct objfile;
 class object_file;
 class block_ref;
 class symbol_ref;
-class value_ref;
 struct htab;
 
 // One owning reference; null means none.
@@ -197,11 +196,14 @@ PyCFunction zekpy_method(F fn) {
 }
 
 // Values (py_value.cc).
-PyObject *zekpy_value_to_object(value *v);
+// A new zek.Value keeping V past the command.
 PyObject *zekpy_value_to_object(const value_ref &v);
-value *zekpy_object_to_value(PyObject *obj);
+// The value of a zek.Value; empty for any other object.
+value_ref zekpy_object_to_value(PyObject *obj);
 bool zekpy_is_value_object(PyObject *obj);
-value *convert_value_from_python(PyObject *obj);
+// OBJ converted to a value (a temporary of the command); empty with the
+// Python error when it cannot be.
+value_ref convert_value_from_python(PyObject *obj);
 int zekpy_initialize_values(PyObject *module);
 void zekpy_preserve_values(object_file of, htab *copied_types);
 // At the interpreter's end: the debugger values of the objects that

@@ -17,7 +17,7 @@ ext_object *extension_language_interface::call_constructor(ext_object *, value *
 ext_object *extension_language_interface::default_varobj_printer(value *) { no_printers(); }
 bool extension_language_interface::has_method(ext_object *, const char *) { no_printers(); }
 bool extension_language_interface::apply_varobj_printer(ext_object *, std::string *, bool *,
-                                                        value **) {
+                                                        value_counted_ref *) {
   no_printers();
 }
 std::string extension_language_interface::printer_display_hint(ext_object *) { no_printers(); }

@@ -74,9 +74,10 @@ class extension_language_interface {
   virtual ext_object *default_varobj_printer(value *v);
   virtual bool has_method(ext_object *printer, const char *name);
   // Applies "to_string": false on failure; *text is set when it gave one,
-  // *replacement when it gave a value instead.
+  // *replacement when it gave a value instead, with a count of its own:
+  // the printer's value may be gone once it returns.
   virtual bool apply_varobj_printer(ext_object *printer, std::string *text, bool *has_text,
-                                    value **replacement);
+                                    value_counted_ref *replacement);
   // The "display_hint" text, empty when there is none.
   virtual std::string printer_display_hint(ext_object *printer);
   // An iterator over "children", or null when there are none.

@@ -202,14 +202,15 @@ std::string visualized_value_text(value *v, varobj_display_formats format, const
   ext_object *printer = var->visualizer.pretty_printer;
   if (ext().has_method(printer, "children")) return "{...}";
   value *shown = v;
+  // Held to the end: the printer's replacement may have no other owner.
+  value_counted_ref replacement;
   if (ext().has_method(printer, "to_string")) {
     std::string text;
     bool has_text = false;
-    value *replacement = nullptr;
     if (!ext().apply_varobj_printer(printer, &text, &has_text, &replacement)) {
       ext().print_error();
     } else {
-      if (replacement) shown = replacement;
+      if (replacement) shown = replacement.get();
       if (has_text) {
         if (ext().printer_display_hint(printer) != "string") return text;
         string_file stb;

@@ -8,6 +8,7 @@
 
 #include "zek/api/handles.h"
 #include "zek/api/unwinders.h"
+#include "zek/api/value_ref.h"
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
@@ -40,7 +41,7 @@ class counting_unwinder : public front_end_unwinder {
     EXPECT_EQ(cache, &record);
     *id = frame_key::of_code(claimed_stack, claimed_code);
   }
-  value *caller_register(frame_handle frame, void *cache, int regnum) override {
+  value_ref caller_register(frame_handle frame, void *cache, int regnum) override {
     EXPECT_EQ(cache, &record);
     if (regnum != pc_reg) return frame.lost_caller_register(regnum);
     const zek_byte saved[4] = {0, 0, caller_pc >> 8, caller_pc & 0xff};

@@ -1,13 +1,16 @@
 // Counted values of the front ends: a kept value leaves the command's
 // temporaries and lives until its last reference goes; copies and moves
-// keep the counts right; printing follows the settings it is given.
+// keep the counts right; what an operation gives back holds a count of
+// its own; printing follows the settings it is given.
 #include <gtest/gtest.h>
 
 #include <utility>
 
+#include "zek/api/handles.h"
 #include "zek/api/value_ref.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/value_ref_record.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value_record/value_record.h"
 
@@ -22,20 +25,20 @@ TEST_F(ValueRefTest, KeptValueOutlivesTheCommandsTemporaries) {
     scoped_value_mark mark;
     value *v = value_from_integer(bt_->bt_int, 42);
     size_t chained = value_chain_length();
-    kept = value_ref::kept(v);
+    kept = kept_ref_of(v);
     EXPECT_EQ(value_chain_length(), chained - 1);
     EXPECT_EQ(v->reference_count, 1);
   }
   ASSERT_TRUE(kept);
   // Read after the mark freed the temporaries: the sanitizer catches a
   // value that went with them.
-  EXPECT_EQ(value_to_longest(kept.get()), 42);
+  EXPECT_EQ(value_to_longest(record_of(kept)), 42);
   EXPECT_EQ(kept.type(), type_ref(bt_->bt_int));
 }
 
 TEST_F(ValueRefTest, CopiesCountAndMovesHandOver) {
-  value_ref a = value_ref::kept(value_from_integer(bt_->bt_int, 7));
-  value *v = a.get();
+  value_ref a = kept_ref_of(value_from_integer(bt_->bt_int, 7));
+  value *v = record_of(a);
   {
     value_ref b = a;
     EXPECT_EQ(v->reference_count, 2);
@@ -44,17 +47,45 @@ TEST_F(ValueRefTest, CopiesCountAndMovesHandOver) {
     EXPECT_EQ(v->reference_count, 2);
     c = a;  // the same value again: no count lost
     EXPECT_EQ(v->reference_count, 2);
-    value_ref d = value_ref::counted(v);
+    value_ref d = ref_of(v);
     EXPECT_EQ(v->reference_count, 3);
   }
   EXPECT_EQ(v->reference_count, 1);
   a.reset();
   EXPECT_FALSE(a);
-  EXPECT_FALSE(value_ref::counted(nullptr));
+  EXPECT_FALSE(ref_of(nullptr));
+  EXPECT_FALSE(kept_ref_of(nullptr));
+  EXPECT_EQ(record_of(a), nullptr);
+}
+
+// A result is also one of the command's temporaries, which the scope
+// frees; the count the reference holds keeps it past the scope.
+TEST_F(ValueRefTest, ResultsOutliveTheirScope) {
+  value_ref sum, negative, cast;
+  size_t before = value_chain_length();
+  {
+    value_scope scope;
+    value_ref seven = value_of_integer(type_ref(bt_->bt_int), 7);
+    value_ref three = value_of_integer(type_ref(bt_->bt_int), 3);
+    sum = binary_operation(value_operation::subtract, seven, three, arch_handle());
+    negative = negated(seven);
+    cast = seven.cast(type_ref(bt_->bt_char));
+    EXPECT_TRUE(value_less(three, seven));
+    EXPECT_FALSE(value_less(seven, three));
+    EXPECT_TRUE(value_equal(seven, seven.duplicate()));
+    EXPECT_GT(value_chain_length(), before);
+    EXPECT_EQ(record_of(sum)->reference_count, 2);  // the chain's and the reference's
+  }
+  EXPECT_EQ(value_chain_length(), before);
+  EXPECT_EQ(record_of(sum)->reference_count, 1);
+  EXPECT_EQ(sum.as_integer(), 4);
+  EXPECT_EQ(negative.as_integer(), -7);
+  EXPECT_EQ(cast.as_integer(), 7);
+  EXPECT_EQ(cast.type(), type_ref(bt_->bt_char));
 }
 
 TEST_F(ValueRefTest, PrintsWithTheSettingsGiven) {
-  value_ref v = value_ref::kept(value_from_integer(bt_->bt_int, 26));
+  value_ref v = kept_ref_of(value_from_integer(bt_->bt_int, 26));
   print_settings settings;
   EXPECT_EQ(v.text(settings), "26");
   settings.edit().format = 'x';

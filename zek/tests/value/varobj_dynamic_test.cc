@@ -1,7 +1,8 @@
 // Dynamic variable objects through a fake extension language: printers with
 // children read in ranges (one read ahead), shrinking children on update,
 // "to_string" texts and the string hint, visualizer expressions that fail,
-// constructors that fail, frozen dynamic objects and default printers.
+// constructors that fail, frozen dynamic objects, default printers, and a
+// "to_string" giving a value only the answer holds.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,6 +27,8 @@ struct ext_object {
   bool has_to_string = false;
   std::string text;
   std::string hint;
+  // "to_string" gives a value in place of a text.
+  bool gives_value = false;
 };
 
 namespace zektest {
@@ -40,6 +43,7 @@ struct fake_language {
   ext_object text_printer{false, false, false, true, "a pair", ""};
   ext_object constructor{true, false, false, false, "", ""};
   ext_object failing_constructor{true, true, false, false, "", ""};
+  ext_object value_printer{false, false, false, true, "", "", true};
   ext_object *made_by_constructor = nullptr;
   int child_count = 5;
   int errors = 0;
@@ -86,7 +90,13 @@ class fake_extension_language : public extension_language_interface {
   bool has_method(ext_object *p, const char *method) override {
     return std::string(method) == "children" ? p->has_children : p->has_to_string;
   }
-  bool apply_varobj_printer(ext_object *p, std::string *text, bool *has_text, value **) override {
+  bool apply_varobj_printer(ext_object *p, std::string *text, bool *has_text,
+                            value_counted_ref *replacement) override {
+    if (p->gives_value) {
+      // Off the chain of temporaries: the count handed over is its only one.
+      *replacement = value_detach_from_chain(value_from_integer(fake().bt->bt_int, 77));
+      return true;
+    }
     *text = p->text;
     *has_text = true;
     return true;
@@ -192,6 +202,18 @@ TEST_F(VarobjDynamicTest, TextsFromToString) {
   EXPECT_EQ(varobj_current_value_text(v), "\"hello\"");
 }
 
+// The value a printer gives in place of a text is read after the printer
+// returns: the count it handed over keeps it (the sanitizer catches a
+// value freed before it is printed).
+TEST_F(VarobjDynamicTest, ValueFromToStringOutlivesTheAnswer) {
+  varobj *v = create("{struct pair} 0x1000");
+  fake().made_by_constructor = &fake().value_printer;
+  set_varobj_visualizer(v, "Printer");
+  size_t chained = value_chain_length();
+  EXPECT_EQ(varobj_current_value_text(v), "77");
+  EXPECT_EQ(value_chain_length(), chained);
+}
+
 TEST_F(VarobjDynamicTest, FailingVisualizers) {
   varobj *v = create("{struct pair} 0x1000");
   EXPECT_EQ(error_of([&] { set_varobj_visualizer(v, "nosuch"); }),
@@ -254,7 +276,7 @@ TEST_F(VarobjDynamicTest, WithoutALanguage) {
   ext_object *object = &fake().constructor;
   std::string text;
   bool has_text = false;
-  value *replacement = nullptr;
+  value_counted_ref replacement;
   const std::function<void()> asks[] = {
       [&] { absent.evaluate_in_main("Printer"); },
       [&] { absent.call_constructor(object, nullptr); },
