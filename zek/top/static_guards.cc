@@ -2,7 +2,7 @@
 // time inside it.  The run time's own asks the kernel for the thread's id
 // at every first initialisation, and a bare start makes some 280 of them;
 // these take one process-wide lock instead, which costs no system call
-// when nobody waits.  Not built where the shared run time is used.
+// when nobody waits.  Builds with the shared run time leave this file out.
 #include <pthread.h>
 
 #include <cstdint>
