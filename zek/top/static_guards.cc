@@ -9,8 +9,16 @@
 
 namespace {
 
-pthread_mutex_t guard_lock = PTHREAD_MUTEX_INITIALIZER;
-pthread_cond_t guard_done = PTHREAD_COND_INITIALIZER;
+struct guard_sync {
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t done = PTHREAD_COND_INITIALIZER;
+};
+
+// Made at compile time, so that it needs no guard of its own.
+guard_sync &sync() {
+  constinit static guard_sync s;
+  return s;
+}
 
 // Byte 0 is what the compiler's inline test reads: nonzero once the
 // object is made.  Byte 1 marks an initialisation under way.
@@ -21,26 +29,26 @@ uint8_t *busy_byte(uint64_t *guard) { return reinterpret_cast<uint8_t *>(guard) 
 
 extern "C" int __cxa_guard_acquire(uint64_t *guard) {
   if (__atomic_load_n(done_byte(guard), __ATOMIC_ACQUIRE) != 0) return 0;
-  pthread_mutex_lock(&guard_lock);
+  pthread_mutex_lock(&sync().lock);
   // Another thread may be making it: wait until it is made or abandoned.
-  while (*busy_byte(guard) != 0) pthread_cond_wait(&guard_done, &guard_lock);
+  while (*busy_byte(guard) != 0) pthread_cond_wait(&sync().done, &sync().lock);
   int first = *done_byte(guard) == 0;
   if (first) *busy_byte(guard) = 1;
-  pthread_mutex_unlock(&guard_lock);
+  pthread_mutex_unlock(&sync().lock);
   return first;
 }
 
 extern "C" void __cxa_guard_release(uint64_t *guard) {
-  pthread_mutex_lock(&guard_lock);
+  pthread_mutex_lock(&sync().lock);
   *busy_byte(guard) = 0;
   __atomic_store_n(done_byte(guard), 1, __ATOMIC_RELEASE);
-  pthread_cond_broadcast(&guard_done);
-  pthread_mutex_unlock(&guard_lock);
+  pthread_cond_broadcast(&sync().done);
+  pthread_mutex_unlock(&sync().lock);
 }
 
 extern "C" void __cxa_guard_abort(uint64_t *guard) {
-  pthread_mutex_lock(&guard_lock);
+  pthread_mutex_lock(&sync().lock);
   *busy_byte(guard) = 0;
-  pthread_cond_broadcast(&guard_done);
-  pthread_mutex_unlock(&guard_lock);
+  pthread_cond_broadcast(&sync().done);
+  pthread_mutex_unlock(&sync().lock);
 }
