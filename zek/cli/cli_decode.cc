@@ -89,7 +89,55 @@ using element_pool = piece_pool<sizeof(cmd_list_element)>;
 constexpr size_t index_node_size = 64;
 using index_node_pool = piece_pool<index_node_size>;
 
+// Texts that live as long as the process (the docs of setting pairs),
+// packed into large blocks: start-up joins some 1,300 of them.
+struct text_store {
+  static constexpr size_t block_size = 32 * 1024;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  char *next = nullptr;
+  size_t left = 0;
+
+  char *take(size_t n) {
+    if (n > block_size / 4) {
+      blocks.emplace_back(new char[n]);
+      return blocks.back().get();
+    }
+    if (n > left) {
+      blocks.emplace_back(new char[block_size]);
+      next = blocks.back().get();
+      left = block_size;
+    }
+    char *p = next;
+    next += n;
+    left -= n;
+    return p;
+  }
+  // Outlives every command: never destroyed.
+  static text_store &get() {
+    static text_store *store = new text_store;
+    return *store;
+  }
+};
+
 }  // namespace
+
+// HEAD, then a newline and TAIL when TAIL is given, in memory of its own:
+// from the text store (never freed, *owned false) or, under the address
+// sanitizer, from malloc (*owned true).
+static const char *join_doc(const char *head, const char *tail, bool *owned) {
+  size_t head_len = std::strlen(head);
+  size_t tail_len = tail ? std::strlen(tail) + 1 : 0;
+  size_t size = head_len + tail_len + 1;
+  char *p = ZEK_CMD_POOL ? text_store::get().take(size) : static_cast<char *>(checked_malloc(size));
+  *owned = !ZEK_CMD_POOL;
+  std::memcpy(p, head, head_len);
+  if (tail) {
+    p[head_len] = '\n';
+    std::memcpy(p + head_len + 1, tail, tail_len - 1);
+  }
+  p[size - 1] = '\0';
+  return p;
+}
 
 void *cmd_list_element::operator new(size_t size) {
   if (!ZEK_CMD_POOL || size != sizeof(cmd_list_element)) return ::operator new(size);
@@ -413,24 +461,18 @@ cmd_list_element *add_setshow_command_pair(const char *name, int theclass, var_t
                                            show_value_func show_func, cmd_list *set_list,
                                            cmd_list *show_list, cmd_list_element **set_result,
                                            cmd_list_element **show_result) {
-  char *full_set_doc;
-  char *full_show_doc;
-  if (help_doc) {
-    full_set_doc = concat_strings(set_doc, "\n", help_doc, nullptr);
-    full_show_doc = concat_strings(show_doc, "\n", help_doc, nullptr);
-  } else {
-    full_set_doc = checked_strdup(set_doc);
-    full_show_doc = checked_strdup(show_doc);
-  }
+  bool set_owned, show_owned;
+  const char *full_set_doc = join_doc(set_doc, help_doc, &set_owned);
+  const char *full_show_doc = join_doc(show_doc, help_doc, &show_owned);
   cmd_list_element *set =
       add_set_or_show_cmd(name, set_cmd, theclass, var_type, var, full_set_doc, set_list);
-  set->doc_owned = 1;
+  set->doc_owned = set_owned;
   if (set_func) set->setting_handler = set_func;
   set_command_prefix(set, set_list);
 
   cmd_list_element *show =
       add_set_or_show_cmd(name, show_cmd, theclass, var_type, var, full_show_doc, show_list);
-  show->doc_owned = 1;
+  show->doc_owned = show_owned;
   show->show_value = show_func;
   show->completer = nullptr;
 

@@ -71,8 +71,18 @@ struct cmd_index_allocator {
   void deallocate(T *p, size_t n) noexcept { cmd_index_give_back(p, n * sizeof(T)); }
   friend bool operator==(const cmd_index_allocator &, const cmd_index_allocator &) { return true; }
 };
+// strcmp order, compared in line: names are short and most differ in their
+// first bytes, where a call to memcmp per step cost more than the step.
+struct cmd_name_less {
+  bool operator()(std::string_view a, std::string_view b) const {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+  }
+};
 using cmd_index =
-    std::map<std::string_view, cmd_list_element *, std::less<std::string_view>,
+    std::map<std::string_view, cmd_list_element *, cmd_name_less,
              cmd_index_allocator<std::pair<const std::string_view, cmd_list_element *>>>;
 
 // One list of commands: the chain in strcmp order of the names, and an

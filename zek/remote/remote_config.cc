@@ -252,14 +252,19 @@ void register_packet_setting(packet_config &config, const char *name, const char
                              bool legacy) {
   config.name = name;
   config.setting_stem = title;
-  const char *set_doc =
-      keep_text(std::string("Set use of remote protocol `") + name + "' (" + title + ") packet.");
-  const char *show_doc = keep_text(std::string("Show current use of remote protocol `") + name +
-                                   "' (" + title + ") packet.");
+  // The pair copies its docs: both are made in one buffer, in place.
+  std::string set_doc, show_doc;
+  set_doc.reserve(96);
+  set_doc.append("Set use of remote protocol `").append(name).append("' (").append(title);
+  set_doc.append(") packet.");
+  show_doc.reserve(96);
+  show_doc.append("Show current use of remote protocol `").append(name).append("' (");
+  show_doc.append(title).append(") packet.");
   const char *cmd_name = keep_text(std::string(title) + "-packet");
-  add_setshow_auto_boolean_setting(
-      cmd_name, class_obscure, &config.user_choice, set_doc, show_doc, nullptr, nullptr,
-      show_packet_setting, &remote_lists().remote_set_cmdlist, &remote_lists().remote_show_cmdlist);
+  add_setshow_auto_boolean_setting(cmd_name, class_obscure, &config.user_choice, set_doc.c_str(),
+                                   show_doc.c_str(), nullptr, nullptr, show_packet_setting,
+                                   &remote_lists().remote_set_cmdlist,
+                                   &remote_lists().remote_show_cmdlist);
   if (legacy) {
     const char *alias = keep_text(std::string(name) + "-packet");
     add_alias_of(alias, cmd_name, class_obscure, 0, &remote_lists().remote_set_cmdlist);

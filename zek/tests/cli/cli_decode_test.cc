@@ -69,6 +69,54 @@ TEST_F(CommandTableTest, ListIsSortedByName) {
   EXPECT_EQ(names, (std::vector<std::string>{"running", "set", "show", "step", "support"}));
 }
 
+// The index orders names as strcmp does: bytes unsigned, a name before
+// the longer names it begins.
+TEST_F(CommandTableTest, IndexKeepsStrcmpOrderOfBytes) {
+  clear_command_list(&cli_lists.setlist);
+  const char *added[] = {"b", "\xe9t\xe9", "ab", "a", "z", "a-b", "aa", "\x7f", "A"};
+  for (const char *n : added) add_command(n, class_support, handler_a, "C.", &cli_lists.setlist);
+  std::vector<std::string> names;
+  for (cmd_list_element *c = cli_lists.setlist.first; c; c = c->next) names.push_back(c->name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"A", "a", "a-b", "aa", "ab", "b", "z", "\x7f", "\xe9t\xe9"}));
+  const char *p = "a-";
+  EXPECT_STREQ(lookup_command(&p, &cli_lists.setlist, "set ", 0, 0)->name, "a-b");
+}
+
+// A setting pair's docs are its own copies: the set or show sentence, then
+// a newline and the help text when there is one (an empty one included).
+TEST_F(CommandTableTest, SettingPairDocsAreJoinedCopies) {
+  struct row {
+    const char *name;
+    std::string set_doc, show_doc;
+    bool has_help;
+    std::string help;
+  };
+  const std::string long_help(20000, 'h');
+  const row rows[] = {
+      {"no-help", "Set a.", "Show a.", false, ""},
+      {"empty-help", "Set b.", "Show b.", true, ""},
+      {"two-lines", "Set c.", "Show c.", true, "Line one.\nLine two."},
+      {"long-help", "Set d.", "Show d.", true, long_help},
+      {"empty-docs", "", "", false, ""},
+  };
+  for (const row &r : rows) {
+    std::string set_doc = r.set_doc, show_doc = r.show_doc, help = r.help;
+    cmd_list_element *set = nullptr, *show = nullptr;
+    static bool flag;
+    add_setshow_command_pair(r.name, class_support, var_boolean, &flag, set_doc.c_str(),
+                             show_doc.c_str(), r.has_help ? help.c_str() : nullptr, nullptr,
+                             nullptr, &cli_lists.setlist, &cli_lists.showlist, &set, &show);
+    // The caller's texts may be gone once the pair is made.
+    std::fill(set_doc.begin(), set_doc.end(), 'x');
+    std::fill(show_doc.begin(), show_doc.end(), 'x');
+    std::fill(help.begin(), help.end(), 'x');
+    std::string tail = r.has_help ? "\n" + r.help : "";
+    EXPECT_EQ(std::string(set->doc), r.set_doc + tail) << r.name;
+    EXPECT_EQ(std::string(show->doc), r.show_doc + tail) << r.name;
+  }
+}
+
 TEST_F(CommandTableTest, AmbiguousWordListsCandidatesInOrder) {
   EXPECT_EQ(lookup_error("s"), "Ambiguous command \"s\": set, show, step, support.");
   EXPECT_EQ(lookup_error("s x y"), "Ambiguous command \"s x y\": set, show, step, support.");
