@@ -269,14 +269,28 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
 }
 
 bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
+  // Written a block at a time: a table of many names would otherwise be
+  // copied whole once more just before it is written.
+  constexpr size_t block = size_t{1} << 16;
   std::string bytes(1, '\0');
-  bytes.reserve(tab->final_size);
+  bytes.reserve(std::min<uint64_t>(tab->final_size, block));
+  uint64_t written = 0;
+  auto flush = [&] {
+    if (bytes.empty()) return true;
+    if (vof_write_bytes(bytes.data(), int64_t(bytes.size()), file) != int64_t(bytes.size()))
+      return false;
+    written += bytes.size();
+    bytes.clear();
+    return true;
+  };
   for (uint64_t i = 1; i < tab->count; ++i) {
     vof_elf_strtab_entry *e = tab->entries[i];
     VOF_ASSERT(e->refcount == 0);
     if (e->length <= 0) continue;
+    if (bytes.size() + size_t(e->length) > block && !flush()) return false;
     bytes.append(e->root.string, size_t(e->length));
   }
-  VOF_ASSERT(bytes.size() == tab->final_size);
-  return vof_write_bytes(bytes.data(), int64_t(bytes.size()), file) == int64_t(bytes.size());
+  if (!flush()) return false;
+  VOF_ASSERT(written == tab->final_size);
+  return true;
 }
