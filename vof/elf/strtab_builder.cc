@@ -271,7 +271,7 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
 bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
   // Written a block at a time: a table of many names would otherwise be
   // copied whole once more just before it is written.
-  constexpr size_t block = size_t{1} << 16;
+  constexpr size_t block = size_t{1} << 20;
   std::string bytes(1, '\0');
   bytes.reserve(std::min<uint64_t>(tab->final_size, block));
   uint64_t written = 0;

@@ -283,8 +283,10 @@ void reserve_global_symbols(vof_elf_final_link_state *state) {
   try {
     size_t count = state->staged.size() + hash->table.entry_count;
     state->staged.names.reserve(count);
-    state->staged.records.reserve(count * elf_backend(state->output)->size_info->sizeof_sym);
-    if (state->extended_indices) state->staged.shndx.reserve(count * 4);
+    size_t bytes = count * elf_backend(state->output)->size_info->sizeof_sym;
+    if (state->staged.records.size() < bytes) state->staged.records.resize(bytes);
+    if (state->extended_indices && state->staged.shndx.size() < count * 4)
+      state->staged.shndx.resize(count * 4);
   } catch (const std::bad_alloc &) {
   }
 }

@@ -29,8 +29,8 @@ struct vof_elf_final_link_state {
   // output's own layout with st_name left zero, beside its string-builder
   // slot (0 for none), so that writing the table only fills in the names.
   struct staged_symbols {
-    std::vector<uint8_t> records;
-    std::vector<uint8_t> shndx;  // kept only for an extended index table
+    std::vector<uint8_t> records;  // grown ahead: `size()` records are in use
+    std::vector<uint8_t> shndx;    // kept only for an extended index table
     std::vector<uint32_t> names;
     size_t size() const { return names.size(); }
     bool empty() const { return names.empty(); }

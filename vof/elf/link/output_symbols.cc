@@ -2,6 +2,7 @@
 // string-builder names while inputs are processed (locals of each input,
 // then the link's global entries, forced-local ones first) and written with
 // the string table once every name is known.
+#include <algorithm>
 #include <cstring>
 
 #include "vof/elf/link/eh_frame.h"
@@ -94,8 +95,12 @@ int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *nam
   size_t index = staged.size();
   elf_symbol_record record = *symbol;
   record.st_name = 0;
-  staged.records.resize((index + 1) * size);
-  if (state->extended_indices) staged.shndx.resize((index + 1) * 4);
+  if (staged.records.size() < (index + 1) * size) {
+    // Doubled, so that each byte is cleared once however many come.
+    size_t records = std::max<size_t>(64, 2 * index);
+    staged.records.resize(records * size);
+    if (state->extended_indices) staged.shndx.resize(records * 4);
+  }
   elf_backend(output)->size_info->swap_symbol_out(
       output, &record, staged.records.data() + index * size,
       state->extended_indices ? staged.shndx.data() + index * 4 : nullptr);
@@ -599,6 +604,8 @@ bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state) {
   size_t count = state->staged.size();
   std::vector<uint8_t> &symbols = state->staged.records;
   std::vector<uint8_t> &shndx = state->staged.shndx;
+  symbols.resize(count * si->sizeof_sym);
+  if (!shndx.empty()) shndx.resize(count * 4);
   bool extended = t->symtab_shndx_list != nullptr;
   if (extended != state->extended_indices) {
     VOF_FAIL();
