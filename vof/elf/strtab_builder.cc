@@ -89,7 +89,9 @@ vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
   tab->final_size = 0;
   tab->entries = static_cast<vof_elf_strtab_entry **>(
       vof_allocate_zeroed_array(tab->capacity, sizeof(vof_elf_strtab_entry *)));
-  if (tab->entries == nullptr || (strings != 0 && !vof_hash_reserve(&tab->table, strings))) {
+  // No room is made for nodes: the names of link table entries, which most
+  // of the strings are, come through vof_elf_strtab_add_once and take none.
+  if (tab->entries == nullptr) {
     std::free(tab->entries);
     vof_hash_table_release(&tab->table);
     std::free(tab);
@@ -105,12 +107,10 @@ void vof_elf_strtab_free(vof_elf_strtab *tab) {
   std::free(tab);
 }
 
-uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
-  if (*str == '\0') return 0;
-  VOF_ASSERT(tab->final_size == 0);
-  auto *entry =
-      reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, true, copy));
-  if (entry == nullptr) return no_slot;
+namespace {
+
+// Gives a string seen for the first time (length 0) its slot.
+uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char *str) {
   entry->refcount++;
   if (entry->length == 0) {
     size_t length = std::strlen(str) + 1;
@@ -125,6 +125,7 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
         std::free(tab->entries);
         tab->entries = nullptr;
         tab->capacity = tab->count = 0;
+        tab->unchained_from = 0;
         return no_slot;
       }
       tab->entries = grown;
@@ -134,6 +135,57 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
     tab->entries[tab->count++] = entry;
   }
   return entry->u.index;
+}
+
+// Puts the strings added once into the hash chains, so that a lookup of
+// any text finds them; each slot's entry is replaced by its chained copy.
+bool chain_added_once(vof_elf_strtab *tab) {
+  for (uint64_t i = tab->unchained_from; i < tab->count; ++i) {
+    vof_elf_strtab_entry *e = tab->entries[i];
+    if (e->root.node != 0) continue;
+    auto *chained = reinterpret_cast<vof_elf_strtab_entry *>(
+        vof_hash_insert(&tab->table, e->root.string, e->root.hash));
+    if (chained == nullptr) return false;
+    chained->length = e->length;
+    chained->refcount = e->refcount;
+    chained->u = e->u;
+    tab->entries[i] = chained;
+  }
+  tab->unchained_from = 0;
+  return true;
+}
+
+}  // namespace
+
+uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
+  if (*str == '\0') return 0;
+  VOF_ASSERT(tab->final_size == 0);
+  if (tab->unchained_from != 0 && !chain_added_once(tab)) return no_slot;
+  auto *entry =
+      reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, true, copy));
+  if (entry == nullptr) return no_slot;
+  return take_slot(tab, entry, str);
+}
+
+uint64_t vof_elf_strtab_add_once(vof_elf_strtab *tab, const char *str, uint64_t hash) {
+  if (*str == '\0') return 0;
+  VOF_ASSERT(tab->final_size == 0);
+  vof_hash_hint(&tab->table, str, hash);
+  auto *entry =
+      reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, false, false));
+  if (entry == nullptr) {
+    entry = static_cast<vof_elf_strtab_entry *>(
+        vof_hash_allocate(&tab->table, sizeof(vof_elf_strtab_entry)));
+    if (entry == nullptr) return no_slot;
+    entry->root.node = 0;
+    entry->root.string = str;
+    entry->root.hash = hash;
+    entry->length = 0;
+    entry->refcount = 0;
+    entry->u.index = 0;
+    if (tab->unchained_from == 0) tab->unchained_from = tab->count;
+  }
+  return take_slot(tab, entry, str);
 }
 
 void vof_elf_strtab_addref(vof_elf_strtab *tab, uint64_t slot) {
@@ -176,6 +228,7 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
     return;
   }
   tab->count = count;
+  if (tab->unchained_from >= count) tab->unchained_from = 0;
   for (uint64_t i = 1; i < count; ++i) tab->entries[i]->refcount = save->refcount[i];
   for (uint64_t i = count; i < curr; ++i) {
     tab->entries[i]->length = 0;

@@ -79,10 +79,16 @@ int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *nam
   bool excluded = input_section != nullptr && (input_section->flags & EXCLUDE) != 0;
   if (name != nullptr && *name != '\0' && !excluded) {
     // A global's name was hashed when it was entered, by the same function
-    // the string table uses: no need to hash it again.
-    if (entry != nullptr && name == elf_entry_name(entry))
-      vof_hash_hint(&state->symbol_names->table, name, entry->link_entry.root.hash);
-    slot = vof_elf_strtab_add(state->symbol_names, name, false);
+    // the string table uses: no need to hash it again.  The names of the
+    // link table's entries differ from each other, so an entry written for
+    // the first time adds its name once.
+    if (entry != nullptr && name == elf_entry_name(entry) && entry->output_index < 0) {
+      slot = vof_elf_strtab_add_once(state->symbol_names, name, entry->link_entry.root.hash);
+    } else {
+      if (entry != nullptr && name == elf_entry_name(entry))
+        vof_hash_hint(&state->symbol_names->table, name, entry->link_entry.root.hash);
+      slot = vof_elf_strtab_add(state->symbol_names, name, false);
+    }
     if (slot == ~uint64_t(0)) return 0;
     if (slot > UINT32_MAX) {
       vof_set_error(vof_error_file_too_big);
