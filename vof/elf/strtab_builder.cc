@@ -266,7 +266,12 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
   if (collected != 0) {
     vof_elf_strtab_entry *container = array[collected - 1];
     container->length++;
+    // The sorted entries and their texts lie anywhere: fetched some way
+    // ahead, the entry first, its text once the entry is at hand.
+    constexpr size_t ahead = 32;
     for (size_t i = collected - 1; i-- > 0;) {
+      if (i >= ahead) __builtin_prefetch(array[i - ahead]);
+      if (i >= ahead / 2) __builtin_prefetch(array[i - ahead / 2]->root.string);
       vof_elf_strtab_entry *e = array[i];
       int32_t len = ++e->length;
       if (container->length > len && std::memcmp(container->root.string + container->length - len,
