@@ -247,6 +247,24 @@ struct heap_words {
   }
 };
 
+// Remainders by one divisor, many times over, by a multiplication in place
+// of a division: q, the high half of x * floor((2^64 - 1) / d), is the
+// quotient or one less, so one subtraction at most corrects the remainder.
+class remainder_by {
+ public:
+  explicit remainder_by(uint32_t divisor)
+      : divisor_(divisor), inverse_(divisor ? ~uint64_t{0} / divisor : 0) {}
+  uint32_t of(uint64_t x) const {
+    uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(x) * inverse_) >> 64);
+    uint64_t r = x - q * divisor_;
+    return static_cast<uint32_t>(r >= divisor_ ? r - divisor_ : r);
+  }
+
+ private:
+  uint64_t divisor_;
+  uint64_t inverse_;
+};
+
 // The walk order of the nodes 1..made under the bucket count before a
 // growth (`order`), turned into the walk after growing to `buckets` and
 // making nodes made+1..limit, as grow() and insertion build the chains:
@@ -256,8 +274,9 @@ struct heap_words {
 void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint32_t limit,
                    const uint32_t *order, uint32_t *walk, uint32_t *bucket, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
+  const remainder_by by_buckets(buckets);
   for (uint32_t n = 1; n <= limit; ++n) {
-    uint32_t b = static_cast<uint32_t>(hashes[n] % buckets);
+    uint32_t b = by_buckets.of(hashes[n]);
     bucket[n] = b;
     ++ends[b];
   }

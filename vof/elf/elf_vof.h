@@ -798,6 +798,9 @@ struct vof_elf_strtab {
   uint64_t capacity;
   uint64_t final_size;
   vof_elf_strtab_entry **entries;
+  // The first slot of a string added by vof_elf_strtab_add_once that is not
+  // in the hash chains yet (their root.node is 0), or 0 for none.
+  uint64_t unchained_from;
 };
 
 struct vof_elf_strtab_saved_counts {
@@ -811,6 +814,12 @@ vof_elf_strtab *vof_elf_strtab_new();
 vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings);
 void vof_elf_strtab_free(vof_elf_strtab *table);
 uint64_t vof_elf_strtab_add(vof_elf_strtab *table, const char *string, bool copy);
+// Adds a string whose text no earlier call of this one gave (the name of
+// one link table entry, say), `hash` being its vof_hash_string value: a
+// string added otherwise is still shared, but a new one takes a slot
+// without going into the hash chains, which only a later
+// vof_elf_strtab_add makes it join.  The string must outlive the table.
+uint64_t vof_elf_strtab_add_once(vof_elf_strtab *table, const char *string, uint64_t hash);
 void vof_elf_strtab_addref(vof_elf_strtab *table, uint64_t slot);
 void vof_elf_strtab_delref(vof_elf_strtab *table, uint64_t slot);
 unsigned vof_elf_strtab_refcount(vof_elf_strtab *table, uint64_t slot);

@@ -89,7 +89,9 @@ vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
   tab->final_size = 0;
   tab->entries = static_cast<vof_elf_strtab_entry **>(
       vof_allocate_zeroed_array(tab->capacity, sizeof(vof_elf_strtab_entry *)));
-  if (tab->entries == nullptr || (strings != 0 && !vof_hash_reserve(&tab->table, strings))) {
+  // No room is made for nodes: the names of link table entries, which most
+  // of the strings are, come through vof_elf_strtab_add_once and take none.
+  if (tab->entries == nullptr) {
     std::free(tab->entries);
     vof_hash_table_release(&tab->table);
     std::free(tab);
@@ -105,12 +107,10 @@ void vof_elf_strtab_free(vof_elf_strtab *tab) {
   std::free(tab);
 }
 
-uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
-  if (*str == '\0') return 0;
-  VOF_ASSERT(tab->final_size == 0);
-  auto *entry =
-      reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, true, copy));
-  if (entry == nullptr) return no_slot;
+namespace {
+
+// Gives a string seen for the first time (length 0) its slot.
+uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char *str) {
   entry->refcount++;
   if (entry->length == 0) {
     size_t length = std::strlen(str) + 1;
@@ -125,6 +125,7 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
         std::free(tab->entries);
         tab->entries = nullptr;
         tab->capacity = tab->count = 0;
+        tab->unchained_from = 0;
         return no_slot;
       }
       tab->entries = grown;
@@ -134,6 +135,57 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
     tab->entries[tab->count++] = entry;
   }
   return entry->u.index;
+}
+
+// Puts the strings added once into the hash chains, so that a lookup of
+// any text finds them; each slot's entry is replaced by its chained copy.
+bool chain_added_once(vof_elf_strtab *tab) {
+  for (uint64_t i = tab->unchained_from; i < tab->count; ++i) {
+    vof_elf_strtab_entry *e = tab->entries[i];
+    if (e->root.node != 0) continue;
+    auto *chained = reinterpret_cast<vof_elf_strtab_entry *>(
+        vof_hash_insert(&tab->table, e->root.string, e->root.hash));
+    if (chained == nullptr) return false;
+    chained->length = e->length;
+    chained->refcount = e->refcount;
+    chained->u = e->u;
+    tab->entries[i] = chained;
+  }
+  tab->unchained_from = 0;
+  return true;
+}
+
+}  // namespace
+
+uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
+  if (*str == '\0') return 0;
+  VOF_ASSERT(tab->final_size == 0);
+  if (tab->unchained_from != 0 && !chain_added_once(tab)) return no_slot;
+  auto *entry =
+      reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, true, copy));
+  if (entry == nullptr) return no_slot;
+  return take_slot(tab, entry, str);
+}
+
+uint64_t vof_elf_strtab_add_once(vof_elf_strtab *tab, const char *str, uint64_t hash) {
+  if (*str == '\0') return 0;
+  VOF_ASSERT(tab->final_size == 0);
+  vof_hash_hint(&tab->table, str, hash);
+  auto *entry =
+      reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, false, false));
+  if (entry == nullptr) {
+    entry = static_cast<vof_elf_strtab_entry *>(
+        vof_hash_allocate(&tab->table, sizeof(vof_elf_strtab_entry)));
+    if (entry == nullptr) return no_slot;
+    entry->root.node = 0;
+    entry->root.string = str;
+    entry->root.hash = hash;
+    entry->length = 0;
+    entry->refcount = 0;
+    entry->u.index = 0;
+    if (tab->unchained_from == 0) tab->unchained_from = tab->count;
+  }
+  return take_slot(tab, entry, str);
 }
 
 void vof_elf_strtab_addref(vof_elf_strtab *tab, uint64_t slot) {
@@ -176,6 +228,7 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
     return;
   }
   tab->count = count;
+  if (tab->unchained_from >= count) tab->unchained_from = 0;
   for (uint64_t i = 1; i < count; ++i) tab->entries[i]->refcount = save->refcount[i];
   for (uint64_t i = count; i < curr; ++i) {
     tab->entries[i]->length = 0;
@@ -213,7 +266,12 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
   if (collected != 0) {
     vof_elf_strtab_entry *container = array[collected - 1];
     container->length++;
+    // The sorted entries and their texts lie anywhere: fetched some way
+    // ahead, the entry first, its text once the entry is at hand.
+    constexpr size_t ahead = 32;
     for (size_t i = collected - 1; i-- > 0;) {
+      if (i >= ahead) __builtin_prefetch(array[i - ahead]);
+      if (i >= ahead / 2) __builtin_prefetch(array[i - ahead / 2]->root.string);
       vof_elf_strtab_entry *e = array[i];
       int32_t len = ++e->length;
       if (container->length > len && std::memcmp(container->root.string + container->length - len,
@@ -269,14 +327,28 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
 }
 
 bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
+  // Written a block at a time: a table of many names would otherwise be
+  // copied whole once more just before it is written.
+  constexpr size_t block = size_t{1} << 20;
   std::string bytes(1, '\0');
-  bytes.reserve(tab->final_size);
+  bytes.reserve(std::min<uint64_t>(tab->final_size, block));
+  uint64_t written = 0;
+  auto flush = [&] {
+    if (bytes.empty()) return true;
+    if (vof_write_bytes(bytes.data(), int64_t(bytes.size()), file) != int64_t(bytes.size()))
+      return false;
+    written += bytes.size();
+    bytes.clear();
+    return true;
+  };
   for (uint64_t i = 1; i < tab->count; ++i) {
     vof_elf_strtab_entry *e = tab->entries[i];
     VOF_ASSERT(e->refcount == 0);
     if (e->length <= 0) continue;
+    if (bytes.size() + size_t(e->length) > block && !flush()) return false;
     bytes.append(e->root.string, size_t(e->length));
   }
-  VOF_ASSERT(bytes.size() == tab->final_size);
-  return vof_write_bytes(bytes.data(), int64_t(bytes.size()), file) == int64_t(bytes.size());
+  if (!flush()) return false;
+  VOF_ASSERT(written == tab->final_size);
+  return true;
 }

@@ -64,6 +64,7 @@ struct vof_elf_link_hash_entry {
   unsigned protected_in_library : 1;
   unsigned section_bound : 1;
   unsigned weak_alias : 1;
+  unsigned plain_name : 1;  // the name, as made, holds no "@"
   uint64_t dynstr_offset;
   union {
     vof_elf_link_hash_entry *next;  // the circular alias ring

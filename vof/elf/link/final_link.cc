@@ -281,7 +281,12 @@ void reserve_global_symbols(vof_elf_final_link_state *state) {
   vof_link_hash_table *hash = state->info->hash;
   if (hash == nullptr) return;
   try {
-    state->staged.reserve(state->staged.size() + hash->table.entry_count);
+    size_t count = state->staged.size() + hash->table.entry_count;
+    state->staged.names.reserve(count);
+    size_t bytes = count * elf_backend(state->output)->size_info->sizeof_sym;
+    if (state->staged.records.size() < bytes) state->staged.records.resize(bytes);
+    if (state->extended_indices && state->staged.shndx.size() < count * 4)
+      state->staged.shndx.resize(count * 4);
   } catch (const std::bad_alloc &) {
   }
 }

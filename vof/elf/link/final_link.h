@@ -25,8 +25,21 @@ struct vof_elf_final_link_state {
   uint64_t file_symbol_count = 0;
   // Whether the input being processed has its STT_FILE symbol yet.
   bool file_symbol_written = false;
-  // Output symbols staged before their names are final.
-  std::vector<vof_elf_sym_strtab> staged;
+  // Output symbols staged before their names are final: each in the
+  // output's own layout with st_name left zero, beside its string-builder
+  // slot (0 for none), so that writing the table only fills in the names.
+  struct staged_symbols {
+    std::vector<uint8_t> records;  // grown ahead: `size()` records are in use
+    std::vector<uint8_t> shndx;    // kept only for an extended index table
+    std::vector<uint32_t> names;
+    size_t size() const { return names.size(); }
+    bool empty() const { return names.empty(); }
+    void clear() {
+      records = {};
+      shndx = {};
+      names = {};
+    }
+  } staged;
   // Per output section header index: the index of its section symbol.
   std::vector<uint64_t> section_symbol_index;
   bool extended_indices = false;

@@ -64,6 +64,8 @@ vof_hash_entry *_vof_elf_link_hash_new_entry(vof_hash_entry *entry, vof_hash_tab
   h->got_slot = elf_table->initial_got;
   h->plt_slot = elf_table->initial_plt;
   h->from_non_elf = 1;
+  // Read now, while the name is at hand, rather than by a later walk.
+  h->plain_name = name != nullptr && std::strchr(name, '@') == nullptr;
   return entry;
 }
 

@@ -2,6 +2,7 @@
 // string-builder names while inputs are processed (locals of each input,
 // then the link's global entries, forced-local ones first) and written with
 // the string table once every name is known.
+#include <algorithm>
 #include <cstring>
 
 #include "vof/elf/link/eh_frame.h"
@@ -74,23 +75,42 @@ bool section_removed_from_output(vof *output, const vof_section *osec) {
 int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *name,
                                 elf_symbol_record *symbol, vof_section *input_section,
                                 vof_elf_link_hash_entry *entry) {
-  vof_elf_sym_strtab record{};
-  record.symbol = *symbol;
+  uint64_t slot = 0;
   bool excluded = input_section != nullptr && (input_section->flags & EXCLUDE) != 0;
-  if (name == nullptr || *name == '\0' || excluded) {
-    record.symbol.st_name = ~uint64_t(0);
-  } else {
+  if (name != nullptr && *name != '\0' && !excluded) {
     // A global's name was hashed when it was entered, by the same function
-    // the string table uses: no need to hash it again.
-    if (entry != nullptr && name == elf_entry_name(entry))
-      vof_hash_hint(&state->symbol_names->table, name, entry->link_entry.root.hash);
-    uint64_t slot = vof_elf_strtab_add(state->symbol_names, name, false);
+    // the string table uses: no need to hash it again.  The names of the
+    // link table's entries differ from each other, so an entry written for
+    // the first time adds its name once.
+    if (entry != nullptr && name == elf_entry_name(entry) && entry->output_index < 0) {
+      slot = vof_elf_strtab_add_once(state->symbol_names, name, entry->link_entry.root.hash);
+    } else {
+      if (entry != nullptr && name == elf_entry_name(entry))
+        vof_hash_hint(&state->symbol_names->table, name, entry->link_entry.root.hash);
+      slot = vof_elf_strtab_add(state->symbol_names, name, false);
+    }
     if (slot == ~uint64_t(0)) return 0;
-    record.symbol.st_name = slot;
+    if (slot > UINT32_MAX) {
+      vof_set_error(vof_error_file_too_big);
+      return 0;
+    }
   }
-  record.dest_index = state->staged.size();
-  record.destshndx_index = state->extended_indices ? state->staged.size() : 0;
-  state->staged.push_back(record);
+  vof *output = state->output;
+  size_t size = elf_backend(output)->size_info->sizeof_sym;
+  auto &staged = state->staged;
+  size_t index = staged.size();
+  elf_symbol_record record = *symbol;
+  record.st_name = 0;
+  if (staged.records.size() < (index + 1) * size) {
+    // Doubled, so that each byte is cleared once however many come.
+    size_t records = std::max<size_t>(64, 2 * index);
+    staged.records.resize(records * size);
+    if (state->extended_indices) staged.shndx.resize(records * 4);
+  }
+  elf_backend(output)->size_info->swap_symbol_out(
+      output, &record, staged.records.data() + index * size,
+      state->extended_indices ? staged.shndx.data() + index * 4 : nullptr);
+  staged.names.push_back(uint32_t(slot));
   return 1;
 }
 
@@ -588,20 +608,25 @@ bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state) {
     return false;
   }
   size_t count = state->staged.size();
-  std::vector<uint8_t> symbols(count * si->sizeof_sym);
-  std::vector<uint8_t> shndx;
+  std::vector<uint8_t> &symbols = state->staged.records;
+  std::vector<uint8_t> &shndx = state->staged.shndx;
+  symbols.resize(count * si->sizeof_sym);
+  if (!shndx.empty()) shndx.resize(count * 4);
   bool extended = t->symtab_shndx_list != nullptr;
-  if (extended) shndx.assign(count * 4, 0);
-  for (vof_elf_sym_strtab &record : state->staged) {
-    elf_symbol_record sym = record.symbol;
-    sym.st_name =
-        sym.st_name == ~uint64_t(0) ? 0 : vof_elf_strtab_offset(state->symbol_names, sym.st_name);
-    si->swap_symbol_out(output, &sym, symbols.data() + record.dest_index * si->sizeof_sym,
-                        extended ? shndx.data() + record.dest_index * 4 : nullptr);
+  if (extended != state->extended_indices) {
+    VOF_FAIL();
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t slot = state->staged.names[i];
+    if (slot != 0)
+      output->vector->header_put32(vof_elf_strtab_offset(state->symbol_names, slot),
+                                   symbols.data() + i * si->sizeof_sym);
   }
   if (info->callbacks != nullptr && info->callbacks->examine_symbol_strings != nullptr)
     // The names live in an ELF string builder, which is not a generic table.
-    info->callbacks->examine_symbol_strings(info, state->staged.data(), count, nullptr);
+    info->callbacks->examine_symbol_strings(info, symbols.data(), count, nullptr);
 
   elf_section_header *h = &t->symtab_header;
   h->sh_type = SHT_SYMTAB;

@@ -229,6 +229,18 @@ const char *library_name(vof *library) {
 // Attaching versions to symbols
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The first "@" of an entry's name.  The name of an entry known to have
+// none is not read: a walk over many entries would fetch every name, from
+// anywhere in memory, only to learn that.
+const char *name_version_mark(const vof_elf_link_hash_entry *h) {
+  if (h->plain_name) return nullptr;
+  return std::strchr(elf_entry_name(h), '@');
+}
+
+}  // namespace
+
 bool _vof_elf_assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
   auto *walk = static_cast<vof_elf_version_walk *>(data);
   vof_link_info *info = walk->info;
@@ -242,7 +254,7 @@ bool _vof_elf_assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
       elf_hide_symbol(info, h, true);
     return true;
   }
-  const char *at = std::strchr(elf_entry_name(h), '@');
+  const char *at = name_version_mark(h);
   if (at && !h->version_info.node) {
     // Without dynamic sections a versioned name has no version to take.
     if (!walk->versions) return true;
@@ -267,7 +279,7 @@ bool _vof_elf_assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
 
 bool _vof_elf_hide_symbol_by_version(vof_link_info *info, vof_elf_link_hash_entry *h) {
   if (!regular_or_common(h)) return true;
-  const char *at = std::strchr(elf_entry_name(h), '@');
+  const char *at = name_version_mark(h);
   if (at && !h->version_info.node) {
     const char *version = at + 1;
     if (*version == '@') ++version;

@@ -37,7 +37,9 @@ std::string emitted(vof_elf_strtab *tab) {
 
 struct strtab_case {
   const char *name;
-  std::vector<std::string> added;  // in order; "-x" releases one reference to x
+  // In order; "-x" releases one reference to x, "=x" adds x as a name
+  // given once (vof_elf_strtab_add_once).
+  std::vector<std::string> added;
   std::map<std::string, uint64_t> offsets;
   std::string bytes;  // what is written, zeros included
 };
@@ -55,10 +57,16 @@ TEST_P(StrtabBuild, OffsetsAndBytes) {
     if (s[0] == '-') {
       vof_elf_strtab_delref(tab.get(), slots[s.substr(1)]);
       --refs[s.substr(1)];
-    } else {
-      slots[s] = vof_elf_strtab_add(tab.get(), s.c_str(), true);
-      ++refs[s];
+      continue;
     }
+    // A string added again takes the slot it had.
+    bool once = s[0] == '=';
+    const char *text = s.c_str() + (once ? 1 : 0);
+    uint64_t slot = once ? vof_elf_strtab_add_once(tab.get(), text, vof_hash_string(text))
+                         : vof_elf_strtab_add(tab.get(), text, true);
+    if (slots.count(text) != 0) EXPECT_EQ(slot, slots[text]) << s;
+    slots[text] = slot;
+    ++refs[text];
   }
   vof_elf_strtab_finalize(tab.get());
   for (const auto &[s, want] : c.offsets) {
@@ -83,6 +91,21 @@ const strtab_case strtab_cases[] = {
      {".text", ".rela.text", "t"},
      {{".rela.text", 1}, {".text", 6}, {"t", 10}},
      "\0.rela.text\0"s},
+    // Names given once share with strings added before, and strings added
+    // after them find them.
+    {"OnceAfterPlain", {"main", "=main", "=exit"}, {{"main", 1}, {"exit", 6}}, "\0main\0exit\0"s},
+    {"PlainAfterOnce",
+     {"=foo", "=bar", "foo", "bar", "baz"},
+     {{"foo", 1}, {"bar", 5}, {"baz", 9}},
+     "\0foo\0bar\0baz\0"s},
+    {"OnceTailShares",
+     {"=foobar", "=bar", "=oobar"},
+     {{"foobar", 1}, {"oobar", 2}, {"bar", 4}},
+     "\0foobar\0"s},
+    {"OnceReleased",
+     {"=keep", "=drop", "-drop", "drop"},
+     {{"keep", 1}, {"drop", 6}},
+     "\0keep\0drop\0"s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrtabBuild, testing::ValuesIn(strtab_cases),

@@ -257,6 +257,62 @@ TEST(StaticExecutable, SymbolInMergedStringsFollowsTheKeptCopy) {
   EXPECT_EQ(word_at(words_out, 4), g->value);
 }
 
+// Past 0xfefe sections the symbol table takes an index extension: a symbol
+// of a section numbered beyond the limit reads SHN_XINDEX and finds its
+// section in .symtab_shndx.  A local and a global of one name share one
+// string of .strtab.
+TEST(StaticExecutable, SymbolsPastTheSectionLimitUseTheExtension) {
+  ElfBuilder a;
+  int a_text = a.add_progbits(".text", SHF_AX, words({0x01000000}));
+  int a_data = a.add_progbits(".data", SHF_WA, words({0}));
+  a.add_symbol({"shared", 0, 0, 0, 0, 0, uint16_t(a_text)});
+  a.add_symbol({"_start", 0, 4, GLOBAL, FUNC, 0, uint16_t(a_text)});
+  a.add_symbol({"table", 0, 4, GLOBAL, OBJECT, 0, uint16_t(a_data)});
+  ElfBuilder b;
+  int b_text = b.add_progbits(".text", SHF_AX, words({0x01000000}));
+  b.add_symbol({"shared", 0, 4, GLOBAL, FUNC, 0, uint16_t(b_text)});
+  link_run run;
+  vof *ia = run.add(a.build(), "a.o");
+  vof *ib = run.add(b.build(), "b.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, TEXT);
+  for (unsigned i = 0; i < 0xff00; ++i)
+    ASSERT_NE(vof_new_section_always_with_flags(run.output(), ".x", DATA), nullptr);
+  vof_section *data = run.section(".data", DATA_FLAGS, DATA);
+  run.place(ia, ".text", text);
+  run.place(ib, ".text", text);
+  run.place(ia, ".data", data);
+  ASSERT_TRUE(run.link());
+
+  auto elf = run.result();
+  int extension = elf.index_of(".symtab_shndx");
+  int data_index = elf.index_of(".data");
+  int text_index = elf.index_of(".text");
+  ASSERT_GE(extension, 0);
+  ASSERT_GT(data_index, 0xff00);
+  std::vector<raw_symbol> symbols = elf.symbols();
+  ASSERT_EQ(elf.sections[size_t(extension)].size, symbols.size() * 4);
+  auto extended = [&](size_t i) { return elf.u32(elf.sections[size_t(extension)].offset + 4 * i); };
+  size_t shared = 0;
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    const raw_symbol &sym = symbols[i];
+    if (sym.name == "table") {
+      EXPECT_EQ(sym.shndx, 0xffff);
+      EXPECT_EQ(extended(i), uint32_t(data_index));
+      EXPECT_EQ(sym.value, DATA);
+    } else if (sym.name == "_start") {
+      EXPECT_EQ(sym.shndx, text_index);
+      EXPECT_EQ(extended(i), 0u);
+    } else if (sym.name == "shared") {
+      ++shared;
+    }
+  }
+  EXPECT_EQ(shared, 2u);
+  std::string strings = elf.contents(".strtab");
+  size_t first = strings.find(std::string("\0shared\0", 8));
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(strings.find(std::string("\0shared\0", 8), first + 1), std::string::npos);
+}
+
 TEST(StaticExecutable, StripAllWritesNoSymbolTable) {
   two_file_link link;
   link.run.info().strip = strip_all;
