@@ -111,13 +111,6 @@ struct elf_loaded_library {
   vof *file;
 };
 
-// One output symbol before its name is final.
-struct vof_elf_sym_strtab {
-  elf_symbol_record symbol;  // st_name: string-builder index, all ones for none
-  uint64_t dest_index;
-  uint64_t destshndx_index;
-};
-
 struct vof_elf_eh_frame_info;
 
 struct vof_elf_link_hash_table {
@@ -134,9 +127,6 @@ struct vof_elf_link_hash_table {
   uint64_t dynamic_symbol_count;
   uint64_t local_dynamic_symbol_count;
   vof_elf_strtab *dynamic_strings;
-  uint64_t symbol_string_count;
-  uint64_t symbol_string_capacity;
-  vof_elf_sym_strtab *symbol_strings;
   uint64_t hash_bucket_count;
   vof_link_needed_entry *needed_list;
   vof_section *text_index_section;

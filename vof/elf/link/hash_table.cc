@@ -91,8 +91,6 @@ void _vof_elf_link_hash_table_free(vof *output) {
     table->dynamic_strings = nullptr;
     _vof_merge_sections_free(table->merge_info);
     table->merge_info = nullptr;
-    free(table->symbol_strings);
-    table->symbol_strings = nullptr;
   }
   // Normally given back by the final link already.
   if (table) {
