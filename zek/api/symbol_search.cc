@@ -2,6 +2,7 @@
 #include "zek/api/symbol_search.h"
 
 #include "zek/arch/arch.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/value/frame_print.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
@@ -32,7 +33,7 @@ found_symbol found_of(symbol *sym, int block) {
   found.sym = symbol_ref(sym);
   found.block = block;
   if (sym != nullptr) {
-    found.file = source_file(sym->sym_symtab);
+    found.file = handle_of(sym->sym_symtab);
     found.line = static_cast<unsigned>(sym->line);
     found.name = symbol_print_name(sym);
   }

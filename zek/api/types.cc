@@ -7,6 +7,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/ui_file.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/type_annotate.h"
 #include "zek/types/types.h"
@@ -191,5 +192,5 @@ type_ref type_named(const char *name, block_ref b, const language_defn *language
   if (std::strncmp(name, "struct ", 7) == 0) return type_ref(find_struct_type(name + 7, nullptr));
   if (std::strncmp(name, "union ", 6) == 0) return type_ref(find_union_type(name + 6, nullptr));
   if (std::strncmp(name, "enum ", 5) == 0) return type_ref(find_enum_type(name + 5, nullptr));
-  return type_ref(find_type_by_name(language, name, b.get(), 0));
+  return type_ref(find_type_by_name(language, name, record_of(b), 0));
 }
