@@ -89,66 +89,74 @@ void object_file::add_separate_debug_file(const char *file_name) const {
 htab *object_file::new_type_copy_table() const { return new_copied_types_table(of_); }
 
 symbol_ref object_file::lookup_symbol(const char *name, bool global, int domain) const {
-  return symbol_ref(
+  return handle_of(
       lookup_symbol_in_objfile(of_, global ? GLOBAL_BLOCK : STATIC_BLOCK, name, domain).sym);
 }
 
 // ---- Symbols ----
 
-const char *symbol_ref::name() const { return symbol_source_name(sym_); }
+const char *symbol_ref::name() const { return symbol_source_name(record_of(*this)); }
 
-const char *symbol_ref::linkage_name() const { return sym_->linkage_name; }
+const char *symbol_ref::linkage_name() const { return record_of(*this)->linkage_name; }
 
-type_ref symbol_ref::type() const { return type_ref(symbol_type(sym_)); }
+type_ref symbol_ref::type() const { return type_ref(symbol_type(record_of(*this))); }
 
-source_file symbol_ref::file() const { return handle_of(sym_->sym_symtab); }
+source_file symbol_ref::file() const { return handle_of(record_of(*this)->sym_symtab); }
 
-unsigned symbol_ref::line() const { return sym_->line; }
+unsigned symbol_ref::line() const { return record_of(*this)->line; }
 
 object_file symbol_ref::owner() const {
-  return object_file(sym_->sym_symtab ? unit_owner(sym_->sym_symtab) : sym_->owner);
+  return object_file(record_of(*this)->sym_symtab ? unit_owner(record_of(*this)->sym_symtab)
+                                                  : record_of(*this)->owner);
 }
 
-int symbol_ref::address_class() const { return sym_->aclass(); }
+int symbol_ref::address_class() const { return record_of(*this)->aclass(); }
 
-bool symbol_ref::is_argument() const { return sym_->is_argument; }
+bool symbol_ref::is_argument() const { return record_of(*this)->is_argument; }
 
 bool symbol_ref::is_constant() const {
-  return sym_->aclass() == LOC_CONST || sym_->aclass() == LOC_CONST_BYTES;
+  return record_of(*this)->aclass() == LOC_CONST || record_of(*this)->aclass() == LOC_CONST_BYTES;
 }
 
-bool symbol_ref::is_function() const { return sym_->aclass() == LOC_BLOCK; }
+bool symbol_ref::is_function() const { return record_of(*this)->aclass() == LOC_BLOCK; }
 
 bool symbol_ref::is_variable() const {
-  ::address_class c = sym_->aclass();
-  return !sym_->is_argument && (c == LOC_LOCAL || c == LOC_REGISTER || c == LOC_STATIC ||
-                                c == LOC_COMPUTED || c == LOC_OPTIMIZED_OUT);
+  ::address_class c = record_of(*this)->aclass();
+  return !record_of(*this)->is_argument &&
+         (c == LOC_LOCAL || c == LOC_REGISTER || c == LOC_STATIC || c == LOC_COMPUTED ||
+          c == LOC_OPTIMIZED_OUT);
 }
 
-bool symbol_ref::is_typedef() const { return sym_->aclass() == LOC_TYPEDEF; }
+bool symbol_ref::is_typedef() const { return record_of(*this)->aclass() == LOC_TYPEDEF; }
 
-bool symbol_ref::is_optimized_out() const { return sym_->aclass() == LOC_OPTIMIZED_OUT; }
+bool symbol_ref::is_optimized_out() const {
+  return record_of(*this)->aclass() == LOC_OPTIMIZED_OUT;
+}
 
-bool symbol_ref::needs_frame() const { return symbol_read_needs(sym_) == NEEDS_FRAME; }
+bool symbol_ref::needs_frame() const { return symbol_read_needs(record_of(*this)) == NEEDS_FRAME; }
 
-const language_defn *symbol_ref::language() const { return language_by_code(sym_->lang); }
+const language_defn *symbol_ref::language() const {
+  return language_by_code(record_of(*this)->lang);
+}
 
 const language_defn *symbol_ref::listing_language() const {
   return language_mode() == language_mode_manual ? current_language() : language();
 }
 
-symbol_ref symbol_ref::function_at(uint64_t pc) { return symbol_ref(find_function_at_pc(pc)); }
+symbol_ref symbol_ref::function_at(uint64_t pc) { return handle_of(find_function_at_pc(pc)); }
 
 value *symbol_ref::value_in(frame_handle frame, block_ref b) const {
-  return read_var_value(sym_, record_of(b), frame.entry(true));
+  return read_var_value(record_of(*this), record_of(b), frame.entry(true));
 }
 
 value *symbol_ref::value_in_block(block_ref b) const {
-  return variable_value_in_block(sym_, record_of(b));
+  return variable_value_in_block(record_of(*this), record_of(b));
 }
 
 // ---- Blocks ----
 
+symbol_ref handle_of(symbol *sym) { return handle_records::of<symbol_ref>(sym); }
+symbol *record_of(symbol_ref sym) { return static_cast<symbol *>(handle_records::entry(sym)); }
 block_ref handle_of(const block *b) { return handle_records::of<block_ref>(b); }
 const block *record_of(block_ref b) { return static_cast<const block *>(handle_records::entry(b)); }
 
@@ -163,7 +171,7 @@ uint64_t block_ref::entry_pc() const { return block_entry_pc(record_of(*this)); 
 
 uint64_t block_ref::end() const { return record_of(*this)->end; }
 
-symbol_ref block_ref::function() const { return symbol_ref(block_function(record_of(*this))); }
+symbol_ref block_ref::function() const { return handle_of(block_function(record_of(*this))); }
 
 block_ref block_ref::superblock() const { return handle_of(block_superblock(record_of(*this))); }
 
@@ -185,13 +193,13 @@ symbol_ref block_ref::symbol_named(const char *name) const {
   if (!record_of(*this)->multidict) return symbol_ref();
   lookup_name_info lookup(name, symbol_name_match_full);
   mdict_iterator it;
-  return symbol_ref(multidict_first_match(record_of(*this)->multidict, lookup, &it));
+  return handle_of(multidict_first_match(record_of(*this)->multidict, lookup, &it));
 }
 
 symbol_ref block_ref::lookup_variable(const char *name, block_ref *found_in) const {
   block_symbol found = lookup_symbol_in_scope(name, record_of(*this), VAR_DOMAIN);
   *found_in = handle_of(found.blk);
-  return symbol_ref(found.sym);
+  return handle_of(found.sym);
 }
 
 symbol_ref block_ref::lookup_in_language(const char *name, int domain, bool *field_of_this) const {
@@ -199,7 +207,7 @@ symbol_ref block_ref::lookup_in_language(const char *name, int domain, bool *fie
   block_symbol found = lookup_symbol_in_language_scope(name, record_of(*this), domain,
                                                        current_source_language_code(), &this_hit);
   *field_of_this = this_hit.of_type != nullptr;
-  return symbol_ref(found.sym);
+  return handle_of(found.sym);
 }
 
 static_assert(sizeof(mdict_iterator) <= 48 && alignof(mdict_iterator) <= 8 &&
@@ -217,9 +225,9 @@ symbol_ref block_symbol_walk::next() {
   auto *it = std::launder(reinterpret_cast<mdict_iterator *>(iterator_));
   if (!started_) {
     started_ = true;
-    return symbol_ref(multidict_first(b->multidict, it));
+    return handle_of(multidict_first(b->multidict, it));
   }
-  return symbol_ref(multidict_next(it));
+  return handle_of(multidict_next(it));
 }
 
 // ---- Lines and source files ----
@@ -290,11 +298,11 @@ std::span<const symbol_code> address_class_codes() { return class_codes; }
 int variables_domain() { return VAR_DOMAIN; }
 
 symbol_ref lookup_global_symbol(const char *name, int domain) {
-  return symbol_ref(lookup_global_linkage_symbol(name, nullptr, domain).sym);
+  return handle_of(lookup_global_linkage_symbol(name, nullptr, domain).sym);
 }
 
 symbol_ref lookup_static_symbol(const char *name, int domain) {
-  return symbol_ref(lookup_static_linkage_symbol(name, domain).sym);
+  return handle_of(lookup_static_linkage_symbol(name, domain).sym);
 }
 
 std::vector<symbol_ref> lookup_static_symbols(const char *name, int domain) {
@@ -305,7 +313,7 @@ std::vector<symbol_ref> lookup_static_symbols(const char *name, int domain) {
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
       if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK]) continue;
       block_symbol hit = lookup_symbol_in_static_block(name, cu->bv->blocks[STATIC_BLOCK], domain);
-      if (hit.sym) found.push_back(symbol_ref(hit.sym));
+      if (hit.sym) found.push_back(handle_of(hit.sym));
     }
   return found;
 }

@@ -67,15 +67,14 @@ class object_file {
   objfile *of_ = nullptr;
 };
 
-// A symbol of the program's symbol tables.
+// A symbol of the program's symbol tables; good until its object file
+// goes.  The symbol tables' side converts it (symtab/symtab_handles.h).
 class symbol_ref {
  public:
   symbol_ref() = default;
-  explicit symbol_ref(symbol *sym) : sym_(sym) {}
 
-  explicit operator bool() const { return sym_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const symbol_ref &) const = default;
-  symbol *get() const { return sym_; }
 
   // The name as the source writes it, and the linkage name.
   const char *name() const;
@@ -115,7 +114,8 @@ class symbol_ref {
   value *value_in_block(block_ref b) const;
 
  private:
-  symbol *sym_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
 };
 
 // One argument of a frame ready for printing (frame_handle::read_argument);

@@ -168,7 +168,7 @@ int type_ref::template_argument_count() const {
 }
 
 symbol_ref type_ref::template_argument(int index) const {
-  return symbol_ref(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
+  return handle_of(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
 }
 
 type_ref arch_builtin_type(arch_handle arch, builtin_kind kind) {
