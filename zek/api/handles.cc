@@ -135,7 +135,7 @@ std::string arch_handle::symbol_text(uint64_t addr) const {
 }
 
 int arch_handle::print_instruction(uint64_t addr, ui_file *stream) const {
-  return ::print_instruction(arch_, addr, stream);
+  return ::print_instruction(*this, addr, stream);
 }
 
 std::vector<int> arch_handle::registers_in(register_group group) const {
@@ -478,12 +478,20 @@ bool register_snapshot::changed_since(const register_snapshot &previous, int reg
   return !value_byte_ranges_equal(prev_value, 0, this_value, 0, register_size(arch, regnum));
 }
 
-thread_registers thread_registers::selected() {
-  return thread_registers(current_thread_regcache());
+namespace {
+
+regcache *cache_of(const thread_registers &regs) {
+  return static_cast<regcache *>(handle_records::entry(regs));
 }
 
-arch_handle thread_registers::arch() const { return arch_handle(regs_->arch()); }
+}  // namespace
+
+thread_registers thread_registers::selected() {
+  return handle_records::of<thread_registers>(current_thread_regcache());
+}
+
+arch_handle thread_registers::arch() const { return arch_handle(cache_of(*this)->arch()); }
 
 void thread_registers::write(int regnum, int64_t value) const {
-  regcache_cooked_write_signed(regs_, regnum, value);
+  regcache_cooked_write_signed(cache_of(*this), regnum, value);
 }

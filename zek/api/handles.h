@@ -353,6 +353,8 @@ class thread_registers {
   void write(int regnum, int64_t value) const;
 
  private:
-  explicit thread_registers(regcache *regs) : regs_(regs) {}
-  regcache *regs_;
+  thread_registers() = default;
+  friend struct handle_records;
+  // The thread's register cache, opaque here.
+  void *entry_ = nullptr;
 };
