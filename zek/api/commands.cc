@@ -40,19 +40,31 @@ std::unordered_map<const cmd_list_element *, front_end_hooks> &hooks_table() {
 }
 front_end_hooks &hooks_of(const cmd_list_element *c) { return hooks_table()[c]; }
 
+// The hooks the table runs for C: an alias runs its command's, whose
+// handlers it copied.
+const front_end_hooks &relayed(const cmd_list_element *c) {
+  static const front_end_hooks none;
+  const auto &table = hooks_table();
+  for (; c != nullptr; c = c->aliased_command) {
+    auto found = table.find(c);
+    if (found != table.end()) return found->second;
+  }
+  return none;
+}
+
 void relay_handler(const char *args, int from_tty, cmd_list_element *c) {
-  hooks_of(c).handler(args, from_tty, ref_of(c));
+  if (element_hook hook = relayed(c).handler) hook(args, from_tty, ref_of(c));
 }
 void relay_show(ui_file *file, int from_tty, cmd_list_element *c, const char *value) {
-  hooks_of(c).show(file, from_tty, ref_of(c), value);
+  if (show_hook hook = relayed(c).show) hook(file, from_tty, ref_of(c), value);
 }
 void relay_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                      const char *word) {
-  hooks_of(c).completer(ref_of(c), tracker, text, word);
+  if (completion_hook hook = relayed(c).completer) hook(ref_of(c), tracker, text, word);
 }
 void relay_word_finder(cmd_list_element *c, completion_tracker &tracker, const char *text,
                        const char *word) {
-  hooks_of(c).word_finder(ref_of(c), tracker, text, word);
+  if (completion_hook hook = relayed(c).word_finder) hook(ref_of(c), tracker, text, word);
 }
 void relay_forget(cmd_list_element *c, void *context) {
   auto found = hooks_table().find(c);

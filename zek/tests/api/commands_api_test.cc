@@ -186,6 +186,19 @@ TEST_F(CommandsApiTest, HooksAreHandedTheirOwnCommand) {
   set_command_completion(with, completer_kind::command);
   EXPECT_EQ(complete_line_text("zzwith zzp").matches, std::vector<std::string>{"zzpick"});
   EXPECT_EQ(record_of(with)->completer, command_name_completer);
+
+  // An alias runs its command's handler, handed the alias it ran as.
+  handed.clear();
+  script_command spec;
+  spec.name = "zzrun";
+  spec.category = command_category::user;
+  spec.doc = "R.";
+  spec.handler = note_set;
+  command_ref run = add_script_command(top, spec);
+  command_ref alias = add_alias_of_command("zzalias", run, command_category::user, false, top);
+  run.run("", 0);
+  alias.run("", 0);
+  EXPECT_EQ(handed, (std::vector<command_ref>{run, alias}));
 }
 
 std::vector<void *> forgotten;
