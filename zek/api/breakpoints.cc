@@ -15,6 +15,7 @@
 #include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/ui_file.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zeksupport/errors.h"
 
 std::vector<breakpoint_place> breakpoint_places(breakpoint_handle skip) {
@@ -28,7 +29,7 @@ std::vector<breakpoint_place> breakpoint_places(breakpoint_handle skip) {
       p.hit = b->hit_count != 0;
       p.conditional = !b->cond_string.empty();
       p.hardware = b->type == bp_hardware_breakpoint;
-      p.file = source_file(loc->symtab);
+      p.file = handle_of(loc->symtab);
       p.line = loc->line_number;
       p.address = loc->address;
       places.push_back(p);

@@ -2,10 +2,12 @@
 #include "zek/api/commands.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
 #include "libmoru/strutil.h"
 #include "zek/breakpoint/location_completer.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/cli/command_handle.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zeksupport/errors.h"
@@ -14,7 +16,68 @@ namespace {
 
 int class_of(command_category category) { return static_cast<int>(category); }
 
+cmd_list_element *entry_of(command_ref c) {
+  return static_cast<cmd_list_element *>(handle_records::entry(c));
+}
+command_ref ref_of(cmd_list_element *c) { return handle_records::of<command_ref>(c); }
+
+// The front ends' hooks of a command, which take its handle where the
+// table's take its entry; the table runs them through the relays below.
+// Each relay reads only the hook it was installed with, which its
+// installing wrote, so an entry left by a command that went does no harm.
+struct front_end_hooks {
+  element_hook handler = nullptr;
+  show_hook show = nullptr;
+  completion_hook completer = nullptr;
+  completion_hook word_finder = nullptr;
+  void (*forget)(command_ref c, void *context) = nullptr;
+};
+
+// Lives with the command table, which a session reset leaves alone.
+std::unordered_map<const cmd_list_element *, front_end_hooks> &hooks_table() {
+  static std::unordered_map<const cmd_list_element *, front_end_hooks> table;
+  return table;
+}
+front_end_hooks &hooks_of(const cmd_list_element *c) { return hooks_table()[c]; }
+
+// The hooks the table runs for C: an alias runs its command's, whose
+// handlers it copied.
+const front_end_hooks &relayed(const cmd_list_element *c) {
+  static const front_end_hooks none;
+  const auto &table = hooks_table();
+  for (; c != nullptr; c = c->aliased_command) {
+    auto found = table.find(c);
+    if (found != table.end()) return found->second;
+  }
+  return none;
+}
+
+void relay_handler(const char *args, int from_tty, cmd_list_element *c) {
+  if (element_hook hook = relayed(c).handler) hook(args, from_tty, ref_of(c));
+}
+void relay_show(ui_file *file, int from_tty, cmd_list_element *c, const char *value) {
+  if (show_hook hook = relayed(c).show) hook(file, from_tty, ref_of(c), value);
+}
+void relay_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                     const char *word) {
+  if (completion_hook hook = relayed(c).completer) hook(ref_of(c), tracker, text, word);
+}
+void relay_word_finder(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                       const char *word) {
+  if (completion_hook hook = relayed(c).word_finder) hook(ref_of(c), tracker, text, word);
+}
+void relay_forget(cmd_list_element *c, void *context) {
+  auto found = hooks_table().find(c);
+  if (found == hooks_table().end()) return;
+  auto forget = found->second.forget;
+  hooks_table().erase(found);
+  if (forget) forget(ref_of(c), context);
+}
+
 }  // namespace
+
+command_ref handle_of(cmd_list_element *c) { return ref_of(c); }
+cmd_list_element *record_of(command_ref c) { return entry_of(c); }
 
 bool valid_command_category(int number) {
   return (number >= -1 && number <= 7) || number == 10 || number == 11 || number == 14;
@@ -45,39 +108,38 @@ cmd_list *command_list_of(command_list_kind kind) {
 cmd_list *new_command_list() { return new cmd_list; }
 void delete_command_list(cmd_list *list) { delete list; }
 
-cmd_list_element *add_command_to(const char *name, command_category category, command_hook handler,
-                                 const char *doc, cmd_list *list) {
-  return add_command(name, class_of(category), handler, doc, list);
+command_ref add_command_to(const char *name, command_category category, command_hook handler,
+                           const char *doc, cmd_list *list) {
+  return ref_of(add_command(name, class_of(category), handler, doc, list));
 }
 
-cmd_list_element *add_info_command_named(const char *name, command_hook handler, const char *doc) {
-  return add_info_command(name, handler, doc);
+command_ref add_info_command_named(const char *name, command_hook handler, const char *doc) {
+  return ref_of(add_info_command(name, handler, doc));
 }
 
-cmd_list_element *add_prefix_command_to(const char *name, command_category category,
-                                        command_hook handler, const char *doc,
-                                        cmd_list *subcommands, const char *prefix_text,
-                                        bool allow_unknown, cmd_list *list) {
-  return add_prefix_command(name, class_of(category), handler, doc, subcommands, prefix_text,
-                            allow_unknown ? 1 : 0, list);
+command_ref add_prefix_command_to(const char *name, command_category category, command_hook handler,
+                                  const char *doc, cmd_list *subcommands, const char *prefix_text,
+                                  bool allow_unknown, cmd_list *list) {
+  return ref_of(add_prefix_command(name, class_of(category), handler, doc, subcommands, prefix_text,
+                                   allow_unknown ? 1 : 0, list));
 }
 
-cmd_list_element *add_alias_to(const char *name, const char *target_text, command_category category,
-                               bool abbreviation, cmd_list *list) {
-  return add_alias_of(name, target_text, class_of(category), abbreviation ? 1 : 0, list);
+command_ref add_alias_to(const char *name, const char *target_text, command_category category,
+                         bool abbreviation, cmd_list *list) {
+  return ref_of(add_alias_of(name, target_text, class_of(category), abbreviation ? 1 : 0, list));
 }
 
-cmd_list_element *add_alias_of_command(const char *name, cmd_list_element *target,
-                                       command_category category, bool abbreviation,
-                                       cmd_list *list) {
-  return add_alias_cmd(name, target, class_of(category), abbreviation ? 1 : 0, list);
+command_ref add_alias_of_command(const char *name, command_ref target, command_category category,
+                                 bool abbreviation, cmd_list *list) {
+  return ref_of(
+      add_alias_cmd(name, entry_of(target), class_of(category), abbreviation ? 1 : 0, list));
 }
 
 void command_ref::deprecate_for(const char *replacement) const {
-  deprecate_command(c_, replacement);
+  deprecate_command(entry_of(*this), replacement);
 }
 
-cmd_list_element *add_script_command(cmd_list *list, const script_command &spec) {
+command_ref add_script_command(cmd_list *list, const script_command &spec) {
   const char *name = checked_strdup(spec.name);
   const char *doc = checked_strdup(spec.doc);
   cmd_list_element *c =
@@ -87,34 +149,41 @@ cmd_list_element *add_script_command(cmd_list *list, const script_command &spec)
           : add_command_without_handler(name, class_of(spec.category), doc, list);
   c->name_owned = 1;
   c->doc_owned = 1;
-  set_command_handler(c, spec.handler);
+  front_end_hooks &hooks = hooks_of(c);
+  hooks = front_end_hooks{};
+  hooks.handler = spec.handler;
+  hooks.forget = spec.forget;
+  set_command_handler(c, spec.handler ? relay_handler : nullptr);
   set_command_context(c, spec.context);
-  c->remove_callback = spec.forget;
-  return c;
+  c->remove_callback = relay_forget;
+  return ref_of(c);
 }
 
-void release_script_prefix_text(cmd_list_element *c) {
+void release_script_prefix_text(command_ref ref) {
+  cmd_list_element *c = entry_of(ref);
   if (!c->prefix_text) return;
   std::free(const_cast<char *>(c->prefix_text));
   c->prefix_text = nullptr;
 }
 
-cmd_list_element *find_command(const char **line, cmd_list *list, bool help_classes_too) {
+command_ref find_command(const char **line, cmd_list *list, bool help_classes_too) {
   cmd_list_element *result_list = nullptr;
   cmd_list_element *c = lookup_command_1(line, list, help_classes_too ? &result_list : nullptr,
                                          help_classes_too ? 0 : 1);
-  return c == CMD_LIST_AMBIGUOUS ? nullptr : c;
+  return ref_of(c == CMD_LIST_AMBIGUOUS ? nullptr : c);
 }
 
-command_ref command_ref::first_of(const cmd_list *list) { return command_ref(list->first); }
-const char *command_ref::name() const { return c_->name; }
-command_ref command_ref::next() const { return command_ref(c_->next); }
-cmd_list *command_ref::subcommands() const { return c_->prefixlist; }
-void *command_ref::context() const { return get_command_context(c_); }
-void command_ref::set_context(void *context) const { set_command_context(c_, context); }
+command_ref command_ref::first_of(const cmd_list *list) { return ref_of(list->first); }
+const char *command_ref::name() const { return entry_of(*this)->name; }
+command_ref command_ref::next() const { return ref_of(entry_of(*this)->next); }
+cmd_list *command_ref::subcommands() const { return entry_of(*this)->prefixlist; }
+void *command_ref::context() const { return get_command_context(entry_of(*this)); }
+void command_ref::set_context(void *context) const {
+  set_command_context(entry_of(*this), context);
+}
 
 void command_ref::run(const char *args, int from_tty) const {
-  run_command_element(c_, args, from_tty);
+  run_command_element(entry_of(*this), args, from_tty);
 }
 
 void print_command_list_help(cmd_list *list, const char *prefix_text, ui_file *stream) {
@@ -140,11 +209,14 @@ static_assert(static_cast<int>(setting_kind::zuinteger_unlimited) == var_zuinteg
 static_assert(static_cast<int>(setting_kind::enumeration) == var_enum);
 
 setting_commands add_setting(const char *name, command_category category, setting_kind kind,
-                             void *storage, const setting_docs &docs, element_hook set,
-                             show_hook show, cmd_list *set_list, cmd_list *show_list,
+                             void *storage, const setting_docs &docs, element_hook front_set,
+                             show_hook front_show, cmd_list *set_list, cmd_list *show_list,
                              const char *const *choices) {
   int theclass = class_of(category);
   const char *sd = docs.set, *hd = docs.show, *d = docs.help;
+  // The table runs the front end's hooks through the relays.
+  cmd_setting_func set = front_set ? relay_handler : nullptr;
+  show_value_func show = front_show ? relay_show : nullptr;
   switch (kind) {
     case setting_kind::boolean:
       add_setshow_boolean_setting(name, theclass, static_cast<bool *>(storage), sd, hd, d, set,
@@ -201,6 +273,8 @@ setting_commands add_setting(const char *name, command_category category, settin
   made.set = find_command(&text, set_list, true);
   text = name;
   made.show = find_command(&text, show_list, true);
+  if (front_set && made.set) hooks_of(entry_of(made.set)).handler = front_set;
+  if (front_show && made.show) hooks_of(entry_of(made.show)).show = front_show;
   return made;
 }
 
@@ -211,12 +285,14 @@ setting_commands add_setting(const char *name, command_category category, settin
                      &cli_lists.showlist, choices);
 }
 
-bool command_ref::is_setting() const { return c_->var != nullptr; }
-setting_kind command_ref::kind() const { return static_cast<setting_kind>(c_->var_type); }
-void *command_ref::storage() const { return c_->var; }
+bool command_ref::is_setting() const { return entry_of(*this)->var != nullptr; }
+setting_kind command_ref::kind() const {
+  return static_cast<setting_kind>(entry_of(*this)->var_type);
+}
+void *command_ref::storage() const { return entry_of(*this)->var; }
 
 void command_ref::set_from_text(const char *args, int from_tty) const {
-  do_set_command(args, from_tty, c_);
+  do_set_command(args, from_tty, entry_of(*this));
 }
 
 void show_settings_in(cmd_list *list, int from_tty, const char *prefix) {
@@ -226,7 +302,9 @@ void show_settings_in(cmd_list *list, int from_tty, const char *prefix) {
 // ---------------------------------------------------------------------------
 // Completion.
 
-completion_hook completer_of(completer_kind kind) {
+namespace {
+
+completer_func completer_of(completer_kind kind) {
   switch (kind) {
     case completer_kind::none:
       return null_completer;
@@ -244,14 +322,34 @@ completion_hook completer_of(completer_kind kind) {
   return nullptr;
 }
 
-completion_hook completer_word_finder(completion_hook completer) {
-  return completer_brkchars_function(completer);
+}  // namespace
+
+void complete_as(completer_kind kind, command_ref c, completion_tracker &tracker, const char *text,
+                 const char *word) {
+  if (completer_func f = completer_of(kind)) f(entry_of(c), tracker, text, word);
 }
 
-void set_command_completion(cmd_list_element *c, completion_hook completer,
+void find_word_as(completer_kind kind, command_ref c, completion_tracker &tracker, const char *text,
+                  const char *word) {
+  if (completer_func f = completer_of(kind))
+    if (completer_brkchars_func b = completer_brkchars_function(f))
+      b(entry_of(c), tracker, text, word);
+}
+
+void set_command_completion(command_ref ref, completion_hook completer,
                             completion_hook word_finder) {
-  set_command_completer(c, completer);
-  if (word_finder) set_command_completer_brkchars(c, word_finder);
+  cmd_list_element *c = entry_of(ref);
+  front_end_hooks &hooks = hooks_of(c);
+  hooks.completer = completer;
+  set_command_completer(c, completer ? relay_completer : nullptr);
+  if (word_finder) {
+    hooks.word_finder = word_finder;
+    set_command_completer_brkchars(c, relay_word_finder);
+  }
+}
+
+void set_command_completion(command_ref c, completer_kind kind) {
+  set_command_completer(entry_of(c), completer_of(kind));
 }
 
 void offer_completion(completion_tracker &tracker, const char *text) {

@@ -1,19 +1,21 @@
 // Commands, settings and completion as the front ends add, find and run
-// them.  Commands and their lists are handles the command table owns; the
-// kinds a front end names are the enums below.
+// them.  A front end holds a command as a command_ref and its lists as
+// cmd_list pointers, both owned by the command table; the kinds a front end
+// names are the enums below.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "zek/api/handle_records.h"
 #include "zek/support/auto_boolean.h"
 
 class ui_file;
 class completion_tracker;
 struct cmd_list;
-struct cmd_list_element;
 struct match_list_displayer;
+class command_ref;
 
 // The help classes a command is listed under, numbered as scripts see them.
 enum class command_category : int {
@@ -54,28 +56,26 @@ void delete_command_list(cmd_list *list);
 
 using command_hook = void (*)(const char *args, int from_tty);
 // A handler that is told which command runs it.
-using element_hook = void (*)(const char *args, int from_tty, cmd_list_element *c);
-using show_hook = void (*)(ui_file *file, int from_tty, cmd_list_element *c, const char *value);
-using completion_hook = void (*)(cmd_list_element *c, completion_tracker &tracker, const char *text,
+using element_hook = void (*)(const char *args, int from_tty, command_ref c);
+using show_hook = void (*)(ui_file *file, int from_tty, command_ref c, const char *value);
+using completion_hook = void (*)(command_ref c, completion_tracker &tracker, const char *text,
                                  const char *word);
 
 // Registration into LIST; the table keeps NAME and DOC as given.
-cmd_list_element *add_command_to(const char *name, command_category category, command_hook handler,
-                                 const char *doc, cmd_list *list);
-cmd_list_element *add_info_command_named(const char *name, command_hook handler, const char *doc);
+command_ref add_command_to(const char *name, command_category category, command_hook handler,
+                           const char *doc, cmd_list *list);
+command_ref add_info_command_named(const char *name, command_hook handler, const char *doc);
 // A prefix over SUBCOMMANDS; PREFIX_TEXT is the words before them ("set
 // auto-load "); ALLOW_UNKNOWN runs HANDLER on words that name no subcommand.
-cmd_list_element *add_prefix_command_to(const char *name, command_category category,
-                                        command_hook handler, const char *doc,
-                                        cmd_list *subcommands, const char *prefix_text,
-                                        bool allow_unknown, cmd_list *list);
+command_ref add_prefix_command_to(const char *name, command_category category, command_hook handler,
+                                  const char *doc, cmd_list *subcommands, const char *prefix_text,
+                                  bool allow_unknown, cmd_list *list);
 // NAME for the command TARGET_TEXT names, or for TARGET; ABBREVIATION keeps
 // it out of the listings.
-cmd_list_element *add_alias_to(const char *name, const char *target_text, command_category category,
-                               bool abbreviation, cmd_list *list);
-cmd_list_element *add_alias_of_command(const char *name, cmd_list_element *target,
-                                       command_category category, bool abbreviation,
-                                       cmd_list *list);
+command_ref add_alias_to(const char *name, const char *target_text, command_category category,
+                         bool abbreviation, cmd_list *list);
+command_ref add_alias_of_command(const char *name, command_ref target, command_category category,
+                                 bool abbreviation, cmd_list *list);
 // A command a script defines.  The table copies NAME, DOC and PREFIX_TEXT;
 // HANDLER runs it, CONTEXT stays with it, and FORGET is told when the
 // table drops it.  SUBCOMMANDS (with PREFIX_TEXT) make it a prefix, and
@@ -89,16 +89,16 @@ struct script_command {
   bool runs_alone = false;
   element_hook handler = nullptr;
   void *context = nullptr;
-  void (*forget)(cmd_list_element *c, void *context) = nullptr;
+  void (*forget)(command_ref c, void *context) = nullptr;
 };
-cmd_list_element *add_script_command(cmd_list *list, const script_command &spec);
+command_ref add_script_command(cmd_list *list, const script_command &spec);
 // Frees the prefix text add_script_command copied, as its FORGET does.
-void release_script_prefix_text(cmd_list_element *c);
+void release_script_prefix_text(command_ref c);
 
 // The command the first word of *LINE names in LIST, *LINE moved past it;
-// null when none or more than one does.  HELP_CLASSES_TOO finds the help
+// none when none or more than one does.  HELP_CLASSES_TOO finds the help
 // class entries as well.
-cmd_list_element *find_command(const char **line, cmd_list *list, bool help_classes_too = false);
+command_ref find_command(const char **line, cmd_list *list, bool help_classes_too = false);
 
 // Prints the one-line help of every command of LIST, as a bare prefix does.
 void print_command_list_help(cmd_list *list, const char *prefix_text, ui_file *stream);
@@ -130,10 +130,8 @@ struct setting_docs {
   const char *show = nullptr;
   const char *help = nullptr;
 };
-struct setting_commands {
-  cmd_list_element *set = nullptr;
-  cmd_list_element *show = nullptr;
-};
+// The set and show commands add_setting makes (after command_ref).
+struct setting_commands;
 // The set and show commands NAME over STORAGE, whose type KIND gives (bool,
 // auto_boolean, unsigned, int, char * or the chosen const char * of
 // CHOICES).  SET runs after a new value is stored, SHOW prints the value
@@ -147,18 +145,19 @@ setting_commands add_setting(const char *name, command_category category, settin
                              void *storage, const setting_docs &docs, element_hook set,
                              show_hook show, const char *const *choices = nullptr);
 
-// A command of the table as a front end reads and runs it: a pointer with
-// methods, good while the table keeps the command.
+// A command of the table as a front end reads and runs it, good while the
+// table keeps the command.  Commands live as long as the program but for
+// a script's, which goes when the script defines it again: its FORGET tells
+// the holder.  The table's entry stays opaque here; the interface's own
+// units convert it (cli/command_handle.h).
 class command_ref {
  public:
   command_ref() = default;
-  explicit command_ref(cmd_list_element *c) : c_(c) {}
   // The first command of LIST; none when it is empty.
   static command_ref first_of(const cmd_list *list);
 
-  explicit operator bool() const { return c_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const command_ref &) const = default;
-  cmd_list_element *get() const { return c_; }
 
   const char *name() const;
   // The command after it in its list; none at the end.
@@ -180,7 +179,13 @@ class command_ref {
   void set_from_text(const char *args, int from_tty) const;
 
  private:
-  cmd_list_element *c_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
+};
+// The set and show commands of a setting.
+struct setting_commands {
+  command_ref set;
+  command_ref show;
 };
 // Shows every setting of LIST, as a bare "show" prefix does.
 void show_settings_in(cmd_list *list, int from_tty, const char *prefix);
@@ -198,14 +203,18 @@ enum class completer_kind : int {
   expression = 5,
 };
 inline constexpr int last_completer_kind = static_cast<int>(completer_kind::expression);
-completion_hook completer_of(completer_kind kind);
-// The hook that finds the word COMPLETER completes, or null for the
-// default word breaks.
-completion_hook completer_word_finder(completion_hook completer);
+// Completes TEXT (WORD the word being completed) for C as KIND does, and
+// finds that word as KIND does.
+void complete_as(completer_kind kind, command_ref c, completion_tracker &tracker, const char *text,
+                 const char *word);
+void find_word_as(completer_kind kind, command_ref c, completion_tracker &tracker, const char *text,
+                  const char *word);
 
 // COMPLETER completes C's arguments; WORD_FINDER finds the word it works on.
-void set_command_completion(cmd_list_element *c, completion_hook completer,
+void set_command_completion(command_ref c, completion_hook completer,
                             completion_hook word_finder = nullptr);
+// KIND completes C's arguments.
+void set_command_completion(command_ref c, completer_kind kind);
 // Offers TEXT as one candidate.
 void offer_completion(completion_tracker &tracker, const char *text);
 // Offers each of WORDS (ended by a null) that WORD begins, as a choice of

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-class zekarch;
+class arch_handle;
 class ui_file;
 
 // Writes ARCH's instruction at ADDR to STREAM as the disassembler writes
 // it, and returns its length in bytes.
-int print_instruction(zekarch *arch, uint64_t addr, ui_file *stream);
+int print_instruction(arch_handle arch, uint64_t addr, ui_file *stream);

@@ -6,6 +6,7 @@
 #include "zek/api/value_ref.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/value/frame_print.h"
 #include "zek/commands/frame_filters.h"
 #include "zek/commands/stack.h"
@@ -135,9 +136,9 @@ std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
   return list;
 }
 
-bool symbol_ref::listed_by_frames() const { return frame_lists_symbol(sym_); }
+bool symbol_ref::listed_by_frames() const { return frame_lists_symbol(record_of(*this)); }
 
-const char *symbol_ref::print_name() const { return symbol_print_name(sym_); }
+const char *symbol_ref::print_name() const { return symbol_print_name(record_of(*this)); }
 
 std::string frame_handle::function_name() const {
   language lang;
@@ -148,7 +149,7 @@ symbol_ref frame_handle::function() const {
   language lang;
   symbol *sym = nullptr;
   frame_function_name(this->entry(true), &lang, &sym);
-  return symbol_ref(sym);
+  return handle_of(sym);
 }
 
 namespace {
@@ -160,7 +161,7 @@ entry_value_form form_of(const char *entry_kind) {
 }
 
 void copy_argument(frame_arg &from, listed_argument *to) {
-  to->sym = symbol_ref(from.sym);
+  to->sym = handle_of(from.sym);
   to->val = ref_of(from.val);
   to->error = std::move(from.error);
   to->has_error = from.has_error;
@@ -172,7 +173,7 @@ void copy_argument(frame_arg &from, listed_argument *to) {
 void frame_handle::read_argument(symbol_ref sym, listed_argument *arg,
                                  listed_argument *entry) const {
   frame_arg read, at_entry;
-  read_frame_arg(user_frame_print_options, sym.get(), this->entry(true), &read, &at_entry);
+  read_frame_arg(user_frame_print_options, record_of(sym), this->entry(true), &read, &at_entry);
   copy_argument(read, arg);
   copy_argument(at_entry, entry);
 }

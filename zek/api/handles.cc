@@ -9,6 +9,7 @@
 #include "zek/api/symbols.h"
 #include "zek/api/value_ref.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_handles.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/arch_values.h"
 #include "zek/arch/blockframe.h"
@@ -29,6 +30,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/source_listing.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/symtab/symtab.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/integer_bytes.h"
@@ -68,9 +70,18 @@ type *signed_integer_type(zekarch *arch, int bytes) {
 
 }  // namespace
 
-register_group register_group::general() { return register_group(general_reggroup); }
+register_group handle_of(const reggroup *group) {
+  return handle_records::of<register_group>(group);
+}
+const reggroup *record_of(register_group group) {
+  return static_cast<const reggroup *>(handle_records::entry(group));
+}
+source_file handle_of(symtab *file) { return handle_records::of<source_file>(file); }
+symtab *record_of(source_file file) { return static_cast<symtab *>(handle_records::entry(file)); }
 
-const char *register_group::name() const { return reggroup_get_name(group_); }
+register_group register_group::general() { return handle_of(general_reggroup); }
+
+const char *register_group::name() const { return reggroup_get_name(record_of(*this)); }
 
 arch_handle arch_handle::selected() { return arch_handle(current_architecture()); }
 
@@ -126,13 +137,13 @@ std::string arch_handle::symbol_text(uint64_t addr) const {
 }
 
 int arch_handle::print_instruction(uint64_t addr, ui_file *stream) const {
-  return ::print_instruction(arch_, addr, stream);
+  return ::print_instruction(*this, addr, stream);
 }
 
 std::vector<int> arch_handle::registers_in(register_group group) const {
   std::vector<int> regs;
   for (int r = 0; r < zekarch_num_cooked_regs(arch_); ++r) {
-    if (!zekarch_register_reggroup_p(arch_, r, group.get())) continue;
+    if (!zekarch_register_reggroup_p(arch_, r, record_of(group))) continue;
     const char *name = zekarch_register_name(arch_, r);
     if (name && *name) regs.push_back(r);
   }
@@ -144,48 +155,49 @@ const char *arch_handle::register_name(int regnum) const {
 }
 
 register_group arch_handle::group_after(register_group after) const {
-  return register_group(reggroup_next(arch_, after.get()));
+  return handle_of(reggroup_next(arch_, record_of(after)));
 }
 
 register_group arch_handle::group_before(register_group before) const {
-  return register_group(reggroup_prev(arch_, before.get()));
+  return handle_of(reggroup_prev(arch_, record_of(before)));
 }
 
 std::vector<const char *> arch_handle::group_names() const { return zekarch_reggroup_names(arch_); }
 
 // ---- Source files ----
 
-const char *source_file::full_path() const { return symtab_full_path(file_); }
+const char *source_file::full_path() const { return symtab_full_path(record_of(*this)); }
 
-const char *source_file::display_name() const { return symtab_display_file_name(file_); }
+const char *source_file::display_name() const { return symtab_display_file_name(record_of(*this)); }
 
 arch_handle source_file::arch() const {
-  if (!file_->compunit || !file_->compunit->objfile_owner) return arch_handle();
-  return arch_handle(objfile_architecture(file_->compunit->objfile_owner));
+  symtab *file = record_of(*this);
+  if (!file->compunit || !file->compunit->objfile_owner) return arch_handle();
+  return arch_handle(objfile_architecture(file->compunit->objfile_owner));
 }
 
 bool source_file::line_start(int line, uint64_t *pc) const {
-  return line_start_pc(file_, line, pc);
+  return line_start_pc(record_of(*this), line, pc);
 }
 
 bool source_file::line_count(size_t *count) const {
   const std::vector<int64_t> *offsets = nullptr;
-  if (!g_source_cache.get_line_charpos(file_, &offsets) || !offsets) return false;
+  if (!g_source_cache.get_line_charpos(record_of(*this), &offsets) || !offsets) return false;
   *count = offsets->size();
   return true;
 }
 
 bool source_file::read_lines(int first, int last, std::string *text) const {
-  return g_source_cache.get_lines(file_, first, last, text);
+  return g_source_cache.get_lines(record_of(*this), first, last, text);
 }
 
 void source_file::print_lines(int first, int stop) const {
-  print_source_line_range(file_, first, stop, 0);
+  print_source_line_range(record_of(*this), first, stop, 0);
 }
 
 code_line code_line_of(const symtab_and_line &sal) {
   code_line line;
-  line.file = source_file(sal.st);
+  line.file = handle_of(sal.st);
   line.line = sal.line;
   line.pc = sal.pc;
   line.end = sal.end;
@@ -195,7 +207,7 @@ code_line code_line_of(const symtab_and_line &sal) {
 code_line listing_position() { return code_line_of(current_source_position()); }
 
 void set_listing_position(source_line position) {
-  set_current_source_position(position.file.get(), position.line);
+  set_current_source_position(record_of(position.file), position.line);
 }
 
 code_line line_of_pc(uint64_t pc) { return code_line_of(source_line_at_pc(pc, 0)); }
@@ -361,7 +373,7 @@ code_line frame_handle::position() const { return code_line_of(find_frame_sal(en
 
 bool frame_handle::shows_address(const code_line &line) const {
   symtab_and_line sal;
-  sal.st = line.file.get();
+  sal.st = record_of(line.file);
   sal.line = line.line;
   sal.pc = line.pc;
   sal.end = line.end;
@@ -468,12 +480,20 @@ bool register_snapshot::changed_since(const register_snapshot &previous, int reg
   return !value_byte_ranges_equal(prev_value, 0, this_value, 0, register_size(arch, regnum));
 }
 
-thread_registers thread_registers::selected() {
-  return thread_registers(current_thread_regcache());
+namespace {
+
+regcache *cache_of(const thread_registers &regs) {
+  return static_cast<regcache *>(handle_records::entry(regs));
 }
 
-arch_handle thread_registers::arch() const { return arch_handle(regs_->arch()); }
+}  // namespace
+
+thread_registers thread_registers::selected() {
+  return handle_records::of<thread_registers>(current_thread_regcache());
+}
+
+arch_handle thread_registers::arch() const { return arch_handle(cache_of(*this)->arch()); }
 
 void thread_registers::write(int regnum, int64_t value) const {
-  regcache_cooked_write_signed(regs_, regnum, value);
+  regcache_cooked_write_signed(cache_of(*this), regnum, value);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "zek/api/frames.h"
+#include "zek/api/handle_records.h"
 #include "zeksupport/common_types.h"
 
 class zekarch;
@@ -33,21 +34,21 @@ class line_table_rows;
 struct registry_data;
 
 // A group of registers ("general", "float", "all", ...); the groups live
-// as long as the program.
+// as long as the program.  The architectures' side converts it
+// (arch/arch_handles.h).
 class register_group {
  public:
   register_group() = default;
-  explicit register_group(const reggroup *group) : group_(group) {}
   // The group the register window shows first.
   static register_group general();
 
-  explicit operator bool() const { return group_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const register_group &) const = default;
   const char *name() const;
-  const reggroup *get() const { return group_; }
 
  private:
-  const reggroup *group_ = nullptr;
+  friend struct handle_records;
+  const void *entry_ = nullptr;
 };
 
 // An architecture; the tables live as long as the program.
@@ -122,15 +123,13 @@ class arch_handle {
 };
 
 // A source file of the program's symbol tables; good until its object
-// file goes.
+// file goes.  The symbol tables' side converts it (symtab/symtab_handles.h).
 class source_file {
  public:
   source_file() = default;
-  explicit source_file(symtab *file) : file_(file) {}
 
-  explicit operator bool() const { return file_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const source_file &) const = default;
-  symtab *get() const { return file_; }
 
   const char *full_path() const;
   // The name listings show (the file name as the symbols give it).
@@ -158,7 +157,8 @@ class source_file {
   line_table_rows line_table() const;
 
  private:
-  symtab *file_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
 };
 
 // A line of a source file; line 0 when none is known.
@@ -353,6 +353,8 @@ class thread_registers {
   void write(int regnum, int64_t value) const;
 
  private:
-  explicit thread_registers(regcache *regs) : regs_(regs) {}
-  regcache *regs_;
+  thread_registers() = default;
+  friend struct handle_records;
+  // The thread's register cache, opaque here.
+  void *entry_ = nullptr;
 };

@@ -74,8 +74,7 @@ void interpreter_exec_command(const char *args, int) {
 
 }  // namespace
 
-void complete_interpreter_name(cmd_list_element *, completion_tracker &tracker, const char *text,
-                               const char *word) {
+void complete_interpreter_name(completion_tracker &tracker, const char *text, const char *word) {
   size_t len = std::strlen(text);
   for (const auto &f : record().factories)
     if (f.first.compare(0, len, text) == 0)
@@ -218,7 +217,10 @@ void _initialize_interps() {
       "spaces must be escaped using \\ or the command\nand its arguments must be enclosed in "
       "double quotes.",
       &cli_lists.cmdlist);
-  set_command_completer(c, complete_interpreter_name);
+  set_command_completer(
+      c, [](cmd_list_element *, completion_tracker &tracker, const char *text, const char *word) {
+        complete_interpreter_name(tracker, text, word);
+      });
 }
 
 bool stop_printed_to_console(interp *console, thread_handle thread) {

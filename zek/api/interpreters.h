@@ -60,9 +60,7 @@ zek_exception interp_exec_as_current(interp *i, const char *command);
 bool interp_allows_line_editing(interp *i);
 // Completes the names of the registered interpreters.
 class completion_tracker;
-struct cmd_list_element;
-void complete_interpreter_name(cmd_list_element *, completion_tracker &tracker, const char *text,
-                               const char *word);
+void complete_interpreter_name(completion_tracker &tracker, const char *text, const char *word);
 // Drops a UI's interpreters when the UI ends.
 void forget_ui_interpreters(const ui *u);
 // Hands logging to the current interpreter (null stops it).

@@ -3,6 +3,7 @@
 // stopping fail and every branch trace reads as empty.
 #pragma once
 
+#include "zek/api/symbol_handles.h"
 #include "zeksupport/common_types.h"
 
 struct symbol;
@@ -19,7 +20,7 @@ struct record_script_insn {
 // One function segment; numbers are 0 where there is no such link.
 struct record_script_call {
   int level = 0;  // with the trace's level offset
-  symbol *sym = nullptr;
+  symbol_ref sym;
   unsigned first_insn = 0;
   unsigned insn_count = 0;
   unsigned up = 0, prev = 0, next = 0;

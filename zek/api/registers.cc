@@ -19,7 +19,7 @@ const char *arch_handle::register_or_user_name(int regnum) const {
 
 int arch_handle::register_size(int regnum) const { return ::register_size(arch_, regnum); }
 
-void complete_register_group_names(cmd_list_element *c, completion_tracker &tracker,
-                                   const char *text, const char *word) {
-  register_group_completer(c, tracker, text, word);
+void complete_register_group_names(completion_tracker &tracker, const char *text,
+                                   const char *word) {
+  register_group_completer(nullptr, tracker, text, word);
 }

@@ -4,8 +4,6 @@
 #pragma once
 
 class completion_tracker;
-struct cmd_list_element;
 
 // Completes the names of the selected architecture's register groups.
-void complete_register_group_names(cmd_list_element *c, completion_tracker &tracker,
-                                   const char *text, const char *word);
+void complete_register_group_names(completion_tracker &tracker, const char *text, const char *word);

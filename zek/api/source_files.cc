@@ -16,12 +16,13 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_handles.h"
 
 bool default_source_position(source_position *position) {
   ensure_default_source_position();
   symtab_and_line sal = current_source_position();
   if (sal.st == nullptr) return false;
-  position->file = source_file(sal.st);
+  position->file = handle_of(sal.st);
   position->line = sal.line;
   position->has_macros = sal.st->compunit != nullptr && sal.st->compunit->macros != nullptr;
   return true;

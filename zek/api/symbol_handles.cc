@@ -24,6 +24,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/symtab_search.h"
 #include "zek/symtab/zek_vof.h"
@@ -91,113 +92,125 @@ void object_file::add_separate_debug_file(const char *file_name) const {
 htab *object_file::new_type_copy_table() const { return new_copied_types_table(of_); }
 
 symbol_ref object_file::lookup_symbol(const char *name, bool global, int domain) const {
-  return symbol_ref(
+  return handle_of(
       lookup_symbol_in_objfile(of_, global ? GLOBAL_BLOCK : STATIC_BLOCK, name, domain).sym);
 }
 
 // ---- Symbols ----
 
-const char *symbol_ref::name() const { return symbol_source_name(sym_); }
+const char *symbol_ref::name() const { return symbol_source_name(record_of(*this)); }
 
-const char *symbol_ref::linkage_name() const { return sym_->linkage_name; }
+const char *symbol_ref::linkage_name() const { return record_of(*this)->linkage_name; }
 
-type_ref symbol_ref::type() const { return type_ref(symbol_type(sym_)); }
+type_ref symbol_ref::type() const { return type_ref(symbol_type(record_of(*this))); }
 
-source_file symbol_ref::file() const { return source_file(sym_->sym_symtab); }
+source_file symbol_ref::file() const { return handle_of(record_of(*this)->sym_symtab); }
 
-unsigned symbol_ref::line() const { return sym_->line; }
+unsigned symbol_ref::line() const { return record_of(*this)->line; }
 
 object_file symbol_ref::owner() const {
-  return object_file(sym_->sym_symtab ? unit_owner(sym_->sym_symtab) : sym_->owner);
+  return object_file(record_of(*this)->sym_symtab ? unit_owner(record_of(*this)->sym_symtab)
+                                                  : record_of(*this)->owner);
 }
 
-int symbol_ref::address_class() const { return sym_->aclass(); }
+int symbol_ref::address_class() const { return record_of(*this)->aclass(); }
 
-bool symbol_ref::is_argument() const { return sym_->is_argument; }
+bool symbol_ref::is_argument() const { return record_of(*this)->is_argument; }
 
 bool symbol_ref::is_constant() const {
-  return sym_->aclass() == LOC_CONST || sym_->aclass() == LOC_CONST_BYTES;
+  return record_of(*this)->aclass() == LOC_CONST || record_of(*this)->aclass() == LOC_CONST_BYTES;
 }
 
-bool symbol_ref::is_function() const { return sym_->aclass() == LOC_BLOCK; }
+bool symbol_ref::is_function() const { return record_of(*this)->aclass() == LOC_BLOCK; }
 
 bool symbol_ref::is_variable() const {
-  ::address_class c = sym_->aclass();
-  return !sym_->is_argument && (c == LOC_LOCAL || c == LOC_REGISTER || c == LOC_STATIC ||
-                                c == LOC_COMPUTED || c == LOC_OPTIMIZED_OUT);
+  ::address_class c = record_of(*this)->aclass();
+  return !record_of(*this)->is_argument &&
+         (c == LOC_LOCAL || c == LOC_REGISTER || c == LOC_STATIC || c == LOC_COMPUTED ||
+          c == LOC_OPTIMIZED_OUT);
 }
 
-bool symbol_ref::is_typedef() const { return sym_->aclass() == LOC_TYPEDEF; }
+bool symbol_ref::is_typedef() const { return record_of(*this)->aclass() == LOC_TYPEDEF; }
 
-bool symbol_ref::is_optimized_out() const { return sym_->aclass() == LOC_OPTIMIZED_OUT; }
+bool symbol_ref::is_optimized_out() const {
+  return record_of(*this)->aclass() == LOC_OPTIMIZED_OUT;
+}
 
-bool symbol_ref::needs_frame() const { return symbol_read_needs(sym_) == NEEDS_FRAME; }
+bool symbol_ref::needs_frame() const { return symbol_read_needs(record_of(*this)) == NEEDS_FRAME; }
 
-const language_defn *symbol_ref::language() const { return language_by_code(sym_->lang); }
+const language_defn *symbol_ref::language() const {
+  return language_by_code(record_of(*this)->lang);
+}
 
 const language_defn *symbol_ref::listing_language() const {
   return language_mode() == language_mode_manual ? current_language() : language();
 }
 
-symbol_ref symbol_ref::function_at(uint64_t pc) { return symbol_ref(find_function_at_pc(pc)); }
+symbol_ref symbol_ref::function_at(uint64_t pc) { return handle_of(find_function_at_pc(pc)); }
 
 auto symbol_ref::value_in(frame_handle frame, block_ref b) const -> class value_ref {
-  return ref_of(read_var_value(sym_, b.get(), frame.entry(true)));
+  return ref_of(read_var_value(record_of(*this), record_of(b), frame.entry(true)));
 }
 
 auto symbol_ref::value_in_block(block_ref b) const -> class value_ref {
-  return ref_of(variable_value_in_block(sym_, b.get()));
+  return ref_of(variable_value_in_block(record_of(*this), record_of(b)));
 }
 
 // ---- Blocks ----
 
-block_ref
-block_ref::at_pc(uint64_t pc) {
-  return block_ref(block_at_pc(pc));
-}
+symbol_ref handle_of(symbol *sym) { return handle_records::of<symbol_ref>(sym); }
+symbol *record_of(symbol_ref sym) { return static_cast<symbol *>(handle_records::entry(sym)); }
+block_ref handle_of(const block *b) { return handle_records::of<block_ref>(b); }
+const block *record_of(block_ref b) { return static_cast<const block *>(handle_records::entry(b)); }
+
+block_ref block_ref::at_pc(uint64_t pc) { return handle_of(block_at_pc(pc)); }
 
 block_ref block_ref::with_symbols_at_pc(uint64_t pc) {
   compunit_symtab *cu = compunit_at_pc(pc);
   return cu && cu->objfile_owner ? at_pc(pc) : block_ref();
 }
 
-uint64_t block_ref::entry_pc() const { return block_entry_pc(block_); }
+uint64_t block_ref::entry_pc() const { return block_entry_pc(record_of(*this)); }
 
-uint64_t block_ref::end() const { return block_->end; }
+uint64_t block_ref::end() const { return record_of(*this)->end; }
 
-symbol_ref block_ref::function() const { return symbol_ref(block_function(block_)); }
+symbol_ref block_ref::function() const { return handle_of(block_function(record_of(*this))); }
 
-block_ref block_ref::superblock() const { return block_ref(block_superblock(block_)); }
+block_ref block_ref::superblock() const { return handle_of(block_superblock(record_of(*this))); }
 
-block_ref block_ref::global_block() const { return block_ref(block_global_scope(block_)); }
+block_ref block_ref::global_block() const {
+  return handle_of(block_global_scope(record_of(*this)));
+}
 
-block_ref block_ref::static_block() const { return block_ref(block_static_scope(block_)); }
+block_ref block_ref::static_block() const {
+  return handle_of(block_static_scope(record_of(*this)));
+}
 
-bool block_ref::is_global() const { return block_->is_global; }
+bool block_ref::is_global() const { return record_of(*this)->is_global; }
 
-bool block_ref::is_static() const { return block_->is_static; }
+bool block_ref::is_static() const { return record_of(*this)->is_static; }
 
-object_file block_ref::owner() const { return object_file(block_->of); }
+object_file block_ref::owner() const { return object_file(record_of(*this)->of); }
 
 symbol_ref block_ref::symbol_named(const char *name) const {
-  if (!block_->multidict) return symbol_ref();
+  if (!record_of(*this)->multidict) return symbol_ref();
   lookup_name_info lookup(name, symbol_name_match_full);
   mdict_iterator it;
-  return symbol_ref(multidict_first_match(block_->multidict, lookup, &it));
+  return handle_of(multidict_first_match(record_of(*this)->multidict, lookup, &it));
 }
 
 symbol_ref block_ref::lookup_variable(const char *name, block_ref *found_in) const {
-  block_symbol found = lookup_symbol_in_scope(name, block_, VAR_DOMAIN);
-  *found_in = block_ref(found.blk);
-  return symbol_ref(found.sym);
+  block_symbol found = lookup_symbol_in_scope(name, record_of(*this), VAR_DOMAIN);
+  *found_in = handle_of(found.blk);
+  return handle_of(found.sym);
 }
 
 symbol_ref block_ref::lookup_in_language(const char *name, int domain, bool *field_of_this) const {
   this_field_lookup_result this_hit;
-  block_symbol found = lookup_symbol_in_language_scope(name, block_, domain,
+  block_symbol found = lookup_symbol_in_language_scope(name, record_of(*this), domain,
                                                        current_source_language_code(), &this_hit);
   *field_of_this = this_hit.of_type != nullptr;
-  return symbol_ref(found.sym);
+  return handle_of(found.sym);
 }
 
 static_assert(sizeof(mdict_iterator) <= 48 && alignof(mdict_iterator) <= 8 &&
@@ -207,18 +220,17 @@ static_assert(sizeof(mdict_iterator) <= 48 && alignof(mdict_iterator) <= 8 &&
 
 block_symbol_walk::block_symbol_walk() { new (iterator_) mdict_iterator; }
 
-block_symbol_walk::block_symbol_walk(block_ref b) : block_(b.get()) {
-  new (iterator_) mdict_iterator;
-}
+block_symbol_walk::block_symbol_walk(block_ref b) : block_(b) { new (iterator_) mdict_iterator; }
 
 symbol_ref block_symbol_walk::next() {
-  if (!block_ || !block_->multidict) return symbol_ref();
+  const block *b = record_of(block_);
+  if (!b || !b->multidict) return symbol_ref();
   auto *it = std::launder(reinterpret_cast<mdict_iterator *>(iterator_));
   if (!started_) {
     started_ = true;
-    return symbol_ref(multidict_first(block_->multidict, it));
+    return handle_of(multidict_first(b->multidict, it));
   }
-  return symbol_ref(multidict_next(it));
+  return handle_of(multidict_next(it));
 }
 
 // ---- Lines and source files ----
@@ -229,21 +241,25 @@ line_row line_table_rows::operator[](int index) const {
   return {table_->item[index].line, table_->item[index].pc};
 }
 
-object_file source_file::owner() const { return object_file(unit_owner(file_)); }
+object_file source_file::owner() const { return object_file(unit_owner(record_of(*this))); }
 
 const char *source_file::producer() const {
-  return file_->compunit ? file_->compunit->producer : nullptr;
+  return record_of(*this)->compunit ? record_of(*this)->compunit->producer : nullptr;
 }
 
-block_ref source_file::global_block() const { return block_ref(unit_block(file_, GLOBAL_BLOCK)); }
+block_ref source_file::global_block() const {
+  return handle_of(unit_block(record_of(*this), GLOBAL_BLOCK));
+}
 
-block_ref source_file::static_block() const { return block_ref(unit_block(file_, STATIC_BLOCK)); }
+block_ref source_file::static_block() const {
+  return handle_of(unit_block(record_of(*this), STATIC_BLOCK));
+}
 
-const char *source_file::recorded_name() const { return file_->filename; }
+const char *source_file::recorded_name() const { return record_of(*this)->filename; }
 
-line_table_rows source_file::line_table() const { return line_table_rows(file_->lines); }
+line_table_rows source_file::line_table() const { return line_table_rows(record_of(*this)->lines); }
 
-block_ref frame_handle::block() const { return block_ref(get_frame_block(entry(true), nullptr)); }
+block_ref frame_handle::block() const { return handle_of(get_frame_block(entry(true), nullptr)); }
 
 // ---- Codes and lookups ----
 
@@ -285,11 +301,11 @@ std::span<const symbol_code> address_class_codes() { return class_codes; }
 int variables_domain() { return VAR_DOMAIN; }
 
 symbol_ref lookup_global_symbol(const char *name, int domain) {
-  return symbol_ref(lookup_global_linkage_symbol(name, nullptr, domain).sym);
+  return handle_of(lookup_global_linkage_symbol(name, nullptr, domain).sym);
 }
 
 symbol_ref lookup_static_symbol(const char *name, int domain) {
-  return symbol_ref(lookup_static_linkage_symbol(name, domain).sym);
+  return handle_of(lookup_static_linkage_symbol(name, domain).sym);
 }
 
 std::vector<symbol_ref> lookup_static_symbols(const char *name, int domain) {
@@ -300,7 +316,7 @@ std::vector<symbol_ref> lookup_static_symbols(const char *name, int domain) {
     for (compunit_symtab *cu = of->compunits; cu; cu = cu->next) {
       if (!cu->bv || cu->bv->nblocks <= STATIC_BLOCK || !cu->bv->blocks[STATIC_BLOCK]) continue;
       block_symbol hit = lookup_symbol_in_static_block(name, cu->bv->blocks[STATIC_BLOCK], domain);
-      if (hit.sym) found.push_back(symbol_ref(hit.sym));
+      if (hit.sym) found.push_back(handle_of(hit.sym));
     }
   return found;
 }

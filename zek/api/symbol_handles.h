@@ -67,15 +67,14 @@ class object_file {
   objfile *of_ = nullptr;
 };
 
-// A symbol of the program's symbol tables.
+// A symbol of the program's symbol tables; good until its object file
+// goes.  The symbol tables' side converts it (symtab/symtab_handles.h).
 class symbol_ref {
  public:
   symbol_ref() = default;
-  explicit symbol_ref(symbol *sym) : sym_(sym) {}
 
-  explicit operator bool() const { return sym_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const symbol_ref &) const = default;
-  symbol *get() const { return sym_; }
 
   // The name as the source writes it, and the linkage name.
   const char *name() const;
@@ -115,7 +114,8 @@ class symbol_ref {
   value_ref value_in_block(block_ref b) const;
 
  private:
-  symbol *sym_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
 };
 
 // One argument of a frame ready for printing (frame_handle::read_argument);
@@ -129,19 +129,19 @@ struct listed_argument {
   entry_value_form form = entry_value_form::plain;
 };
 
-// A block of a function's scope, or a file's static or global block.
+// A block of a function's scope, or a file's static or global block;
+// good until its object file goes.  The symbol tables' side converts it
+// (symtab/symtab_handles.h).
 class block_ref {
  public:
   block_ref() = default;
-  explicit block_ref(const block *b) : block_(b) {}
   // The innermost block of the code at PC; none when no symbols cover it.
   static block_ref at_pc(uint64_t pc);
   // The same, only when a unit with an object file covers PC.
   static block_ref with_symbols_at_pc(uint64_t pc);
 
-  explicit operator bool() const { return block_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const block_ref &) const = default;
-  const block *get() const { return block_; }
 
   uint64_t entry_pc() const;
   uint64_t end() const;
@@ -163,7 +163,8 @@ class block_ref {
   symbol_ref lookup_in_language(const char *name, int domain, bool *field_of_this) const;
 
  private:
-  const block *block_ = nullptr;
+  friend struct handle_records;
+  const void *entry_ = nullptr;
 };
 
 // A walk over a block's own symbols, held by value.
@@ -175,7 +176,7 @@ class block_symbol_walk {
   symbol_ref next();
 
  private:
-  const block *block_ = nullptr;
+  block_ref block_;
   bool started_ = false;
   alignas(8) unsigned char iterator_[48];
 };

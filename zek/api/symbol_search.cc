@@ -2,6 +2,7 @@
 #include "zek/api/symbol_search.h"
 
 #include "zek/arch/arch.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/value/frame_print.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
@@ -29,10 +30,10 @@ search_domain domain_of(symbol_search_kind kind) {
 
 found_symbol found_of(symbol *sym, int block) {
   found_symbol found;
-  found.sym = symbol_ref(sym);
+  found.sym = handle_of(sym);
   found.block = block;
   if (sym != nullptr) {
-    found.file = source_file(sym->sym_symtab);
+    found.file = handle_of(sym->sym_symtab);
     found.line = static_cast<unsigned>(sym->line);
     found.name = symbol_print_name(sym);
   }
@@ -73,7 +74,7 @@ std::vector<found_module_symbol> search_symbols_of_modules(const char *module, c
   std::vector<found_module_symbol> found;
   for (const module_symbol_search &s : search_module_symbols(module, name, type, domain_of(kind))) {
     found_module_symbol one;
-    one.module = symbol_ref(s.module.sym);
+    one.module = handle_of(s.module.sym);
     if (s.module.sym != nullptr) one.module_name = symbol_print_name(s.module.sym);
     one.member = found_of(s.symbol.sym, s.symbol.block);
     found.push_back(std::move(one));
@@ -82,7 +83,7 @@ std::vector<found_module_symbol> search_symbols_of_modules(const char *module, c
 }
 
 std::string found_symbol_description(const found_symbol &found, symbol_search_kind kind) {
-  return symbol_to_info_string(found.sym.get(), found.block, domain_of(kind));
+  return symbol_to_info_string(record_of(found.sym), found.block, domain_of(kind));
 }
 
 bool source_file_lines(const char *name, std::vector<line_table_entry> *lines, int *address_bits) {

@@ -29,8 +29,8 @@ trace_state_variable *tracing_interface::find_variable_by_number(int) {
   raise_not_supported(no_tracing);
 }
 void tracing_interface::list_variables() { raise_not_supported(no_tracing); }
-bp_location *tracing_interface::frame_location(bool *) { raise_not_supported(no_tracing); }
-void tracing_interface::collected(bp_location *, bool, std::vector<std::string> *,
+trace_location tracing_interface::frame_location(bool *) { raise_not_supported(no_tracing); }
+void tracing_interface::collected(trace_location, bool, std::vector<std::string> *,
                                   std::vector<std::string> *) {
   raise_not_supported(no_tracing);
 }

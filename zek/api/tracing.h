@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/handle_records.h"
 #include "zeksupport/common_types.h"
 
-struct bp_location;
 struct trace_state_variable;
 struct traceframe_contents;
 
@@ -18,6 +18,18 @@ enum class trace_find_kind { number, pc, tracepoint, inside, outside };
 
 // The format a run is saved in.
 enum class trace_save_format { tfile, ctf };
+
+// A location of a tracepoint, as the tracing layer hands it from one of its
+// answers to the next; the layer's record stays opaque here.
+class trace_location {
+ public:
+  trace_location() = default;
+  explicit operator bool() const { return entry_ != nullptr; }
+
+ private:
+  friend struct handle_records;
+  void *entry_ = nullptr;
+};
 
 class tracing_interface {
  public:
@@ -49,10 +61,10 @@ class tracing_interface {
 
   // The location of the current trace frame; *STEPPING is set for a frame
   // that a while-stepping action collected.
-  virtual bp_location *frame_location(bool *stepping);
+  virtual trace_location frame_location(bool *stepping);
   // The names of the variables LOC's actions collect whole and the texts of
   // the expressions they compute, from the stepping actions with STEPPING.
-  virtual void collected(bp_location *loc, bool stepping, std::vector<std::string> *variables,
+  virtual void collected(trace_location loc, bool stepping, std::vector<std::string> *variables,
                          std::vector<std::string> *expressions);
   // What the selected trace frame holds, as the target describes it; null.
   virtual traceframe_contents *frame_contents();

@@ -8,6 +8,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/ui_file.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/type_annotate.h"
 #include "zek/types/types.h"
@@ -169,7 +170,7 @@ int type_ref::template_argument_count() const {
 }
 
 symbol_ref type_ref::template_argument(int index) const {
-  return symbol_ref(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
+  return handle_of(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
 }
 
 type_ref arch_builtin_type(arch_handle arch, builtin_kind kind) {
@@ -193,5 +194,5 @@ type_ref type_named(const char *name, block_ref b, const language_defn *language
   if (std::strncmp(name, "struct ", 7) == 0) return type_ref(find_struct_type(name + 7, nullptr));
   if (std::strncmp(name, "union ", 6) == 0) return type_ref(find_union_type(name + 6, nullptr));
   if (std::strncmp(name, "enum ", 5) == 0) return type_ref(find_enum_type(name + 5, nullptr));
-  return type_ref(find_type_by_name(language, name, b.get(), 0));
+  return type_ref(find_type_by_name(language, name, record_of(b), 0));
 }

@@ -160,7 +160,7 @@ void mi_trace_frame_collected_handler(const char *, char **argv, int argc) {
         "Usage: -trace-frame-collected [--var-print-values PRINT_VALUES] [--comp-print-values "
         "PRINT_VALUES] [--registers-format FORMAT][--memory-contents]");
   bool stepping = false;
-  bp_location *loc = tracing_hooks().frame_location(&stepping);
+  trace_location loc = tracing_hooks().frame_location(&stepping);
   thread_selection_keeper restore;
   frame_handle::innermost().select();
   std::vector<std::string> variables, expressions;

@@ -501,7 +501,7 @@ void mi_exec_return_handler(const char *, char **argv, int argc) {
 
 namespace {
 
-void set_mi_async(const char *, int, cmd_list_element *) {
+void set_mi_async(const char *, int, command_ref) {
   main_state &s = mstate();
   if (process_running()) {
     s.async_setting = s.async_in_force;
@@ -510,7 +510,7 @@ void set_mi_async(const char *, int, cmd_list_element *) {
   s.async_in_force = s.async_setting;
 }
 
-void show_mi_async(ui_file *file, int, cmd_list_element *, const char *value) {
+void show_mi_async(ui_file *file, int, command_ref, const char *value) {
   printf_paged(file, "Whether MI is in asynchronous mode is %s.\n", value);
 }
 
@@ -524,11 +524,11 @@ void mi_main_initialize() {
                                        "Tells ZEK whether MI should be in asynchronous mode."},
                                       set_mi_async, show_mi_async);
   // The old name, kept for front ends that still use it.
-  command_ref(add_alias_of_command("target-async", pair.set, command_category::running, false,
-                                   command_list_of(command_list_kind::set)))
+  add_alias_of_command("target-async", pair.set, command_category::running, false,
+                       command_list_of(command_list_kind::set))
       .deprecate_for("set mi-async");
-  command_ref(add_alias_of_command("target-async", pair.show, command_category::running, false,
-                                   command_list_of(command_list_kind::show)))
+  add_alias_of_command("target-async", pair.show, command_category::running, false,
+                       command_list_of(command_list_kind::show))
       .deprecate_for("show mi-async");
 }
 

@@ -425,18 +425,18 @@ void add_auto_load_scripts_directory_command(const char *arg, int) {
   set_text(state().scripts_directory, value.c_str());
 }
 
-void set_safe_path_hook(const char *, int, cmd_list_element *) {
+void set_safe_path_hook(const char *, int, command_ref) {
   if (!state().safe_path_text || !*state().safe_path_text)
     set_text(state().safe_path_text, default_dirs);
   rebuild_safe_path_patterns();
 }
 
-void set_scripts_directory_hook(const char *, int, cmd_list_element *) {
+void set_scripts_directory_hook(const char *, int, command_ref) {
   if (!state().scripts_directory || !*state().scripts_directory)
     set_text(state().scripts_directory, default_dirs);
 }
 
-void show_safe_path(ui_file *file, int, cmd_list_element *, const char *value) {
+void show_safe_path(ui_file *file, int, command_ref, const char *value) {
   if (safe_path_allows_any())
     printf_paged(file, "Auto-load files are safe to load from any directory.\n");
   else
@@ -444,23 +444,23 @@ void show_safe_path(ui_file *file, int, cmd_list_element *, const char *value) {
                  value);
 }
 
-void show_scripts_directory(ui_file *file, int, cmd_list_element *, const char *value) {
+void show_scripts_directory(ui_file *file, int, command_ref, const char *value) {
   printf_paged(file, "List of directories from which to load auto-loaded scripts is %s.\n", value);
 }
 
-void show_zek_scripts(ui_file *file, int, cmd_list_element *, const char *value) {
+void show_zek_scripts(ui_file *file, int, command_ref, const char *value) {
   printf_paged(file, "Auto-loading of canned sequences of commands scripts is %s.\n", value);
 }
 
-void show_local_zekinit(ui_file *file, int, cmd_list_element *, const char *value) {
+void show_local_zekinit(ui_file *file, int, command_ref, const char *value) {
   printf_paged(file, "Auto-loading of .zekinit script from current directory is %s.\n", value);
 }
 
-void show_python_scripts(ui_file *file, int, cmd_list_element *, const char *value) {
+void show_python_scripts(ui_file *file, int, command_ref, const char *value) {
   printf_paged(file, "Auto-loading of Python scripts is %s.\n", value);
 }
 
-void show_debug(ui_file *file, int, cmd_list_element *, const char *value) {
+void show_debug(ui_file *file, int, command_ref, const char *value) {
   printf_paged(file, "Debugging output for files of 'set auto-load ...' is %s.\n", value);
 }
 
@@ -678,16 +678,16 @@ void auto_load_python_initialize() {
       {"Set the debugger's behaviour regarding auto-loaded Python scripts, deprecated.",
        "Show the debugger's behaviour regarding auto-loaded Python scripts, deprecated.", nullptr},
       nullptr, show_python_scripts);
-  if (old.set) command_ref(old.set).deprecate_for("set auto-load python-scripts");
-  if (old.show) command_ref(old.show).deprecate_for("show auto-load python-scripts");
+  if (old.set) old.set.deprecate_for("set auto-load python-scripts");
+  if (old.show) old.show.deprecate_for("show auto-load python-scripts");
   add_command_to("python-scripts", command_category::status, info_auto_load_python_scripts,
                  "Print the list of automatically loaded Python scripts.\nUsage: info auto-load "
                  "python-scripts [REGEXP]",
                  s.info_list);
-  cmd_list_element *c =
+  command_ref c =
       add_info_command_named("auto-load-scripts", info_auto_load_python_scripts,
                              "Print the list of automatically loaded Python scripts, deprecated.");
-  command_ref(c).deprecate_for("info auto-load python-scripts");
+  c.deprecate_for("info auto-load python-scripts");
 }
 
 void auto_load_initialize() {
@@ -768,7 +768,7 @@ void auto_load_initialize() {
                      "files.\nSee the commands 'set auto-load safe-path' and 'show auto-load "
                      "safe-path' to\naccess the current full list setting.",
                      command_list_of(command_list_kind::top)),
-      completer_of(completer_kind::filename));
+      completer_kind::filename);
   set_command_completion(
       add_command_to("add-auto-load-scripts-directory", command_category::support,
                      add_auto_load_scripts_directory_command,
@@ -776,7 +776,7 @@ void auto_load_initialize() {
                      "scripts.\nSee the commands 'set auto-load scripts-directory' and\n'show "
                      "auto-load scripts-directory' to access the current full list setting.",
                      command_list_of(command_list_kind::top)),
-      completer_of(completer_kind::filename));
+      completer_kind::filename);
   add_setting("auto-load", command_category::maintenance, setting_kind::boolean, &s.debug,
               {"Set auto-load verifications debugging.", "Show auto-load verifications debugging.",
                "When non-zero, debugging output for files of 'set auto-load "

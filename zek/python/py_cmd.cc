@@ -18,32 +18,30 @@
 namespace {
 
 struct cmdpy_object {
-  PyObject_HEAD cmd_list_element *command;
+  PyObject_HEAD command_ref command;
   cmd_list *sub_list;
 };
 
-completion_hook builtin_completer(long kind) {
-  if (kind < 0 || kind > last_completer_kind) return nullptr;
-  return completer_of(static_cast<completer_kind>(kind));
-}
+// Whether KIND is one of the completers a script may choose.
+bool builtin_completer(long kind) { return kind >= 0 && kind <= last_completer_kind; }
 
 PyObject *cmdpy_dont_repeat(PyObject *, PyObject *) {
   dont_repeat_command();
   Py_RETURN_NONE;
 }
 
-cmdpy_object *command_object(cmd_list_element *c) {
-  auto *obj = static_cast<cmdpy_object *>(command_ref(c).context());
+cmdpy_object *command_object(command_ref c) {
+  auto *obj = static_cast<cmdpy_object *>(c.context());
   if (!obj) raise_error("Invalid invocation of Python command object.");
   return obj;
 }
 
-void cmdpy_function(const char *args, int from_tty, cmd_list_element *c) {
+void cmdpy_function(const char *args, int from_tty, command_ref c) {
   zekpy_enter guard(arch_handle::selected(), current_source_language());
   cmdpy_object *obj = command_object(c);
   PyObject *self = reinterpret_cast<PyObject *>(obj);
   if (!PyObject_HasAttrString(self, "invoke")) {
-    if (obj->command && command_ref(obj->command).subcommands()) return;
+    if (obj->command && obj->command.subcommands()) return;
     raise_error("Python command object missing 'invoke' method.");
   }
   zekpy_ref argument(zekpy_host_to_string(args ? args : ""));
@@ -73,7 +71,7 @@ PyObject *call_complete(PyObject *self, const char *text, const char *word) {
   return result;
 }
 
-void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+void cmdpy_completer(command_ref c, completion_tracker &tracker, const char *text,
                      const char *word) {
   zekpy_enter guard(arch_handle::selected(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
@@ -85,7 +83,8 @@ void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const cha
       PyErr_Clear();
       return;
     }
-    if (completion_hook f = builtin_completer(kind)) f(c, tracker, text, word);
+    if (builtin_completer(kind))
+      complete_as(static_cast<completer_kind>(kind), c, tracker, text, word);
     return;
   }
   zekpy_ref iter(PyObject_GetIter(result.get()));
@@ -106,7 +105,7 @@ void cmdpy_completer(cmd_list_element *c, completion_tracker &tracker, const cha
   if (added) PyErr_Clear();
 }
 
-void cmdpy_completer_brkchars(cmd_list_element *c, completion_tracker &tracker, const char *text,
+void cmdpy_completer_brkchars(command_ref c, completion_tracker &tracker, const char *text,
                               const char *word) {
   zekpy_enter guard(arch_handle::selected(), current_source_language());
   PyObject *self = reinterpret_cast<PyObject *>(command_object(c));
@@ -120,15 +119,15 @@ void cmdpy_completer_brkchars(cmd_list_element *c, completion_tracker &tracker, 
     PyErr_Clear();
     return;
   }
-  if (completion_hook f = builtin_completer(kind))
-    if (completion_hook b = completer_word_finder(f)) b(c, tracker, text, word);
+  if (builtin_completer(kind))
+    find_word_as(static_cast<completer_kind>(kind), c, tracker, text, word);
 }
 
-void cmdpy_destroyer(cmd_list_element *c, void *context) {
+void cmdpy_destroyer(command_ref c, void *context) {
   auto *obj = static_cast<cmdpy_object *>(context);
   if (!obj) return;
   PyGILState_STATE state = PyGILState_Ensure();
-  obj->command = nullptr;
+  obj->command = command_ref();
   release_script_prefix_text(c);
   delete_command_list(obj->sub_list);
   obj->sub_list = nullptr;
@@ -184,7 +183,7 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   std::string doc;
   if (!object_doc(self, "This command is not documented.", &doc)) return -1;
   Py_INCREF(self);
-  cmd_list_element *c = nullptr;
+  command_ref c;
   script_command spec;
   spec.name = cmd_name.c_str();
   spec.category = static_cast<command_category>(cmdtype);
@@ -216,7 +215,7 @@ int cmdpy_init(PyObject *self, PyObject *args, PyObject *kw) {
   if (completetype == -1)
     set_command_completion(c, cmdpy_completer, cmdpy_completer_brkchars);
   else
-    set_command_completion(c, builtin_completer(completetype));
+    set_command_completion(c, static_cast<completer_kind>(completetype));
   return 0;
 }
 
@@ -288,16 +287,16 @@ bool zekpy_parse_command_name(const char *name, cmd_list **list, cmd_list *start
   size_t lead = prefix.find_first_not_of(" \t");
   prefix = prefix.substr(lead);
   const char *p = prefix.c_str();
-  cmd_list_element *elt = find_command(&p, start);
+  command_ref elt = find_command(&p, start);
   if (!elt || *p) {
     PyErr_Format(PyExc_RuntimeError, "Could not find command prefix %s.", prefix.c_str());
     return false;
   }
-  if (!command_ref(elt).subcommands()) {
+  if (!elt.subcommands()) {
     PyErr_Format(PyExc_RuntimeError, "'%s' is not a prefix command.", prefix.c_str());
     return false;
   }
-  *list = command_ref(elt).subcommands();
+  *list = elt.subcommands();
   return true;
 }
 

@@ -228,9 +228,9 @@ bool string_result(PyObject *result, std::string *out) {
   return zekpy_string_to_host(result, out);
 }
 
-void set_handler(const char *, int, cmd_list_element *c) {
+void set_handler(const char *, int, command_ref c) {
   zekpy_enter guard(arch_handle::selected(), current_source_language());
-  auto *obj = static_cast<PyObject *>(command_ref(c).context());
+  auto *obj = static_cast<PyObject *>(c.context());
   if (!obj || !PyObject_HasAttrString(obj, "get_set_string")) return;
   zekpy_ref result(PyObject_CallMethod(obj, "get_set_string", nullptr));
   std::string text;
@@ -238,9 +238,9 @@ void set_handler(const char *, int, cmd_list_element *c) {
   if (!text.empty()) printf_paged(zek_stdout, "%s\n", text.c_str());
 }
 
-void show_handler(ui_file *file, int, cmd_list_element *c, const char *value) {
+void show_handler(ui_file *file, int, command_ref c, const char *value) {
   zekpy_enter guard(arch_handle::selected(), current_source_language());
-  auto *obj = static_cast<PyObject *>(command_ref(c).context());
+  auto *obj = static_cast<PyObject *>(c.context());
   if (!obj) return;
   if (PyObject_HasAttrString(obj, "get_show_string")) {
     zekpy_ref text(PyUnicode_FromString(value));
@@ -336,8 +336,8 @@ int parmpy_init(PyObject *self, PyObject *args, PyObject *) {
     setting_commands made =
         add_setting(n, static_cast<command_category>(cmdclass), p->kind, storage, {sd, hd, d},
                     set_handler, show_handler, set_list, show_list, p->enumeration);
-    for (cmd_list_element *c : {made.show, made.set})
-      if (c) command_ref(c).set_context(self);
+    for (command_ref c : {made.show, made.set})
+      if (c) c.set_context(self);
   });
   if (!ok) {
     Py_DECREF(self);
@@ -363,24 +363,24 @@ PyObject *zekpy_parameter(PyObject *, PyObject *args) {
   const char *name = nullptr;
   if (!PyArg_ParseTuple(args, "s", &name)) return nullptr;
   // The words of NAME through the show command's prefixes.
-  cmd_list_element *cmd = nullptr;
+  command_ref cmd;
   if (!zekpy_catch([&] {
         const char *p = name;
         cmd_list *list = command_list_of(command_list_kind::show);
         for (;;) {
           while (*p == ' ' || *p == '\t') ++p;
           if (!*p) break;
-          cmd_list_element *elt = find_command(&p, list);
+          command_ref elt = find_command(&p, list);
           if (!elt) {
-            cmd = nullptr;
+            cmd = command_ref();
             return;
           }
           cmd = elt;
           while (*p == ' ' || *p == '\t') ++p;
           if (!*p) break;
-          list = command_ref(elt).subcommands();
+          list = elt.subcommands();
           if (!list) {
-            cmd = nullptr;
+            cmd = command_ref();
             return;
           }
         }
@@ -390,7 +390,7 @@ PyObject *zekpy_parameter(PyObject *, PyObject *args) {
     PyErr_Format(PyExc_RuntimeError, "Could not find parameter `%s'.", name);
     return nullptr;
   }
-  command_ref setting(cmd);
+  command_ref setting = cmd;
   if (!setting.is_setting()) {
     PyErr_Format(PyExc_RuntimeError, "`%s' is not a parameter.", name);
     return nullptr;

@@ -345,8 +345,8 @@ PyObject *recpy_bt_func_level(PyObject *self) {
 PyObject *recpy_bt_func_symbol(PyObject *self) {
   record_script_call call;
   if (!lookup_call(self, &call)) return nullptr;
-  if (call.sym == nullptr) Py_RETURN_NONE;
-  return symbol_to_symbol_object(symbol_ref(call.sym));
+  if (!call.sym) Py_RETURN_NONE;
+  return symbol_to_symbol_object(call.sym);
 }
 
 PyObject *recpy_bt_func_instructions(PyObject *self) {

@@ -9,6 +9,7 @@
 #include "zek/record/btrace.h"
 #include "zek/record/record.h"
 #include "zek/support/installed_interface.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/target/btrace_data.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool call_at(thread_info *tp, unsigned number, record_script_call *out) {
   const btrace_function *f = btrace_call_get(&it);
   if (f == nullptr) return false;
   out->level = f->level + bt->level;
-  out->sym = f->sym;
+  out->sym = handle_of(f->sym);
   out->first_insn = f->insn_offset;
   out->insn_count = static_cast<unsigned>(f->insn.size());
   out->up = f->up;

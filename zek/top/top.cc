@@ -373,7 +373,10 @@ void _initialize_top() {
       "Create a new UI.\nUsage: new-ui INTERPRETER TTY\nThe first argument is the name of the "
       "interpreter to run.\nThe second argument is the terminal the UI runs on.",
       &cli_lists.cmdlist);
-  set_command_completer(c, complete_interpreter_name);
+  set_command_completer(
+      c, [](cmd_list_element *, completion_tracker &tracker, const char *text, const char *word) {
+        complete_interpreter_name(tracker, text, word);
+      });
 }
 
 // ---------------------------------------------------------------------------

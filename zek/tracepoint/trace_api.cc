@@ -107,7 +107,7 @@ class tracing_layer final : public tracing_interface {
 
   void list_variables() override { list_trace_state_variables(); }
 
-  bp_location *frame_location(bool *stepping) override {
+  trace_location frame_location(bool *stepping) override {
     int number = current_tracepoint_number();
     if (number == -1) raise_error("No current trace frame.");
     tracepoint *t = tracepoint_by_number(number);
@@ -116,16 +116,17 @@ class tracing_layer final : public tracing_interface {
     for (bp_location *loc = t->loc; loc != nullptr; loc = loc->next)
       if (loc->address == pc) {
         *stepping = false;
-        return loc;
+        return handle_records::of<trace_location>(loc);
       }
     *stepping = true;
-    return t->loc;
+    return handle_records::of<trace_location>(t->loc);
   }
 
-  void collected(bp_location *loc, bool stepping, std::vector<std::string> *variables,
+  void collected(trace_location loc, bool stepping, std::vector<std::string> *variables,
                  std::vector<std::string> *expressions) override {
     collection_list tracepoint_list, stepping_list;
-    encode_tracepoint_actions(loc, &tracepoint_list, &stepping_list);
+    encode_tracepoint_actions(static_cast<bp_location *>(handle_records::entry(loc)),
+                              &tracepoint_list, &stepping_list);
     collection_list &list = stepping ? stepping_list : tracepoint_list;
     *variables = list.whole_symbols;
     *expressions = list.computed_texts;

@@ -200,7 +200,7 @@ void layout_command(const char *arg, int) {
   tui_set_layout(layout);
 }
 
-void layout_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+void layout_completer(command_ref, completion_tracker &tracker, const char *text,
                       const char *word) {
   static const char *const names[] = {"src", "asm", "split", "regs", "next", "prev", nullptr};
   offer_matching_words(tracker, names, text, word);
@@ -209,7 +209,7 @@ void layout_completer(cmd_list_element *, completion_tracker &tracker, const cha
 }  // namespace
 
 void _initialize_tui_layout() {
-  cmd_list_element *c = add_command_to(
+  command_ref c = add_command_to(
       "layout", command_category::text_windows, layout_command,
       "Change the layout of windows.\nUsage: layout prev | next | LAYOUT-NAME\nLayout names "
       "are:\n   src   : Displays source and command windows.\n   asm   : Displays disassembly "

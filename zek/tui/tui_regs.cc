@@ -265,9 +265,9 @@ void tui_check_register_values(frame_handle frame) {
 namespace {
 
 // The register groups, and the two words that step through them.
-void tui_reg_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+void tui_reg_completer(command_ref, completion_tracker &tracker, const char *text,
                        const char *word) {
-  complete_register_group_names(c, tracker, text, word);
+  complete_register_group_names(tracker, text, word);
   size_t length = std::strlen(word);
   for (const char *extra : {"next", "prev"})
     if (std::strncmp(extra, word, length) == 0) offer_completion(tracker, extra);
@@ -276,8 +276,7 @@ void tui_reg_completer(cmd_list_element *c, completion_tracker &tracker, const c
 }  // namespace
 
 void _initialize_tui_regs() {
-  cmd_list_element *c =
-      add_command_to("reg", command_category::text_windows, tui_reg_command,
-                     "TUI command to control the register window.", tui_subcommands());
+  command_ref c = add_command_to("reg", command_category::text_windows, tui_reg_command,
+                                 "TUI command to control the register window.", tui_subcommands());
   set_command_completion(c, tui_reg_completer);
 }

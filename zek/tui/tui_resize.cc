@@ -113,7 +113,7 @@ void _initialize_tui_resize_setting() {
       {"Set TUI resize messaging.", "Show TUI resize messaging.",
        "When enabled ZEK will print a message when the terminal is resized."},
       nullptr,
-      [](ui_file *file, int, cmd_list_element *, const char *value) {
+      [](ui_file *file, int, command_ref, const char *value) {
         printf_paged(file, "TUI resize messaging is %s.\n", value);
       },
       command_list_of(command_list_kind::set_maintenance),

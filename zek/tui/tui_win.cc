@@ -225,22 +225,21 @@ void window_name_completer(completion_tracker &tracker, bool next_prev, const ch
   offer_matching_words(tracker, names.data(), text, word);
 }
 
-void focus_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
-                     const char *word) {
+void focus_completer(command_ref, completion_tracker &tracker, const char *text, const char *word) {
   window_name_completer(tracker, true, text, word);
 }
 
-void winheight_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+void winheight_completer(command_ref, completion_tracker &tracker, const char *text,
                          const char *word) {
   if (word != text) return;
   window_name_completer(tracker, false, text, word);
 }
 
-void border_setting_changed(const char *, int, cmd_list_element *) {
+void border_setting_changed(const char *, int, command_ref) {
   if (tui_apply_border_settings() && tui_active()) tui_redraw_all_borders();
 }
 
-void tab_width_changed_setting(const char *, int, cmd_list_element *) {
+void tab_width_changed_setting(const char *, int, command_ref) {
   tui_state_record &s = tui_state();
   if (s.tab_width_setting == 0) {
     s.tab_width_setting = static_cast<unsigned int>(s.tab_width);
@@ -250,7 +249,7 @@ void tab_width_changed_setting(const char *, int, cmd_list_element *) {
   each_shown_window_tab_width_changed();
 }
 
-void compact_source_changed(const char *, int, cmd_list_element *) {
+void compact_source_changed(const char *, int, command_ref) {
   if (auto *w = static_cast<tui_source_window_base *>(tui_win(SRC_WIN))) tui_refill(w);
 }
 
@@ -269,10 +268,10 @@ void _initialize_tui_win() {
   add_prefix_command_to("tui", windows, prefix_nothing, "TUI configuration variables.", l.show_tui,
                         "show tui ", false, command_list_of(command_list_kind::show));
   add_command_to("refresh", windows, refresh_command, "Refresh the terminal display.", top);
-  cmd_list_element *c =
+  command_ref c =
       add_command_to("tabset", windows, tabset_command,
                      "Set the width (in characters) of tab stops.\nUsage: tabset N", top);
-  command_ref(c).deprecate_for("set tui tab-width");
+  c.deprecate_for("set tui tab-width");
   c = add_command_to(
       "winheight", windows, winheight_command,
       "Set or modify the height of a specified window.\nUsage: winheight WINDOW-NAME [+ | -] "
@@ -306,7 +305,7 @@ void _initialize_tui_win() {
        "space\n   ascii           use ascii characters + - | for the border\n   acs            "
        " use the Alternate Character Set"},
       border_setting_changed,
-      [](ui_file *file, int, cmd_list_element *, const char *value) {
+      [](ui_file *file, int, command_ref, const char *value) {
         printf_paged(file, "The kind of border for TUI windows is \"%s\".\n", value);
       },
       l.set_tui, l.show_tui, tui_border_kind_enums);
@@ -326,7 +325,7 @@ void _initialize_tui_win() {
       {"Set the attribute mode to use for the TUI window borders.",
        "Show the attribute mode to use for the TUI window borders.", border_mode_doc.c_str()},
       border_setting_changed,
-      [](ui_file *file, int, cmd_list_element *, const char *value) {
+      [](ui_file *file, int, command_ref, const char *value) {
         printf_paged(file, "The attribute mode to use for the TUI window borders is \"%s\".\n",
                      value);
       },
@@ -336,7 +335,7 @@ void _initialize_tui_win() {
       {"Set the attribute mode to use for the active TUI window border.",
        "Show the attribute mode to use for the active TUI window border.", active_mode_doc.c_str()},
       border_setting_changed,
-      [](ui_file *file, int, cmd_list_element *, const char *value) {
+      [](ui_file *file, int, command_ref, const char *value) {
         printf_paged(
             file, "The attribute mode to use for the active TUI window border is \"%s\".\n", value);
       },
@@ -347,7 +346,7 @@ void _initialize_tui_win() {
        "Show the tab witdh, in characters, for the TUI.",
        "This variable controls how many spaces are used to display a tab character."},
       tab_width_changed_setting,
-      [](ui_file *file, int, cmd_list_element *, const char *value) {
+      [](ui_file *file, int, command_ref, const char *value) {
         printf_paged(file, "TUI tab width is %s spaces.\n", value);
       },
       l.set_tui, l.show_tui);
@@ -358,7 +357,7 @@ void _initialize_tui_win() {
        "This variable controls whether the TUI source window is shown\nin a compact form.  The "
        "compact form puts the source closer to\nthe line numbers and uses less horizontal space."},
       compact_source_changed,
-      [](ui_file *file, int, cmd_list_element *, const char *value) {
+      [](ui_file *file, int, command_ref, const char *value) {
         printf_paged(file, "TUI source window compactness is %s.\n", value);
       },
       l.set_tui, l.show_tui);

@@ -6,6 +6,7 @@
 
 #include "zek/api/symbol_handles.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_handles.h"
 
 namespace zektest {
 namespace {
@@ -16,7 +17,7 @@ TEST(FrameListsSymbol, OnlyTheClassesWithAValueInTheFrame) {
   for (int c = 0; c < LOC_CLASS_COUNT; ++c) {
     symbol sym;
     sym.set_aclass_index(c);
-    EXPECT_EQ(symbol_ref(&sym).listed_by_frames(), listed.count(c) == 1) << "address class " << c;
+    EXPECT_EQ(handle_of(&sym).listed_by_frames(), listed.count(c) == 1) << "address class " << c;
   }
 }
 

@@ -1,7 +1,8 @@
 // The front ends' commands: a setting of each kind made through the
 // interface is found under its name in both lists with its kind and
 // storage, and "set" stores through it; lookups refuse ambiguous words;
-// a script's command keeps its context and is told when it is replaced;
+// the front end's hooks are handed their own command; a script's command
+// keeps its context and is told when it is replaced;
 // the completions of a line come sorted, once each, after the word start.
 #include <gtest/gtest.h>
 
@@ -12,8 +13,10 @@
 
 #include "zek/api/commands.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/cli/command_handle.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/language.h"
+#include "zek/support/cli_out.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
 
@@ -22,7 +25,7 @@ namespace {
 void handler(const char *, int) {}
 
 int element_runs = 0;
-void element_handler(const char *, int, cmd_list_element *) { ++element_runs; }
+void element_handler(const char *, int, command_ref) { ++element_runs; }
 
 struct storage {
   bool flag = true;
@@ -84,18 +87,18 @@ TEST_F(CommandsApiTest, SettingOfEachKindIsFoundAndSetThroughIt) {
     setting_commands made = add_setting(r.name, command_category::support, r.kind, r.var,
                                         {"Set it.", "Show it.", nullptr}, element_handler, nullptr,
                                         set_list_, show_list_, r.choices);
-    ASSERT_NE(made.set, nullptr);
-    ASSERT_NE(made.show, nullptr);
+    ASSERT_TRUE(made.set);
+    ASSERT_TRUE(made.show);
     EXPECT_NE(made.set, made.show);
-    EXPECT_STREQ(command_ref(made.set).name(), r.name);
-    EXPECT_STREQ(command_ref(made.show).name(), r.name);
-    for (cmd_list_element *c : {made.set, made.show}) {
-      EXPECT_TRUE(command_ref(c).is_setting());
-      EXPECT_EQ(command_ref(c).kind(), r.kind);
-      EXPECT_EQ(command_ref(c).storage(), r.var);
+    EXPECT_STREQ(made.set.name(), r.name);
+    EXPECT_STREQ(made.show.name(), r.name);
+    for (command_ref c : {made.set, made.show}) {
+      EXPECT_TRUE(c.is_setting());
+      EXPECT_EQ(c.kind(), r.kind);
+      EXPECT_EQ(c.storage(), r.var);
     }
     int runs = element_runs;
-    command_ref(made.set).set_from_text(r.text, 0);
+    made.set.set_from_text(r.text, 0);
     EXPECT_EQ(element_runs, runs + 1);
   }
   EXPECT_FALSE(v_.flag);
@@ -110,8 +113,8 @@ TEST_F(CommandsApiTest, FindRefusesAmbiguousAndUnknownWords) {
   add_command_to("print", command_category::data, handler, "P.", set_list_);
   add_command_to("ptype", command_category::data, handler, "T.", set_list_);
   cmd_list *sub = new_command_list();
-  cmd_list_element *info = add_prefix_command_to("info", command_category::status, handler, "I.",
-                                                 sub, "info ", false, set_list_);
+  command_ref info = add_prefix_command_to("info", command_category::status, handler, "I.", sub,
+                                           "info ", false, set_list_);
   const struct {
     const char *line;
     const char *found;  // null: nothing
@@ -123,30 +126,92 @@ TEST_F(CommandsApiTest, FindRefusesAmbiguousAndUnknownWords) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.line);
     const char *p = c.line;
-    cmd_list_element *e = find_command(&p, set_list_);
+    command_ref e = find_command(&p, set_list_);
     if (!c.found) {
-      EXPECT_EQ(e, nullptr);
+      EXPECT_FALSE(e);
       continue;
     }
-    ASSERT_NE(e, nullptr);
-    EXPECT_STREQ(command_ref(e).name(), c.found);
+    ASSERT_TRUE(e);
+    EXPECT_STREQ(e.name(), c.found);
     EXPECT_EQ(std::string(p).size(), c.rest);
   }
-  EXPECT_EQ(command_ref(info).subcommands(), sub);
+  EXPECT_EQ(info.subcommands(), sub);
   const char *p = "print";
-  EXPECT_EQ(command_ref(find_command(&p, set_list_)).subcommands(), nullptr);
+  EXPECT_EQ(find_command(&p, set_list_).subcommands(), nullptr);
   clear_commands(set_list_);
   delete_command_list(sub);
 }
 
+// What the table handed the front end's hooks, as handles.
+std::vector<command_ref> handed;
+void note_set(const char *, int, command_ref c) { handed.push_back(c); }
+void note_show(ui_file *, int, command_ref c, const char *) { handed.push_back(c); }
+void note_completion(command_ref c, completion_tracker &tracker, const char *, const char *) {
+  handed.push_back(c);
+  offer_completion(tracker, "ripe");
+}
+
+TEST_F(CommandsApiTest, HooksAreHandedTheirOwnCommand) {
+  handed.clear();
+  bool a = false, b = false;
+  setting_commands first =
+      add_setting("alpha", command_category::support, setting_kind::boolean, &a,
+                  {"Set it.", "Show it.", nullptr}, note_set, note_show, set_list_, show_list_);
+  setting_commands second =
+      add_setting("beta", command_category::support, setting_kind::boolean, &b,
+                  {"Set it.", "Show it.", nullptr}, note_set, note_show, set_list_, show_list_);
+  second.set.set_from_text("on", 0);
+  first.set.set_from_text("on", 0);
+  // The settings are shown in the list's order.
+  string_file shown;
+  cli_ui_out builder(&shown);
+  current_uiout = &builder;
+  show_settings_in(show_list_, 0, "");
+  current_uiout = nullptr;
+  EXPECT_EQ(handed, (std::vector<command_ref>{second.set, first.set, first.show, second.show}));
+  EXPECT_TRUE(a && b);
+  // The handle stands for the table's entry and back.
+  for (command_ref c : handed) EXPECT_EQ(handle_of(record_of(c)), c);
+  EXPECT_FALSE(handle_of(nullptr));
+
+  handed.clear();
+  cmd_list *top = command_list_of(command_list_kind::top);
+  command_ref pick = add_command_to("zzpick", command_category::none, handler, "P.", top);
+  set_command_completion(pick, note_completion);
+  EXPECT_EQ(complete_line_text("zzpick r").matches, std::vector<std::string>{"ripe"});
+  EXPECT_EQ(handed, std::vector<command_ref>{pick});
+  // A completer of the table's own kinds is the table's, as if the table
+  // had set it: "command" offers the commands' names.
+  command_ref with = add_command_to("zzwith", command_category::none, handler, "W.", top);
+  set_command_completion(with, completer_kind::command);
+  EXPECT_EQ(complete_line_text("zzwith zzp").matches, std::vector<std::string>{"zzpick"});
+  EXPECT_EQ(record_of(with)->completer, command_name_completer);
+
+  // An alias runs its command's handler, handed the alias it ran as.
+  handed.clear();
+  script_command spec;
+  spec.name = "zzrun";
+  spec.category = command_category::user;
+  spec.doc = "R.";
+  spec.handler = note_set;
+  command_ref run = add_script_command(top, spec);
+  command_ref alias = add_alias_of_command("zzalias", run, command_category::user, false, top);
+  run.run("", 0);
+  alias.run("", 0);
+  EXPECT_EQ(handed, (std::vector<command_ref>{run, alias}));
+}
+
 std::vector<void *> forgotten;
-void forget(cmd_list_element *c, void *context) {
+std::vector<command_ref> forgotten_commands;
+void forget(command_ref c, void *context) {
   release_script_prefix_text(c);
   forgotten.push_back(context);
+  forgotten_commands.push_back(c);
 }
 
 TEST_F(CommandsApiTest, ScriptCommandKeepsContextAndIsToldWhenReplaced) {
   forgotten.clear();
+  forgotten_commands.clear();
   int context = 0;
   std::string name = "mine";
   std::string doc = "Mine.";
@@ -157,13 +222,13 @@ TEST_F(CommandsApiTest, ScriptCommandKeepsContextAndIsToldWhenReplaced) {
   spec.handler = element_handler;
   spec.context = &context;
   spec.forget = forget;
-  cmd_list_element *c = add_script_command(set_list_, spec);
+  command_ref c = add_script_command(set_list_, spec);
   // The table holds copies of the texts.
   name = "changed";
   doc.clear();
-  EXPECT_STREQ(command_ref(c).name(), "mine");
-  EXPECT_EQ(command_ref(c).context(), &context);
-  command_ref(c).run("", 0);
+  EXPECT_STREQ(c.name(), "mine");
+  EXPECT_EQ(c.context(), &context);
+  c.run("", 0);
   EXPECT_EQ(element_runs, 1);
   EXPECT_TRUE(forgotten.empty());
   // A script that defines the name again replaces the command.
@@ -172,15 +237,15 @@ TEST_F(CommandsApiTest, ScriptCommandKeepsContextAndIsToldWhenReplaced) {
   spec.name = name.c_str();
   spec.doc = doc.c_str();
   spec.context = &second;
-  cmd_list_element *again = add_script_command(set_list_, spec);
+  command_ref again = add_script_command(set_list_, spec);
   EXPECT_EQ(forgotten, std::vector<void *>{&context});
+  EXPECT_EQ(forgotten_commands, std::vector<command_ref>{c});
   const char *p = "mine";
   EXPECT_EQ(find_command(&p, set_list_), again);
-  EXPECT_EQ(command_ref(again).context(), &second);
+  EXPECT_EQ(again.context(), &second);
 }
 
-void repeating_completer(cmd_list_element *, completion_tracker &tracker, const char *,
-                         const char *) {
+void repeating_completer(command_ref, completion_tracker &tracker, const char *, const char *) {
   for (const char *text : {"pear", "apple", "pear", "fig"}) offer_completion(tracker, text);
 }
 

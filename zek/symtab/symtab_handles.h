@@ -1,0 +1,18 @@
+// The symbol tables' side of the front ends' handles (handles.h,
+// symbol_handles.h): the interface's units turn a source file, a block or
+// a symbol into its handle and back here.  The front ends hold only the handles.
+#pragma once
+
+struct symtab;
+struct block;
+struct symbol;
+class source_file;
+class block_ref;
+class symbol_ref;
+
+source_file handle_of(symtab *file);
+symtab *record_of(source_file file);
+block_ref handle_of(const block *b);
+const block *record_of(block_ref b);
+symbol_ref handle_of(symbol *sym);
+symbol *record_of(symbol_ref sym);
