@@ -158,7 +158,10 @@ auto symbol_ref::value_in_block(block_ref b) const -> class value_ref {
 
 // ---- Blocks ----
 
-symbol_ref handle_of(symbol *sym) { return handle_records::of<symbol_ref>(sym); }
+symbol_ref
+handle_of(symbol *sym) {
+  return handle_records::of<symbol_ref>(sym);
+}
 symbol *record_of(symbol_ref sym) { return static_cast<symbol *>(handle_records::entry(sym)); }
 block_ref handle_of(const block *b) { return handle_records::of<block_ref>(b); }
 const block *record_of(block_ref b) { return static_cast<const block *>(handle_records::entry(b)); }
