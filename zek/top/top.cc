@@ -462,8 +462,17 @@ void init_python_module() {
 std::span<const module_initialiser> module_initialisers() { return initialiser_list; }
 
 void initialize_all_units() {
+  install_all_units();
   for (const module_initialiser &m : initialiser_list)
     if (m.init) m.init();
+}
+
+void install_all_units() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (void (*install)() : installer_list)
+    if (install) install();
 }
 
 // ---------------------------------------------------------------------------
