@@ -220,7 +220,6 @@ def interface_problems(root, table):
 # Static initialisers that install answers and predate the rule, each to
 # move into its module's initialiser; the list only shrinks.
 STATIC_INSTALLS = {
-    ('zek/ada/ada_fix.cc', 'fixing_installed'),
     ('zek/api/breakpoints.cc', 'script_answers_bridged'),
     ('zek/api/interpreters.cc', 'command_interpreter_hook_installed'),
     ('zek/api/source.cc', 'frame_source_installed'),
@@ -237,17 +236,6 @@ STATIC_INSTALLS = {
     ('zek/breakpoint/location_completer.cc', 'location_word_break_installed'),
     ('zek/cli/cli_style.cc', 'support_styles_installed'),
     ('zek/dwarf/frame_unwinder.cc', 'sparc_cfi_installed'),
-    ('zek/lang/cp_namespace.cc', 'cxx_lookup_installed'),
-    ('zek/lang/d/d_eval.cc', 'd_calls_installed'),
-    ('zek/lang/fortran/f_lang.cc', 'f_calls_installed'),
-    ('zek/lang/fortran/f_lang.cc', 'f_installed'),
-    ('zek/lang/language.cc', 'arch_language_installed'),
-    ('zek/lang/language.cc', 'language_selection_installed'),
-    ('zek/lang/language.cc', 'variable_reading_installed'),
-    ('zek/lang/objc/objc_lang.cc', 'objc_record_installation'),
-    ('zek/lang/opencl/opencl_lang.cc', 'opencl_record_installation'),
-    ('zek/lang/pascal/p_lang.cc', 'pascal_installed'),
-    ('zek/lang/rust/rust_lang.cc', 'rust_installed'),
     ('zek/symtab/objfiles.cc', 'objfiles_hook_installed'),
     ('zek/symtab/objfiles.cc', 'type_objfile_installed'),
     ('zek/symtab/symbol_completer.cc', 'cli_completion_hooks_installed'),

@@ -222,9 +222,9 @@ class pascal_language final : public pascal_language_interface {
   const char *main_program_name() override { return pascal_main_program_name(); }
 };
 
-const bool pascal_installed = [] {
+}  // namespace
+
+void _install_p_lang() {
   static pascal_language answers;
   install_hooks<pascal_language_interface>(answers);
-  return true;
-}();
-}  // namespace
+}

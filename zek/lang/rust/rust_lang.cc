@@ -850,11 +850,8 @@ const language_defn rust_language_defn = {
     .la_string_type_test = rust_is_string_type,
 };
 
-namespace {
-// Installed in the language table at load.
-const bool rust_installed = [] {
+void _install_rust_lang() {
+  // Installed in the language table before any module initialises.
   static roof_language_record<rust_language_interface> answers(&rust_language_defn);
   install_hooks<rust_language_interface>(answers);
-  return true;
-}();
-}  // namespace
+}
