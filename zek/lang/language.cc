@@ -332,7 +332,7 @@ const language_defn go_standin_defn = {
 
 namespace {
 
-// Stand-ins for the records the roof installs at load (a program built
+// Stand-ins for the records the roof installs at start-up (a program built
 // without them still names the languages).
 const language_defn f_standin_defn = {
     .la_short_name = "fortran",

@@ -2,7 +2,7 @@
 // of each architecture, the evaluator of the intrinsics (KIND, ABS, MOD,
 // MODULO, FLOOR, CEILING, CMPLX), characters and strings with apostrophes,
 // and the by-reference passing of call arguments.  The record registers
-// itself with the language table at load.
+// itself with the language table at start-up.
 #include "zek/lang/fortran/f_lang.h"
 
 #include <cmath>

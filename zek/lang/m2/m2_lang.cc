@@ -1,7 +1,7 @@
 // Modula-2's language record: the types CHAR, INTEGER, CARDINAL, REAL and
 // BOOLEAN of each architecture, the evaluation of HIGH and of subscripts on
 // open arrays, and characters and strings with Modula-2 quoting and repeat
-// counts.  The record registers itself with the language table at load.
+// counts.  The record registers itself with the language table at start-up.
 #include "zek/lang/m2/m2_lang.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // Objective-C's language record, the demangling of method symbols, the
 // run-time calls the parser and evaluator need, the selector builder and
 // the stepping through the message dispatcher.  The record registers itself
-// with the language table at load.
+// with the language table at start-up.
 #include "zek/lang/objc/objc_lang.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // the debugger's types (tuples, tuple structs, enums with variants,
 // slices), the primitive types, and the evaluator of the elements whose
 // meaning differs in Rust.  The record registers itself with the language
-// table at load.
+// table at start-up.
 #include "zek/lang/rust/rust_lang.h"
 
 #include <cstdint>
