@@ -248,8 +248,9 @@ class d_language final : public d_language_interface {
 
 }  // namespace
 
-void _initialize_d_language() {
+void _install_d_lang() {
   static d_language answers;
   install_hooks<d_language_interface>(answers);
-  d_types_key();
 }
+
+void _initialize_d_language() { d_types_key(); }

@@ -313,8 +313,9 @@ class go_language final : public go_language_interface {
 
 }  // namespace
 
-void _initialize_go_language() {
+void _install_go_lang() {
   static go_language answers;
   install_hooks<go_language_interface>(answers);
-  go_types_key();
 }
+
+void _initialize_go_language() { go_types_key(); }

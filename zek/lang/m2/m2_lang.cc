@@ -335,9 +335,10 @@ const language_defn m2_language_defn = {
     .la_string_type_test = m2_string_type_test,
 };
 
-void _initialize_m2_language() {
+void _install_m2_lang() {
   // Installed in the language table.
   static roof_language_record<m2_language_interface> answers(&m2_language_defn);
   install_hooks<m2_language_interface>(answers);
-  m2_types_key();
 }
+
+void _initialize_m2_language() { m2_types_key(); }
