@@ -169,6 +169,10 @@ function(toolchain_add_fuzz_target name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
+  # The debugger's modules install their interfaces before the first input.
+  if("zeklib" IN_LIST F_LIBS)
+    target_link_libraries(${name} PRIVATE zek_installs_at_load)
+  endif()
   # A fuzzing binary given a folder fuzzes into it without end: replay only.
   set(replay_only "")
   if(TOOLCHAIN_FUZZ)
@@ -209,7 +213,7 @@ function(toolchain_add_shared_fuzz_replay)
   target_compile_definitions(zek_fuzz_replay PRIVATE TOOLCHAIN_SHARED_FUZZ_REPLAY)
   set_target_properties(zek_fuzz_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                         ${CMAKE_BINARY_DIR}/tests-bin)
-  target_link_libraries(zek_fuzz_replay PRIVATE ${targets} ${libs})
+  target_link_libraries(zek_fuzz_replay PRIVATE ${targets} ${libs} zek_installs_at_load)
 endfunction()
 
 # toolchain_add_lint_check(NAME COMMAND ...)

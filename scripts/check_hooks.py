@@ -39,9 +39,11 @@ that is a hook must be installed there.  The check fails
     set_ function taking a function pointer, an alias of one, or a record
     of nothing but function pointers): a hook of an older form;
   - on answers installed by a static initialiser (a variable initialised
-    by a lambda called in place, or a record whose constructor installs)
-    rather than by the module's initialiser, which start-up runs in the
-    order of the modules (zek/*/modules.txt);
+    by a lambda called in place or by an install call, or a record whose
+    constructor installs) rather than by the module's installer, which
+    start-up runs in the order of the modules (zek/*/modules.txt), and on
+    an installer (_install_NAME) that no row of a modules.txt names, which
+    nothing runs;
   - on a file of zek whose name says "seam" (the old word for a hook) or
     "pending", or whose comments say "seam", "stand-in", "not built" or "not (something) yet", without
     a row.
@@ -204,12 +206,12 @@ def interface_problems(root, table):
     for path, setter in sorted(set(pointer_setters(sources))):
         out.append('%s: %s sets a function pointer, a hook of an older form: declare an '
                    'interface and install it with install_hooks' % (path, setter))
-    for path, name in sorted(set(static_installs(sources)) - listed_static_installs(root)):
+    for path, name in sorted(set(static_installs(sources))):
         out.append('%s: %s installs answers from a static initialiser: install them from the '
-                   "module's initialiser" % (path, name))
-    for path, name in sorted(listed_static_installs(root) - set(static_installs(sources))):
-        out.append('%s: %s: no longer installs from a static initialiser: strike it from '
-                   'STATIC_INSTALLS' % (path, name))
+                   "module's installer" % (path, name))
+    for path, name in unlisted_installers(root, sources):
+        out.append('%s: %s is no installer of a module: name it in its row of modules.txt' %
+                   (path, name))
     for name, paths in sorted(installers.items()):
         if len(paths) > 1:
             out.append('%s: installed from %d files (%s): one module answers it' %
@@ -217,62 +219,12 @@ def interface_problems(root, table):
     return out
 
 
-# Static initialisers that install answers and predate the rule, each to
-# move into its module's initialiser; the list only shrinks.
-STATIC_INSTALLS = {
-    ('zek/ada/ada_fix.cc', 'fixing_installed'),
-    ('zek/api/breakpoints.cc', 'script_answers_bridged'),
-    ('zek/api/interpreters.cc', 'command_interpreter_hook_installed'),
-    ('zek/api/source.cc', 'frame_source_installed'),
-    ('zek/arch/arch.cc', 'type_arch_installed'),
-    ('zek/arch/arch_utils.cc', 'address_space_hooks_installed'),
-    ('zek/arch/arch_utils.cc', 'cli_arch_hook_installed'),
-    ('zek/arch/frame.cc', 'frame_cache_hook_installed'),
-    ('zek/breakpoint/bpstat.cc', 'elf_ifunc_installed'),
-    ('zek/breakpoint/breakpoint.cc', 'frame_hooks_installed'),
-    ('zek/breakpoint/breakpoint_commands.cc', 'cli_breakpoint_hook_installed'),
-    ('zek/breakpoint/breakpoint_insert.cc', 'target_hooks_installed'),
-    ('zek/breakpoint/breakpoint_momentary.cc', 'exited_thread_hook_installed'),
-    ('zek/breakpoint/breakpoint_reset.cc', 'breakpoint_reset_installed'),
-    ('zek/breakpoint/location_completer.cc', 'location_word_break_installed'),
-    ('zek/cli/cli_style.cc', 'support_styles_installed'),
-    ('zek/dwarf/frame_unwinder.cc', 'sparc_cfi_installed'),
-    ('zek/lang/cp_namespace.cc', 'cxx_lookup_installed'),
-    ('zek/lang/d/d_eval.cc', 'd_calls_installed'),
-    ('zek/lang/fortran/f_lang.cc', 'f_calls_installed'),
-    ('zek/lang/fortran/f_lang.cc', 'f_installed'),
-    ('zek/lang/language.cc', 'arch_language_installed'),
-    ('zek/lang/language.cc', 'language_selection_installed'),
-    ('zek/lang/language.cc', 'variable_reading_installed'),
-    ('zek/lang/objc/objc_lang.cc', 'objc_record_installation'),
-    ('zek/lang/opencl/opencl_lang.cc', 'opencl_record_installation'),
-    ('zek/lang/pascal/p_lang.cc', 'pascal_installed'),
-    ('zek/lang/rust/rust_lang.cc', 'rust_installed'),
-    ('zek/symtab/objfiles.cc', 'objfiles_hook_installed'),
-    ('zek/symtab/objfiles.cc', 'type_objfile_installed'),
-    ('zek/symtab/symbol_completer.cc', 'cli_completion_hooks_installed'),
-    ('zek/symtab/symtab.cc', 'symbol_lookup_installed'),
-    ('zek/symtab/symtab_lookup.cc', 'table_defaults_installed'),
-    ('zek/symtab/symtab_lookup.cc', 'type_lookups_installed'),
-    ('zek/target/target_frontend.cc', 'pid_text_hook_installed'),
-    ('zek/top/command_input.cc', 'line_reader_installed'),
-    ('zek/top/event_top.cc', 'console_input_hooks_installed'),
-    ('zek/top/event_top.cc', 'interruptible_poll_installed'),
-    ('zek/top/top.cc', 'command_loop_hooks_installed'),
-    ('zek/top/top.cc', 'command_runner_installed'),
-    ('zek/top/top.cc', 'console_installed'),
-    ('zek/tui/tui_hooks.cc', 'core_hooks_installed'),
-    ('zek/value/charset.cc', 'escape_charset_installed'),
-    ('zek/value/eval.cc', 'cli_eval_hooks_installed'),
-    ('zek/value/internalvar.cc', 'cli_internalvar_hooks_installed'),
-    ('zek/value/register_print.cc', 'register_display_installed'),
-    ('zek/value/symbolic_address.cc', 'disasm_symbols_installed'),
-    ('zek/value/value_fetch.cc', 'reader_installed'),
-}
 INSTALLS = re.compile(r'\binstall_\w+\s*[<(]')
 STATIC_LAMBDA = re.compile(r'^(?:static\s+)?(?:const\s+)?(?:bool|auto|int)\s+(\w+)\s*=\s*'
                            r'\[[^\]\n]*\]\s*(?:\(\s*\))?\s*\{', re.M)
 STATIC_RECORD = re.compile(r'^(?:static\s+)?(?:const\s+)?struct\s+(\w+)\s*\{', re.M)
+STATIC_CALL = re.compile(r'^(?:static\s+)?(?:const\s+)?(?:bool|auto|int)\s+(\w+)\s*=\s*'
+                         r'(\([^;]*\))\s*;', re.M)
 
 
 def static_installs(sources):
@@ -283,6 +235,9 @@ def static_installs(sources):
         for match in STATIC_LAMBDA.finditer(code):
             if INSTALLS.search(braced(code, match.end() - 1)):
                 yield path, match.group(1)
+        for match in STATIC_CALL.finditer(code):
+            if INSTALLS.search(match.group(2)):
+                yield path, match.group(1)
         for match in STATIC_RECORD.finditer(code):
             start = match.end() - 1
             body = braced(code, start)
@@ -292,10 +247,24 @@ def static_installs(sources):
                 yield path, match.group(1)
 
 
-def listed_static_installs(root):
-    """The listed static installs whose files the tree has."""
-    return {(path, name) for path, name in STATIC_INSTALLS
-            if os.path.exists(os.path.join(root, path))}
+INSTALLER_DEFINITION = re.compile(r'^void (_install_\w+)\(\)\s*\{', re.M)
+MODULE_ROW = re.compile(r'^\s*\d+\s*\|[^|]*\|[^|]*\|(.*)$', re.M)
+
+
+def unlisted_installers(root, sources):
+    """(path, function) of each installer of zek's code that no row of a
+    modules.txt names."""
+    listed = set()
+    for folder, dirs, files in os.walk(os.path.join(root, 'zek')):
+        dirs[:] = sorted(d for d in dirs if d not in SKIPPED)
+        if 'modules.txt' in files:
+            with open(os.path.join(folder, 'modules.txt'), encoding='utf-8') as f:
+                for names in MODULE_ROW.findall(f.read()):
+                    listed.update(names.split())
+    for path, text in sorted(sources.items()):
+        for name in INSTALLER_DEFINITION.findall(COMMENT.sub(' ', text)):
+            if name not in listed:
+                yield path, name
 
 
 FN_POINTER = re.compile(r'\(\s*\*\s*\w*\s*\)\s*\(')

@@ -1,8 +1,8 @@
-// An interface a higher floor installs once at load, and the lower floors
-// ask.  Until it is installed the interface's own defaults answer, each
-// saying what this build lacks.  Installed at load, before any command
-// runs: not session state.  Here, beneath the debugger, so that the
-// support library's own hooks are interfaces too.
+// An interface a higher floor installs once at start-up, and the lower
+// floors ask.  Until it is installed its own defaults answer, each saying
+// what this build lacks.  The modules' installers put it in before any
+// module initialises: not session state.  Here, beneath the debugger, so
+// that the support library's own hooks are interfaces too.
 #pragma once
 
 #include <type_traits>

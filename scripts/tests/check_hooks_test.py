@@ -205,6 +205,8 @@ class Interfaces(TreeCase):
             '  return true;\n'
             '}();\n'
             'const bool plain = [] { return count() > 0; }();\n'
+            'const bool access_installed = (install_access(), true);\n'
+            'const int sum = (count() + 1);\n'
             'const struct frames_installation {\n'
             '  frames_installation() { install_frames(answers); }\n'
             '} frames_installation_;\n'
@@ -212,14 +214,29 @@ class Interfaces(TreeCase):
             '  void f() { install_hooks<symbol_answers>(x); }\n'
             '};\n'
             '}  // namespace\n'
-            'void _initialize_answers() {\n'
+            'void _install_answers() {\n'
             '  static mine answers;\n'
             '  install_hooks<symbol_answers>(answers);\n'
             '}\n'))
+        self.write('zek/symtab/modules.txt', '# rows\n4 | zek/answers | - | _install_answers\n')
         self.assertEqual(self.check(self.ROWS), [
             'zek/symtab/answers.cc: %s installs answers from a static initialiser: install '
-            "them from the module's initialiser" % name
-            for name in ('frames_installation', 'symbols_installed')])
+            "them from the module's installer" % name
+            for name in ('access_installed', 'frames_installation', 'symbols_installed')])
+
+    def test_an_installer_no_module_names_fails(self):
+        self.write('zek/symtab/answers.cc', (
+            'void _install_answers() { install_hooks<symbol_answers>(mine); }\n'
+            '// void _install_commented() {}\n'
+            'void _install_listed() {}\n'
+            'void call() { _install_answers(); }\n'))
+        self.write('zek/symtab/modules.txt', (
+            '# POSITION | MODULE | FUNCTION [| INSTALLERS]\n'
+            '3 | zek/listed | _initialize_listed | _install_other _install_listed\n'
+            '4 | zek/named | _install_answers\n'))
+        self.assertEqual(self.check(self.ROWS), [
+            'zek/symtab/answers.cc: _install_answers is no installer of a module: name it in '
+            'its row of modules.txt'])
 
     def test_the_registry_names_each_interface_and_whether_it_may_stay_quiet(self):
         self.write('scripts/hooks.txt', self.ROWS)

@@ -1,5 +1,4 @@
 // The Ada support's answers for the front ends (zek/api/ada.h).
-#include "zek/ada/ada_api.h"
 
 #include "zek/ada/ada_exceptions.h"
 #include "zek/ada/ada_tasks.h"
@@ -45,7 +44,7 @@ class ada_support final : public ada_interface {
 
 }  // namespace
 
-void install_ada_front_end_api() {
+void _install_ada_api() {
   static ada_support support;
   install_hooks<ada_interface>(support);
 }

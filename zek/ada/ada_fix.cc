@@ -53,12 +53,6 @@ class ada_fixing final : public ada_printing_interface {
   value *fix_for_printing(value *v) override { return ada_fixed_value_of(v); }
 };
 
-const bool fixing_installed = [] {
-  static ada_fixing answers;
-  install_hooks<ada_printing_interface>(answers);
-  return true;
-}();
-
 std::string size_variable_name(type *t) { return std::string(TYPE_NAME(t)) + "___XVZ"; }
 
 bool has_size_variable(type *t) {
@@ -86,6 +80,11 @@ type *sized_by_variable(type *f) {
 }
 
 }  // namespace
+
+void _install_ada_fix() {
+  static ada_fixing answers;
+  install_hooks<ada_printing_interface>(answers);
+}
 
 bool ada_is_ada_type(type *t) {
   if (!t) return false;

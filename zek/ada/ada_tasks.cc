@@ -10,7 +10,6 @@
 #include <set>
 #include <vector>
 
-#include "zek/ada/ada_api.h"
 #include "zek/ada/ada_arrays.h"
 #include "zek/ada/ada_components.h"
 #include "zek/ada/ada_fix.h"
@@ -634,8 +633,6 @@ const char *ada_tasks_read_tcb_types() {
 }
 
 void _initialize_ada_tasks() {
-  // The front ends reach the Ada support through the interface.
-  install_ada_front_end_api();
   add_info_command("tasks", info_tasks_command, "Provide information about all known Ada tasks.");
   add_top_command("task", class_running, task_command,
                   "Use this command to switch between Ada tasks.\nWithout argument, this command "

@@ -312,10 +312,9 @@ breakpoint_script_answers &breakpoint_script_answer_hooks() {
   return *installed_interface<breakpoint_script_answers>();
 }
 
-namespace {
-// The breakpoints' own hooks, answered by the scripts' answers above with
-// the breakpoint as a handle.
-const bool script_answers_bridged = [] {
+void _install_breakpoints() {
+  // The breakpoints' own hooks, answered by the scripts' answers above with
+  // the breakpoint as a handle.
   static struct : breakpoint_script_interface {
     bool stops(breakpoint *b) override {
       return breakpoint_script_answer_hooks().stops(handle_of(b));
@@ -329,9 +328,7 @@ const bool script_answers_bridged = [] {
     void release(breakpoint *b) override { breakpoint_script_answer_hooks().release(handle_of(b)); }
   } releaser;
   install_hooks<breakpoint_release_interface>(releaser);
-  return true;
-}();
-}  // namespace
+}
 
 std::vector<code_line> decode_location_text(const char **text, const language_defn *language) {
   event_location_up location = parse_event_location_basic(text, language, symbol_name_match_wild);

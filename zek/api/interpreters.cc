@@ -155,14 +155,14 @@ interp *command_or_current_interpreter() {
 class command_interpreter final : public command_interpreter_interface {
   interp *interp_for_current_command() override { return command_or_current_interpreter(); }
 };
-// Installed at load: a command's interpreter is asked for from beneath.
-const bool command_interpreter_hook_installed = [] {
-  static command_interpreter answers;
-  install_hooks<command_interpreter_interface>(answers);
-  return true;
-}();
 
 }  // namespace
+
+void _install_interpreters() {
+  // A command's interpreter is asked for from beneath.
+  static command_interpreter answers;
+  install_hooks<command_interpreter_interface>(answers);
+}
 
 bool current_interp_named(const char *name) {
   interp *i = ui_current_interpreter();

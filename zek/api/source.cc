@@ -17,11 +17,9 @@ windows_source &frame_source() {
   return answers;
 }
 
-const bool frame_source_installed = [] {
-  install_hooks<frame_source_interface>(frame_source());
-  return true;
-}();
 }  // namespace
+
+void _install_source() { install_hooks<frame_source_interface>(frame_source()); }
 
 void set_frame_source_shown_by_windows(bool windows) { frame_source().windows_on = windows; }
 

@@ -422,10 +422,9 @@ class arch_record_answers : public type_arch {
   }
 };
 
-const bool type_arch_installed = [] {
+}  // namespace
+
+void _install_arch() {
   static arch_record_answers answers;
   install_type_arch(answers);
-  return true;
-}();
-
-}  // namespace
+}

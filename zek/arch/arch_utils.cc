@@ -445,12 +445,6 @@ class cli_arch final : public current_arch_interface {
   zekarch *current_architecture() override { return ::current_architecture(); }
 };
 
-const bool cli_arch_hook_installed = [] {
-  static cli_arch answers;
-  install_hooks<current_arch_interface>(answers);
-  return true;
-}();
-
 // The program-space records share address spaces as the target's
 // architecture says.
 class target_arch_spaces final : public address_space_interface {
@@ -461,10 +455,11 @@ class target_arch_spaces final : public address_space_interface {
   bool global_solist() override { return zekarch_has_global_solist(target_zekarch()) != 0; }
 };
 
-const bool address_space_hooks_installed = [] {
-  static target_arch_spaces answers;
-  install_hooks<address_space_interface>(answers);
-  return true;
-}();
-
 }  // namespace
+
+void _install_arch_utils() {
+  static cli_arch answers;
+  install_hooks<current_arch_interface>(answers);
+  static target_arch_spaces address_space_answers;
+  install_hooks<address_space_interface>(address_space_answers);
+}

@@ -1467,10 +1467,9 @@ class frame_caches final : public frame_cache_interface {
   void clear_inline_frame_state(ptid_t ptid) override { ::clear_inline_frame_state(ptid); }
 };
 
-const bool frame_cache_hook_installed = [] {
+}  // namespace
+
+void _install_frame() {
   static frame_caches answers;
   install_hooks<frame_cache_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}

@@ -361,12 +361,12 @@ class elf_ifunc final : public gnu_ifunc_interface {
   void resolver_return_stop(breakpoint *b) override { elf_gnu_ifunc_resolver_return_stop(b); }
 };
 
-const bool elf_ifunc_installed = [] {
+}  // namespace
+
+void _install_bpstat() {
   static elf_ifunc operations;
   install_hooks<gnu_ifunc_interface>(operations);
-  return true;
-}();
-}  // namespace
+}
 
 bool breakpoint_script_interface::stops(breakpoint *) { return true; }
 const char *breakpoint_script_interface::stop_method_title(breakpoint *) { return nullptr; }

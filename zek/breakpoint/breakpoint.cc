@@ -562,13 +562,12 @@ class frame_breakpoints final : public frame_breakpoint_interface {
   }
 };
 
-const bool frame_hooks_installed = [] {
+}  // namespace
+
+void _install_breakpoint() {
   static frame_breakpoints answers;
   install_hooks<frame_breakpoint_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}
 
 void _initialize_breakpoint() {
   clear_breakpoint_state();

@@ -525,10 +525,9 @@ class script_commands final : public script_breakpoint_interface {
   }
 };
 
-const bool cli_breakpoint_hook_installed = [] {
+}  // namespace
+
+void _install_breakpoint_commands() {
   static script_commands answers;
   install_hooks<script_breakpoint_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}

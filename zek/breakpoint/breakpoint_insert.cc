@@ -601,9 +601,9 @@ class inserted_breakpoints final : public breakpoint_shadow_interface {
   void mark_locations_not_inserted() override { ::mark_locations_not_inserted(); }
 };
 
-const bool target_hooks_installed = [] {
+}  // namespace
+
+void _install_breakpoint_insert() {
   static inserted_breakpoints answers;
   install_hooks<breakpoint_shadow_interface>(answers);
-  return true;
-}();
-}  // namespace
+}

@@ -547,10 +547,9 @@ class thread_breakpoints final : public thread_breakpoint_interface {
   void free_bpstat_chain(bpstat **chain) override { bpstat_free_chain(chain); }
 };
 
-const bool exited_thread_hook_installed = [] {
+}  // namespace
+
+void _install_breakpoint_momentary() {
   static thread_breakpoints answers;
   install_hooks<thread_breakpoint_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}

@@ -236,13 +236,12 @@ class symbol_change_reset final : public breakpoint_reset_interface {
   void reset_breakpoint_locations() override { reset_every_breakpoint_location(); }
 };
 
-const bool breakpoint_reset_installed = [] {
+}  // namespace
+
+void _install_breakpoint_reset() {
   static symbol_change_reset answers;
   install_hooks<breakpoint_reset_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}
 
 void update_breakpoints_after_exec() {
   for (bp_location *loc : bp_chain.global_locations)

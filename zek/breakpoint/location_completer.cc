@@ -175,10 +175,9 @@ class location_word_break final : public completer_word_break_interface {
   }
 };
 
-const bool location_word_break_installed = [] {
+}  // namespace
+
+void _install_location_completer() {
   static location_word_break answers;
   install_hooks<completer_word_break_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}

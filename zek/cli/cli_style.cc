@@ -133,12 +133,12 @@ class set_styles final : public output_style_interface {
   const ui_file_style &highlight_style() override { return highlight_style_option().style(); }
 };
 
-const bool support_styles_installed = [] {
+}  // namespace
+
+void _install_cli_style() {
   static set_styles answers;
   install_hooks<output_style_interface>(answers);
-  return true;
-}();
-}  // namespace
+}
 
 const ui_file_style &title_style() { return title_style_option().style(); }
 

@@ -559,5 +559,4 @@ void _initialize_compile() {
     }
   } language_answers;
   install_hooks<compile_language_interface>(language_answers);
-  install_compile_loc_hooks();
 }

@@ -585,7 +585,7 @@ class location_translator final : public compile_location_interface {
 };
 }  // namespace
 
-void install_compile_loc_hooks() {
+void _install_compile_loc2c() {
   static location_translator answers;
   install_hooks<compile_location_interface>(answers);
 }

@@ -19,6 +19,3 @@ void dwarf_bounds_to_c(string_file *stream, const char *result_name, const dynam
                        symbol *sym, uint64_t pc, zekarch *arch, std::vector<bool> *registers_used,
                        unsigned addr_size, const uint8_t *start, const uint8_t *end,
                        dwarf2_per_cu_data *per_cu);
-
-// Installs the two over the DWARF locations' C generation.
-void install_compile_loc_hooks();

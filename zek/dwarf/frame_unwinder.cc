@@ -382,12 +382,12 @@ class cfi_frame_addresses final : public dwarf_cfa_services {
   }
 };
 
-const bool sparc_cfi_installed = [] {
+}  // namespace
+
+void _install_frame_unwinder() {
   static sparc_cfi answers;
   install_hooks<sparc_cfi_interface>(answers);
-  return true;
-}();
-}  // namespace
+}
 
 void _initialize_dwarf2_frame() {
   cfi_hooks_key();

@@ -450,10 +450,9 @@ class cxx_lookup_answers : public cxx_name_lookup {
   }
 };
 
-const bool cxx_lookup_installed = [] {
+}  // namespace
+
+void _install_cp_namespace() {
   static cxx_lookup_answers answers;
   install_cxx_name_lookup(answers);
-  return true;
-}();
-
-}  // namespace
+}

@@ -332,7 +332,7 @@ const language_defn go_standin_defn = {
 
 namespace {
 
-// Stand-ins for the records the roof installs at load (a program built
+// Stand-ins for the records the roof installs at start-up (a program built
 // without them still names the languages).
 const language_defn f_standin_defn = {
     .la_short_name = "fortran",
@@ -502,11 +502,6 @@ class language_readers final : public variable_reader_interface {
   }
 };
 
-const bool variable_reading_installed = [] {
-  static language_readers answers;
-  install_hooks<variable_reader_interface>(answers);
-  return true;
-}();
 }  // namespace
 
 namespace {
@@ -544,12 +539,6 @@ class language_table_selection : public language_selection {
     return &block[lang->la_language];
   }
 };
-
-const bool language_selection_installed = [] {
-  static language_table_selection answers;
-  install_language_selection(answers);
-  return true;
-}();
 
 }  // namespace
 
@@ -975,13 +964,16 @@ class language_table_frame_answers : public arch_language {
   const char *auto_target_charset() override { return auto_target_charset_name(); }
 };
 
-const bool arch_language_installed = [] {
-  static language_table_frame_answers answers;
-  install_arch_language(answers);
-  return true;
-}();
-
 }  // namespace
+
+void _install_language() {
+  static language_readers answers;
+  install_hooks<variable_reader_interface>(answers);
+  static language_table_selection language_selection_answers;
+  install_language_selection(language_selection_answers);
+  static language_table_frame_answers arch_language_answers;
+  install_arch_language(arch_language_answers);
+}
 
 rust_language_interface &rust_language_hooks() {
   return *installed_interface<rust_language_interface>();

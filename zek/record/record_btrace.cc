@@ -1409,7 +1409,6 @@ void _initialize_record_btrace() {
     }
   } recorder;
   install_hooks<btrace_recorder_interface>(recorder);
-  install_record_script_hooks();
   _initialize_btrace_maint();
   register_target_type(btrace_identity, record_btrace_open);
   btrace_module_state &s = state();

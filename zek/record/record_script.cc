@@ -122,7 +122,7 @@ class record_layer final : public recording_interface {
 
 }  // namespace
 
-void install_record_script_hooks() {
+void _install_record_script() {
   static record_layer layer;
   install_hooks<recording_interface>(layer);
 }

@@ -6,4 +6,3 @@ struct btrace_cpu;
 
 // The processor the branch-trace decoder is told about (record_btrace.cc).
 const btrace_cpu *record_btrace_cpu();
-void install_record_script_hooks();

@@ -430,12 +430,6 @@ class program_space_symbols final : public program_space_symbols_interface {
   void free_all_objfiles() override { ::free_all_objfiles(); }
 };
 
-const bool objfiles_hook_installed = [] {
-  static program_space_symbols answers;
-  install_hooks<program_space_symbols_interface>(answers);
-  return true;
-}();
-
 // The type system's view of the record: its storage, type count, names and
 // the slot of its ready-made types.
 class objfile_record_answers : public type_objfile {
@@ -462,10 +456,11 @@ class objfile_record_answers : public type_objfile {
   }
 };
 
-const bool type_objfile_installed = [] {
-  static objfile_record_answers answers;
-  install_type_objfile(answers);
-  return true;
-}();
-
 }  // namespace
+
+void _install_objfiles() {
+  static program_space_symbols answers;
+  install_hooks<program_space_symbols_interface>(answers);
+  static objfile_record_answers type_objfile_answers;
+  install_type_objfile(type_objfile_answers);
+}

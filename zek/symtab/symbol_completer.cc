@@ -205,10 +205,9 @@ class symbol_completions final : public symbol_completion_interface {
   }
 };
 
-const bool cli_completion_hooks_installed = [] {
+}  // namespace
+
+void _install_symbol_completer() {
   static symbol_completions answers;
   install_hooks<symbol_completion_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}

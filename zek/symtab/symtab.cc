@@ -460,10 +460,9 @@ class symbol_table_answers : public symbol_lookup {
   }
 };
 
-const bool symbol_lookup_installed = [] {
+}  // namespace
+
+void _install_symtab() {
   static symbol_table_answers answers;
   install_symbol_lookup(answers);
-  return true;
-}();
-
-}  // namespace
+}

@@ -319,12 +319,6 @@ class table_defaults final : public language_symbol_defaults {
   }
 };
 
-const bool table_defaults_installed = [] {
-  static table_defaults answers;
-  install_hooks<language_symbol_defaults>(answers);
-  return true;
-}();
-
 }  // namespace
 
 // ---- Objfiles
@@ -702,14 +696,15 @@ class symbol_table_type_lookups final : public type_lookup_interface {
   bool symbol_is_typedef(const symbol *sym) override { return sym->aclass() == LOC_TYPEDEF; }
 };
 
-// The type system looks names up in the symbol tables.
-const bool type_lookups_installed = [] {
-  static symbol_table_type_lookups answers;
-  install_hooks<type_lookup_interface>(answers);
-  return true;
-}();
-
 }  // namespace
+
+void _install_symtab_lookup() {
+  static table_defaults answers;
+  install_hooks<language_symbol_defaults>(answers);
+  // The type system looks names up in the symbol tables.
+  static symbol_table_type_lookups type_lookups_answers;
+  install_hooks<type_lookup_interface>(type_lookups_answers);
+}
 
 // ---- Settings and maintenance commands
 

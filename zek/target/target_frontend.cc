@@ -329,16 +329,14 @@ class top_target_names final : public process_name_interface {
   std::string pid_to_str(ptid_t ptid) override { return top_target_pid_to_str(ptid); }
 };
 
-const bool pid_text_hook_installed = [] {
+}  // namespace
+
+void _install_target_frontend() {
   static top_target_names answers;
   install_hooks<process_name_interface>(answers);
-  return true;
-}();
-
-// The floors beneath ask the target stack through its answers.
-const bool target_access_installed = (install_target_stack_access(), true);
-
-}  // namespace
+  // The floors beneath ask the target stack through its answers.
+  install_target_stack_access();
+}
 
 void install_target_stack_access() {
   static target_stack_access answers;

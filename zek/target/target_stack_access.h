@@ -34,7 +34,7 @@ class target_stack_access final : public target_access {
   void load(const char *args, int from_tty) override;
 };
 
-// Puts the answers in; done at load by this object's own initialiser.  A
+// Puts the answers in; done by the target front end's installer.  A
 // program that links the debugger without running its modules' start-up
-// (a fuzz entry point) calls it, which also links the answers in.
+// (a bench) calls it, which also links the answers in.
 void install_target_stack_access();

@@ -1,6 +1,7 @@
 # The module list's generation (zek/modules.cmake): rows gathered in any
 # order come out in the order of their positions with their declarations,
-# and a list with a malformed row, a position taken twice or a gap fails.
+# their installers in the same order, and a list with a malformed row, a
+# position taken twice or a gap fails.
 # cmake -DMODULES=zek/modules.cmake -P modules_check.cmake
 if(DEFINED ROWS_FILE)
   # One generation: the rows of ROWS_FILE into OUTPUT.
@@ -50,9 +51,22 @@ if(at LESS 0)
   message(FATAL_ERROR "good: the table is not in the positions' order:\n${text}")
 endif()
 
+# Installers, in the order of their rows' positions, before any initialiser.
+generate(installers TRUE "2 | b | init_b | install_b1  install_b2\n1 | a | - | install_a\n3 | c | init_c\n")
+file(READ ${work}/installers.inc text)
+foreach(expected "void install_b1();\nvoid install_b2();\n" "    {\"a\", nullptr},\n"
+                 "installer_list[])() = {\n    install_a,\n    install_b1,\n    install_b2,\n    nullptr,\n};")
+  string(FIND "${text}" "${expected}" at)
+  if(at LESS 0)
+    file(REMOVE_RECURSE ${work})
+    message(FATAL_ERROR "installers: no \"${expected}\" in:\n${text}")
+  endif()
+endforeach()
+
 foreach(case "twice|position 1 is taken twice|1 | a | init_a\n1 | b | init_b\n"
              "gap|no module at position 2 of 2|1 | a | init_a\n3 | b | init_b\n"
-             "malformed|malformed row|1 | a | not a name\n")
+             "malformed|malformed row|1 | a | not a name\n"
+             "installer|malformed row|1 | a | init_a | not-a-name\n")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
   list(GET parts 1 message)

@@ -154,14 +154,14 @@ class line_reader final : public command_reader_interface {
     return read_line_from_ui(prompt, annotation_suffix);
   }
 };
-// Installed at load, so that a line is read wherever the top level is linked.
-const bool line_reader_installed = [] {
-  static line_reader answers;
-  install_hooks<command_reader_interface>(answers);
-  return true;
-}();
 
 }  // namespace
+
+void _install_command_input() {
+  // The floors beneath read a line through it.
+  static line_reader answers;
+  install_hooks<command_reader_interface>(answers);
+}
 
 void expand_history_in_line(std::string &line) {
   if (!zek_session.history_expansion_p) return;

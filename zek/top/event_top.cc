@@ -352,12 +352,6 @@ class interrupt_answers final : public quit_interface {
   void quit_debugger() override { ::quit_debugger(nullptr, 0); }
 };
 
-const bool interruptible_poll_installed = [] {
-  static interrupt_answers answers;
-  install_hooks<quit_interface>(answers);
-  return true;
-}();
-
 }  // namespace
 
 void install_signal_handlers() {
@@ -482,14 +476,16 @@ class console_input final : public console_input_interface {
   void reenable_console_input() override { watch_console_input_again(); }
   void reinstall_line_editor() override { ::reinstall_line_editor(); }
 };
-// Installed at load: the floors beneath reach the console's input here.
-const bool console_input_hooks_installed = [] {
-  static console_input answers;
-  install_hooks<console_input_interface>(answers);
-  return true;
-}();
 
 }  // namespace
+
+void _install_event_top() {
+  static interrupt_answers answers;
+  install_hooks<quit_interface>(answers);
+  // The floors beneath reach the console's input here.
+  static console_input console_input_answers;
+  install_hooks<console_input_interface>(console_input_answers);
+}
 
 void reset_event_top_state() {
   current_ui->prompt_status = prompt_needed;

@@ -207,12 +207,6 @@ class command_runner final : public command_runner_interface {
     run_command_line(line, from_tty);
   }
 };
-// Installed at load, so that a command runs wherever the top level is linked.
-const bool command_runner_installed = [] {
-  static command_runner answers;
-  install_hooks<command_runner_interface>(answers);
-  return true;
-}();
 
 }  // namespace
 
@@ -465,8 +459,17 @@ void init_python_module() {
 std::span<const module_initialiser> module_initialisers() { return initialiser_list; }
 
 void initialize_all_units() {
+  install_all_units();
   for (const module_initialiser &m : initialiser_list)
     if (m.init) m.init();
+}
+
+void install_all_units() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (void (*install)() : installer_list)
+    if (install) install();
 }
 
 // ---------------------------------------------------------------------------
@@ -530,12 +533,6 @@ class command_loop_answers final : public command_loop_interface {
   }
 };
 
-const bool command_loop_hooks_installed = [] {
-  static command_loop_answers answers;
-  install_hooks<command_loop_interface>(answers);
-  return true;
-}();
-
 // The console's input and the quit path, for the front ends on the roof.
 class top_console final : public console_interface {
  public:
@@ -545,13 +542,17 @@ class top_console final : public console_interface {
   [[noreturn]] void quit(int *exit_arg, int from_tty) override { quit_force(exit_arg, from_tty); }
 };
 
-const bool console_installed = [] {
+}  // namespace
+
+void _install_top() {
+  // The floors beneath run a command through it.
+  static command_runner answers;
+  install_hooks<command_runner_interface>(answers);
+  static command_loop_answers command_loop_hook_answers;
+  install_hooks<command_loop_interface>(command_loop_hook_answers);
   static top_console console;
   install_hooks<console_interface>(console);
-  return true;
-}();
-
-}  // namespace
+}
 
 const char *zek_version_string() {
   // The release text reads "(TOLK) VERSION": the version is its last word.

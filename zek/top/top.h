@@ -29,8 +29,11 @@ struct module_initialiser {
 };
 // The 156 initialisers in their fixed order.
 std::span<const module_initialiser> module_initialisers();
-// Runs every initialiser of the list once, in order.
+// Runs every initialiser of the list once, in order, after the installers.
 void initialize_all_units();
+// Runs the modules' installers once, in the modules' order: the interfaces
+// they answer are then installed, with no command or setting made.
+void install_all_units();
 // Puts the repeat state and the source position back to their start (tests).
 void reset_top_state();
 

@@ -561,6 +561,8 @@ void zek_initialize_modules() {
 namespace {
 
 void debugger_startup(int argc, char **argv) {
+  // The options' errors and the first output already ask the interfaces.
+  install_all_units();
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   remember_open_descriptors();

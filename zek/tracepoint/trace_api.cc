@@ -1,5 +1,4 @@
 // The tracing layer's answers for the front ends (zek/api/tracing.h).
-#include "zek/tracepoint/trace_api.h"
 
 #include <string>
 
@@ -137,7 +136,7 @@ class tracing_layer final : public tracing_interface {
 
 }  // namespace
 
-void install_tracing_front_end_api() {
+void _install_trace_api() {
   static tracing_layer layer;
   install_hooks<tracing_interface>(layer);
 }

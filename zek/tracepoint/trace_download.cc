@@ -1,6 +1,5 @@
 // What the remote target downloads for one tracepoint location: its
 // definition fields, its condition as bytecode and its encoded actions.
-#include "zek/tracepoint/trace_download.h"
 
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/location.h"
@@ -38,7 +37,7 @@ void describe_location(bp_location *loc, remote_tracepoint *out) {
 
 }  // namespace
 
-void install_tracepoint_download() {
+void _install_trace_download() {
   static class : public remote_tracepoint_describer {
     void describe(bp_location *location, remote_tracepoint *out) override {
       describe_location(location, out);

@@ -27,7 +27,7 @@ void for_each_trace_state_variable(const std::function<void(const trace_state_va
   for_each_tsv(f);
 }
 
-void install_trace_hooks() {
+void _install_trace_state() {
   static class : public trace_state_interface {
     trace_state_variable *lookup_tsv_by_name(const char *name) override {
       return find_by_name(name);

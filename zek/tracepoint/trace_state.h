@@ -7,5 +7,3 @@
 #include "zek/arch/trace_hooks.h"
 
 void for_each_trace_state_variable(const std::function<void(const trace_state_variable &)> &f);
-// Installs the tracing layer's answers for the floors beneath.
-void install_trace_hooks();

@@ -5,8 +5,6 @@
 #include "zek/support/installed_interface.h"
 #include "zek/tracepoint/agent.h"
 #include "zek/tracepoint/ax_compile.h"
-#include "zek/tracepoint/trace_api.h"
-#include "zek/tracepoint/trace_download.h"
 #include "zek/tracepoint/trace_frames.h"
 #include "zek/tracepoint/trace_merge.h"
 #include "zek/tracepoint/trace_run.h"
@@ -17,8 +15,6 @@
 #include "zek/tracepoint/tracepoint_actions.h"
 
 void _initialize_tracepoint() {
-  // The front ends reach the tracing layer through the interface.
-  install_tracing_front_end_api();
   static class : public probe_argument_compiler {
     void compile(expression *exp, agent_expr *ax, axs_value *value) override {
       int pc = 0;
@@ -26,8 +22,6 @@ void _initialize_tracepoint() {
     }
   } compiler;
   install_hooks<probe_argument_compiler>(compiler);
-  install_trace_hooks();
-  install_tracepoint_download();
   register_trace_run_commands();
   register_trace_frame_commands();
   register_tsave_command();

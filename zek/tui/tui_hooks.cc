@@ -93,15 +93,14 @@ class disassembly_answers final : public text_window_listing_interface {
   }
 };
 
-const bool core_hooks_installed = [] {
+}  // namespace
+
+void _install_tui_hooks() {
   static window_answers answers;
   install_hooks<text_window_interface>(answers);
   static disassembly_answers disassembly;
   install_hooks<text_window_listing_interface>(disassembly);
-  return true;
-}();
-
-}  // namespace
+}
 
 void tui_attach_hooks() {
   hook_record &h = hooks();

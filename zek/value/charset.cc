@@ -419,13 +419,12 @@ class escape_charset final : public target_charset_interface {
   }
 };
 
-const bool escape_charset_installed = [] {
+}  // namespace
+
+void _install_charset() {
   static escape_charset answers;
   install_hooks<target_charset_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}
 
 // --- start-up ---------------------------------------------------------------
 

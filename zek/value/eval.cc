@@ -1599,13 +1599,12 @@ class cli_evaluator final : public cli_expression_interface {
   }
 };
 
-const bool cli_eval_hooks_installed = [] {
+}  // namespace
+
+void _install_eval() {
   static cli_evaluator answers;
   install_hooks<cli_expression_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}
 
 // Without the Objective-C support a message is skipped and refused.
 value *objc_support_interface::evaluate_message(type *, expression *exp, int *pos, noside mode) {

@@ -595,10 +595,9 @@ class cli_variables final : public convenience_variable_interface {
   }
 };
 
-const bool cli_internalvar_hooks_installed = [] {
+}  // namespace
+
+void _install_internalvar() {
   static cli_variables answers;
   install_hooks<convenience_variable_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}

@@ -124,10 +124,9 @@ class value_register_display : public register_display {
   }
 };
 
-const bool register_display_installed = [] {
+}  // namespace
+
+void _install_register_print() {
   static value_register_display display;
   install_register_display(display);
-  return true;
-}();
-
-}  // namespace
+}

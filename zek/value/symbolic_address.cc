@@ -368,10 +368,9 @@ class symbolic_address_answers : public disasm_symbols {
   }
 };
 
-const bool disasm_symbols_installed = [] {
+}  // namespace
+
+void _install_symbolic_address() {
   static symbolic_address_answers answers;
   install_disasm_symbols(answers);
-  return true;
-}();
-
-}  // namespace
+}

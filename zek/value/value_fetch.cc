@@ -98,12 +98,12 @@ class value_floor_reader : public lazy_value_reader {
  public:
   void fetch(value *v) override { fetch_lazy_value(v); }
 };
-const bool reader_installed = [] {
+}  // namespace
+
+void _install_value_fetch() {
   static value_floor_reader reader;
   install_lazy_value_reader(reader);
-  return true;
-}();
-}  // namespace
+}
 
 // ---- components
 

@@ -155,13 +155,12 @@ class d_call_arguments final : public call_argument_parts_interface {
   }
 };
 
-const bool d_calls_installed = [] {
+}  // namespace
+
+void _install_d_eval() {
   static d_call_arguments answers;
   install_hooks<call_argument_parts_interface>(answers);
-  return true;
-}();
-
-}  // namespace
+}
 
 const exp_descriptor exp_descriptor_d = {
     exp_descriptor_c.print_element,     exp_descriptor_c.element_length,

@@ -2,7 +2,7 @@
 // architecture, the operator table for printing expressions back, D
 // demangling, the name of the main function and the printing of dynamic
 // arrays (a length and a pointer) as the arrays they describe.  The
-// record registers itself with the language table at load.
+// record registers itself with the language table at start-up.
 #include "zek/lang/d/d_lang.h"
 
 #include <cstring>
@@ -238,7 +238,7 @@ const language_defn d_language_defn = {
 };
 
 namespace {
-// Installed in the language table at load; the main-name search asks D
+// Installed in the language table at start-up; the main-name search asks D
 // after Ada.
 class d_language final : public d_language_interface {
  public:
@@ -248,8 +248,9 @@ class d_language final : public d_language_interface {
 
 }  // namespace
 
-void _initialize_d_language() {
+void _install_d_lang() {
   static d_language answers;
   install_hooks<d_language_interface>(answers);
-  d_types_key();
 }
+
+void _initialize_d_language() { d_types_key(); }

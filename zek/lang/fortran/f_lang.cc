@@ -2,7 +2,7 @@
 // of each architecture, the evaluator of the intrinsics (KIND, ABS, MOD,
 // MODULO, FLOOR, CEILING, CMPLX), characters and strings with apostrophes,
 // and the by-reference passing of call arguments.  The record registers
-// itself with the language table at load.
+// itself with the language table at start-up.
 #include "zek/lang/fortran/f_lang.h"
 
 #include <cmath>
@@ -456,24 +456,18 @@ const language_defn f_language_defn = {
     .la_struct_too_deep_ellipsis = "(...)",
 };
 
-namespace {
-// Installed in the language table at load.
-const bool f_installed = [] {
+void _install_f_lang() {
+  // Installed in the language table before any module initialises.
   static roof_language_record<fortran_language_interface> answers(&f_language_defn);
   install_hooks<fortran_language_interface>(answers);
-  return true;
-}();
-// Calls made while the language is Fortran keep pointer arguments pointers.
-const bool f_calls_installed = [] {
+  // Calls made while the language is Fortran keep pointer arguments pointers.
   static class : public fortran_call_interface {
     type *parameter_type(value *arg, type *param_type) override {
       return f_keep_pointer_parameter(arg, param_type);
     }
   } calls;
   install_hooks<fortran_call_interface>(calls);
-  return true;
-}();
-}  // namespace
+}
 
 void _initialize_f_language() {
   f_types_key();

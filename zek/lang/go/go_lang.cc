@@ -2,7 +2,7 @@
 // architecture, the names of mangled Go symbols (package, object and the
 // method's receiver), the package of the code in a block, the "main.main"
 // entry, and Go strings printed as text.  The record registers itself with
-// the language table at load.
+// the language table at start-up.
 #include "zek/lang/go/go_lang.h"
 
 #include <cctype>
@@ -303,7 +303,7 @@ const language_defn go_language_defn = {
 };
 
 namespace {
-// Installed in the language table at load; the main-name search asks Go
+// Installed in the language table at start-up; the main-name search asks Go
 // after Ada and D.
 class go_language final : public go_language_interface {
  public:
@@ -313,8 +313,9 @@ class go_language final : public go_language_interface {
 
 }  // namespace
 
-void _initialize_go_language() {
+void _install_go_lang() {
   static go_language answers;
   install_hooks<go_language_interface>(answers);
-  go_types_key();
 }
+
+void _initialize_go_language() { go_types_key(); }

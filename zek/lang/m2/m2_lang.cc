@@ -1,7 +1,7 @@
 // Modula-2's language record: the types CHAR, INTEGER, CARDINAL, REAL and
 // BOOLEAN of each architecture, the evaluation of HIGH and of subscripts on
 // open arrays, and characters and strings with Modula-2 quoting and repeat
-// counts.  The record registers itself with the language table at load.
+// counts.  The record registers itself with the language table at start-up.
 #include "zek/lang/m2/m2_lang.h"
 
 #include <cstring>
@@ -335,9 +335,10 @@ const language_defn m2_language_defn = {
     .la_string_type_test = m2_string_type_test,
 };
 
-void _initialize_m2_language() {
+void _install_m2_lang() {
   // Installed in the language table.
   static roof_language_record<m2_language_interface> answers(&m2_language_defn);
   install_hooks<m2_language_interface>(answers);
-  m2_types_key();
 }
+
+void _initialize_m2_language() { m2_types_key(); }

@@ -1,7 +1,7 @@
 // Objective-C's language record, the demangling of method symbols, the
 // run-time calls the parser and evaluator need, the selector builder and
 // the stepping through the message dispatcher.  The record registers itself
-// with the language table at load.
+// with the language table at start-up.
 #include "zek/lang/objc/objc_lang.h"
 
 #include <cstring>
@@ -506,14 +506,13 @@ class objc_support final : public objc_support_interface {
   }
 };
 
-// Installed in the language table at load, with the grammar's selector
-// builder and the run-time's class and string lookups.
-const struct objc_record_installation {
-  objc_record_installation() {
-    static roof_language_record<objc_language_interface> record(&objc_language_defn);
-    install_hooks<objc_language_interface>(record);
-    static objc_support answers;
-    install_hooks<objc_support_interface>(answers);
-  }
-} objc_installation;
 }  // namespace
+
+void _install_objc_lang() {
+  // Installed in the language table before any module initialises, with the grammar's selector
+  // builder and the run-time's class and string lookups.
+  static roof_language_record<objc_language_interface> record(&objc_language_defn);
+  install_hooks<objc_language_interface>(record);
+  static objc_support answers;
+  install_hooks<objc_support_interface>(answers);
+}

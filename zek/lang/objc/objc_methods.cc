@@ -390,7 +390,7 @@ void objc_print_object_command(const char *args, int) {
 }
 
 void _initialize_objc_language() {
-  // The record is installed at load by the language's own module, which
+  // The record is installed by the language's own module's installer, which
   // this ties into the program.
   zek_assert(language_by_code(language_objc) == &objc_language_defn);
   method_count_key();

@@ -663,14 +663,10 @@ const language_defn opencl_language_defn = {
     .la_string_type_test = c_string_type_test,
 };
 
-namespace {
-// Installed in the language table at load.
-const struct opencl_record_installation {
-  opencl_record_installation() {
-    // The types' key exists before any architecture is made.
-    opencl_types_key();
-    static roof_language_record<opencl_language_interface> answers(&opencl_language_defn);
-    install_hooks<opencl_language_interface>(answers);
-  }
-} opencl_installation;
-}  // namespace
+void _install_opencl_lang() {
+  // Installed in the language table before any module initialises.
+  // The types' key exists before any architecture is made.
+  opencl_types_key();
+  static roof_language_record<opencl_language_interface> answers(&opencl_language_defn);
+  install_hooks<opencl_language_interface>(answers);
+}

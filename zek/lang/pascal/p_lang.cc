@@ -2,7 +2,7 @@
 // operator table for printing expressions back, character and string
 // literals ('it''s', 'a'#9'b'), the record layouts compilers use for
 // strings, and the name of the main program.  The record registers itself
-// with the language table at load.
+// with the language table at start-up.
 #include "zek/lang/pascal/p_lang.h"
 
 #include <cstring>
@@ -214,7 +214,7 @@ const language_defn pascal_language_defn = {
 };
 
 namespace {
-// Installed in the language table at load; the main-name search asks
+// Installed in the language table at start-up; the main-name search asks
 // Pascal after the object files' own names.
 class pascal_language final : public pascal_language_interface {
  public:
@@ -222,9 +222,9 @@ class pascal_language final : public pascal_language_interface {
   const char *main_program_name() override { return pascal_main_program_name(); }
 };
 
-const bool pascal_installed = [] {
+}  // namespace
+
+void _install_p_lang() {
   static pascal_language answers;
   install_hooks<pascal_language_interface>(answers);
-  return true;
-}();
-}  // namespace
+}

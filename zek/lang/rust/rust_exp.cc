@@ -1689,7 +1689,7 @@ int rust_parse_expression(parser_state *ps) {
 }
 
 void _initialize_rust_exp() {
-  // The record's unit registers itself at load; naming it here keeps it in.
+  // The record's installer has run before any module initialises.
   zek_assert(language_by_code(language_rust) == &rust_language_defn);
 }
 

@@ -2,7 +2,7 @@
 // the debugger's types (tuples, tuple structs, enums with variants,
 // slices), the primitive types, and the evaluator of the elements whose
 // meaning differs in Rust.  The record registers itself with the language
-// table at load.
+// table at start-up.
 #include "zek/lang/rust/rust_lang.h"
 
 #include <cstdint>
@@ -850,11 +850,8 @@ const language_defn rust_language_defn = {
     .la_string_type_test = rust_is_string_type,
 };
 
-namespace {
-// Installed in the language table at load.
-const bool rust_installed = [] {
+void _install_rust_lang() {
+  // Installed in the language table before any module initialises.
   static roof_language_record<rust_language_interface> answers(&rust_language_defn);
   install_hooks<rust_language_interface>(answers);
-  return true;
-}();
-}  // namespace
+}

@@ -60,10 +60,7 @@ struct record_data {
 // The records state only what differs from the defaults: each keeps the
 // data of its language.
 TEST_F(LanguageTest, RecordDataOfEachLanguage) {
-  // The roof languages' modules put their records in the table.
-  _initialize_d_language();
-  _initialize_go_language();
-  _initialize_m2_language();
+  // The roof languages' installers have put their records in the table.
   const auto off = range_check_off, on = range_check_on;
   const auto cs = case_sensitive_on;
   const auto row = array_row_major;
