@@ -106,3 +106,8 @@ char *relocate_install_prefix_keep_links(const char *program_path, const char *b
                                          const char *prefix) {
   return relocate(program_path, bin_prefix, prefix, false);
 }
+
+char *resolve_program_path(const char *program_path) {
+  if (program_path == nullptr) return nullptr;
+  return realpath_copy(find_program(program_path).c_str());
+}

@@ -129,4 +129,26 @@ TEST_F(RelocateOnDisk, LinksResolvedUnlessKept) {
       dir_ + "/second/../lib");
 }
 
+// The program resolved once, then relocated keeping links, lands where the
+// resolving relocation does: through a link, and by bare name along PATH.
+TEST_F(RelocateOnDisk, ResolvedOnceLandsAlike) {
+  ASSERT_EQ(mkdir((dir_ + "/bin").c_str(), 0755), 0);
+  ASSERT_EQ(symlink((dir_ + "/second/prog").c_str(), (dir_ + "/bin/prog").c_str()), 0);
+  setenv("PATH", (dir_ + "/first:" + dir_ + "/bin").c_str(), 1);
+  const std::string link = dir_ + "/bin/prog";
+  for (const char *program : {link.c_str(), "prog"}) {
+    char *real = resolve_program_path(program);
+    ASSERT_NE(real, nullptr) << program;
+    const std::string expected =
+        take(relocate_install_prefix(program, "/opt/x/bin/", "/opt/x/lib"));
+    EXPECT_EQ(expected, dir_ + "/second/../lib") << program;
+    EXPECT_EQ(take(relocate_install_prefix_keep_links(real, "/opt/x/bin/", "/opt/x/lib")), expected)
+        << program;
+    std::free(real);
+  }
+  EXPECT_EQ(resolve_program_path(nullptr), nullptr);
+  // A name that does not resolve stays as it is, as the relocation takes it.
+  EXPECT_EQ(take(resolve_program_path((dir_ + "/none").c_str())), dir_ + "/none");
+}
+
 }  // namespace

@@ -470,10 +470,30 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 
 const char *get_zek_program_name() { return program_name().c_str(); }
 
+namespace {
+
+// Every relocated directory starts from the program's real path: resolved
+// once, not once a directory (a link lookup per component each time).
+const char *real_program_path() {
+  static std::string name, real;
+  static bool resolved = false;
+  if (!resolved || name != program_name()) {
+    name = program_name();
+    resolved = true;
+    char *path = resolve_program_path(name.c_str());
+    real = path ? path : "";
+    std::free(path);
+  }
+  return real.empty() ? nullptr : real.c_str();
+}
+
+}  // namespace
+
 std::string relocate_configured_path(const char *initial, bool relocatable) {
   std::string dir;
   if (relocatable) {
-    if (char *moved = relocate_install_prefix(program_name().c_str(), configured_bindir, initial)) {
+    if (char *moved =
+            relocate_install_prefix_keep_links(real_program_path(), configured_bindir, initial)) {
       dir = moved;
       std::free(moved);
     }
