@@ -25,6 +25,11 @@ constexpr CORE_ADDR function_size = 64;
 
 int main(int argc, char **argv) {
   long n = argc > 1 ? std::atol(argv[1]) : 1000000;
+  // The searches look 20 instructions back from the end.
+  if (n < 32) {
+    std::fprintf(stderr, "btrace_bench: the count of instructions must be at least 32\n");
+    return 2;
+  }
   std::vector<minimal_symbol> names(functions);
   std::vector<std::string> texts(functions);
   for (unsigned i = 0; i < functions; ++i) {
