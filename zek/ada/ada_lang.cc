@@ -95,7 +95,9 @@ void ada_collect_symbol_completion_matches(completion_tracker &tracker, int mode
     if (!of->shared_data || code != TYPE_CODE_UNDEF) continue;
     for (minimal_symbol &m : of->shared_data->msymbols) {
       check_quit();
-      if (!m.linkage_name || (m.lang != language_auto && m.lang != language_cplus)) continue;
+      if (!m.linkage_name ||
+          (msymbol_language(&m) != language_auto && msymbol_language(&m) != language_cplus))
+        continue;
       if (cmode == complete_symbol_mode::linespec && !minsym_is_function_like(&m)) continue;
       completion_list_add_name(tracker, language_ada, m.linkage_name, lookup, sym_text, word);
     }

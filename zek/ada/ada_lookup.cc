@@ -782,7 +782,7 @@ size_t measure_longest_name(program_space *pspace) {
     if (of->shared_data)
       for (const minimal_symbol &m : of->shared_data->msymbols) {
         note(m.linkage_name);
-        note(m.demangled_name);
+        note(msymbol_demangled_name(&m));
       }
     if (of->partial_symtabs)
       for (const auto *list :

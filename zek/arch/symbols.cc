@@ -71,6 +71,14 @@ const char *ada_symbol_name_interface::decoded_name(const char *) {
   raise_not_supported("Decoding an Ada name");
 }
 
+void minimal_symbol_names_interface::compute_names(const minimal_symbol *m) {
+  m->names_done = true;
+}
+
+minimal_symbol_names_interface &minimal_symbol_names_hooks() {
+  return *installed_interface<minimal_symbol_names_interface>();
+}
+
 ada_symbol_name_interface &ada_symbol_name_hooks() {
   return *installed_interface<ada_symbol_name_interface>();
 }

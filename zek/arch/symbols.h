@@ -365,29 +365,57 @@ enum minimal_symbol_type {
   mst_file_bss,
 };
 
+struct objfile_shared_data;
+
 struct minimal_symbol {
   const char *linkage_name = nullptr;
-  const char *demangled_name = nullptr;  // null when it does not demangle
-  uint64_t address = 0;                  // raw: the section's offset is added on use
+  // The demangled name (null when it does not demangle) and the language,
+  // worked out on first use: read through msymbol_demangled_name and
+  // msymbol_language.  Until then lazy_lang is the language a reader asks
+  // for (auto: any that claims the name).
+  mutable const char *lazy_demangled_name = nullptr;
+  uint64_t address = 0;  // raw: the section's offset is added on use
   uint64_t size = 0;
   bool has_size = false;
   minimal_symbol_type type = mst_unknown;
   // Set only by fake tables; a read symbol names its section by index.
   obj_section *section = nullptr;
   short section_index = -1;
-  language lang = language_auto;
+  mutable language lazy_lang = language_auto;
   const char *filename = "";
   bool made_by_reader = false;
   bool maybe_copied = false;
-  bool names_done = false;
+  mutable bool names_done = false;
   minimal_symbol *name_chain_next = nullptr;
   minimal_symbol *search_chain_next = nullptr;
+  // Where the demangled name is kept once worked out.
+  objfile_shared_data *names_storage = nullptr;
 };
 
-inline const char *msymbol_print_name(const minimal_symbol *m) {
-  return m->demangled_name ? m->demangled_name : m->linkage_name;
+// The symbol tables' demangling of minimal symbols, which they
+// (zek/symtab/minsyms.cc) install at load.
+class minimal_symbol_names_interface {
+ public:
+  virtual ~minimal_symbol_names_interface() = default;
+  // Works out M's demangled name and language; the default finds none.
+  virtual void compute_names(const minimal_symbol *m);
+};
+minimal_symbol_names_interface &minimal_symbol_names_hooks();
+inline void msymbol_compute_names(const minimal_symbol *m) {
+  if (!m->names_done) minimal_symbol_names_hooks().compute_names(m);
 }
-inline const char *msymbol_demangled_name(const minimal_symbol *m) { return m->demangled_name; }
+inline const char *msymbol_demangled_name(const minimal_symbol *m) {
+  msymbol_compute_names(m);
+  return m->lazy_demangled_name;
+}
+inline language msymbol_language(const minimal_symbol *m) {
+  msymbol_compute_names(m);
+  return m->lazy_lang;
+}
+inline const char *msymbol_print_name(const minimal_symbol *m) {
+  const char *demangled = msymbol_demangled_name(m);
+  return demangled ? demangled : m->linkage_name;
+}
 inline bool msymbol_is_file_local(const minimal_symbol *m) {
   return m->type == mst_file_text || m->type == mst_file_data || m->type == mst_file_bss;
 }

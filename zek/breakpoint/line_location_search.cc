@@ -3,6 +3,7 @@
 // labels of a label name, over every program space or the one asked for.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <set>
 
 #include "zek/arch/frame.h"
@@ -142,16 +143,22 @@ void for_each_minimal_symbol_named(objfile *of, const lookup_name_info &name, F 
   std::set<const minimal_symbol *> seen;
   unsigned bucket = minimal_symbol_name_hash(name.name().c_str()) % MINIMAL_SYMBOL_HASH_SIZE;
   for (minimal_symbol *m = d->msymbol_hash[bucket]; m; m = m->name_chain_next) {
-    symbol_name_matcher_ftype matcher = symbol_name_matcher_for(
-        language_by_code(m->lang == language_auto ? language_c : m->lang), name);
+    language lang = msymbol_language(m);
+    symbol_name_matcher_ftype matcher =
+        symbol_name_matcher_for(language_by_code(lang == language_auto ? language_c : lang), name);
     if (matcher(m->linkage_name, name, nullptr) && seen.insert(m).second) callback(m);
   }
   // Demangled names are matched one by one: a wild name matches any scope.
-  if (!d->search_hash_languages) return;
+  // Names that cannot demangle to a match are passed over undemangled.
+  if (!d->claimable_names) return;
+  const std::string needle(minimal_symbol_name_needle(name.name()));
   for (minimal_symbol &m : d->msymbols) {
-    if (!m.demangled_name || seen.count(&m)) continue;
-    symbol_name_matcher_ftype matcher = symbol_name_matcher_for(language_by_code(m.lang), name);
-    if (matcher(m.demangled_name, name, nullptr)) {
+    if (!msymbol_may_demangle_to(&m, needle.c_str())) continue;
+    const char *demangled = msymbol_demangled_name(&m);
+    if (!demangled || seen.count(&m)) continue;
+    symbol_name_matcher_ftype matcher =
+        symbol_name_matcher_for(language_by_code(msymbol_language(&m)), name);
+    if (matcher(demangled, name, nullptr)) {
       seen.insert(&m);
       callback(&m);
     }

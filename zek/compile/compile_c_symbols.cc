@@ -246,7 +246,7 @@ void convert_symbol_bmsym(compile_c_instance *instance, bound_minimal_symbol bms
       break;
   }
   ocra_type sym_type = convert_c_type(instance, t);
-  const char *name = msym->demangled_name != nullptr ? msym->demangled_name : msym->linkage_name;
+  const char *name = msymbol_print_name(msym);
   ocra_decl decl =
       ops(instance).build_decl(ctx(instance), name, kind, sym_type, nullptr, addr, nullptr, 0);
   ops(instance).bind_decl(ctx(instance), decl, 1);

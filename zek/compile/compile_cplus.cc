@@ -690,7 +690,7 @@ void convert_symbol_bmsym(compile_cplus_instance *inst, bound_minimal_symbol bms
       break;
   }
   ocra_type sym_type = inst->convert_type(t);
-  const char *name = msym->demangled_name != nullptr ? msym->demangled_name : msym->linkage_name;
+  const char *name = msymbol_print_name(msym);
   inst->push_namespace("");
   inst->build_decl("minsym", name, kind, sym_type, nullptr, get_msymbol_address(bmsym.of, msym),
                    nullptr, 0);

@@ -1082,6 +1082,8 @@ void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, langua
 // tables of every unit up to the last that may hold the name, in unit
 // order, so that every table, cache and list comes out as a build of all
 // units would make it.  The rest are built when something needs them all.
+// The pass runs at the first lookup by name or address: a query that needs
+// every unit first builds them without it.
 
 struct deferred_psymtabs {
   // The units that have a name under each key: open addressing by the
@@ -1111,6 +1113,9 @@ struct deferred_psymtabs {
     std::vector<std::pair<size_t, size_t>> children_ends;
   };
   std::vector<unit_state> units;
+  // The names pass has not run: a lookup by name or address runs it
+  // first, a build of every unit goes without it.
+  bool pass_pending = true;
   size_t built = 0;
   // The units before this one are all built.
   uint32_t prefix = 0;
@@ -1392,30 +1397,39 @@ bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
          !state->dwo_files && !state->supplementary && !symtab_create_debug();
 }
 
-// Runs the names pass; true when the tables are left to be built on
-// demand.
+// Leaves the objfile's tables to be built on demand; true when it may.
+// The names pass waits for the first lookup that needs it.
 bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
   if (!deferring_allowed(of, state)) return false;
+  if (state->all_comp_units.size() >= UINT32_MAX) return false;
+  for (dwarf2_per_cu_data *p : state->all_comp_units)
+    if (p->is_debug_types || p->v || p->cu) return false;
   auto d = std::make_shared<deferred_psymtabs>();
-  try {
-    if (state->all_comp_units.size() >= UINT32_MAX) return false;
-    d->units.resize(state->all_comp_units.size());
-    for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
-      dwarf2_per_cu_data *p = state->all_comp_units[i];
-      if (p->is_debug_types || p->v || p->cu) return false;
-      names_pass np{d.get(), uint32_t(i)};
-      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
-      if (!np.usable) return false;
-    }
-  } catch (const zek_exception &) {
-    // The build of every unit says what is wrong, as it always did.
-    return false;
-  }
+  d->units.resize(state->all_comp_units.size());
   reserve_psymbol_lists(of, 1024);
   psymtab_storage &s = objfile_psymtabs(of);
   s.psymtabs_addrmap = nullptr;
   s.deferred_reader = &elf_dwarf_psymbol_reader;
   state->deferred_psymtabs = std::move(d);
+  return true;
+}
+
+// Runs the names pass over every unit, none of them built yet; false when
+// the tables are better built at once (what the pass cannot serve, or an
+// error, which that build reports).
+bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
+  d.pass_pending = false;
+  try {
+    for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+      dwarf2_per_cu_data *p = state->all_comp_units[i];
+      if (p->is_debug_types || p->v || p->cu) return false;
+      names_pass np{&d, uint32_t(i)};
+      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
+      if (!np.usable) return false;
+    }
+  } catch (const zek_exception &) {
+    return false;
+  }
   return true;
 }
 
@@ -1525,7 +1539,9 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
   mark_dependency_users(state);
 }
 
+// Once every unit is built: the address map, and the lists laid out.
 void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
+  if (d.built != d.units.size() || state->deferred_psymtabs.get() != &d) return;
   psymtab_storage &s = objfile_psymtabs(of);
   if (s.ordering) {
     std::vector<partial_symtab *> in_order;
@@ -1546,6 +1562,29 @@ void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_p
   state->deferred_psymtabs.reset();
 }
 
+// Every unit's table, in unit order: what a query that needs them all asks
+// for, with or without the names pass.
+void build_every_unit(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
+  std::vector<uint32_t> all(d.units.size());
+  for (uint32_t u = 0; u < all.size(); ++u) all[u] = u;
+  build_deferred_units(of, state, d, all);
+  finish_deferred_psymtabs(of, state, d);
+}
+
+// Runs the names pass if it has not run; false when it cannot serve the
+// lookups, every table then built.
+bool names_pass_ready(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
+  if (!d.pass_pending) return true;
+  state->reading_partial_symbols = true;
+  bool usable = run_names_pass(state, d);
+  state->reading_partial_symbols = false;
+  if (usable) return true;
+  // Built as at once, without what a pass cut short found.
+  for (deferred_psymtabs::unit_state &us : d.units) us.children_ends.clear();
+  build_every_unit(of, state, d);
+  return false;
+}
+
 }  // namespace
 
 void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
@@ -1561,15 +1600,16 @@ void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
   uint64_t key = 0;
   if (name && case_sensitivity != case_sensitive_off && !(name[0] == '_' && name[1] == 'Z'))
     key = name_key(name);
-  std::vector<uint32_t> wanted;
   if (key == 0) {
-    for (uint32_t u = 0; u < d->units.size(); ++u) wanted.push_back(u);
-  } else {
-    units_of_key(*d, key, &wanted);
-    wanted.insert(wanted.end(), d->wildcards.begin(), d->wildcards.end());
+    build_every_unit(of, state, *d);
+    return;
   }
+  if (!names_pass_ready(of, state, *d)) return;
+  std::vector<uint32_t> wanted;
+  units_of_key(*d, key, &wanted);
+  wanted.insert(wanted.end(), d->wildcards.begin(), d->wildcards.end());
   build_deferred_units(of, state, *d, wanted);
-  if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+  finish_deferred_psymtabs(of, state, *d);
 }
 
 // The first unit in unit order whose ranges hold the pc, as the address
@@ -1578,6 +1618,8 @@ partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) return nullptr;
   std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
+  // The pass gives the units' own ranges, passed over unbuilt.
+  names_pass_ready(of, state, *d);
   for (uint32_t u = 0; u < d->units.size(); ++u) {
     deferred_psymtabs::unit_state &us = d->units[u];
     if (!us.built) {
@@ -1587,11 +1629,11 @@ partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
     for (const auto &[low, high] : d->units[u].ranges)
       if (low <= raw_pc && raw_pc <= high) {
         partial_symtab *pst = d->units[u].pst;
-        if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+        finish_deferred_psymtabs(of, state, *d);
         return pst;
       }
   }
-  if (d->built == d->units.size()) finish_deferred_psymtabs(of, state, *d);
+  finish_deferred_psymtabs(of, state, *d);
   return nullptr;
 }
 

@@ -319,4 +319,5 @@ void _initialize_elfread() {
   // registered the first time only.
   (void)probe_key();
   register_symbol_reader(FLAVOUR_ELF, &elf_reader);
+  install_minimal_symbol_names();
 }

@@ -304,7 +304,7 @@ void maint_print_msymbols_handler(const char *args, int) {
         printf_paged(out, " section %s", of->sections[m.section_index].name);
       else
         printf_paged(out, " spurious section %ld", long(m.section_index));
-      if (m.demangled_name) printf_paged(out, "  %s", m.demangled_name);
+      if (const char *demangled = msymbol_demangled_name(&m)) printf_paged(out, "  %s", demangled);
       if (m.filename && *m.filename) printf_paged(out, "  %s", m.filename);
       printf_paged(out, "\n");
       ++index;

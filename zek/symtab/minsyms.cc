@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <future>
 #include <strings.h>
 
@@ -18,6 +19,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/installed_interface.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/thread_pool.h"
 
@@ -31,60 +33,80 @@ bool matching_objfile(objfile *of, objfile *matching) {
 }
 
 // The search name: the demangled name for languages that demangle.
-const char *msymbol_search_name(const minimal_symbol *m) {
-  return m->demangled_name ? m->demangled_name : m->linkage_name;
+const char *msymbol_search_name(const minimal_symbol *m) { return msymbol_print_name(m); }
+
+// Whether LANG's sniffer claims NAME: then *DEMANGLED is its heap
+// demangled name.
+bool claimed_by(const char *name, language lang, char **demangled) {
+  *demangled = nullptr;
+  if (language_sniff_from_mangled_name(language_by_code(lang), name, demangled)) return true;
+  std::free(*demangled);
+  *demangled = nullptr;
+  return false;
 }
 
-// Whether LANG's sniffer claims M's name: then M takes the language and
-// the heap demangled name.
-bool claimed_by(minimal_symbol *m, language lang) {
-  char *demangled = nullptr;
-  if (!language_sniff_from_mangled_name(language_by_code(lang), m->linkage_name, &demangled)) {
-    std::free(demangled);
-    return false;
-  }
-  m->lang = lang;
-  m->demangled_name = demangled;
-  return true;
-}
-
-// The language whose sniffer claims M's name, if any.  Kept out of line so
-// that compute_names, which the install asks again of every symbol already
-// done, stays a test and a return on that path.
-[[gnu::noinline]] bool claim_language(minimal_symbol *m) {
+// The language whose sniffer claims NAME, if any (the reader's language
+// WANTED, or auto for any), with its heap demangled name.
+bool claim_language(const char *name, language wanted, language *lang, char **demangled) {
   // Every form a sniffer claims starts with '_': most plain names stop at
   // one character test, not a string comparison per form.
-  const char *name = m->linkage_name;
   if (name[0] != '_') return false;
   char second = name[1];
+  auto claim = [&](language l) {
+    if (!claimed_by(name, l, demangled)) return false;
+    *lang = l;
+    return true;
+  };
   // Objective-C's method symbols, "_i_" or "_c_" then the class.
-  if (m->lang == language_auto && (second == 'i' || second == 'c') && name[2] == '_')
-    return claimed_by(m, language_objc);
+  if (wanted == language_auto && (second == 'i' || second == 'c') && name[2] == '_')
+    return claim(language_objc);
   // D's names: "_D" then the length of the first part of the qualified name.
-  if ((m->lang == language_auto || m->lang == language_d) && second == 'D' && sch_isdigit(name[2]))
-    return claimed_by(m, language_d);
-  if (m->lang != language_auto && m->lang != language_cplus) return false;
+  if ((wanted == language_auto || wanted == language_d) && second == 'D' && sch_isdigit(name[2]))
+    return claim(language_d);
+  if (wanted != language_auto && wanted != language_cplus) return false;
   if (second != 'Z') return false;
-  return claimed_by(m, language_cplus);
+  return claim(language_cplus);
 }
 
-// The demangled form and language of a name read with language "auto".
-// True when a heap demangled name was found, which the caller moves onto
-// the shared obstack.
-bool compute_names(minimal_symbol *m) {
-  if (m->names_done) return false;
+// Whether a language may claim NAME, by the forms claim_language tests.
+bool may_be_claimed(const char *name) {
+  if (name[0] != '_') return false;
+  char second = name[1];
+  return second == 'Z' || (second == 'D' && sch_isdigit(name[2])) ||
+         ((second == 'i' || second == 'c') && name[2] == '_');
+}
+
+// Works out M's demangled name and language, keeping the name on the
+// shared data's obstack.  The record is marked done last: a reader never
+// sees the heap name.
+void compute_names(minimal_symbol *m) {
+  if (m->names_done) return;
+  objfile_shared_data *d = m->names_storage;
+  language lang;
+  char *heap = nullptr;
+  if (d && claim_language(m->linkage_name, m->lazy_lang, &lang, &heap)) {
+    {
+      // The obstack is shared with the workers of a whole-table pass.
+      std::lock_guard<std::mutex> lock(d->names_mutex);
+      m->lazy_demangled_name =
+          static_cast<const char *>(obstack_copy0(&d->storage, heap, std::strlen(heap)));
+    }
+    std::free(heap);
+    m->lazy_lang = lang;
+  }
   m->names_done = true;
-  return claim_language(m);
 }
 
-// Copies a heap demangled name onto the shared obstack.
-void store_demangled_name(objfile_shared_data *d, minimal_symbol *m) {
-  if (!m->demangled_name) return;
-  char *heap = const_cast<char *>(m->demangled_name);
-  m->demangled_name =
-      static_cast<const char *>(obstack_copy0(&d->storage, heap, std::strlen(heap)));
-  std::free(heap);
-}
+// The symbol tables' answer to a minimal symbol's first ask for its names.
+class minimal_symbol_names final : public minimal_symbol_names_interface {
+ public:
+  void compute_names(const minimal_symbol *m) override {
+    auto *record = const_cast<minimal_symbol *>(m);
+    if (objfile_shared_data *d = record->names_storage; d && d->names_pending > 0)
+      --d->names_pending;
+    ::compute_names(record);
+  }
+};
 
 // Runs CALLBACK over [first, last) on the worker pool: at most 16 threads,
 // at least 10 elements a thread, the calling thread taking the last range.
@@ -110,6 +132,11 @@ void parallel_for_each(T *first, T *last, F callback) {
 }
 
 }  // namespace
+
+void install_minimal_symbol_names() {
+  static minimal_symbol_names answers;
+  install_hooks<minimal_symbol_names_interface>(answers);
+}
 
 uint32_t minimal_symbol_name_hash(const char *name) {
   uint32_t h = 0;
@@ -226,7 +253,6 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
   }
   minimal_symbol *m = &m_bunches->contents[m_bunch_fill];
   *m = minimal_symbol{};
-  m->lang = language_auto;
   objfile_shared_data *d = m_objfile->shared_data;
   if (copy_name) {
     m->linkage_name = static_cast<const char *>(obstack_copy0(&d->storage, name, length));
@@ -235,7 +261,9 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
     // at LENGTH.
     m->linkage_name = name;
   }
-  if (worker_threads_setting() == 0 && compute_names(m)) store_demangled_name(d, m);
+  // Demangled when first asked: a name no language claims is done now.
+  m->names_storage = d;
+  m->names_done = !may_be_claimed(m->linkage_name);
   m->address = address;
   m->section_index = static_cast<short>(section);
   m->type = type;
@@ -300,47 +328,127 @@ void minimal_symbol_reader::install() {
     }
     kept.push_back(a);
   }
-  if (!d->msymbols.empty()) {
+  if (!d->msymbols.empty())
     std::fill(std::begin(d->msymbol_hash), std::end(d->msymbol_hash), nullptr);
-    std::fill(std::begin(d->msymbol_demangled_hash), std::end(d->msymbol_demangled_hash), nullptr);
-  }
   d->msymbols = std::move(kept);
+  d->demangled_hash_built = false;
+  d->search_hash_languages = 0;
+  d->claimable_names = false;
+  d->names_pending = 0;
 
-  struct hash_values {
-    uint32_t name_hash;
-    uint32_t search_hash;
-  };
-  std::vector<hash_values> hashes(d->msymbols.size());
+  std::vector<uint32_t> hashes(d->msymbols.size());
   minimal_symbol *base = d->msymbols.data();
   parallel_for_each(
       base, base + d->msymbols.size(), [&](minimal_symbol *first, minimal_symbol *last) {
-        std::vector<minimal_symbol *> fresh;
         for (minimal_symbol *m = first; m < last; ++m) {
           // In address order the names lie all over the string table: each
           // is asked of memory a few symbols ahead.
           if (last - m > 8) __builtin_prefetch(m[8].linkage_name);
-          if (compute_names(m)) fresh.push_back(m);
-          hash_values &h = hashes[static_cast<size_t>(m - base)];
-          h.name_hash = minimal_symbol_name_hash(m->linkage_name);
-          h.search_hash = m->demangled_name ? minimal_symbol_name_hash_iw(m->demangled_name) : 0;
+          hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
         }
-        // The obstack is shared: one lock per chunk.
-        std::lock_guard<std::mutex> lock(d->names_mutex);
-        for (minimal_symbol *m : fresh) store_demangled_name(d, m);
       });
   for (size_t i = 0; i < d->msymbols.size(); ++i) {
     minimal_symbol *m = &d->msymbols[i];
     m->name_chain_next = m->search_chain_next = nullptr;
-    unsigned b = hashes[i].name_hash % MINIMAL_SYMBOL_HASH_SIZE;
+    unsigned b = hashes[i] % MINIMAL_SYMBOL_HASH_SIZE;
     m->name_chain_next = d->msymbol_hash[b];
     d->msymbol_hash[b] = m;
-    if (m->demangled_name) {
-      d->search_hash_languages |= 1u << m->lang;
-      unsigned s = hashes[i].search_hash % MINIMAL_SYMBOL_HASH_SIZE;
-      m->search_chain_next = d->msymbol_demangled_hash[s];
-      d->msymbol_demangled_hash[s] = m;
+    if (!m->names_done) ++d->names_pending;
+    if (!m->names_done || m->lazy_demangled_name) d->claimable_names = true;
+  }
+}
+
+namespace {
+
+// The table of demangled names, made when a search first needs it: every
+// name demangled, on the worker pool.
+void ensure_demangled_hash(objfile_shared_data *d) {
+  if (d->demangled_hash_built) return;
+  d->demangled_hash_built = true;
+  d->names_pending = 0;
+  std::fill(std::begin(d->msymbol_demangled_hash), std::end(d->msymbol_demangled_hash), nullptr);
+  std::vector<uint32_t> hashes(d->msymbols.size());
+  minimal_symbol *base = d->msymbols.data();
+  parallel_for_each(base, base + d->msymbols.size(),
+                    [&](minimal_symbol *first, minimal_symbol *last) {
+                      for (minimal_symbol *m = first; m < last; ++m) {
+                        compute_names(m);
+                        if (m->lazy_demangled_name)
+                          hashes[static_cast<size_t>(m - base)] =
+                              minimal_symbol_name_hash_iw(m->lazy_demangled_name);
+                      }
+                    });
+  for (size_t i = 0; i < d->msymbols.size(); ++i) {
+    minimal_symbol *m = &d->msymbols[i];
+    m->search_chain_next = nullptr;
+    if (!m->lazy_demangled_name) continue;
+    d->search_hash_languages |= 1u << m->lazy_lang;
+    unsigned s = hashes[i] % MINIMAL_SYMBOL_HASH_SIZE;
+    m->search_chain_next = d->msymbol_demangled_hash[s];
+    d->msymbol_demangled_hash[s] = m;
+  }
+}
+
+bool is_identifier_char(char c) { return sch_isalnum(c) || c == '_' || c == '$'; }
+
+}  // namespace
+
+std::string_view minimal_symbol_name_needle(std::string_view name) {
+  if (case_sensitivity != case_sensitive_on || name.find("operator") != std::string_view::npos)
+    return {};
+  // The last component at the outer level, up to its template arguments,
+  // parameters or tags.
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '<' || c == '(' || c == '[') {
+      ++depth;
+    } else if (c == '>' || c == ')' || c == ']') {
+      if (--depth < 0) return {};
+    } else if (c == ':' && depth == 0 && i + 1 < name.size() && name[i + 1] == ':') {
+      start = i + 2;
+      ++i;
     }
   }
+  if (depth != 0) return {};
+  std::string_view part = name.substr(start);
+  part = part.substr(0, std::min(part.size(), part.find_first_of("<([")));
+  while (!part.empty() && sch_isspace(part.back())) part.remove_suffix(1);
+  // The identifier that ends it: what comes right before a demangled
+  // name's parameters, or its end, is the end of the entity's own name.
+  size_t begin = part.size();
+  while (begin > 0 && is_identifier_char(part[begin - 1])) --begin;
+  std::string_view word = part.substr(begin);
+  if (word.empty() || sch_isdigit(word[0])) return {};
+  // Words the demangler prints without the mangled name spelling them:
+  // the built-in types, the standard library's abbreviations and the words
+  // of its special names.
+  static constexpr std::string_view unspelled[] = {
+      "JArray",     "_Accum",         "_Bool",         "_Complex",      "_Fract",
+      "_Imaginary", "_Sat",           "__float128",    "__int128",      "allocator",
+      "auto",       "basic_iostream", "basic_istream", "basic_ostream", "basic_string",
+      "bool",       "boolean",        "byte",          "char",          "char16_t",
+      "char32_t",   "char8_t",        "char_traits",   "const",         "decimal128",
+      "decimal32",  "decimal64",      "decltype",      "delete",        "double",
+      "false",      "float",          "half",          "int",           "iostream",
+      "istream",    "java",           "literal",       "long",          "new",
+      "none",       "nullptr_t",      "ostream",       "resource",      "restrict",
+      "short",      "signed",         "std",           "string",        "this",
+      "throw",      "true",           "unsigned",      "void",          "volatile",
+      "wchar_t"};
+  for (std::string_view w : unspelled)
+    if (word == w) return {};
+  return word;
+}
+
+bool msymbol_may_demangle_to(const minimal_symbol *m, const char *needle) {
+  if (m->names_done) return m->lazy_demangled_name != nullptr;
+  // A C++ name spells the identifier that ends its demangled name's
+  // entity; the other forms are demangled to be told.
+  const char *name = m->linkage_name;
+  if (!needle || !*needle || name[0] != '_' || name[1] != 'Z') return true;
+  return std::strstr(name + 2, needle) != nullptr;
 }
 
 // ---- Lookups
@@ -387,7 +495,27 @@ bound_minimal_symbol lookup_minimal_symbol(const char *name, const char *sfile, 
     for (minimal_symbol *m = d->msymbol_hash[bucket]; m && !found.external.minsym;
          m = m->name_chain_next)
       if (compare_names(m->linkage_name, name) == 0) found.consider(sfile, of, m);
-    if (!found.external.minsym && d->search_hash_languages) {
+    if (found.external.minsym || !d->claimable_names) continue;
+    // A few searches pass over the names that cannot match; one that keeps
+    // coming back, or comes once every name is demangled, makes the table
+    // of demangled names.
+    constexpr unsigned scans_before_table = 16;
+    if (std::string needle(minimal_symbol_name_needle(name));
+        !needle.empty() && !d->demangled_hash_built && d->names_pending > 0 &&
+        d->demangled_name_scans < scans_before_table) {
+      ++d->demangled_name_scans;
+      // Newest first, as the table of demangled names chains them; only
+      // names that can match are demangled.
+      for (size_t i = d->msymbols.size(); i-- > 0 && !found.external.minsym;) {
+        minimal_symbol *m = &d->msymbols[i];
+        if (msymbol_may_demangle_to(m, needle.c_str()) && msymbol_demangled_name(m) &&
+            search_name_matches(msymbol_search_name(m), name))
+          found.consider(sfile, of, m);
+      }
+      continue;
+    }
+    ensure_demangled_hash(d);
+    if (d->search_hash_languages) {
       unsigned s = minimal_symbol_name_hash_iw(name) % MINIMAL_SYMBOL_HASH_SIZE;
       for (minimal_symbol *m = d->msymbol_demangled_hash[s]; m && !found.external.minsym;
            m = m->search_chain_next)

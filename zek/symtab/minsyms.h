@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "zek/arch/symbols.h"
@@ -18,6 +19,9 @@ constexpr unsigned MINIMAL_SYMBOL_HASH_SIZE = 2039;
 uint32_t minimal_symbol_name_hash(const char *name);
 uint32_t minimal_symbol_name_hash_iw(const char *name);
 const char *msymbol_type_name(minimal_symbol_type type);
+// Puts in the demangling of minimal symbols on first use (the ELF
+// reader's module initialiser calls it).
+void install_minimal_symbol_names();
 
 // Collects one objfile's symbols in bunches, then installs them at once.
 class minimal_symbol_reader {
@@ -55,3 +59,11 @@ bound_minimal_symbol minimal_symbol_at_pc_in_section_preferring(uint64_t pc, obj
                                                                 lookup_msym_prefer prefer);
 uint64_t minimal_symbol_upper_bound(bound_minimal_symbol minsym);
 bool any_objfile_has_minimal_symbols();
+// What a C++ linkage name must spell for its demangled name to match the
+// lookup name NAME: the identifier that ends NAME's last component; empty
+// when that cannot be told (an operator, a word the demangler prints of
+// its own, case-insensitive matching).
+std::string_view minimal_symbol_name_needle(std::string_view name);
+// Whether M's demangled name may match a lookup with NEEDLE, told without
+// demangling it where the linkage name cannot.
+bool msymbol_may_demangle_to(const minimal_symbol *m, const char *needle);

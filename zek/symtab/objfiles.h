@@ -68,8 +68,15 @@ struct objfile_shared_data {
   int recorded_msymbol_count = 0;
   bool msymbols_loaded = false;
   minimal_symbol *msymbol_hash[MINIMAL_SYMBOL_HASH_SIZE] = {};
+  // Made when a search first needs it (zek/symtab/minsyms.cc).
   minimal_symbol *msymbol_demangled_hash[MINIMAL_SYMBOL_HASH_SIZE] = {};
+  bool demangled_hash_built = false;
+  unsigned demangled_name_scans = 0;
+  // Minimal symbols whose names are still to be worked out.
+  size_t names_pending = 0;
   unsigned search_hash_languages = 0;
+  // Some name a language may claim: searches of demangled names look.
+  bool claimable_names = false;
   // Guards the obstack while worker threads store demangled names.
   std::mutex names_mutex;
   // Every distinct linkage name read for the file (zek/symtab/symbol_names.h).

@@ -170,7 +170,7 @@ void default_symbol_completion_break_on(completion_tracker &tracker, complete_sy
         check_quit();
         if (mode == complete_symbol_mode::linespec && !minsym_is_function_like(&m)) continue;
         const char *name = msymbol_print_name(&m);
-        completion_list_add_name(tracker, m.lang, name, lookup_name, sym_text, word);
+        completion_list_add_name(tracker, msymbol_language(&m), name, lookup_name, sym_text, word);
         add_objc_forms(tracker, name, lookup_name, sym_text, word);
       }
     }

@@ -155,8 +155,8 @@ bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
   if (kind == FUNCTIONS_DOMAIN) return compunit_at_pc(get_msymbol_address(of, &m)) != nullptr;
   // Symbols are found by their search names: a mangled name is demangled
   // first, in its own language when the minimal symbol knows it.
-  language lang = m.lang != language_auto && m.lang != language_unknown
-                      ? m.lang
+  language lang = msymbol_language(&m) != language_auto && msymbol_language(&m) != language_unknown
+                      ? msymbol_language(&m)
                       : current_language()->la_language;
   std::string name = demangle_name_for_lookup(m.linkage_name, lang);
   auto described = [](const char *n) {
@@ -166,7 +166,8 @@ bool minsym_has_debug_info(objfile *of, minimal_symbol &m, search_domain kind) {
   // A D variable's symbol goes by the qualified name its minimal symbol
   // demangles to.
   if (described(name.c_str())) return true;
-  return lang == language_d && m.demangled_name != nullptr && described(m.demangled_name);
+  return lang == language_d && msymbol_demangled_name(&m) != nullptr &&
+         described(msymbol_demangled_name(&m));
 }
 
 // The symbol's language is the current one while it is printed, unless the

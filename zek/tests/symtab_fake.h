@@ -150,7 +150,7 @@ class symtab_fake {
 
   static bool names_match(const minimal_symbol &m, const char *name) {
     return (m.linkage_name && std::strcmp(m.linkage_name, name) == 0) ||
-           (m.demangled_name && std::strcmp(m.demangled_name, name) == 0);
+           (msymbol_demangled_name(&m) && std::strcmp(msymbol_demangled_name(&m), name) == 0);
   }
 
   static bound_minimal_symbol msym_lookup(const char *name, objfile *) {

@@ -47,6 +47,12 @@ bool is_method_name(const char *name) {
   return name != nullptr && (name[0] == '+' || name[0] == '-') && name[1] == '[';
 }
 
+// A minimal symbol of the C++ form prints as its C++ demangling or as
+// itself, never as a method: passed over without demangling it.
+bool never_a_method(const minimal_symbol &m) {
+  return m.linkage_name != nullptr && m.linkage_name[0] == '_' && m.linkage_name[1] == 'Z';
+}
+
 // Every minimal symbol of the program, polling for a quit.
 template <typename F>
 void for_each_msymbol(F &&fn) {
@@ -212,6 +218,7 @@ void objc_find_methods(char sign, const char *class_name, const char *category,
     unsigned count = 0;
     for (minimal_symbol &m : of->shared_data->msymbols) {
       check_quit();
+      if (never_a_method(m)) continue;
       const char *name = msymbol_print_name(&m);
       if (!is_method_name(name)) continue;
       ++count;
@@ -284,6 +291,7 @@ void objc_classes_command(const char *args, int) {
   std::vector<std::string> classes;
   size_t longest = 0;
   for_each_msymbol([&](minimal_symbol &m) {
+    if (never_a_method(m)) return;
     const char *name = msymbol_print_name(&m);
     if (!is_method_name(name)) return;
     if (pattern && !pattern->matches(name + 2)) return;
@@ -332,6 +340,7 @@ void objc_selectors_command(const char *args, int) {
   std::vector<std::string> selectors;
   size_t longest = 0;
   for_each_msymbol([&](minimal_symbol &m) {
+    if (never_a_method(m)) return;
     const char *name = msymbol_print_name(&m);
     if (!is_method_name(name)) return;
     if (sign != 0 && name[0] != sign) return;

@@ -21,6 +21,7 @@ class MinsymTest : public zektest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    install_minimal_symbol_names();
     arch_ = zekarch_create_sparc32();
   }
   void TearDown() override {
@@ -106,11 +107,12 @@ TEST_F(MinsymTest, MangledNamesAreFoundByTheirSourceName) {
   bound_minimal_symbol m = lookup_minimal_symbol("add", nullptr, nullptr);
   ASSERT_NE(m.minsym, nullptr);
   EXPECT_STREQ(m.minsym->linkage_name, "_Z3addii");
-  EXPECT_STREQ(m.minsym->demangled_name, "add(int, int)");
-  EXPECT_EQ(m.minsym->lang, language_cplus);
+  EXPECT_STREQ(msymbol_demangled_name(m.minsym), "add(int, int)");
+  EXPECT_EQ(msymbol_language(m.minsym), language_cplus);
   EXPECT_EQ(lookup_minimal_symbol("add(int, int)", nullptr, nullptr).minsym, m.minsym);
   EXPECT_EQ(lookup_minimal_symbol("_Z3addii", nullptr, nullptr).minsym, m.minsym);
-  EXPECT_EQ(lookup_minimal_symbol("main", nullptr, nullptr).minsym->demangled_name, nullptr);
+  EXPECT_EQ(msymbol_demangled_name(lookup_minimal_symbol("main", nullptr, nullptr).minsym),
+            nullptr);
 }
 
 TEST_F(MinsymTest, EachLanguageClaimsOnlyItsOwnPrefix) {
@@ -146,11 +148,11 @@ TEST_F(MinsymTest, EachLanguageClaimsOnlyItsOwnPrefix) {
     for (size_t i = 0; i < syms.size(); ++i) {
       SCOPED_TRACE(std::string(rows[i].linkage) + " with threads " + std::to_string(threads));
       EXPECT_STREQ(syms[i].linkage_name, rows[i].linkage);
-      EXPECT_EQ(syms[i].lang, rows[i].lang);
+      EXPECT_EQ(msymbol_language(&syms[i]), rows[i].lang);
       if (rows[i].demangled)
-        EXPECT_STREQ(syms[i].demangled_name, rows[i].demangled);
+        EXPECT_STREQ(msymbol_demangled_name(&syms[i]), rows[i].demangled);
       else
-        EXPECT_EQ(syms[i].demangled_name, nullptr);
+        EXPECT_EQ(msymbol_demangled_name(&syms[i]), nullptr);
     }
   }
 }
@@ -178,13 +180,103 @@ TEST_F(MinsymTest, WorkerThreadCountDoesNotChangeTheTable) {
   for (size_t i = 0; i < a.size(); ++i) {
     EXPECT_STREQ(a[i].linkage_name, b[i].linkage_name) << i;
     EXPECT_EQ(a[i].address, b[i].address) << i;
-    EXPECT_EQ(a[i].lang, b[i].lang) << i;
-    ASSERT_EQ(a[i].demangled_name == nullptr, b[i].demangled_name == nullptr) << i;
-    if (a[i].demangled_name) {
-      EXPECT_STREQ(a[i].demangled_name, b[i].demangled_name) << i;
+    EXPECT_EQ(msymbol_language(&a[i]), msymbol_language(&b[i])) << i;
+    const char *da = msymbol_demangled_name(&a[i]), *db = msymbol_demangled_name(&b[i]);
+    ASSERT_EQ(da == nullptr, db == nullptr) << i;
+    if (da) {
+      EXPECT_STREQ(da, db) << i;
     }
   }
   EXPECT_STREQ(lookup_minimal_symbol("f7()", nullptr, parallel).minsym->linkage_name, "_Z2f7v");
+}
+
+TEST_F(MinsymTest, NamesAreDemangledWhenFirstAsked) {
+  objfile *of = add_file("a");
+  minimal_symbol_reader reader(of);
+  reader.record_symbol("_Z3addii", 8, true, 0x10, mst_text, 0);
+  reader.record_symbol("_Z3subii", 8, true, 0x20, mst_text, 0);
+  reader.record_symbol("_ZN2ns3addEv", 12, true, 0x30, mst_text, 0);
+  reader.record_symbol("plain", 5, true, 0x40, mst_text, 0);
+  reader.install();
+  auto &syms = of->shared_data->msymbols;
+  ASSERT_EQ(syms.size(), 4u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(syms[i].names_done) << i;
+  EXPECT_TRUE(syms[3].names_done);
+  // A lookup demangles the names that spell what it looks for, and only
+  // those.
+  bound_minimal_symbol add = lookup_minimal_symbol("add", nullptr, nullptr);
+  ASSERT_EQ(add.minsym, &syms[0]);
+  EXPECT_FALSE(syms[1].names_done);
+  EXPECT_TRUE(syms[2].names_done);
+  EXPECT_EQ(lookup_minimal_symbol("mul", nullptr, nullptr).minsym, nullptr);
+  EXPECT_FALSE(syms[1].names_done);
+  EXPECT_STREQ(msymbol_print_name(&syms[1]), "sub(int, int)");
+  EXPECT_EQ(msymbol_language(&syms[2]), language_cplus);
+  EXPECT_STREQ(msymbol_print_name(&syms[3]), "plain");
+}
+
+// Lookups that pass over names undemangled answer as the table of every
+// demangled name does, which a name of no needle (an operator) makes.
+TEST_F(MinsymTest, LookupsWithoutTheTableAnswerAsWithIt) {
+  auto read = [&](const char *file) {
+    objfile *of = add_file(file);
+    minimal_symbol_reader reader(of);
+    uint64_t address = 0x100;
+    for (const char *name :
+         {"_Z3addii", "_Z3addv", "_ZN2ns3addEv", "_ZN2ns3subEi", "_ZN1AC2Ev", "_ZN1AplERKS_",
+          "_Z1fIiEvT_", "_ZL6helperv", "_Z6helperv", "_ZNSs4sizeEv", "_ZZ4mainE1x", "main"}) {
+      minimal_symbol *m =
+          reader.record_symbol(name, std::strlen(name), true, address += 4,
+                               std::strcmp(name, "_ZL6helperv") == 0 ? mst_file_text : mst_text, 0);
+      m->filename = "t.cc";
+    }
+    reader.install();
+    return of;
+  };
+  objfile *scanned = read("scanned");
+  objfile *tabled = read("tabled");
+  lookup_minimal_symbol("operator+", nullptr, tabled);
+  ASSERT_TRUE(tabled->shared_data->demangled_hash_built);
+  for (const char *name :
+       {"add", "add(int, int)", "add()", "ns::add", "ns::add()", "ns::sub", "A::A", "A::A()",
+        "f<int>", "f", "helper", "helper()", "main::x", "std::string::size", "sub", "nosuch"}) {
+    SCOPED_TRACE(name);
+    bound_minimal_symbol a = lookup_minimal_symbol(name, nullptr, scanned);
+    bound_minimal_symbol b = lookup_minimal_symbol(name, nullptr, tabled);
+    ASSERT_EQ(a.minsym == nullptr, b.minsym == nullptr);
+    if (a.minsym) {
+      EXPECT_EQ(a.minsym - scanned->shared_data->msymbols.data(),
+                b.minsym - tabled->shared_data->msymbols.data());
+    }
+  }
+  EXPECT_FALSE(scanned->shared_data->demangled_hash_built);
+}
+
+TEST(MinsymNeedle, IsTheIdentifierEndingTheName) {
+  const std::pair<const char *, const char *> rows[] = {
+      {"f7_3", "f7_3"},
+      {"ns::f<int>(int)", "f"},
+      {"A :: b ", "b"},
+      {"f[abi:cxx11]", "f"},
+      {"A<B::C>::d", "d"},
+      {"~A", "A"},
+      {"D main", "main"},
+      {"main.main", "main"},
+      {"vtable for A", "A"},
+      {"std::terminate()", "terminate"},
+      {"operator+", ""},
+      {"A::operator==", ""},
+      {"std::string", ""},
+      {"typeinfo for unsigned", ""},
+      {"main::string literal", ""},
+      {"f(", ""},
+      {"f)", ""},
+      {"A::", ""},
+      {"x 9", ""},
+      {"", ""},
+  };
+  for (const auto &[name, needle] : rows)
+    EXPECT_EQ(minimal_symbol_name_needle(name), std::string_view(needle)) << name;
 }
 
 TEST(MinsymHash, FoldsCaseAndStopsAtParameters) {

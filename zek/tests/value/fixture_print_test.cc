@@ -110,7 +110,7 @@ class FixturePrintTest : public TypeTest {
     // The same minimal symbols behind the symbol hook, where the C++ ABI
     // looks up the table an object's pointer leads to.
     for (const minimal_symbol &m : view_.msyms)
-      symbols_->add_msym(m.linkage_name, m.demangled_name, m.address, m.size);
+      symbols_->add_msym(m.linkage_name, msymbol_demangled_name(&m), m.address, m.size);
     symbols_->of = of_.get();
     bind_globals();
     top_ = std::make_unique<scoped_top_target>(&mem_);
