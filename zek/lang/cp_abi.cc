@@ -136,9 +136,12 @@ class language_table_answers : public type_language {
 
 }  // namespace
 
-void _initialize_cp_abi() {
+void _install_cp_abi() {
   static language_table_answers answers;
   install_type_language(answers);
+}
+
+void _initialize_cp_abi() {
   cp_abi_registry &r = registry();
   r.auto_abi.short_name = "auto";
   add_cp_abi(&r.auto_abi);
