@@ -519,9 +519,11 @@ const bool dwarf_reader_registered = [] {
 
 const debug_info_reader &elf_dwarf_psymbol_reader = dwarf_reader_instance;
 
+// The reader is installed with the others, so its key must exist by then:
+// registered before any objfile exists, every objfile has its slot.
+void _install_dwarf2_read() { dwarf_key(); }
+
 void _initialize_dwarf2_read() {
-  // Registered before any objfile exists, so every objfile has its slot.
-  dwarf_key();
   register_dwarf_symbol_impls();
   // The call-frame layer adds its setting to these lists first.
   static bool registered = false;
