@@ -8,6 +8,7 @@
 #include "zek/value/valprint_string.h"
 #include "zek/value/varobj.h"
 #include "zek/value_record/value_record.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ const language_defn *variable_object_language(const varobj *var) {
 }
 
 arch_handle variable_object_arch(const varobj *var) {
-  return arch_handle(var->value ? value_architecture(var->value.get()) : nullptr);
+  return handle_of(var->value ? value_architecture(var->value.get()) : nullptr);
 }
 
 bool print_depth_exceeded(ui_file *stream, int recurse, const print_settings &settings,

@@ -83,16 +83,18 @@ register_group register_group::general() { return handle_of(general_reggroup); }
 
 const char *register_group::name() const { return reggroup_get_name(record_of(*this)); }
 
-arch_handle arch_handle::selected() { return arch_handle(current_architecture()); }
+arch_handle arch_handle::selected() { return handle_of(current_architecture()); }
 
-arch_handle arch_handle::program() { return arch_handle(target_zekarch()); }
+arch_handle arch_handle::program() { return handle_of(target_zekarch()); }
 
-int arch_handle::address_bits() const { return zekarch_addr_bit(arch_); }
+int arch_handle::address_bits() const { return zekarch_addr_bit(record_of(*this)); }
 
-int arch_handle::memory_unit_size() const { return zekarch_addressable_memory_unit_size(arch_); }
+int arch_handle::memory_unit_size() const {
+  return zekarch_addressable_memory_unit_size(record_of(*this));
+}
 
 void arch_handle::signed_bytes(int64_t value, zek_byte *bytes, size_t size) const {
-  signed_integer_to_bytes(bytes, size, zekarch_byte_order(arch_), value);
+  signed_integer_to_bytes(bytes, size, zekarch_byte_order(record_of(*this)), value);
 }
 
 std::string arch_handle::word_text(const zek_byte *bytes, size_t size, int format) const {
@@ -100,8 +102,9 @@ std::string arch_handle::word_text(const zek_byte *bytes, size_t size, int forma
   value_print_options opts;
   copy_print_options_with_format(&opts, format);
   string_file text;
-  print_scalar_formatted(bytes, signed_integer_type(arch_, size <= 8 ? static_cast<int>(size) : 1),
-                         &opts, letter, &text);
+  print_scalar_formatted(
+      bytes, signed_integer_type(record_of(*this), size <= 8 ? static_cast<int>(size) : 1), &opts,
+      letter, &text);
   return text.string();
 }
 
@@ -109,30 +112,30 @@ void arch_handle::disassemble(ui_out *out, int mode, int count, uint64_t low, ui
   static const zek_disassembly_flags flags_of_mode[] = {
       0,          DIS_SOURCE_DEPRECATED,    DIS_RAW_INSN, DIS_SOURCE_DEPRECATED | DIS_RAW_INSN,
       DIS_SOURCE, DIS_SOURCE | DIS_RAW_INSN};
-  disassemble_range(arch_, out, flags_of_mode[mode], count, low, high);
+  disassemble_range(record_of(*this), out, flags_of_mode[mode], count, low, high);
 }
 
-int arch_handle::register_count() const { return zekarch_num_cooked_regs(arch_); }
+int arch_handle::register_count() const { return zekarch_num_cooked_regs(record_of(*this)); }
 
 bool arch_handle::has_register(int regnum) const {
-  if (regnum < 0 || regnum >= zekarch_num_cooked_regs(arch_)) return false;
-  const char *name = zekarch_register_name(arch_, regnum);
+  if (regnum < 0 || regnum >= zekarch_num_cooked_regs(record_of(*this))) return false;
+  const char *name = zekarch_register_name(record_of(*this), regnum);
   return name != nullptr && *name != '\0';
 }
 
 std::string arch_handle::address_text(uint64_t addr) const {
-  return target_address_string(zekarch_addr_bit(arch_), addr);
+  return target_address_string(zekarch_addr_bit(record_of(*this)), addr);
 }
 
 std::string arch_handle::code_address_text(uint64_t addr) const {
   string_file text;
-  print_address_with_symbol(arch_, addr, &text);
+  print_address_with_symbol(record_of(*this), addr, &text);
   return text.string();
 }
 
 std::string arch_handle::symbol_text(uint64_t addr) const {
   string_file text;
-  print_address_symbolic_part(arch_, addr, &text, print_demangled_names(), "");
+  print_address_symbolic_part(record_of(*this), addr, &text, print_demangled_names(), "");
   return text.string();
 }
 
@@ -142,27 +145,29 @@ int arch_handle::print_instruction(uint64_t addr, ui_file *stream) const {
 
 std::vector<int> arch_handle::registers_in(register_group group) const {
   std::vector<int> regs;
-  for (int r = 0; r < zekarch_num_cooked_regs(arch_); ++r) {
-    if (!zekarch_register_reggroup_p(arch_, r, record_of(group))) continue;
-    const char *name = zekarch_register_name(arch_, r);
+  for (int r = 0; r < zekarch_num_cooked_regs(record_of(*this)); ++r) {
+    if (!zekarch_register_reggroup_p(record_of(*this), r, record_of(group))) continue;
+    const char *name = zekarch_register_name(record_of(*this), r);
     if (name && *name) regs.push_back(r);
   }
   return regs;
 }
 
 const char *arch_handle::register_name(int regnum) const {
-  return zekarch_register_name(arch_, regnum);
+  return zekarch_register_name(record_of(*this), regnum);
 }
 
 register_group arch_handle::group_after(register_group after) const {
-  return handle_of(reggroup_next(arch_, record_of(after)));
+  return handle_of(reggroup_next(record_of(*this), record_of(after)));
 }
 
 register_group arch_handle::group_before(register_group before) const {
-  return handle_of(reggroup_prev(arch_, record_of(before)));
+  return handle_of(reggroup_prev(record_of(*this), record_of(before)));
 }
 
-std::vector<const char *> arch_handle::group_names() const { return zekarch_reggroup_names(arch_); }
+std::vector<const char *> arch_handle::group_names() const {
+  return zekarch_reggroup_names(record_of(*this));
+}
 
 // ---- Source files ----
 
@@ -173,7 +178,7 @@ const char *source_file::display_name() const { return symtab_display_file_name(
 arch_handle source_file::arch() const {
   symtab *file = record_of(*this);
   if (!file->compunit || !file->compunit->objfile_owner) return arch_handle();
-  return arch_handle(objfile_architecture(file->compunit->objfile_owner));
+  return handle_of(objfile_architecture(file->compunit->objfile_owner));
 }
 
 bool source_file::line_start(int line, uint64_t *pc) const {
@@ -360,7 +365,7 @@ uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(entry(
 
 frame_handle frame_handle::callee() const { return frame_handle(get_next_frame(entry(true))); }
 
-arch_handle frame_handle::arch() const { return arch_handle(get_frame_arch(entry(true))); }
+arch_handle frame_handle::arch() const { return handle_of(get_frame_arch(entry(true))); }
 
 bool frame_handle::pc_if_known(uint64_t *pc) const {
   CORE_ADDR at = 0;
@@ -468,7 +473,7 @@ register_snapshot register_snapshot::of(frame_handle frame) {
   return snapshot;
 }
 
-arch_handle register_snapshot::arch() const { return arch_handle(regs_->arch()); }
+arch_handle register_snapshot::arch() const { return handle_of(regs_->arch()); }
 
 bool register_snapshot::changed_since(const register_snapshot &previous, int regnum) const {
   zekarch *arch = regs_->arch();
@@ -492,7 +497,7 @@ thread_registers thread_registers::selected() {
   return handle_records::of<thread_registers>(current_thread_regcache());
 }
 
-arch_handle thread_registers::arch() const { return arch_handle(cache_of(*this)->arch()); }
+arch_handle thread_registers::arch() const { return handle_of(cache_of(*this)->arch()); }
 
 void thread_registers::write(int regnum, int64_t value) const {
   regcache_cooked_write_signed(cache_of(*this), regnum, value);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class symbol_ref;
 struct listed_argument;
 class line_table_rows;
 struct registry_data;
+namespace zek::observers {
+struct token;
+}
 
 // A group of registers ("general", "float", "all", ...); the groups live
 // as long as the program.  The architectures' side converts it
@@ -55,21 +59,19 @@ class register_group {
 class arch_handle {
  public:
   arch_handle() = default;
-  explicit arch_handle(zekarch *arch) : arch_(arch) {}
   // The architecture commands use when no frame says otherwise.
   static arch_handle selected();
   // The program's architecture, whatever frame is selected.
   static arch_handle program();
 
-  explicit operator bool() const { return arch_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const arch_handle &) const = default;
-  zekarch *get() const { return arch_; }
 
   // The printable name, as "show architecture" writes it.
   const char *name() const;
   // A slot every architecture holds, filled by MAKE on its first ask (the
   // result lives as long as the architecture), and this one's value of it.
-  static registry_data *new_slot(void *(*make)(zekarch *arch));
+  static registry_data *new_slot(void *(*make)(arch_handle arch));
   void *slot_value(registry_data *slot) const;
   // BYTES of storage that live as long as the architecture.
   void *storage(unsigned bytes) const;
@@ -119,8 +121,14 @@ class arch_handle {
   std::vector<const char *> group_names() const;
 
  private:
-  zekarch *arch_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
 };
+
+// F told the architecture now in use each time it changes, attached under
+// TOKEN (support/observable.h detaches it).
+void observe_architecture_changes(std::function<void(arch_handle)> f,
+                                  const zek::observers::token *token = nullptr);
 
 // A source file of the program's symbol tables; good until its object
 // file goes.  The symbol tables' side converts it (symtab/symtab_handles.h).

@@ -33,6 +33,7 @@
 #include "zek/value/value_access.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_ref_record.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool object_file::named(const char *name) const {
 
 program_space *object_file::space() const { return of_->pspace; }
 
-arch_handle object_file::arch() const { return arch_handle(objfile_architecture(of_)); }
+arch_handle object_file::arch() const { return handle_of(objfile_architecture(of_)); }
 
 object_file object_file::debug_owner() const {
   return object_file(of_->separate_debug_objfile_backlink);
@@ -158,7 +159,10 @@ auto symbol_ref::value_in_block(block_ref b) const -> class value_ref {
 
 // ---- Blocks ----
 
-symbol_ref handle_of(symbol *sym) { return handle_records::of<symbol_ref>(sym); }
+symbol_ref
+handle_of(symbol *sym) {
+  return handle_records::of<symbol_ref>(sym);
+}
 symbol *record_of(symbol_ref sym) { return static_cast<symbol *>(handle_records::entry(sym)); }
 block_ref handle_of(const block *b) { return handle_records::of<block_ref>(b); }
 const block *record_of(block_ref b) { return static_cast<const block *>(handle_records::entry(b)); }

@@ -15,6 +15,7 @@
 #include "zek/value/type_compare.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/value_record/value_record.h"
+#include "zek/arch/arch_handles.h"
 
 #define SAME_KIND(kind, code) static_assert(static_cast<int>(type_kind::kind) == code)
 SAME_KIND(bitstring, TYPE_CODE_BITSTRING);
@@ -73,7 +74,7 @@ bool type_ref::is_volatile() const { return TYPE_VOLATILE(type_); }
 
 bool type_ref::is_stub() const { return TYPE_STUB(type_); }
 
-arch_handle type_ref::arch() const { return arch_handle(get_type_arch(type_)); }
+arch_handle type_ref::arch() const { return handle_of(get_type_arch(type_)); }
 
 bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(type_); }
 
@@ -174,7 +175,7 @@ symbol_ref type_ref::template_argument(int index) const {
 }
 
 type_ref arch_builtin_type(arch_handle arch, builtin_kind kind) {
-  const builtin_types *b = arch_builtin_types(arch.get());
+  const builtin_types *b = arch_builtin_types(record_of(arch));
   switch (kind) {
     case builtin_kind::character:
       return type_ref(b->bt_char);

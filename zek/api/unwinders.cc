@@ -5,6 +5,7 @@
 #include "zek/api/value_ref.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/value/value_ref_record.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct claimed_cache {
 bool claim(const frame_unwind *self, frame_info *this_frame, void **cache) {
   const auto *entry = static_cast<const front_end_entry *>(self->unwind_data);
   void *record = nullptr;
-  if (!entry->unwinder->claim(arch_handle(entry->arch), frame_handle(this_frame), &record))
+  if (!entry->unwinder->claim(handle_of(entry->arch), frame_handle(this_frame), &record))
     return false;
   *cache = new claimed_cache{entry->unwinder, record};
   return true;
@@ -54,8 +55,8 @@ void release(frame_info *, void *cache) {
 }
 
 // Per architecture: whether its entry is in the list.
-void *make_attached_flag(zekarch *arch) {
-  auto *flag = static_cast<bool *>(arch_handle(arch).storage(sizeof(bool)));
+void *make_attached_flag(arch_handle arch) {
+  auto *flag = static_cast<bool *>(arch.storage(sizeof(bool)));
   *flag = false;
   return flag;
 }
@@ -71,8 +72,8 @@ void prepend_front_end_unwinder(arch_handle arch, front_end_unwinder *unwinder) 
       NORMAL_FRAME, default_unwind_stop_reason, this_id, prev_register, entry, claim, release,
       nullptr};
   entry->unwinder = unwinder;
-  entry->arch = arch.get();
-  prepend_frame_unwinder(arch.get(), &entry->table);
+  entry->arch = record_of(arch);
+  prepend_frame_unwinder(record_of(arch), &entry->table);
   *attached = true;
 }
 

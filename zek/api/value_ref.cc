@@ -34,6 +34,7 @@
 #include "zek/value/value_scalar.h"
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
+#include "zek/arch/arch_handles.h"
 #include "zeksupport/errors.h"
 
 static_assert(sizeof(value_print_options) <= 96 && alignof(value_print_options) <= 8,
@@ -179,7 +180,7 @@ std::string value_ref::text(const print_settings &settings, const language_defn 
   return stream.release();
 }
 
-arch_handle value_ref::arch() const { return arch_handle(value_architecture(held_.get())); }
+arch_handle value_ref::arch() const { return handle_of(value_architecture(held_.get())); }
 
 const unsigned char *value_ref::contents() const { return value_get_contents(held_.get()); }
 
@@ -213,7 +214,7 @@ bool value_ref::is_true() const {
 }
 
 int64_t value_ref::to_integer(arch_handle arch_ref, bool *is_unsigned) const {
-  zekarch *arch = arch_ref.get();
+  zekarch *arch = record_of(arch_ref);
   scoped_value_mark mark;
   value *v = held_.get();
   ::type *t = check_typedef(value_type(v));
@@ -504,7 +505,7 @@ value *binary_on_records(value_operation op, value *l, value *r, zekarch *arch) 
 
 auto binary_operation(value_operation op, const class value_ref &left, const class value_ref &right,
                       arch_handle arch) -> class value_ref {
-  return ref_of(binary_on_records(op, record_of(left), record_of(right), arch.get()));
+  return ref_of(binary_on_records(op, record_of(left), record_of(right), record_of(arch)));
 }
 
 auto negated(const class value_ref &v) -> class value_ref {
