@@ -43,6 +43,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/value_record/value_contents.h"
+#include "zek/support/observable.h"
 #include "zeksupport/errors.h"
 
 // The register comparison's checks are the machine interface's.
@@ -278,23 +279,43 @@ frame_key frame_key::of_stack(uint64_t stack) { return frame_key(make_frame_id_s
 
 std::string frame_key::text() const { return frame_id_to_string(id()); }
 
-frame_handle::frame_handle(frame_info *frame) : frame_(frame) {
-  if (!frame) return;
-  generation_ = frame_cache_generation();
-  level_ = get_frame_level(frame);
+struct frame_records {
+  static frame_handle of(frame_info *frame);
+  static frame_info *entry(const frame_handle &handle, bool or_raise) {
+    return static_cast<frame_info *>(handle.entry(or_raise));
+  }
+};
+
+frame_handle handle_of(frame_info *frame) { return frame_records::of(frame); }
+
+void observe_register_writes(std::function<void(frame_handle, int)> f,
+                             const zek::observers::token *token) {
+  zek::observers::events.register_changed.add_observer(
+      [f = std::move(f)](frame_info *frame, int regnum) { f(handle_of(frame), regnum); }, token);
+}
+frame_info *record_of(frame_handle frame) { return frame_records::entry(frame, false); }
+frame_info *record_or_raise(frame_handle frame) { return frame_records::entry(frame, true); }
+
+frame_handle frame_records::of(frame_info *frame) {
+  frame_handle handle;
+  handle.frame_ = frame;
+  if (!frame) return handle;
+  handle.generation_ = frame_cache_generation();
+  handle.level_ = get_frame_level(frame);
   frame_id id;
-  keyed_ = frame_id_if_computed(frame, &id);
-  if (keyed_) key_ = frame_key(id);
+  handle.keyed_ = frame_id_if_computed(frame, &id);
+  if (handle.keyed_) handle.key_ = frame_key(id);
+  return handle;
 }
 
-frame_info *frame_handle::entry(bool or_raise) const {
+void *frame_handle::entry(bool or_raise) const {
   if (level_ < 0) return nullptr;
   unsigned long now = frame_cache_generation();
   if (generation_ == now) {
     // An innermost frame's id comes when first asked for: keep it then.
     if (frame_ && !keyed_) {
       frame_id id;
-      keyed_ = frame_id_if_computed(frame_, &id);
+      keyed_ = frame_id_if_computed(static_cast<frame_info *>(frame_), &id);
       if (keyed_) key_ = frame_key(id);
     }
   } else {
@@ -315,16 +336,16 @@ frame_info *frame_handle::entry(bool or_raise) const {
   return frame_;
 }
 
-frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }
+frame_handle frame_handle::selected() { return handle_of(selected_frame_if_frames()); }
 
 frame_handle frame_handle::selected_or_raise(const char *message) {
-  return frame_handle(get_selected_frame(message));
+  return handle_of(get_selected_frame(message));
 }
 
-frame_handle frame_handle::innermost() { return frame_handle(get_current_frame()); }
+frame_handle frame_handle::innermost() { return handle_of(get_current_frame()); }
 
 frame_handle frame_handle::made_up(uint64_t stack, uint64_t pc) {
-  return frame_handle(create_new_frame(stack, pc));
+  return handle_of(create_new_frame(stack, pc));
 }
 
 bool frame_handle::any() { return frames_available(); }
@@ -333,11 +354,11 @@ frame_handle frame_handle::of_key(const frame_key &key) {
   // Without registers (the program killed or gone) no frame has the key:
   // none, not the error of asking for the innermost frame.
   if (!frames_available()) return frame_handle();
-  return frame_handle(find_frame_by_id(key.id()));
+  return handle_of(find_frame_by_id(key.id()));
 }
 
 frame_key frame_handle::key() const {
-  frame_key key(get_frame_id(entry(true)));
+  frame_key key(get_frame_id(record_or_raise(*this)));
   if (!keyed_ && level_ >= 0) {
     key_ = key;
     keyed_ = true;
@@ -345,36 +366,42 @@ frame_key frame_handle::key() const {
   return key;
 }
 
-frame_handle frame_handle::caller() const { return frame_handle(get_prev_frame(entry(true))); }
+frame_handle frame_handle::caller() const {
+  return handle_of(get_prev_frame(record_or_raise(*this)));
+}
 
-int frame_handle::level() const { return get_frame_level(entry(true)); }
+int frame_handle::level() const { return get_frame_level(record_or_raise(*this)); }
 
 frame_kind frame_handle::kind() const {
-  return static_cast<frame_kind>(get_frame_type(entry(true)));
+  return static_cast<frame_kind>(get_frame_type(record_or_raise(*this)));
 }
 
 frame_stop frame_handle::stop_reason() const {
-  return static_cast<frame_stop>(get_frame_unwind_stop_reason(entry(true)));
+  return static_cast<frame_stop>(get_frame_unwind_stop_reason(record_or_raise(*this)));
 }
 
-uint64_t frame_handle::pc() const { return get_frame_pc(entry(true)); }
+uint64_t frame_handle::pc() const { return get_frame_pc(record_or_raise(*this)); }
 
-bool frame_handle::pc_is_masked() const { return get_frame_pc_masked(entry(true)); }
+bool frame_handle::pc_is_masked() const { return get_frame_pc_masked(record_or_raise(*this)); }
 
-uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(entry(true)); }
+uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(record_or_raise(*this)); }
 
-frame_handle frame_handle::callee() const { return frame_handle(get_next_frame(entry(true))); }
+frame_handle frame_handle::callee() const {
+  return handle_of(get_next_frame(record_or_raise(*this)));
+}
 
-arch_handle frame_handle::arch() const { return handle_of(get_frame_arch(entry(true))); }
+arch_handle frame_handle::arch() const { return handle_of(get_frame_arch(record_or_raise(*this))); }
 
 bool frame_handle::pc_if_known(uint64_t *pc) const {
   CORE_ADDR at = 0;
-  if (!get_frame_pc_if_available(entry(true), &at)) return false;
+  if (!get_frame_pc_if_available(record_or_raise(*this), &at)) return false;
   *pc = at;
   return true;
 }
 
-code_line frame_handle::position() const { return code_line_of(find_frame_sal(entry(true))); }
+code_line frame_handle::position() const {
+  return code_line_of(find_frame_sal(record_or_raise(*this)));
+}
 
 bool frame_handle::shows_address(const code_line &line) const {
   symtab_and_line sal;
@@ -382,23 +409,24 @@ bool frame_handle::shows_address(const code_line &line) const {
   sal.line = line.line;
   sal.pc = line.pc;
   sal.end = line.end;
-  return frame_show_address(entry(true), sal);
+  return frame_show_address(record_or_raise(*this), sal);
 }
 
 void frame_handle::print_register(int regnum, ui_file *stream) const {
   bool saved = pager_config.pagination_enabled;
   pager_config.pagination_enabled = false;
   scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
-  zekarch_print_registers_info(get_frame_arch(entry(true)), stream, entry(true), regnum, 1);
+  zekarch_print_registers_info(get_frame_arch(record_or_raise(*this)), stream,
+                               record_or_raise(*this), regnum, 1);
 }
 
 value_ref frame_handle::register_value(int regnum) const {
-  return ref_of(register_value_in_frame(regnum, entry(true)));
+  return ref_of(register_value_in_frame(regnum, record_or_raise(*this)));
 }
 
 bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
                                  std::string *text) const {
-  value *val = register_value_in_frame(regnum, entry(true));
+  value *val = register_value_in_frame(regnum, record_or_raise(*this));
   if (skip_unavailable && !value_fully_available(val)) return false;
   value_print_options opts;
   copy_print_options_with_format(&opts, format);
@@ -411,14 +439,16 @@ bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
 }
 
 frame_handle frame_handle::levels_away(int *levels) const {
-  return frame_handle(frame_at_relative_level(entry(true), levels));
+  return handle_of(frame_at_relative_level(record_or_raise(*this), levels));
 }
 
-uint64_t frame_handle::stack_address() const { return get_frame_id(entry(true)).stack_addr; }
+uint64_t frame_handle::stack_address() const {
+  return get_frame_id(record_or_raise(*this)).stack_addr;
+}
 
-void frame_handle::select() const { make_frame_selected(entry(true)); }
+void frame_handle::select() const { make_frame_selected(record_or_raise(*this)); }
 
-void frame_handle::select_and_report() const { select_frame_and_notify(entry(true)); }
+void frame_handle::select_and_report() const { select_frame_and_notify(record_or_raise(*this)); }
 
 namespace {
 
@@ -441,16 +471,16 @@ print_what what_of(frame_line_parts parts) {
 }  // namespace
 
 void frame_handle::print_listing_line(bool set_source_line) const {
-  print_frame_and_source(user_frame_print_options, entry(true), true, LOC_AND_ADDRESS, false,
-                         set_source_line);
+  print_frame_and_source(user_frame_print_options, record_or_raise(*this), true, LOC_AND_ADDRESS,
+                         false, set_source_line);
 }
 
 void frame_handle::print_line(frame_line_parts parts) const {
-  print_stack_frame_safe(entry(true), true, what_of(parts), true);
+  print_stack_frame_safe(record_or_raise(*this), true, what_of(parts), true);
 }
 
 void frame_handle::print_line_to(ui_out *out, frame_line_parts parts) const {
-  print_stack_frame_to_output(out, entry(true), true, what_of(parts), true);
+  print_stack_frame_to_output(out, record_or_raise(*this), true, what_of(parts), true);
 }
 
 // ---- Registers ----
@@ -469,7 +499,7 @@ register_snapshot &register_snapshot::operator=(register_snapshot &&other) noexc
 
 register_snapshot register_snapshot::of(frame_handle frame) {
   register_snapshot snapshot;
-  snapshot.regs_ = save_frame_registers(frame.entry(true));
+  snapshot.regs_ = save_frame_registers(record_or_raise(frame));
   return snapshot;
 }
 

@@ -229,7 +229,6 @@ class frame_key {
 class frame_handle {
  public:
   frame_handle() = default;
-  explicit frame_handle(frame_info *frame);
   // The selected frame; none when the program has no frames.
   static frame_handle selected();
   // The selected frame (the innermost when none is); raises MESSAGE (none:
@@ -317,15 +316,15 @@ class frame_handle {
                                          bool skip_unavailable) const;
 
  private:
-  friend class register_snapshot;
-  friend class symbol_ref;
+  friend struct frame_records;
   // The frame's entry in the cache as it stands: null when it is gone, or
-  // with OR_RAISE the error "Frame is invalid.".
-  frame_info *entry(bool or_raise = false) const;
+  // with OR_RAISE the error "Frame is invalid." (arch/arch_handles.h gives
+  // the record).
+  void *entry(bool or_raise = false) const;
 
   // The entry and the cache's generation it belongs to, refreshed when the
   // cache is rebuilt.
-  mutable frame_info *frame_ = nullptr;
+  mutable void *frame_ = nullptr;
   mutable unsigned long generation_ = 0;
   // What finds it again: its id once known, else its level (only the
   // innermost frame is found by level alone); level -1 for none.
@@ -333,6 +332,11 @@ class frame_handle {
   int level_ = -1;
   mutable bool keyed_ = false;
 };
+
+// F told a register the user wrote, with the frame it was written in,
+// attached under TOKEN (support/observable.h detaches it).
+void observe_register_writes(std::function<void(frame_handle frame, int regnum)> f,
+                             const zek::observers::token *token = nullptr);
 
 // A copy of a frame's registers, to tell later which changed.
 class register_snapshot {

@@ -150,7 +150,7 @@ const language_defn *symbol_ref::listing_language() const {
 symbol_ref symbol_ref::function_at(uint64_t pc) { return handle_of(find_function_at_pc(pc)); }
 
 auto symbol_ref::value_in(frame_handle frame, block_ref b) const -> class value_ref {
-  return ref_of(read_var_value(record_of(*this), record_of(b), frame.entry(true)));
+  return ref_of(read_var_value(record_of(*this), record_of(b), record_or_raise(frame)));
 }
 
 auto symbol_ref::value_in_block(block_ref b) const -> class value_ref {
@@ -263,7 +263,9 @@ const char *source_file::recorded_name() const { return record_of(*this)->filena
 
 line_table_rows source_file::line_table() const { return line_table_rows(record_of(*this)->lines); }
 
-block_ref frame_handle::block() const { return handle_of(get_frame_block(entry(true), nullptr)); }
+block_ref frame_handle::block() const {
+  return handle_of(get_frame_block(record_or_raise(*this), nullptr));
+}
 
 // ---- Codes and lookups ----
 

@@ -27,8 +27,7 @@ struct claimed_cache {
 bool claim(const frame_unwind *self, frame_info *this_frame, void **cache) {
   const auto *entry = static_cast<const front_end_entry *>(self->unwind_data);
   void *record = nullptr;
-  if (!entry->unwinder->claim(handle_of(entry->arch), frame_handle(this_frame), &record))
-    return false;
+  if (!entry->unwinder->claim(handle_of(entry->arch), handle_of(this_frame), &record)) return false;
   *cache = new claimed_cache{entry->unwinder, record};
   return true;
 }
@@ -44,8 +43,7 @@ value *prev_register(frame_info *frame, void **cache, int regnum) {
   auto *claimed = static_cast<claimed_cache *>(*cache);
   // A temporary of the command, which the chain keeps once the reference
   // goes.
-  return record_of(
-      claimed->unwinder->caller_register(frame_handle(frame), claimed->record, regnum));
+  return record_of(claimed->unwinder->caller_register(handle_of(frame), claimed->record, regnum));
 }
 
 void release(frame_info *, void *cache) {
@@ -78,9 +76,9 @@ void prepend_front_end_unwinder(arch_handle arch, front_end_unwinder *unwinder) 
 }
 
 value_ref frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
-  return ref_of(unwind_value_from_bytes(entry(true), regnum, bytes));
+  return ref_of(unwind_value_from_bytes(record_or_raise(*this), regnum, bytes));
 }
 
 value_ref frame_handle::lost_caller_register(int regnum) const {
-  return ref_of(unwind_value_optimized_out(entry(true), regnum));
+  return ref_of(unwind_value_optimized_out(record_or_raise(*this), regnum));
 }
