@@ -19,6 +19,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ref_record.h"
+#include "zek/types/type_handles.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -86,7 +87,7 @@ void add_listed_variable(const frame_arg &arg, frame_values_shown values, bool s
   item.name = symbol_print_name(arg.sym);
   if (arg.entry_kind == print_entry_values_only) item.name += "@entry";
   item.argument = arg.sym->is_argument;
-  if (values == frame_values_shown::simple) item.type = type_ref(symbol_type(arg.sym)).text();
+  if (values == frame_values_shown::simple) item.type = handle_of(symbol_type(arg.sym)).text();
   if (arg.has_error) {
     item.has_value = true;
     item.value = printf_to_string("<error reading variable: %s>", arg.error.c_str());
@@ -122,7 +123,7 @@ std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
     frame_arg arg, entry;
     arg.sym = entry.sym = fs.read_from;
     bool fill = values == frame_values_shown::all || (values == frame_values_shown::simple &&
-                                                      type_ref(fs.declared_type).simple_listed());
+                                                      handle_of(fs.declared_type).simple_listed());
     if (fill) {
       if (fs.argument)
         read_frame_arg(user_frame_print_options, fs.read_from, record_or_raise(*this), &arg,

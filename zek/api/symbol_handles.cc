@@ -34,6 +34,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/arch/arch_handles.h"
+#include "zek/types/type_handles.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ const char *symbol_ref::name() const { return symbol_source_name(record_of(*this
 
 const char *symbol_ref::linkage_name() const { return record_of(*this)->linkage_name; }
 
-type_ref symbol_ref::type() const { return type_ref(symbol_type(record_of(*this))); }
+type_ref symbol_ref::type() const { return handle_of(symbol_type(record_of(*this))); }
 
 source_file symbol_ref::file() const { return handle_of(record_of(*this)->sym_symtab); }
 
