@@ -66,7 +66,9 @@ bool object_file::named(const char *name) const {
          file_name_ends_with_path(of_->name.c_str(), name);
 }
 
-program_space *object_file::space() const { return of_->pspace; }
+program_space_handle object_file::space() const {
+  return program_space_handle::identified(of_->pspace ? of_->pspace->identity : 0);
+}
 
 arch_handle object_file::arch() const { return handle_of(objfile_architecture(of_)); }
 

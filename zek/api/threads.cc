@@ -222,7 +222,7 @@ std::vector<program_space_handle> program_space_handle::all() {
 }
 program_space_handle program_space_handle::selected() { return handle_of(current_program_space()); }
 program_space_handle program_space_handle::of_object_file(object_file of) {
-  return handle_of(of ? of.space() : nullptr);
+  return of ? of.space() : program_space_handle::identified(0);
 }
 program_space_handle program_space_handle::identified(unsigned long identity) {
   program_space_handle space;
