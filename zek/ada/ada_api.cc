@@ -6,6 +6,7 @@
 #include "zek/api/threads.h"
 #include "zek/inferior/inferior.h"
 #include "zek/support/installed_interface.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class ada_support final : public ada_interface {
   void new_exception_catchpoint(arch_handle arch, ada_catch_kind kind,
                                 const std::string &exception_name, const std::string &condition,
                                 bool temporary, bool enabled) override {
-    new_ada_exception_catchpoint(arch.get(), catchpoint_kind(kind), exception_name, condition,
+    new_ada_exception_catchpoint(record_of(arch), catchpoint_kind(kind), exception_name, condition,
                                  temporary, enabled, 0);
   }
   std::vector<ada_exception_entry> exceptions_matching(const char *regexp) override {

@@ -16,6 +16,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_handles.h"
+#include "zek/arch/arch_handles.h"
 #include "zeksupport/errors.h"
 
 std::vector<breakpoint_place> breakpoint_places(breakpoint_handle skip) {
@@ -138,7 +139,7 @@ void breakpoint_handle::bind_script_object(void *object) const {
   rec(*this)->python_object = object;
 }
 
-arch_handle breakpoint_handle::arch() const { return arch_handle(rec(*this)->arch); }
+arch_handle breakpoint_handle::arch() const { return handle_of(rec(*this)->arch); }
 
 program_space_handle breakpoint_handle::space() const {
   const program_space *space = rec(*this)->pspace;
@@ -259,7 +260,7 @@ void create_script_breakpoint(arch_handle arch, const script_breakpoint_spec &sp
   options.pending_break = AUTO_BOOLEAN_TRUE;
   options.ops = kind_ops_for_location(location.get(), false);
   options.internal = spec.internal;
-  create_breakpoint(arch.get(), location.get(), options);
+  create_breakpoint(record_of(arch), location.get(), options);
 }
 
 void create_script_watchpoint(const char *expression, watch_access access, bool internal) {
@@ -273,7 +274,7 @@ void create_address_breakpoint(arch_handle arch, uint64_t address, int thread, b
   options.temporary = true;
   options.pending_break = AUTO_BOOLEAN_TRUE;
   options.internal = internal;
-  create_breakpoint(arch.get(), location.get(), options);
+  create_breakpoint(record_of(arch), location.get(), options);
 }
 
 std::vector<breakpoint_handle> stop_chain_breakpoints(const bpstat *chain) {

@@ -10,6 +10,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/value_record/value_record.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ value *call_front_end_function(zekarch *arch, const language_defn *lang, void *c
   for (int i = 0; i < argc; ++i) args.push_back(ref_of(argv[i]));
   // The result is a temporary of the command, which the chain keeps once
   // the reference goes.
-  return record_of(function->handler(arch_handle(arch), lang, function->cookie, args));
+  return record_of(function->handler(handle_of(arch), lang, function->cookie, args));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ value_ref history_value(int number) { return ref_of(value_history_entry(number))
 value_ref convenience_variable(arch_handle arch, const char *name) {
   internalvar *var = lookup_only_internalvar(name);
   if (!var) return {};
-  value *v = internalvar_value(arch.get(), var);
+  value *v = internalvar_value(record_of(arch), var);
   return TYPE_CODE(check_typedef(value_type(v))) == TYPE_CODE_VOID ? value_ref() : ref_of(v);
 }
 

@@ -3,7 +3,8 @@
 
 #include "zek/api/handles.h"
 #include "zek/arch/disasm.h"
+#include "zek/arch/arch_handles.h"
 
 int print_instruction(arch_handle arch, uint64_t addr, ui_file *stream) {
-  return print_one_instruction(arch.get(), addr, stream, nullptr);
+  return print_one_instruction(record_of(arch), addr, stream, nullptr);
 }

@@ -10,6 +10,7 @@
 #include "zek/remote/remote.h"
 #include "zek/target/target.h"
 #include "zek/value/value_ref_record.h"
+#include "zek/types/type_handles.h"
 
 std::string current_process_label() {
   if (inferior_ptid == null_ptid) return "No process";
@@ -24,7 +25,7 @@ std::string top_target_short_name() {
 void update_target_thread_list() { top_target_update_thread_list(); }
 
 value_ref returned_value(const value_ref &function, type_ref value_type) {
-  return ref_of(get_return_value(record_of(function), value_type.get()));
+  return ref_of(get_return_value(record_of(function), record_of(value_type)));
 }
 
 bool search_target_memory(uint64_t start, uint64_t length, const uint8_t *pattern,

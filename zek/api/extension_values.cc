@@ -8,6 +8,8 @@
 #include "zek/value/valprint_string.h"
 #include "zek/value/varobj.h"
 #include "zek/value_record/value_record.h"
+#include "zek/arch/arch_handles.h"
+#include "zek/types/type_handles.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ class method_worker final : public xmethod_worker {
  public:
   explicit method_worker(std::unique_ptr<script_method> method) : m_method(std::move(method)) {}
   type *get_result_type(value *object, const std::vector<value *> &args) override {
-    return m_method->result_type(ref_of(object), refs_of(args)).get();
+    return record_of(m_method->result_type(ref_of(object), refs_of(args)));
   }
   // The result is a temporary of the command, which the chain keeps once
   // the reference goes.
@@ -31,7 +33,7 @@ class method_worker final : public xmethod_worker {
   }
   std::vector<type *> argument_types() override {
     std::vector<type *> types;
-    for (type_ref t : m_method->argument_types()) types.push_back(t.get());
+    for (type_ref t : m_method->argument_types()) types.push_back(record_of(t));
     return types;
   }
 
@@ -94,7 +96,7 @@ class extension_adapter final : public extension_language_interface {
   bool apply_val_pretty_printer(type *t, long embedded_offset, uint64_t address, ui_file *stream,
                                 int recurse, value *val, const value_print_options *options,
                                 const language_defn *language) override {
-    return m_ext->apply_val_pretty_printer(type_ref(t), embedded_offset, address, stream, recurse,
+    return m_ext->apply_val_pretty_printer(handle_of(t), embedded_offset, address, stream, recurse,
                                            ref_of(val), print_settings(*options), language);
   }
   void preserve_values(objfile *of, htab *copied_types) override {
@@ -103,7 +105,7 @@ class extension_adapter final : public extension_language_interface {
   void matching_xmethod_workers(type *obj_type, const char *name,
                                 std::vector<std::unique_ptr<xmethod_worker>> *workers) override {
     std::vector<std::unique_ptr<script_method>> methods;
-    m_ext->matching_methods(type_ref(obj_type), name, &methods);
+    m_ext->matching_methods(handle_of(obj_type), name, &methods);
     for (auto &method : methods)
       workers->push_back(std::make_unique<method_worker>(std::move(method)));
   }
@@ -125,7 +127,7 @@ const language_defn *variable_object_language(const varobj *var) {
 }
 
 arch_handle variable_object_arch(const varobj *var) {
-  return arch_handle(var->value ? value_architecture(var->value.get()) : nullptr);
+  return handle_of(var->value ? value_architecture(var->value.get()) : nullptr);
 }
 
 bool print_depth_exceeded(ui_file *stream, int recurse, const print_settings &settings,
@@ -135,5 +137,5 @@ bool print_depth_exceeded(ui_file *stream, int recurse, const print_settings &se
 
 void print_target_string(type_ref element, const char *encoding, uint64_t address, int length,
                          ui_file *stream, const print_settings &settings) {
-  print_inferior_string(element.get(), encoding, address, length, stream, &settings.get());
+  print_inferior_string(record_of(element), encoding, address, length, stream, &settings.get());
 }

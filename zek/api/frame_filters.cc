@@ -4,6 +4,7 @@
 
 #include "zek/commands/frame_filters.h"
 #include "zek/support/installed_interface.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ ext_lang_bt_status run_installed(frame_info *frame, int flags, int args_type, ui
   request.more_frames = (flags & PRINT_MORE_FRAMES) != 0;
   request.hide_elided = (flags & PRINT_HIDE_ELIDED) != 0;
   request.values = values_of(args_type);
-  return status_of(
-      frame_filter_hooks().run(frame_handle(frame), request, out, frame_low, frame_high));
+  return status_of(frame_filter_hooks().run(handle_of(frame), request, out, frame_low, frame_high));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "zek/api/handles.h"
 #include "zek/api/symbol_handles.h"
 #include "zek/api/value_ref.h"
+#include "zek/arch/arch_handles.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/symtab/symtab_handles.h"
@@ -18,6 +19,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ref_record.h"
+#include "zek/types/type_handles.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -85,7 +87,7 @@ void add_listed_variable(const frame_arg &arg, frame_values_shown values, bool s
   item.name = symbol_print_name(arg.sym);
   if (arg.entry_kind == print_entry_values_only) item.name += "@entry";
   item.argument = arg.sym->is_argument;
-  if (values == frame_values_shown::simple) item.type = type_ref(symbol_type(arg.sym)).text();
+  if (values == frame_values_shown::simple) item.type = handle_of(symbol_type(arg.sym)).text();
   if (arg.has_error) {
     item.has_value = true;
     item.value = printf_to_string("<error reading variable: %s>", arg.error.c_str());
@@ -108,7 +110,7 @@ bool frame_handle::print_filtered(const filtered_frame_parts &parts, frame_value
   ext_lang_frame_args args = values == frame_values_shown::all      ? MI_PRINT_ALL_VALUES
                              : values == frame_values_shown::simple ? MI_PRINT_SIMPLE_VALUES
                                                                     : NO_VALUES;
-  return apply_frame_filters(this->entry(true), flags, args, out, low, high) !=
+  return apply_frame_filters(record_or_raise(*this), flags, args, out, low, high) !=
          EXT_LANG_BT_NO_FILTERS;
 }
 
@@ -116,17 +118,18 @@ std::vector<listed_variable> frame_handle::variables(frame_symbol_lists which,
                                                      frame_values_shown values,
                                                      bool skip_unavailable) const {
   std::vector<listed_variable> list;
-  for (const frame_symbol &fs : frame_symbols(this->entry(true), which)) {
+  for (const frame_symbol &fs : frame_symbols(record_or_raise(*this), which)) {
     if (fs.argument) zek_assert_as(fs.read_from != nullptr, "sym2 != NULL");
     frame_arg arg, entry;
     arg.sym = entry.sym = fs.read_from;
     bool fill = values == frame_values_shown::all || (values == frame_values_shown::simple &&
-                                                      type_ref(fs.declared_type).simple_listed());
+                                                      handle_of(fs.declared_type).simple_listed());
     if (fill) {
       if (fs.argument)
-        read_frame_arg(user_frame_print_options, fs.read_from, this->entry(true), &arg, &entry);
+        read_frame_arg(user_frame_print_options, fs.read_from, record_or_raise(*this), &arg,
+                       &entry);
       else
-        read_frame_local_value(fs.read_from, this->entry(true), &arg);
+        read_frame_local_value(fs.read_from, record_or_raise(*this), &arg);
     }
     if (arg.entry_kind != print_entry_values_only)
       add_listed_variable(arg, values, skip_unavailable, &list);
@@ -142,13 +145,13 @@ const char *symbol_ref::print_name() const { return symbol_print_name(record_of(
 
 std::string frame_handle::function_name() const {
   language lang;
-  return frame_function_name(this->entry(true), &lang, nullptr);
+  return frame_function_name(record_or_raise(*this), &lang, nullptr);
 }
 
 symbol_ref frame_handle::function() const {
   language lang;
   symbol *sym = nullptr;
-  frame_function_name(this->entry(true), &lang, &sym);
+  frame_function_name(record_or_raise(*this), &lang, &sym);
   return handle_of(sym);
 }
 
@@ -173,7 +176,8 @@ void copy_argument(frame_arg &from, listed_argument *to) {
 void frame_handle::read_argument(symbol_ref sym, listed_argument *arg,
                                  listed_argument *entry) const {
   frame_arg read, at_entry;
-  read_frame_arg(user_frame_print_options, record_of(sym), this->entry(true), &read, &at_entry);
+  read_frame_arg(user_frame_print_options, record_of(sym), record_or_raise(*this), &read,
+                 &at_entry);
   copy_argument(read, arg);
   copy_argument(at_entry, entry);
 }

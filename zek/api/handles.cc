@@ -43,6 +43,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/value_record/value_contents.h"
+#include "zek/support/observable.h"
 #include "zeksupport/errors.h"
 
 // The register comparison's checks are the machine interface's.
@@ -83,16 +84,18 @@ register_group register_group::general() { return handle_of(general_reggroup); }
 
 const char *register_group::name() const { return reggroup_get_name(record_of(*this)); }
 
-arch_handle arch_handle::selected() { return arch_handle(current_architecture()); }
+arch_handle arch_handle::selected() { return handle_of(current_architecture()); }
 
-arch_handle arch_handle::program() { return arch_handle(target_zekarch()); }
+arch_handle arch_handle::program() { return handle_of(target_zekarch()); }
 
-int arch_handle::address_bits() const { return zekarch_addr_bit(arch_); }
+int arch_handle::address_bits() const { return zekarch_addr_bit(record_of(*this)); }
 
-int arch_handle::memory_unit_size() const { return zekarch_addressable_memory_unit_size(arch_); }
+int arch_handle::memory_unit_size() const {
+  return zekarch_addressable_memory_unit_size(record_of(*this));
+}
 
 void arch_handle::signed_bytes(int64_t value, zek_byte *bytes, size_t size) const {
-  signed_integer_to_bytes(bytes, size, zekarch_byte_order(arch_), value);
+  signed_integer_to_bytes(bytes, size, zekarch_byte_order(record_of(*this)), value);
 }
 
 std::string arch_handle::word_text(const zek_byte *bytes, size_t size, int format) const {
@@ -100,8 +103,9 @@ std::string arch_handle::word_text(const zek_byte *bytes, size_t size, int forma
   value_print_options opts;
   copy_print_options_with_format(&opts, format);
   string_file text;
-  print_scalar_formatted(bytes, signed_integer_type(arch_, size <= 8 ? static_cast<int>(size) : 1),
-                         &opts, letter, &text);
+  print_scalar_formatted(
+      bytes, signed_integer_type(record_of(*this), size <= 8 ? static_cast<int>(size) : 1), &opts,
+      letter, &text);
   return text.string();
 }
 
@@ -109,30 +113,30 @@ void arch_handle::disassemble(ui_out *out, int mode, int count, uint64_t low, ui
   static const zek_disassembly_flags flags_of_mode[] = {
       0,          DIS_SOURCE_DEPRECATED,    DIS_RAW_INSN, DIS_SOURCE_DEPRECATED | DIS_RAW_INSN,
       DIS_SOURCE, DIS_SOURCE | DIS_RAW_INSN};
-  disassemble_range(arch_, out, flags_of_mode[mode], count, low, high);
+  disassemble_range(record_of(*this), out, flags_of_mode[mode], count, low, high);
 }
 
-int arch_handle::register_count() const { return zekarch_num_cooked_regs(arch_); }
+int arch_handle::register_count() const { return zekarch_num_cooked_regs(record_of(*this)); }
 
 bool arch_handle::has_register(int regnum) const {
-  if (regnum < 0 || regnum >= zekarch_num_cooked_regs(arch_)) return false;
-  const char *name = zekarch_register_name(arch_, regnum);
+  if (regnum < 0 || regnum >= zekarch_num_cooked_regs(record_of(*this))) return false;
+  const char *name = zekarch_register_name(record_of(*this), regnum);
   return name != nullptr && *name != '\0';
 }
 
 std::string arch_handle::address_text(uint64_t addr) const {
-  return target_address_string(zekarch_addr_bit(arch_), addr);
+  return target_address_string(zekarch_addr_bit(record_of(*this)), addr);
 }
 
 std::string arch_handle::code_address_text(uint64_t addr) const {
   string_file text;
-  print_address_with_symbol(arch_, addr, &text);
+  print_address_with_symbol(record_of(*this), addr, &text);
   return text.string();
 }
 
 std::string arch_handle::symbol_text(uint64_t addr) const {
   string_file text;
-  print_address_symbolic_part(arch_, addr, &text, print_demangled_names(), "");
+  print_address_symbolic_part(record_of(*this), addr, &text, print_demangled_names(), "");
   return text.string();
 }
 
@@ -142,27 +146,29 @@ int arch_handle::print_instruction(uint64_t addr, ui_file *stream) const {
 
 std::vector<int> arch_handle::registers_in(register_group group) const {
   std::vector<int> regs;
-  for (int r = 0; r < zekarch_num_cooked_regs(arch_); ++r) {
-    if (!zekarch_register_reggroup_p(arch_, r, record_of(group))) continue;
-    const char *name = zekarch_register_name(arch_, r);
+  for (int r = 0; r < zekarch_num_cooked_regs(record_of(*this)); ++r) {
+    if (!zekarch_register_reggroup_p(record_of(*this), r, record_of(group))) continue;
+    const char *name = zekarch_register_name(record_of(*this), r);
     if (name && *name) regs.push_back(r);
   }
   return regs;
 }
 
 const char *arch_handle::register_name(int regnum) const {
-  return zekarch_register_name(arch_, regnum);
+  return zekarch_register_name(record_of(*this), regnum);
 }
 
 register_group arch_handle::group_after(register_group after) const {
-  return handle_of(reggroup_next(arch_, record_of(after)));
+  return handle_of(reggroup_next(record_of(*this), record_of(after)));
 }
 
 register_group arch_handle::group_before(register_group before) const {
-  return handle_of(reggroup_prev(arch_, record_of(before)));
+  return handle_of(reggroup_prev(record_of(*this), record_of(before)));
 }
 
-std::vector<const char *> arch_handle::group_names() const { return zekarch_reggroup_names(arch_); }
+std::vector<const char *> arch_handle::group_names() const {
+  return zekarch_reggroup_names(record_of(*this));
+}
 
 // ---- Source files ----
 
@@ -173,7 +179,7 @@ const char *source_file::display_name() const { return symtab_display_file_name(
 arch_handle source_file::arch() const {
   symtab *file = record_of(*this);
   if (!file->compunit || !file->compunit->objfile_owner) return arch_handle();
-  return arch_handle(objfile_architecture(file->compunit->objfile_owner));
+  return handle_of(objfile_architecture(file->compunit->objfile_owner));
 }
 
 bool source_file::line_start(int line, uint64_t *pc) const {
@@ -273,23 +279,43 @@ frame_key frame_key::of_stack(uint64_t stack) { return frame_key(make_frame_id_s
 
 std::string frame_key::text() const { return frame_id_to_string(id()); }
 
-frame_handle::frame_handle(frame_info *frame) : frame_(frame) {
-  if (!frame) return;
-  generation_ = frame_cache_generation();
-  level_ = get_frame_level(frame);
+struct frame_records {
+  static frame_handle of(frame_info *frame);
+  static frame_info *entry(const frame_handle &handle, bool or_raise) {
+    return static_cast<frame_info *>(handle.entry(or_raise));
+  }
+};
+
+frame_handle handle_of(frame_info *frame) { return frame_records::of(frame); }
+
+void observe_register_writes(std::function<void(frame_handle, int)> f,
+                             const zek::observers::token *token) {
+  zek::observers::events.register_changed.add_observer(
+      [f = std::move(f)](frame_info *frame, int regnum) { f(handle_of(frame), regnum); }, token);
+}
+frame_info *record_of(frame_handle frame) { return frame_records::entry(frame, false); }
+frame_info *record_or_raise(frame_handle frame) { return frame_records::entry(frame, true); }
+
+frame_handle frame_records::of(frame_info *frame) {
+  frame_handle handle;
+  handle.frame_ = frame;
+  if (!frame) return handle;
+  handle.generation_ = frame_cache_generation();
+  handle.level_ = get_frame_level(frame);
   frame_id id;
-  keyed_ = frame_id_if_computed(frame, &id);
-  if (keyed_) key_ = frame_key(id);
+  handle.keyed_ = frame_id_if_computed(frame, &id);
+  if (handle.keyed_) handle.key_ = frame_key(id);
+  return handle;
 }
 
-frame_info *frame_handle::entry(bool or_raise) const {
+void *frame_handle::entry(bool or_raise) const {
   if (level_ < 0) return nullptr;
   unsigned long now = frame_cache_generation();
   if (generation_ == now) {
     // An innermost frame's id comes when first asked for: keep it then.
     if (frame_ && !keyed_) {
       frame_id id;
-      keyed_ = frame_id_if_computed(frame_, &id);
+      keyed_ = frame_id_if_computed(static_cast<frame_info *>(frame_), &id);
       if (keyed_) key_ = frame_key(id);
     }
   } else {
@@ -310,16 +336,16 @@ frame_info *frame_handle::entry(bool or_raise) const {
   return frame_;
 }
 
-frame_handle frame_handle::selected() { return frame_handle(selected_frame_if_frames()); }
+frame_handle frame_handle::selected() { return handle_of(selected_frame_if_frames()); }
 
 frame_handle frame_handle::selected_or_raise(const char *message) {
-  return frame_handle(get_selected_frame(message));
+  return handle_of(get_selected_frame(message));
 }
 
-frame_handle frame_handle::innermost() { return frame_handle(get_current_frame()); }
+frame_handle frame_handle::innermost() { return handle_of(get_current_frame()); }
 
 frame_handle frame_handle::made_up(uint64_t stack, uint64_t pc) {
-  return frame_handle(create_new_frame(stack, pc));
+  return handle_of(create_new_frame(stack, pc));
 }
 
 bool frame_handle::any() { return frames_available(); }
@@ -328,11 +354,11 @@ frame_handle frame_handle::of_key(const frame_key &key) {
   // Without registers (the program killed or gone) no frame has the key:
   // none, not the error of asking for the innermost frame.
   if (!frames_available()) return frame_handle();
-  return frame_handle(find_frame_by_id(key.id()));
+  return handle_of(find_frame_by_id(key.id()));
 }
 
 frame_key frame_handle::key() const {
-  frame_key key(get_frame_id(entry(true)));
+  frame_key key(get_frame_id(record_or_raise(*this)));
   if (!keyed_ && level_ >= 0) {
     key_ = key;
     keyed_ = true;
@@ -340,36 +366,42 @@ frame_key frame_handle::key() const {
   return key;
 }
 
-frame_handle frame_handle::caller() const { return frame_handle(get_prev_frame(entry(true))); }
+frame_handle frame_handle::caller() const {
+  return handle_of(get_prev_frame(record_or_raise(*this)));
+}
 
-int frame_handle::level() const { return get_frame_level(entry(true)); }
+int frame_handle::level() const { return get_frame_level(record_or_raise(*this)); }
 
 frame_kind frame_handle::kind() const {
-  return static_cast<frame_kind>(get_frame_type(entry(true)));
+  return static_cast<frame_kind>(get_frame_type(record_or_raise(*this)));
 }
 
 frame_stop frame_handle::stop_reason() const {
-  return static_cast<frame_stop>(get_frame_unwind_stop_reason(entry(true)));
+  return static_cast<frame_stop>(get_frame_unwind_stop_reason(record_or_raise(*this)));
 }
 
-uint64_t frame_handle::pc() const { return get_frame_pc(entry(true)); }
+uint64_t frame_handle::pc() const { return get_frame_pc(record_or_raise(*this)); }
 
-bool frame_handle::pc_is_masked() const { return get_frame_pc_masked(entry(true)); }
+bool frame_handle::pc_is_masked() const { return get_frame_pc_masked(record_or_raise(*this)); }
 
-uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(entry(true)); }
+uint64_t frame_handle::stack_pointer() const { return frame_stack_pointer(record_or_raise(*this)); }
 
-frame_handle frame_handle::callee() const { return frame_handle(get_next_frame(entry(true))); }
+frame_handle frame_handle::callee() const {
+  return handle_of(get_next_frame(record_or_raise(*this)));
+}
 
-arch_handle frame_handle::arch() const { return arch_handle(get_frame_arch(entry(true))); }
+arch_handle frame_handle::arch() const { return handle_of(get_frame_arch(record_or_raise(*this))); }
 
 bool frame_handle::pc_if_known(uint64_t *pc) const {
   CORE_ADDR at = 0;
-  if (!get_frame_pc_if_available(entry(true), &at)) return false;
+  if (!get_frame_pc_if_available(record_or_raise(*this), &at)) return false;
   *pc = at;
   return true;
 }
 
-code_line frame_handle::position() const { return code_line_of(find_frame_sal(entry(true))); }
+code_line frame_handle::position() const {
+  return code_line_of(find_frame_sal(record_or_raise(*this)));
+}
 
 bool frame_handle::shows_address(const code_line &line) const {
   symtab_and_line sal;
@@ -377,23 +409,24 @@ bool frame_handle::shows_address(const code_line &line) const {
   sal.line = line.line;
   sal.pc = line.pc;
   sal.end = line.end;
-  return frame_show_address(entry(true), sal);
+  return frame_show_address(record_or_raise(*this), sal);
 }
 
 void frame_handle::print_register(int regnum, ui_file *stream) const {
   bool saved = pager_config.pagination_enabled;
   pager_config.pagination_enabled = false;
   scope_exit restore([saved] { pager_config.pagination_enabled = saved; });
-  zekarch_print_registers_info(get_frame_arch(entry(true)), stream, entry(true), regnum, 1);
+  zekarch_print_registers_info(get_frame_arch(record_or_raise(*this)), stream,
+                               record_or_raise(*this), regnum, 1);
 }
 
 value_ref frame_handle::register_value(int regnum) const {
-  return ref_of(register_value_in_frame(regnum, entry(true)));
+  return ref_of(register_value_in_frame(regnum, record_or_raise(*this)));
 }
 
 bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
                                  std::string *text) const {
-  value *val = register_value_in_frame(regnum, entry(true));
+  value *val = register_value_in_frame(regnum, record_or_raise(*this));
   if (skip_unavailable && !value_fully_available(val)) return false;
   value_print_options opts;
   copy_print_options_with_format(&opts, format);
@@ -406,14 +439,16 @@ bool frame_handle::register_text(int regnum, char format, bool skip_unavailable,
 }
 
 frame_handle frame_handle::levels_away(int *levels) const {
-  return frame_handle(frame_at_relative_level(entry(true), levels));
+  return handle_of(frame_at_relative_level(record_or_raise(*this), levels));
 }
 
-uint64_t frame_handle::stack_address() const { return get_frame_id(entry(true)).stack_addr; }
+uint64_t frame_handle::stack_address() const {
+  return get_frame_id(record_or_raise(*this)).stack_addr;
+}
 
-void frame_handle::select() const { make_frame_selected(entry(true)); }
+void frame_handle::select() const { make_frame_selected(record_or_raise(*this)); }
 
-void frame_handle::select_and_report() const { select_frame_and_notify(entry(true)); }
+void frame_handle::select_and_report() const { select_frame_and_notify(record_or_raise(*this)); }
 
 namespace {
 
@@ -436,16 +471,16 @@ print_what what_of(frame_line_parts parts) {
 }  // namespace
 
 void frame_handle::print_listing_line(bool set_source_line) const {
-  print_frame_and_source(user_frame_print_options, entry(true), true, LOC_AND_ADDRESS, false,
-                         set_source_line);
+  print_frame_and_source(user_frame_print_options, record_or_raise(*this), true, LOC_AND_ADDRESS,
+                         false, set_source_line);
 }
 
 void frame_handle::print_line(frame_line_parts parts) const {
-  print_stack_frame_safe(entry(true), true, what_of(parts), true);
+  print_stack_frame_safe(record_or_raise(*this), true, what_of(parts), true);
 }
 
 void frame_handle::print_line_to(ui_out *out, frame_line_parts parts) const {
-  print_stack_frame_to_output(out, entry(true), true, what_of(parts), true);
+  print_stack_frame_to_output(out, record_or_raise(*this), true, what_of(parts), true);
 }
 
 // ---- Registers ----
@@ -464,11 +499,11 @@ register_snapshot &register_snapshot::operator=(register_snapshot &&other) noexc
 
 register_snapshot register_snapshot::of(frame_handle frame) {
   register_snapshot snapshot;
-  snapshot.regs_ = save_frame_registers(frame.entry(true));
+  snapshot.regs_ = save_frame_registers(record_or_raise(frame));
   return snapshot;
 }
 
-arch_handle register_snapshot::arch() const { return arch_handle(regs_->arch()); }
+arch_handle register_snapshot::arch() const { return handle_of(regs_->arch()); }
 
 bool register_snapshot::changed_since(const register_snapshot &previous, int regnum) const {
   zekarch *arch = regs_->arch();
@@ -492,7 +527,7 @@ thread_registers thread_registers::selected() {
   return handle_records::of<thread_registers>(current_thread_regcache());
 }
 
-arch_handle thread_registers::arch() const { return arch_handle(cache_of(*this)->arch()); }
+arch_handle thread_registers::arch() const { return handle_of(cache_of(*this)->arch()); }
 
 void thread_registers::write(int regnum, int64_t value) const {
   regcache_cooked_write_signed(cache_of(*this), regnum, value);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class symbol_ref;
 struct listed_argument;
 class line_table_rows;
 struct registry_data;
+namespace zek::observers {
+struct token;
+}
 
 // A group of registers ("general", "float", "all", ...); the groups live
 // as long as the program.  The architectures' side converts it
@@ -55,21 +59,19 @@ class register_group {
 class arch_handle {
  public:
   arch_handle() = default;
-  explicit arch_handle(zekarch *arch) : arch_(arch) {}
   // The architecture commands use when no frame says otherwise.
   static arch_handle selected();
   // The program's architecture, whatever frame is selected.
   static arch_handle program();
 
-  explicit operator bool() const { return arch_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   bool operator==(const arch_handle &) const = default;
-  zekarch *get() const { return arch_; }
 
   // The printable name, as "show architecture" writes it.
   const char *name() const;
   // A slot every architecture holds, filled by MAKE on its first ask (the
   // result lives as long as the architecture), and this one's value of it.
-  static registry_data *new_slot(void *(*make)(zekarch *arch));
+  static registry_data *new_slot(void *(*make)(arch_handle arch));
   void *slot_value(registry_data *slot) const;
   // BYTES of storage that live as long as the architecture.
   void *storage(unsigned bytes) const;
@@ -119,8 +121,14 @@ class arch_handle {
   std::vector<const char *> group_names() const;
 
  private:
-  zekarch *arch_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
 };
+
+// F told the architecture now in use each time it changes, attached under
+// TOKEN (support/observable.h detaches it).
+void observe_architecture_changes(std::function<void(arch_handle)> f,
+                                  const zek::observers::token *token = nullptr);
 
 // A source file of the program's symbol tables; good until its object
 // file goes.  The symbol tables' side converts it (symtab/symtab_handles.h).
@@ -221,7 +229,6 @@ class frame_key {
 class frame_handle {
  public:
   frame_handle() = default;
-  explicit frame_handle(frame_info *frame);
   // The selected frame; none when the program has no frames.
   static frame_handle selected();
   // The selected frame (the innermost when none is); raises MESSAGE (none:
@@ -309,15 +316,15 @@ class frame_handle {
                                          bool skip_unavailable) const;
 
  private:
-  friend class register_snapshot;
-  friend class symbol_ref;
+  friend struct frame_records;
   // The frame's entry in the cache as it stands: null when it is gone, or
-  // with OR_RAISE the error "Frame is invalid.".
-  frame_info *entry(bool or_raise = false) const;
+  // with OR_RAISE the error "Frame is invalid." (arch/arch_handles.h gives
+  // the record).
+  void *entry(bool or_raise = false) const;
 
   // The entry and the cache's generation it belongs to, refreshed when the
   // cache is rebuilt.
-  mutable frame_info *frame_ = nullptr;
+  mutable void *frame_ = nullptr;
   mutable unsigned long generation_ = 0;
   // What finds it again: its id once known, else its level (only the
   // innermost frame is found by level alone); level -1 for none.
@@ -325,6 +332,11 @@ class frame_handle {
   int level_ = -1;
   mutable bool keyed_ = false;
 };
+
+// F told a register the user wrote, with the frame it was written in,
+// attached under TOKEN (support/observable.h detaches it).
+void observe_register_writes(std::function<void(frame_handle frame, int regnum)> f,
+                             const zek::observers::token *token = nullptr);
 
 // A copy of a frame's registers, to tell later which changed.
 class register_snapshot {

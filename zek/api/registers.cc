@@ -8,16 +8,19 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/register_completer.h"
+#include "zek/arch/arch_handles.h"
 
 int arch_handle::register_number(const char *name, int length) const {
-  return register_number_by_name(arch_, name, length);
+  return register_number_by_name(record_of(*this), name, length);
 }
 
 const char *arch_handle::register_or_user_name(int regnum) const {
-  return register_name_by_number(arch_, regnum);
+  return register_name_by_number(record_of(*this), regnum);
 }
 
-int arch_handle::register_size(int regnum) const { return ::register_size(arch_, regnum); }
+int arch_handle::register_size(int regnum) const {
+  return ::register_size(record_of(*this), regnum);
+}
 
 void complete_register_group_names(completion_tracker &tracker, const char *text,
                                    const char *word) {

@@ -1,6 +1,8 @@
 // What the front ends show of sources and code: see source.h.
 #include "zek/api/source.h"
 
+#include "zek/api/handles.h"
+#include "zek/arch/arch_handles.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
@@ -12,6 +14,21 @@ class windows_source final : public frame_source_interface {
   bool windows_on = false;
 };
 
+// The window's answers, handed the architecture as the front ends hold it.
+class window_listing final : public text_window_listing_interface {
+ public:
+  explicit window_listing(disassembly_window_answers &answers) : answers_(answers) {}
+  bool show_code(zekarch *arch, uint64_t address) override {
+    return answers_.show_code(handle_of(arch), address);
+  }
+  uint64_t code_start(zekarch *arch, uint64_t low, uint64_t pc) override {
+    return answers_.code_start(handle_of(arch), low, pc);
+  }
+
+ private:
+  disassembly_window_answers &answers_;
+};
+
 windows_source &frame_source() {
   static windows_source answers;
   return answers;
@@ -20,6 +37,11 @@ windows_source &frame_source() {
 }  // namespace
 
 void _install_source() { install_hooks<frame_source_interface>(frame_source()); }
+
+void install_disassembly_window(disassembly_window_answers &answers) {
+  static window_listing listing(answers);
+  install_hooks<text_window_listing_interface>(listing);
+}
 
 void set_frame_source_shown_by_windows(bool windows) { frame_source().windows_on = windows; }
 

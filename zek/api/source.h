@@ -8,10 +8,22 @@
 
 struct symtab_and_line;
 
+class arch_handle;
+
 // The text windows' disassembly window, which "disassemble" fills in place
 // of its listing while the window is shown: the text interface installs its
-// answers to text_window_listing_interface
-// (zek/commands/text_window_listing.h) at load.
+// answers at load, and they answer text_window_listing_interface
+// (zek/commands/text_window_listing.h) with the architecture as a handle.
+class disassembly_window_answers {
+ public:
+  virtual ~disassembly_window_answers() = default;
+  // Whether the window is shown and took the code at ADDRESS.
+  virtual bool show_code(arch_handle arch, uint64_t address) = 0;
+  // Where a function's listing starts: at or after LOW, keeping PC in view.
+  virtual uint64_t code_start(arch_handle arch, uint64_t low, uint64_t pc) = 0;
+};
+// ANSWERS (kept, not owned) become the listing commands' window.
+void install_disassembly_window(disassembly_window_answers &answers);
 
 // While the text windows are on they show a frame's source line
 // themselves, in place of the frame printer.

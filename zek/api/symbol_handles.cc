@@ -33,6 +33,8 @@
 #include "zek/value/value_access.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_ref_record.h"
+#include "zek/arch/arch_handles.h"
+#include "zek/types/type_handles.h"
 
 namespace {
 
@@ -64,9 +66,11 @@ bool object_file::named(const char *name) const {
          file_name_ends_with_path(of_->name.c_str(), name);
 }
 
-program_space *object_file::space() const { return of_->pspace; }
+program_space_handle object_file::space() const {
+  return program_space_handle::identified(of_->pspace ? of_->pspace->identity : 0);
+}
 
-arch_handle object_file::arch() const { return arch_handle(objfile_architecture(of_)); }
+arch_handle object_file::arch() const { return handle_of(objfile_architecture(of_)); }
 
 object_file object_file::debug_owner() const {
   return object_file(of_->separate_debug_objfile_backlink);
@@ -102,7 +106,7 @@ const char *symbol_ref::name() const { return symbol_source_name(record_of(*this
 
 const char *symbol_ref::linkage_name() const { return record_of(*this)->linkage_name; }
 
-type_ref symbol_ref::type() const { return type_ref(symbol_type(record_of(*this))); }
+type_ref symbol_ref::type() const { return handle_of(symbol_type(record_of(*this))); }
 
 source_file symbol_ref::file() const { return handle_of(record_of(*this)->sym_symtab); }
 
@@ -149,7 +153,7 @@ const language_defn *symbol_ref::listing_language() const {
 symbol_ref symbol_ref::function_at(uint64_t pc) { return handle_of(find_function_at_pc(pc)); }
 
 auto symbol_ref::value_in(frame_handle frame, block_ref b) const -> class value_ref {
-  return ref_of(read_var_value(record_of(*this), record_of(b), frame.entry(true)));
+  return ref_of(read_var_value(record_of(*this), record_of(b), record_or_raise(frame)));
 }
 
 auto symbol_ref::value_in_block(block_ref b) const -> class value_ref {
@@ -262,7 +266,9 @@ const char *source_file::recorded_name() const { return record_of(*this)->filena
 
 line_table_rows source_file::line_table() const { return line_table_rows(record_of(*this)->lines); }
 
-block_ref frame_handle::block() const { return handle_of(get_frame_block(entry(true), nullptr)); }
+block_ref frame_handle::block() const {
+  return handle_of(get_frame_block(record_or_raise(*this), nullptr));
+}
 
 // ---- Codes and lookups ----
 

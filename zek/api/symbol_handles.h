@@ -18,7 +18,6 @@ struct block;
 struct htab;
 struct linetable;
 struct objfile;
-struct program_space;
 struct symbol;
 struct vof;
 
@@ -48,7 +47,7 @@ class object_file {
   // Whether NAME names the file: its name or the user's ends with NAME as a
   // whole path component.
   bool named(const char *name) const;
-  program_space *space() const;
+  program_space_handle space() const;
   arch_handle arch() const;
   // The file whose separate debug information this is; none for others.
   object_file debug_owner() const;

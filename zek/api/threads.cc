@@ -13,6 +13,7 @@
 #include "zek/infrun/thread_fsm.h"
 #include "zek/support/observable.h"
 #include "zek/target/target.h"
+#include "zek/arch/arch_handles.h"
 #include "zeksupport/errors.h"
 
 bool process_running() { return any_live_inferior(); }
@@ -73,7 +74,7 @@ int inferior_handle::number() const { return rec(*this)->number; }
 int inferior_handle::pid() const { return rec(*this)->pid; }
 bool inferior_handle::was_attached() const { return rec(*this)->was_attached; }
 program_space_handle inferior_handle::space() const { return handle_of(rec(*this)->pspace); }
-arch_handle inferior_handle::arch() const { return arch_handle(rec(*this)->arch); }
+arch_handle inferior_handle::arch() const { return handle_of(rec(*this)->arch); }
 std::optional<int64_t> inferior_handle::exit_code() const {
   inferior *inf = rec(*this);
   if (!inf->exit_code_valid) return std::nullopt;
@@ -221,7 +222,7 @@ std::vector<program_space_handle> program_space_handle::all() {
 }
 program_space_handle program_space_handle::selected() { return handle_of(current_program_space()); }
 program_space_handle program_space_handle::of_object_file(object_file of) {
-  return handle_of(of ? of.space() : nullptr);
+  return of ? of.space() : program_space_handle::identified(0);
 }
 program_space_handle program_space_handle::identified(unsigned long identity) {
   program_space_handle space;

@@ -3,6 +3,7 @@
 
 #include "zek/lang/typeprint.h"
 #include "zek/support/installed_interface.h"
+#include "zek/types/type_handles.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ struct lent_printers : ext_lang_type_printers {
 };
 
 const char *apply_lent(ext_lang_type_printers *base, type *t) {
-  return static_cast<lent_printers *>(base)->printers->name_of(type_ref(t));
+  return static_cast<lent_printers *>(base)->printers->name_of(handle_of(t));
 }
 
 ext_lang_type_printers *begin_lent() {

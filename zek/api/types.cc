@@ -15,6 +15,12 @@
 #include "zek/value/type_compare.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/value_record/value_record.h"
+#include "zek/arch/arch_handles.h"
+#include "zek/types/type_handles.h"
+
+type_ref handle_of(type *t) { return handle_records::of<type_ref>(t); }
+
+type *record_of(type_ref t) { return static_cast<type *>(handle_records::entry(t)); }
 
 #define SAME_KIND(kind, code) static_assert(static_cast<int>(type_kind::kind) == code)
 SAME_KIND(bitstring, TYPE_CODE_BITSTRING);
@@ -49,67 +55,72 @@ SAME_KIND(internal_function, TYPE_CODE_INTERNAL_FUNCTION);
 SAME_KIND(xmethod, TYPE_CODE_XMETHOD);
 #undef SAME_KIND
 
-type_kind type_ref::kind() const { return static_cast<type_kind>(TYPE_CODE(type_)); }
+type_kind type_ref::kind() const { return static_cast<type_kind>(TYPE_CODE(record_of(*this))); }
 
-bool type_ref::alike(type_ref other) const { return types_same(type_, other.type_); }
+bool type_ref::alike(type_ref other) const {
+  return types_same(record_of(*this), record_of(other));
+}
 
 bool type_ref::equals_deeply(type_ref other) const {
-  return types_deeply_equal(type_, other.type_);
+  return types_deeply_equal(record_of(*this), record_of(other));
 }
 
-const char *type_ref::name() const { return TYPE_NAME(type_); }
+const char *type_ref::name() const { return TYPE_NAME(record_of(*this)); }
 
-uint64_t type_ref::size() const { return TYPE_LENGTH(check_typedef(type_)); }
+uint64_t type_ref::size() const { return TYPE_LENGTH(check_typedef(record_of(*this))); }
 
-uint64_t type_ref::length() const { return TYPE_LENGTH(type_); }
+uint64_t type_ref::length() const { return TYPE_LENGTH(record_of(*this)); }
 
-unsigned type_ref::alignment() const { return static_cast<unsigned>(type_alignment(type_)); }
+unsigned type_ref::alignment() const {
+  return static_cast<unsigned>(type_alignment(record_of(*this)));
+}
 
-bool type_ref::is_unsigned() const { return TYPE_UNSIGNED(type_); }
+bool type_ref::is_unsigned() const { return TYPE_UNSIGNED(record_of(*this)); }
 
-bool type_ref::is_const() const { return TYPE_CONST(type_); }
+bool type_ref::is_const() const { return TYPE_CONST(record_of(*this)); }
 
-bool type_ref::is_volatile() const { return TYPE_VOLATILE(type_); }
+bool type_ref::is_volatile() const { return TYPE_VOLATILE(record_of(*this)); }
 
-bool type_ref::is_stub() const { return TYPE_STUB(type_); }
+bool type_ref::is_stub() const { return TYPE_STUB(record_of(*this)); }
 
-arch_handle type_ref::arch() const { return arch_handle(get_type_arch(type_)); }
+arch_handle type_ref::arch() const { return handle_of(get_type_arch(record_of(*this))); }
 
-bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(type_); }
+bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(record_of(*this)); }
 
-object_file type_ref::owner() const { return object_file(TYPE_OBJFILE(type_)); }
+object_file type_ref::owner() const { return object_file(TYPE_OBJFILE(record_of(*this))); }
 
 type_ref type_ref::copied_out_of(object_file of, htab *copied) const {
-  return type_ref(copy_type_recursive(of.get(), type_, copied));
+  return handle_of(copy_type_recursive(of.get(), record_of(*this), copied));
 }
 
-type_ref type_ref::strip_typedefs() const { return type_ref(check_typedef(type_)); }
+type_ref type_ref::strip_typedefs() const { return handle_of(check_typedef(record_of(*this))); }
 
 std::string type_ref::text() const {
   string_file text;
-  print_type_current_language(type_, "", &text, -1);
+  print_type_current_language(record_of(*this), "", &text, -1);
   return text.string();
 }
 
 std::string type_ref::raw_text() const {
   string_file text;
-  current_language()->la_print_type_decl(type_, "", &text, -1, 0, &type_print_raw_options);
+  current_language()->la_print_type_decl(record_of(*this), "", &text, -1, 0,
+                                         &type_print_raw_options);
   return text.release();
 }
 
 bool type_ref::simple_listed() const {
-  int code = TYPE_CODE(check_typedef(type_));
+  int code = TYPE_CODE(check_typedef(record_of(*this)));
   return code != TYPE_CODE_ARRAY && code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION;
 }
 
-void type_ref::annotate_argument_value() const { annotation_arg_value(type_); }
+void type_ref::annotate_argument_value() const { annotation_arg_value(record_of(*this)); }
 
-type_ref type_ref::target() const { return type_ref(TYPE_TARGET_TYPE(type_)); }
+type_ref type_ref::target() const { return handle_of(TYPE_TARGET_TYPE(record_of(*this))); }
 
 bool type_ref::range_bounds(int64_t *low, int64_t *high) const {
-  int code = TYPE_CODE(type_);
+  int code = TYPE_CODE(record_of(*this));
   if (code != TYPE_CODE_ARRAY && code != TYPE_CODE_STRING && code != TYPE_CODE_RANGE) return false;
-  type *range = code == TYPE_CODE_RANGE ? type_ : TYPE_INDEX_TYPE(type_);
+  type *range = code == TYPE_CODE_RANGE ? record_of(*this) : TYPE_INDEX_TYPE(record_of(*this));
   if (!range || TYPE_CODE(range) != TYPE_CODE_RANGE || !TYPE_RANGE_DATA(range)) return false;
   *low = TYPE_RANGE_DATA(range)->low.data.const_val;
   *high = TYPE_RANGE_DATA(range)->high.data.const_val;
@@ -117,82 +128,91 @@ bool type_ref::range_bounds(int64_t *low, int64_t *high) const {
 }
 
 type_ref type_ref::with_qualifiers(bool is_const, bool is_volatile) const {
-  return type_ref(make_cv_type(is_const, is_volatile, type_));
+  return handle_of(make_cv_type(is_const, is_volatile, record_of(*this)));
 }
 
-type_ref type_ref::pointer() const { return type_ref(pointer_type_of(type_)); }
+type_ref type_ref::pointer() const { return handle_of(pointer_type_of(record_of(*this))); }
 
-type_ref type_ref::reference() const { return type_ref(lvalue_reference_type_of(type_)); }
+type_ref type_ref::reference() const {
+  return handle_of(lvalue_reference_type_of(record_of(*this)));
+}
 
-type_ref type_ref::rvalue_reference() const { return type_ref(rvalue_reference_type_of(type_)); }
+type_ref type_ref::rvalue_reference() const {
+  return handle_of(rvalue_reference_type_of(record_of(*this)));
+}
 
 bool type_ref::array_size_fits(int64_t low, int64_t high) const {
   // In 128 bits: the bounds may span all of 64.
   __int128 count = static_cast<__int128>(high) - low + 1;
-  return count * TYPE_LENGTH(check_typedef(type_)) <= INT64_MAX;
+  return count * TYPE_LENGTH(check_typedef(record_of(*this))) <= INT64_MAX;
 }
 
 bool type_ref::array_bounds(int64_t *low, int64_t *high) const {
-  return array_type_bounds(type_, low, high);
+  return array_type_bounds(record_of(*this), low, high);
 }
 
 type_ref type_ref::array(int64_t low, int64_t high, bool vector) const {
-  type *made = array_type_for_range(type_, low, high);
+  type *made = array_type_for_range(record_of(*this), low, high);
   if (vector) mark_array_as_vector(made);
-  return type_ref(made);
+  return handle_of(made);
 }
 
-value_ref type_ref::new_value() const { return ref_of(::new_value(type_)); }
+value_ref type_ref::new_value() const { return ref_of(::new_value(record_of(*this))); }
 
-value_ref type_ref::optimized_out_value() const { return ref_of(new_optimized_out_value(type_)); }
+value_ref type_ref::optimized_out_value() const {
+  return ref_of(new_optimized_out_value(record_of(*this)));
+}
 
-int type_ref::field_count() const { return TYPE_NFIELDS(type_); }
+int type_ref::field_count() const { return TYPE_NFIELDS(record_of(*this)); }
 
 type_member type_ref::field(int index) const {
-  const type_field &f = TYPE_FIELD(type_, index);
+  const type_field &f = TYPE_FIELD(record_of(*this), index);
   type_member member;
   member.name = f.name;
   member.is_static = field_is_static(&f);
   member.artificial = f.artificial;
-  member.is_base_class = TYPE_CODE(type_) == TYPE_CODE_STRUCT && index < type_n_baseclasses(type_);
+  member.is_base_class = TYPE_CODE(record_of(*this)) == TYPE_CODE_STRUCT &&
+                         index < type_n_baseclasses(record_of(*this));
   if (!member.is_static)
-    member.position = TYPE_CODE(type_) == TYPE_CODE_ENUM ? f.loc.enumval : f.loc.bitpos;
+    member.position = TYPE_CODE(record_of(*this)) == TYPE_CODE_ENUM ? f.loc.enumval : f.loc.bitpos;
   member.bit_size = f.bitsize;
   return member;
 }
 
 type_ref type_ref::field_type(int index) const {
-  return type_ref(TYPE_FIELD(type_, index).field_type);
+  return handle_of(TYPE_FIELD(record_of(*this), index).field_type);
 }
 
 int type_ref::template_argument_count() const {
-  return HAVE_CPLUS_STRUCT(type_) ? TYPE_CPLUS_SPECIFIC(type_)->n_template_arguments : 0;
+  return HAVE_CPLUS_STRUCT(record_of(*this))
+             ? TYPE_CPLUS_SPECIFIC(record_of(*this))->n_template_arguments
+             : 0;
 }
 
 symbol_ref type_ref::template_argument(int index) const {
-  return handle_of(TYPE_CPLUS_SPECIFIC(type_)->template_arguments[index]);
+  return handle_of(TYPE_CPLUS_SPECIFIC(record_of(*this))->template_arguments[index]);
 }
 
 type_ref arch_builtin_type(arch_handle arch, builtin_kind kind) {
-  const builtin_types *b = arch_builtin_types(arch.get());
+  const builtin_types *b = arch_builtin_types(record_of(arch));
   switch (kind) {
     case builtin_kind::character:
-      return type_ref(b->bt_char);
+      return handle_of(b->bt_char);
     case builtin_kind::long_:
-      return type_ref(b->bt_long);
+      return handle_of(b->bt_long);
     case builtin_kind::long_long:
-      return type_ref(b->bt_long_long);
+      return handle_of(b->bt_long_long);
     case builtin_kind::unsigned_long_long:
-      return type_ref(b->bt_unsigned_long_long);
+      return handle_of(b->bt_unsigned_long_long);
     case builtin_kind::double_:
-      return type_ref(b->bt_double);
+      return handle_of(b->bt_double);
   }
   return type_ref();
 }
 
 type_ref type_named(const char *name, block_ref b, const language_defn *language) {
-  if (std::strncmp(name, "struct ", 7) == 0) return type_ref(find_struct_type(name + 7, nullptr));
-  if (std::strncmp(name, "union ", 6) == 0) return type_ref(find_union_type(name + 6, nullptr));
-  if (std::strncmp(name, "enum ", 5) == 0) return type_ref(find_enum_type(name + 5, nullptr));
-  return type_ref(find_type_by_name(language, name, record_of(b), 0));
+  if (std::strncmp(name, "struct ", 7) == 0) return handle_of(find_struct_type(name + 7, nullptr));
+  if (std::strncmp(name, "union ", 6) == 0) return handle_of(find_union_type(name + 6, nullptr));
+  if (std::strncmp(name, "enum ", 5) == 0) return handle_of(find_enum_type(name + 5, nullptr));
+  return handle_of(find_type_by_name(language, name, record_of(b), 0));
 }

@@ -1,4 +1,4 @@
-// A type of the program as the front ends hold it: a pointer with the
+// A type of the program as the front ends hold it: an opaque entry with the
 // questions they ask of it.  Types live as long as their object file (or
 // their architecture, for the built-in ones and the copies made when an
 // object file goes).
@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+
+#include "zek/api/handle_records.h"
 
 struct htab;
 struct language_defn;
@@ -64,13 +66,11 @@ struct type_member {
 class type_ref {
  public:
   type_ref() = default;
-  explicit type_ref(type *t) : type_(t) {}
 
-  explicit operator bool() const { return type_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   // The same type object (alike() tells the same type seen through
   // typedefs).
   bool operator==(const type_ref &) const = default;
-  type *get() const { return type_; }
 
   type_kind kind() const;
   // The same type, seen through typedefs and equal names; and equal in
@@ -145,7 +145,8 @@ class type_ref {
   symbol_ref template_argument(int index) const;
 
  private:
-  type *type_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
 };
 
 // ARCH's built-in types that front ends make values of.

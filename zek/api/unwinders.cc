@@ -5,6 +5,7 @@
 #include "zek/api/value_ref.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/value/value_ref_record.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ struct claimed_cache {
 bool claim(const frame_unwind *self, frame_info *this_frame, void **cache) {
   const auto *entry = static_cast<const front_end_entry *>(self->unwind_data);
   void *record = nullptr;
-  if (!entry->unwinder->claim(arch_handle(entry->arch), frame_handle(this_frame), &record))
-    return false;
+  if (!entry->unwinder->claim(handle_of(entry->arch), handle_of(this_frame), &record)) return false;
   *cache = new claimed_cache{entry->unwinder, record};
   return true;
 }
@@ -43,8 +43,7 @@ value *prev_register(frame_info *frame, void **cache, int regnum) {
   auto *claimed = static_cast<claimed_cache *>(*cache);
   // A temporary of the command, which the chain keeps once the reference
   // goes.
-  return record_of(
-      claimed->unwinder->caller_register(frame_handle(frame), claimed->record, regnum));
+  return record_of(claimed->unwinder->caller_register(handle_of(frame), claimed->record, regnum));
 }
 
 void release(frame_info *, void *cache) {
@@ -54,8 +53,8 @@ void release(frame_info *, void *cache) {
 }
 
 // Per architecture: whether its entry is in the list.
-void *make_attached_flag(zekarch *arch) {
-  auto *flag = static_cast<bool *>(arch_handle(arch).storage(sizeof(bool)));
+void *make_attached_flag(arch_handle arch) {
+  auto *flag = static_cast<bool *>(arch.storage(sizeof(bool)));
   *flag = false;
   return flag;
 }
@@ -71,15 +70,15 @@ void prepend_front_end_unwinder(arch_handle arch, front_end_unwinder *unwinder) 
       NORMAL_FRAME, default_unwind_stop_reason, this_id, prev_register, entry, claim, release,
       nullptr};
   entry->unwinder = unwinder;
-  entry->arch = arch.get();
-  prepend_frame_unwinder(arch.get(), &entry->table);
+  entry->arch = record_of(arch);
+  prepend_frame_unwinder(record_of(arch), &entry->table);
   *attached = true;
 }
 
 value_ref frame_handle::saved_caller_register(int regnum, const zek_byte *bytes) const {
-  return ref_of(unwind_value_from_bytes(entry(true), regnum, bytes));
+  return ref_of(unwind_value_from_bytes(record_or_raise(*this), regnum, bytes));
 }
 
 value_ref frame_handle::lost_caller_register(int regnum) const {
-  return ref_of(unwind_value_optimized_out(entry(true), regnum));
+  return ref_of(unwind_value_optimized_out(record_or_raise(*this), regnum));
 }

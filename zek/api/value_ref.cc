@@ -34,6 +34,8 @@
 #include "zek/value/value_scalar.h"
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
+#include "zek/arch/arch_handles.h"
+#include "zek/types/type_handles.h"
 #include "zeksupport/errors.h"
 
 static_assert(sizeof(value_print_options) <= 96 && alignof(value_print_options) <= 8,
@@ -151,7 +153,7 @@ auto record_of(const class value_ref &ref) -> value * {
 
 auto value_ref::detached() const -> value_ref { return value_ref_access::kept(held_.get()); }
 
-type_ref value_ref::type() const { return type_ref(value_type(held_.get())); }
+type_ref value_ref::type() const { return handle_of(value_type(held_.get())); }
 
 bool value_ref::lazy() const { return value_lazy(held_.get()) != 0; }
 
@@ -179,7 +181,7 @@ std::string value_ref::text(const print_settings &settings, const language_defn 
   return stream.release();
 }
 
-arch_handle value_ref::arch() const { return arch_handle(value_architecture(held_.get())); }
+arch_handle value_ref::arch() const { return handle_of(value_architecture(held_.get())); }
 
 const unsigned char *value_ref::contents() const { return value_get_contents(held_.get()); }
 
@@ -188,7 +190,7 @@ bool value_ref::bytes_available(int64_t offset, int64_t length) const {
 }
 
 auto value_ref::component_at(type_ref t, int64_t offset) const -> value_ref {
-  return ref_of(value_component_at(held_.get(), t.get(), offset));
+  return ref_of(value_component_at(held_.get(), record_of(t), offset));
 }
 
 int64_t value_ref::as_integer() const { return value_to_longest(held_.get()); }
@@ -213,7 +215,7 @@ bool value_ref::is_true() const {
 }
 
 int64_t value_ref::to_integer(arch_handle arch_ref, bool *is_unsigned) const {
-  zekarch *arch = arch_ref.get();
+  zekarch *arch = record_of(arch_ref);
   scoped_value_mark mark;
   value *v = held_.get();
   ::type *t = check_typedef(value_type(v));
@@ -243,15 +245,15 @@ bool value_ref::is_negative() const {
 auto value_ref::duplicate() const -> value_ref { return ref_of(value_duplicate(held_.get())); }
 
 auto value_ref::cast(type_ref t) const -> value_ref {
-  return ref_of(value_cast(t.get(), held_.get()));
+  return ref_of(value_cast(record_of(t), held_.get()));
 }
 
 auto value_ref::dynamic_cast_to(type_ref t) const -> value_ref {
-  return ref_of(value_cast_dynamic(t.get(), held_.get()));
+  return ref_of(value_cast_dynamic(record_of(t), held_.get()));
 }
 
 auto value_ref::reinterpret_cast_to(type_ref t) const -> value_ref {
-  return ref_of(value_cast_reinterpret(t.get(), held_.get()));
+  return ref_of(value_cast_reinterpret(record_of(t), held_.get()));
 }
 
 auto value_ref::dereference() const -> value_ref { return ref_of(value_dereference(held_.get())); }
@@ -286,18 +288,18 @@ auto value_ref::member(const char *name) const -> value_ref {
 
 auto value_ref::member_at(int64_t bitpos, type_ref t) const -> value_ref {
   value *v = held_.get();
-  return ref_of(value_struct_member_at_bitpos(&v, bitpos, t.get(), "struct/class/union"));
+  return ref_of(value_struct_member_at_bitpos(&v, bitpos, record_of(t), "struct/class/union"));
 }
 
 auto value_ref::base_class(type_ref base) const -> value_ref {
   ::type *t = check_typedef(value_type(held_.get()));
   if (TYPE_CODE(t) == TYPE_CODE_PTR)
-    return ref_of(value_cast(pointer_type_of(base.get()), held_.get()));
+    return ref_of(value_cast(pointer_type_of(record_of(base)), held_.get()));
   if (TYPE_CODE(t) == TYPE_CODE_REF)
-    return ref_of(value_cast(lvalue_reference_type_of(base.get()), held_.get()));
+    return ref_of(value_cast(lvalue_reference_type_of(record_of(base)), held_.get()));
   if (TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
-    return ref_of(value_cast(rvalue_reference_type_of(base.get()), held_.get()));
-  return ref_of(value_cast(base.get(), held_.get()));
+    return ref_of(value_cast(rvalue_reference_type_of(record_of(base)), held_.get()));
+  return ref_of(value_cast(record_of(base), held_.get()));
 }
 
 auto value_ref::element(const class value_ref &index) const -> value_ref {
@@ -338,13 +340,13 @@ bool value_ref::holds_fields_of(type_ref parent) const {
   if (code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF)
     t = check_typedef(TYPE_TARGET_TYPE(t));
   return (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) &&
-         types_deeply_equal(t, check_typedef(parent.get()));
+         types_deeply_equal(t, check_typedef(record_of(parent)));
 }
 
 type_ref value_ref::dynamic_type() const {
   scoped_value_mark mark;
   ::type *result = object_runtime_type(held_.get());
-  return type_ref(result ? result : value_type(held_.get()));
+  return handle_of(result ? result : value_type(held_.get()));
 }
 
 auto value_ref::call(const std::vector<class value_ref> &args) const -> value_ref {
@@ -365,7 +367,7 @@ void value_ref::read_string(int64_t length, std::string *bytes, type_ref *char_t
   ::type *real_elt = check_typedef(elt);
   ULONGEST width = TYPE_LENGTH(real_elt);
   if (width == 0 || width > 8) raise_error("Invalid string element size.");
-  *char_type = type_ref(elt);
+  *char_type = handle_of(elt);
   auto element_is_zero = [&](const char *p) {
     for (ULONGEST i = 0; i < width; ++i)
       if (p[i] != 0) return false;
@@ -440,7 +442,7 @@ uint64_t value_ref::string_start(int64_t *length, type_ref *t) const {
   } else {
     addr = value_address(v);
   }
-  *t = type_ref(made);
+  *t = handle_of(made);
   return addr;
 }
 
@@ -504,7 +506,7 @@ value *binary_on_records(value_operation op, value *l, value *r, zekarch *arch) 
 
 auto binary_operation(value_operation op, const class value_ref &left, const class value_ref &right,
                       arch_handle arch) -> class value_ref {
-  return ref_of(binary_on_records(op, record_of(left), record_of(right), arch.get()));
+  return ref_of(binary_on_records(op, record_of(left), record_of(right), record_of(arch)));
 }
 
 auto negated(const class value_ref &v) -> class value_ref {
@@ -526,31 +528,31 @@ bool value_equal(const class value_ref &left, const class value_ref &right) {
 // ---- Values from host data ----
 
 auto value_of_integer(type_ref t, int64_t number) -> class value_ref {
-  return ref_of(value_from_integer(t.get(), number));
+  return ref_of(value_from_integer(record_of(t), number));
 }
 
 auto value_of_unsigned(type_ref t, uint64_t number) -> class value_ref {
-  return ref_of(value_from_unsigned_integer(t.get(), number));
+  return ref_of(value_from_unsigned_integer(record_of(t), number));
 }
 
 auto value_of_double(type_ref t, double number) -> class value_ref {
-  return ref_of(value_from_host_double(t.get(), number));
+  return ref_of(value_from_host_double(record_of(t), number));
 }
 
 auto value_of_chars(const char *bytes, int length, type_ref char_type) -> class value_ref {
-  return ref_of(value_from_char_array(bytes, length, char_type.get()));
+  return ref_of(value_from_char_array(bytes, length, record_of(char_type)));
 }
 
 auto value_of_bytes(type_ref t, const unsigned char *bytes) -> class value_ref {
-  return ref_of(value_from_bytes(t.get(), bytes));
+  return ref_of(value_from_bytes(record_of(t), bytes));
 }
 
 auto value_at(type_ref t, uint64_t address) -> class value_ref {
-  return ref_of(value_lazy_at(t.get(), address));
+  return ref_of(value_lazy_at(record_of(t), address));
 }
 
 auto pointer_value(type_ref t, uint64_t address) -> class value_ref {
-  return ref_of(value_from_target_address(t.get(), address));
+  return ref_of(value_from_target_address(record_of(t), address));
 }
 
 // ---- What the machine interface asks of values ----

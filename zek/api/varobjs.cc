@@ -4,6 +4,7 @@
 #include "zek/api/types.h"
 #include "zek/lang/language.h"
 #include "zek/value/varobj.h"
+#include "zek/types/type_handles.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ std::string varobj_handle::type_text() const { return varobj_type_text(var_); }
 bool varobj_handle::simple_value() const {
   if (varobj_is_dynamic(var_)) return true;
   type *t = varobj_value_type(var_);
-  return t == nullptr || type_ref(t).simple_listed();
+  return t == nullptr || handle_of(t).simple_listed();
 }
 
 int varobj_handle::child_count() const { return varobj_child_count(var_); }

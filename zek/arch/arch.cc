@@ -47,7 +47,7 @@ namespace {
 // How a key's slot fills itself on first use.
 struct data_key_init {
   void *(*pre_init)(obstack *) = nullptr;
-  void *(*post_init)(zekarch *) = nullptr;
+  std::function<void *(zekarch *)> post_init;
   bool init_p = true;
 };
 
@@ -189,7 +189,13 @@ registry_data *register_zekarch_data_post_init(void (*free)(void *, void *)) {
 
 registry_data *register_zekarch_data_post_init(void *(*post_init)(zekarch *arch)) {
   registry_data *key = register_zekarch_data_post_init();
-  key_init_of(key)->post_init = post_init;
+  if (post_init != nullptr) key_init_of(key)->post_init = post_init;
+  return key;
+}
+
+registry_data *register_zekarch_data_made_by(std::function<void *(zekarch *arch)> make) {
+  registry_data *key = register_zekarch_data_post_init();
+  key_init_of(key)->post_init = std::move(make);
   return key;
 }
 

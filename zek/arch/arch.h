@@ -188,6 +188,8 @@ void *zekarch_tdep(zekarch *arch);
 // completed architecture.
 registry_data *register_zekarch_data_post_init(void (*free)(void *, void *) = nullptr);
 registry_data *register_zekarch_data_post_init(void *(*post_init)(zekarch *arch));
+// A post-initialised key whose initialiser keeps state of its own.
+registry_data *register_zekarch_data_made_by(std::function<void *(zekarch *arch)> make);
 registry_data *register_zekarch_data_pre_init(void *(*pre_init)(obstack *storage));
 void *zekarch_data(zekarch *arch, registry_data *key);
 void set_zekarch_data(zekarch *arch, registry_data *key, void *value);

@@ -405,11 +405,11 @@ void zekpy_attach_event_observers() {
       },
       &memory_token);
   obs::events.register_changed.remove_observer(register_token);
-  obs::events.register_changed.add_observer(
-      [](frame_info *frame, int regnum) {
+  observe_register_writes(
+      [](frame_handle frame, int regnum) {
         handle(target_arch(), current_source_language(), [&] {
           return emit_event("register_changed", EV_REGISTER_CHANGED, [&](PyObject *e) {
-            if (set_owned(e, "frame", zekpy_frame_object(frame_handle(frame))) < 0) return -1;
+            if (set_owned(e, "frame", zekpy_frame_object(frame)) < 0) return -1;
             return set_owned(e, "regnum", PyLong_FromLong(regnum));
           });
         });

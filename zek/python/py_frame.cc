@@ -295,12 +295,12 @@ PyObject *archpy_disassemble(PyObject *self, PyObject *args, PyObject *kw) {
   return list.release();
 }
 
-void *archpy_make_arch_object(zekarch *a) {
+void *archpy_make_arch_object(arch_handle a) {
   PyTypeObject *tp = types().arch;
   if (!tp || !zekpy_globals().initialized) return nullptr;
   auto *o = reinterpret_cast<arch_object *>(tp->tp_alloc(tp, 0));
   if (!o) return nullptr;
-  o->arch = arch_handle(a);
+  o->arch = a;
   return o;
 }
 

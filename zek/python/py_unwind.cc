@@ -448,8 +448,8 @@ void zekpy_initialize_unwind_hooks() {
   }
   static const zek::observers::token arch_token;
   zek::observers::events.architecture_changed.remove_observer(arch_token);
-  zek::observers::events.architecture_changed.add_observer(
-      [](zekarch *arch) { pyuw_attach_to_architecture(arch_handle(arch)); }, &arch_token);
+  observe_architecture_changes([](arch_handle arch) { pyuw_attach_to_architecture(arch); },
+                               &arch_token);
   // The architecture already in use gets its unwinder now.
   try {
     pyuw_attach_to_architecture(arch_handle::program());

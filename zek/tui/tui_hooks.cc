@@ -80,16 +80,16 @@ class window_answers final : public text_window_interface {
 };
 
 // The disassemble command's code, taken by the window while it is shown.
-class disassembly_answers final : public text_window_listing_interface {
+class disassembly_answers final : public disassembly_window_answers {
  public:
-  bool show_code(zekarch *arch, uint64_t address) override {
+  bool show_code(arch_handle arch, uint64_t address) override {
     if (!tui_window_shown(DISASSEM_WIN)) return false;
-    tui_show_assembly_at(arch_handle(arch), address);
+    tui_show_assembly_at(arch, address);
     return true;
   }
-  uint64_t code_start(zekarch *arch, uint64_t low, uint64_t pc) override {
+  uint64_t code_start(arch_handle arch, uint64_t low, uint64_t pc) override {
     if (!tui_window_shown(DISASSEM_WIN)) return low;
-    return tui_disassembly_start_for(arch_handle(arch), low, pc);
+    return tui_disassembly_start_for(arch, low, pc);
   }
 };
 
@@ -99,7 +99,7 @@ void _install_tui_hooks() {
   static window_answers answers;
   install_hooks<text_window_interface>(answers);
   static disassembly_answers disassembly;
-  install_hooks<text_window_listing_interface>(disassembly);
+  install_disassembly_window(disassembly);
 }
 
 void tui_attach_hooks() {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "zek/api/handles.h"
+#include "zek/arch/arch_handles.h"
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/inline_frame.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/support/observable.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
@@ -82,6 +84,34 @@ TEST_F(FrameHandleTest, FoundAgainAfterTheCacheIsRebuilt) {
   ASSERT_TRUE(innermost);
   EXPECT_EQ(innermost.pc(), func_of(0) + 4);
   EXPECT_EQ(innermost, frame_handle::innermost());
+}
+
+// The observers the front ends attach are told handles of the records the
+// floors name: the caller's frame found again by identity, the architecture.
+TEST_F(FrameHandleTest, ObserversAreToldHandles) {
+  zek::observers::token token;
+  arch_handle seen_arch;
+  frame_handle seen_frame;
+  int seen_regnum = -1;
+  observe_architecture_changes([&](arch_handle arch) { seen_arch = arch; }, &token);
+  observe_register_writes(
+      [&](frame_handle frame, int regnum) {
+        seen_frame = frame;
+        seen_regnum = regnum;
+      },
+      &token);
+  frame_info *caller = record_of(frame_handle::innermost().caller());
+  ASSERT_NE(caller, nullptr);
+  zek::observers::events.architecture_changed.notify(farch_.get());
+  zek::observers::events.register_changed.notify(caller, 14);
+  zek::observers::events.architecture_changed.remove_observer(token);
+  zek::observers::events.register_changed.remove_observer(token);
+  EXPECT_EQ(record_of(seen_arch), farch_.get());
+  EXPECT_EQ(seen_regnum, 14);
+  reinit_frame_cache();
+  ASSERT_TRUE(seen_frame);
+  EXPECT_EQ(seen_frame.level(), 1);
+  EXPECT_EQ(seen_frame, frame_handle::innermost().caller());
 }
 
 TEST_F(FrameHandleTest, GoneFramesSaySo) {

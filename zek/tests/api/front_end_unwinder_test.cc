@@ -18,6 +18,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
+#include "zek/arch/arch_handles.h"
 
 namespace zektest {
 namespace {
@@ -32,7 +33,7 @@ class counting_unwinder : public front_end_unwinder {
  public:
   bool claim(arch_handle arch, frame_handle this_frame, void **cache) override {
     ++claims;
-    seen_arch = arch.get();
+    seen_arch = record_of(arch);
     if (this_frame.level() != 0) return false;
     *cache = &record;
     return true;
@@ -83,8 +84,8 @@ class FrontEndUnwinderTest : public TypeTest {
 
 TEST_F(FrontEndUnwinderTest, AskedFirstAndOncePerFrame) {
   counting_unwinder unwinder;
-  prepend_front_end_unwinder(arch_handle(farch_.get()), &unwinder);
-  prepend_front_end_unwinder(arch_handle(farch_.get()), &unwinder);
+  prepend_front_end_unwinder(handle_of(farch_.get()), &unwinder);
+  prepend_front_end_unwinder(handle_of(farch_.get()), &unwinder);
   frame_info *f0 = get_current_frame();
   EXPECT_TRUE(frame_id_eq(get_frame_id(f0), make_frame_id(claimed_stack, claimed_code)));
   EXPECT_EQ(unwinder.claims, 1);

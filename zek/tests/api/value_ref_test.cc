@@ -13,6 +13,7 @@
 #include "zek/value/value_ref_record.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value_record/value_record.h"
+#include "zek/types/type_handles.h"
 
 namespace zektest {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ValueRefTest, KeptValueOutlivesTheCommandsTemporaries) {
   // Read after the mark freed the temporaries: the sanitizer catches a
   // value that went with them.
   EXPECT_EQ(value_to_longest(record_of(kept)), 42);
-  EXPECT_EQ(kept.type(), type_ref(bt_->bt_int));
+  EXPECT_EQ(kept.type(), handle_of(bt_->bt_int));
 }
 
 TEST_F(ValueRefTest, CopiesCountAndMovesHandOver) {
@@ -65,11 +66,11 @@ TEST_F(ValueRefTest, ResultsOutliveTheirScope) {
   size_t before = value_chain_length();
   {
     value_scope scope;
-    value_ref seven = value_of_integer(type_ref(bt_->bt_int), 7);
-    value_ref three = value_of_integer(type_ref(bt_->bt_int), 3);
+    value_ref seven = value_of_integer(handle_of(bt_->bt_int), 7);
+    value_ref three = value_of_integer(handle_of(bt_->bt_int), 3);
     sum = binary_operation(value_operation::subtract, seven, three, arch_handle());
     negative = negated(seven);
-    cast = seven.cast(type_ref(bt_->bt_char));
+    cast = seven.cast(handle_of(bt_->bt_char));
     EXPECT_TRUE(value_less(three, seven));
     EXPECT_FALSE(value_less(seven, three));
     EXPECT_TRUE(value_equal(seven, seven.duplicate()));
@@ -81,7 +82,7 @@ TEST_F(ValueRefTest, ResultsOutliveTheirScope) {
   EXPECT_EQ(sum.as_integer(), 4);
   EXPECT_EQ(negative.as_integer(), -7);
   EXPECT_EQ(cast.as_integer(), 7);
-  EXPECT_EQ(cast.type(), type_ref(bt_->bt_char));
+  EXPECT_EQ(cast.type(), handle_of(bt_->bt_char));
 }
 
 TEST_F(ValueRefTest, PrintsWithTheSettingsGiven) {

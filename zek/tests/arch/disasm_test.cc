@@ -45,6 +45,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/value_scalar.h"
+#include "zek/arch/arch_handles.h"
 
 namespace zektest {
 namespace {
@@ -282,7 +283,7 @@ TEST_F(DisasmTest, TextWindowStepsBackFromTheNearestSymbolBefore) {
       {0x3008, -3, 0x3008},  // no symbol at all
   };
   for (const step_case &c : cases)
-    EXPECT_EQ(tui_step_disassembly(arch_handle(arch_.get()), c.pc, c.n), c.start)
+    EXPECT_EQ(tui_step_disassembly(handle_of(arch_.get()), c.pc, c.n), c.start)
         << std::hex << c.pc << " by " << std::dec << c.n;
 }
 

@@ -14,6 +14,7 @@
 #include "zek/tui/tui_regs.h"
 #include "zek/tui/tui_source.h"
 #include "zek/tui/tui_status.h"
+#include "zek/arch/arch_handles.h"
 
 namespace {
 
@@ -302,8 +303,8 @@ struct status_case {
 // target never shows the bits above its width.
 TEST(TuiStatus, PcInTheArchitecturesAddressFormat) {
   std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
-  EXPECT_EQ(tui_status_pc_text(arch_handle(arch.get()), 0xffffffff40001228ull), "0x40001228");
-  EXPECT_EQ(tui_status_pc_text(arch_handle(arch.get()), 0x40001228), "0x40001228");
+  EXPECT_EQ(tui_status_pc_text(handle_of(arch.get()), 0xffffffff40001228ull), "0x40001228");
+  EXPECT_EQ(tui_status_pc_text(handle_of(arch.get()), 0x40001228), "0x40001228");
   EXPECT_EQ(tui_status_pc_text(arch_handle(), 0x40001228), "??");
 }
 
