@@ -10,7 +10,6 @@
 #include <cinttypes>
 #include <cstring>
 #include <initializer_list>
-#include <unordered_map>
 #include <utility>
 
 #include "libmoru/strutil.h"
@@ -30,6 +29,7 @@
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/identity_index.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
@@ -143,31 +143,22 @@ bp_location::~bp_location() = default;
 
 namespace {
 
-// Every breakpoint alive, by identity, so that a handle finds its own in
-// one step; never freed, as breakpoints may outlive static destruction.
-struct breakpoint_identities {
-  unsigned long last = 0;
-  std::unordered_map<unsigned long, breakpoint *> alive;
-};
-
-breakpoint_identities &identities() {
-  static auto *record = new breakpoint_identities;
-  return *record;
+// Never freed, as breakpoints may outlive static destruction.
+identity_index<breakpoint> &identities() {
+  static auto *index = new identity_index<breakpoint>;
+  return *index;
 }
 
 }  // namespace
 
-breakpoint::breakpoint() : identity(++identities().last) {
-  identities().alive.emplace(identity, this);
-}
+breakpoint::breakpoint() : identity(identities().enter(this)) {}
 
-breakpoint::~breakpoint() { identities().alive.erase(identity); }
+breakpoint::~breakpoint() { identities().leave(identity); }
 
 breakpoint *breakpoint_with_identity(unsigned long identity) {
-  auto found = identities().alive.find(identity);
+  breakpoint *b = identities().find(identity);
   // A deleted one waits to be freed with its type cleared.
-  if (found == identities().alive.end() || found->second->type == bp_none) return nullptr;
-  return found->second;
+  return b != nullptr && b->type != bp_none ? b : nullptr;
 }
 
 longjmp_breakpoint::~longjmp_breakpoint() {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/progspace.h"
@@ -14,6 +13,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
+#include "zek/support/identity_index.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -25,10 +25,7 @@ struct inferior_state {
   std::vector<inferior *> inferiors;
   inferior *current = nullptr;
   int highest_inferior_num = 0;
-  // Every inferior alive, by identity, so that a handle finds its own in
-  // one step.
-  unsigned long last_identity = 0;
-  std::unordered_map<unsigned long, inferior *> alive;
+  identity_index<inferior> alive;
 };
 
 inferior_state &state() {
@@ -88,11 +85,10 @@ void refcounted_object::decref() {
 private_inferior::~private_inferior() = default;
 
 inferior::inferior(int pid_)
-    : identity(++state().last_identity),
+    : identity(state().alive.enter(this)),
       pid(pid_),
       environment(inferior_environment::from_host_environment()) {
   number = ++state().highest_inferior_num;
-  state().alive.emplace(identity, this);
   registry_alloc_data(&inferior_data_registry(), &registry);
 }
 
@@ -103,7 +99,7 @@ inferior::~inferior() {
   // The thread records outlive nothing: the list is empty or every
   // thread exited; free what is left.
   for (thread_info *tp : threads) delete tp;
-  state().alive.erase(identity);
+  state().alive.leave(identity);
 }
 
 const std::vector<inferior *> &all_inferiors() {
@@ -225,10 +221,7 @@ inferior *find_inferior_by_number(int number) {
   return nullptr;
 }
 
-inferior *inferior_with_identity(unsigned long identity) {
-  auto found = state().alive.find(identity);
-  return found != state().alive.end() ? found->second : nullptr;
-}
+inferior *inferior_with_identity(unsigned long identity) { return state().alive.find(identity); }
 
 inferior *find_inferior_pid(int pid) {
   zek_assert_as(pid != 0, "pid != 0");

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/identity_index.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -23,10 +23,7 @@ struct progspace_state {
   program_space *current = nullptr;
   int last_program_space_num = 0;
   int highest_address_space_num = 0;
-  // Every program space alive, by identity, so that a handle finds its own
-  // in one step.
-  unsigned long last_identity = 0;
-  std::unordered_map<unsigned long, program_space *> alive;
+  identity_index<program_space> alive;
 };
 
 progspace_state &state() {
@@ -89,9 +86,8 @@ void rebuild_address_spaces() {
 // Program spaces.
 
 program_space::program_space(address_space *space)
-    : identity(++state().last_identity), aspace(space) {
+    : identity(state().alive.enter(this)), aspace(space) {
   progspace_state &s = state();
-  s.alive.emplace(identity, this);
   number = ++s.last_program_space_num;
   registry_alloc_data(&program_space_data_registry(), &registry);
   s.spaces.push_back(this);
@@ -110,12 +106,11 @@ program_space::~program_space() {
   registry_container_free_data(&program_space_data_registry(), call_adapted<program_space>, this,
                                &registry);
   state().current = previous;
-  state().alive.erase(identity);
+  state().alive.leave(identity);
 }
 
 program_space *program_space_with_identity(unsigned long identity) {
-  auto found = state().alive.find(identity);
-  return found != state().alive.end() ? found->second : nullptr;
+  return state().alive.find(identity);
 }
 
 program_space *add_program_space(address_space *aspace) { return new program_space(aspace); }

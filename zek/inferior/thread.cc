@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unordered_map>
 
 #include "zek/inferior/inferior_hooks.h"
 #include "zek/inferior/progspace.h"
@@ -15,6 +14,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/identity_index.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -35,16 +35,10 @@ thread_list_state &threads_state() {
   return s;
 }
 
-// Every thread record alive, by identity, so that a handle finds its own in
-// one step; never freed, as records may outlive static destruction.
-struct thread_identities {
-  unsigned long last = 0;
-  std::unordered_map<unsigned long, thread_info *> alive;
-};
-
-thread_identities &identities() {
-  static auto *record = new thread_identities;
-  return *record;
+// Never freed, as thread records may outlive static destruction.
+identity_index<thread_info> &identities() {
+  static auto *index = new identity_index<thread_info>;
+  return *index;
 }
 
 bool is_current(const thread_info *tp) { return tp->ptid == inferior_ptid; }
@@ -77,9 +71,8 @@ private_thread_info::~private_thread_info() = default;
 // The record.
 
 thread_info::thread_info(inferior *inf_, ptid_t ptid_)
-    : ptid(ptid_), identity(++identities().last), inf(inf_) {
+    : ptid(ptid_), identity(identities().enter(this)), inf(inf_) {
   zek_assert_as(inf_ != nullptr, "inf_ != NULL");
-  identities().alive.emplace(identity, this);
   global_num = ++threads_state().highest_thread_num;
   per_inferior_num = ++inf_->last_thread_number;
   pending_follow.kind = TARGET_WAITKIND_SPURIOUS;
@@ -91,7 +84,7 @@ thread_info::~thread_info() {
   // head or a neighbour's link.
   remove_from_step_over_chain_if_queued(this);
   thread_breakpoint_hooks().free_bpstat_chain(&control.stop_bpstat);
-  identities().alive.erase(identity);
+  identities().leave(identity);
 }
 
 void thread_info::set_run_state(bool running) {
@@ -227,10 +220,7 @@ thread_info *thread_by_global_number(int number) {
   return nullptr;
 }
 
-thread_info *thread_with_identity(unsigned long identity) {
-  auto found = identities().alive.find(identity);
-  return found != identities().alive.end() ? found->second : nullptr;
-}
+thread_info *thread_with_identity(unsigned long identity) { return identities().find(identity); }
 
 thread_info *current_thread_or_null() {
   if (inferior_ptid == null_ptid) return nullptr;
