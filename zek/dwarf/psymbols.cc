@@ -1168,22 +1168,8 @@ uint64_t name_key(std::string_view n) {
     }
   }
   if (n.empty() || n.find("operator") != std::string_view::npos) return 0;
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < n.size(); ++i) {
-    char c = n[i];
-    if (c == '<' || c == '(' || c == '[') {
-      ++depth;
-    } else if (c == '>' || c == ')' || c == ']') {
-      if (--depth < 0) return 0;
-    } else if (c == ':' && depth == 0 && i + 1 < n.size() && n[i + 1] == ':') {
-      start = i + 2;
-      ++i;
-    }
-  }
-  if (depth != 0) return 0;
-  std::string_view part = n.substr(start);
-  part = part.substr(0, std::min(part.size(), part.find_first_of("<([")));
+  std::string_view part;
+  if (!cp_outer_last_component(n, &part)) return 0;
   uint64_t h = 0xcbf29ce484222325ull;
   size_t first = std::string_view::npos, last = 0;
   bool gap = false, words = false;

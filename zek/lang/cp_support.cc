@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csetjmp>
 #include <csignal>
@@ -691,6 +692,26 @@ unsigned cp_first_component_length(const char *name) {
   if (!malformed) return length;
   report_symbol_reading_complaint("unexpected demangled name '%s'", name);
   return static_cast<unsigned>(std::strlen(name));
+}
+
+bool cp_outer_last_component(std::string_view name, std::string_view *part) {
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == '<' || c == '(' || c == '[') {
+      ++depth;
+    } else if (c == '>' || c == ')' || c == ']') {
+      if (--depth < 0) return false;
+    } else if (c == ':' && depth == 0 && i + 1 < name.size() && name[i + 1] == ':') {
+      start = i + 2;
+      ++i;
+    }
+  }
+  if (depth != 0) return false;
+  std::string_view rest = name.substr(start);
+  *part = rest.substr(0, std::min(rest.size(), rest.find_first_of("<([")));
+  return true;
 }
 
 unsigned cp_entire_prefix_len(const char *name) {

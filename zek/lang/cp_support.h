@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zek/lang/language.h"
@@ -19,6 +20,9 @@ struct completion_match_result;
 // Name splitting.
 unsigned cp_first_component_length(const char *name);
 unsigned cp_entire_prefix_len(const char *name);
+// The last component of NAME at the outer level, up to its template
+// arguments, parameters or tags; false when the brackets do not pair.
+bool cp_outer_last_component(std::string_view name, std::string_view *part);
 // The function name without scope and parameters; empty when the name does
 // not parse.
 std::string cp_unqualified_function_name(const char *name);

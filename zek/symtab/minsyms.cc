@@ -1,6 +1,7 @@
 // Minimal symbols: recording into bunches, installing (sort, compact,
 // names on the worker pool, the two name hash tables), and the lookups by
 // name and by pc over the objfiles of the current program space.
+#include "zek/lang/cp_support.h"
 #include "zek/symtab/minsyms.h"
 
 #include <algorithm>
@@ -396,24 +397,8 @@ bool is_identifier_char(char c) { return sch_isalnum(c) || c == '_' || c == '$';
 std::string_view minimal_symbol_name_needle(std::string_view name) {
   if (case_sensitivity != case_sensitive_on || name.find("operator") != std::string_view::npos)
     return {};
-  // The last component at the outer level, up to its template arguments,
-  // parameters or tags.
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
-    if (c == '<' || c == '(' || c == '[') {
-      ++depth;
-    } else if (c == '>' || c == ')' || c == ']') {
-      if (--depth < 0) return {};
-    } else if (c == ':' && depth == 0 && i + 1 < name.size() && name[i + 1] == ':') {
-      start = i + 2;
-      ++i;
-    }
-  }
-  if (depth != 0) return {};
-  std::string_view part = name.substr(start);
-  part = part.substr(0, std::min(part.size(), part.find_first_of("<([")));
+  std::string_view part;
+  if (!cp_outer_last_component(name, &part)) return {};
   while (!part.empty() && sch_isspace(part.back())) part.remove_suffix(1);
   // The identifier that ends it: what comes right before a demangled
   // name's parameters, or its end, is the end of the entity's own name.
