@@ -695,6 +695,17 @@ std::vector<std::vector<uint8_t>> assembly_main() {
   return {unit(4, a.v)};
 }
 
+// A unit that cannot be read before main's: the scan of top DIEs stops
+// at it, and the build of every unit drops it with its message.
+std::vector<std::vector<uint8_t>> damaged_unit_first() {
+  dies a, b;
+  a.uleb(99).u8(0);
+  cu_die(b, "b.cc", DW_LANG_C_plus_plus, 0x40000000, 0x20);
+  b.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10);
+  b.uleb(A_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  return {unit(4, a.v), unit(4, b.v)};
+}
+
 std::vector<std::vector<uint8_t>> no_units() { return {}; }
 
 class MainLanguage : public DwarfTest, public ::testing::WithParamInterface<main_language_case> {
@@ -731,6 +742,15 @@ TEST_P(MainLanguage, ChosenAtLoad) {
   objfile *of = current_program_space()->symfile_objfile;
   ASSERT_NE(of, nullptr);
   EXPECT_EQ(dwarf_names_pass_pending(of), c.pass_pending);
+  // Said once, by the build that drops the unit.
+  std::string said = complaints();
+  size_t first = said.find("could not find abbrev number 99");
+  if (c.units == damaged_unit_first) {
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("could not find abbrev number 99", first + 1), std::string::npos) << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
 }
 
 const main_language_case main_language_cases[] = {
@@ -744,6 +764,7 @@ const main_language_case main_language_cases[] = {
     {"FortranMainProgram", fortran_main, 1, language_fortran, false},
     {"AssemblyUnit", assembly_main, 1, language_c, false},
     {"NoDebugInfo", no_units, 1, language_c, false},
+    {"DamagedUnitFirst", damaged_unit_first, 1, language_cplus, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, MainLanguage, ::testing::ValuesIn(main_language_cases),
