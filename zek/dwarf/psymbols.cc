@@ -1661,7 +1661,7 @@ partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_p
     if (p->is_debug_types || p->v || p->cu) return nullptr;
     top_range r;
     try {
-      init_cutu_and_read_dies_no_follow(p, nullptr, top_range_reader, &r);
+      init_cutu_and_read_dies_no_follow(p, nullptr, top_range_reader, &r, true);
     } catch (const zek_exception &) {
       // Left to the build, which says what is wrong.
       return nullptr;
