@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "libmoru/instrumented.h"
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
 #include "zek/api/console.h"
@@ -513,6 +514,10 @@ bool quit_confirmation_text() {
     zek_stderr->flush_output();
   }
   std::fflush(nullptr);
+  // All that is left is the static destructors, which free memory (the
+  // commands and their index, most of them) that the process's end gives
+  // back anyway.  The leak checker runs at exit and needs them.
+  if constexpr (!moru_address_sanitizer) std::_Exit(status);
   std::exit(status);
 }
 
