@@ -344,7 +344,12 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     bytes.clear();
     return true;
   };
+  // The texts lie anywhere (a linked name is read where its input holds
+  // it): fetched some way ahead, the entry first, then its text.
+  constexpr uint64_t ahead = 32;
   for (uint64_t i = 1; i < tab->count; ++i) {
+    if (i + ahead < tab->count) __builtin_prefetch(tab->entries[i + ahead]);
+    if (i + ahead / 2 < tab->count) __builtin_prefetch(tab->entries[i + ahead / 2]->root.string);
     vof_elf_strtab_entry *e = tab->entries[i];
     VOF_ASSERT(e->refcount == 0);
     if (e->length <= 0) continue;
