@@ -97,7 +97,12 @@ TEST_F(LinkTable, TraversalSeesWarningEntryAsItsTarget) {
 
 // A walk that fetches only part of each entry ahead visits what the whole
 // walk does, in its order, warnings followed, and stops where it is told.
-class PartialTraversal : public LinkTable, public testing::WithParamInterface<size_t> {};
+struct partial_case {
+  std::string name;
+  size_t bytes;
+};
+
+class PartialTraversal : public LinkTable, public testing::WithParamInterface<partial_case> {};
 
 TEST_P(PartialTraversal, VisitsWhatTheWholeWalkDoes) {
   for (int i = 0; i < 300; ++i)
@@ -122,16 +127,20 @@ TEST_P(PartialTraversal, VisitsWhatTheWholeWalkDoes) {
   ASSERT_EQ(whole.seen.size(), 300u);
   EXPECT_EQ(std::count(whole.seen.begin(), whole.seen.end(), "s838"), 2);
   visit part{{}, ~size_t(0)};
-  vof_link_hash_for_each_reading(table_, GetParam(), record, &part);
+  vof_link_hash_for_each_reading(table_, GetParam().bytes, record, &part);
   EXPECT_EQ(part.seen, whole.seen);
   visit stopped{{}, 120};
-  vof_link_hash_for_each_reading(table_, GetParam(), record, &stopped);
+  vof_link_hash_for_each_reading(table_, GetParam().bytes, record, &stopped);
   EXPECT_EQ(stopped.seen, std::vector<std::string>(whole.seen.begin(), whole.seen.begin() + 120));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, PartialTraversal,
-                         testing::Values(size_t{0}, size_t{1}, sizeof(vof_link_hash_entry),
-                                         sizeof(vof_generic_link_hash_entry), size_t{1} << 20));
+                         testing::Values(partial_case{"none", 0}, partial_case{"one", 1},
+                                         partial_case{"link_head", sizeof(vof_link_hash_entry)},
+                                         partial_case{"whole_entry",
+                                                      sizeof(vof_generic_link_hash_entry)},
+                                         partial_case{"past_the_entry", size_t{1} << 20}),
+                         testsupport::param_names(&partial_case::name));
 
 struct wrap_case {
   const char *name;
