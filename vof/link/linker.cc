@@ -153,9 +153,11 @@ void walk(vof_link_hash_table *table, size_t fetched, bool name,
   // Growing lays the nodes out in the order of the walk, so the node some
   // way after this one in the array is, but for entries added since, the
   // one visited that much later: its entry (as much as the caller reads)
-  // and name, which lie anywhere, are fetched early.
+  // and name, which lie anywhere, are fetched early, the name further
+  // ahead (fetched with the entry, it slowed the entry's own fetch).
   // The walk itself follows the live chains.
   constexpr uint32_t entry_ahead = 16;
+  constexpr uint32_t name_ahead = 48;
   constexpr uint32_t line = 64;
   for (uint32_t i = 0; i < t->bucket_count; ++i) {
     for (uint32_t n = t->buckets[i]; n; n = t->nodes[n].next) {
@@ -164,8 +166,9 @@ void walk(vof_link_hash_table *table, size_t fetched, bool name,
         const char *first = reinterpret_cast<const char *>(later.entry);
         for (uint32_t at = 0; at < fetched; at += line) __builtin_prefetch(first + at);
         if (fetched < t->entry_size) __builtin_prefetch(first + fetched - 1);
-        if (name) __builtin_prefetch(later.string);
       }
+      if (name && n + name_ahead <= t->entry_count)
+        __builtin_prefetch(t->nodes[n + name_ahead].string);
       auto *entry = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
       if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
       if (!function(entry, data)) {
