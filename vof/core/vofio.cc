@@ -225,6 +225,25 @@ bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size, std::vector
   return true;
 }
 
+bool _vof_read_range_to(vof *file, file_ptr offset, vof_size_type size, void *dest) {
+  uint64_t file_size = vof_effective_file_size(file);
+  auto truncated = [] {
+    if (vof_last_error() != vof_error_system_call) vof_set_error(vof_error_file_truncated);
+    return false;
+  };
+  if (offset < 0) return truncated();
+  uint64_t start = static_cast<uint64_t>(offset);
+  if (file_size == 0 || start > file_size || size > file_size - start) {
+    vof_set_error(vof_error_file_truncated);
+    return false;
+  }
+  if (size == 0) return true;
+  if (vof_set_file_position(file, offset, SEEK_SET) != 0) return truncated();
+  if (vof_read_bytes(dest, static_cast<int64_t>(size), file) != static_cast<int64_t>(size))
+    return truncated();
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // In-memory files
 // ---------------------------------------------------------------------------
