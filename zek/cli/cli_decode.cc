@@ -3,6 +3,7 @@
 #include "zek/cli/cli_decode.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -137,6 +138,49 @@ static const char *join_doc(const char *head, const char *tail, bool *owned) {
   }
   p[size - 1] = '\0';
   return p;
+}
+
+// The program's own read-only image, headers to the end of its code: the
+// linker puts the literals there, never freed nor written.
+extern "C" const char __executable_start[];
+extern "C" const char etext[];
+
+static bool is_static_text(const char *text) {
+  auto p = reinterpret_cast<uintptr_t>(text);
+  return p >= reinterpret_cast<uintptr_t>(__executable_start) &&
+         p < reinterpret_cast<uintptr_t>(etext);
+}
+
+// Docs that are literals are kept as they are and joined when first asked
+// for (most never are: start-up would touch every help text); others are
+// copied now, since callers free the texts they made.
+static void set_pair_doc(cmd_list_element *c, const char *head, const char *tail) {
+  if (is_static_text(head) && (!tail || is_static_text(tail))) {
+    c->doc = head;
+    c->doc_tail = tail;
+    c->doc_owned = 0;
+    return;
+  }
+  bool owned;
+  c->doc = join_doc(head, tail, &owned);
+  c->doc_tail = nullptr;
+  c->doc_owned = owned;
+}
+
+const char *command_doc(cmd_list_element *c) {
+  if (c->doc_tail) {
+    bool owned;
+    const char *whole = join_doc(c->doc, c->doc_tail, &owned);
+    set_command_doc(c, whole, owned);
+  }
+  return c->doc;
+}
+
+void set_command_doc(cmd_list_element *c, const char *doc, bool owned) {
+  if (c->doc_owned) std::free(const_cast<char *>(c->doc));
+  c->doc = doc;
+  c->doc_tail = nullptr;
+  c->doc_owned = owned;
 }
 
 void *cmd_list_element::operator new(size_t size) {
@@ -412,6 +456,7 @@ cmd_list_element *add_alias_cmd(const char *name, cmd_list_element *target, int 
   const char *doc = target->doc_owned ? checked_strdup(target->doc) : target->doc;
   cmd_list_element *c = insert_command(name, theclass, doc, list);
   c->doc_owned = target->doc_owned;
+  c->doc_tail = target->doc_tail;
   c->dispatcher = target->dispatcher;
   c->simple_handler = target->simple_handler;
   c->setting_handler = target->setting_handler;
@@ -461,18 +506,15 @@ cmd_list_element *add_setshow_command_pair(const char *name, int theclass, var_t
                                            show_value_func show_func, cmd_list *set_list,
                                            cmd_list *show_list, cmd_list_element **set_result,
                                            cmd_list_element **show_result) {
-  bool set_owned, show_owned;
-  const char *full_set_doc = join_doc(set_doc, help_doc, &set_owned);
-  const char *full_show_doc = join_doc(show_doc, help_doc, &show_owned);
   cmd_list_element *set =
-      add_set_or_show_cmd(name, set_cmd, theclass, var_type, var, full_set_doc, set_list);
-  set->doc_owned = set_owned;
+      add_set_or_show_cmd(name, set_cmd, theclass, var_type, var, nullptr, set_list);
+  set_pair_doc(set, set_doc, help_doc);
   if (set_func) set->setting_handler = set_func;
   set_command_prefix(set, set_list);
 
   cmd_list_element *show =
-      add_set_or_show_cmd(name, show_cmd, theclass, var_type, var, full_show_doc, show_list);
-  show->doc_owned = show_owned;
+      add_set_or_show_cmd(name, show_cmd, theclass, var_type, var, nullptr, show_list);
+  set_pair_doc(show, show_doc, help_doc);
   show->show_value = show_func;
   show->completer = nullptr;
 
@@ -752,7 +794,8 @@ void print_help_for_command(cmd_list_element *c, const char *prefix, int recurse
   std::string title = std::string(prefix) + c->name;
   puts_styled_paged(title.c_str(), title_style(), stream);
   puts_paged(" -- ", stream);
-  print_doc_line(stream, c->doc ? c->doc : "", false);
+  const char *doc = command_doc(c);
+  print_doc_line(stream, doc ? doc : "", false);
   puts_paged("\n", stream);
   if (recurse && c->prefixlist && !c->abbreviation)
     help_command_list(c->prefixlist, class_none, c->prefix_text, 1, stream);
@@ -832,7 +875,8 @@ void print_help_for_text(const char *text, ui_file *stream) {
 
   const char *p = text;
   cmd_list_element *c = lookup_command(&p, &cli_lists.cmdlist, "", 0, 0);
-  puts_paged(c->doc ? c->doc : "", stream);
+  const char *doc = command_doc(c);
+  puts_paged(doc ? doc : "", stream);
   puts_paged("\n", stream);
   if (!c->prefixlist && c->dispatcher) return;
   puts_paged("\n", stream);
@@ -854,7 +898,8 @@ static void print_apropos_match(ui_file *stream, cmd_list_element *c, bool verbo
   std::string title = std::string(prefix) + c->name;
   puts_styled_paged(title.c_str(), title_style(), stream);
   puts_paged(" -- ", stream);
-  const char *doc = c->doc ? c->doc : "";
+  const char *doc = command_doc(c);
+  if (!doc) doc = "";
   if (verbose) {
     puts_highlighted_paged(doc, regex, stream);
   } else {
@@ -869,7 +914,7 @@ void apropos_in_list(ui_file *stream, cmd_list *list, bool verbose, const regex_
                      const char *prefix) {
   for (cmd_list_element *c = list->first; c; c = c->next) {
     bool hit = regex.match(c->name, 0, nullptr, 0) == 0;
-    if (!hit && c->doc) hit = regex.match(c->doc, 0, nullptr, 0) == 0;
+    if (!hit && command_doc(c)) hit = regex.match(c->doc, 0, nullptr, 0) == 0;
     if (hit) print_apropos_match(stream, c, verbose, regex, prefix);
     if (c->prefixlist && !c->abbreviation)
       apropos_in_list(stream, c->prefixlist, verbose, regex, c->prefix_text);

@@ -125,6 +125,9 @@ struct cmd_list_element {
   cmd_setting_func setting_handler = nullptr;
   void *context = nullptr;
   const char *doc = nullptr;
+  // A setting's help text, to follow `doc' after a newline: joined on first
+  // use (command_doc) when both are the program's own literals.
+  const char *doc_tail = nullptr;
   show_value_func show_value = nullptr;
   const char *replacement = nullptr;
   void (*before_show)(cmd_list_element *c) = nullptr;
@@ -239,6 +242,11 @@ cmd_list_element *add_setshow_command_pair(const char *name, int theclass, var_t
                                            cmd_list *show_list, cmd_list_element **set_result,
                                            cmd_list_element **show_result);
 cmd_list_element *deprecate_command(cmd_list_element *c, const char *replacement);
+
+// The whole documentation of a command.
+const char *command_doc(cmd_list_element *c);
+// Replaces it; an OWNED text is freed with the command.
+void set_command_doc(cmd_list_element *c, const char *doc, bool owned);
 
 // Accessors.
 void set_command_handler(cmd_list_element *c, cmd_setting_func handler);

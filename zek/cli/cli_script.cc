@@ -346,7 +346,7 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
 
   const char *doc = nullptr;
   if (c && c->cmd_class == class_user_defined)
-    doc = owned_copy(c->doc ? c->doc : "");
+    doc = owned_copy(command_doc(c) ? c->doc : "");
   else
     doc = owned_copy("User-defined.");
   cmd_list *old_prefixlist = c ? c->prefixlist : nullptr;
@@ -413,9 +413,7 @@ void document_command(const char *comname, int from_tty) {
     if (cl != doclines.get()) doc += '\n';
     doc += cl->line;
   }
-  if (c->doc_owned) std::free(const_cast<char *>(c->doc));
-  c->doc = owned_copy(doc);
-  c->doc_owned = 1;
+  set_command_doc(c, owned_copy(doc), true);
 }
 
 void while_or_if_command(const char *arg, int, command_control_type type) {

@@ -568,7 +568,8 @@ std::string get_setshow_command_value_string(const cmd_list_element *c) {
 
 void show_setting_value(ui_file *file, int, cmd_list_element *c, const char *value) {
   if (!c || !value) return;
-  const char *doc = c->doc ? c->doc : "";
+  const char *doc = command_doc(c);
+  if (!doc) doc = "";
   if (std::strncmp(doc, "Show ", 5) == 0) doc += 5;
   print_doc_line(file, doc, true);
   switch (c->var_type) {
