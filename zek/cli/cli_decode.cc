@@ -31,6 +31,8 @@ static cmd_list_element *ambiguity_marker() {
 }
 cmd_list_element *const CMD_LIST_AMBIGUOUS = ambiguity_marker();
 
+const cmd_rare_fields no_rare_fields;
+
 // ---------------------------------------------------------------------------
 // Element storage.
 
@@ -87,6 +89,7 @@ struct piece_pool {
 };
 
 using element_pool = piece_pool<sizeof(cmd_list_element)>;
+using rare_fields_pool = piece_pool<sizeof(cmd_rare_fields)>;
 constexpr size_t index_node_size = 64;
 using index_node_pool = piece_pool<index_node_size>;
 
@@ -197,6 +200,20 @@ void cmd_list_element::operator delete(void *p, size_t size) noexcept {
   element_pool::get().give_back(p);
 }
 
+void *cmd_rare_fields::operator new(size_t size) {
+  if (!ZEK_CMD_POOL || size != sizeof(cmd_rare_fields)) return ::operator new(size);
+  return rare_fields_pool::get().take();
+}
+
+void cmd_rare_fields::operator delete(void *p, size_t size) noexcept {
+  if (!p) return;
+  if (!ZEK_CMD_POOL || size != sizeof(cmd_rare_fields)) {
+    ::operator delete(p);
+    return;
+  }
+  rare_fields_pool::get().give_back(p);
+}
+
 void *cmd_index_take(size_t size) {
   if (!ZEK_CMD_POOL || size > index_node_size) return ::operator new(size);
   return index_node_pool::get().take();
@@ -216,7 +233,7 @@ void cmd_index_give_back(void *p, size_t size) noexcept {
 static void free_element(cmd_list_element *c) {
   if (c->doc_owned) std::free(const_cast<char *>(c->doc));
   if (c->name_owned) std::free(const_cast<char *>(c->name));
-  if (c->replacement_owned) std::free(const_cast<char *>(c->replacement));
+  if (c->replacement_owned) std::free(const_cast<char *>(c->rare().replacement));
   delete c;
 }
 
@@ -225,18 +242,22 @@ static void free_element(cmd_list_element *c) {
 // aliases and body, until the process ends instead of being freed.
 static void retire_element(cmd_list_element *c) {
   static std::vector<std::unique_ptr<cmd_list_element, void (*)(cmd_list_element *)>> retired;
-  c->pre_hook = c->post_hook = c->pre_hook_of = c->post_hook_of = nullptr;
-  c->aliases = nullptr;
-  c->user_commands.reset();
+  if (cmd_rare_fields *r = c->rare_fields.get()) {
+    r->pre_hook = r->post_hook = r->pre_hook_of = r->post_hook_of = nullptr;
+    r->aliases = nullptr;
+    r->user_commands.reset();
+  }
   retired.emplace_back(c, free_element);
 }
 
 static void remove_from_alias_chain(cmd_list_element *alias) {
   cmd_list_element *target = alias->aliased_command;
   if (!target) return;
-  for (cmd_list_element **p = &target->aliases; *p; p = &(*p)->next_alias) {
+  // Both are in an alias chain, so both have their rare fields.
+  for (cmd_list_element **p = &target->rare_for_write().aliases; *p;
+       p = &(*p)->rare_for_write().next_alias) {
     if (*p == alias) {
-      *p = alias->next_alias;
+      *p = alias->rare().next_alias;
       break;
     }
   }
@@ -259,9 +280,9 @@ static cmd_list_element *detach_at(cmd_list *list, index_iterator it) {
   }
   list->index.erase(it);
   c->next = nullptr;
-  if (c->remove_callback) c->remove_callback(c, c->context);
-  if (c->pre_hook_of) c->pre_hook_of->pre_hook = nullptr;
-  if (c->post_hook_of) c->post_hook_of->post_hook = nullptr;
+  if (c->rare().remove_callback) c->rare().remove_callback(c, c->context);
+  if (c->rare().pre_hook_of) c->rare().pre_hook_of->rare_for_write().pre_hook = nullptr;
+  if (c->rare().post_hook_of) c->rare().post_hook_of->rare_for_write().post_hook = nullptr;
   remove_from_alias_chain(c);
   return c;
 }
@@ -288,16 +309,20 @@ static cmd_list_element *insert_command(const char *name, int theclass, const ch
   if (it != list->index.end() && it->first == key) {
     cmd_list_element *old = detach_at(list, it);
     // A replacement keeps the aliases and hooks of what it replaces.
-    c->pre_hook = old->pre_hook;
-    c->pre_hook_of = old->pre_hook_of;
-    c->post_hook = old->post_hook;
-    c->post_hook_of = old->post_hook_of;
-    c->aliases = old->aliases;
-    for (cmd_list_element *a = c->aliases; a; a = a->next_alias) a->aliased_command = c;
-    if (c->pre_hook) c->pre_hook->pre_hook_of = c;
-    if (c->pre_hook_of) c->pre_hook_of->pre_hook = c;
-    if (c->post_hook) c->post_hook->post_hook_of = c;
-    if (c->post_hook_of) c->post_hook_of->post_hook = c;
+    const cmd_rare_fields &o = old->rare();
+    if (o.pre_hook || o.pre_hook_of || o.post_hook || o.post_hook_of || o.aliases) {
+      cmd_rare_fields &r = c->rare_for_write();
+      r.pre_hook = o.pre_hook;
+      r.pre_hook_of = o.pre_hook_of;
+      r.post_hook = o.post_hook;
+      r.post_hook_of = o.post_hook_of;
+      r.aliases = o.aliases;
+      for (cmd_list_element *a = r.aliases; a; a = a->rare().next_alias) a->aliased_command = c;
+      if (r.pre_hook) r.pre_hook->rare_for_write().pre_hook_of = c;
+      if (r.pre_hook_of) r.pre_hook_of->rare_for_write().pre_hook = c;
+      if (r.post_hook) r.post_hook->rare_for_write().post_hook_of = c;
+      if (r.post_hook_of) r.post_hook_of->rare_for_write().post_hook = c;
+    }
     retire_element(old);
     // The old element's removal callback may have changed the list.
     it = index_lower_bound(list, key);
@@ -384,7 +409,7 @@ cmd_list_element *add_command_suppressing_notification(const char *name, int the
                                                        cmd_simple_func fun, const char *doc,
                                                        cmd_list *list, int *suppressor) {
   cmd_list_element *c = add_command(name, theclass, fun, doc, list);
-  c->notify_suppressor = suppressor;
+  c->rare_for_write().notify_suppressor = suppressor;
   return c;
 }
 
@@ -425,7 +450,7 @@ cmd_list_element *add_prefix_command_suppressing_notification(
     const char *prefix_text, int allow_unknown, cmd_list *list, int *suppressor) {
   cmd_list_element *c =
       add_prefix_command(name, theclass, fun, doc, subcommands, prefix_text, allow_unknown, list);
-  c->notify_suppressor = suppressor;
+  c->rare_for_write().notify_suppressor = suppressor;
   return c;
 }
 
@@ -446,8 +471,8 @@ cmd_list_element *add_alias_cmd(const char *name, cmd_list_element *target, int 
   if (!target) {
     cmd_list_element *old = detach_command(name, list);
     if (old) {
-      zek_assert_as(!old->aliases && !old->pre_hook && !old->pre_hook_of && !old->post_hook &&
-                        !old->post_hook_of,
+      zek_assert_as(!old->rare().aliases && !old->rare().pre_hook && !old->rare().pre_hook_of &&
+                        !old->rare().post_hook && !old->rare().post_hook_of,
                     "!aliases && !prehook && !prehookee && !posthook && ! posthookee");
       retire_element(old);
     }
@@ -465,8 +490,8 @@ cmd_list_element *add_alias_cmd(const char *name, cmd_list_element *target, int 
   c->allow_unknown = target->allow_unknown;
   c->abbreviation = abbrev_flag != 0;
   c->aliased_command = target;
-  c->next_alias = target->aliases;
-  target->aliases = c;
+  c->rare_for_write().next_alias = target->rare().aliases;
+  target->rare_for_write().aliases = c;
   set_command_prefix(c, list);
   return c;
 }
@@ -526,7 +551,7 @@ cmd_list_element *add_setshow_command_pair(const char *name, int theclass, var_t
 cmd_list_element *deprecate_command(cmd_list_element *c, const char *replacement) {
   c->deprecated = 1;
   c->warn_on_use = 1;
-  c->replacement = replacement;
+  c->rare_for_write().replacement = replacement;
   c->replacement_owned = 0;
   return c;
 }
@@ -550,7 +575,7 @@ void set_command_completer(cmd_list_element *c, completer_func completer) {
   c->completer = completer;
 }
 void set_command_completer_brkchars(cmd_list_element *c, completer_brkchars_func brkchars) {
-  c->completer_brkchars = brkchars;
+  if (brkchars || c->rare_fields) c->rare_for_write().completer_brkchars = brkchars;
 }
 bool command_has_dispatcher(const cmd_list_element *c) { return c->dispatcher != nullptr; }
 
@@ -561,8 +586,8 @@ bool is_user_defined_command(const cmd_list_element *c) {
 
 void run_command_element(cmd_list_element *c, const char *args, int from_tty) {
   if (!c->dispatcher) raise_error("Invalid command");
-  if (c->notify_suppressor) {
-    scoped_restore_value suppress(*c->notify_suppressor, 1);
+  if (c->rare().notify_suppressor) {
+    scoped_restore_value suppress(*c->rare().notify_suppressor, 1);
     c->dispatcher(c, args, from_tty);
   } else {
     c->dispatcher(c, args, from_tty);
@@ -765,7 +790,8 @@ void deprecated_command_warning(const char *text) {
     msg += std::string("' (") + alias->name + ") is deprecated.\n";
   else
     msg += "' is deprecated.\n";
-  const char *replacement = (alias && !cmd->deprecated) ? alias->replacement : cmd->replacement;
+  const char *replacement =
+      (alias && !cmd->deprecated) ? alias->rare().replacement : cmd->rare().replacement;
   if (replacement)
     msg += std::string("Use '") + replacement + "'.\n\n";
   else
@@ -884,12 +910,14 @@ void print_help_for_text(const char *text, ui_file *stream) {
     print_help_list(c->prefixlist, c->prefix_text, class_none, stream);
   else if (!c->dispatcher)
     print_help_list(&cli_lists.cmdlist, "", c->cmd_class, stream);
-  if (c->pre_hook || c->post_hook)
+  if (c->rare().pre_hook || c->rare().post_hook)
     puts_paged("\nThis command has a hook (or hooks) defined:\n", stream);
-  if (c->pre_hook)
-    printf_paged(stream, "\tThis command is run after  : %s (pre hook)\n", c->pre_hook->name);
-  if (c->post_hook)
-    printf_paged(stream, "\tThis command is run before : %s (post hook)\n", c->post_hook->name);
+  if (c->rare().pre_hook)
+    printf_paged(stream, "\tThis command is run after  : %s (pre hook)\n",
+                 c->rare().pre_hook->name);
+  if (c->rare().post_hook)
+    printf_paged(stream, "\tThis command is run before : %s (post hook)\n",
+                 c->rare().post_hook->name);
 }
 
 static void print_apropos_match(ui_file *stream, cmd_list_element *c, bool verbose,

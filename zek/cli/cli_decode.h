@@ -103,6 +103,33 @@ using completer_func = void (*)(cmd_list_element *c, completion_tracker &tracker
 using completer_brkchars_func = void (*)(cmd_list_element *c, completion_tracker &tracker,
                                          const char *text, const char *word);
 
+// What few commands have: hooks, aliases, a user-defined body, a
+// deprecation's replacement, rarely used callbacks.  Kept apart so that the
+// 1,500 elements start-up registers stay small.
+struct cmd_rare_fields {
+  const char *replacement = nullptr;
+  void (*before_show)(cmd_list_element *c) = nullptr;
+  cmd_list_element *pre_hook = nullptr;
+  cmd_list_element *post_hook = nullptr;
+  cmd_list_element *pre_hook_of = nullptr;
+  cmd_list_element *post_hook_of = nullptr;
+  std::shared_ptr<command_line> user_commands;
+  completer_brkchars_func completer_brkchars = nullptr;
+  void (*remove_callback)(cmd_list_element *c, void *context) = nullptr;
+  // When set, gives the enumeration's values in place of `enums' (which
+  // then only marks the command as an enumeration): lists that cost
+  // something to make are made on first use.
+  const char *const *(*enums_source)() = nullptr;
+  int *notify_suppressor = nullptr;
+  cmd_list_element *aliases = nullptr;
+  cmd_list_element *next_alias = nullptr;
+
+  // From blocks of many, as the elements are: every alias has these.
+  static void *operator new(size_t size);
+  static void operator delete(void *p, size_t size) noexcept;
+};
+extern const cmd_rare_fields no_rare_fields;
+
 struct cmd_list_element {
   cmd_list_element *next = nullptr;
   const char *name = nullptr;
@@ -129,29 +156,22 @@ struct cmd_list_element {
   // use (command_doc) when both are the program's own literals.
   const char *doc_tail = nullptr;
   show_value_func show_value = nullptr;
-  const char *replacement = nullptr;
-  void (*before_show)(cmd_list_element *c) = nullptr;
-  cmd_list_element *pre_hook = nullptr;
-  cmd_list_element *post_hook = nullptr;
   cmd_list *prefixlist = nullptr;
   const char *prefix_text = nullptr;
   cmd_list_element *prefix = nullptr;
   completer_func completer = nullptr;
-  completer_brkchars_func completer_brkchars = nullptr;
-  void (*remove_callback)(cmd_list_element *c, void *context) = nullptr;
   void *var = nullptr;
   const char *const *enums = nullptr;
-  // When set, gives the enumeration's values in place of `enums' (which
-  // then only marks the command as an enumeration): lists that cost
-  // something to make are made on first use.
-  const char *const *(*enums_source)() = nullptr;
-  std::shared_ptr<command_line> user_commands;
-  cmd_list_element *pre_hook_of = nullptr;
-  cmd_list_element *post_hook_of = nullptr;
   cmd_list_element *aliased_command = nullptr;
-  cmd_list_element *aliases = nullptr;
-  cmd_list_element *next_alias = nullptr;
-  int *notify_suppressor = nullptr;
+  std::unique_ptr<cmd_rare_fields> rare_fields;
+
+  // The rare fields to read (all null when the command has none) and to
+  // write (made on first write).
+  const cmd_rare_fields &rare() const { return rare_fields ? *rare_fields : no_rare_fields; }
+  cmd_rare_fields &rare_for_write() {
+    if (!rare_fields) rare_fields = std::make_unique<cmd_rare_fields>();
+    return *rare_fields;
+  }
 
   // Elements come from blocks of many: start-up registers some 1,500.
   static void *operator new(size_t size);
@@ -160,7 +180,7 @@ struct cmd_list_element {
 
 // The values an enumeration setting accepts.
 inline const char *const *setting_enums(const cmd_list_element *c) {
-  return c->enums_source != nullptr ? c->enums_source() : c->enums;
+  return c->rare().enums_source != nullptr ? c->rare().enums_source() : c->enums;
 }
 
 // The heads of the shared command lists.  Modules add their commands at

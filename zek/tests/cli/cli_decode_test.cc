@@ -224,17 +224,113 @@ TEST_F(CommandTableTest, ReplacementKeepsAliasesAndHooks) {
   add_alias_cmd("fr", orig, class_support, 0, &cli_lists.cmdlist);
   cmd_list_element *hook =
       add_command("hook-frob", class_user_defined, handler_b, "H.", &cli_lists.cmdlist);
-  orig->pre_hook = hook;
-  hook->pre_hook_of = orig;
+  orig->rare_for_write().pre_hook = hook;
+  hook->rare_for_write().pre_hook_of = orig;
   cmd_list_element *repl =
       add_command("frob", class_support, handler_b, "New frob.", &cli_lists.cmdlist);
-  EXPECT_EQ(repl->pre_hook, hook);
-  EXPECT_EQ(hook->pre_hook_of, repl);
+  EXPECT_EQ(repl->rare().pre_hook, hook);
+  EXPECT_EQ(hook->rare().pre_hook_of, repl);
   cmd_list_element *alias = lookup("fr");
   EXPECT_EQ(alias, repl);  // decoding follows the alias to its target
   run_command_element(alias, nullptr, 0);
   EXPECT_EQ(runs_b, 1);
   EXPECT_EQ(runs_a, 0);
+}
+
+int removals = 0;
+void note_removal(cmd_list_element *, void *) { ++removals; }
+void no_brkchars(cmd_list_element *, completion_tracker &, const char *, const char *) {}
+int quiet_flag = 0;
+
+// A command made of NAME and a suffix, its name freed with it.
+cmd_list_element *add_named(const char *name, const char *suffix) {
+  std::string whole = std::string(name) + suffix;
+  cmd_list_element *c = add_command(checked_strdup(whole.c_str()), class_user_defined, handler_b,
+                                    "N.", &cli_lists.cmdlist);
+  c->name_owned = 1;
+  return c;
+}
+
+// Fields few commands have, set after registration: seen on that command
+// only; a replacement keeps the aliases and hooks, not the rest.
+TEST_F(CommandTableTest, RareFieldsAfterRegistration) {
+  struct row {
+    const char *name;
+    void (*set)(cmd_list_element *c);
+    bool (*has)(const cmd_list_element *c);
+    bool kept;
+    int removals;
+  };
+  const row rows[] = {
+      {"r-replacement", [](cmd_list_element *c) { deprecate_command(c, "newer"); },
+       [](const cmd_list_element *c) {
+         return c->rare().replacement && std::string(c->rare().replacement) == "newer";
+       },
+       false, 0},
+      {"r-brkchars", [](cmd_list_element *c) { set_command_completer_brkchars(c, no_brkchars); },
+       [](const cmd_list_element *c) { return c->rare().completer_brkchars == no_brkchars; }, false,
+       0},
+      {"r-quiet", [](cmd_list_element *c) { c->rare_for_write().notify_suppressor = &quiet_flag; },
+       [](const cmd_list_element *c) { return c->rare().notify_suppressor == &quiet_flag; }, false,
+       0},
+      {"r-removal", [](cmd_list_element *c) { c->rare_for_write().remove_callback = note_removal; },
+       [](const cmd_list_element *c) { return c->rare().remove_callback == note_removal; }, false,
+       1},
+      {"r-alias",
+       [](cmd_list_element *c) {
+         std::string name = std::string(c->name) + "-al";
+         add_alias_cmd(checked_strdup(name.c_str()), c, class_support, 0, &cli_lists.cmdlist)
+             ->name_owned = 1;
+       },
+       [](const cmd_list_element *c) {
+         const char *p = "r-alias-al";
+         return c->rare().aliases && c->rare().aliases->aliased_command == c &&
+                lookup_command(&p, &cli_lists.cmdlist, "", 0, 0) == c;
+       },
+       true, 0},
+      {"r-pre",
+       [](cmd_list_element *c) {
+         cmd_list_element *hook = add_named(c->name, "-hook");
+         c->rare_for_write().pre_hook = hook;
+         hook->rare_for_write().pre_hook_of = c;
+       },
+       [](const cmd_list_element *c) {
+         return c->rare().pre_hook && c->rare().pre_hook->rare().pre_hook_of == c;
+       },
+       true, 0},
+      {"r-post",
+       [](cmd_list_element *c) {
+         cmd_list_element *hook = add_named(c->name, "-hook");
+         c->rare_for_write().post_hook = hook;
+         hook->rare_for_write().post_hook_of = c;
+       },
+       [](const cmd_list_element *c) {
+         return c->rare().post_hook && c->rare().post_hook->rare().post_hook_of == c;
+       },
+       true, 0},
+  };
+  for (const row &r : rows) {
+    removals = 0;
+    cmd_list_element *c = add_command(r.name, class_support, handler_a, "R.", &cli_lists.cmdlist);
+    cmd_list_element *neighbour = add_named(r.name, "x");
+    r.set(c);
+    EXPECT_TRUE(r.has(c)) << r.name;
+    EXPECT_EQ(neighbour->rare_fields, nullptr) << r.name;
+    cmd_list_element *again =
+        add_command(r.name, class_support, handler_b, "Again.", &cli_lists.cmdlist);
+    EXPECT_EQ(lookup(r.name), again) << r.name;
+    EXPECT_EQ(r.has(again), r.kept) << r.name;
+    EXPECT_EQ(removals, r.removals) << r.name;
+  }
+  // Removed, then registered again: nothing of the old one is left.
+  cmd_list_element *gone = add_command("gone", class_support, handler_a, "G.", &cli_lists.cmdlist);
+  deprecate_command(gone, "else");
+  EXPECT_EQ(add_alias_cmd("gone", nullptr, class_support, 0, &cli_lists.cmdlist), nullptr);
+  EXPECT_EQ(lookup_error("gone"), "Undefined command: \"gone\".  Try \"help\".");
+  cmd_list_element *back = add_command("gone", class_support, handler_b, "B.", &cli_lists.cmdlist);
+  EXPECT_EQ(lookup("gone"), back);
+  EXPECT_EQ(back->rare().replacement, nullptr);
+  EXPECT_FALSE(back->deprecated);
 }
 
 TEST_F(CommandTableTest, DeprecatedAliasWarnsOnce) {
