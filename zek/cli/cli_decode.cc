@@ -53,11 +53,11 @@ namespace {
 // one allocation per block instead of one per command or index node.
 // Under the address sanitizer each piece is its own allocation, so that a
 // use after freeing is still caught.
-template <size_t Size>
+template <size_t Size, size_t Align>
 struct piece_pool {
   union slot {
     slot *next_free;
-    alignas(std::max_align_t) unsigned char bytes[Size];
+    alignas(Align) unsigned char bytes[Size];
   };
   static constexpr size_t block_slots = 256;
   std::vector<std::unique_ptr<slot[]>> blocks;
@@ -88,10 +88,11 @@ struct piece_pool {
   }
 };
 
-using element_pool = piece_pool<sizeof(cmd_list_element)>;
-using rare_fields_pool = piece_pool<sizeof(cmd_rare_fields)>;
-constexpr size_t index_node_size = 64;
-using index_node_pool = piece_pool<index_node_size>;
+using element_pool = piece_pool<sizeof(cmd_list_element), alignof(cmd_list_element)>;
+using rare_fields_pool = piece_pool<sizeof(cmd_rare_fields), alignof(cmd_rare_fields)>;
+// A node of the index's tree: three links, a colour and the element.
+constexpr size_t index_node_size = 5 * sizeof(void *);
+using index_node_pool = piece_pool<index_node_size, alignof(void *)>;
 
 // Texts that live as long as the process (the docs of setting pairs),
 // packed into large blocks: start-up joins some 1,300 of them.
@@ -270,13 +271,20 @@ static index_iterator index_lower_bound(cmd_list *list, std::string_view name) {
   return list->index.lower_bound(name);
 }
 
+// Whether NAME begins with WORD.
+static bool begins_with(const char *name, std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i)
+    if (name[i] != word[i]) return false;
+  return true;
+}
+
 // Takes the element at `it` off the list; returns it, still allocated.
 static cmd_list_element *detach_at(cmd_list *list, index_iterator it) {
-  cmd_list_element *c = it->second;
+  cmd_list_element *c = *it;
   if (it == list->index.begin()) {
     list->first = c->next;
   } else {
-    std::prev(it)->second->next = c->next;
+    (*std::prev(it))->next = c->next;
   }
   list->index.erase(it);
   c->next = nullptr;
@@ -292,7 +300,7 @@ static cmd_list_element *detach_at(cmd_list *list, index_iterator it) {
 static cmd_list_element *detach_command(const char *name, cmd_list *list) {
   std::string_view key(name);
   auto it = index_lower_bound(list, key);
-  if (it == list->index.end() || it->first != key) return nullptr;
+  if (it == list->index.end() || cmd_name_less::compare((*it)->name, key) != 0) return nullptr;
   return detach_at(list, it);
 }
 
@@ -304,9 +312,8 @@ static cmd_list_element *insert_command(const char *name, int theclass, const ch
   c->doc = doc;
   c->completer = symbol_completer;
 
-  std::string_view key(c->name);
-  auto it = index_lower_bound(list, key);
-  if (it != list->index.end() && it->first == key) {
+  auto it = list->index.lower_bound(c);
+  if (it != list->index.end() && cmd_name_less::compare((*it)->name, name) == 0) {
     cmd_list_element *old = detach_at(list, it);
     // A replacement keeps the aliases and hooks of what it replaces.
     const cmd_rare_fields &o = old->rare();
@@ -325,15 +332,15 @@ static cmd_list_element *insert_command(const char *name, int theclass, const ch
     }
     retire_element(old);
     // The old element's removal callback may have changed the list.
-    it = index_lower_bound(list, key);
+    it = list->index.lower_bound(c);
   }
 
-  it = list->index.emplace_hint(it, key, c);
+  it = list->index.emplace_hint(it, c);
   if (it == list->index.begin()) {
     c->next = list->first;
     list->first = c;
   } else {
-    cmd_list_element *before = std::prev(it)->second;
+    cmd_list_element *before = *std::prev(it);
     c->next = before->next;
     before->next = c;
   }
@@ -630,13 +637,12 @@ static cmd_list_element *find_command_by_prefix(const char *word, int len, cmd_l
   cmd_list_element *found = nullptr;
   *nfound = 0;
   for (auto it = index_lower_bound(list, w); it != list->index.end(); ++it) {
-    std::string_view name = it->first;
-    if (name.substr(0, w.size()) != w) break;
-    cmd_list_element *c = it->second;
+    cmd_list_element *c = *it;
+    if (!begins_with(c->name, w)) break;
     if (ignore_help_classes && !c->dispatcher) continue;
     found = c;
     ++*nfound;
-    if (name.size() == w.size()) {
+    if (c->name[w.size()] == '\0') {
       *nfound = 1;
       break;
     }
@@ -731,10 +737,11 @@ cmd_list_element *lookup_command(const char **line, cmd_list *list, const char *
     std::string_view word(word_start, amb_len);
     std::string buf;
     for (auto it = index_lower_bound(listing, word); it != listing->index.end(); ++it) {
-      if (it->first.substr(0, amb_len) != word) break;
-      if (buf.size() + it->first.size() + 6 < 100) {
+      if (!begins_with((*it)->name, word)) break;
+      std::string_view name((*it)->name);
+      if (buf.size() + name.size() + 6 < 100) {
         if (!buf.empty()) buf += ", ";
-        buf += it->first;
+        buf += name;
       } else {
         buf += "..";
         break;
@@ -959,8 +966,8 @@ void complete_on_command_list(cmd_list *list, completion_tracker &tracker, const
   for (int pass = 0; pass < 2; ++pass) {
     bool added = false;
     for (auto it = index_lower_bound(list, t); it != list->index.end(); ++it) {
-      if (it->first.substr(0, t.size()) != t) break;
-      cmd_list_element *c = it->second;
+      cmd_list_element *c = *it;
+      if (!begins_with(c->name, t)) break;
       if (c->abbreviation) continue;
       if (ignore_help_classes && !c->dispatcher && !c->prefixlist) continue;
       if (pass == 0 && c->deprecated) {

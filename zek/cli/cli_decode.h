@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <set>
 #include <memory>
 #include <string_view>
 
@@ -71,19 +71,32 @@ struct cmd_index_allocator {
   void deallocate(T *p, size_t n) noexcept { cmd_index_give_back(p, n * sizeof(T)); }
   friend bool operator==(const cmd_index_allocator &, const cmd_index_allocator &) { return true; }
 };
-// strcmp order, compared in line: names are short and most differ in their
-// first bytes, where a call to memcmp per step cost more than the step.
+// The index holds the elements themselves, ordered by name as strcmp orders
+// them (bytes unsigned), compared in line: names are short and most differ
+// in their first bytes, where a call per step cost more than the step.
 struct cmd_name_less {
-  bool operator()(std::string_view a, std::string_view b) const {
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i)
-      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    return a.size() < b.size();
+  using is_transparent = void;
+  // Below, equal or above zero as NAME sorts before, with or after WORD.
+  static int compare(const char *name, std::string_view word) {
+    for (size_t i = 0; i < word.size(); ++i) {
+      auto a = static_cast<unsigned char>(name[i]), b = static_cast<unsigned char>(word[i]);
+      if (a != b || a == 0) return a < b || a == 0 ? -1 : 1;
+    }
+    return name[word.size()] == 0 ? 0 : 1;
   }
+  static int compare(const char *a, const char *b) {
+    for (size_t i = 0;; ++i) {
+      auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+      if (x != y) return x < y ? -1 : 1;
+      if (x == 0) return 0;
+    }
+  }
+  inline bool operator()(const cmd_list_element *a, const cmd_list_element *b) const;
+  inline bool operator()(const cmd_list_element *a, std::string_view b) const;
+  inline bool operator()(std::string_view a, const cmd_list_element *b) const;
 };
 using cmd_index =
-    std::map<std::string_view, cmd_list_element *, cmd_name_less,
-             cmd_index_allocator<std::pair<const std::string_view, cmd_list_element *>>>;
+    std::set<cmd_list_element *, cmd_name_less, cmd_index_allocator<cmd_list_element *>>;
 
 // One list of commands: the chain in strcmp order of the names, and an
 // ordered index over the same elements so that insertion and unique-prefix
@@ -177,6 +190,16 @@ struct cmd_list_element {
   static void *operator new(size_t size);
   static void operator delete(void *p, size_t size) noexcept;
 };
+
+bool cmd_name_less::operator()(const cmd_list_element *a, const cmd_list_element *b) const {
+  return compare(a->name, b->name) < 0;
+}
+bool cmd_name_less::operator()(const cmd_list_element *a, std::string_view b) const {
+  return compare(a->name, b) < 0;
+}
+bool cmd_name_less::operator()(std::string_view a, const cmd_list_element *b) const {
+  return compare(b->name, a) > 0;
+}
 
 // The values an enumeration setting accepts.
 inline const char *const *setting_enums(const cmd_list_element *c) {
