@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "zek/support/auto_boolean.h"
