@@ -187,32 +187,37 @@ void set_command_doc(cmd_list_element *c, const char *doc, bool owned) {
   c->doc_owned = owned;
 }
 
+// A piece of T from POOL; a derived class's larger size goes to the heap.
+template <class T, class Pool>
+static void *take_piece(size_t size) {
+  if (!ZEK_CMD_POOL || size != sizeof(T)) return ::operator new(size);
+  return Pool::get().take();
+}
+
+template <class T, class Pool>
+static void give_piece(void *p, size_t size) noexcept {
+  if (!p) return;
+  if (!ZEK_CMD_POOL || size != sizeof(T)) {
+    ::operator delete(p);
+    return;
+  }
+  Pool::get().give_back(p);
+}
+
 void *cmd_list_element::operator new(size_t size) {
-  if (!ZEK_CMD_POOL || size != sizeof(cmd_list_element)) return ::operator new(size);
-  return element_pool::get().take();
+  return take_piece<cmd_list_element, element_pool>(size);
 }
 
 void cmd_list_element::operator delete(void *p, size_t size) noexcept {
-  if (!p) return;
-  if (!ZEK_CMD_POOL || size != sizeof(cmd_list_element)) {
-    ::operator delete(p);
-    return;
-  }
-  element_pool::get().give_back(p);
+  give_piece<cmd_list_element, element_pool>(p, size);
 }
 
 void *cmd_rare_fields::operator new(size_t size) {
-  if (!ZEK_CMD_POOL || size != sizeof(cmd_rare_fields)) return ::operator new(size);
-  return rare_fields_pool::get().take();
+  return take_piece<cmd_rare_fields, rare_fields_pool>(size);
 }
 
 void cmd_rare_fields::operator delete(void *p, size_t size) noexcept {
-  if (!p) return;
-  if (!ZEK_CMD_POOL || size != sizeof(cmd_rare_fields)) {
-    ::operator delete(p);
-    return;
-  }
-  rare_fields_pool::get().give_back(p);
+  give_piece<cmd_rare_fields, rare_fields_pool>(p, size);
 }
 
 void *cmd_index_take(size_t size) {
