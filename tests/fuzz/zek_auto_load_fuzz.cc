@@ -12,6 +12,7 @@
 #include "zek/python/auto_load.h"
 #include "zek/support/command_line.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   session.err.clear();
   try {
     if (data[0] == 0) {
-      auto_load_section_scripts(session.of, ".debug_zek_scripts", data + 1, size - 1);
+      auto_load_section_scripts(handle_of(session.of), ".debug_zek_scripts", data + 1, size - 1);
     } else {
       std::string rest(reinterpret_cast<const char *>(data + 1), size - 1);
       size_t nul = rest.find('\0');

@@ -94,6 +94,11 @@ enum : int {
 // the range on success.
 [[nodiscard]] bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size,
                                    std::vector<uint8_t> &out);
+// The same range read into `size` bytes the caller already holds at `dest`
+// (nothing cleared first), with the same checks and errors.  Only for a
+// file whose size is known, so that `size` was bounded before `dest` was
+// allocated.
+[[nodiscard]] bool _vof_read_range_to(vof *file, file_ptr offset, vof_size_type size, void *dest);
 
 FILE *_vof_fopen_cloexec(const char *name, const char *mode);
 bool vof_cache_add(vof *file);

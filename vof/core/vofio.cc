@@ -187,21 +187,37 @@ uint64_t vof_effective_file_size(vof *file) {
   return outer->known_size;
 }
 
-bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size, std::vector<uint8_t> &out) {
-  out.clear();
-  uint64_t file_size = vof_effective_file_size(file);
-  auto truncated = [] {
-    if (vof_last_error() != vof_error_system_call) vof_set_error(vof_error_file_truncated);
-    return false;
-  };
-  if (offset < 0) return truncated();
+namespace {
+
+bool read_range_truncated() {
+  if (vof_last_error() != vof_error_system_call) vof_set_error(vof_error_file_truncated);
+  return false;
+}
+
+// Whether SIZE bytes at OFFSET lie in FILE (of FILE_SIZE bytes, 0 when not
+// known, which only SIZE_NEEDED refuses), with the position set there when
+// there are any to read.
+bool start_read_range(vof *file, file_ptr offset, vof_size_type size, uint64_t file_size,
+                      bool size_needed) {
+  if (offset < 0) return read_range_truncated();
   uint64_t start = static_cast<uint64_t>(offset);
-  if (file_size != 0 && (start > file_size || size > file_size - start)) {
+  if ((file_size == 0 && size_needed) ||
+      (file_size != 0 && (start > file_size || size > file_size - start))) {
     vof_set_error(vof_error_file_truncated);
     return false;
   }
+  if (size != 0 && vof_set_file_position(file, offset, SEEK_SET) != 0)
+    return read_range_truncated();
+  return true;
+}
+
+}  // namespace
+
+bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size, std::vector<uint8_t> &out) {
+  out.clear();
+  uint64_t file_size = vof_effective_file_size(file);
+  if (!start_read_range(file, offset, size, file_size, false)) return false;
   if (size == 0) return true;
-  if (vof_set_file_position(file, offset, SEEK_SET) != 0) return truncated();
   // With the size known the range is there to read; otherwise a step at a
   // time, so that a size the file does not hold allocates no more than it has.
   constexpr vof_size_type step = vof_size_type(1) << 20;
@@ -213,7 +229,7 @@ bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size, std::vector
       int64_t n = vof_read_bytes(out.data() + done, static_cast<int64_t>(chunk), file);
       if (n != static_cast<int64_t>(chunk)) {
         out.clear();
-        return truncated();
+        return read_range_truncated();
       }
       done += chunk;
     }
@@ -222,6 +238,14 @@ bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size, std::vector
     vof_set_error(vof_error_no_memory);
     return false;
   }
+  return true;
+}
+
+bool _vof_read_range_to(vof *file, file_ptr offset, vof_size_type size, void *dest) {
+  if (!start_read_range(file, offset, size, vof_effective_file_size(file), true)) return false;
+  if (size == 0) return true;
+  if (vof_read_bytes(dest, static_cast<int64_t>(size), file) != static_cast<int64_t>(size))
+    return read_range_truncated();
   return true;
 }
 

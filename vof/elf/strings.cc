@@ -15,15 +15,27 @@ unsigned char *vof_elf_load_string_section(vof *file, unsigned index) {
   uint64_t size = hdr->sh_size;
   uint64_t filesize = vof_effective_file_size(file);
   if (size == 0 || size == ~uint64_t(0) || (filesize != 0 && size > filesize)) return nullptr;
-  std::vector<uint8_t> bytes;
-  if (!_vof_read_range(file, hdr->sh_offset, size, bytes)) {
-    hdr->sh_size = 0;
-    return nullptr;
+  // Kept for the file's life, with a terminator for a last unterminated
+  // string.  Read straight there when the file's size bounds the table;
+  // otherwise through a buffer that grows only as the bytes arrive.
+  unsigned char *contents;
+  if (filesize != 0) {
+    contents = static_cast<unsigned char *>(vof_arena_alloc(file, size + 1));
+    if (contents == nullptr) return nullptr;
+    if (!_vof_read_range_to(file, hdr->sh_offset, size, contents)) {
+      hdr->sh_size = 0;
+      return nullptr;
+    }
+  } else {
+    std::vector<uint8_t> bytes;
+    if (!_vof_read_range(file, hdr->sh_offset, size, bytes)) {
+      hdr->sh_size = 0;
+      return nullptr;
+    }
+    contents = static_cast<unsigned char *>(vof_arena_alloc(file, size + 1));
+    if (contents == nullptr) return nullptr;
+    std::memcpy(contents, bytes.data(), size);
   }
-  // Kept for the file's life, with a terminator for a last unterminated string.
-  auto *contents = static_cast<unsigned char *>(vof_arena_alloc(file, size + 1));
-  if (contents == nullptr) return nullptr;
-  std::memcpy(contents, bytes.data(), size);
   contents[size] = 0;
   hdr->contents = contents;
   return contents;

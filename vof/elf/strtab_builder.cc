@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -53,15 +54,17 @@ bool slot_ok(const vof_elf_strtab *tab, uint64_t slot) {
 // False when there is no memory for it.
 bool sort_by_tails(vof_elf_strtab_entry **array, size_t count) {
   try {
-    std::vector<vof_tail_text> texts(count);
+    // Filled in whole before they are read: not cleared first.
+    std::vector<vof_tail_text> texts;
+    texts.reserve(count);
     for (size_t i = 0; i < count; ++i)
-      texts[i] = {reinterpret_cast<const uint8_t *>(array[i]->root.string),
-                  size_t(array[i]->length)};
+      texts.push_back(
+          {reinterpret_cast<const uint8_t *>(array[i]->root.string), size_t(array[i]->length)});
     std::vector<size_t> order = vof_order_by_tails(texts);
     texts = {};
-    std::vector<vof_elf_strtab_entry *> sorted(count);
+    std::unique_ptr<vof_elf_strtab_entry *[]> sorted(new vof_elf_strtab_entry *[count]);
     for (size_t i = 0; i < count; ++i) sorted[i] = array[order[i]];
-    std::copy(sorted.begin(), sorted.end(), array);
+    std::copy(sorted.get(), sorted.get() + count, array);
     return true;
   } catch (const std::bad_alloc &) {
     return false;
@@ -341,7 +344,12 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     bytes.clear();
     return true;
   };
+  // The texts lie anywhere (a linked name is read where its input holds
+  // it): fetched some way ahead, the entry first, then its text.
+  constexpr uint64_t ahead = 32;
   for (uint64_t i = 1; i < tab->count; ++i) {
+    if (i + ahead < tab->count) __builtin_prefetch(tab->entries[i + ahead]);
+    if (i + ahead / 2 < tab->count) __builtin_prefetch(tab->entries[i + ahead / 2]->root.string);
     vof_elf_strtab_entry *e = tab->entries[i];
     VOF_ASSERT(e->refcount == 0);
     if (e->length <= 0) continue;

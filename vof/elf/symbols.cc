@@ -2,6 +2,8 @@
 // section indices) through the checked range read, symbol names, the cache
 // of symbols read by index, and the symbol hash functions.
 #include <cstring>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -50,9 +52,19 @@ elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab, 
     return nullptr;
   }
   // Into the caller's buffers when given, otherwise into owned ones.
+  // A range the file's size bounds is read into memory not cleared first.
   std::vector<uint8_t> owned_raw;
+  std::unique_ptr<uint8_t[]> bounded_raw;
   std::span<const uint8_t> raw;
-  if (raw_buffer == nullptr) {
+  if (raw_buffer == nullptr && vof_effective_file_size(input) != 0) {
+    bounded_raw.reset(new (std::nothrow) uint8_t[amt]);
+    if (bounded_raw == nullptr) {
+      vof_set_error(vof_error_no_memory);
+      return nullptr;
+    }
+    if (!_vof_read_range_to(input, file_ptr(pos), amt, bounded_raw.get())) return nullptr;
+    raw = {bounded_raw.get(), size_t(amt)};
+  } else if (raw_buffer == nullptr) {
     if (!_vof_read_range(input, file_ptr(pos), amt, owned_raw)) return nullptr;
     raw = owned_raw;
   } else {

@@ -1,6 +1,7 @@
 // Link hash tables: the global symbol table of a link with its undefined
 // list, traversal, and lookups that honour symbol wrapping ("__wrap_" and
 // "__real_" prefixes).
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -140,26 +141,34 @@ vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
   return vof_link_hash_lookup(info->hash, real.c_str(), false, false, false);
 }
 
-void vof_link_hash_for_each(vof_link_hash_table *table,
-                            bool (*function)(vof_link_hash_entry *, void *), void *data) {
+namespace {
+
+// The walk, fetching ahead the first `fetched` bytes of each entry and, if
+// `name`, its name.
+void walk(vof_link_hash_table *table, size_t fetched, bool name,
+          bool (*function)(vof_link_hash_entry *, void *), void *data) {
   vof_hash_table *t = &table->table;
   if (!vof_hash_build_chains(t)) return;  // out of memory, the error set
   t->frozen = 1;
   // Growing lays the nodes out in the order of the walk, so the node some
   // way after this one in the array is, but for entries added since, the
-  // one visited that much later: its entry (all of it: the callers read
-  // fields throughout) and name, which lie anywhere, are fetched early.
+  // one visited that much later: its entry (as much as the caller reads)
+  // and name, which lie anywhere, are fetched early, the name further
+  // ahead (fetched with the entry, it slowed the entry's own fetch).
   // The walk itself follows the live chains.
   constexpr uint32_t entry_ahead = 16;
+  constexpr uint32_t name_ahead = 48;
   constexpr uint32_t line = 64;
   for (uint32_t i = 0; i < t->bucket_count; ++i) {
     for (uint32_t n = t->buckets[i]; n; n = t->nodes[n].next) {
       if (n + entry_ahead <= t->entry_count) {
         const vof_hash_node &later = t->nodes[n + entry_ahead];
         const char *first = reinterpret_cast<const char *>(later.entry);
-        for (uint32_t at = 0; at < t->entry_size; at += line) __builtin_prefetch(first + at);
-        __builtin_prefetch(later.string);
+        for (uint32_t at = 0; at < fetched; at += line) __builtin_prefetch(first + at);
+        if (fetched < t->entry_size) __builtin_prefetch(first + fetched - 1);
       }
+      if (name && n + name_ahead <= t->entry_count)
+        __builtin_prefetch(t->nodes[n + name_ahead].string);
       auto *entry = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
       if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
       if (!function(entry, data)) {
@@ -169,6 +178,20 @@ void vof_link_hash_for_each(vof_link_hash_table *table,
     }
   }
   t->frozen = 0;
+}
+
+}  // namespace
+
+void vof_link_hash_for_each(vof_link_hash_table *table,
+                            bool (*function)(vof_link_hash_entry *, void *), void *data) {
+  walk(table, table->table.entry_size, true, function, data);
+}
+
+void vof_link_hash_for_each_reading(vof_link_hash_table *table, size_t bytes,
+                                    bool (*function)(vof_link_hash_entry *, void *), void *data) {
+  // A warning entry is followed to its target, through the entry's head.
+  bytes = std::max(bytes, sizeof(vof_link_hash_entry));
+  walk(table, std::min<size_t>(bytes, table->table.entry_size), false, function, data);
 }
 
 void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "vof/support/work_split.h"
@@ -39,15 +40,28 @@ uint64_t key_at(const vof_tail_text &t, size_t depth) {
   return key;
 }
 
+// Room for items that are all written before they are read: not cleared.
+struct scratch {
+  std::unique_ptr<keyed[]> items;
+  size_t size = 0;
+
+  keyed *at_least(size_t count) {
+    if (count > size) {
+      items.reset(new keyed[count]);
+      size = count;
+    }
+    return items.get();
+  }
+};
+
 // Least significant byte first, each pass a stable counting sort; a byte
 // that is the same in every key costs no pass.
-void radix_sort(keyed *items, size_t count, std::vector<keyed> &spare) {
+void radix_sort(keyed *items, size_t count, scratch &spare) {
   size_t counts[piece][256] = {};
   for (size_t i = 0; i < count; ++i)
     for (size_t b = 0; b < piece; ++b) ++counts[b][(items[i].key >> (8 * b)) & 0xff];
-  spare.resize(count);
   keyed *from = items;
-  keyed *to = spare.data();
+  keyed *to = spare.at_least(count);
   for (size_t b = 0; b < piece; ++b) {
     size_t *c = counts[b];
     if (c[(from[0].key >> (8 * b)) & 0xff] == count) continue;
@@ -72,35 +86,33 @@ struct range {
 };
 
 // Orders items[begin, end), each keyed by its last 8 bytes.
-void order_range(std::span<const vof_tail_text> texts, std::vector<keyed> &items, size_t begin,
-                 size_t end) {
+void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begin, size_t end) {
   // Runs still tied, deepest last; a stack rather than recursion since a
   // hostile input may hold very long strings that end alike.
   std::vector<range> pending;
-  std::vector<keyed> spare;
+  scratch spare;
   if (end - begin > 1) pending.push_back({begin, end, 0});
   while (!pending.empty()) {
     range r = pending.back();
     pending.pop_back();
-    auto first = items.begin() + ptrdiff_t(r.begin);
-    auto last = items.begin() + ptrdiff_t(r.end);
+    keyed *first = items + r.begin;
+    keyed *last = items + r.end;
     if (r.depth != 0)
       for (auto it = first; it != last; ++it) it->key = key_at(texts[it->index], r.depth);
     // Equal keys go on to the next piece, so their order here is free.
     if (r.end - r.begin >= radix_threshold)
-      radix_sort(&*first, r.end - r.begin, spare);
+      radix_sort(first, r.end - r.begin, spare);
     else
       std::sort(first, last, [](const keyed &a, const keyed &b) { return a.key < b.key; });
     size_t covered = piece * (r.depth + 1);
-    for (auto run = first; run != last;) {
-      auto run_end = run + 1;
+    for (keyed *run = first; run != last;) {
+      keyed *run_end = run + 1;
       bool longer = texts[run->index].length > covered;
       for (; run_end != last && run_end->key == run->key; ++run_end)
         longer |= texts[run_end->index].length > covered;
       if (run_end - run > 1) {
         if (longer) {
-          pending.push_back(
-              {size_t(run - items.begin()), size_t(run_end - items.begin()), r.depth + 1});
+          pending.push_back({size_t(run - items), size_t(run_end - items), r.depth + 1});
         } else {
           // All read to their start and equal but for zero bytes before it:
           // the shorter is the tail of the longer.
@@ -120,15 +132,16 @@ void order_range(std::span<const vof_tail_text> texts, std::vector<keyed> &items
 // byte), stably; the groups are then ordered apart on several threads, the
 // largest first.  Every group is ordered as one pass would, so the result
 // does not depend on the threads.
-void order_by_last_byte(std::span<const vof_tail_text> texts, std::vector<keyed> &items) {
+void order_by_last_byte(std::span<const vof_tail_text> texts, std::unique_ptr<keyed[]> &items,
+                        size_t count) {
   size_t starts[257] = {};
-  for (const keyed &k : items) ++starts[(k.key >> 56) + 1];
+  for (size_t i = 0; i < count; ++i) ++starts[(items[i].key >> 56) + 1];
   for (size_t b = 1; b <= 256; ++b) starts[b] += starts[b - 1];
   {
-    std::vector<keyed> split(items.size());
+    std::unique_ptr<keyed[]> split(new keyed[count]);
     size_t at[256];
     std::copy(starts, starts + 256, at);
-    for (const keyed &k : items) split[at[k.key >> 56]++] = k;
+    for (size_t i = 0; i < count; ++i) split[at[items[i].key >> 56]++] = items[i];
     items.swap(split);
   }
   std::vector<unsigned> groups(256);
@@ -143,7 +156,7 @@ void order_by_last_byte(std::span<const vof_tail_text> texts, std::vector<keyed>
     // are done, as one pass would have told it.
     try {
       for (size_t g; !out_of_memory && (g = next.fetch_add(1)) < groups.size();)
-        order_range(texts, items, starts[groups[g]], starts[groups[g] + 1]);
+        order_range(texts, items.get(), starts[groups[g]], starts[groups[g] + 1]);
     } catch (const std::bad_alloc &) {
       out_of_memory = true;
     }
@@ -157,13 +170,16 @@ constexpr size_t split_threshold = 131072;
 }  // namespace
 
 std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
-  std::vector<keyed> items(texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) items[i] = {key_at(texts[i], 0), i};
-  if (items.size() >= split_threshold)
-    order_by_last_byte(texts, items);
+  // Every item is written before it is read: nothing is cleared first.
+  size_t count = texts.size();
+  std::unique_ptr<keyed[]> items(new keyed[count]);
+  for (size_t i = 0; i < count; ++i) items[i] = {key_at(texts[i], 0), i};
+  if (count >= split_threshold)
+    order_by_last_byte(texts, items, count);
   else
-    order_range(texts, items, 0, items.size());
-  std::vector<size_t> order(items.size());
-  for (size_t i = 0; i < items.size(); ++i) order[i] = items[i].index;
+    order_range(texts, items.get(), 0, count);
+  std::vector<size_t> order;
+  order.reserve(count);
+  for (size_t i = 0; i < count; ++i) order.push_back(items[i].index);
   return order;
 }

@@ -155,7 +155,7 @@ command_ref add_script_command(cmd_list *list, const script_command &spec) {
   hooks.forget = spec.forget;
   set_command_handler(c, spec.handler ? relay_handler : nullptr);
   set_command_context(c, spec.context);
-  c->remove_callback = relay_forget;
+  c->rare_for_write().remove_callback = relay_forget;
   return ref_of(c);
 }
 

@@ -9,6 +9,7 @@
 #include "zek/value/varobj.h"
 #include "zek/value_record/value_record.h"
 #include "zek/arch/arch_handles.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/types/type_handles.h"
 
 namespace {
@@ -100,7 +101,7 @@ class extension_adapter final : public extension_language_interface {
                                            ref_of(val), print_settings(*options), language);
   }
   void preserve_values(objfile *of, htab *copied_types) override {
-    m_ext->preserve_values(object_file(of), copied_types);
+    m_ext->preserve_values(handle_of(of), copied_types);
   }
   void matching_xmethod_workers(type *obj_type, const char *name,
                                 std::vector<std::unique_ptr<xmethod_worker>> *workers) override {

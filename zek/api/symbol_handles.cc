@@ -28,6 +28,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/symtab_search.h"
 #include "zek/symtab/zek_vof.h"
+#include "zek/support/observable.h"
 #include "zek/types/language_record.h"
 #include "zek/value/type_compare.h"
 #include "zek/value/value_access.h"
@@ -51,33 +52,52 @@ const block *unit_block(const symtab *st, int index) {
 
 // ---- Object files ----
 
-const char *object_file::name() const { return objfile_name(of_); }
+object_file handle_of(objfile *of) { return handle_records::of<object_file>(of); }
+objfile *record_of(object_file of) { return static_cast<objfile *>(handle_records::entry(of)); }
 
-const char *object_file::user_name() const { return of_->name.c_str(); }
+void observe_object_files(object_file_change change, std::function<void(object_file)> f,
+                          const zek::observers::token *token) {
+  auto told = [f = std::move(f)](objfile *of) { f(handle_of(of)); };
+  if (change == object_file_change::added)
+    zek::observers::events.new_objfile.add_observer(std::move(told), token);
+  else
+    zek::observers::events.free_objfile.add_observer(std::move(told), token);
+}
 
-bool object_file::name_is_not_file() const { return (of_->flags & OBJF_NOT_FILENAME) != 0; }
+const char *object_file::name() const { return objfile_name(record_of(*this)); }
 
-bool object_file::name_is_on_target() const { return is_target_filename(objfile_name(of_)); }
+const char *object_file::user_name() const { return record_of(*this)->name.c_str(); }
 
-vof *object_file::object() const { return of_->ovof; }
+bool object_file::name_is_not_file() const {
+  return (record_of(*this)->flags & OBJF_NOT_FILENAME) != 0;
+}
+
+bool object_file::name_is_on_target() const {
+  return is_target_filename(objfile_name(record_of(*this)));
+}
+
+vof *object_file::object() const { return record_of(*this)->ovof; }
 
 bool object_file::named(const char *name) const {
-  return file_name_ends_with_path(objfile_name(of_), name) ||
-         file_name_ends_with_path(of_->name.c_str(), name);
+  objfile *of = record_of(*this);
+  return file_name_ends_with_path(objfile_name(of), name) ||
+         file_name_ends_with_path(of->name.c_str(), name);
 }
 
 program_space_handle object_file::space() const {
-  return program_space_handle::identified(of_->pspace ? of_->pspace->identity : 0);
+  objfile *of = record_of(*this);
+  return program_space_handle::identified(of->pspace ? of->pspace->identity : 0);
 }
 
-arch_handle object_file::arch() const { return handle_of(objfile_architecture(of_)); }
+arch_handle object_file::arch() const { return handle_of(objfile_architecture(record_of(*this))); }
 
 object_file object_file::debug_owner() const {
-  return object_file(of_->separate_debug_objfile_backlink);
+  return handle_of(record_of(*this)->separate_debug_objfile_backlink);
 }
 
 bool object_file::build_id(std::string *hex) const {
-  const vof_build_id *id = of_->ovof ? object_build_id(of_->ovof) : nullptr;
+  objfile *of = record_of(*this);
+  const vof_build_id *id = of->ovof ? object_build_id(of->ovof) : nullptr;
   if (!id) return false;
   static const char digits[] = "0123456789abcdef";
   hex->clear();
@@ -90,14 +110,15 @@ bool object_file::build_id(std::string *hex) const {
 
 void object_file::add_separate_debug_file(const char *file_name) const {
   zek_vof_ref_ptr handle(open_symbol_file_handle(file_name));
-  add_separate_debug_symbol_file(handle.get(), file_name, 0, of_);
+  add_separate_debug_symbol_file(handle.get(), file_name, 0, record_of(*this));
 }
 
-htab *object_file::new_type_copy_table() const { return new_copied_types_table(of_); }
+htab *object_file::new_type_copy_table() const { return new_copied_types_table(record_of(*this)); }
 
 symbol_ref object_file::lookup_symbol(const char *name, bool global, int domain) const {
   return handle_of(
-      lookup_symbol_in_objfile(of_, global ? GLOBAL_BLOCK : STATIC_BLOCK, name, domain).sym);
+      lookup_symbol_in_objfile(record_of(*this), global ? GLOBAL_BLOCK : STATIC_BLOCK, name, domain)
+          .sym);
 }
 
 // ---- Symbols ----
@@ -113,8 +134,8 @@ source_file symbol_ref::file() const { return handle_of(record_of(*this)->sym_sy
 unsigned symbol_ref::line() const { return record_of(*this)->line; }
 
 object_file symbol_ref::owner() const {
-  return object_file(record_of(*this)->sym_symtab ? unit_owner(record_of(*this)->sym_symtab)
-                                                  : record_of(*this)->owner);
+  return handle_of(record_of(*this)->sym_symtab ? unit_owner(record_of(*this)->sym_symtab)
+                                                : record_of(*this)->owner);
 }
 
 int symbol_ref::address_class() const { return record_of(*this)->aclass(); }
@@ -197,7 +218,7 @@ bool block_ref::is_global() const { return record_of(*this)->is_global; }
 
 bool block_ref::is_static() const { return record_of(*this)->is_static; }
 
-object_file block_ref::owner() const { return object_file(record_of(*this)->of); }
+object_file block_ref::owner() const { return handle_of(record_of(*this)->of); }
 
 symbol_ref block_ref::symbol_named(const char *name) const {
   if (!record_of(*this)->multidict) return symbol_ref();
@@ -248,7 +269,7 @@ line_row line_table_rows::operator[](int index) const {
   return {table_->item[index].line, table_->item[index].pc};
 }
 
-object_file source_file::owner() const { return object_file(unit_owner(record_of(*this))); }
+object_file source_file::owner() const { return handle_of(unit_owner(record_of(*this))); }
 
 const char *source_file::producer() const {
   return record_of(*this)->compunit ? record_of(*this)->compunit->producer : nullptr;

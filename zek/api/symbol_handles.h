@@ -1,11 +1,12 @@
 // Small values the front ends hold of the symbol tables: an object file, a
 // symbol, a block and a walk over its symbols, a line of code, and the
-// lookups that find them.  Each is a pointer with methods, good until its
-// object file goes (the free_objfile observer says when).
+// lookups that find them.  Each is an opaque entry with methods, good until
+// its object file goes (observe_object_files says when).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,26 +15,22 @@
 #include "zek/api/types.h"
 #include "zek/api/value_ref.h"
 
-struct block;
 struct htab;
 struct linetable;
-struct objfile;
-struct symbol;
 struct vof;
 
 class block_ref;
 class program_space_handle;
 class symbol_ref;
 
-// An object file of a program space.
+// An object file of a program space; good until it goes.  The symbol
+// tables' side converts it (symtab/symtab_handles.h).
 class object_file {
  public:
   object_file() = default;
-  explicit object_file(objfile *of) : of_(of) {}
 
-  explicit operator bool() const { return of_ != nullptr; }
+  explicit operator bool() const { return entry_ != nullptr; }
   auto operator<=>(const object_file &) const = default;
-  objfile *get() const { return of_; }
 
   // The name the file is known by, and the one the user gave for it.
   const char *name() const;
@@ -63,8 +60,18 @@ class object_file {
   symbol_ref lookup_symbol(const char *name, bool global, int domain) const;
 
  private:
-  objfile *of_ = nullptr;
+  friend struct handle_records;
+  void *entry_ = nullptr;
 };
+
+// The observers of object files, told with handles: F is attached under
+// TOKEN (support/observable.h detaches it).  A file is told once its
+// symbols are read, and when it goes, while it is still there.  An added
+// file that is none means the current program space's symbols were reset
+// (a new main file, or all of them cleared).
+enum class object_file_change { added, removed };
+void observe_object_files(object_file_change change, std::function<void(object_file)> f,
+                          const zek::observers::token *token = nullptr);
 
 // A symbol of the program's symbol tables; good until its object file
 // goes.  The symbol tables' side converts it (symtab/symtab_handles.h).

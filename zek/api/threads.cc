@@ -14,6 +14,7 @@
 #include "zek/support/observable.h"
 #include "zek/target/target.h"
 #include "zek/arch/arch_handles.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zeksupport/errors.h"
 
 bool process_running() { return any_live_inferior(); }
@@ -234,11 +235,12 @@ program_space_handle::operator bool() const {
 }
 
 object_file program_space_handle::main_objfile() const {
-  return object_file(rec(*this)->symfile_objfile);
+  return handle_of(rec(*this)->symfile_objfile);
 }
 std::vector<object_file> program_space_handle::objfiles() const {
-  const std::vector<objfile *> &list = rec(*this)->objfiles;
-  return {list.begin(), list.end()};
+  std::vector<object_file> list;
+  for (objfile *of : rec(*this)->objfiles) list.push_back(handle_of(of));
+  return list;
 }
 const std::string &program_space_handle::exec_name() const { return rec(*this)->exec_filename; }
 void program_space_handle::select() const { set_current_program_space(rec(*this)); }

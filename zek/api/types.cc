@@ -87,10 +87,10 @@ arch_handle type_ref::arch() const { return handle_of(get_type_arch(record_of(*t
 
 bool type_ref::owned_by_object_file() const { return TYPE_OBJFILE_OWNED(record_of(*this)); }
 
-object_file type_ref::owner() const { return object_file(TYPE_OBJFILE(record_of(*this))); }
+object_file type_ref::owner() const { return handle_of(TYPE_OBJFILE(record_of(*this))); }
 
 type_ref type_ref::copied_out_of(object_file of, htab *copied) const {
-  return handle_of(copy_type_recursive(of.get(), record_of(*this), copied));
+  return handle_of(copy_type_recursive(record_of(of), record_of(*this), copied));
 }
 
 type_ref type_ref::strip_typedefs() const { return handle_of(check_typedef(record_of(*this))); }

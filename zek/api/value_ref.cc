@@ -35,6 +35,7 @@
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
 #include "zek/arch/arch_handles.h"
+#include "zek/symtab/symtab_handles.h"
 #include "zek/types/type_handles.h"
 #include "zeksupport/errors.h"
 
@@ -448,7 +449,7 @@ uint64_t value_ref::string_start(int64_t *length, type_ref *t) const {
 
 void value_ref::keep_types_past(object_file owner, htab *copied) const {
   value *v = held_.get();
-  objfile *of = owner.get();
+  objfile *of = record_of(owner);
   if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
     v->type = copy_type_recursive(of, v->type, copied);
   if (TYPE_OBJFILE_OWNED(v->enclosing_type) && TYPE_OBJFILE(v->enclosing_type) == of)

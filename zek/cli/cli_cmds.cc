@@ -626,14 +626,14 @@ static void set_verbose(const char *, int, cmd_list_element *c) {
   cmd_list_element *showcmd = lookup_command_1(&p, &cli_lists.showlist, nullptr, 1);
   zek_assert_as(showcmd != nullptr && showcmd != CMD_LIST_AMBIGUOUS,
                 "showcmd != NULL && showcmd != CMD_LIST_AMBIGUOUS");
-  for (cmd_list_element *e : {c, showcmd}) {
-    if (e->doc_owned) std::free(const_cast<char *>(e->doc));
-    e->doc_owned = 0;
-  }
-  c->doc = zek_session.info_verbose ? "Set verbose printing of informational messages."
-                                    : "Set verbosity.";
-  showcmd->doc = zek_session.info_verbose ? "Show verbose printing of informational messages."
-                                          : "Show verbosity.";
+  set_command_doc(c,
+                  zek_session.info_verbose ? "Set verbose printing of informational messages."
+                                           : "Set verbosity.",
+                  false);
+  set_command_doc(showcmd,
+                  zek_session.info_verbose ? "Show verbose printing of informational messages."
+                                           : "Show verbosity.",
+                  false);
 }
 
 static char *source_help_text() {

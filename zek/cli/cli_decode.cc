@@ -3,6 +3,7 @@
 #include "zek/cli/cli_decode.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -30,6 +31,8 @@ static cmd_list_element *ambiguity_marker() {
 }
 cmd_list_element *const CMD_LIST_AMBIGUOUS = ambiguity_marker();
 
+const cmd_rare_fields no_rare_fields;
+
 // ---------------------------------------------------------------------------
 // Element storage.
 
@@ -50,11 +53,11 @@ namespace {
 // one allocation per block instead of one per command or index node.
 // Under the address sanitizer each piece is its own allocation, so that a
 // use after freeing is still caught.
-template <size_t Size>
+template <size_t Size, size_t Align>
 struct piece_pool {
   union slot {
     slot *next_free;
-    alignas(std::max_align_t) unsigned char bytes[Size];
+    alignas(Align) unsigned char bytes[Size];
   };
   static constexpr size_t block_slots = 256;
   std::vector<std::unique_ptr<slot[]>> blocks;
@@ -85,9 +88,11 @@ struct piece_pool {
   }
 };
 
-using element_pool = piece_pool<sizeof(cmd_list_element)>;
-constexpr size_t index_node_size = 64;
-using index_node_pool = piece_pool<index_node_size>;
+using element_pool = piece_pool<sizeof(cmd_list_element), alignof(cmd_list_element)>;
+using rare_fields_pool = piece_pool<sizeof(cmd_rare_fields), alignof(cmd_rare_fields)>;
+// A node of the index's tree: three links, a colour and the element.
+constexpr size_t index_node_size = 5 * sizeof(void *);
+using index_node_pool = piece_pool<index_node_size, alignof(void *)>;
 
 // Texts that live as long as the process (the docs of setting pairs),
 // packed into large blocks: start-up joins some 1,300 of them.
@@ -139,18 +144,80 @@ static const char *join_doc(const char *head, const char *tail, bool *owned) {
   return p;
 }
 
-void *cmd_list_element::operator new(size_t size) {
-  if (!ZEK_CMD_POOL || size != sizeof(cmd_list_element)) return ::operator new(size);
-  return element_pool::get().take();
+// The program's own read-only image, headers to the end of its code: the
+// linker puts the literals there, never freed nor written.
+extern "C" const char __executable_start[];
+extern "C" const char etext[];
+
+static bool is_static_text(const char *text) {
+  auto p = reinterpret_cast<uintptr_t>(text);
+  return p >= reinterpret_cast<uintptr_t>(__executable_start) &&
+         p < reinterpret_cast<uintptr_t>(etext);
 }
 
-void cmd_list_element::operator delete(void *p, size_t size) noexcept {
+// Docs that are literals are kept as they are and joined when first asked
+// for (most never are: start-up would touch every help text); others are
+// copied now, since callers free the texts they made.
+static void set_pair_doc(cmd_list_element *c, const char *head, const char *tail) {
+  if (is_static_text(head) && (!tail || is_static_text(tail))) {
+    c->doc = head;
+    c->doc_tail = tail;
+    c->doc_owned = 0;
+    return;
+  }
+  bool owned;
+  c->doc = join_doc(head, tail, &owned);
+  c->doc_tail = nullptr;
+  c->doc_owned = owned;
+}
+
+const char *command_doc(cmd_list_element *c) {
+  if (c->doc_tail) {
+    bool owned;
+    const char *whole = join_doc(c->doc, c->doc_tail, &owned);
+    set_command_doc(c, whole, owned);
+  }
+  return c->doc;
+}
+
+void set_command_doc(cmd_list_element *c, const char *doc, bool owned) {
+  if (c->doc_owned) std::free(const_cast<char *>(c->doc));
+  c->doc = doc;
+  c->doc_tail = nullptr;
+  c->doc_owned = owned;
+}
+
+// A piece of T from POOL; a derived class's larger size goes to the heap.
+template <class T, class Pool>
+static void *take_piece(size_t size) {
+  if (!ZEK_CMD_POOL || size != sizeof(T)) return ::operator new(size);
+  return Pool::get().take();
+}
+
+template <class T, class Pool>
+static void give_piece(void *p, size_t size) noexcept {
   if (!p) return;
-  if (!ZEK_CMD_POOL || size != sizeof(cmd_list_element)) {
+  if (!ZEK_CMD_POOL || size != sizeof(T)) {
     ::operator delete(p);
     return;
   }
-  element_pool::get().give_back(p);
+  Pool::get().give_back(p);
+}
+
+void *cmd_list_element::operator new(size_t size) {
+  return take_piece<cmd_list_element, element_pool>(size);
+}
+
+void cmd_list_element::operator delete(void *p, size_t size) noexcept {
+  give_piece<cmd_list_element, element_pool>(p, size);
+}
+
+void *cmd_rare_fields::operator new(size_t size) {
+  return take_piece<cmd_rare_fields, rare_fields_pool>(size);
+}
+
+void cmd_rare_fields::operator delete(void *p, size_t size) noexcept {
+  give_piece<cmd_rare_fields, rare_fields_pool>(p, size);
 }
 
 void *cmd_index_take(size_t size) {
@@ -172,7 +239,7 @@ void cmd_index_give_back(void *p, size_t size) noexcept {
 static void free_element(cmd_list_element *c) {
   if (c->doc_owned) std::free(const_cast<char *>(c->doc));
   if (c->name_owned) std::free(const_cast<char *>(c->name));
-  if (c->replacement_owned) std::free(const_cast<char *>(c->replacement));
+  if (c->replacement_owned) std::free(const_cast<char *>(c->rare().replacement));
   delete c;
 }
 
@@ -181,18 +248,22 @@ static void free_element(cmd_list_element *c) {
 // aliases and body, until the process ends instead of being freed.
 static void retire_element(cmd_list_element *c) {
   static std::vector<std::unique_ptr<cmd_list_element, void (*)(cmd_list_element *)>> retired;
-  c->pre_hook = c->post_hook = c->pre_hook_of = c->post_hook_of = nullptr;
-  c->aliases = nullptr;
-  c->user_commands.reset();
+  if (cmd_rare_fields *r = c->rare_fields.get()) {
+    r->pre_hook = r->post_hook = r->pre_hook_of = r->post_hook_of = nullptr;
+    r->aliases = nullptr;
+    r->user_commands.reset();
+  }
   retired.emplace_back(c, free_element);
 }
 
 static void remove_from_alias_chain(cmd_list_element *alias) {
   cmd_list_element *target = alias->aliased_command;
   if (!target) return;
-  for (cmd_list_element **p = &target->aliases; *p; p = &(*p)->next_alias) {
+  // Both are in an alias chain, so both have their rare fields.
+  for (cmd_list_element **p = &target->rare_for_write().aliases; *p;
+       p = &(*p)->rare_for_write().next_alias) {
     if (*p == alias) {
-      *p = alias->next_alias;
+      *p = alias->rare().next_alias;
       break;
     }
   }
@@ -205,19 +276,26 @@ static index_iterator index_lower_bound(cmd_list *list, std::string_view name) {
   return list->index.lower_bound(name);
 }
 
+// Whether NAME begins with WORD.
+static bool begins_with(const char *name, std::string_view word) {
+  for (size_t i = 0; i < word.size(); ++i)
+    if (name[i] != word[i]) return false;
+  return true;
+}
+
 // Takes the element at `it` off the list; returns it, still allocated.
 static cmd_list_element *detach_at(cmd_list *list, index_iterator it) {
-  cmd_list_element *c = it->second;
+  cmd_list_element *c = *it;
   if (it == list->index.begin()) {
     list->first = c->next;
   } else {
-    std::prev(it)->second->next = c->next;
+    (*std::prev(it))->next = c->next;
   }
   list->index.erase(it);
   c->next = nullptr;
-  if (c->remove_callback) c->remove_callback(c, c->context);
-  if (c->pre_hook_of) c->pre_hook_of->pre_hook = nullptr;
-  if (c->post_hook_of) c->post_hook_of->post_hook = nullptr;
+  if (c->rare().remove_callback) c->rare().remove_callback(c, c->context);
+  if (c->rare().pre_hook_of) c->rare().pre_hook_of->rare_for_write().pre_hook = nullptr;
+  if (c->rare().post_hook_of) c->rare().post_hook_of->rare_for_write().post_hook = nullptr;
   remove_from_alias_chain(c);
   return c;
 }
@@ -227,7 +305,7 @@ static cmd_list_element *detach_at(cmd_list *list, index_iterator it) {
 static cmd_list_element *detach_command(const char *name, cmd_list *list) {
   std::string_view key(name);
   auto it = index_lower_bound(list, key);
-  if (it == list->index.end() || it->first != key) return nullptr;
+  if (it == list->index.end() || cmd_name_less::compare((*it)->name, key) != 0) return nullptr;
   return detach_at(list, it);
 }
 
@@ -239,32 +317,35 @@ static cmd_list_element *insert_command(const char *name, int theclass, const ch
   c->doc = doc;
   c->completer = symbol_completer;
 
-  std::string_view key(c->name);
-  auto it = index_lower_bound(list, key);
-  if (it != list->index.end() && it->first == key) {
+  auto it = list->index.lower_bound(c);
+  if (it != list->index.end() && cmd_name_less::compare((*it)->name, name) == 0) {
     cmd_list_element *old = detach_at(list, it);
     // A replacement keeps the aliases and hooks of what it replaces.
-    c->pre_hook = old->pre_hook;
-    c->pre_hook_of = old->pre_hook_of;
-    c->post_hook = old->post_hook;
-    c->post_hook_of = old->post_hook_of;
-    c->aliases = old->aliases;
-    for (cmd_list_element *a = c->aliases; a; a = a->next_alias) a->aliased_command = c;
-    if (c->pre_hook) c->pre_hook->pre_hook_of = c;
-    if (c->pre_hook_of) c->pre_hook_of->pre_hook = c;
-    if (c->post_hook) c->post_hook->post_hook_of = c;
-    if (c->post_hook_of) c->post_hook_of->post_hook = c;
+    const cmd_rare_fields &o = old->rare();
+    if (o.pre_hook || o.pre_hook_of || o.post_hook || o.post_hook_of || o.aliases) {
+      cmd_rare_fields &r = c->rare_for_write();
+      r.pre_hook = o.pre_hook;
+      r.pre_hook_of = o.pre_hook_of;
+      r.post_hook = o.post_hook;
+      r.post_hook_of = o.post_hook_of;
+      r.aliases = o.aliases;
+      for (cmd_list_element *a = r.aliases; a; a = a->rare().next_alias) a->aliased_command = c;
+      if (r.pre_hook) r.pre_hook->rare_for_write().pre_hook_of = c;
+      if (r.pre_hook_of) r.pre_hook_of->rare_for_write().pre_hook = c;
+      if (r.post_hook) r.post_hook->rare_for_write().post_hook_of = c;
+      if (r.post_hook_of) r.post_hook_of->rare_for_write().post_hook = c;
+    }
     retire_element(old);
     // The old element's removal callback may have changed the list.
-    it = index_lower_bound(list, key);
+    it = list->index.lower_bound(c);
   }
 
-  it = list->index.emplace_hint(it, key, c);
+  it = list->index.emplace_hint(it, c);
   if (it == list->index.begin()) {
     c->next = list->first;
     list->first = c;
   } else {
-    cmd_list_element *before = std::prev(it)->second;
+    cmd_list_element *before = *std::prev(it);
     c->next = before->next;
     before->next = c;
   }
@@ -340,7 +421,7 @@ cmd_list_element *add_command_suppressing_notification(const char *name, int the
                                                        cmd_simple_func fun, const char *doc,
                                                        cmd_list *list, int *suppressor) {
   cmd_list_element *c = add_command(name, theclass, fun, doc, list);
-  c->notify_suppressor = suppressor;
+  c->rare_for_write().notify_suppressor = suppressor;
   return c;
 }
 
@@ -381,7 +462,7 @@ cmd_list_element *add_prefix_command_suppressing_notification(
     const char *prefix_text, int allow_unknown, cmd_list *list, int *suppressor) {
   cmd_list_element *c =
       add_prefix_command(name, theclass, fun, doc, subcommands, prefix_text, allow_unknown, list);
-  c->notify_suppressor = suppressor;
+  c->rare_for_write().notify_suppressor = suppressor;
   return c;
 }
 
@@ -402,8 +483,8 @@ cmd_list_element *add_alias_cmd(const char *name, cmd_list_element *target, int 
   if (!target) {
     cmd_list_element *old = detach_command(name, list);
     if (old) {
-      zek_assert_as(!old->aliases && !old->pre_hook && !old->pre_hook_of && !old->post_hook &&
-                        !old->post_hook_of,
+      zek_assert_as(!old->rare().aliases && !old->rare().pre_hook && !old->rare().pre_hook_of &&
+                        !old->rare().post_hook && !old->rare().post_hook_of,
                     "!aliases && !prehook && !prehookee && !posthook && ! posthookee");
       retire_element(old);
     }
@@ -412,6 +493,7 @@ cmd_list_element *add_alias_cmd(const char *name, cmd_list_element *target, int 
   const char *doc = target->doc_owned ? checked_strdup(target->doc) : target->doc;
   cmd_list_element *c = insert_command(name, theclass, doc, list);
   c->doc_owned = target->doc_owned;
+  c->doc_tail = target->doc_tail;
   c->dispatcher = target->dispatcher;
   c->simple_handler = target->simple_handler;
   c->setting_handler = target->setting_handler;
@@ -420,8 +502,8 @@ cmd_list_element *add_alias_cmd(const char *name, cmd_list_element *target, int 
   c->allow_unknown = target->allow_unknown;
   c->abbreviation = abbrev_flag != 0;
   c->aliased_command = target;
-  c->next_alias = target->aliases;
-  target->aliases = c;
+  c->rare_for_write().next_alias = target->rare().aliases;
+  target->rare_for_write().aliases = c;
   set_command_prefix(c, list);
   return c;
 }
@@ -461,18 +543,15 @@ cmd_list_element *add_setshow_command_pair(const char *name, int theclass, var_t
                                            show_value_func show_func, cmd_list *set_list,
                                            cmd_list *show_list, cmd_list_element **set_result,
                                            cmd_list_element **show_result) {
-  bool set_owned, show_owned;
-  const char *full_set_doc = join_doc(set_doc, help_doc, &set_owned);
-  const char *full_show_doc = join_doc(show_doc, help_doc, &show_owned);
   cmd_list_element *set =
-      add_set_or_show_cmd(name, set_cmd, theclass, var_type, var, full_set_doc, set_list);
-  set->doc_owned = set_owned;
+      add_set_or_show_cmd(name, set_cmd, theclass, var_type, var, nullptr, set_list);
+  set_pair_doc(set, set_doc, help_doc);
   if (set_func) set->setting_handler = set_func;
   set_command_prefix(set, set_list);
 
   cmd_list_element *show =
-      add_set_or_show_cmd(name, show_cmd, theclass, var_type, var, full_show_doc, show_list);
-  show->doc_owned = show_owned;
+      add_set_or_show_cmd(name, show_cmd, theclass, var_type, var, nullptr, show_list);
+  set_pair_doc(show, show_doc, help_doc);
   show->show_value = show_func;
   show->completer = nullptr;
 
@@ -484,7 +563,7 @@ cmd_list_element *add_setshow_command_pair(const char *name, int theclass, var_t
 cmd_list_element *deprecate_command(cmd_list_element *c, const char *replacement) {
   c->deprecated = 1;
   c->warn_on_use = 1;
-  c->replacement = replacement;
+  c->rare_for_write().replacement = replacement;
   c->replacement_owned = 0;
   return c;
 }
@@ -508,7 +587,7 @@ void set_command_completer(cmd_list_element *c, completer_func completer) {
   c->completer = completer;
 }
 void set_command_completer_brkchars(cmd_list_element *c, completer_brkchars_func brkchars) {
-  c->completer_brkchars = brkchars;
+  if (brkchars || c->rare_fields) c->rare_for_write().completer_brkchars = brkchars;
 }
 bool command_has_dispatcher(const cmd_list_element *c) { return c->dispatcher != nullptr; }
 
@@ -519,8 +598,8 @@ bool is_user_defined_command(const cmd_list_element *c) {
 
 void run_command_element(cmd_list_element *c, const char *args, int from_tty) {
   if (!c->dispatcher) raise_error("Invalid command");
-  if (c->notify_suppressor) {
-    scoped_restore_value suppress(*c->notify_suppressor, 1);
+  if (c->rare().notify_suppressor) {
+    scoped_restore_value suppress(*c->rare().notify_suppressor, 1);
     c->dispatcher(c, args, from_tty);
   } else {
     c->dispatcher(c, args, from_tty);
@@ -563,13 +642,12 @@ static cmd_list_element *find_command_by_prefix(const char *word, int len, cmd_l
   cmd_list_element *found = nullptr;
   *nfound = 0;
   for (auto it = index_lower_bound(list, w); it != list->index.end(); ++it) {
-    std::string_view name = it->first;
-    if (name.substr(0, w.size()) != w) break;
-    cmd_list_element *c = it->second;
+    cmd_list_element *c = *it;
+    if (!begins_with(c->name, w)) break;
     if (ignore_help_classes && !c->dispatcher) continue;
     found = c;
     ++*nfound;
-    if (name.size() == w.size()) {
+    if (c->name[w.size()] == '\0') {
       *nfound = 1;
       break;
     }
@@ -664,10 +742,11 @@ cmd_list_element *lookup_command(const char **line, cmd_list *list, const char *
     std::string_view word(word_start, amb_len);
     std::string buf;
     for (auto it = index_lower_bound(listing, word); it != listing->index.end(); ++it) {
-      if (it->first.substr(0, amb_len) != word) break;
-      if (buf.size() + it->first.size() + 6 < 100) {
+      if (!begins_with((*it)->name, word)) break;
+      std::string_view name((*it)->name);
+      if (buf.size() + name.size() + 6 < 100) {
         if (!buf.empty()) buf += ", ";
-        buf += it->first;
+        buf += name;
       } else {
         buf += "..";
         break;
@@ -723,7 +802,8 @@ void deprecated_command_warning(const char *text) {
     msg += std::string("' (") + alias->name + ") is deprecated.\n";
   else
     msg += "' is deprecated.\n";
-  const char *replacement = (alias && !cmd->deprecated) ? alias->replacement : cmd->replacement;
+  const char *replacement =
+      (alias && !cmd->deprecated) ? alias->rare().replacement : cmd->rare().replacement;
   if (replacement)
     msg += std::string("Use '") + replacement + "'.\n\n";
   else
@@ -752,7 +832,8 @@ void print_help_for_command(cmd_list_element *c, const char *prefix, int recurse
   std::string title = std::string(prefix) + c->name;
   puts_styled_paged(title.c_str(), title_style(), stream);
   puts_paged(" -- ", stream);
-  print_doc_line(stream, c->doc ? c->doc : "", false);
+  const char *doc = command_doc(c);
+  print_doc_line(stream, doc ? doc : "", false);
   puts_paged("\n", stream);
   if (recurse && c->prefixlist && !c->abbreviation)
     help_command_list(c->prefixlist, class_none, c->prefix_text, 1, stream);
@@ -832,7 +913,8 @@ void print_help_for_text(const char *text, ui_file *stream) {
 
   const char *p = text;
   cmd_list_element *c = lookup_command(&p, &cli_lists.cmdlist, "", 0, 0);
-  puts_paged(c->doc ? c->doc : "", stream);
+  const char *doc = command_doc(c);
+  puts_paged(doc ? doc : "", stream);
   puts_paged("\n", stream);
   if (!c->prefixlist && c->dispatcher) return;
   puts_paged("\n", stream);
@@ -840,12 +922,14 @@ void print_help_for_text(const char *text, ui_file *stream) {
     print_help_list(c->prefixlist, c->prefix_text, class_none, stream);
   else if (!c->dispatcher)
     print_help_list(&cli_lists.cmdlist, "", c->cmd_class, stream);
-  if (c->pre_hook || c->post_hook)
+  if (c->rare().pre_hook || c->rare().post_hook)
     puts_paged("\nThis command has a hook (or hooks) defined:\n", stream);
-  if (c->pre_hook)
-    printf_paged(stream, "\tThis command is run after  : %s (pre hook)\n", c->pre_hook->name);
-  if (c->post_hook)
-    printf_paged(stream, "\tThis command is run before : %s (post hook)\n", c->post_hook->name);
+  if (c->rare().pre_hook)
+    printf_paged(stream, "\tThis command is run after  : %s (pre hook)\n",
+                 c->rare().pre_hook->name);
+  if (c->rare().post_hook)
+    printf_paged(stream, "\tThis command is run before : %s (post hook)\n",
+                 c->rare().post_hook->name);
 }
 
 static void print_apropos_match(ui_file *stream, cmd_list_element *c, bool verbose,
@@ -854,7 +938,8 @@ static void print_apropos_match(ui_file *stream, cmd_list_element *c, bool verbo
   std::string title = std::string(prefix) + c->name;
   puts_styled_paged(title.c_str(), title_style(), stream);
   puts_paged(" -- ", stream);
-  const char *doc = c->doc ? c->doc : "";
+  const char *doc = command_doc(c);
+  if (!doc) doc = "";
   if (verbose) {
     puts_highlighted_paged(doc, regex, stream);
   } else {
@@ -869,7 +954,7 @@ void apropos_in_list(ui_file *stream, cmd_list *list, bool verbose, const regex_
                      const char *prefix) {
   for (cmd_list_element *c = list->first; c; c = c->next) {
     bool hit = regex.match(c->name, 0, nullptr, 0) == 0;
-    if (!hit && c->doc) hit = regex.match(c->doc, 0, nullptr, 0) == 0;
+    if (!hit && command_doc(c)) hit = regex.match(c->doc, 0, nullptr, 0) == 0;
     if (hit) print_apropos_match(stream, c, verbose, regex, prefix);
     if (c->prefixlist && !c->abbreviation)
       apropos_in_list(stream, c->prefixlist, verbose, regex, c->prefix_text);
@@ -886,8 +971,8 @@ void complete_on_command_list(cmd_list *list, completion_tracker &tracker, const
   for (int pass = 0; pass < 2; ++pass) {
     bool added = false;
     for (auto it = index_lower_bound(list, t); it != list->index.end(); ++it) {
-      if (it->first.substr(0, t.size()) != t) break;
-      cmd_list_element *c = it->second;
+      cmd_list_element *c = *it;
+      if (!begins_with(c->name, t)) break;
       if (c->abbreviation) continue;
       if (ignore_help_classes && !c->dispatcher && !c->prefixlist) continue;
       if (pass == 0 && c->deprecated) {

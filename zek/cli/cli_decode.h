@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "zek/support/auto_boolean.h"
@@ -71,19 +71,32 @@ struct cmd_index_allocator {
   void deallocate(T *p, size_t n) noexcept { cmd_index_give_back(p, n * sizeof(T)); }
   friend bool operator==(const cmd_index_allocator &, const cmd_index_allocator &) { return true; }
 };
-// strcmp order, compared in line: names are short and most differ in their
-// first bytes, where a call to memcmp per step cost more than the step.
+// The index holds the elements themselves, ordered by name as strcmp orders
+// them (bytes unsigned), compared in line: names are short and most differ
+// in their first bytes, where a call per step cost more than the step.
 struct cmd_name_less {
-  bool operator()(std::string_view a, std::string_view b) const {
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i)
-      if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    return a.size() < b.size();
+  using is_transparent = void;
+  // Below, equal or above zero as NAME sorts before, with or after WORD.
+  static int compare(const char *name, std::string_view word) {
+    for (size_t i = 0; i < word.size(); ++i) {
+      auto a = static_cast<unsigned char>(name[i]), b = static_cast<unsigned char>(word[i]);
+      if (a != b || a == 0) return a < b || a == 0 ? -1 : 1;
+    }
+    return name[word.size()] == 0 ? 0 : 1;
   }
+  static int compare(const char *a, const char *b) {
+    for (size_t i = 0;; ++i) {
+      auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+      if (x != y) return x < y ? -1 : 1;
+      if (x == 0) return 0;
+    }
+  }
+  inline bool operator()(const cmd_list_element *a, const cmd_list_element *b) const;
+  inline bool operator()(const cmd_list_element *a, std::string_view b) const;
+  inline bool operator()(std::string_view a, const cmd_list_element *b) const;
 };
 using cmd_index =
-    std::map<std::string_view, cmd_list_element *, cmd_name_less,
-             cmd_index_allocator<std::pair<const std::string_view, cmd_list_element *>>>;
+    std::set<cmd_list_element *, cmd_name_less, cmd_index_allocator<cmd_list_element *>>;
 
 // One list of commands: the chain in strcmp order of the names, and an
 // ordered index over the same elements so that insertion and unique-prefix
@@ -102,6 +115,33 @@ using completer_func = void (*)(cmd_list_element *c, completion_tracker &tracker
                                 const char *word);
 using completer_brkchars_func = void (*)(cmd_list_element *c, completion_tracker &tracker,
                                          const char *text, const char *word);
+
+// What few commands have: hooks, aliases, a user-defined body, a
+// deprecation's replacement, rarely used callbacks.  Kept apart so that the
+// 1,500 elements start-up registers stay small.
+struct cmd_rare_fields {
+  const char *replacement = nullptr;
+  void (*before_show)(cmd_list_element *c) = nullptr;
+  cmd_list_element *pre_hook = nullptr;
+  cmd_list_element *post_hook = nullptr;
+  cmd_list_element *pre_hook_of = nullptr;
+  cmd_list_element *post_hook_of = nullptr;
+  std::shared_ptr<command_line> user_commands;
+  completer_brkchars_func completer_brkchars = nullptr;
+  void (*remove_callback)(cmd_list_element *c, void *context) = nullptr;
+  // When set, gives the enumeration's values in place of `enums' (which
+  // then only marks the command as an enumeration): lists that cost
+  // something to make are made on first use.
+  const char *const *(*enums_source)() = nullptr;
+  int *notify_suppressor = nullptr;
+  cmd_list_element *aliases = nullptr;
+  cmd_list_element *next_alias = nullptr;
+
+  // From blocks of many, as the elements are: every alias has these.
+  static void *operator new(size_t size);
+  static void operator delete(void *p, size_t size) noexcept;
+};
+extern const cmd_rare_fields no_rare_fields;
 
 struct cmd_list_element {
   cmd_list_element *next = nullptr;
@@ -125,39 +165,45 @@ struct cmd_list_element {
   cmd_setting_func setting_handler = nullptr;
   void *context = nullptr;
   const char *doc = nullptr;
+  // A setting's help text, to follow `doc' after a newline: joined on first
+  // use (command_doc) when both are the program's own literals.
+  const char *doc_tail = nullptr;
   show_value_func show_value = nullptr;
-  const char *replacement = nullptr;
-  void (*before_show)(cmd_list_element *c) = nullptr;
-  cmd_list_element *pre_hook = nullptr;
-  cmd_list_element *post_hook = nullptr;
   cmd_list *prefixlist = nullptr;
   const char *prefix_text = nullptr;
   cmd_list_element *prefix = nullptr;
   completer_func completer = nullptr;
-  completer_brkchars_func completer_brkchars = nullptr;
-  void (*remove_callback)(cmd_list_element *c, void *context) = nullptr;
   void *var = nullptr;
   const char *const *enums = nullptr;
-  // When set, gives the enumeration's values in place of `enums' (which
-  // then only marks the command as an enumeration): lists that cost
-  // something to make are made on first use.
-  const char *const *(*enums_source)() = nullptr;
-  std::shared_ptr<command_line> user_commands;
-  cmd_list_element *pre_hook_of = nullptr;
-  cmd_list_element *post_hook_of = nullptr;
   cmd_list_element *aliased_command = nullptr;
-  cmd_list_element *aliases = nullptr;
-  cmd_list_element *next_alias = nullptr;
-  int *notify_suppressor = nullptr;
+  std::unique_ptr<cmd_rare_fields> rare_fields;
+
+  // The rare fields to read (all null when the command has none) and to
+  // write (made on first write).
+  const cmd_rare_fields &rare() const { return rare_fields ? *rare_fields : no_rare_fields; }
+  cmd_rare_fields &rare_for_write() {
+    if (!rare_fields) rare_fields = std::make_unique<cmd_rare_fields>();
+    return *rare_fields;
+  }
 
   // Elements come from blocks of many: start-up registers some 1,500.
   static void *operator new(size_t size);
   static void operator delete(void *p, size_t size) noexcept;
 };
 
+bool cmd_name_less::operator()(const cmd_list_element *a, const cmd_list_element *b) const {
+  return compare(a->name, b->name) < 0;
+}
+bool cmd_name_less::operator()(const cmd_list_element *a, std::string_view b) const {
+  return compare(a->name, b) < 0;
+}
+bool cmd_name_less::operator()(std::string_view a, const cmd_list_element *b) const {
+  return compare(b->name, a) > 0;
+}
+
 // The values an enumeration setting accepts.
 inline const char *const *setting_enums(const cmd_list_element *c) {
-  return c->enums_source != nullptr ? c->enums_source() : c->enums;
+  return c->rare().enums_source != nullptr ? c->rare().enums_source() : c->enums;
 }
 
 // The heads of the shared command lists.  Modules add their commands at
@@ -239,6 +285,11 @@ cmd_list_element *add_setshow_command_pair(const char *name, int theclass, var_t
                                            cmd_list *show_list, cmd_list_element **set_result,
                                            cmd_list_element **show_result);
 cmd_list_element *deprecate_command(cmd_list_element *c, const char *replacement);
+
+// The whole documentation of a command.
+const char *command_doc(cmd_list_element *c);
+// Replaces it; an OWNED text is freed with the command.
+void set_command_doc(cmd_list_element *c, const char *doc, bool owned);
 
 // Accessors.
 void set_command_handler(cmd_list_element *c, cmd_setting_func handler);

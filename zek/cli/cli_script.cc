@@ -302,7 +302,7 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
     int q;
     if (c->cmd_class == class_user_defined || c->cmd_class == class_aliases) {
       if (c->prefixlist) {
-        q = c->user_commands
+        q = c->rare().user_commands
                 ? ask_yes_no(
                       "Keeping subcommands of prefix command \"%s\".\nRedefine command \"%s\"? ",
                       c->name, c->name)
@@ -346,7 +346,7 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
 
   const char *doc = nullptr;
   if (c && c->cmd_class == class_user_defined)
-    doc = owned_copy(c->doc ? c->doc : "");
+    doc = owned_copy(command_doc(c) ? c->doc : "");
   else
     doc = owned_copy("User-defined.");
   cmd_list *old_prefixlist = c ? c->prefixlist : nullptr;
@@ -356,22 +356,22 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
       add_command(owned_copy(name), class_user_defined, user_defined_command_handler, doc, list);
   newc->name_owned = 1;
   newc->doc_owned = 1;
-  newc->user_commands = cmds;
+  newc->rare_for_write().user_commands = cmds;
   if (old_prefixlist) {
     newc->prefixlist = old_prefixlist;
     // The prefix text outlives the replaced element (elements never own
     // it), so the new one takes the same text.
     newc->prefix_text = old_prefix_text;
-    newc->allow_unknown = newc->user_commands != nullptr;
+    newc->allow_unknown = newc->rare().user_commands != nullptr;
   }
 
   if (hookc) {
     if (hook_type == PRE_HOOK) {
-      hookc->pre_hook = newc;
-      newc->pre_hook_of = hookc;
+      hookc->rare_for_write().pre_hook = newc;
+      newc->rare_for_write().pre_hook_of = hookc;
     } else {
-      hookc->post_hook = newc;
-      newc->post_hook_of = hookc;
+      hookc->rare_for_write().post_hook = newc;
+      newc->rare_for_write().post_hook_of = hookc;
     }
   }
 }
@@ -396,7 +396,7 @@ void define_prefix_command(const char *comname, int) {
   // Lists made at run time live as long as their element: for the run.
   c->prefixlist = new cmd_list;
   c->prefix_text = owned_copy(std::string(whole) + " ");
-  c->allow_unknown = c->user_commands != nullptr;
+  c->allow_unknown = c->rare().user_commands != nullptr;
 }
 
 void document_command(const char *comname, int from_tty) {
@@ -413,9 +413,7 @@ void document_command(const char *comname, int from_tty) {
     if (cl != doclines.get()) doc += '\n';
     doc += cl->line;
   }
-  if (c->doc_owned) std::free(const_cast<char *>(c->doc));
-  c->doc = owned_copy(doc);
-  c->doc_owned = 1;
+  set_command_doc(c, owned_copy(doc), true);
 }
 
 void while_or_if_command(const char *arg, int, command_control_type type) {
@@ -694,7 +692,7 @@ std::string execute_user_command_capture(command_line *cmdlines, int from_tty) {
 }
 
 void invoke_user_defined_command(cmd_list_element *c, const char *args) {
-  counted_command_line cmdlines_copy = c->user_commands;
+  counted_command_line cmdlines_copy = c->rare().user_commands;
   if (!cmdlines_copy) return;
   script_state &s = state();
   s.user_args_stack.push_back(std::make_unique<user_args>(args));
@@ -711,8 +709,8 @@ static void run_hook(cmd_list_element *c, cmd_list_element *hook) {
   invoke_user_defined_command(hook, nullptr);
 }
 
-void execute_cmd_pre_hook(cmd_list_element *c) { run_hook(c, c->pre_hook); }
-void execute_cmd_post_hook(cmd_list_element *c) { run_hook(c, c->post_hook); }
+void execute_cmd_pre_hook(cmd_list_element *c) { run_hook(c, c->rare().pre_hook); }
+void execute_cmd_post_hook(cmd_list_element *c) { run_hook(c, c->rare().post_hook); }
 
 void print_command_line_tree(ui_out *uiout, command_line *list, unsigned int depth) {
   for (; list; list = list->next) {
@@ -796,8 +794,8 @@ void show_user_definition(cmd_list_element *c, const char *prefix, const char *n
     std::string title = std::string(prefix) + name;
     puts_styled_paged(title.c_str(), title_style(), stream);
     puts_paged("\":\n", stream);
-    if (c->user_commands) {
-      print_command_line_tree(current_uiout, c->user_commands.get(), 1);
+    if (c->rare().user_commands) {
+      print_command_line_tree(current_uiout, c->rare().user_commands.get(), 1);
       puts_paged("\n", stream);
     }
   }

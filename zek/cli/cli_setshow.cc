@@ -196,7 +196,7 @@ cmd_list_element *add_setshow_enum_setting(const char *name, int theclass,
   cmd_list_element *set = add_pair(name, theclass, var_enum, var, set_doc, show_doc, help_doc,
                                    set_func, show_func, set_list, show_list, &show);
   set->enums = not_yet_listed;
-  set->enums_source = list;
+  set->rare_for_write().enums_source = list;
   return show;
 }
 
@@ -568,7 +568,8 @@ std::string get_setshow_command_value_string(const cmd_list_element *c) {
 
 void show_setting_value(ui_file *file, int, cmd_list_element *c, const char *value) {
   if (!c || !value) return;
-  const char *doc = c->doc ? c->doc : "";
+  const char *doc = command_doc(c);
+  if (!doc) doc = "";
   if (std::strncmp(doc, "Show ", 5) == 0) doc += 5;
   print_doc_line(file, doc, true);
   switch (c->var_type) {
@@ -587,7 +588,7 @@ void show_setting_value(ui_file *file, int, cmd_list_element *c, const char *val
 
 void do_show_command(const char *, int from_tty, cmd_list_element *c) {
   zek_assert(c->type == show_cmd);
-  if (c->before_show) c->before_show(c);
+  if (c->rare().before_show) c->rare().before_show(c);
   std::string value = get_setshow_command_value_string(c);
   if (current_uiout && current_uiout->is_mi_like_p()) {
     current_uiout->string_field("value", value.c_str());

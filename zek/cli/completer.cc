@@ -364,8 +364,9 @@ void complete_command_arguments(completion_tracker &tracker, const char *command
     }
   }
   if (reason == handle_brkchars) {
-    completer_handle_brkchars_ftype brk =
-        c->completer_brkchars ? c->completer_brkchars : completer_brkchars_function(c->completer);
+    completer_handle_brkchars_ftype brk = c->rare().completer_brkchars
+                                              ? c->rare().completer_brkchars
+                                              : completer_brkchars_function(c->completer);
     brk(c, tracker, p, word);
   } else if (c->completer) {
     c->completer(c, tracker, p, word);

@@ -237,6 +237,7 @@ void cli_display_match_list(char **matches, int count, int longest) {
   match_list_displayer d;
   int height = 0;
   int width = 0;
+  sync_line_editor_screen_size();
   rl_get_screen_size(&height, &width);
   d.height = pager_config.lines_per_page == UINT_MAX || pager_config.lines_per_page == 0
                  ? INT_MAX

@@ -114,10 +114,10 @@ void deprecate_or_undeprecate(const char *text, bool deprecate) {
       replacement = checked_strdup(std::string(first + 1, last).c_str());
   }
   cmd_list_element *target = alias ? alias : cmd;
-  if (target->replacement_owned) std::free(const_cast<char *>(target->replacement));
+  if (target->replacement_owned) std::free(const_cast<char *>(target->rare().replacement));
   target->deprecated = deprecate;
   target->warn_on_use = deprecate;
-  target->replacement = replacement;
+  target->rare_for_write().replacement = replacement;
   target->replacement_owned = 1;
 }
 

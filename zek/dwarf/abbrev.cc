@@ -47,7 +47,7 @@ abbrev_entry *abbrev_table::lookup_in_buckets(uint32_t number) const {
 }
 
 abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info *section,
-                                  uint64_t offset) {
+                                  uint64_t offset, uint32_t last) {
   auto table = std::make_unique<abbrev_table>(offset);
   dwarf2_read_section(state->of, section);
   vof_cursor in = section_cursor(section);
@@ -58,7 +58,10 @@ abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info
   // repeats a number already read.
   dwarf_read_abbrev_table(
       in, dwarf_reading::strict, true,
-      [t](uint64_t number) { return t->lookup_entry(uint32_t(number)) != nullptr; },
+      [t, last](uint64_t number) {
+        return t->lookup_entry(uint32_t(number)) != nullptr ||
+               (last != 0 && t->lookup_entry(last) != nullptr);
+      },
       [t](dwarf_abbrev_decl &&d) {
         abbrev_entry *e = t->alloc_entry();
         e->number = uint32_t(d.number);

@@ -94,5 +94,7 @@ struct abbrev_table {
 using abbrev_table_up = std::unique_ptr<abbrev_table>;
 
 // Reads the table at the offset of the abbreviation section.
+// With LAST, the reading stops once the entry of that number is read (a
+// table for a unit's top DIE alone).
 abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info *section,
-                                  uint64_t offset);
+                                  uint64_t offset, uint32_t last = 0);

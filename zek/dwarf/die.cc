@@ -1166,15 +1166,47 @@ size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *
 
 size_t skip_die_children(const die_reader_specs *reader, size_t pos) {
   size_abbrevs(reader);
+  // Whole bodies of functions come through here: the common DIE (a
+  // one-byte number, no DW_AT_sibling, sizes fixed or planned) is stepped
+  // over in place, anything else as skip_attributes does.
+  const std::span<const uint8_t> bytes = reader->bytes.view();
+  const uint8_t *data = bytes.data();
+  const size_t size = bytes.size();
+  const abbrev_table *table = reader->abbrevs;
   // Nesting is a count, not native recursion, so hostile depth is harmless.
   size_t depth = 1;
   while (depth > 0) {
-    unsigned length;
-    const abbrev_entry *abbrev = peek_abbreviation(reader, pos, &length);
-    pos += length;
+    const abbrev_entry *abbrev = nullptr;
+    if (pos < size && data[pos] < 0x80) {
+      if (data[pos] == 0) {
+        ++pos;
+        --depth;
+        continue;
+      }
+      abbrev = table->lookup_entry(data[pos]);
+      if (abbrev) ++pos;
+    }
     if (!abbrev) {
-      --depth;
-      continue;
+      unsigned length;
+      abbrev = peek_abbreviation(reader, pos, &length);
+      pos += length;
+      if (!abbrev) {
+        --depth;
+        continue;
+      }
+    }
+    if (abbrev->sibling_offset < 0) {
+      size_t after;
+      if (abbrev->fixed_size >= 0 && pos <= size && size_t(abbrev->fixed_size) <= size - pos) {
+        pos += size_t(abbrev->fixed_size);
+        if (abbrev->has_children) ++depth;
+        continue;
+      }
+      if (abbrev->skip_plan && skip_by_plan(reader, pos, abbrev, &after)) {
+        pos = after;
+        if (abbrev->has_children) ++depth;
+        continue;
+      }
     }
     bool jumped;
     pos = skip_attributes(reader, pos, abbrev, &jumped);

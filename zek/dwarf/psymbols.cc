@@ -1407,6 +1407,8 @@ bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
   d.pass_pending = false;
   try {
     for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
+      // Passed over and built before the rest (the main function's unit).
+      if (d.units[i].built) continue;
       dwarf2_per_cu_data *p = state->all_comp_units[i];
       if (p->is_debug_types || p->v || p->cu) return false;
       names_pass np{&d, uint32_t(i)};
@@ -1621,6 +1623,72 @@ partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
   }
   finish_deferred_psymtabs(of, state, *d);
   return nullptr;
+}
+
+namespace {
+
+// The range a unit's top DIE gives, if it gives one.
+struct top_range {
+  bool known = false;
+  uint64_t low = 0, high = 0;
+};
+
+void top_range_reader(const die_reader_specs *reader, size_t, die_info *top, bool, void *data) {
+  auto *out = static_cast<top_range *>(data);
+  dwarf2_cu *cu = reader->unit;
+  dwarf2_cu *at = cu;
+  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary || dwo_name_attr(top, &at))
+    return;
+  uint64_t low = 0, high = 0;
+  if (dwarf_pc_bounds(top, &low, &high, cu, nullptr) != PC_BOUNDS_HIGH_LOW) return;
+  uint64_t base = dwarf_unit_text_offset(cu->per_cu);
+  out->known = true;
+  out->low = adjust(cu, low + base) - base;
+  out->high = adjust(cu, high + base) - base - 1;
+}
+
+}  // namespace
+
+// Reads top DIEs only, so that finding the main function's unit at load
+// costs no pass over every unit's names.
+partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) return nullptr;
+  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
+  if (!d->pass_pending || d->built != 0) return nullptr;
+  for (uint32_t u = 0; u < d->units.size(); ++u) {
+    dwarf2_per_cu_data *p = state->all_comp_units[u];
+    if (p->is_debug_types || p->v || p->cu) return nullptr;
+    top_range r;
+    try {
+      init_cutu_and_read_dies_no_follow(p, nullptr, top_range_reader, &r, true);
+    } catch (const zek_exception &) {
+      // Left to the build, which says what is wrong.
+      return nullptr;
+    }
+    if (!r.known || raw_pc < r.low || raw_pc > r.high) continue;
+    // The pass over this unit alone, as the whole pass would see it: what
+    // it cannot serve is left to that pass.
+    names_pass np{d.get(), u};
+    state->reading_partial_symbols = true;
+    try {
+      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
+    } catch (const zek_exception &) {
+      np.usable = false;
+    }
+    state->reading_partial_symbols = false;
+    if (!np.usable) return nullptr;
+    build_deferred_units(of, state, *d, {u});
+    partial_symtab *pst = d->units[u].pst;
+    finish_deferred_psymtabs(of, state, *d);
+    return pst;
+  }
+  return nullptr;
+}
+
+bool dwarf_names_pass_pending(objfile *of) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  return state && state->deferred_psymtabs && state->deferred_psymtabs->pass_pending;
 }
 
 uint64_t dwarf_psymbol_name_key(std::string_view name) { return name_key(name); }

@@ -64,6 +64,11 @@ void read_dwarf_psymtab(partial_symtab *pst, objfile *of);
 // debug_info_reader::build_deferred_psymtabs).
 void dwarf_build_deferred_psymtabs(objfile *of, const char *name);
 partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
+// The table of the first unit whose top DIE's range holds the pc, built
+// alone while no unit is built and the names pass has not run; else null.
+partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc);
+// Whether the objfile's tables still wait for the names pass.
+bool dwarf_names_pass_pending(objfile *of);
 
 // The group of type units a type unit belongs to, by its line table
 // (the unit's DW_AT_stmt_list, or none), made on first use.

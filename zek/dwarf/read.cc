@@ -497,6 +497,9 @@ class dwarf_elf_reader final : public psymbol_reader {
   partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const override {
     return dwarf_deferred_psymtab_at_pc(of, raw_pc);
   }
+  partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const override {
+    return dwarf_deferred_psymtab_of_unit_range(of, raw_pc);
+  }
   // A file with DWARF is read through a name index when it has one and no
   // other reader gave it quick symbols, else through partial symbols.
   const debug_info_reader *read_elf_debug_info(objfile *of) const override {

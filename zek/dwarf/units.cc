@@ -507,7 +507,7 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
 }
 
 void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
-                                       die_reader_func reader, void *data) {
+                                       die_reader_func reader, void *data, bool top_only) {
   dwarf2_per_objfile *state = p->per_objfile;
   if (dwarf_read_config.debug_dwarf_die)
     zek_stdlog->print_formatted("Reading %s unit at offset %s\n",
@@ -524,7 +524,16 @@ void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
   p->length = get_cu_length(cu->header);
   size_t pos = in.pos();
   if (is_dummy_unit(p, pos)) return;
-  abbrev_table_up table = read_abbrev_table(state, abbrev_section, cu->header.abbrev_sect_off);
+  uint32_t last = 0;
+  if (top_only) {
+    // The top DIE's number; one the table lacks reads the table whole.
+    vof_cursor at = in;
+    unsigned length;
+    uint64_t number = read_uleb128(at, &length);
+    if (!at.failed() && number > 0 && number <= UINT32_MAX) last = uint32_t(number);
+  }
+  abbrev_table_up table =
+      read_abbrev_table(state, abbrev_section, cu->header.abbrev_sect_off, last);
   die_reader_specs specs;
   init_cu_die_reader(&specs, cu.get(), p->section, table.get());
   specs.dwo_file = file;

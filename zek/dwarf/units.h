@@ -224,9 +224,11 @@ using die_reader_func = void (*)(const die_reader_specs *reader, size_t pos, die
 void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool use_existing,
                              bool keep, bool skip_partial, die_reader_func reader, void *data);
 // Reads the unit's own top DIE, never a split unit's; with a split file
-// the abbreviations are that file's.  The record's length is set.
+// the abbreviations are that file's.  The record's length is set.  With
+// TOP_ONLY the abbreviations are read only as far as the top DIE's, for
+// a reader that reads nothing past the top DIE.
 void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, struct dwo_file *file,
-                                       die_reader_func reader, void *data);
+                                       die_reader_func reader, void *data, bool top_only = false);
 void load_full_comp_unit(dwarf2_per_cu_data *p, bool skip_partial, language pretend);
 void read_signatured_type(signatured_type *sig);
 void load_full_type_unit(dwarf2_per_cu_data *p);

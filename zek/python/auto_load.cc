@@ -241,7 +241,7 @@ bool record_script(std::vector<auto_loaded_script> &list, bool loaded, const std
   return false;
 }
 
-const char *objfile_file_name(objfile *of) { return object_file(of).name(); }
+const char *objfile_file_name(object_file of) { return of.name(); }
 
 // A companion candidate opened, or null; NAME receives its path.
 FILE *open_candidate(const std::string &path) {
@@ -254,7 +254,7 @@ FILE *open_candidate(const std::string &path) {
   return f;
 }
 
-int auto_load_objfile_script_1(objfile *of, const std::string &realname,
+int auto_load_objfile_script_1(object_file of, const std::string &realname,
                                const extension_language_defn *lang) {
   std::string path = realname + ext_lang_objfile_script_suffix(lang);
   FILE *f = open_candidate(path);
@@ -277,8 +277,8 @@ int auto_load_objfile_script_1(objfile *of, const std::string &realname,
   int allowed = auto_load_file_allowed(
       path.c_str(), "auto-load: Loading %s script \"%s\" by extension for objfile \"%s\".\n",
       ext_lang_short_name(lang), path.c_str(), objfile_file_name(of));
-  record_script(scripts_for_loading(program_space_handle::of_object_file(object_file(of))).files,
-                allowed != 0, path, &path, lang);
+  record_script(scripts_for_loading(program_space_handle::of_object_file(of)).files, allowed != 0,
+                path, &path, lang);
   if (allowed) {
     objfile_script_sourcer_fn sourcer = ext_lang_objfile_script_sourcer(lang);
     zek_assert_as(sourcer != nullptr, "sourcer != NULL");
@@ -287,7 +287,7 @@ int auto_load_objfile_script_1(objfile *of, const std::string &realname,
   return 1;
 }
 
-void section_warning(bool *flag, const char *what, unsigned offset, objfile *of,
+void section_warning(bool *flag, const char *what, unsigned offset, object_file of,
                      const extension_language_defn *lang) {
   if (*flag) return;
   *flag = true;
@@ -464,7 +464,7 @@ void show_debug(ui_file *file, int, command_ref, const char *value) {
   printf_paged(file, "Debugging output for files of 'set auto-load ...' is %s.\n", value);
 }
 
-void on_new_objfile(objfile *of) {
+void on_new_objfile(object_file of) {
   if (of) {
     load_objfile_auto_scripts(of);
     return;
@@ -548,7 +548,7 @@ int auto_load_file_allowed(const char *file, const char *debug_fmt, ...) {
   return 0;
 }
 
-void auto_load_companion_script(objfile *of, const extension_language_defn *lang) {
+void auto_load_companion_script(object_file of, const extension_language_defn *lang) {
   std::string realname = real_path(objfile_file_name(of));
   if (auto_load_objfile_script_1(of, realname, lang)) return;
   size_t n = realname.size();
@@ -559,9 +559,9 @@ void auto_load_companion_script(objfile *of, const extension_language_defn *lang
   }
 }
 
-void auto_load_section_scripts(objfile *of, const char *sect, const unsigned char *data,
+void auto_load_section_scripts(object_file of, const char *sect, const unsigned char *data,
                                size_t size) {
-  pspace_scripts &ps = scripts_for_loading(program_space_handle::of_object_file(object_file(of)));
+  pspace_scripts &ps = scripts_for_loading(program_space_handle::of_object_file(of));
   size_t pos = 0;
   while (pos < size) {
     unsigned offset = static_cast<unsigned>(pos);
@@ -639,14 +639,12 @@ void auto_load_section_scripts(objfile *of, const char *sect, const unsigned cha
   }
 }
 
-void load_objfile_auto_scripts(objfile *of) {
-  object_file file(of);
-  if (!auto_load_config.global_auto_load || file.name_is_not_file() || file.name_is_on_target())
-    return;
+void load_objfile_auto_scripts(object_file of) {
+  if (!auto_load_config.global_auto_load || of.name_is_not_file() || of.name_is_on_target()) return;
   // The object file is being read in: its scripts may not free it.
   scoped_callback_hold hold("an auto-loaded script");
   auto_load_ext_lang_objfile_scripts(of);
-  vof *object = file.object();
+  vof *object = of.object();
   if (!object) return;
   vof_section *sect = vof_section_by_name(object, section_name);
   if (!sect || sect->size == 0 || !(sect->flags & HAS_CONTENTS)) return;
@@ -785,7 +783,7 @@ void auto_load_initialize() {
               command_list_of(command_list_kind::show_debug));
   static const zek::observers::token token;
   zek::observers::events.new_objfile.remove_observer(token);
-  zek::observers::events.new_objfile.add_observer(on_new_objfile, &token);
+  observe_object_files(object_file_change::added, on_new_objfile, &token);
   zek::observers::events.zek_datadir_changed.remove_observer(token);
   zek::observers::events.zek_datadir_changed.add_observer([] { rebuild_safe_path_patterns(); },
                                                           &token);

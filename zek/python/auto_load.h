@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "zek/api/symbol_handles.h"
 #include "zeksupport/attributes.h"
 
 struct extension_language_defn;
-struct objfile;
 
 // "set auto-load" master switch: scripts named by object files.
 // Auto-loading, and the local init file's loading.  A fresh session has
@@ -44,8 +44,8 @@ int file_matches_safe_pattern(const char *file, const char *pattern);
 int auto_load_file_allowed(const char *file, const char *debug_fmt, ...) ZEK_PRINTF(2, 3);
 
 // Everything auto-loaded for one object file.
-void load_objfile_auto_scripts(objfile *of);
-void auto_load_companion_script(objfile *of, const extension_language_defn *lang);
+void load_objfile_auto_scripts(object_file of);
+void auto_load_companion_script(object_file of, const extension_language_defn *lang);
 // The entries of a ".debug_zek_scripts" section's contents.
-void auto_load_section_scripts(objfile *of, const char *section_name, const unsigned char *data,
+void auto_load_section_scripts(object_file of, const char *section_name, const unsigned char *data,
                                size_t size);

@@ -22,7 +22,7 @@ void source_command_script(const extension_language_defn *, FILE *stream, const 
   run_command_file(stream, file);
 }
 
-void source_objfile_command_script(const extension_language_defn *, objfile *, FILE *stream,
+void source_objfile_command_script(const extension_language_defn *, object_file, FILE *stream,
                                    const char *file) {
   run_command_file(stream, file);
 }
@@ -166,7 +166,7 @@ void eval_ext_lang_from_control_command(command_line *cmd) {
   raise_internal_error(zek_source_file, __LINE__, "unknown extension language in command_line");
 }
 
-void auto_load_ext_lang_objfile_scripts(objfile *of) {
+void auto_load_ext_lang_objfile_scripts(object_file of) {
   if (ext_lang_auto_load_enabled(&extension_language_zek))
     auto_load_companion_script(of, &extension_language_zek);
   for (const extension_language_defn *const *p = extension_languages; *p; ++p)

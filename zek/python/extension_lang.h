@@ -12,13 +12,13 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
 #include "zek/api/scripts.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/types.h"
 
 struct command_line;
 struct ext_lang_type_printers;
 struct htab;
 struct language_defn;
-struct objfile;
 struct type;
 struct value;
 struct value_print_options;
@@ -49,10 +49,10 @@ struct extension_language_defn;
 
 struct extension_language_script_ops {
   void (*script_sourcer)(const extension_language_defn *lang, FILE *stream, const char *file);
-  void (*objfile_script_sourcer)(const extension_language_defn *lang, objfile *of, FILE *stream,
+  void (*objfile_script_sourcer)(const extension_language_defn *lang, object_file of, FILE *stream,
                                  const char *file);
-  void (*objfile_script_runner)(const extension_language_defn *lang, objfile *of, const char *name,
-                                const char *script);
+  void (*objfile_script_runner)(const extension_language_defn *lang, object_file of,
+                                const char *name, const char *script);
   int (*auto_load_enabled)(const extension_language_defn *lang);
 };
 
@@ -78,7 +78,7 @@ struct extension_language_ops {
   frame_filter_answer (*apply_frame_filter)(const extension_language_defn *lang, frame_handle frame,
                                             const frame_filter_request &request, ui_out *out,
                                             int frame_low, int frame_high) = nullptr;
-  void (*preserve_objfile_values)(const extension_language_defn *lang, objfile *of,
+  void (*preserve_objfile_values)(const extension_language_defn *lang, object_file of,
                                   htab *copied_types) = nullptr;
   int (*breakpoint_has_stop_method)(const extension_language_defn *lang,
                                     breakpoint_handle b) = nullptr;
@@ -117,10 +117,10 @@ const char *ext_lang_title(const extension_language_defn *lang);
 const char *ext_lang_script_suffix(const extension_language_defn *lang);
 const char *ext_lang_objfile_script_suffix(const extension_language_defn *lang);
 using script_sourcer_fn = void (*)(const extension_language_defn *, FILE *, const char *);
-using objfile_script_sourcer_fn = void (*)(const extension_language_defn *, objfile *, FILE *,
+using objfile_script_sourcer_fn = void (*)(const extension_language_defn *, object_file, FILE *,
                                            const char *);
-using objfile_script_runner_fn = void (*)(const extension_language_defn *, objfile *, const char *,
-                                          const char *);
+using objfile_script_runner_fn = void (*)(const extension_language_defn *, object_file,
+                                          const char *, const char *);
 script_sourcer_fn ext_lang_script_sourcer(const extension_language_defn *lang);
 objfile_script_sourcer_fn ext_lang_objfile_script_sourcer(const extension_language_defn *lang);
 objfile_script_runner_fn ext_lang_objfile_script_runner(const extension_language_defn *lang);
@@ -130,7 +130,7 @@ int ext_lang_auto_load_enabled(const extension_language_defn *lang);
 void finish_ext_lang_startup();
 void eval_ext_lang_from_control_command(command_line *cmd);
 // The companion scripts of OF in each language whose auto-loading is on.
-void auto_load_ext_lang_objfile_scripts(objfile *of);
+void auto_load_ext_lang_objfile_scripts(object_file of);
 
 // The language whose code runs now, and its bracketing.
 const extension_language_defn *current_ext_lang();

@@ -1017,7 +1017,7 @@ PyObject *zekpy_lookup_static_symbols(PyObject *, PyObject *args, PyObject *kw) 
 }
 
 PyObject *zekpy_current_objfile(PyObject *, PyObject *) {
-  return objfile_object(object_file(zekpy_globals().current_objfile));
+  return objfile_object(zekpy_globals().current_objfile);
 }
 
 PyObject *zekpy_objfiles(PyObject *, PyObject *) {
@@ -1122,12 +1122,10 @@ PyTypeObject *make_type(const char *name, const char *doc, PyMethodDef *methods,
 
 }  // namespace
 
-PyObject *objfile_to_objfile_object(objfile *of) { return objfile_object(object_file(of)); }
 PyObject *objfile_to_objfile_object(object_file of) { return objfile_object(of); }
 PyObject *pspace_to_pspace_object(program_space_handle ps) { return progspace_object(ps); }
 
-void zekpy_invalidate_objfile(objfile *gone) {
-  object_file of(gone);
+void zekpy_invalidate_objfile(object_file of) {
   wrapper *w = registry().owned;
   while (w) {
     wrapper *next = w->next;
@@ -1443,8 +1441,9 @@ int zekpy_initialize_symtabs(PyObject *module) {
     if (!add_constant(std::string("SYMBOL_LOC_") + c.name, c.value)) return -1;
   static const zek::observers::token token;
   zek::observers::events.free_objfile.remove_observer(token);
-  zek::observers::events.free_objfile.add_observer(
-      [](objfile *of) {
+  observe_object_files(
+      object_file_change::removed,
+      [](object_file of) {
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE state = PyGILState_Ensure();
         zekpy_invalidate_objfile(of);

@@ -429,9 +429,10 @@ void zekpy_attach_event_observers() {
       },
       &exit_token);
   obs::events.new_objfile.remove_observer(objfile_token);
-  obs::events.new_objfile.add_observer(
-      [](objfile *of) {
-        handle(of ? object_file(of).arch() : target_arch(), current_source_language(), [&] {
+  observe_object_files(
+      object_file_change::added,
+      [](object_file of) {
+        handle(of ? of.arch() : target_arch(), current_source_language(), [&] {
           if (!of)
             return emit_event("clear_objfiles", EV_CLEAR_OBJFILES, [](PyObject *e) {
               return set_owned(e, "progspace",

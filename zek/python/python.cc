@@ -498,7 +498,7 @@ void python_source_script(const extension_language_defn *, FILE *stream, const c
 // The object file whose script runs, for zek.current_objfile().
 class scoped_current_objfile {
  public:
-  explicit scoped_current_objfile(objfile *of) : m_saved(zekpy_globals().current_objfile) {
+  explicit scoped_current_objfile(object_file of) : m_saved(zekpy_globals().current_objfile) {
     zekpy_globals().current_objfile = of;
   }
   ~scoped_current_objfile() { zekpy_globals().current_objfile = m_saved; }
@@ -506,21 +506,21 @@ class scoped_current_objfile {
   scoped_current_objfile &operator=(const scoped_current_objfile &) = delete;
 
  private:
-  objfile *m_saved;
+  object_file m_saved;
 };
 
-void python_source_objfile_script(const extension_language_defn *, objfile *of, FILE *stream,
+void python_source_objfile_script(const extension_language_defn *, object_file of, FILE *stream,
                                   const char *file) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(object_file(of).arch(), current_source_language());
+  zekpy_enter guard(of.arch(), current_source_language());
   scoped_current_objfile current(of);
   zekpy_run_file(stream, file);
 }
 
-void python_run_objfile_script(const extension_language_defn *, objfile *of, const char *,
+void python_run_objfile_script(const extension_language_defn *, object_file of, const char *,
                                const char *script) {
   if (!zekpy_ensure_started()) return;
-  zekpy_enter guard(object_file(of).arch(), current_source_language());
+  zekpy_enter guard(of.arch(), current_source_language());
   scoped_current_objfile current(of);
   run_simple_string(script);
 }
@@ -794,12 +794,13 @@ void _initialize_python() {
   // Values and types Python holds outlive the object file they came from.
   static const zek::observers::token free_objfile_token;
   zek::observers::events.free_objfile.remove_observer(free_objfile_token);
-  zek::observers::events.free_objfile.add_observer(
-      [](objfile *of) {
+  observe_object_files(
+      object_file_change::removed,
+      [](object_file of) {
         if (!zekpy_globals().initialized) return;
         PyGILState_STATE state = PyGILState_Ensure();
-        htab *copied = object_file(of).new_type_copy_table();
-        zekpy_preserve_values(object_file(of), copied);
+        htab *copied = of.new_type_copy_table();
+        zekpy_preserve_values(of, copied);
         htab_destroy(copied);
         PyGILState_Release(state);
       },

@@ -14,6 +14,7 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/frame_filters.h"
 #include "zek/api/handles.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/types.h"
 #include "zek/api/value_ref.h"
 #include "zek/support/callback_hold.h"
@@ -24,8 +25,6 @@ class zekarch;
 struct language_defn;
 struct active_ext_lang_state;
 struct type;
-struct objfile;
-class object_file;
 class block_ref;
 class symbol_ref;
 struct htab;
@@ -152,7 +151,7 @@ struct python_globals {
   PyObject *zekerror_exc = nullptr;
   PyThreadState *saved_thread_state = nullptr;
   // The object file whose script runs now.
-  objfile *current_objfile = nullptr;
+  object_file current_objfile;
 };
 python_globals &zekpy_globals();
 // Brings the interpreter up unless it runs already; true when it runs.
@@ -256,8 +255,7 @@ PyObject *symbol_to_symbol_object(symbol_ref sym);
 PyObject *symtab_to_symtab_object(source_file st);
 PyObject *block_to_block_object(block_ref b);
 PyObject *code_line_to_sal_object(const code_line &sal);
-void zekpy_invalidate_objfile(objfile *of);
-PyObject *objfile_to_objfile_object(objfile *of);
+void zekpy_invalidate_objfile(object_file of);
 PyObject *objfile_to_objfile_object(object_file of);
 class program_space_handle;
 PyObject *pspace_to_pspace_object(program_space_handle ps);

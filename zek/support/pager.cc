@@ -49,6 +49,28 @@ struct pager_state {
 
 pager_state pager;
 
+// What the line editor has heard of the screen size.  Told a size, it
+// first reads the terminal's description, files of the terminal database;
+// batch mode edits no line, so there the size waits until something asks
+// the editor (sync_line_editor_screen_size).  Process-wide like the editor.
+struct line_editor_size {
+  bool told = false;
+  bool pending = false;
+  int rows = 0;
+  int cols = 0;
+};
+
+line_editor_size &line_editor() {
+  static line_editor_size record;
+  return record;
+}
+
+void tell_line_editor(int rows, int cols) {
+  line_editor().told = true;
+  line_editor().pending = false;
+  rl_set_screen_size(rows, cols);
+}
+
 bool output_is_paged_for(ui_file *stream) {
   if (!current_ui || stream != zek_stdout) return false;
   if (!pager_config.pagination_enabled || pager.paging_off_for_command || zek_session.batch_flag)
@@ -468,7 +490,15 @@ void apply_screen_size() {
     cols = 32767;
     pager_config.chars_per_line = UNLIMITED_SIZE;
   }
-  rl_set_screen_size(rows, cols);
+  if (zek_session.batch_flag && !line_editor().told) {
+    line_editor() = {false, true, rows, cols};
+    return;
+  }
+  tell_line_editor(rows, cols);
+}
+
+void sync_line_editor_screen_size() {
+  if (line_editor().pending) tell_line_editor(line_editor().rows, line_editor().cols);
 }
 
 void init_screen_size() {
@@ -480,6 +510,7 @@ void init_screen_size() {
     pager_config.chars_per_line = static_cast<unsigned int>(w);
   } else {
     rl_reset_terminal(nullptr);
+    line_editor().told = true;
     int rows = 0, cols = 0;
     rl_get_screen_size(&rows, &cols);
     pager_config.lines_per_page = static_cast<unsigned int>(rows);

@@ -72,6 +72,8 @@ void mark_wrap_point(const char *indent);
 
 void init_screen_size();
 void apply_screen_size();
+// Gives the line editor a size batch mode kept back; before reading its size.
+void sync_line_editor_screen_size();
 void width_setting_changed();
 void height_setting_changed();
 void set_screen_dimensions(unsigned int lines, unsigned int chars);

@@ -3,26 +3,28 @@
 #include "zek/support/session_reset.h"
 
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "libmoru/strutil.h"
 
 namespace {
 
-std::vector<std::function<void()>> &resets() {
-  static std::vector<std::function<void()>> list;
+// A deque: growing it moves none of the resets.
+std::deque<std::optional<std::function<void()>>> &resets() {
+  static std::deque<std::optional<std::function<void()>>> list;
   return list;
 }
 
 }  // namespace
 
-void register_session_reset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+std::optional<std::function<void()>> &new_session_reset_slot() { return resets().emplace_back(); }
 
 void zek_session_reset() {
-  for (const std::function<void()> &reset : resets()) reset();
+  for (const std::optional<std::function<void()>> &reset : resets())
+    if (reset) (*reset)();
 }
 
 void register_session_text_snapshot(char *&text) {

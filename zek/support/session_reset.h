@@ -6,9 +6,19 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+
+// An empty reset at the end of the list, which register_session_reset()
+// fills in place: most register from static constructors, and a function
+// moved or copied into a list runs code of its own, a page of the program
+// that start-up does not otherwise touch.
+std::optional<std::function<void()>> &new_session_reset_slot();
 
 // Adds a reset, run by every later zek_session_reset() in registration order.
-void register_session_reset(std::function<void()> reset);
+template <typename F>
+void register_session_reset(F &&reset) {
+  new_session_reset_slot().emplace(std::forward<F>(reset));
+}
 
 // Runs every registered reset.
 void zek_session_reset();
@@ -16,8 +26,9 @@ void zek_session_reset();
 // Registers its reset when constructed: a module declares one at namespace
 // scope beside the record it owns.
 struct session_reset_registration {
-  explicit session_reset_registration(std::function<void()> reset) {
-    register_session_reset(std::move(reset));
+  template <typename F>
+  explicit session_reset_registration(F &&reset) {
+    register_session_reset(std::forward<F>(reset));
   }
 };
 

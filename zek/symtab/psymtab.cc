@@ -25,6 +25,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/maint_symtab.h"
+#include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
@@ -485,6 +486,26 @@ partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *
   if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
     of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, name);
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+}
+
+void expand_function_unit_by_address(const char *name) {
+  for (objfile *of : current_program_space()->objfiles) {
+    bound_minimal_symbol m = lookup_minimal_symbol(name, nullptr, of);
+    if (!m.minsym) continue;
+    // Only tables read and left to be built by need: elsewhere the lookup
+    // costs no more than this.
+    psymtab_storage *s = of->partial_symtabs.get();
+    if (!(of->flags & OBJF_QUICK_SYMS_READ) || !s || !s->deferred_reader ||
+        m.minsym->type != mst_text)
+      return;
+    partial_symtab *pst = s->deferred_reader->deferred_psymtab_of_unit_range(of, m.minsym->address);
+    if (!pst || pst->readin) return;
+    // A unit with the function as a global of its own answers the lookup
+    // as the first to list it would: a program has one such definition.
+    const partial_symbol *p = find_partial_symbol_in_psymtab(of, pst, name, true, VAR_DOMAIN);
+    if (p && p->aclass == LOC_BLOCK) psymtab_to_symtab(of, pst);
+    return;
+  }
 }
 
 const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab *pst,

@@ -159,6 +159,12 @@ partial_symtab *ensure_partial_symbols(objfile *of, bool verbose);
 partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name);
 // Every table built.
 void complete_partial_symbols(objfile *of);
+// Before a lookup of a program's main function by name: where the first
+// objfile with its minimal symbol leaves its tables to be built by need,
+// expands the unit whose own range holds the symbol's address when that
+// unit defines the function as a global, so that the lookup finds it
+// there without a pass over every unit's names.
+void expand_function_unit_by_address(const char *name);
 const partial_symbol *find_partial_symbol_in_psymtab(objfile *of, partial_symtab *pst,
                                                      const char *name, bool global, int domain);
 partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,

@@ -164,6 +164,9 @@ void debug_info_reader::build_deferred_psymtabs(objfile *, const char *) const {
 partial_symtab *debug_info_reader::deferred_psymtab_at_pc(objfile *, uint64_t) const {
   return nullptr;
 }
+partial_symtab *debug_info_reader::deferred_psymtab_of_unit_range(objfile *, uint64_t) const {
+  return nullptr;
+}
 bool debug_info_reader::has_symbols(objfile *) const { return false; }
 symtab *debug_info_reader::find_last_source_symtab(objfile *) const { return nullptr; }
 void debug_info_reader::forget_cached_source_info(objfile *) const {}
@@ -632,7 +635,9 @@ void load_main_symbol_file(const char *file, int flags) {
 language initial_language() {
   language lang = program_main_language();
   if (lang == language_unknown || lang == language_auto) {
-    block_symbol found = lookup_symbol_in_scope(program_main_function_name(), nullptr, VAR_DOMAIN);
+    const char *name = program_main_function_name();
+    expand_function_unit_by_address(name);
+    block_symbol found = lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN);
     if (found.sym) lang = found.sym->lang;
   }
   // The placeholder languages parse and print nothing.

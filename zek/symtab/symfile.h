@@ -131,6 +131,9 @@ class debug_info_reader {
   // relocation), building what that needs.
   virtual void build_deferred_psymtabs(objfile *of, const char *name) const;
   virtual partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const;
+  // The table of the unit whose own range holds the pc, built without
+  // finding what any other unit holds; null when that cannot be told so.
+  virtual partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const;
 
   // Lookups that answer for symbols still unread.
   virtual bool has_symbols(objfile *of) const;

@@ -159,8 +159,11 @@ struct sections {
   std::vector<std::pair<std::string, std::vector<uint8_t>>> extra;
 };
 
-inline std::string program(const sections &s) {
+// SYMBOLS go in .symtab (.text is section 1).
+inline std::string program(const sections &s,
+                           const std::vector<testsupport::ElfSymbolDesc> &symbols = {}) {
   testsupport::ElfBuilder b(true, 2, 2);
+  for (const auto &sym : symbols) b.add_symbol(sym);
   testsupport::ElfSectionDesc text;
   text.name = ".text";
   text.flags = 6;

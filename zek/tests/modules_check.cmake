@@ -1,14 +1,15 @@
 # The module list's generation (zek/modules.cmake): rows gathered in any
 # order come out in the order of their positions with their declarations,
 # their installers in the same order, and a list with a malformed row, a
-# position taken twice or a gap fails.
+# position taken twice or a gap fails.  The linker's order of the start-up
+# functions names installers, then initialisers, mangled, by position.
 # cmake -DMODULES=zek/modules.cmake -P modules_check.cmake
 if(DEFINED ROWS_FILE)
   # One generation: the rows of ROWS_FILE into OUTPUT.
   include(${MODULES})
   file(STRINGS ${ROWS_FILE} rows)
   set_property(GLOBAL PROPERTY ZEK_MODULE_ROWS ${rows})
-  zek_module_list(${OUTPUT})
+  zek_module_list(${OUTPUT} ORDER ${OUTPUT}.order)
   return()
 endif()
 
@@ -62,6 +63,14 @@ foreach(expected "void install_b1();\nvoid install_b2();\n" "    {\"a\", nullptr
     message(FATAL_ERROR "installers: no \"${expected}\" in:\n${text}")
   endif()
 endforeach()
+
+# Mangled as "void NAME()"; a module with nothing to initialise has no line.
+file(READ ${work}/installers.inc.order text)
+set(expected "_Z9install_av\n_Z10install_b1v\n_Z10install_b2v\n_Z6init_bv\n_Z6init_cv\n")
+if(NOT text STREQUAL expected)
+  file(REMOVE_RECURSE ${work})
+  message(FATAL_ERROR "installers: the start-up order is not\n${expected}but\n${text}")
+endif()
 
 foreach(case "twice|position 1 is taken twice|1 | a | init_a\n1 | b | init_b\n"
              "gap|no module at position 2 of 2|1 | a | init_a\n3 | b | init_b\n"

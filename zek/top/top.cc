@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/instrumented.h"
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
 #include "zek/api/console.h"
@@ -185,7 +186,7 @@ void run_command_line(const char *line, int from_tty) {
     if (c->warn_on_use) deprecated_command_warning(line);
   }
 
-  if (c->cmd_class == class_user_defined && c->user_commands) {
+  if (c->cmd_class == class_user_defined && c->rare().user_commands) {
     invoke_user_defined_command(c, arg);
   } else if (c->cmd_class == class_user_defined && c->prefixlist && !c->allow_unknown) {
     std::string prefix(c->prefix_text ? c->prefix_text : "");
@@ -546,6 +547,10 @@ void quit_step(Step step) {
     zek_stderr->flush_output();
   }
   std::fflush(nullptr);
+  // All that is left is the static destructors, which free memory (the
+  // commands and their index, most of them) that the process's end gives
+  // back anyway.  The leak checker runs at exit and needs them.
+  if constexpr (!moru_address_sanitizer) std::_Exit(status);
   std::exit(status);
 }
 

@@ -50,6 +50,7 @@
 #include "zek/python/extension_lang.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_handles.h"
 #include "libmoru/relocate.h"
 #include "vof/file.h"
 #include "vof/section.h"
@@ -752,7 +753,7 @@ void debugger_startup(int argc, char **argv) {
   // files and the local init file are done.
   auto_load_config.global_auto_load = saved_auto_load;
   for (objfile *of : std::vector<objfile *>(current_program_space()->objfiles))
-    catch_command_errors([&] { load_objfile_auto_scripts(of); });
+    catch_command_errors([&] { load_objfile_auto_scripts(handle_of(of)); });
 
   for (const cmdarg &a : opts.cmdargs) {
     if (a.kind == CMDARG_FILE)

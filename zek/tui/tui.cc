@@ -238,6 +238,7 @@ void tui_install_keymaps() {
 
 void tui_switch_on() {
   tui_state_record &s = tui_state();
+  sync_line_editor_screen_size();
   // A set-up that fails half-way gives the terminal back as it was: the
   // line editor's modes, carriage returns and all.
   scope_exit undo([&s] {

@@ -4,6 +4,7 @@
 #include "zek/api/breakpoints.h"
 #include "zek/api/handles.h"
 #include "zek/api/source.h"
+#include "zek/api/symbol_handles.h"
 #include "zek/api/terminal.h"
 #include "zek/api/threads.h"
 #include "zek/support/observable.h"
@@ -147,7 +148,7 @@ void tui_detach_hooks() {
 }
 
 void _initialize_tui_hooks() {
-  zek::observers::events.new_objfile.add_observer([](objfile *) {
+  observe_object_files(object_file_change::added, [](object_file) {
     if (tui_active()) tui_show_main_position();
   });
 }

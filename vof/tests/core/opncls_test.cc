@@ -288,6 +288,23 @@ TEST_P(ReadRange, InsideTheFileOrRefused) {
     EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
     EXPECT_TRUE(out.empty());
   }
+  // Into memory the caller holds: the same verdict, and nothing written
+  // when the range is refused (the buffer is only as large as the file).
+  std::vector<uint8_t> held(100, 0xee);
+  vof_set_error(vof_error_none);
+  bool held_ok = _vof_read_range_to(file, c.offset, c.size, held.data());
+  EXPECT_EQ(held_ok, c.ok);
+  if (held_ok && c.size != 0) {
+    EXPECT_EQ(held[0], uint8_t(c.offset));
+    EXPECT_EQ(held[c.size - 1], uint8_t(c.offset + int64_t(c.size) - 1));
+  }
+  if (held_ok && c.size < held.size()) {
+    EXPECT_EQ(held[c.size], 0xee);
+  }
+  if (!held_ok) {
+    EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+    EXPECT_EQ(held, std::vector<uint8_t>(100, 0xee));
+  }
   EXPECT_TRUE(vof_close_without_writing(file));
 }
 
@@ -326,6 +343,13 @@ TEST(ReadRangeMember, TheMemberBoundsTheRange) {
   vof_set_error(vof_error_none);
   EXPECT_FALSE(_vof_read_range(member, 5, 16, out));
   EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  uint8_t held[16] = {};
+  ASSERT_TRUE(_vof_read_range_to(member, 5, 15, held));
+  EXPECT_EQ(held[0], 45);
+  EXPECT_EQ(held[14], 59);
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(_vof_read_range_to(member, 5, 16, held));
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
   _vof_delete_file_object(member);
   EXPECT_TRUE(vof_close_without_writing(archive));
 }
@@ -356,6 +380,11 @@ TEST(ReadRangeUnknownSize, GrowsOnlyAsBytesArrive) {
   EXPECT_FALSE(_vof_read_range(file, 0, vof_size_type(1) << 40, out));
   EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
   EXPECT_TRUE(out.empty());
+  // Memory held ahead is never sized from a range no file size bounds.
+  uint8_t held[10] = {};
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(_vof_read_range_to(file, 90, 10, held));
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
   EXPECT_TRUE(vof_close_without_writing(file));
 }
 

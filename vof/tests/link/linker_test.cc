@@ -1,5 +1,6 @@
 // Link hash tables: creation on an output, lookups following indirect and
 // warning entries, symbol wrapping, traversal and the undefined list.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,6 +94,53 @@ TEST_F(LinkTable, TraversalSeesWarningEntryAsItsTarget) {
   EXPECT_EQ(seen[0], "real");
   EXPECT_EQ(seen[1], "real");
 }
+
+// A walk that fetches only part of each entry ahead visits what the whole
+// walk does, in its order, warnings followed, and stops where it is told.
+struct partial_case {
+  std::string name;
+  size_t bytes;
+};
+
+class PartialTraversal : public LinkTable, public testing::WithParamInterface<partial_case> {};
+
+TEST_P(PartialTraversal, VisitsWhatTheWholeWalkDoes) {
+  for (int i = 0; i < 300; ++i)
+    ASSERT_NE(add(("s" + std::to_string(i * 7919 % 1000)).c_str()), nullptr);
+  vof_link_hash_entry *w = vof_link_hash_lookup(table_, "s919", false, false, false);
+  vof_link_hash_entry *real = vof_link_hash_lookup(table_, "s838", false, false, false);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(real, nullptr);
+  w->type = link_hash_warning;
+  w->u.indirect.link = real;
+  struct visit {
+    std::vector<std::string> seen;
+    size_t stop_after;
+  };
+  auto record = [](vof_link_hash_entry *e, void *data) {
+    auto *v = static_cast<visit *>(data);
+    v->seen.push_back(e->root.string);
+    return v->seen.size() < v->stop_after;
+  };
+  visit whole{{}, ~size_t(0)};
+  vof_link_hash_for_each(table_, record, &whole);
+  ASSERT_EQ(whole.seen.size(), 300u);
+  EXPECT_EQ(std::count(whole.seen.begin(), whole.seen.end(), "s838"), 2);
+  visit part{{}, ~size_t(0)};
+  vof_link_hash_for_each_reading(table_, GetParam().bytes, record, &part);
+  EXPECT_EQ(part.seen, whole.seen);
+  visit stopped{{}, 120};
+  vof_link_hash_for_each_reading(table_, GetParam().bytes, record, &stopped);
+  EXPECT_EQ(stopped.seen, std::vector<std::string>(whole.seen.begin(), whole.seen.begin() + 120));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, PartialTraversal,
+                         testing::Values(partial_case{"none", 0}, partial_case{"one", 1},
+                                         partial_case{"link_head", sizeof(vof_link_hash_entry)},
+                                         partial_case{"whole_entry",
+                                                      sizeof(vof_generic_link_hash_entry)},
+                                         partial_case{"past_the_entry", size_t{1} << 20}),
+                         testsupport::param_names(&partial_case::name));
 
 struct wrap_case {
   const char *name;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/strutil.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
@@ -83,38 +84,70 @@ TEST_F(CommandTableTest, IndexKeepsStrcmpOrderOfBytes) {
   EXPECT_STREQ(lookup_command(&p, &cli_lists.setlist, "set ", 0, 0)->name, "a-b");
 }
 
-// A setting pair's docs are its own copies: the set or show sentence, then
-// a newline and the help text when there is one (an empty one included).
-TEST_F(CommandTableTest, SettingPairDocsAreJoinedCopies) {
+// A setting pair's docs: the set or show sentence, then a newline and the
+// help text when there is one (an empty one included), whether the texts
+// were the caller's own (gone once the pair is made) or literals.
+TEST_F(CommandTableTest, SettingPairDocsAreJoined) {
   struct row {
     const char *name;
-    std::string set_doc, show_doc;
-    bool has_help;
-    std::string help;
+    const char *set_doc, *show_doc, *help;
+    bool callers_copy;
+    const char *set_whole, *show_whole;
   };
-  const std::string long_help(20000, 'h');
+  static const std::string long_help(20000, 'h');
   const row rows[] = {
-      {"no-help", "Set a.", "Show a.", false, ""},
-      {"empty-help", "Set b.", "Show b.", true, ""},
-      {"two-lines", "Set c.", "Show c.", true, "Line one.\nLine two."},
-      {"long-help", "Set d.", "Show d.", true, long_help},
-      {"empty-docs", "", "", false, ""},
+      {"no-help", "Set a.", "Show a.", nullptr, true, "Set a.", "Show a."},
+      {"empty-help", "Set b.", "Show b.", "", true, "Set b.\n", "Show b.\n"},
+      {"two-lines", "Set c.", "Show c.", "Line one.\nLine two.", true,
+       "Set c.\nLine one.\nLine two.", "Show c.\nLine one.\nLine two."},
+      {"long-help", "Set d.", "Show d.", long_help.c_str(), true, nullptr, nullptr},
+      {"empty-docs", "", "", nullptr, true, "", ""},
+      {"lit-help", "Set e.", "Show e.", "Help e.", false, "Set e.\nHelp e.", "Show e.\nHelp e."},
+      {"lit-empty", "Set f.", "Show f.", "", false, "Set f.\n", "Show f.\n"},
+      {"lit-none", "Set g.", "Show g.", nullptr, false, "Set g.", "Show g."},
+      {"lit-lines", "Set h.\nMore.", "Show h.", "H.", false, "Set h.\nMore.\nH.", "Show h.\nH."},
   };
   for (const row &r : rows) {
-    std::string set_doc = r.set_doc, show_doc = r.show_doc, help = r.help;
+    std::string set_doc = r.set_doc, show_doc = r.show_doc, help = r.help ? r.help : "";
     cmd_list_element *set = nullptr, *show = nullptr;
     static bool flag;
-    add_setshow_command_pair(r.name, class_support, var_boolean, &flag, set_doc.c_str(),
-                             show_doc.c_str(), r.has_help ? help.c_str() : nullptr, nullptr,
-                             nullptr, &cli_lists.setlist, &cli_lists.showlist, &set, &show);
+    add_setshow_command_pair(
+        r.name, class_support, var_boolean, &flag, r.callers_copy ? set_doc.c_str() : r.set_doc,
+        r.callers_copy ? show_doc.c_str() : r.show_doc,
+        !r.help          ? nullptr
+        : r.callers_copy ? help.c_str()
+                         : r.help,
+        nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist, &set, &show);
+    // Literals are kept as they are until first asked for.
+    EXPECT_EQ(set->doc_tail != nullptr, !r.callers_copy && r.help) << r.name;
     // The caller's texts may be gone once the pair is made.
     std::fill(set_doc.begin(), set_doc.end(), 'x');
     std::fill(show_doc.begin(), show_doc.end(), 'x');
     std::fill(help.begin(), help.end(), 'x');
-    std::string tail = r.has_help ? "\n" + r.help : "";
-    EXPECT_EQ(std::string(set->doc), r.set_doc + tail) << r.name;
-    EXPECT_EQ(std::string(show->doc), r.show_doc + tail) << r.name;
+    std::string set_whole = r.set_whole ? r.set_whole : "Set d.\n" + long_help;
+    std::string show_whole = r.show_whole ? r.show_whole : "Show d.\n" + long_help;
+    // An alias made before the first use has the whole text too.
+    std::string alias_name = std::string(r.name) + "-alias";
+    cmd_list_element *alias = add_alias_cmd(checked_strdup(alias_name.c_str()), set, class_support,
+                                            0, &cli_lists.setlist);
+    alias->name_owned = 1;
+    EXPECT_EQ(std::string(command_doc(set)), set_whole) << r.name;
+    EXPECT_EQ(std::string(command_doc(show)), show_whole) << r.name;
+    EXPECT_EQ(std::string(command_doc(alias)), set_whole) << r.name;
+    // Asked again, the same text.
+    EXPECT_EQ(std::string(command_doc(set)), set_whole) << r.name;
   }
+  // A doc replaced after registration is the whole doc: no help text follows.
+  cmd_list_element *set = nullptr;
+  static bool flag;
+  add_setshow_command_pair("replaced", class_support, var_boolean, &flag, "Set r.", "Show r.",
+                           "Help r.", nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist,
+                           &set, nullptr);
+  set_command_doc(set, "Set r, plainly.", false);
+  EXPECT_STREQ(command_doc(set), "Set r, plainly.");
+  print_help_for_text("set replaced", &out_);
+  print_help_for_text("show replaced", &out_);
+  EXPECT_EQ(out_.string(), "Set r, plainly.\nShow r.\nHelp r.\n");
 }
 
 TEST_F(CommandTableTest, AmbiguousWordListsCandidatesInOrder) {
@@ -191,17 +224,113 @@ TEST_F(CommandTableTest, ReplacementKeepsAliasesAndHooks) {
   add_alias_cmd("fr", orig, class_support, 0, &cli_lists.cmdlist);
   cmd_list_element *hook =
       add_command("hook-frob", class_user_defined, handler_b, "H.", &cli_lists.cmdlist);
-  orig->pre_hook = hook;
-  hook->pre_hook_of = orig;
+  orig->rare_for_write().pre_hook = hook;
+  hook->rare_for_write().pre_hook_of = orig;
   cmd_list_element *repl =
       add_command("frob", class_support, handler_b, "New frob.", &cli_lists.cmdlist);
-  EXPECT_EQ(repl->pre_hook, hook);
-  EXPECT_EQ(hook->pre_hook_of, repl);
+  EXPECT_EQ(repl->rare().pre_hook, hook);
+  EXPECT_EQ(hook->rare().pre_hook_of, repl);
   cmd_list_element *alias = lookup("fr");
   EXPECT_EQ(alias, repl);  // decoding follows the alias to its target
   run_command_element(alias, nullptr, 0);
   EXPECT_EQ(runs_b, 1);
   EXPECT_EQ(runs_a, 0);
+}
+
+int removals = 0;
+void note_removal(cmd_list_element *, void *) { ++removals; }
+void no_brkchars(cmd_list_element *, completion_tracker &, const char *, const char *) {}
+int quiet_flag = 0;
+
+// A command made of NAME and a suffix, its name freed with it.
+cmd_list_element *add_named(const char *name, const char *suffix) {
+  std::string whole = std::string(name) + suffix;
+  cmd_list_element *c = add_command(checked_strdup(whole.c_str()), class_user_defined, handler_b,
+                                    "N.", &cli_lists.cmdlist);
+  c->name_owned = 1;
+  return c;
+}
+
+// Fields few commands have, set after registration: seen on that command
+// only; a replacement keeps the aliases and hooks, not the rest.
+TEST_F(CommandTableTest, RareFieldsAfterRegistration) {
+  struct row {
+    const char *name;
+    void (*set)(cmd_list_element *c);
+    bool (*has)(const cmd_list_element *c);
+    bool kept;
+    int removals;
+  };
+  const row rows[] = {
+      {"r-replacement", [](cmd_list_element *c) { deprecate_command(c, "newer"); },
+       [](const cmd_list_element *c) {
+         return c->rare().replacement && std::string(c->rare().replacement) == "newer";
+       },
+       false, 0},
+      {"r-brkchars", [](cmd_list_element *c) { set_command_completer_brkchars(c, no_brkchars); },
+       [](const cmd_list_element *c) { return c->rare().completer_brkchars == no_brkchars; }, false,
+       0},
+      {"r-quiet", [](cmd_list_element *c) { c->rare_for_write().notify_suppressor = &quiet_flag; },
+       [](const cmd_list_element *c) { return c->rare().notify_suppressor == &quiet_flag; }, false,
+       0},
+      {"r-removal", [](cmd_list_element *c) { c->rare_for_write().remove_callback = note_removal; },
+       [](const cmd_list_element *c) { return c->rare().remove_callback == note_removal; }, false,
+       1},
+      {"r-alias",
+       [](cmd_list_element *c) {
+         std::string name = std::string(c->name) + "-al";
+         add_alias_cmd(checked_strdup(name.c_str()), c, class_support, 0, &cli_lists.cmdlist)
+             ->name_owned = 1;
+       },
+       [](const cmd_list_element *c) {
+         const char *p = "r-alias-al";
+         return c->rare().aliases && c->rare().aliases->aliased_command == c &&
+                lookup_command(&p, &cli_lists.cmdlist, "", 0, 0) == c;
+       },
+       true, 0},
+      {"r-pre",
+       [](cmd_list_element *c) {
+         cmd_list_element *hook = add_named(c->name, "-hook");
+         c->rare_for_write().pre_hook = hook;
+         hook->rare_for_write().pre_hook_of = c;
+       },
+       [](const cmd_list_element *c) {
+         return c->rare().pre_hook && c->rare().pre_hook->rare().pre_hook_of == c;
+       },
+       true, 0},
+      {"r-post",
+       [](cmd_list_element *c) {
+         cmd_list_element *hook = add_named(c->name, "-hook");
+         c->rare_for_write().post_hook = hook;
+         hook->rare_for_write().post_hook_of = c;
+       },
+       [](const cmd_list_element *c) {
+         return c->rare().post_hook && c->rare().post_hook->rare().post_hook_of == c;
+       },
+       true, 0},
+  };
+  for (const row &r : rows) {
+    removals = 0;
+    cmd_list_element *c = add_command(r.name, class_support, handler_a, "R.", &cli_lists.cmdlist);
+    cmd_list_element *neighbour = add_named(r.name, "x");
+    r.set(c);
+    EXPECT_TRUE(r.has(c)) << r.name;
+    EXPECT_EQ(neighbour->rare_fields, nullptr) << r.name;
+    cmd_list_element *again =
+        add_command(r.name, class_support, handler_b, "Again.", &cli_lists.cmdlist);
+    EXPECT_EQ(lookup(r.name), again) << r.name;
+    EXPECT_EQ(r.has(again), r.kept) << r.name;
+    EXPECT_EQ(removals, r.removals) << r.name;
+  }
+  // Removed, then registered again: nothing of the old one is left.
+  cmd_list_element *gone = add_command("gone", class_support, handler_a, "G.", &cli_lists.cmdlist);
+  deprecate_command(gone, "else");
+  EXPECT_EQ(add_alias_cmd("gone", nullptr, class_support, 0, &cli_lists.cmdlist), nullptr);
+  EXPECT_EQ(lookup_error("gone"), "Undefined command: \"gone\".  Try \"help\".");
+  cmd_list_element *back = add_command("gone", class_support, handler_b, "B.", &cli_lists.cmdlist);
+  EXPECT_EQ(lookup("gone"), back);
+  EXPECT_EQ(back->rare().replacement, nullptr);
+  EXPECT_FALSE(back->deprecated);
 }
 
 TEST_F(CommandTableTest, DeprecatedAliasWarnsOnce) {

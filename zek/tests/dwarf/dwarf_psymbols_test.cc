@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "zek/dwarf/psymbols.h"
+#include "zek/inferior/progspace.h"
+#include "zek/lang/language.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/tests/dwarf_test_env.h"
 
@@ -609,6 +611,163 @@ const hostile_case hostile_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, HostileUnit, ::testing::ValuesIn(hostile_cases),
+                         [](const auto &param_info) { return std::string(param_info.param.name); });
+
+// The language chosen when a program is loaded: its main function's, else
+// C.  Where the unit whose own range holds main's minimal symbol defines
+// main as a global, that unit alone is read for it; any other case goes
+// through the pass over every unit's names and must choose as that does.
+struct main_language_case {
+  const char *name;
+  std::vector<std::vector<uint8_t>> (*units)();
+  // main's minimal symbol: none (0), global (1) or local (2).
+  int main_symbol;
+  language expected;
+  bool pass_pending;
+};
+
+std::vector<std::vector<uint8_t>> c_main_first() {
+  dies a, b;
+  cu_die(a, "a.c", DW_LANG_C99, 0x40000000, 0x20);
+  a.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10);
+  a.uleb(A_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  cu_die(b, "b.c", DW_LANG_C99, 0x40000020, 0x10);
+  b.uleb(A_FUNC).str("fb").u32(0x40000020).u32(0x10).u8(0);
+  return {unit(4, a.v), unit(4, b.v)};
+}
+
+// main in a C++ unit after a C one: its own language, not the first unit's.
+std::vector<std::vector<uint8_t>> cxx_main_second() {
+  dies a, b;
+  cu_die(a, "a.c", DW_LANG_C99, 0x40000000, 0x10);
+  a.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10).u8(0);
+  cu_die(b, "b.cc", DW_LANG_C_plus_plus, 0x40000010, 0x10);
+  b.uleb(A_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  return {unit(4, a.v), unit(4, b.v)};
+}
+
+// The unit with main gives no range of its own.
+std::vector<std::vector<uint8_t>> main_unit_without_range() {
+  dies a, b;
+  cu_die(a, "a.c", DW_LANG_C99, 0x40000000, 0x10);
+  a.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10).u8(0);
+  b.uleb(A_CU_BARE).str("b.cc").u8(DW_LANG_C_plus_plus);
+  b.uleb(A_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  return {unit(4, a.v), unit(4, b.v)};
+}
+
+// The range holding main's address is a C++ unit's that has no main; a
+// C unit without a range of its own defines it.
+std::vector<std::vector<uint8_t>> main_beside_the_range() {
+  dies a, b;
+  cu_die(a, "a.cc", DW_LANG_C_plus_plus, 0x40000000, 0x20);
+  a.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10).u8(0);
+  b.uleb(A_CU_BARE).str("b.c").u8(DW_LANG_C99);
+  b.uleb(A_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  return {unit(4, a.v), unit(4, b.v)};
+}
+
+// A static main in the unit of the address: the lookup of globals finds
+// none, the statics' lookup this one.
+std::vector<std::vector<uint8_t>> static_main() {
+  dies a, b;
+  cu_die(a, "a.c", DW_LANG_C99, 0x40000000, 0x10);
+  a.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10).u8(0);
+  cu_die(b, "b.cc", DW_LANG_C_plus_plus, 0x40000010, 0x10);
+  b.uleb(A_STATIC_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  return {unit(4, a.v), unit(4, b.v)};
+}
+
+// A Fortran main program: the unit of main's address names it.
+std::vector<std::vector<uint8_t>> fortran_main() {
+  dies a;
+  cu_die(a, "m.f90", DW_LANG_Fortran90, 0x40000000, 0x20);
+  a.uleb(A_FUNC_MAIN).str("prog").u32(0x40000000).u32(0x10);
+  a.uleb(A_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  return {unit(4, a.v)};
+}
+
+// An assembly unit holds main's address and no symbols.
+std::vector<std::vector<uint8_t>> assembly_main() {
+  dies a;
+  cu_die(a, "start.S", DW_LANG_Mips_Assembler, 0x40000000, 0x20);
+  a.u8(0);
+  return {unit(4, a.v)};
+}
+
+// A unit that cannot be read before main's: the scan of top DIEs stops
+// at it, and the build of every unit drops it with its message.
+std::vector<std::vector<uint8_t>> damaged_unit_first() {
+  dies a, b;
+  a.uleb(99).u8(0);
+  cu_die(b, "b.cc", DW_LANG_C_plus_plus, 0x40000000, 0x20);
+  b.uleb(A_FUNC).str("fa").u32(0x40000000).u32(0x10);
+  b.uleb(A_FUNC).str("main").u32(0x40000010).u32(0x10).u8(0);
+  return {unit(4, a.v), unit(4, b.v)};
+}
+
+std::vector<std::vector<uint8_t>> no_units() { return {}; }
+
+class MainLanguage : public DwarfTest, public ::testing::WithParamInterface<main_language_case> {
+ protected:
+  void SetUp() override {
+    DwarfTest::SetUp();
+    // Complaints would have every table built at load.
+    stop_whining() = 0;
+    old_language_ = select_language(language_minimal);
+    set_program_main_name(nullptr, language_unknown);
+  }
+  void TearDown() override {
+    set_program_main_name(nullptr, language_unknown);
+    select_language(old_language_);
+    DwarfTest::TearDown();
+  }
+  language old_language_ = language_c;
+};
+
+TEST_P(MainLanguage, ChosenAtLoad) {
+  const main_language_case &c = GetParam();
+  sections s;
+  for (const auto &u : c.units()) s.info.insert(s.info.end(), u.begin(), u.end());
+  if (!s.info.empty()) s.abbrev = table();
+  std::vector<testsupport::ElfSymbolDesc> symbols;
+  // fa, then main at the second function's address.
+  symbols.push_back({"fa", 0x40000000, 0x10, 1, 2, 0, 1});
+  if (c.main_symbol != 0)
+    symbols.push_back({"main", 0x40000010, 0x10, uint8_t(c.main_symbol == 1 ? 1 : 0), 2, 0, 1});
+  path_ = dir_.write("prog", program(s, symbols));
+  add_main_symbol_file(path_.c_str(), 0, 0, 0);
+  EXPECT_EQ(current_language()->la_language, c.expected)
+      << language_name_of(current_language()->la_language);
+  objfile *of = current_program_space()->symfile_objfile;
+  ASSERT_NE(of, nullptr);
+  EXPECT_EQ(dwarf_names_pass_pending(of), c.pass_pending);
+  // Said once, by the build that drops the unit.
+  std::string said = complaints();
+  size_t first = said.find("could not find abbrev number 99");
+  if (c.units == damaged_unit_first) {
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("could not find abbrev number 99", first + 1), std::string::npos) << said;
+  } else {
+    EXPECT_EQ(said, "");
+  }
+}
+
+const main_language_case main_language_cases[] = {
+    {"CMainInFirstUnit", c_main_first, 1, language_c, true},
+    {"CxxMainInSecondUnit", cxx_main_second, 1, language_cplus, true},
+    {"MainUnitWithoutRange", main_unit_without_range, 1, language_cplus, false},
+    {"MainBesideTheRange", main_beside_the_range, 1, language_c, false},
+    {"StaticMain", static_main, 1, language_cplus, false},
+    {"LocalMainSymbol", cxx_main_second, 2, language_cplus, false},
+    {"Stripped", cxx_main_second, 0, language_cplus, false},
+    {"FortranMainProgram", fortran_main, 1, language_fortran, false},
+    {"AssemblyUnit", assembly_main, 1, language_c, false},
+    {"NoDebugInfo", no_units, 1, language_c, false},
+    {"DamagedUnitFirst", damaged_unit_first, 1, language_cplus, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, MainLanguage, ::testing::ValuesIn(main_language_cases),
                          [](const auto &param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -743,6 +743,30 @@ TEST_F(DwarfUnitsTest, UnterminatedAbbreviationTable) {
   EXPECT_EQ(table->lookup_entry(3), nullptr);
 }
 
+// A table read as far as one number holds the entries up to it; a number
+// it lacks (or none) reads the table whole.
+TEST_F(DwarfUnitsTest, AbbreviationTableReadAsFarAsANumber) {
+  sections s;
+  s.abbrev = abbrevs({{3, DW_TAG_compile_unit, true, {}},
+                      {1, DW_TAG_base_type, false, {{DW_AT_name, DW_FORM_string}}},
+                      {2, DW_TAG_variable, false, {}}});
+  s.info = unit(4, dw().uleb(3).u8(0).v);
+  dwarf2_per_objfile *state = load(s);
+  struct {
+    uint32_t last;
+    const char *present;  // numbers 1, 2, 3: 'y' when held
+  } cases[] = {{3, "nny"}, {1, "yny"}, {2, "yyy"}, {0, "yyy"}, {9, "yyy"}};
+  for (const auto &c : cases) {
+    abbrev_table_up table = read_abbrev_table(state, &state->abbrev, 0, c.last);
+    std::string held;
+    for (uint32_t n = 1; n <= 3; ++n) held += table->lookup_entry(n) ? 'y' : 'n';
+    EXPECT_EQ(held, c.present) << c.last;
+  }
+  ASSERT_NE(read_abbrev_table(state, &state->abbrev, 0, 1)->lookup_entry(1), nullptr);
+  EXPECT_EQ(read_abbrev_table(state, &state->abbrev, 0, 1)->lookup_entry(1)->tag,
+            unsigned(DW_TAG_base_type));
+}
+
 // With max-cache-age 1 a kept unit outlives one aging, not two; a unit it
 // references stays as long as it does.
 // A unit whose top DIE (not a unit DIE) has its language looked up
