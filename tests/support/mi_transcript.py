@@ -21,6 +21,8 @@ shell command's output), matched the same way but not as a record.
 --tty NAME makes a pseudo-terminal (raw) for a second UI: @NAME@ in "<- "
 lines becomes its name, "2<- " lines are written to it and "2-> " lines
 expect its output, as for the first UI.
+"<eof" closes the debugger's input there, so that the "-> " lines after it
+expect what the debugger writes on its way out (end of input quits).
 "#" lines are comments; "exit N" expects that status (default 0)
 after the transcript's end, when the input is closed; any output after the
 last "-> " line is a failure.  --qemu starts qemu-system-sparc with the
@@ -196,6 +198,8 @@ def main():
                 if not pattern_of(text[4:]).match(got) or why:
                     fail("%s: the second UI: expected\n%s\ngot\n%s" % (where, text[4:], got),
                          tty_reader)
+            elif text == "<eof":
+                proc.stdin.close()
             elif text.startswith("<- "):
                 sent = text[3:]
                 for name, value in values.items():
@@ -226,7 +230,8 @@ def main():
                 status_wanted = int(text[5:])
             else:
                 sys.exit("%s: a line must start with '<- ', '-> ', '-| ', 'exit ' or '#'" % where)
-        proc.stdin.close()
+        if not proc.stdin.closed:
+            proc.stdin.close()
         got = reader.line(LINE_TIMEOUT)
         if got is None:
             fail("no end of output after the transcript", reader)

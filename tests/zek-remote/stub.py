@@ -46,6 +46,8 @@ and program memory; stub_trace: branch-trace documents).
 
 Without the trace directive, or a standing answer of the script, qTStatus
 gets the empty reply (no tracing), as from a stub that knows nothing of it.
+After the end of the script, the kill (vKill, k) or detach (D) of a quit
+is answered as a stub would; before it, only the script answers them.
 
 Both directions go to the log (--log, default stub.log).  The first packet
 that does not match ends the stub with status 1 and a message naming it.
@@ -209,6 +211,13 @@ class Stub:
             return True
         return False
 
+    def answer_quit(self, packet):
+        if re.fullmatch(rb"vKill;[0-9a-f]+|D(;[0-9a-f]+)?", packet):
+            self.reply(b"OK")
+            return True
+        # "k" gets no answer: the client does not wait for one.
+        return packet == b"k"
+
     def expect(self, regex):
         while True:
             packet = self.read_packet()
@@ -305,10 +314,11 @@ def main():
     try:
         stub.play(args.case)
         # The script is done: anything more the client sends is unexpected,
-        # unless a standing answer covers it.
+        # unless a standing answer covers it or it is the quit's kill or
+        # detach of what the session left live (the quit rows expect those).
         while True:
             packet = stub.read_packet()
-            if not stub.answer_auto(packet):
+            if not stub.answer_auto(packet) and not stub.answer_quit(packet):
                 raise Mismatch("stub: unexpected packet '%s' after the end of the script"
                                % packet.decode("latin-1"))
     except EOFError:

@@ -288,8 +288,18 @@ void resume_after_stop_signal(void *) {
 
 void handle_hangup(void *) {
   if (state().callback_handler_installed) zek_rl_callback_handler_remove();
-  // Nothing is live without targets, so quitting cannot fail here.
-  quit_force(nullptr, 0);
+  try {
+    quit_without_confirm();
+  } catch (const zek_exception &ex) {
+    report_exception_prefixed(zek_stderr, ex, "Could not kill the program being debugged: ");
+  }
+  // Only when that quit failed: the hang-up ends the debugger all the same.
+  try {
+    pop_all_targets();
+  } catch (const zek_exception &) {
+  }
+  signal(SIGHUP, SIG_DFL);
+  raise(SIGHUP);
 }
 
 void handle_window_change(void *) {

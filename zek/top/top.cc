@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "libmoru/instrumented.h"
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
 #include "zek/api/console.h"
+#include "zek/arch/trace_hooks.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/rbreak.h"
 #include "zek/cli/cli_cmds.h"
@@ -28,6 +30,9 @@
 #include "zek/commands/cli_listing.h"
 #include "zek/commands/maint_print.h"
 #include "zek/commands/maint_translate.h"
+#include "zek/inferior/inferior.h"
+#include "zek/inferior/target_access.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/infrun/infrun.h"
 #include "zek/python/python.h"
 #include "zek/support/annotate.h"
@@ -42,6 +47,8 @@
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
 #include "zek/symtab/zek_vof.h"
+#include "zek/target/target.h"
+#include "zek/target/target_terminal.h"
 #include "zek/target/target_vof_io.h"
 #include "zek/top/annotate_observers.h"
 #include "zek/top/command_input.h"
@@ -50,6 +57,8 @@
 #include "zek/top/main.h"
 #include "zek/tui/tui.h"
 #include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
+#include "zek/value_record/value_record.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -489,25 +498,49 @@ bool quit_confirmation_text() {
   return ask_yes_no("%s", question.c_str()) != 0;
 }
 
-[[noreturn]] void quit_force(int *exit_arg, int) {
-  int status = exit_arg                          ? *exit_arg
-               : zek_session.return_child_result ? zek_session.return_child_result_value
-                                                 : 0;
+namespace {
+
+// Leaves trace-frame inspection without asking the target: the process the
+// quit kills or detaches next is the live one, not a trace frame.
+void reset_trace_inspection_state() {
+  forget_trace_selection();
+  set_internalvar_integer(lookup_internalvar("trace_frame"), -1);
+  set_internalvar_integer(lookup_internalvar("tracepoint"), -1);
+}
+
+// The inferior's thread is current by now.  Inserted breakpoints are taken
+// out first: a detached program must not run into our traps.
+void detach_for_quit(inferior *inf, int from_tty) {
+  remove_breakpoints_of_inferior(inf);
+  finish_displaced_steps_before_detach();
+  top_of_target_stack()->detach(inf, from_tty);
+}
+
+void kill_or_detach_inferior(inferior *inf, int from_tty) {
+  if (inf->pid == 0) return;
+  thread_info *thread = any_thread_of_inferior(inf);
+  if (thread == nullptr) return;
+  switch_to_thread(thread);
+  // A core file has no process to end: it is left alone.
+  if (!target_supplies_execution_current()) return;
+  if (inf->was_attached)
+    detach_for_quit(inf, from_tty);
+  else
+    top_target_kill();
+}
+
+// Each step of the quit on its own: a failure is printed and the next step
+// still runs, so that the debugger always leaves.
+template <typename Step>
+void quit_step(Step step) {
   try {
-    tui_leave_if_active();
+    step();
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
   }
-  try {
-    save_command_history_on_exit();
-  } catch (const zek_exception &ex) {
-    report_exception(zek_stderr, ex);
-  }
-  try {
-    run_final_cleanups();
-  } catch (const zek_exception &ex) {
-    report_exception(zek_stderr, ex);
-  }
+}
+
+[[noreturn]] void exit_after_flush(int status) {
   if (current_ui) {
     flush_stream(zek_stdout);
     zek_stdout->flush_output();
@@ -519,6 +552,50 @@ bool quit_confirmation_text() {
   // back anyway.  The leak checker runs at exit and needs them.
   if constexpr (!moru_address_sanitizer) std::_Exit(status);
   std::exit(status);
+}
+
+}  // namespace
+
+[[noreturn]] void quit_force(int *exit_arg, int from_tty) {
+  // A second request while the first quit waits (a kill the board never
+  // answers, a second termination signal) leaves at once.
+  static bool quitting = false;
+  static int quit_status = 0;
+  if (quitting) exit_after_flush(quit_status);
+  quitting = true;
+
+  quit_step([] { target_terminal::take_back(); });
+  if (main_ui) {
+    ui *previous = set_current_ui(main_ui);
+    quit_step([] {
+      tui_leave_if_active();
+      disable_console_readline();
+    });
+    set_current_ui(previous);
+  }
+
+  quit_status = exit_arg                          ? *exit_arg
+                : zek_session.return_child_result ? zek_session.return_child_result_value
+                                                  : 0;
+
+  quit_step([from_tty] {
+    reset_trace_inspection_state();
+    // Killing an inferior may change the list's members' state, not the list.
+    for (inferior *inf : std::vector<inferior *>(all_inferiors()))
+      kill_or_detach_inferior(inf, from_tty);
+  });
+  quit_step([] { pop_all_targets(); });
+  quit_step([] { save_command_history_on_exit(); });
+  // Before the final clean-ups, while the embedded interpreters that own
+  // some values' clean-ups are still alive.
+  quit_step([] { value_chain_release_all(); });
+  quit_step([] { run_final_cleanups(); });
+  exit_after_flush(quit_status);
+}
+
+void quit_without_confirm() {
+  zek_session.confirm = false;
+  quit_command(nullptr, 0);
 }
 
 void quit_debugger(const char *exp, int from_tty) {

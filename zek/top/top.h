@@ -37,11 +37,14 @@ void install_all_units();
 // Puts the repeat state and the source position back to their start (tests).
 void reset_top_state();
 
-// Leaves the debugger: final cleanups, then exit with the expression's
-// value (0 without one).
+// Leaves the debugger: the terminal taken back, every live inferior killed
+// or detached, the targets popped, the history saved, the final clean-ups
+// run, then exit with the expression's value (0 without one).
 [[noreturn]] void quit_debugger(const char *exp, int from_tty);
 // The same with the status already worked out (null: the default one).
 [[noreturn]] void quit_force(int *exit_arg, int from_tty);
+// The quit command without its question (a hang-up).
+void quit_without_confirm();
 bool quit_confirmation_text();
 void print_version_banner(ui_file *stream, bool interactive);
 void print_configuration(ui_file *stream);
