@@ -2,6 +2,7 @@
 // list, traversal, and lookups that honour symbol wrapping ("__wrap_" and
 // "__real_" prefixes).
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -143,9 +144,9 @@ vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
 
 namespace {
 
-// The walk, fetching ahead the first `fetched` bytes of each entry and, if
-// `name`, its name.
-void walk(vof_link_hash_table *table, size_t fetched, bool name,
+// The walk, fetching ahead the lines of each entry that hold its bytes
+// `from` to `to` and, if `name`, its name.
+void walk(vof_link_hash_table *table, size_t from, size_t to, bool name,
           bool (*function)(vof_link_hash_entry *, void *), void *data) {
   vof_hash_table *t = &table->table;
   if (!vof_hash_build_chains(t)) return;  // out of memory, the error set
@@ -154,9 +155,10 @@ void walk(vof_link_hash_table *table, size_t fetched, bool name,
   // way after this one in the array is, but for entries added since, the
   // one visited that much later: its entry (as much as the caller reads)
   // and name, which lie anywhere, are fetched early, the name further
-  // ahead (fetched with the entry, it slowed the entry's own fetch).
-  // The walk itself follows the live chains.
-  constexpr uint32_t entry_ahead = 16;
+  // ahead (fetched with the entry, it slowed the entry's own fetch).  A
+  // walk that fetches a line or two of each entry keeps more entries in
+  // flight.  The walk itself follows the live chains.
+  const uint32_t entry_ahead = name ? 16 : 32;
   constexpr uint32_t name_ahead = 48;
   constexpr uint32_t line = 64;
   for (uint32_t i = 0; i < t->bucket_count; ++i) {
@@ -164,8 +166,8 @@ void walk(vof_link_hash_table *table, size_t fetched, bool name,
       if (n + entry_ahead <= t->entry_count) {
         const vof_hash_node &later = t->nodes[n + entry_ahead];
         const char *first = reinterpret_cast<const char *>(later.entry);
-        for (uint32_t at = 0; at < fetched; at += line) __builtin_prefetch(first + at);
-        if (fetched < t->entry_size) __builtin_prefetch(first + fetched - 1);
+        for (size_t at = from; at < to; at += line) __builtin_prefetch(first + at);
+        if (to < t->entry_size) __builtin_prefetch(first + to - 1);
       }
       if (name && n + name_ahead <= t->entry_count)
         __builtin_prefetch(t->nodes[n + name_ahead].string);
@@ -184,14 +186,15 @@ void walk(vof_link_hash_table *table, size_t fetched, bool name,
 
 void vof_link_hash_for_each(vof_link_hash_table *table,
                             bool (*function)(vof_link_hash_entry *, void *), void *data) {
-  walk(table, table->table.entry_size, true, function, data);
+  walk(table, 0, table->table.entry_size, true, function, data);
 }
 
 void vof_link_hash_for_each_reading(vof_link_hash_table *table, size_t bytes,
                                     bool (*function)(vof_link_hash_entry *, void *), void *data) {
-  // A warning entry is followed to its target, through the entry's head.
-  bytes = std::max(bytes, sizeof(vof_link_hash_entry));
-  walk(table, std::min<size_t>(bytes, table->table.entry_size), false, function, data);
+  // A warning entry is followed to its target, through the entry's head;
+  // the key in front of the head is not read.
+  bytes = std::min<size_t>(std::max(bytes, sizeof(vof_link_hash_entry)), table->table.entry_size);
+  walk(table, offsetof(vof_link_hash_entry, type), bytes, false, function, data);
 }
 
 void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry) {
