@@ -161,21 +161,47 @@ void walk(vof_link_hash_table *table, size_t from, size_t to, bool name,
   const uint32_t entry_ahead = name ? 16 : 32;
   constexpr uint32_t name_ahead = 48;
   constexpr uint32_t line = 64;
-  for (uint32_t i = 0; i < t->bucket_count; ++i) {
-    for (uint32_t n = t->buckets[i]; n; n = t->nodes[n].next) {
-      if (n + entry_ahead <= t->entry_count) {
-        const vof_hash_node &later = t->nodes[n + entry_ahead];
-        const char *first = reinterpret_cast<const char *>(later.entry);
-        for (size_t at = from; at < to; at += line) __builtin_prefetch(first + at);
-        if (to < t->entry_size) __builtin_prefetch(first + to - 1);
+  // About half the buckets of a large table are empty: they are found 32
+  // at a time, so that skipping them costs no guess per bucket.  A
+  // function that adds entries may fill a bucket further on: the rest of
+  // the group is looked at again, as the walk bucket by bucket would.
+  constexpr uint32_t group = 32;
+  const uint32_t *heads = t->buckets;
+  const uint32_t bucket_count = t->bucket_count;
+  auto occupied = [&](uint32_t g) {
+    uint32_t used = 0;
+    if (bucket_count - g >= group) {
+      for (uint32_t k = 0; k < group; ++k) used |= uint32_t{heads[g + k] != 0} << k;
+    } else {
+      for (uint32_t k = 0; g + k < bucket_count; ++k) used |= uint32_t{heads[g + k] != 0} << k;
+    }
+    return used;
+  };
+  for (uint32_t g = 0; g < bucket_count; g += group) {
+    uint32_t used = occupied(g);
+    uint32_t known = t->entry_count;
+    while (used) {
+      uint32_t k = static_cast<uint32_t>(__builtin_ctz(used));
+      used &= used - 1;
+      for (uint32_t n = heads[g + k]; n; n = t->nodes[n].next) {
+        if (n + entry_ahead <= t->entry_count) {
+          const vof_hash_node &later = t->nodes[n + entry_ahead];
+          const char *first = reinterpret_cast<const char *>(later.entry);
+          for (size_t at = from; at < to; at += line) __builtin_prefetch(first + at);
+          if (to < t->entry_size) __builtin_prefetch(first + to - 1);
+        }
+        if (name && n + name_ahead <= t->entry_count)
+          __builtin_prefetch(t->nodes[n + name_ahead].string);
+        auto *entry = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
+        if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
+        if (!function(entry, data)) {
+          t->frozen = 0;
+          return;
+        }
       }
-      if (name && n + name_ahead <= t->entry_count)
-        __builtin_prefetch(t->nodes[n + name_ahead].string);
-      auto *entry = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
-      if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
-      if (!function(entry, data)) {
-        t->frozen = 0;
-        return;
+      if (t->entry_count != known) {
+        known = t->entry_count;
+        used = occupied(g) & ~((uint32_t{2} << k) - 1);
       }
     }
   }
