@@ -352,7 +352,7 @@ TEST_F(dynamic_link, StaticLinkStillSettlesSymbolFlags) {
   EXPECT_EQ(table_->hash_bucket_count, 0u);
 }
 
-TEST_F(dynamic_link, StaticLinkSettlesEveryEntryOnce) {
+TEST_F(dynamic_link, StaticLinkSettlesEveryEntry) {
   // Enough entries that the walk fetches ahead: each is settled, a hidden
   // weak reference made local, a script definition taken as regular.
   std::vector<symbol_spec> symbols;
