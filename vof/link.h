@@ -266,7 +266,8 @@ vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
 void vof_link_hash_for_each(vof_link_hash_table *table,
                             bool (*function)(vof_link_hash_entry *, void *), void *data);
 // The same walk for a function that reads only the first `bytes` of each
-// entry and not its name: no more is fetched ahead.
+// entry and neither its name nor the rest of its key: no more is fetched
+// ahead.
 void vof_link_hash_for_each_reading(vof_link_hash_table *table, size_t bytes,
                                     bool (*function)(vof_link_hash_entry *, void *), void *data);
 void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry);

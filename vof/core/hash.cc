@@ -286,18 +286,21 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
     ends[b] = end;
   }
   // The old walk is read in order, the nodes it names anywhere: fetched
-  // some way ahead.
+  // some way ahead, and nearer, once its bucket is at hand, the stretch end
+  // the node's run takes.  Runs are short: copied without a call.
   constexpr uint32_t ahead = 16;
+  constexpr uint32_t near = 6;
   for (uint32_t i = 0; i < made;) {
     if (i + ahead < made) {
       __builtin_prefetch(&hashes[order[i + ahead]]);
       __builtin_prefetch(&bucket[order[i + ahead]]);
     }
+    if (i + near < made) __builtin_prefetch(&ends[bucket[order[i + near]]]);
+    uint64_t hash = hashes[order[i]];
     uint32_t j = i + 1;
-    while (j < made && hashes[order[j]] == hashes[order[i]]) ++j;
-    uint32_t &at = ends[bucket[order[i]]];
-    at -= j - i;
-    memcpy(walk + at, order + i, static_cast<size_t>(j - i) * sizeof(uint32_t));
+    while (j < made && hashes[order[j]] == hash) ++j;
+    uint32_t at = ends[bucket[order[i]]] -= j - i;
+    for (uint32_t k = i; k < j; ++k) walk[at++] = order[k];
     i = j;
   }
   for (uint32_t n = made + 1; n <= limit; ++n) walk[--ends[bucket[n]]] = n;

@@ -2,6 +2,7 @@
 // list, traversal, and lookups that honour symbol wrapping ("__wrap_" and
 // "__real_" prefixes).
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -143,9 +144,9 @@ vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
 
 namespace {
 
-// The walk, fetching ahead the first `fetched` bytes of each entry and, if
-// `name`, its name.
-void walk(vof_link_hash_table *table, size_t fetched, bool name,
+// The walk, fetching ahead the lines of each entry that hold its bytes
+// `from` to `to` and, if `name`, its name.
+void walk(vof_link_hash_table *table, size_t from, size_t to, bool name,
           bool (*function)(vof_link_hash_entry *, void *), void *data) {
   vof_hash_table *t = &table->table;
   if (!vof_hash_build_chains(t)) return;  // out of memory, the error set
@@ -154,26 +155,53 @@ void walk(vof_link_hash_table *table, size_t fetched, bool name,
   // way after this one in the array is, but for entries added since, the
   // one visited that much later: its entry (as much as the caller reads)
   // and name, which lie anywhere, are fetched early, the name further
-  // ahead (fetched with the entry, it slowed the entry's own fetch).
-  // The walk itself follows the live chains.
-  constexpr uint32_t entry_ahead = 16;
+  // ahead (fetched with the entry, it slowed the entry's own fetch).  A
+  // walk that fetches a line or two of each entry keeps more entries in
+  // flight.  The walk itself follows the live chains.
+  const uint32_t entry_ahead = name ? 16 : 32;
   constexpr uint32_t name_ahead = 48;
   constexpr uint32_t line = 64;
-  for (uint32_t i = 0; i < t->bucket_count; ++i) {
-    for (uint32_t n = t->buckets[i]; n; n = t->nodes[n].next) {
-      if (n + entry_ahead <= t->entry_count) {
-        const vof_hash_node &later = t->nodes[n + entry_ahead];
-        const char *first = reinterpret_cast<const char *>(later.entry);
-        for (uint32_t at = 0; at < fetched; at += line) __builtin_prefetch(first + at);
-        if (fetched < t->entry_size) __builtin_prefetch(first + fetched - 1);
+  // About half the buckets of a large table are empty: they are found 32
+  // at a time, so that skipping them costs no guess per bucket.  A
+  // function that adds entries may fill a bucket further on: the rest of
+  // the group is looked at again, as the walk bucket by bucket would.
+  constexpr uint32_t group = 32;
+  const uint32_t *heads = t->buckets;
+  const uint32_t bucket_count = t->bucket_count;
+  auto occupied = [&](uint32_t g) {
+    uint32_t used = 0;
+    if (bucket_count - g >= group) {
+      for (uint32_t k = 0; k < group; ++k) used |= uint32_t{heads[g + k] != 0} << k;
+    } else {
+      for (uint32_t k = 0; g + k < bucket_count; ++k) used |= uint32_t{heads[g + k] != 0} << k;
+    }
+    return used;
+  };
+  for (uint32_t g = 0; g < bucket_count; g += group) {
+    uint32_t used = occupied(g);
+    uint32_t known = t->entry_count;
+    while (used) {
+      uint32_t k = static_cast<uint32_t>(__builtin_ctz(used));
+      used &= used - 1;
+      for (uint32_t n = heads[g + k]; n; n = t->nodes[n].next) {
+        if (n + entry_ahead <= t->entry_count) {
+          const vof_hash_node &later = t->nodes[n + entry_ahead];
+          const char *first = reinterpret_cast<const char *>(later.entry);
+          for (size_t at = from; at < to; at += line) __builtin_prefetch(first + at);
+          if (to < t->entry_size) __builtin_prefetch(first + to - 1);
+        }
+        if (name && n + name_ahead <= t->entry_count)
+          __builtin_prefetch(t->nodes[n + name_ahead].string);
+        auto *entry = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
+        if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
+        if (!function(entry, data)) {
+          t->frozen = 0;
+          return;
+        }
       }
-      if (name && n + name_ahead <= t->entry_count)
-        __builtin_prefetch(t->nodes[n + name_ahead].string);
-      auto *entry = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
-      if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
-      if (!function(entry, data)) {
-        t->frozen = 0;
-        return;
+      if (t->entry_count != known) {
+        known = t->entry_count;
+        used = occupied(g) & ~((uint32_t{2} << k) - 1);
       }
     }
   }
@@ -184,14 +212,15 @@ void walk(vof_link_hash_table *table, size_t fetched, bool name,
 
 void vof_link_hash_for_each(vof_link_hash_table *table,
                             bool (*function)(vof_link_hash_entry *, void *), void *data) {
-  walk(table, table->table.entry_size, true, function, data);
+  walk(table, 0, table->table.entry_size, true, function, data);
 }
 
 void vof_link_hash_for_each_reading(vof_link_hash_table *table, size_t bytes,
                                     bool (*function)(vof_link_hash_entry *, void *), void *data) {
-  // A warning entry is followed to its target, through the entry's head.
-  bytes = std::max(bytes, sizeof(vof_link_hash_entry));
-  walk(table, std::min<size_t>(bytes, table->table.entry_size), false, function, data);
+  // A warning entry is followed to its target, through the entry's head;
+  // the key in front of the head is not read.
+  bytes = std::min<size_t>(std::max(bytes, sizeof(vof_link_hash_entry)), table->table.entry_size);
+  walk(table, offsetof(vof_link_hash_entry, type), bytes, false, function, data);
 }
 
 void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry) {

@@ -2,6 +2,7 @@
 // file, .dynamic entries, the per-section dynamic relocation sections, the
 // relocation scan of each input, and the first sizing step that settles every
 // symbol's flags (static links too) before the back end sizes its sections.
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -536,7 +537,19 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
   // Every link settles its symbols' flags here, static ones too; only a
   // dynamic one gives versioned names their versions.
   vof_elf_version_walk versions{info, dynamic, false};
-  vof_elf_link_hash_for_each(table, _vof_elf_assign_symbol_version, &versions);
+  if (!dynamic && !info->version_script) {
+    // Then the walk reads no name without an "@" and no version node, only
+    // the link head, the indices, type, visibility and flags, which end
+    // before the .dynstr offset: the rest of each entry is not fetched.
+    vof_link_hash_for_each_reading(
+        &table->link_table, offsetof(vof_elf_link_hash_entry, dynstr_offset),
+        [](vof_link_hash_entry *entry, void *data) {
+          return _vof_elf_assign_symbol_version(elf_entry(entry), data);
+        },
+        &versions);
+  } else {
+    vof_elf_link_hash_for_each(table, _vof_elf_assign_symbol_version, &versions);
+  }
   if (versions.failed) return false;
 
   if (dynamic) {

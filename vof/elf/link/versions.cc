@@ -269,7 +269,7 @@ bool _vof_elf_assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
         break;
     }
   }
-  if (!h->version_info.node && info->version_script) {
+  if (info->version_script && !h->version_info.node) {
     bool hide = false;
     h->version_info.node = vof_find_version_node(info->version_script, elf_entry_name(h), &hide);
     if (hide) elf_hide_symbol(info, h, true);

@@ -142,6 +142,57 @@ INSTANTIATE_TEST_SUITE_P(Bytes, PartialTraversal,
                                          partial_case{"past_the_entry", size_t{1} << 20}),
                          testsupport::param_names(&partial_case::name));
 
+// Entries added while the walk goes are visited when they land in a bucket
+// it has not reached yet, as a walk reading each bucket as it comes to it
+// would: the link walk and the plain table walk see the same entries.
+struct adding_visit {
+  vof_link_hash_table *table;
+  std::vector<std::string> seen;
+  int added = 0;
+};
+
+// Every fifth entry visited adds three more, until 150 are added.
+bool visit_and_add(adding_visit *v, const char *name) {
+  v->seen.push_back(name);
+  if (v->seen.size() % 5 != 0 || v->added >= 150) return true;
+  for (int k = 0; k < 3; ++k) {
+    std::string fresh = "added" + std::to_string(v->added++);
+    if (!vof_link_hash_lookup(v->table, fresh.c_str(), true, true, false)) return false;
+  }
+  return true;
+}
+
+TEST_F(LinkTable, WalkSeesEntriesAddedAheadOfIt) {
+  vof *other_output = vof_test::new_object(&vector_, "other");
+  vof_link_hash_table *other = vof_generic_link_hash_table_create(other_output);
+  ASSERT_NE(other, nullptr);
+  for (int i = 0; i < 300; ++i) {
+    std::string name = "s" + std::to_string(i * 7919 % 1000);
+    ASSERT_NE(add(name.c_str()), nullptr);
+    ASSERT_NE(vof_link_hash_lookup(other, name.c_str(), true, true, false), nullptr);
+  }
+  adding_visit linked{table_, {}, 0};
+  vof_link_hash_for_each(
+      table_,
+      [](vof_link_hash_entry *e, void *data) {
+        return visit_and_add(static_cast<adding_visit *>(data), e->root.string);
+      },
+      &linked);
+  adding_visit plain{other, {}, 0};
+  vof_hash_for_each(
+      &other->table,
+      [](vof_hash_entry *e, void *data) {
+        return visit_and_add(static_cast<adding_visit *>(data), e->string);
+      },
+      &plain);
+  EXPECT_EQ(linked.added, 150);
+  EXPECT_GT(linked.seen.size(), 300u);
+  EXPECT_LT(linked.seen.size(), 450u);
+  EXPECT_EQ(linked.seen, plain.seen);
+  other->free_function(other_output);
+  _vof_delete_file_object(other_output);
+}
+
 struct wrap_case {
   const char *name;
   const char *found;

@@ -352,6 +352,35 @@ TEST_F(dynamic_link, StaticLinkStillSettlesSymbolFlags) {
   EXPECT_EQ(table_->hash_bucket_count, 0u);
 }
 
+TEST_F(dynamic_link, StaticLinkSettlesEveryEntry) {
+  // Enough entries that the walk fetches ahead: each is settled, a hidden
+  // weak reference made local, a script definition taken as regular.
+  std::vector<symbol_spec> symbols;
+  for (int i = 0; i < 300; ++i) symbols.push_back({"fill" + std::to_string(i)});
+  symbols.push_back({"w", BIND_WEAK, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 2});
+  add_object("a.o", symbols);
+  vof_elf_link_hash_entry *script = vof_elf_link_hash_lookup(table_, "s", true, true, false);
+  ASSERT_NE(script, nullptr);
+  script->link_entry.type = link_hash_defined;
+  script->link_entry.u.def.section = vof_abs_section_ptr;
+  script->link_entry.u.def.value = 0x40;
+  ASSERT_TRUE(script->from_non_elf);
+  ASSERT_TRUE(size_all()) << diagnostics_;
+  EXPECT_FALSE(table_->dynamic_sections_made);
+  EXPECT_TRUE(script->defined_regular);
+  EXPECT_FALSE(script->made_local);
+  vof_elf_link_hash_entry *w = entry("w");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->link_entry.type, link_hash_undefweak);
+  EXPECT_TRUE(w->made_local);
+  for (int i = 0; i < 300; ++i) {
+    vof_elf_link_hash_entry *f = entry(("fill" + std::to_string(i)).c_str());
+    ASSERT_NE(f, nullptr) << i;
+    EXPECT_TRUE(f->defined_regular) << i;
+    EXPECT_FALSE(f->made_local) << i;
+  }
+}
+
 TEST_F(dynamic_link, ExecutableGetsInterpreterAndDebugEntry) {
   info_.output_kind = output_executable;
   info_.make_sysv_hash = 1;
