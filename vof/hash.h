@@ -86,6 +86,10 @@ void vof_hash_choose_default_size(size_t request);
 // Room for `entries` entries in all, made now rather than doubling as they
 // come; false (with the error set) when out of memory.
 [[nodiscard]] bool vof_hash_reserve(vof_hash_table *table, uint32_t entries);
+// Makes room for `more` entries beyond those in a table whose chains are
+// deferred, when the caller knows they may come (an input's symbol count):
+// nothing else changes, and without memory nothing is made.
+void vof_hash_expect(vof_hash_table *table, uint64_t more);
 // Defers building the chains of a fresh table until something needs their
 // order (a walk, a chain neighbour, a rename): a table that takes many
 // entries before its first walk then never moves them while it grows.

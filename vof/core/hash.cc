@@ -1,6 +1,7 @@
 // Chained string hash tables whose entries and keys live in the table's own
 // arena, and the string tables built on them that hand out offsets in an
 // output string section.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -188,25 +189,28 @@ void place_slot(uint32_t *slots, uint32_t mask, uint32_t at, uint32_t node) {
   slots[at] = node;
 }
 
+// The slots made `capacity` long (a power of two above the node count),
+// every node placed again; false when there is no memory for them.
+bool resize_slots(vof_hash_table *table, uint64_t capacity) {
+  auto *slots = static_cast<uint32_t *>(std::calloc(capacity, sizeof(uint32_t)));
+  if (!slots) return false;
+  std::free(table->slots);
+  table->slots = slots;
+  table->slot_mask = static_cast<uint32_t>(capacity - 1);
+  table->slot_shift = 64 - static_cast<uint32_t>(__builtin_ctzll(capacity));
+  for (uint32_t n = 1; n <= table->entry_count; ++n)
+    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, table->nodes[n].hash), n);
+  return true;
+}
+
 // Room in the slots for one more node, kept at most half full.
 bool reserve_slot(vof_hash_table *table) {
   uint64_t capacity = uint64_t{table->slot_mask} + 1;
   if ((uint64_t{table->entry_count} + 1) * 2 <= capacity) return true;
-  if (capacity * 2 > (uint64_t{1} << 32)) {
+  if (capacity * 2 > (uint64_t{1} << 32) || !resize_slots(table, capacity * 2)) {
     vof_set_error(vof_error_no_memory);
     return false;
   }
-  auto *slots = static_cast<uint32_t *>(std::calloc(capacity * 2, sizeof(uint32_t)));
-  if (!slots) {
-    vof_set_error(vof_error_no_memory);
-    return false;
-  }
-  std::free(table->slots);
-  table->slots = slots;
-  table->slot_mask = static_cast<uint32_t>(capacity * 2 - 1);
-  --table->slot_shift;
-  for (uint32_t n = 1; n <= table->entry_count; ++n)
-    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, table->nodes[n].hash), n);
   return true;
 }
 
@@ -469,6 +473,25 @@ bool vof_hash_reserve(vof_hash_table *table, uint32_t entries) {
   // Nodes 1 to entry_count, and one more free (reserve_node).
   uint32_t capacity = entries + 2;
   return capacity <= table->node_capacity || resize_nodes(table, capacity);
+}
+
+void vof_hash_expect(vof_hash_table *table, uint64_t more) {
+  if (!table->chains_deferred) return;
+  uint64_t entries = uint64_t{table->entry_count} + more;
+  if (entries >= UINT32_MAX / 4) return;
+  // Doubling still, so that many small inputs do not resize at each one.
+  if (entries + 1 >= table->node_capacity) {
+    vof_error_code before = vof_last_error();
+    uint64_t capacity = std::max<uint64_t>(uint64_t{table->node_capacity} * 2, entries + 2);
+    if (capacity > UINT32_MAX / 2 || !resize_nodes(table, static_cast<uint32_t>(capacity))) {
+      vof_set_error(before);
+      return;
+    }
+  }
+  uint64_t slots = uint64_t{table->slot_mask} + 1;
+  if (entries * 2 <= slots) return;
+  while (entries * 2 > slots) slots *= 2;
+  (void)resize_slots(table, slots);
 }
 
 void vof_hash_defer_chains(vof_hash_table *table) {

@@ -998,6 +998,7 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
 
   // A wrapped or versioned name is looked up under another name: no
   // fetching ahead for those links.
+  if (a.table) vof_hash_expect(&info->hash->table, external);
   lookup_prefetcher ahead(file, a.symtab,
                           a.table && !info->wrap_hash && !a.dynamic ? &info->hash->table : nullptr,
                           symbols.get(), external);

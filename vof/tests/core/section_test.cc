@@ -361,8 +361,10 @@ TEST(HashTable, WalkOrderFollowsTheChainsThroughGrowth) {
 // made, renamed and doubled after the chains were built.
 struct deferred_case {
   const char *name;
-  int first_walk_at;  // entries made before the first walk
-  int equal_hashes;   // the first entries share 40 hashes
+  int first_walk_at;    // entries made before the first walk
+  int equal_hashes;     // the first entries share 40 hashes
+  int expect_at = -1;   // entries made before room is made for more
+  int expect_more = 0;  // how many more
 };
 
 class DeferredChains : public ::testing::TestWithParam<deferred_case> {};
@@ -390,6 +392,23 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
     if (i == c.first_walk_at) {
       ASSERT_EQ(keys_of(walk_of(&deferred)), keys_of(walk_of(&plain))) << "first walk at " << i;
       EXPECT_FALSE(deferred.chains_deferred);
+    }
+    if (i == c.expect_at) {
+      uint32_t buckets = deferred.bucket_count;
+      vof_hash_expect(&deferred, uint64_t(c.expect_more));
+      EXPECT_EQ(deferred.bucket_count, buckets);
+      EXPECT_EQ(deferred.entry_count, uint32_t(i));
+      if (deferred.chains_deferred) {
+        // Room for them all: neither array grows while they come.
+        uint64_t room = uint64_t(i) + uint64_t(c.expect_more);
+        EXPECT_GE(uint64_t(deferred.slot_mask) + 1, room * 2);
+        EXPECT_GE(uint64_t(deferred.node_capacity), room + 2);
+      }
+      // What was there before is still found (by its own hash).
+      for (int j = 0; j < i; ++j)
+        if (hash_of(j) == vof_hash_string(keys[size_t(j)].c_str()))
+          ASSERT_NE(vof_hash_lookup(&deferred, keys[size_t(j)].c_str(), false, false), nullptr)
+              << j;
     }
     const char *key = keys[size_t(i)].c_str();
     if (hash_of(i) == vof_hash_string(key)) {
@@ -434,17 +453,20 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
 }
 
 // 13 buckets grow after the 10th entry, 31 after the 24th.
-INSTANTIATE_TEST_SUITE_P(FirstWalks, DeferredChains,
-                         ::testing::Values(deferred_case{"before_any_entry", 0, 600},
-                                           deferred_case{"before_growing", 9, 600},
-                                           deferred_case{"right_at_growing", 10, 600},
-                                           deferred_case{"right_after_growing", 11, 600},
-                                           deferred_case{"after_two_growths", 25, 600},
-                                           deferred_case{"after_many_growths", 2000, 600},
-                                           deferred_case{"spread_hashes_only", 2000, 0},
-                                           deferred_case{"equal_hashes_throughout", 2400, 2500},
-                                           deferred_case{"never_before_the_end", 2500, 600}),
-                         testsupport::param_names(&deferred_case::name));
+INSTANTIATE_TEST_SUITE_P(
+    FirstWalks, DeferredChains,
+    ::testing::Values(
+        deferred_case{"before_any_entry", 0, 600}, deferred_case{"before_growing", 9, 600},
+        deferred_case{"right_at_growing", 10, 600}, deferred_case{"right_after_growing", 11, 600},
+        deferred_case{"after_two_growths", 25, 600}, deferred_case{"after_many_growths", 2000, 600},
+        deferred_case{"spread_hashes_only", 2000, 0},
+        deferred_case{"equal_hashes_throughout", 2400, 2500},
+        deferred_case{"never_before_the_end", 2500, 600},
+        deferred_case{"room_for_all_up_front", 2500, 600, 0, 2500},
+        deferred_case{"room_made_midway", 2000, 600, 1500, 20000},
+        deferred_case{"room_for_fewer_than_come", 2500, 0, 300, 100},
+        deferred_case{"room_asked_after_the_walk", 25, 600, 100, 5000}),
+    testsupport::param_names(&deferred_case::name));
 
 TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
   for (bool held : {false, true}) {
