@@ -270,7 +270,7 @@ bool stripped_entry(const vof_link_info *info, vof_elf_link_hash_entry *h,
 enum class placed { written, skipped, failed };
 
 // Below this many entries the string table is ordered after the walk.
-constexpr uint32_t expected_names_threshold = 32768;
+constexpr uint32_t expected_names_threshold = 65536;
 
 // Section index and value of an entry's symbol, and the input section it
 // stands in.
@@ -583,11 +583,12 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
 
 // A large table's names are measured and put in tail order on a helper
 // thread while the two passes write them, unless most strings come some
-// other way.  The chains are built, so the nodes lie in the walk's order:
-// the global pass gives each name the place it has there.
-void announce_names(vof_elf_final_link_state *state, const vof_hash_table *t) {
+// other way.  Once the chains are built (as the walk would build them
+// first) the nodes lie in the walk's order: the global pass gives each name
+// the place it has there.
+void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
   uint32_t count = t->entry_count;
-  if (count < expected_names_threshold || t->chains_deferred || t->nodes == nullptr) return;
+  if (count < expected_names_threshold || !vof_hash_build_chains(t) || t->nodes == nullptr) return;
   const char **names = vof_elf_strtab_expect(state->symbol_names, count);
   if (names == nullptr) return;
   for (uint32_t n = 1; n <= count; ++n) names[n - 1] = t->nodes[n].string;

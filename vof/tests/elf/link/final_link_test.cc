@@ -313,7 +313,7 @@ TEST(StaticExecutable, SymbolsPastTheSectionLimitUseTheExtension) {
   EXPECT_EQ(strings.find(std::string("\0shared\0", 8), first + 1), std::string::npos);
 }
 
-// Tens of thousands of globals, their names measured and ordered by their
+// Seventy thousand globals, their names measured and ordered by their
 // tails beside the walk that writes them: .strtab is the table that adding
 // every name in symbol order gives, tails shared with locals and between
 // globals, and every symbol finds its own name.
@@ -322,7 +322,7 @@ TEST(StaticExecutable, ManyGlobalsShareTailsAsOneByOne) {
   ElfBuilder a;
   int text = a.add_progbits(".text", SHF_AX, words({0x01000000}));
   std::vector<std::string> globals = {"_start", "init", "handle_request", "quest"};
-  for (int k = 0; globals.size() < 40000; ++k)
+  for (int k = 0; globals.size() < 70000; ++k)
     globals.push_back("g" + std::to_string(k / 5) + ends[k % 5]);
   // Locals: a tail of many globals, a string ending in a global, and a
   // global's own name.
