@@ -1,7 +1,7 @@
 // Reversed-byte ordering by most significant piece first: the last 8 bytes
 // of every text as one integer, then, for each run of equal integers only,
-// the 8 bytes before them, and so on; a large set in groups by last byte,
-// on several threads.
+// the 8 bytes before them, and so on; a large set in ranges of those
+// integers, on several threads.
 #include "vof/support/tail_order.h"
 
 #include <algorithm>
