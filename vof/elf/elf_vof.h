@@ -792,6 +792,8 @@ struct vof_elf_strtab_entry {
   } u;
 };
 
+struct vof_elf_strtab_expected;
+
 struct vof_elf_strtab {
   vof_hash_table table;
   uint64_t count;
@@ -801,6 +803,8 @@ struct vof_elf_strtab {
   // The first slot of a string added by vof_elf_strtab_add_once that is not
   // in the hash chains yet (their root.node is 0), or 0 for none.
   uint64_t unchained_from;
+  // Names announced by vof_elf_strtab_expect, or null.
+  vof_elf_strtab_expected *expected;
 };
 
 struct vof_elf_strtab_saved_counts {
@@ -820,6 +824,19 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *table, const char *string, bool copy
 // without going into the hash chains, which only a later
 // vof_elf_strtab_add makes it join.  The string must outlive the table.
 uint64_t vof_elf_strtab_add_once(vof_elf_strtab *table, const char *string, uint64_t hash);
+// Names to come (a link table's, in the order of its walk): the caller fills
+// the `count` places returned (null when out of memory), then starts the
+// work with vof_elf_strtab_expect_start.  A helper thread then measures the
+// names and orders them by their tails while they are added, and fixing
+// the table takes that order when few other strings came; the bytes are
+// the same either way.
+const char **vof_elf_strtab_expect(vof_elf_strtab *table, uint32_t count);
+// Starts the helper, or (`use` false, or no thread) drops the names.
+void vof_elf_strtab_expect_start(vof_elf_strtab *table, bool use);
+// vof_elf_strtab_add_once for the name announced at `position`; any other
+// string goes the way of vof_elf_strtab_add_once.
+uint64_t vof_elf_strtab_add_expected(vof_elf_strtab *table, const char *string, uint64_t hash,
+                                     uint32_t position);
 void vof_elf_strtab_addref(vof_elf_strtab *table, uint64_t slot);
 void vof_elf_strtab_delref(vof_elf_strtab *table, uint64_t slot);
 unsigned vof_elf_strtab_refcount(vof_elf_strtab *table, uint64_t slot);

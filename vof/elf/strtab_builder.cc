@@ -2,15 +2,19 @@
 // collected with reference counts, then fixed once, with every string that is
 // the tail of a longer one stored inside it.
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "vof/elf/elf_vof.h"
 #include "vof/support/tail_order.h"
+#include "vof/support/work_split.h"
 
 namespace {
 
@@ -73,6 +77,60 @@ bool sort_by_tails(vof_elf_strtab_entry **array, size_t count) {
 
 }  // namespace
 
+struct vof_elf_strtab_expected {
+  std::vector<const char *> names;
+  // Per position, the slot its name took (0 for none); per slot, the
+  // position whose name it holds, plus one (0 for none).
+  std::vector<uint32_t> slot_of;
+  std::vector<uint32_t> position_of;
+  // The helper's work.  Lengths (with the zero) are the main thread's to
+  // read once `measured` is set; the rest once the helper is joined.
+  std::vector<uint32_t> lengths;
+  std::atomic<bool> measured{false};
+  std::unique_ptr<uint32_t[]> order;   // positions by tails
+  std::unique_ptr<uint32_t[]> shared;  // bytes order[j] and order[j + 1] end alike
+  bool failed = false;
+  std::thread helper;
+};
+
+namespace {
+
+void work_out_tails(vof_elf_strtab_expected *x) {
+  try {
+    size_t n = x->names.size();
+    // Each name is read once here, on several threads: its length and the
+    // key its order starts from come from the same fetch.
+    // Written whole before they are read: not cleared.
+    std::unique_ptr<vof_tail_text[]> texts(new vof_tail_text[n]);
+    std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
+    vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
+      constexpr size_t ahead = 32;
+      for (size_t k = begin; k < end; ++k) {
+        if (k + ahead < end) __builtin_prefetch(x->names[k + ahead]);
+        size_t length = std::strlen(x->names[k]);
+        x->lengths[k] = uint32_t(std::min<size_t>(length + 1, 0x7fffffff));
+        texts[k] = {reinterpret_cast<const uint8_t *>(x->names[k]), size_t(x->lengths[k] - 1)};
+        keys[k] = vof_tail_first_key(texts[k]);
+      }
+    });
+    x->measured.store(true, std::memory_order_release);
+    x->order.reset(new uint32_t[n]);
+    x->shared.reset(new uint32_t[n]);
+    vof_order_by_tails_into({texts.get(), n}, keys.get(), x->order.get(), x->shared.get());
+  } catch (const std::bad_alloc &) {
+    x->failed = true;
+  }
+}
+
+void drop_expected(vof_elf_strtab *tab) {
+  if (tab->expected == nullptr) return;
+  if (tab->expected->helper.joinable()) tab->expected->helper.join();
+  delete tab->expected;
+  tab->expected = nullptr;
+}
+
+}  // namespace
+
 vof_elf_strtab *vof_elf_strtab_new() { return vof_elf_strtab_new_sized(0); }
 
 vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
@@ -105,6 +163,7 @@ vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
 
 void vof_elf_strtab_free(vof_elf_strtab *tab) {
   if (tab == nullptr) return;
+  drop_expected(tab);
   vof_hash_table_release(&tab->table);
   std::free(tab->entries);
   std::free(tab);
@@ -113,10 +172,11 @@ void vof_elf_strtab_free(vof_elf_strtab *tab) {
 namespace {
 
 // Gives a string seen for the first time (length 0) its slot.
-uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char *str) {
+uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char *str,
+                   size_t known_length = 0) {
   entry->refcount++;
   if (entry->length == 0) {
-    size_t length = std::strlen(str) + 1;
+    size_t length = known_length != 0 ? known_length : std::strlen(str) + 1;
     VOF_ASSERT(length <= 0x7ffffffe);
     entry->length = int32_t(std::min<size_t>(length, 0x7fffffff));
     if (tab->count == tab->capacity) {
@@ -170,25 +230,85 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
   return take_slot(tab, entry, str);
 }
 
-uint64_t vof_elf_strtab_add_once(vof_elf_strtab *tab, const char *str, uint64_t hash) {
+namespace {
+
+// A name that is in the table already takes its slot; a new one takes a
+// slot of its own, outside the hash chains.  `position` is where the name
+// was announced, or none.
+uint64_t add_once_at(vof_elf_strtab *tab, const char *str, uint64_t hash, uint32_t position) {
   if (*str == '\0') return 0;
   VOF_ASSERT(tab->final_size == 0);
   vof_hash_hint(&tab->table, str, hash);
   auto *entry =
       reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, false, false));
-  if (entry == nullptr) {
-    entry = static_cast<vof_elf_strtab_entry *>(
-        vof_hash_allocate(&tab->table, sizeof(vof_elf_strtab_entry)));
-    if (entry == nullptr) return no_slot;
-    entry->root.node = 0;
-    entry->root.string = str;
-    entry->root.hash = hash;
-    entry->length = 0;
-    entry->refcount = 0;
-    entry->u.index = 0;
-    if (tab->unchained_from == 0) tab->unchained_from = tab->count;
+  if (entry != nullptr) return take_slot(tab, entry, str);
+  entry = static_cast<vof_elf_strtab_entry *>(
+      vof_hash_allocate(&tab->table, sizeof(vof_elf_strtab_entry)));
+  if (entry == nullptr) return no_slot;
+  entry->root.node = 0;
+  entry->root.string = str;
+  entry->root.hash = hash;
+  entry->length = 0;
+  entry->refcount = 0;
+  entry->u.index = 0;
+  if (tab->unchained_from == 0) tab->unchained_from = tab->count;
+  vof_elf_strtab_expected *x = tab->expected;
+  if (x == nullptr || position == UINT32_MAX) return take_slot(tab, entry, str);
+  // The helper's length, once it has measured them all.
+  size_t length = x->measured.load(std::memory_order_acquire) ? x->lengths[position] : 0;
+  uint64_t slot = take_slot(tab, entry, str, length);
+  if (slot == no_slot || slot > UINT32_MAX) return slot;
+  try {
+    if (slot >= x->position_of.size())
+      x->position_of.resize(std::max<size_t>(slot + 1, 2 * x->position_of.size()));
+  } catch (const std::bad_alloc &) {
+    return slot;  // the string is simply not taken from the helper's order
   }
-  return take_slot(tab, entry, str);
+  x->position_of[slot] = position + 1;
+  x->slot_of[position] = uint32_t(slot);
+  return slot;
+}
+
+}  // namespace
+
+uint64_t vof_elf_strtab_add_once(vof_elf_strtab *tab, const char *str, uint64_t hash) {
+  return add_once_at(tab, str, hash, UINT32_MAX);
+}
+
+const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
+  drop_expected(tab);
+  if (count == UINT32_MAX) return nullptr;
+  try {
+    auto x = std::make_unique<vof_elf_strtab_expected>();
+    x->names.resize(count);
+    x->slot_of.resize(count);
+    x->lengths.resize(count);
+    tab->expected = x.release();
+    return tab->expected->names.data();
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  }
+}
+
+void vof_elf_strtab_expect_start(vof_elf_strtab *tab, bool use) {
+  vof_elf_strtab_expected *x = tab->expected;
+  if (x == nullptr) return;
+  if (use) {
+    try {
+      x->helper = std::thread(work_out_tails, x);
+      return;
+    } catch (const std::system_error &) {
+    }
+  }
+  drop_expected(tab);
+}
+
+uint64_t vof_elf_strtab_add_expected(vof_elf_strtab *tab, const char *str, uint64_t hash,
+                                     uint32_t position) {
+  vof_elf_strtab_expected *x = tab->expected;
+  if (x == nullptr || position >= x->names.size() || x->names[position] != str)
+    position = UINT32_MAX;
+  return add_once_at(tab, str, hash, position);
 }
 
 void vof_elf_strtab_addref(vof_elf_strtab *tab, uint64_t slot) {
@@ -237,6 +357,13 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
     tab->entries[i]->length = 0;
     tab->entries[i]->refcount = 0;
   }
+  // A slot given up no longer holds its announced name.
+  if (vof_elf_strtab_expected *x = tab->expected)
+    for (uint64_t i = count; i < std::min<uint64_t>(curr, x->position_of.size()); ++i)
+      if (x->position_of[i] != 0) {
+        x->slot_of[x->position_of[i] - 1] = 0;
+        x->position_of[i] = 0;
+      }
 }
 
 uint64_t vof_elf_strtab_size(const vof_elf_strtab *tab) {
@@ -245,7 +372,18 @@ uint64_t vof_elf_strtab_size(const vof_elf_strtab *tab) {
 
 uint64_t vof_elf_strtab_count(const vof_elf_strtab *tab) { return tab->count; }
 
-void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
+namespace {
+
+// Whether the string after `e` in tail order, `container` being the last
+// one before it that keeps its bytes, holds `e` as its tail.
+bool held_by(const vof_elf_strtab_entry *container, const vof_elf_strtab_entry *e, int32_t len) {
+  return container->length > len && std::memcmp(container->root.string + container->length - len,
+                                                e->root.string, size_t(len) - 1) == 0;
+}
+
+// Sorts every referenced string by its tail and stores each tail inside
+// the string that follows it.
+void share_tails(vof_elf_strtab *tab) {
   // Sorting and tail sharing only save space: without memory for the array
   // every string simply gets its own bytes.
   auto **array = static_cast<vof_elf_strtab_entry **>(
@@ -277,8 +415,7 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
       if (i >= ahead / 2) __builtin_prefetch(array[i - ahead / 2]->root.string);
       vof_elf_strtab_entry *e = array[i];
       int32_t len = ++e->length;
-      if (container->length > len && std::memcmp(container->root.string + container->length - len,
-                                                 e->root.string, size_t(len) - 1) == 0) {
+      if (held_by(container, e, len)) {
         e->u.suffix = container;
         e->length = -len;
       } else {
@@ -287,6 +424,142 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
     }
   }
   std::free(array);
+}
+
+// Reversed-byte order, as vof_order_by_tails gives it.
+bool tail_less(const char *a, size_t la, const char *b, size_t lb) {
+  for (size_t n = std::min(la, lb), i = 1; i <= n; ++i) {
+    auto ca = static_cast<unsigned char>(a[la - i]);
+    auto cb = static_cast<unsigned char>(b[lb - i]);
+    if (ca != cb) return ca < cb;
+  }
+  return la < lb;
+}
+
+// share_tails with the announced names in the helper's order, the few
+// other strings put among them: the same order, so the same bytes.  False,
+// with nothing changed but unreferenced strings emptied, when the helper
+// failed or too many other strings came.
+bool share_tails_expected(vof_elf_strtab *tab) {
+  vof_elf_strtab_expected *x = tab->expected;
+  x->helper.join();
+  if (x->failed || tab->count <= 1) return false;
+  size_t n = x->names.size();
+  // Per position, the length (with the zero) of the referenced string it
+  // gave, 0 for none: the walk below reads these rather than the entries.
+  std::vector<int32_t> live;
+  std::vector<vof_elf_strtab_entry *> others;
+  size_t announced = 0;
+  try {
+    live.assign(n, 0);
+    for (uint64_t i = 1; i < tab->count; ++i) {
+      vof_elf_strtab_entry *e = tab->entries[i];
+      if (e->refcount == 0) {
+        e->length = 0;
+      } else if (i < x->position_of.size() && x->position_of[i] != 0) {
+        live[x->position_of[i] - 1] = e->length;
+        ++announced;
+      } else {
+        others.push_back(e);
+      }
+    }
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  // Each other string costs a search among the announced ones.
+  if (announced == 0 || others.size() > announced / 16) return false;
+  for (vof_elf_strtab_entry *e : others) e->length--;
+  if (!others.empty() && !sort_by_tails(others.data(), others.size())) {
+    for (vof_elf_strtab_entry *e : others) e->length++;
+    return false;
+  }
+  // Where each other string goes among all announced names.
+  const uint32_t *order = x->order.get();
+  std::vector<size_t> before;
+  try {
+    before.reserve(others.size());
+  } catch (const std::bad_alloc &) {
+    for (vof_elf_strtab_entry *e : others) e->length++;
+    return false;
+  }
+  for (vof_elf_strtab_entry *o : others) {
+    size_t lo = before.empty() ? 0 : before.back(), hi = n;
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      uint32_t p = order[mid];
+      if (tail_less(x->names[p], x->lengths[p] - 1, o->root.string, size_t(o->length)))
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    before.push_back(lo);
+    o->length++;
+  }
+  // Walked back from the end of the order as share_tails walks its array;
+  // between two announced names the bytes they end alike with are the
+  // least of those of the neighbours in between.  An announced string's
+  // entry is visited only when it turns out to be a tail or to hold one.
+  struct held {
+    vof_elf_strtab_entry *entry;
+    uint32_t position;  // when `entry` is not looked up yet
+    int32_t length;
+  };
+  bool have_container = false;
+  held container{};
+  bool after_announced = false;
+  uint32_t alike = UINT32_MAX;
+  auto text_of = [&](const held &h) {
+    return h.entry != nullptr ? h.entry->root.string : x->names[h.position];
+  };
+  auto entry_of = [&](held &h) {
+    if (h.entry == nullptr) h.entry = tab->entries[x->slot_of[h.position]];
+    return h.entry;
+  };
+  auto place = [&](held e, bool is_announced) {
+    int32_t len = e.length;
+    bool tail = false;
+    if (have_container) {
+      if (is_announced && after_announced)
+        tail = alike >= uint32_t(len - 1);
+      else
+        tail = container.length > len && std::memcmp(text_of(container) + container.length - len,
+                                                     text_of(e), size_t(len) - 1) == 0;
+    }
+    if (tail) {
+      vof_elf_strtab_entry *te = entry_of(e);
+      te->u.suffix = entry_of(container);
+      te->length = -len;
+    } else {
+      container = e;
+      have_container = true;
+    }
+    after_announced = is_announced;
+    alike = UINT32_MAX;
+  };
+  size_t left = others.size();
+  constexpr size_t ahead = 16;
+  for (size_t j = n; j-- > 0;) {
+    if (j >= ahead) __builtin_prefetch(&live[order[j - ahead]]);
+    while (left != 0 && before[left - 1] > j) {
+      vof_elf_strtab_entry *o = others[--left];
+      place({o, 0, o->length}, false);
+    }
+    alike = std::min(alike, x->shared[j]);
+    uint32_t p = order[j];
+    if (live[p] != 0) place({nullptr, p, live[p]}, true);
+  }
+  while (left != 0) {
+    vof_elf_strtab_entry *o = others[--left];
+    place({o, 0, o->length}, false);
+  }
+  return true;
+}
+
+}  // namespace
+
+void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
+  if (tab->expected == nullptr || !share_tails_expected(tab)) share_tails(tab);
+  drop_expected(tab);
 
   uint64_t size = 1;
   for (uint64_t i = 1; i < tab->count; ++i) {

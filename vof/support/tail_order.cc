@@ -1,7 +1,7 @@
 // Reversed-byte ordering by most significant piece first: the last 8 bytes
 // of every text as one integer, then, for each run of equal integers only,
-// the 8 bytes before them, and so on; a large set in groups by last byte,
-// on several threads.
+// the 8 bytes before them, and so on; a large set in ranges of those
+// integers, on several threads.
 #include "vof/support/tail_order.h"
 
 #include <algorithm>
@@ -85,8 +85,21 @@ struct range {
   size_t depth;
 };
 
-// Orders items[begin, end), each keyed by its last 8 bytes.
-void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begin, size_t end) {
+// Bytes two texts end alike with, their keys at `depth` being `a` and `b`
+// (equal before it): the equal pieces, then the key's equal high bytes.
+uint32_t alike_from(const vof_tail_text &x, const vof_tail_text &y, size_t depth, uint64_t a,
+                    uint64_t b) {
+  uint64_t bytes = piece * depth + (a == b ? piece : size_t(std::countl_zero(a ^ b)) / 8);
+  return uint32_t(std::min<uint64_t>({bytes, x.length, y.length}));
+}
+
+// Orders items[begin, end), each keyed by its last 8 bytes.  With `shared`,
+// notes for each neighbour pair that splits here how many bytes they end
+// alike with: the pair's keys differ first at this depth, whichever items
+// the deeper passes put on either side (texts without zero bytes whose
+// keys tie are alike to their ends or beyond this piece).
+void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begin, size_t end,
+                 uint32_t *shared) {
   // Runs still tied, deepest last; a stack rather than recursion since a
   // hostile input may hold very long strings that end alike.
   std::vector<range> pending;
@@ -110,6 +123,9 @@ void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begi
       bool longer = texts[run->index].length > covered;
       for (; run_end != last && run_end->key == run->key; ++run_end)
         longer |= texts[run_end->index].length > covered;
+      if (shared != nullptr && run_end != last)
+        shared[run_end - 1 - items] = alike_from(texts[(run_end - 1)->index], texts[run_end->index],
+                                                 r.depth, (run_end - 1)->key, run_end->key);
       if (run_end - run > 1) {
         if (longer) {
           pending.push_back({size_t(run - items), size_t(run_end - items), r.depth + 1});
@@ -121,6 +137,10 @@ void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begi
             size_t lb = texts[b.index].length;
             return la != lb ? la < lb : a.index < b.index;
           });
+          if (shared != nullptr)
+            for (keyed *k = run; k + 1 != run_end; ++k)
+              shared[k - items] =
+                  uint32_t(std::min(texts[k->index].length, texts[(k + 1)->index].length));
         }
       }
       run = run_end;
@@ -128,24 +148,41 @@ void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begi
   }
 }
 
-// A large set is first split by the last byte of each text (the key's high
-// byte), stably; the groups are then ordered apart on several threads, the
-// largest first.  Every group is ordered as one pass would, so the result
-// does not depend on the threads.
-void order_by_last_byte(std::span<const vof_tail_text> texts, std::unique_ptr<keyed[]> &items,
-                        size_t count) {
-  size_t starts[257] = {};
-  for (size_t i = 0; i < count; ++i) ++starts[(items[i].key >> 56) + 1];
-  for (size_t b = 1; b <= 256; ++b) starts[b] += starts[b - 1];
-  {
-    std::unique_ptr<keyed[]> split(new keyed[count]);
-    size_t at[256];
-    std::copy(starts, starts + 256, at);
-    for (size_t i = 0; i < count; ++i) split[at[items[i].key >> 56]++] = items[i];
-    items.swap(split);
+// A large set is split into ranges of first keys, bounded by keys drawn
+// from a sample so that the ranges come out of about one size (texts that
+// end alike, say in "_init", keep a split by last byte on one thread); the
+// ranges are then ordered apart on several threads, the largest first.
+// Equal keys fall in one range, and each range is ordered as one pass
+// would, so the result does not depend on the threads.
+void order_in_ranges(std::span<const vof_tail_text> texts, const uint64_t *keys, keyed *out,
+                     size_t count, uint32_t *shared) {
+  constexpr size_t ranges = 64;
+  constexpr size_t samples = 4096;
+  std::vector<uint64_t> sample;
+  sample.reserve(samples);
+  for (size_t k = 0; k < samples; ++k) sample.push_back(keys[k * count / samples]);
+  std::sort(sample.begin(), sample.end());
+  std::vector<uint64_t> bounds;  // a range holds the keys below its bound
+  for (size_t r = 1; r < ranges; ++r) {
+    uint64_t bound = sample[r * samples / ranges];
+    if (bounds.empty() || bound > bounds.back()) bounds.push_back(bound);
   }
-  std::vector<unsigned> groups(256);
-  for (unsigned b = 0; b < 256; ++b) groups[b] = b;
+  std::unique_ptr<uint8_t[]> range_of(new uint8_t[count]);
+  size_t starts[ranges + 1] = {};
+  for (size_t i = 0; i < count; ++i) {
+    auto r = uint8_t(std::upper_bound(bounds.begin(), bounds.end(), keys[i]) - bounds.begin());
+    range_of[i] = r;
+    ++starts[r + 1];
+  }
+  for (size_t r = 1; r <= ranges; ++r) starts[r] += starts[r - 1];
+  {
+    size_t at[ranges];
+    std::copy(starts, starts + ranges, at);
+    for (size_t i = 0; i < count; ++i) out[at[range_of[i]]++] = {keys[i], i};
+  }
+  range_of.reset();
+  std::vector<unsigned> groups(ranges);
+  for (unsigned r = 0; r < ranges; ++r) groups[r] = r;
   std::stable_sort(groups.begin(), groups.end(), [&](unsigned x, unsigned y) {
     return starts[x + 1] - starts[x] > starts[y + 1] - starts[y];
   });
@@ -156,12 +193,21 @@ void order_by_last_byte(std::span<const vof_tail_text> texts, std::unique_ptr<ke
     // are done, as one pass would have told it.
     try {
       for (size_t g; !out_of_memory && (g = next.fetch_add(1)) < groups.size();)
-        order_range(texts, items.get(), starts[groups[g]], starts[groups[g] + 1]);
+        order_range(texts, out, starts[groups[g]], starts[groups[g] + 1], shared);
     } catch (const std::bad_alloc &) {
       out_of_memory = true;
     }
   });
   if (out_of_memory) throw std::bad_alloc();
+  // Neighbours in two ranges differ in their first keys.
+  if (shared != nullptr)
+    for (size_t r = 1; r < ranges; ++r) {
+      size_t end = starts[r];
+      if (end == 0 || end == count) continue;
+      const vof_tail_text &x = texts[out[end - 1].index];
+      const vof_tail_text &y = texts[out[end].index];
+      shared[end - 1] = alike_from(x, y, 0, key_at(x, 0), key_at(y, 0));
+    }
 }
 
 // Below this many texts one thread does it faster.
@@ -169,17 +215,57 @@ constexpr size_t split_threshold = 131072;
 
 }  // namespace
 
-std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
+uint64_t vof_tail_first_key(const vof_tail_text &text) { return key_at(text, 0); }
+
+namespace {
+
+// The order into `items` (count of them), the first keys given or taken.
+std::unique_ptr<keyed[]> order_all(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
+                                   uint32_t *shared) {
   // Every item is written before it is read: nothing is cleared first.
   size_t count = texts.size();
   std::unique_ptr<keyed[]> items(new keyed[count]);
-  for (size_t i = 0; i < count; ++i) items[i] = {key_at(texts[i], 0), i};
-  if (count >= split_threshold)
-    order_by_last_byte(texts, items, count);
-  else
-    order_range(texts, items.get(), 0, count);
+  std::unique_ptr<uint64_t[]> taken;
+  if (first_keys == nullptr && count >= split_threshold) {
+    taken.reset(new uint64_t[count]);
+    first_keys = taken.get();
+  }
+  if (shared != nullptr) std::fill(shared, shared + count, 0u);
+  if (first_keys == nullptr || taken != nullptr) {
+    // The texts' ends lie anywhere: fetched some way ahead.
+    constexpr size_t ahead = 16;
+    for (size_t i = 0; i < count; ++i) {
+      if (i + ahead < count && texts[i + ahead].length != 0)
+        __builtin_prefetch(texts[i + ahead].bytes + texts[i + ahead].length - 1);
+      uint64_t key = key_at(texts[i], 0);
+      if (taken != nullptr)
+        taken[i] = key;
+      else
+        items[i] = {key, i};
+    }
+  }
+  if (count >= split_threshold) {
+    order_in_ranges(texts, first_keys, items.get(), count, shared);
+  } else {
+    if (first_keys != nullptr)
+      for (size_t i = 0; i < count; ++i) items[i] = {first_keys[i], i};
+    order_range(texts, items.get(), 0, count, shared);
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
+  std::unique_ptr<keyed[]> items = order_all(texts, nullptr, nullptr);
   std::vector<size_t> order;
-  order.reserve(count);
-  for (size_t i = 0; i < count; ++i) order.push_back(items[i].index);
+  order.reserve(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) order.push_back(items[i].index);
   return order;
+}
+
+void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
+                             uint32_t *order, uint32_t *shared) {
+  std::unique_ptr<keyed[]> items = order_all(texts, first_keys, shared);
+  for (size_t i = 0; i < texts.size(); ++i) order[i] = uint32_t(items[i].index);
 }

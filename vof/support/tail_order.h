@@ -22,3 +22,13 @@ struct vof_tail_text {
 // set is ordered on several threads, to the same order.  Throws
 // std::bad_alloc when there is no memory for the work.
 std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts);
+// The last bytes of a text, that the order starts from.
+uint64_t vof_tail_first_key(const vof_tail_text &text);
+// The same order for fewer than 2^32 texts, into `order`; `first_keys`, if
+// not null, holds vof_tail_first_key of each text, worked out beforehand,
+// and `shared`, if not null, gets for each place i but the last how many
+// bytes the texts at i and i + 1 of the order end alike with (the last
+// gets 0), for texts that hold no zero byte: a zero byte and the space
+// before a text's start look alike in the pieces that give the order.
+void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
+                             uint32_t *order, uint32_t *shared);

@@ -43,6 +43,9 @@ struct vof_elf_final_link_state {
   // Per output section header index: the index of its section symbol.
   std::vector<uint64_t> section_symbol_index;
   bool extended_indices = false;
+  // The place in the link table's walk of the entry being written, while
+  // the global pass writes it (its name was announced to `symbol_names`).
+  uint32_t name_position = UINT32_MAX;
   // Output group sections whose global signature symbol gets its index
   // once the globals are written.
   std::vector<std::pair<vof_section *, vof_elf_link_hash_entry *>> group_signatures;

@@ -83,7 +83,10 @@ int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *nam
     // link table's entries differ from each other, so an entry written for
     // the first time adds its name once.
     if (entry != nullptr && name == elf_entry_name(entry) && entry->output_index < 0) {
-      slot = vof_elf_strtab_add_once(state->symbol_names, name, entry->link_entry.root.hash);
+      slot = state->name_position != UINT32_MAX
+                 ? vof_elf_strtab_add_expected(state->symbol_names, name,
+                                               entry->link_entry.root.hash, state->name_position)
+                 : vof_elf_strtab_add_once(state->symbol_names, name, entry->link_entry.root.hash);
     } else {
       if (entry != nullptr && name == elf_entry_name(entry))
         vof_hash_hint(&state->symbol_names->table, name, entry->link_entry.root.hash);
@@ -240,6 +243,7 @@ struct extsym_pass {
   bool locals;
   bool file_symbol_written;
   bool localize_hidden;  // a static final link: see localize_hidden_definition
+  uint32_t position;     // where the walk is
 };
 
 bool defined_kind(const vof_link_hash_entry *e) {
@@ -264,6 +268,9 @@ bool stripped_entry(const vof_link_info *info, vof_elf_link_hash_entry *h,
 }
 
 enum class placed { written, skipped, failed };
+
+// Below this many entries the string table is ordered after the walk.
+constexpr uint32_t expected_names_threshold = 65536;
 
 // Section index and value of an entry's symbol, and the input section it
 // stands in.
@@ -499,6 +506,7 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
     pass->failed = true;
     return false;
   };
+  uint32_t position = pass->position++;
   vof_link_hash_entry *e = link_entry_of(h);
   if (e->type == link_hash_warning) {
     h = elf_entry(e->u.indirect.link);
@@ -565,10 +573,27 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
     pass->file_symbol_written = true;
   }
   int64_t index = int64_t(state->staged.size());
-  if (_vof_elf_link_output_symbol(state, elf_entry_name(h), &sym, input_section, h) != 1)
-    return fail();
+  if (!pass->locals) state->name_position = position;
+  int written = _vof_elf_link_output_symbol(state, elf_entry_name(h), &sym, input_section, h);
+  state->name_position = UINT32_MAX;
+  if (written != 1) return fail();
   h->output_index = index;
   return true;
+}
+
+// A large table's names are measured and put in tail order on a helper
+// thread while the two passes write them, unless most strings come some
+// other way.  Once the chains are built (as the walk would build them
+// first) the nodes lie in the walk's order: the global pass gives each name
+// the place it has there.
+void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
+  uint32_t count = t->entry_count;
+  if (count < expected_names_threshold || !vof_hash_build_chains(t) || t->nodes == nullptr) return;
+  const char **names = vof_elf_strtab_expect(state->symbol_names, count);
+  if (names == nullptr) return;
+  for (uint32_t n = 1; n <= count; ++n) names[n - 1] = t->nodes[n].string;
+  vof_elf_strtab_expect_start(state->symbol_names,
+                              vof_elf_strtab_count(state->symbol_names) <= count / 16);
 }
 
 }  // namespace
@@ -577,8 +602,13 @@ bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool l
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
   if (table == nullptr) return true;
   extsym_pass pass{
-      state, false, locals_pass, false,
-      locals_pass && !vof_link_relocatable(state->info) && table->dynamic_sections_made == 0};
+      state,
+      false,
+      locals_pass,
+      false,
+      locals_pass && !vof_link_relocatable(state->info) && table->dynamic_sections_made == 0,
+      0};
+  if (locals_pass) announce_names(state, &table->link_table.table);
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;
 }

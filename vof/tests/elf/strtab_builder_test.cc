@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,190 @@ TEST(StrtabBuilder, LargeTableKeepsTheReferenceLayout) {
   EXPECT_EQ(offsets, reference_layout(names));
   EXPECT_EQ(diagnostics::text(), "");
 }
+
+// Names announced ahead (vof_elf_strtab_expect) and added at their
+// positions: the table fixed from the helper's order matches the one fixed
+// without it, and each name lands where the reference layout puts it.
+struct expected_case {
+  const char *name;
+  size_t announced;
+  // Steps, in order: "p:x" adds x plainly, "o:x" as a name given once,
+  // "a:K" adds announced name K at its position, "w:K" adds announced name
+  // K at the position after its own, "-:K" releases one reference to
+  // announced name K, "save" and "restore" take and put back the counts.
+  std::vector<std::string> (*steps)(const std::vector<std::string> &names);
+};
+
+// The announced names: symbol names with tails among them, some sharing
+// tails longer than one 8-byte piece.
+std::vector<std::string> announced_names(size_t count) {
+  const char *subjects[] = {"buffer", "parser", "table", "queue", "stream", "read"};
+  const char *verbs[] = {"init", "free", "read", "write", "get", "set", "handle_request"};
+  // Link table names: each once.
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (size_t k = 0; names.size() < count; ++k) {
+    std::string name = std::string(subjects[k % 6]) + std::to_string(k / 40) + "_" + verbs[k % 7];
+    if (k % 5 == 2) name = name.substr(name.find('_') - 1);
+    if (seen.insert(name).second) names.push_back(name);
+  }
+  return names;
+}
+
+struct fixed_table {
+  std::string bytes;
+  std::map<std::string, uint64_t> offsets;
+  std::vector<std::string> added;  // in the order of first adds, for the reference
+};
+
+fixed_table run_steps(const std::vector<std::string> &names, const std::vector<std::string> &steps,
+                      bool announce) {
+  fixed_table out;
+  strtab_ptr tab(vof_elf_strtab_new_sized(uint32_t(names.size())));
+  EXPECT_NE(tab, nullptr);
+  if (announce) {
+    const char **places = vof_elf_strtab_expect(tab.get(), uint32_t(names.size()));
+    EXPECT_NE(places, nullptr);
+    for (size_t k = 0; k < names.size(); ++k) places[k] = names[k].c_str();
+    vof_elf_strtab_expect_start(tab.get(), true);
+  }
+  std::vector<std::string> texts;  // plain and once strings, kept alive
+  texts.reserve(steps.size());
+  std::map<std::string, uint64_t> slots;
+  std::map<std::string, unsigned> refs;
+  std::unique_ptr<vof_elf_strtab_saved_counts, decltype(&std::free)> saved(nullptr, &std::free);
+  std::map<std::string, unsigned> saved_refs;
+  for (const std::string &step : steps) {
+    if (step == "save") {
+      saved.reset(vof_elf_strtab_save(tab.get()));
+      saved_refs = refs;
+      continue;
+    }
+    if (step == "restore") {
+      vof_elf_strtab_restore(tab.get(), saved.get());
+      for (auto &[text, n] : refs)
+        if (saved_refs.count(text) == 0) n = 0;
+      refs = saved_refs;
+      continue;
+    }
+    char kind = step[0];
+    std::string arg = step.substr(2);
+    if (kind == '-') {
+      const std::string &text = names[std::stoul(arg)];
+      vof_elf_strtab_delref(tab.get(), slots[text]);
+      --refs[text];
+      continue;
+    }
+    const char *text;
+    uint64_t slot;
+    if (kind == 'a' || kind == 'w') {
+      size_t k = std::stoul(arg);
+      text = names[k].c_str();
+      uint64_t hash = vof_hash_string(text);
+      slot = announce ? vof_elf_strtab_add_expected(tab.get(), text, hash,
+                                                    uint32_t(kind == 'a' ? k : k + 1))
+                      : vof_elf_strtab_add_once(tab.get(), text, hash);
+    } else {
+      texts.push_back(arg);
+      text = texts.back().c_str();
+      slot = kind == 'o' ? vof_elf_strtab_add_once(tab.get(), text, vof_hash_string(text))
+                         : vof_elf_strtab_add(tab.get(), text, false);
+    }
+    if (refs[text] == 0 &&
+        std::find(out.added.begin(), out.added.end(), std::string(text)) == out.added.end())
+      out.added.push_back(text);
+    slots[text] = slot;
+    ++refs[text];
+  }
+  vof_elf_strtab_finalize(tab.get());
+  for (const auto &[text, n] : refs)
+    for (unsigned i = 0; i < n; ++i) {
+      uint64_t at = vof_elf_strtab_offset(tab.get(), slots[text]);
+      if (i == 0) out.offsets[text] = at;
+    }
+  out.bytes = emitted(tab.get());
+  EXPECT_EQ(out.bytes.size(), vof_elf_strtab_size(tab.get()));
+  for (const auto &[text, at] : out.offsets)
+    if (at < out.bytes.size()) EXPECT_EQ(std::string(out.bytes.c_str() + at), text);
+  return out;
+}
+
+class StrtabExpected : public testing::TestWithParam<expected_case> {};
+
+TEST_P(StrtabExpected, SameTableAsWithoutTheHelper) {
+  const expected_case &c = GetParam();
+  diagnostics quiet;
+  std::vector<std::string> names = announced_names(c.announced);
+  std::vector<std::string> steps = c.steps(names);
+  fixed_table with = run_steps(names, steps, true);
+  fixed_table without = run_steps(names, steps, false);
+  EXPECT_EQ(with.offsets, without.offsets);
+  EXPECT_TRUE(with.bytes == without.bytes);
+  // Without releases, every string kept is where the reference puts it.
+  if (std::none_of(steps.begin(), steps.end(),
+                   [](const std::string &s) { return s[0] == '-' || s[0] == 'r'; }))
+    EXPECT_EQ(with.offsets, reference_layout(with.added));
+  EXPECT_EQ(diagnostics::text(), "");
+}
+
+std::vector<std::string> all_in_order(const std::vector<std::string> &names) {
+  std::vector<std::string> steps;
+  for (size_t k = 0; k < names.size(); ++k) steps.push_back("a:" + std::to_string(k));
+  return steps;
+}
+
+const expected_case expected_cases[] = {
+    {"AllAnnounced", 6000, all_in_order},
+    // A few strings of their own first (a local's, tails of announced names
+    // and strings that end in them), one added after, and one announced
+    // name added plainly before its turn.
+    {"FewOthersAmongThem", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = {"p:init",  "p:_handle_request", "p:x_buffer3_init",
+                                         "p:quest", "o:zz_free",         "p:" + names[10],
+                                         "p:ead",   "p:zzzz_set"};
+       for (size_t k = 0; k < names.size(); k += 2) steps.push_back("a:" + std::to_string(k));
+       steps.push_back("p:request");
+       return steps;
+     }},
+    // More strings of their own than the helper's order takes: fixed the
+    // plain way.
+    {"ManyOthers", 3000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps;
+       for (size_t k = 0; k < 400; ++k) steps.push_back("p:local" + std::to_string(k) + "_init");
+       for (size_t k = 0; k < names.size(); ++k) steps.push_back("a:" + std::to_string(k));
+       return steps;
+     }},
+    // Released names take no bytes; a name given at a wrong position is an
+    // ordinary one.
+    {"ReleasedAndMisplaced", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps;
+       for (size_t k = 0; k < names.size(); ++k)
+         steps.push_back((k % 97 == 5 ? "w:" : "a:") + std::to_string(k));
+       for (size_t k = 0; k < names.size(); k += 3) steps.push_back("-:" + std::to_string(k));
+       return steps;
+     }},
+    // Slots given back by a restore no longer hold their names; those added
+    // again take new ones.
+    {"RestoredAndAddedAgain", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps;
+       for (size_t k = 0; k < names.size() / 2; ++k) steps.push_back("a:" + std::to_string(k));
+       steps.push_back("save");
+       for (size_t k = names.size() / 2; k < names.size(); ++k)
+         steps.push_back("a:" + std::to_string(k));
+       steps.push_back("restore");
+       steps.push_back("p:other_init");
+       for (size_t k = names.size() - 1; k >= names.size() / 2 + 100; k -= 2)
+         steps.push_back("a:" + std::to_string(k));
+       return steps;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrtabExpected, testing::ValuesIn(expected_cases),
+                         testsupport::param_names(&expected_case::name));
 
 TEST(StrtabBuilder, EmptyStringIsSlotZero) {
   strtab_ptr tab(vof_elf_strtab_new());

@@ -138,9 +138,9 @@ TEST(TailOrderNames, LargeSetOfSymbolNames) {
   EXPECT_EQ(vof_order_by_tails(texts_of(names)), reference_order(names));
 }
 
-// A set large enough to be split by last byte and ordered on several
-// threads: the groups join in the order of one pass, identical texts among
-// them (tie broken by first position) and empty texts (the zero group).
+// A set large enough to be split into ranges of keys and ordered on
+// several threads: the ranges join in the order of one pass, identical
+// texts among them (tie broken by first position) and empty texts.
 TEST(TailOrderNames, LargeSetSplitByLastByte) {
   std::mt19937 random(7);
   std::vector<std::string> names;
@@ -151,5 +151,83 @@ TEST(TailOrderNames, LargeSetSplitByLastByte) {
   }
   EXPECT_EQ(vof_order_by_tails(texts_of(names)), reference_order(names));
 }
+
+// The bytes two texts end alike with, counted one by one.
+size_t alike_by_bytes(const std::string &a, const std::string &b) {
+  size_t k = 0;
+  while (k < a.size() && k < b.size() && a[a.size() - 1 - k] == b[b.size() - 1 - k]) ++k;
+  return k;
+}
+
+struct shared_case {
+  const char *name;
+  size_t count;
+  // The k-th text: its index and a random number given.
+  std::string (*text)(size_t k, unsigned random);
+};
+
+class TailOrderInto : public testing::TestWithParam<shared_case> {};
+
+// The order into an array, with and without the first keys given, and the
+// bytes each neighbour pair ends alike with, against the spelled-out order
+// and a byte-by-byte count.
+TEST_P(TailOrderInto, OrderAndSharedTails) {
+  const shared_case &c = GetParam();
+  std::mt19937 random(11);
+  std::vector<std::string> strings;
+  for (size_t k = 0; k < c.count; ++k) strings.push_back(c.text(k, unsigned(random())));
+  std::vector<vof_tail_text> texts = texts_of(strings);
+  std::vector<size_t> want = reference_order(strings);
+  std::vector<uint64_t> keys;
+  for (const vof_tail_text &t : texts) keys.push_back(vof_tail_first_key(t));
+  for (bool keyed : {false, true}) {
+    std::vector<uint32_t> order(c.count), shared(c.count, 99);
+    vof_order_by_tails_into(texts, keyed ? keys.data() : nullptr, order.data(), shared.data());
+    ASSERT_TRUE(std::equal(order.begin(), order.end(), want.begin(), want.end())) << keyed;
+    size_t wrong = 0;
+    for (size_t i = 0; i < c.count; ++i) {
+      size_t alike = i + 1 < c.count ? alike_by_bytes(strings[want[i]], strings[want[i + 1]]) : 0;
+      if (shared[i] != alike && wrong++ < 5)
+        ADD_FAILURE() << "at " << i << ": " << shared[i] << " for " << alike << ", keyed " << keyed
+                      << " between " << testing::PrintToString(strings[want[i]]) << " and "
+                      << testing::PrintToString(strings[want[i + 1]]);
+    }
+    EXPECT_EQ(wrong, 0u);
+  }
+}
+
+const shared_case shared_cases[] = {
+    {"Few", 40,
+     [](size_t, unsigned r) {
+       std::string s(r % 20, ' ');
+       for (char &ch : s) ch = "ab"[(r = r * 1103515245 + 12345) >> 16 & 1];
+       return s;
+     }},
+    // Ties past one piece and texts that are tails of others.
+    {"SymbolNames", 5000,
+     [](size_t k, unsigned) {
+       std::string name = "p" + std::to_string(k / 30) + "_handle_" + "init"s.substr(k % 4);
+       return k % 7 == 3 ? name.substr(name.find('_')) : name;
+     }},
+    // Split into ranges: random short texts, empty and identical ones among
+    // them (no zero bytes: the counts are for C strings).
+    {"LargeRandom", 140000,
+     [](size_t, unsigned r) {
+       std::string s(r % 14, ' ');
+       for (char &ch : s) ch = "ab_yz\xff"[((r = r * 1103515245 + 12345) >> 16) % 6];
+       return s;
+     }},
+    // Every text ends alike: the ranges still split them.
+    {"LargeOneEnding", 140000,
+     [](size_t k, unsigned) { return "s" + std::to_string(k * 7919 % 140000) + "_init"; }},
+    // Whole first pieces equal across ranges' worth of texts.
+    {"LargeLongTies", 140000,
+     [](size_t k, unsigned r) {
+       return std::string(1, char('a' + r % 3)) + std::to_string(k % 5000) + "_handle_request";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TailOrderInto, testing::ValuesIn(shared_cases),
+                         testsupport::param_names(&shared_case::name));
 
 }  // namespace

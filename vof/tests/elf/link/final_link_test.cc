@@ -313,6 +313,61 @@ TEST(StaticExecutable, SymbolsPastTheSectionLimitUseTheExtension) {
   EXPECT_EQ(strings.find(std::string("\0shared\0", 8), first + 1), std::string::npos);
 }
 
+// Seventy thousand globals, their names measured and ordered by their
+// tails beside the walk that writes them: .strtab is the table that adding
+// every name in symbol order gives, tails shared with locals and between
+// globals, and every symbol finds its own name.
+TEST(StaticExecutable, ManyGlobalsShareTailsAsOneByOne) {
+  const char *ends[] = {"_init", "_handle_request", "_free", "", "_x_init"};
+  ElfBuilder a;
+  int text = a.add_progbits(".text", SHF_AX, words({0x01000000}));
+  std::vector<std::string> globals = {"_start", "init", "handle_request", "quest"};
+  for (int k = 0; globals.size() < 70000; ++k)
+    globals.push_back("g" + std::to_string(k / 5) + ends[k % 5]);
+  // Locals: a tail of many globals, a string ending in a global, and a
+  // global's own name.
+  for (const char *local : {"_init", "zz_handle_request", "g7_init"})
+    a.add_symbol({local, 0, 0, 0, 0, 0, uint16_t(text)});
+  for (const std::string &g : globals) a.add_symbol({g, 0, 4, GLOBAL, FUNC, 0, uint16_t(text)});
+  link_run run;
+  vof *in = run.add(a.build(), "many.o");
+  vof_section *out_text = run.section(".text", TEXT_FLAGS, TEXT);
+  run.place(in, ".text", out_text);
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+
+  auto elf = run.result();
+  std::vector<raw_symbol> symbols = elf.symbols();
+  std::vector<std::string> written;
+  for (const raw_symbol &sym : symbols)
+    if (sym.bind == GLOBAL) written.push_back(sym.name);
+  std::sort(written.begin(), written.end());
+  std::vector<std::string> want = globals;
+  std::sort(want.begin(), want.end());
+  EXPECT_TRUE(written == want) << written.size() << " globals written";
+
+  elfwrite_test::diagnostics quiet;
+  vof_elf_strtab *plain = vof_elf_strtab_new();
+  ASSERT_NE(plain, nullptr);
+  std::vector<uint64_t> slots;
+  for (const raw_symbol &sym : symbols)
+    slots.push_back(vof_elf_strtab_add(plain, sym.name.c_str(), true));
+  vof_elf_strtab_finalize(plain);
+  for (uint64_t slot : slots) vof_elf_strtab_offset(plain, slot);
+  vof *file = vof_create_empty("strtab", nullptr);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(vof_make_memory_writable(file));
+  ASSERT_TRUE(vof_elf_strtab_emit(file, plain));
+  auto *mem = static_cast<vof_memory_stream *>(file->stream);
+  std::string one_by_one(reinterpret_cast<const char *>(mem->data), size_t(mem->size));
+  vof_close_without_writing(file);
+  vof_elf_strtab_free(plain);
+  std::string strings = elf.contents(".strtab");
+  EXPECT_EQ(strings.size(), one_by_one.size());
+  EXPECT_TRUE(strings == one_by_one);
+  EXPECT_EQ(strings.find(std::string("\0init\0", 6)), std::string::npos);  // inside "_init"
+  EXPECT_EQ(elfwrite_test::diagnostics::text(), "");
+}
+
 TEST(StaticExecutable, StripAllWritesNoSymbolTable) {
   two_file_link link;
   link.run.info().strip = strip_all;
