@@ -374,11 +374,12 @@ uint64_t vof_elf_strtab_count(const vof_elf_strtab *tab) { return tab->count; }
 
 namespace {
 
-// Whether the string after `e` in tail order, `container` being the last
-// one before it that keeps its bytes, holds `e` as its tail.
-bool held_by(const vof_elf_strtab_entry *container, const vof_elf_strtab_entry *e, int32_t len) {
-  return container->length > len && std::memcmp(container->root.string + container->length - len,
-                                                e->root.string, size_t(len) - 1) == 0;
+// Whether `container` (its length with the zero), the last string before
+// `text` in tail order that keeps its bytes, holds `text` (`len` with the
+// zero) as its tail.
+bool held_by(const char *container, int32_t container_length, const char *text, int32_t len) {
+  return container_length > len &&
+         std::memcmp(container + container_length - len, text, size_t(len) - 1) == 0;
 }
 
 // Sorts every referenced string by its tail and stores each tail inside
@@ -415,7 +416,7 @@ void share_tails(vof_elf_strtab *tab) {
       if (i >= ahead / 2) __builtin_prefetch(array[i - ahead / 2]->root.string);
       vof_elf_strtab_entry *e = array[i];
       int32_t len = ++e->length;
-      if (held_by(container, e, len)) {
+      if (held_by(container->root.string, container->length, e->root.string, len)) {
         e->u.suffix = container;
         e->length = -len;
       } else {
@@ -522,8 +523,7 @@ bool share_tails_expected(vof_elf_strtab *tab) {
       if (is_announced && after_announced)
         tail = alike >= uint32_t(len - 1);
       else
-        tail = container.length > len && std::memcmp(text_of(container) + container.length - len,
-                                                     text_of(e), size_t(len) - 1) == 0;
+        tail = held_by(text_of(container), container.length, text_of(e), len);
     }
     if (tail) {
       vof_elf_strtab_entry *te = entry_of(e);
