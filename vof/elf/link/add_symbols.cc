@@ -415,8 +415,14 @@ struct object_adder {
   version_data versions;
   std::vector<vof_elf_link_hash_entry *> weak_list;
   std::vector<vof_elf_link_hash_entry *> nondefault_queue;
+  // Whether a symbol that makes a new entry may take enter_fresh: nothing
+  // of this input or link asks more of the merge than a new name does.
+  bool shortcut = false;
 
   bool add_symbol(uint64_t i, elf_symbol_record symbol);
+  bool enter_fresh(uint64_t i, vof_elf_link_hash_entry *h, const elf_symbol_record &symbol,
+                   vof_section *section, vof_vma value, bool definition, bool weak, unsigned type,
+                   bool from_discarded);
   bool needed_by_use(vof_elf_link_hash_entry *h, const vof_elf_resolution &r, const char *name,
                      bool dynamic_worthy, bool definition);
   bool alignment_check(vof_elf_link_hash_entry *h, const vof_elf_resolution &r, const char *name,
@@ -613,6 +619,18 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
         elf_visibility(symbol.st_other) != STV_INTERNAL)
       symbol.st_other = uint8_t((symbol.st_other & ~3u) | STV_HIDDEN);
 
+    if (shortcut && iver == 0 && (bind == STB_GLOBAL || bind == STB_WEAK) && !common &&
+        !vof_is_com_section(section) && !vof_is_ind_section(section)) {
+      vof_hash_table *names = &info->hash->table;
+      uint32_t entries = names->entry_count;
+      vof_link_hash_entry *found = vof_link_hash_lookup(info->hash, name, true, false, false);
+      if (!found) return false;
+      vof_elf_link_hash_entry *h = elf_entry(found);
+      if (names->entry_count != entries && h->plain_name)
+        return enter_fresh(i, h, symbol, section, value, definition, bind == STB_WEAK, type,
+                           from_discarded);
+      r.entry = h;
+    }
     r.type_change_ok = backend->type_change_ok;
     if (!_vof_elf_resolve_definition(file, info, name, &symbol, &section, &value, true, &r))
       return false;
@@ -748,6 +766,49 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
   }
 
   return needed_by_use(h, r, name, dynamic_worthy, definition);
+}
+
+// What the merge, the generic entering and the settling after them make of
+// an entry this symbol has just created, for a plain name from an ordinary
+// object (see `shortcut`): it is set as they would set it, with none of
+// their tests on an older entry.
+bool object_adder::enter_fresh(uint64_t i, vof_elf_link_hash_entry *h,
+                               const elf_symbol_record &symbol, vof_section *section, vof_vma value,
+                               bool definition, bool weak, unsigned type, bool from_discarded) {
+  h->version_state = VSTATE_NONE;
+  // Before from_non_elf is cleared, which a dynamic list looks at.
+  if (info->export_data || info->dynamic_list) vof_elf_mark_dynamic_symbol(info, h, &symbol);
+  h->from_non_elf = 0;
+  vof_link_hash_entry *e = &h->link_entry;
+  if (definition) {
+    e->type = weak ? link_hash_defweak : link_hash_defined;
+    e->u.def.section = section;
+    e->u.def.value = value;
+  } else {
+    e->type = weak ? link_hash_undefweak : link_hash_undefined;
+    e->u.undef.file = file;
+    if (!weak) vof_link_append_undefined(info->hash, e);
+  }
+  elf_data_of(file)->symbol_hashes[i] = h;
+  if (definition) {
+    h->defined_regular = 1;
+    if (symbol.st_size != 0) h->size = symbol.st_size;
+  } else {
+    if (from_discarded) h->output_index = OUTPUT_INDEX_DISCARDED;
+    h->referenced_regular = 1;
+    if (!weak) h->referenced_regular_strong = 1;
+  }
+  if (type != STT_NOTYPE) h->elf_type = uint8_t(type);
+  if (backend->merge_symbol_attribute)
+    _vof_elf_merge_visibility(file, h, &symbol, section, definition, false);
+  else
+    h->st_other = uint8_t(elf_visibility(symbol.st_other));
+  bool dynamic_worthy = elf_output_shared(info);
+  if (definition) {
+    if ((section->flags & DEBUGGING) && !vof_link_relocatable(info)) dynamic_worthy = false;
+    h->target_flags = symbol.backend_byte;
+  }
+  return !dynamic_worthy || vof_elf_record_dynamic_symbol(info, h);
 }
 
 // A plain f at the place of an ordinary f@V becomes an indirection to it.
@@ -999,6 +1060,9 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   // A wrapped or versioned name is looked up under another name: no
   // fetching ahead for those links.
   if (a.table) vof_hash_expect(&info->hash->table, external);
+  a.shortcut = a.table && !a.table->general_entering_only && !a.dynamic &&
+               !elf_file_is_plugin(file) && !info->wrap_hash && !info->notice_all &&
+               !info->notice_hash && !a.backend->collect;
   lookup_prefetcher ahead(file, a.symtab,
                           a.table && !info->wrap_hash && !a.dynamic ? &info->hash->table : nullptr,
                           symbols.get(), external);

@@ -165,6 +165,9 @@ struct vof_elf_link_hash_table {
   uint64_t kept_store_used;
   uint64_t kept_store_size;
   bool kept_store_sized;
+  // Every symbol merged the general way, none entered as a new entry the
+  // short way (a test compares the two).
+  bool general_entering_only;
 };
 
 // The link's ELF table, or null when the link's table is not an ELF one.
@@ -265,8 +268,9 @@ int _vof_elf_sort_weak_candidates(const vof_elf_link_hash_entry *a,
 
 // What a merge tells its caller.
 struct vof_elf_resolution {
-  vof_elf_link_hash_entry *entry;  // the entry of the name (hi)
-  vof *old_file;                   // in-out
+  // The entry of the name (hi); given, the caller's own lookup of it.
+  vof_elf_link_hash_entry *entry;
+  vof *old_file;  // in-out
   bool old_weak;
   unsigned old_alignment;    // of an old common symbol
   bool old_alignment_found;  // old_alignment is meaningful

@@ -141,7 +141,8 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
   bool default_symbol = r->matched;
 
   vof_link_hash_entry *found =
-      vof_is_und_section(*section)
+      r->entry ? &r->entry->link_entry
+      : vof_is_und_section(*section)
           ? vof_link_hash_lookup_wrapped(input, info, name, true, false, false)
           : vof_link_hash_lookup(info->hash, name, true, false, false);
   if (!found) return false;

@@ -1,9 +1,9 @@
 // Adding ELF inputs to a link: archive members pulled in on demand, warning
-// sections, symbols of discarded sections, and damaged symbol tables that
-// must fail with a message naming the file.
-#include "vof/tests/elf/link/elf_link_fixtures.h"
-
+// sections, symbols of discarded sections, damaged symbol tables that must
+// fail with a message naming the file, and new entries entered the short way.
+#include "vof/sparc/elf32_sparc_dynamic.h"
 #include "vof/tests/archive/archive_fixtures.h"
+#include "vof/tests/elf/link/elf_link_fixtures.h"
 
 namespace {
 
@@ -466,5 +466,215 @@ TEST_F(versioned_input, version_index_beyond_definitions_is_refused) {
   EXPECT_NE(diagnostics_.find("lib.so: foo: invalid version 7 (max 2)"), std::string::npos)
       << diagnostics_;
 }
+
+}  // namespace
+
+// A symbol that makes a new entry takes a short way in; the entries, lists
+// and reports must be those the general merge gives, for every kind of
+// symbol and link.
+namespace {
+
+using namespace elf_link_test;
+
+struct fresh_case {
+  const char *name;
+  vof_output_kind kind;
+  bool export_data;
+  bool exports_hidden;
+};
+
+std::string file_text(const vof *file) { return file && file->file_name ? file->file_name : "-"; }
+std::string section_text(const vof_section *s) {
+  if (!s) return "-";
+  return file_text(s->owner) + ":" + (s->name ? s->name : "?");
+}
+std::string entry_text(const vof_link_hash_entry *e) {
+  return e && e->root.string ? e->root.string : "-";
+}
+
+// Every field of a SPARC link entry, pointers by what they name.
+std::string entry_fields(vof_elf_link_hash_entry *h) {
+  const vof_link_hash_entry &e = h->link_entry;
+  std::string s = entry_text(&e) + " hash=" + std::to_string(e.root.hash) +
+                  " type=" + std::to_string(e.type) +
+                  " bits=" + std::to_string(e.non_plugin_ref_regular) +
+                  std::to_string(e.non_plugin_ref_dynamic) + std::to_string(e.linker_defined) +
+                  std::to_string(e.script_defined_early) + " next=" + entry_text(e.next);
+  switch (e.type) {
+    case link_hash_undefined:
+    case link_hash_undefweak:
+      s += " file=" + file_text(e.u.undef.file);
+      break;
+    case link_hash_defined:
+    case link_hash_defweak:
+      s += " in=" + section_text(e.u.def.section) + " value=" + std::to_string(e.u.def.value);
+      break;
+    case link_hash_common:
+      s += " size=" + std::to_string(e.u.common.size);
+      if (e.u.common.info)
+        s += " power=" + std::to_string(e.u.common.info->alignment_power) +
+             " in=" + section_text(e.u.common.info->section);
+      break;
+    case link_hash_indirect:
+    case link_hash_warning:
+      s += " to=" + entry_text(e.u.indirect.link) +
+           " warning=" + (e.u.indirect.warning ? e.u.indirect.warning : "-");
+      break;
+    default:
+      s += " u=" + std::to_string(e.u.def.value) + (e.u.def.section ? "+" : "-");
+      break;
+  }
+  s += " out=" + std::to_string(h->output_index) + " dyn=" + std::to_string(h->dynamic_index) +
+       " got=" + std::to_string(h->got_slot.refcount) +
+       " plt=" + std::to_string(h->plt_slot.refcount) + " size=" + std::to_string(h->size) +
+       " elf_type=" + std::to_string(h->elf_type) + " other=" + std::to_string(h->st_other) +
+       " target=" + std::to_string(h->target_flags) + " flags=";
+  for (unsigned bit : {h->referenced_regular,
+                       h->defined_regular,
+                       h->referenced_dynamic,
+                       h->defined_dynamic,
+                       h->referenced_regular_strong,
+                       h->dynamic_done,
+                       h->wants_copy,
+                       h->wants_plt,
+                       h->from_non_elf,
+                       h->made_local,
+                       h->export_listed,
+                       h->gc_marked,
+                       h->direct_reference,
+                       h->defined_in_library,
+                       h->referenced_dynamic_strong,
+                       h->address_equality,
+                       h->unique_binding,
+                       h->protected_in_library,
+                       h->section_bound,
+                       h->weak_alias,
+                       h->plain_name})
+    s += std::to_string(bit);
+  s += " version=" + std::to_string(h->version_state) +
+       " dynstr=" + std::to_string(h->dynstr_offset) +
+       " alias=" + entry_text(h->alias_link.next ? &h->alias_link.next->link_entry : nullptr) +
+       " verdef=" + (h->version_info.verdef ? "+" : "-") +
+       " vtable=" + (h->vtable_or_section.vtable ? "+" : "-");
+  auto *sparc = reinterpret_cast<sparc_elf_link_hash_entry *>(h);
+  s += " sparc=" + std::string(sparc->dyn_relocs ? "+" : "-") + std::to_string(sparc->tls_type) +
+       std::to_string(sparc->has_got_reloc) + std::to_string(sparc->has_old_style_got_reloc) +
+       std::to_string(sparc->has_non_got_reloc);
+  return s + "\n";
+}
+
+class fresh_entries : public elf_link, public testing::WithParamInterface<fresh_case> {
+ protected:
+  // Sections: 1 .text, 2 .data, 3 .tdata, 4 .debug_info.
+  ElfImage object(const std::vector<symbol_spec> &symbols) {
+    ElfBuilder b;
+    b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x01000000, 0x01000000}));
+    b.add_progbits(".data", SHF_WRITE_ALLOC, ElfBuilder::words({1, 2, 3, 4}));
+    b.add_progbits(".tdata", SHF_WRITE_ALLOC | 0x400, ElfBuilder::words({5, 6}));
+    b.add_progbits(".debug_info", 0, ElfBuilder::words({7}));
+    for (const symbol_spec &s : symbols)
+      b.add_symbol({s.name, s.value, s.size, s.bind, s.type, s.other, s.shndx});
+    return b.build();
+  }
+
+  // The same inputs linked the way the case says, then the link table,
+  // the undefined list, each input's entries and every report.
+  std::string link_all(bool shortcut) {
+    table_->general_entering_only = !shortcut;
+    const fresh_case &c = GetParam();
+    info_.output_kind = c.kind;
+    info_.export_data = c.export_data;
+    const uint8_t G = BIND_GLOBAL, W = BIND_WEAK;
+    std::vector<std::vector<symbol_spec>> objects = {
+        {{"f", G, TYPE_FUNC, 1, 0, 4},
+         {"d", G, TYPE_OBJECT, 2, 4, 8},
+         {"n", G, TYPE_NOTYPE, 2, 0, 0},
+         {"w", W, TYPE_FUNC, 1, 4, 4},
+         {"wd", W, TYPE_OBJECT, 2, 8, 4},
+         {"u", G, TYPE_NOTYPE, INDEX_UNDEF, 0, 0},
+         {"uf", G, TYPE_FUNC, INDEX_UNDEF, 0, 12},
+         {"uw", W, TYPE_NOTYPE, INDEX_UNDEF, 0, 0},
+         {"abs", G, TYPE_NOTYPE, INDEX_ABS, 0x1234, 0},
+         {"c", G, TYPE_OBJECT, INDEX_COMMON, 4, 8},
+         {"h", G, TYPE_OBJECT, 2, 0, 4, 2},
+         {"p", G, TYPE_FUNC, 1, 0, 4, 3},
+         {"i", G, TYPE_FUNC, 1, 0, 4, 0x81},
+         {"uh", G, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 2},
+         {"v@V1", G, TYPE_FUNC, 1, 0, 4},
+         {"v2@@V2", G, TYPE_FUNC, 1, 4, 4},
+         {"t", G, TYPE_TLS, 3, 0, 4},
+         {"dbg", G, TYPE_OBJECT, 4, 0, 4}},
+        {{"f", G, TYPE_FUNC, 1, 0, 4},
+         {"u", G, TYPE_OBJECT, 2, 0, 4},
+         {"n", G, TYPE_NOTYPE, INDEX_UNDEF, 0, 0},
+         {"w", G, TYPE_FUNC, 1, 0, 8},
+         {"uw", G, TYPE_NOTYPE, INDEX_UNDEF, 0, 0},
+         {"c", G, TYPE_OBJECT, INDEX_COMMON, 8, 16},
+         {"h", G, TYPE_NOTYPE, INDEX_UNDEF, 0, 0},
+         {"b_weak", W, TYPE_NOTYPE, 1, 4, 0},
+         {"b_ref", W, TYPE_FUNC, INDEX_UNDEF, 0, 0},
+         {"v", G, TYPE_FUNC, INDEX_UNDEF, 0, 0},
+         {"v2", G, TYPE_FUNC, INDEX_UNDEF, 0, 0}},
+        // Its .text is discarded: its symbols there stay references.
+        {{"g", G, TYPE_FUNC, 1, 0, 4}, {"f", G, TYPE_FUNC, 1, 0, 4}, {"e", G, TYPE_OBJECT, 2}}};
+    std::vector<vof *> files;
+    for (size_t k = 0; k < objects.size(); ++k) {
+      vof *file = input(std::string(1, char('a' + k)) + ".o", object(objects[k]));
+      if (!file) return "no input";
+      if (c.exports_hidden && k == 0) file->exports_hidden = 1;
+      if (k == 2) section_of(file, ".text")->output_section = vof_abs_section_ptr;
+      if (!add(file)) return "add failed: " + diagnostics_;
+      files.push_back(file);
+    }
+    std::string dump;
+    vof_elf_link_hash_for_each(
+        table_,
+        [](vof_elf_link_hash_entry *h, void *out) {
+          *static_cast<std::string *>(out) += entry_fields(h);
+          return true;
+        },
+        &dump);
+    dump += "undefined:";
+    unsigned steps = 0;
+    for (vof_link_hash_entry *e = info_.hash->undefined_head; e && steps < 100;
+         e = e->next, ++steps)
+      dump += " " + entry_text(e);
+    for (size_t k = 0; k < files.size(); ++k) {
+      dump += "\n" + file_text(files[k]) + ":";
+      for (size_t i = 0; i < objects[k].size(); ++i) {
+        vof_elf_link_hash_entry *h = elf_data_of(files[k])->symbol_hashes[i];
+        dump += " " + entry_text(h ? &h->link_entry : nullptr);
+      }
+    }
+    dump += "\ndynamic symbols " + std::to_string(table_->dynamic_symbol_count) + "\n";
+    return dump + events() + diagnostics_;
+  }
+};
+
+TEST_P(fresh_entries, come_out_as_the_general_merge_makes_them) {
+  std::string general = link_all(false);
+  ASSERT_EQ(general.find("add failed"), std::string::npos) << general;
+  TearDown();
+  events_.clear();
+  diagnostics_.clear();
+  images_.clear();
+  inputs_.clear();
+  info_ = {};
+  SetUp();
+  EXPECT_EQ(link_all(true), general);
+}
+
+const fresh_case fresh_cases[] = {
+    {"executable", output_executable, false, false},
+    {"shared", output_shared, false, false},
+    {"relocatable", output_relocatable, false, false},
+    {"exported_data", output_executable, true, false},
+    {"exports_hidden", output_shared, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(links, fresh_entries, testing::ValuesIn(fresh_cases),
+                         [](const testing::TestParamInfo<fresh_case> &p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
