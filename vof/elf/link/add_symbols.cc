@@ -721,7 +721,7 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
     }
   }
 
-  _vof_elf_merge_visibility(file, h, &symbol, section, definition, dynamic);
+  _vof_elf_merge_visibility(info, file, h, &symbol, section, definition, dynamic);
 
   if (definition && (section->flags & DEBUGGING) && !vof_link_relocatable(info))
     dynamic_worthy = false;
