@@ -857,7 +857,7 @@ void vof_elf_merge_link_visibility(vof_link_info *info, vof_link_hash_entry *ent
   if (!elf_hash_table(info) || !entry) return;
   elf_symbol_record record{};
   record.st_other = uint8_t(visibility & 3u);
-  _vof_elf_merge_visibility(nullptr, elf_entry(entry), &record, nullptr, true, false);
+  _vof_elf_merge_visibility(info, nullptr, elf_entry(entry), &record, nullptr, true, false);
 }
 
 unsigned vof_elf_link_visibility(vof_link_info *info, const vof_link_hash_entry *entry) {

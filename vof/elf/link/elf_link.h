@@ -168,6 +168,10 @@ struct vof_elf_link_hash_table {
   // Every symbol merged the general way, none entered as a new entry the
   // short way (a test compares the two).
   bool general_entering_only;
+  // Set once an entry is made local or given hidden or internal visibility
+  // (a static link makes those local as it writes them), by whatever sets
+  // either: while clear, the output's locals pass has no entry to write.
+  bool local_entries_possible;
 };
 
 // The link's ELF table, or null when the link's table is not an ELF one.
@@ -234,7 +238,7 @@ void _vof_elf_make_symbol_local(vof *output, vof_link_info *info, vof_link_hash_
 void _vof_elf_copy_link_symbol_type(vof *output, vof_link_hash_entry *destination,
                                     vof_link_hash_entry *source);
 
-void _vof_elf_merge_visibility(vof *input, vof_elf_link_hash_entry *entry,
+void _vof_elf_merge_visibility(vof_link_info *info, vof *input, vof_elf_link_hash_entry *entry,
                                const elf_symbol_record *symbol, vof_section *section,
                                bool definition, bool from_library);
 bool _vof_elf_symbol_is_dynamic(vof_elf_link_hash_entry *entry, vof_link_info *info,

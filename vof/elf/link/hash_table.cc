@@ -129,6 +129,7 @@ bool vof_elf_record_dynamic_symbol(vof_link_info *info, vof_elf_link_hash_entry 
   if ((visibility == STV_INTERNAL || visibility == STV_HIDDEN) && type != link_hash_undefined &&
       type != link_hash_undefweak) {
     h->made_local = 1;
+    table->local_entries_possible = true;
     if (!table->relocatable_executable) return true;
   }
   h->dynamic_index = int64_t(table->dynamic_symbol_count++);
@@ -232,6 +233,7 @@ void _vof_elf_hide_link_symbol(vof_link_info *info, vof_elf_link_hash_entry *h, 
   }
   if (!force_local) return;
   h->made_local = 1;
+  if (table) table->local_entries_possible = true;
   if (h->dynamic_index != -1) {
     if (table && table->dynamic_strings)
       vof_elf_strtab_delref(table->dynamic_strings, h->dynstr_offset);
@@ -345,6 +347,9 @@ vof_link_hash_entry *_vof_elf_armap_lookup(vof *, vof_link_info *info, const cha
 }
 
 void elf_hide_symbol(vof_link_info *info, vof_elf_link_hash_entry *h, bool force_local) {
+  if (force_local) {
+    if (vof_elf_link_hash_table *table = elf_hash_table(info)) table->local_entries_possible = true;
+  }
   const vof_elf_backend *backend = info->output_file ? elf_backend(info->output_file) : nullptr;
   if (backend && backend->hide_symbol)
     backend->hide_symbol(info, h, force_local);
@@ -388,14 +393,15 @@ void _vof_elf_copy_link_symbol_type(vof *, vof_link_hash_entry *destination,
   d->target_flags = s->target_flags;
   elf_symbol_record record{};
   record.st_other = s->st_other;
-  _vof_elf_merge_visibility(nullptr, d, &record, nullptr, true, false);
+  // A visibility the source has was noted when the source was given it.
+  _vof_elf_merge_visibility(nullptr, nullptr, d, &record, nullptr, true, false);
 }
 
 // ---------------------------------------------------------------------------
 // Visibility and binding
 // ---------------------------------------------------------------------------
 
-void _vof_elf_merge_visibility(vof *input, vof_elf_link_hash_entry *h,
+void _vof_elf_merge_visibility(vof_link_info *info, vof *input, vof_elf_link_hash_entry *h,
                                const elf_symbol_record *symbol, vof_section *section,
                                bool definition, bool from_library) {
   const vof_elf_backend *backend = input && vof_is_elf(input) ? elf_backend(input) : nullptr;
@@ -405,8 +411,13 @@ void _vof_elf_merge_visibility(vof *input, vof_elf_link_hash_entry *h,
   if (!from_library) {
     unsigned current = elf_visibility(h->st_other);
     // internal < hidden < protected < default once shifted down by one.
-    if (incoming != STV_DEFAULT && (current == STV_DEFAULT || (incoming - 1u) < (current - 1u)))
+    if (incoming != STV_DEFAULT && (current == STV_DEFAULT || (incoming - 1u) < (current - 1u))) {
       h->st_other = uint8_t((h->st_other & ~3u) | incoming);
+      if (incoming != STV_PROTECTED && info != nullptr) {
+        if (vof_elf_link_hash_table *table = elf_hash_table(info))
+          table->local_entries_possible = true;
+      }
+    }
   } else if (definition && incoming != STV_DEFAULT && section && !(section->flags & READONLY)) {
     h->protected_in_library = 1;
   }

@@ -608,7 +608,12 @@ bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool l
       false,
       locals_pass && !vof_link_relocatable(state->info) && table->dynamic_sections_made == 0,
       0};
-  if (locals_pass) announce_names(state, &table->link_table.table);
+  if (locals_pass) {
+    announce_names(state, &table->link_table.table);
+    // No entry is local or can be made so: the walk would write nothing
+    // and change nothing.
+    if (!table->local_entries_possible) return true;
+  }
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;
 }

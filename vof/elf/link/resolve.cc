@@ -340,7 +340,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
       new_definition = false;
       r->skip = true;
     }
-    _vof_elf_merge_visibility(input, h, symbol, *section, new_definition, new_dynamic);
+    _vof_elf_merge_visibility(info, input, h, symbol, *section, new_definition, new_dynamic);
     unsigned visibility = elf_visibility(h->st_other);
     if (h->dynamic_index != -1 && (visibility == STV_INTERNAL || visibility == STV_HIDDEN))
       elf_hide_symbol(info, h, true);

@@ -165,6 +165,124 @@ INSTANTIATE_TEST_SUITE_P(Discard, LocalSymbols, testing::ValuesIn(discard_cases)
                            return testsupport::param_name(p.param.name);
                          });
 
+// Entries of the link table a static link writes among the locals: a
+// definition of hidden or internal visibility (its own or a reference's),
+// or one made local by the front end.  They follow the inputs' locals in a
+// file symbol of no name, when an input wrote a file symbol; globals stay
+// global, protected ones too.
+struct local_entry_case {
+  const char *name;
+  uint8_t foo_other;        // visibility of b.o's definition of foo
+  uint8_t reference_other;  // and of a.o's reference to it
+  bool hide;                // made local, as a version script does
+  vof_discard_kind discard;
+  std::vector<std::string> locals;  // after the null and section symbols
+  std::vector<std::string> globals;
+};
+
+const local_entry_case local_entry_cases[] = {
+    {"none", 0, 0, false, discard_none, {"a.o", ".L1", "a_local"}, {"_start", "foo"}},
+    {"protected_stays_global",
+     3,
+     0,
+     false,
+     discard_none,
+     {"a.o", ".L1", "a_local"},
+     {"_start", "foo"}},
+    {"hidden_definition",
+     2,
+     0,
+     false,
+     discard_none,
+     {"a.o", ".L1", "a_local", "", "foo"},
+     {"_start"}},
+    {"internal_definition",
+     1,
+     0,
+     false,
+     discard_none,
+     {"a.o", ".L1", "a_local", "", "foo"},
+     {"_start"}},
+    {"hidden_reference",
+     0,
+     2,
+     false,
+     discard_none,
+     {"a.o", ".L1", "a_local", "", "foo"},
+     {"_start"}},
+    {"made_local", 0, 0, true, discard_none, {"a.o", ".L1", "a_local", "", "foo"}, {"_start"}},
+    {"no_file_symbol_without_locals", 2, 0, false, discard_all, {"foo"}, {"_start"}},
+};
+
+class LocalEntries : public testing::TestWithParam<local_entry_case> {};
+
+TEST_P(LocalEntries, WrittenAfterTheInputsLocals) {
+  const local_entry_case &c = GetParam();
+  link_run run;
+  run.info().discard = c.discard;
+  ElfBuilder a;
+  int a_text = a.add_progbits(".text", SHF_AX, words({0x40000000, 0x01000000}));
+  a.add_symbol({".L1", 0, 0, 0, 0, 0, uint16_t(a_text)});
+  a.add_symbol({"a_local", 4, 0, 0, 0, 0, uint16_t(a_text)});
+  a.add_symbol({"_start", 0, 8, GLOBAL, FUNC, 0, uint16_t(a_text)});
+  a.add_symbol({"foo", 0, 0, GLOBAL, 0, c.reference_other, 0});
+  a.add_reloc(a_text, {0, a.symbol_index("foo"), R_SPARC_WDISP30, 0});
+  ElfBuilder b;
+  int b_text = b.add_progbits(".text", SHF_AX, words({0x81c3e008, 0x01000000}));
+  b.add_symbol({"foo", 0, 8, GLOBAL, FUNC, c.foo_other, uint16_t(b_text)});
+  vof *ia = run.add(a.build(), "a.o");
+  vof *ib = run.add(b.build(), "b.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, TEXT);
+  run.place(ia, ".text", text);
+  run.place(ib, ".text", text);
+  if (c.hide) {
+    vof_link_hash_entry *foo = vof_link_hash_lookup(run.info().hash, "foo", false, false, false);
+    ASSERT_NE(foo, nullptr);
+    _vof_elf_make_symbol_local(run.output(), &run.info(), foo);
+  }
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  EXPECT_TRUE(run.log().empty());
+  auto elf = run.result();
+  std::vector<raw_symbol> symbols = elf.symbols();
+  ASSERT_GE(symbols.size(), 2u);
+  EXPECT_EQ(symbols[1].type, SECTION);
+  size_t first_global = 2;
+  std::vector<std::string> locals;
+  for (; first_global < symbols.size() && symbols[first_global].bind == 0; ++first_global) {
+    const raw_symbol &s = symbols[first_global];
+    locals.push_back(s.name);
+    if (s.name.empty()) {
+      EXPECT_EQ(s.type, 4u);  // a file symbol
+      EXPECT_EQ(s.shndx, ABS);
+    }
+    if (s.name == "foo") {
+      EXPECT_EQ(s.type, FUNC);
+      EXPECT_EQ(s.value, TEXT + 8);
+      EXPECT_EQ(s.size, 8u);
+      EXPECT_EQ(s.other, 0u);  // a local keeps no visibility
+      EXPECT_EQ(s.shndx, symbols[1].shndx);
+    }
+  }
+  EXPECT_EQ(locals, c.locals);
+  std::vector<std::string> globals;
+  for (size_t i = first_global; i < symbols.size(); ++i) {
+    EXPECT_NE(symbols[i].bind, 0u) << symbols[i].name;
+    globals.push_back(symbols[i].name);
+  }
+  std::sort(globals.begin(), globals.end());
+  EXPECT_EQ(globals, c.globals);
+  int symtab = elf.index_of(".symtab");
+  ASSERT_GE(symtab, 0);
+  EXPECT_EQ(elf.sections[size_t(symtab)].info, first_global);
+  // The call still reaches foo: .+8.
+  EXPECT_EQ(word_at(elf.contents(".text"), 0), 0x40000002u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StaticExecutable, LocalEntries, testing::ValuesIn(local_entry_cases),
+                         [](const testing::TestParamInfo<local_entry_case> &p) {
+                           return testsupport::param_name(p.param.name);
+                         });
+
 // The front end defines script symbols in output sections themselves.
 TEST(StaticExecutable, SymbolDefinedInAnOutputSection) {
   ElfBuilder b;
