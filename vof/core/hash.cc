@@ -379,10 +379,15 @@ bool build_chains(vof_hash_table *table) {
     if (size != final_count) VOF_ABORT("build_chains");
     memset(buckets, 0, static_cast<size_t>(final_count) * sizeof(uint32_t));
     const uint32_t *b = bucket.words;
-    constexpr uint32_t ahead = 16;
+    // The old nodes are read in no order, each on one or two lines (the
+    // array is not aligned to them): both are fetched, far enough ahead to
+    // keep many in flight.
+    constexpr uint32_t ahead = 32;
     for (uint32_t p = 0; p < count; ++p) {
       if (p + ahead < count) {
-        __builtin_prefetch(&old_nodes[order.words[p + ahead]]);
+        const char *later = reinterpret_cast<const char *>(&old_nodes[order.words[p + ahead]]);
+        __builtin_prefetch(later);
+        __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
         __builtin_prefetch(&b[order.words[p + ahead]]);
       }
       uint32_t n = order.words[p];
