@@ -76,6 +76,12 @@ uint32_t *link_to(vof_hash_table *table, const vof_hash_entry *entry) {
   return *link ? link : nullptr;
 }
 
+void forget_made_order(vof_hash_table *table) {
+  std::free(table->made_order);
+  table->made_order = nullptr;
+  table->made_count = 0;
+}
+
 void note_entry_nodes(vof_hash_table *table) {
   for (uint32_t n = 1; n <= table->entry_count; ++n) table->nodes[n].entry->node = n;
 }
@@ -359,8 +365,13 @@ bool build_chains(vof_hash_table *table) {
     return true;
   }
   const vof_hash_node *old_nodes = table->nodes;
+  // Kept only when there is memory for it: walks then follow the chains.
+  auto *made_order = static_cast<vof_hash_entry **>(
+      count ? std::malloc(size_t{count} * sizeof(vof_hash_entry *)) : nullptr);
   if (count) {
     for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
+    if (made_order)
+      for (uint32_t n = 1; n <= count; ++n) made_order[n - 1] = old_nodes[n].entry;
     // A table grows right after the node that takes it past three quarters
     // full, so the bucket counts and the nodes made under each follow from
     // the count it started with.
@@ -407,6 +418,9 @@ bool build_chains(vof_hash_table *table) {
   table->slots = nullptr;
   table->slot_mask = 0;
   table->chains_deferred = 0;
+  forget_made_order(table);
+  table->made_order = made_order;
+  table->made_count = made_order ? count : 0;
   if (table->entry_nodes_kept) note_entry_nodes(table);
   return true;
 }
@@ -451,6 +465,8 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->slots = nullptr;
   table->slot_mask = 0;
   table->first_bucket_count = bucket_count;
+  table->made_order = nullptr;
+  table->made_count = 0;
   return true;
 }
 
@@ -468,6 +484,7 @@ void vof_hash_table_release(vof_hash_table *table) {
   std::free(table->slots);
   table->slots = nullptr;
   table->chains_deferred = 0;
+  forget_made_order(table);
 }
 
 bool vof_hash_reserve(vof_hash_table *table, uint32_t entries) {
@@ -611,6 +628,7 @@ void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash
   uint32_t n = *link;
   table->nodes[n] = {new_entry, new_entry->string, new_entry->hash, table->nodes[n].next};
   new_entry->node = n;
+  forget_made_order(table);
 }
 
 void *vof_hash_allocate(vof_hash_table *table, size_t size) {
@@ -624,6 +642,12 @@ vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
     entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_hash_entry)));
   if (entry) entry->node = 0;
   return entry;
+}
+
+vof_hash_entry *const *vof_hash_made_order(const vof_hash_table *table) {
+  if (table->chains_deferred || !table->made_order || table->made_count != table->entry_count)
+    return nullptr;
+  return table->made_order;
 }
 
 void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),
