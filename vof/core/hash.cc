@@ -369,9 +369,15 @@ bool build_chains(vof_hash_table *table) {
   auto *made_order = static_cast<vof_hash_entry **>(
       count ? std::malloc(size_t{count} * sizeof(vof_hash_entry *)) : nullptr);
   if (count) {
-    for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
-    if (made_order)
-      for (uint32_t n = 1; n <= count; ++n) made_order[n - 1] = old_nodes[n].entry;
+    // One pass over the old nodes for both.
+    if (made_order) {
+      for (uint32_t n = 1; n <= count; ++n) {
+        hashes[n] = old_nodes[n].hash;
+        made_order[n - 1] = old_nodes[n].entry;
+      }
+    } else {
+      for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
+    }
     // A table grows right after the node that takes it past three quarters
     // full, so the bucket counts and the nodes made under each follow from
     // the count it started with.
