@@ -244,7 +244,7 @@ void vof_link_hash_for_each_unordered(vof_link_hash_table *table, size_t bytes,
   for (uint32_t i = 0; i < count; ++i) {
     // A function that adds or replaces entries breaks the contract; the
     // list it would have read may be gone.
-    if (vof_hash_made_order(t) != made) {
+    if (t->made_order != made || t->entry_count != count) {
       VOF_FAIL();
       break;
     }
