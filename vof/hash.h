@@ -61,6 +61,11 @@ struct vof_hash_table {
   uint32_t slot_mask;
   uint32_t slot_shift;  // 64 less the bits of a slot number
   uint32_t first_bucket_count;
+  // Once deferred chains are built: every entry in the order it was made,
+  // `made_count` of them (heap memory); it no longer holds once an entry
+  // comes or is replaced (vof_hash_made_order).
+  vof_hash_entry **made_order;
+  uint32_t made_count;
 };
 
 struct vof_string_table;
@@ -97,6 +102,12 @@ void vof_hash_expect(vof_hash_table *table, uint64_t more);
 void vof_hash_defer_chains(vof_hash_table *table);
 // Builds deferred chains now; false (with the error set) when out of memory.
 [[nodiscard]] bool vof_hash_build_chains(vof_hash_table *table);
+// Every entry of a table whose deferred chains were built, in the order the
+// entries were made, which is mostly the order of their memory: for a walk
+// whose function does the same whatever the order.  Null (walk the chains)
+// once an entry has come or been replaced since, or without the chains
+// deferred.
+vof_hash_entry *const *vof_hash_made_order(const vof_hash_table *table);
 // The entry after `entry` in its chain, or null.
 vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry *entry);
 // The hash of a key as the tables compute it (exposed for callers that

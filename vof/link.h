@@ -270,6 +270,12 @@ void vof_link_hash_for_each(vof_link_hash_table *table,
 // ahead.
 void vof_link_hash_for_each_reading(vof_link_hash_table *table, size_t bytes,
                                     bool (*function)(vof_link_hash_entry *, void *), void *data);
+// The same, in an order of the table's choosing (the order the entries were
+// made, where it knows it, else the walk's): for a function whose effects
+// on each entry are the same whatever order the entries come in, and that
+// neither adds nor replaces an entry.
+void vof_link_hash_for_each_unordered(vof_link_hash_table *table, size_t bytes,
+                                      bool (*function)(vof_link_hash_entry *, void *), void *data);
 void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry);
 void vof_link_repair_undefined_list(vof_link_hash_table *table);
 

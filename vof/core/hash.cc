@@ -76,6 +76,12 @@ uint32_t *link_to(vof_hash_table *table, const vof_hash_entry *entry) {
   return *link ? link : nullptr;
 }
 
+void forget_made_order(vof_hash_table *table) {
+  std::free(table->made_order);
+  table->made_order = nullptr;
+  table->made_count = 0;
+}
+
 void note_entry_nodes(vof_hash_table *table) {
   for (uint32_t n = 1; n <= table->entry_count; ++n) table->nodes[n].entry->node = n;
 }
@@ -359,8 +365,19 @@ bool build_chains(vof_hash_table *table) {
     return true;
   }
   const vof_hash_node *old_nodes = table->nodes;
+  // Kept only when there is memory for it: walks then follow the chains.
+  auto *made_order = static_cast<vof_hash_entry **>(
+      count ? std::malloc(size_t{count} * sizeof(vof_hash_entry *)) : nullptr);
   if (count) {
-    for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
+    // One pass over the old nodes for both.
+    if (made_order) {
+      for (uint32_t n = 1; n <= count; ++n) {
+        hashes[n] = old_nodes[n].hash;
+        made_order[n - 1] = old_nodes[n].entry;
+      }
+    } else {
+      for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
+    }
     // A table grows right after the node that takes it past three quarters
     // full, so the bucket counts and the nodes made under each follow from
     // the count it started with.
@@ -379,10 +396,15 @@ bool build_chains(vof_hash_table *table) {
     if (size != final_count) VOF_ABORT("build_chains");
     memset(buckets, 0, static_cast<size_t>(final_count) * sizeof(uint32_t));
     const uint32_t *b = bucket.words;
-    constexpr uint32_t ahead = 16;
+    // The old nodes are read in no order, each on one or two lines (the
+    // array is not aligned to them): both are fetched, far enough ahead to
+    // keep many in flight.
+    constexpr uint32_t ahead = 32;
     for (uint32_t p = 0; p < count; ++p) {
       if (p + ahead < count) {
-        __builtin_prefetch(&old_nodes[order.words[p + ahead]]);
+        const char *later = reinterpret_cast<const char *>(&old_nodes[order.words[p + ahead]]);
+        __builtin_prefetch(later);
+        __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
         __builtin_prefetch(&b[order.words[p + ahead]]);
       }
       uint32_t n = order.words[p];
@@ -402,6 +424,9 @@ bool build_chains(vof_hash_table *table) {
   table->slots = nullptr;
   table->slot_mask = 0;
   table->chains_deferred = 0;
+  forget_made_order(table);
+  table->made_order = made_order;
+  table->made_count = made_order ? count : 0;
   if (table->entry_nodes_kept) note_entry_nodes(table);
   return true;
 }
@@ -446,6 +471,8 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->slots = nullptr;
   table->slot_mask = 0;
   table->first_bucket_count = bucket_count;
+  table->made_order = nullptr;
+  table->made_count = 0;
   return true;
 }
 
@@ -463,6 +490,7 @@ void vof_hash_table_release(vof_hash_table *table) {
   std::free(table->slots);
   table->slots = nullptr;
   table->chains_deferred = 0;
+  forget_made_order(table);
 }
 
 bool vof_hash_reserve(vof_hash_table *table, uint32_t entries) {
@@ -606,6 +634,7 @@ void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash
   uint32_t n = *link;
   table->nodes[n] = {new_entry, new_entry->string, new_entry->hash, table->nodes[n].next};
   new_entry->node = n;
+  forget_made_order(table);
 }
 
 void *vof_hash_allocate(vof_hash_table *table, size_t size) {
@@ -619,6 +648,12 @@ vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
     entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_hash_entry)));
   if (entry) entry->node = 0;
   return entry;
+}
+
+vof_hash_entry *const *vof_hash_made_order(const vof_hash_table *table) {
+  if (table->chains_deferred || !table->made_order || table->made_count != table->entry_count)
+    return nullptr;
+  return table->made_order;
 }
 
 void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),

@@ -174,8 +174,10 @@ bool _vof_handle_already_linked(vof_section *section, vof_already_linked *kept,
 
 void _vof_fix_symbols_in_excluded_sections(vof *output, vof_link_info *info) {
   excluded_fix fix{output};
-  // Only each entry's type and definition are read.
-  vof_link_hash_for_each_reading(info->hash, sizeof(vof_link_hash_entry), fix_one_symbol, &fix);
+  // Only each entry's type and definition are read, and only its own
+  // definition is moved (seen again through a warning entry, it is in a
+  // kept section by then): the entries may come in any order.
+  vof_link_hash_for_each_unordered(info->hash, sizeof(vof_link_hash_entry), fix_one_symbol, &fix);
 }
 
 vof_section *_vof_nearby_section(vof *output, vof_section *section, vof_vma address) {

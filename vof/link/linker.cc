@@ -223,6 +223,43 @@ void vof_link_hash_for_each_reading(vof_link_hash_table *table, size_t bytes,
   walk(table, offsetof(vof_link_hash_entry, type), bytes, false, function, data);
 }
 
+void vof_link_hash_for_each_unordered(vof_link_hash_table *table, size_t bytes,
+                                      bool (*function)(vof_link_hash_entry *, void *), void *data) {
+  vof_hash_table *t = &table->table;
+  if (!vof_hash_build_chains(t)) return;  // out of memory, the error set
+  vof_hash_entry *const *made = vof_hash_made_order(t);
+  if (!made) {
+    vof_link_hash_for_each_reading(table, bytes, function, data);
+    return;
+  }
+  // Entries were made one after another from the table's arena: in that
+  // order the memory is read mostly forwards, not all over as in the
+  // chains' order.
+  bytes = std::min<size_t>(std::max(bytes, sizeof(vof_link_hash_entry)), t->entry_size);
+  const size_t from = offsetof(vof_link_hash_entry, type);
+  constexpr uint32_t ahead = 32;
+  constexpr uint32_t line = 64;
+  const uint32_t count = t->made_count;
+  t->frozen = 1;
+  for (uint32_t i = 0; i < count; ++i) {
+    // A function that adds or replaces entries breaks the contract; the
+    // list it would have read may be gone.
+    if (t->made_order != made || t->entry_count != count) {
+      VOF_FAIL();
+      break;
+    }
+    if (i + ahead < count) {
+      const char *first = reinterpret_cast<const char *>(made[i + ahead]);
+      for (size_t at = from; at < bytes; at += line) __builtin_prefetch(first + at);
+      if (bytes < t->entry_size) __builtin_prefetch(first + bytes - 1);
+    }
+    auto *entry = reinterpret_cast<vof_link_hash_entry *>(made[i]);
+    if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
+    if (!function(entry, data)) break;
+  }
+  t->frozen = 0;
+}
+
 void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry) {
   VOF_ASSERT(entry->next == nullptr);
   if (table->undefined_tail)

@@ -510,6 +510,27 @@ void settle_stack_flags(vof *output, vof_link_info *info) {
 
 }  // namespace
 
+// Whether each entry's settling in a static link reads and changes that
+// entry alone (and counts that only go down), so that the entries may come
+// in any order.  An entry reaches others only when it is indirect, a weak
+// alias of a library's symbol or one a library refers to: those come from
+// shared libraries, plug-ins, inputs of other formats and versioned names
+// ("@") in symbol tables, so every input is checked for them, its names by
+// a scan for an "@" (a local's name may hold one too: then no).
+bool _vof_elf_entries_settle_alone(vof_link_info *info) {
+  for (vof *f = info->input_files; f; f = elf_next_input(f)) {
+    if (!vof_is_elf(f) || elf_file_is_dynamic(f) || elf_file_is_plugin(f)) return false;
+    const vof_elf_file_data *t = elf_data_of(f);
+    if (t->symtab_header.sh_size == 0) continue;
+    uint32_t link = t->symtab_header.sh_link;
+    if (t->section_headers == nullptr || link >= t->section_count) return false;
+    const elf_section_header *names = t->section_headers[link];
+    if (names == nullptr || names->contents == nullptr) return false;
+    if (std::memchr(names->contents, '@', names->sh_size) != nullptr) return false;
+  }
+  return true;
+}
+
 bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rpath,
                                  const char *filter_name, const char *audit,
                                  const char *dependency_audit, const char *const *auxiliary_filters,
@@ -541,12 +562,14 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
     // Then the walk reads no name without an "@" and no version node, only
     // the link head, the indices, type, visibility and flags, which end
     // before the .dynstr offset: the rest of each entry is not fetched.
-    vof_link_hash_for_each_reading(
-        &table->link_table, offsetof(vof_elf_link_hash_entry, dynstr_offset),
-        [](vof_link_hash_entry *entry, void *data) {
-          return _vof_elf_assign_symbol_version(elf_entry(entry), data);
-        },
-        &versions);
+    auto assign = [](vof_link_hash_entry *entry, void *data) {
+      return _vof_elf_assign_symbol_version(elf_entry(entry), data);
+    };
+    constexpr size_t read = offsetof(vof_elf_link_hash_entry, dynstr_offset);
+    if (_vof_elf_entries_settle_alone(info))
+      vof_link_hash_for_each_unordered(&table->link_table, read, assign, &versions);
+    else
+      vof_link_hash_for_each_reading(&table->link_table, read, assign, &versions);
   } else {
     vof_elf_link_hash_for_each(table, _vof_elf_assign_symbol_version, &versions);
   }

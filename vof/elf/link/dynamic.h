@@ -35,6 +35,9 @@ vof_section *_vof_elf_make_dynamic_reloc_section(vof_section *section, vof *file
                                                const char *dependency_audit,
                                                const char *const *auxiliary_filters,
                                                vof_link_info *info, vof_section **interpreter);
+// Whether a static link's settling of each entry touches that entry alone,
+// so that its walk may take the entries in any order.
+bool _vof_elf_entries_settle_alone(vof_link_info *info);
 [[nodiscard]] bool _vof_elf_adjust_dynamic_symbol(vof_elf_link_hash_entry *entry, void *record);
 [[nodiscard]] bool _vof_elf_place_copied_symbol(vof_link_info *info, vof_elf_link_hash_entry *entry,
                                                 vof_section *dynbss);

@@ -392,6 +392,12 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
     if (i == c.first_walk_at) {
       ASSERT_EQ(keys_of(walk_of(&deferred)), keys_of(walk_of(&plain))) << "first walk at " << i;
       EXPECT_FALSE(deferred.chains_deferred);
+      // Every entry so far, in the order made, until another comes; a
+      // table that built its chains as it went does not know that order.
+      vof_hash_entry *const *made = vof_hash_made_order(&deferred);
+      if (i > 0) ASSERT_NE(made, nullptr);
+      for (int j = 0; j < i; ++j) ASSERT_STREQ(made[j]->string, keys[size_t(j)].c_str()) << j;
+      EXPECT_EQ(vof_hash_made_order(&plain), nullptr);
     }
     if (i == c.expect_at) {
       uint32_t buckets = deferred.bucket_count;
@@ -429,6 +435,7 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
       }
     }
   }
+  if (c.first_walk_at < total) EXPECT_EQ(vof_hash_made_order(&deferred), nullptr);
   // A second entry of a key already there: a lookup finds the one the
   // chains put first.
   const char *twice = keys[size_t(total / 2)].c_str();

@@ -142,6 +142,72 @@ INSTANTIATE_TEST_SUITE_P(Bytes, PartialTraversal,
                                          partial_case{"past_the_entry", size_t{1} << 20}),
                          testsupport::param_names(&partial_case::name));
 
+// A walk in any order visits every entry once, warnings followed: in the
+// order the entries were made while the table knows it, else in the
+// walk's order (an entry added or replaced since the chains were built),
+// and it stops where it is told.
+struct unordered_case {
+  std::string name;
+  int change;  // 0 none, 1 an entry added after the chains, 2 one replaced
+  size_t stop_after;
+};
+
+class UnorderedTraversal : public LinkTable, public testing::WithParamInterface<unordered_case> {};
+
+TEST_P(UnorderedTraversal, VisitsEveryEntryOnce) {
+  const unordered_case &c = GetParam();
+  std::vector<vof_link_hash_entry *> made;
+  for (int i = 0; i < 3000; ++i) {
+    made.push_back(add(("s" + std::to_string(i * 7919 % 10000)).c_str()));
+    ASSERT_NE(made.back(), nullptr);
+  }
+  made[5]->type = link_hash_warning;
+  made[5]->u.indirect.link = made[7];
+  made[5] = made[7];
+  ASSERT_TRUE(vof_hash_build_chains(&table_->table));
+  if (c.change == 1) {
+    made.push_back(add("late"));
+    ASSERT_NE(made.back(), nullptr);
+  } else if (c.change == 2) {
+    vof_link_hash_entry *old = made[11];
+    auto *fresh = reinterpret_cast<vof_link_hash_entry *>(
+        table_->table.new_entry(nullptr, &table_->table, old->root.string));
+    ASSERT_NE(fresh, nullptr);
+    fresh->root = old->root;
+    vof_hash_replace(&table_->table, &old->root, &fresh->root);
+    made[11] = fresh;
+  }
+  struct visit {
+    std::vector<vof_link_hash_entry *> seen;
+    size_t stop_after;
+  };
+  auto record = [](vof_link_hash_entry *e, void *data) {
+    auto *v = static_cast<visit *>(data);
+    v->seen.push_back(e);
+    return v->seen.size() < v->stop_after;
+  };
+  visit whole{{}, ~size_t(0)};
+  vof_link_hash_for_each(table_, record, &whole);
+  visit any{{}, c.stop_after};
+  vof_link_hash_for_each_unordered(table_, sizeof(vof_link_hash_entry), record, &any);
+  const std::vector<vof_link_hash_entry *> &expected = c.change == 0 ? made : whole.seen;
+  size_t visited = std::min(c.stop_after, expected.size());
+  EXPECT_EQ(any.seen,
+            std::vector<vof_link_hash_entry *>(expected.begin(), expected.begin() + long(visited)));
+  // The whole walk sees the same entries, replaced ones as they are now.
+  std::sort(whole.seen.begin(), whole.seen.end());
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(whole.seen, made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UnorderedTraversal,
+                         testing::Values(unordered_case{"as_made", 0, ~size_t(0)},
+                                         unordered_case{"stopped", 0, 1200},
+                                         unordered_case{"entry_added", 1, ~size_t(0)},
+                                         unordered_case{"entry_replaced", 2, ~size_t(0)},
+                                         unordered_case{"replaced_and_stopped", 2, 700}),
+                         testsupport::param_names(&unordered_case::name));
+
 // Entries added while the walk goes are visited when they land in a bucket
 // it has not reached yet, as a walk reading each bucket as it comes to it
 // would: the link walk and the plain table walk see the same entries.

@@ -352,12 +352,25 @@ TEST_F(dynamic_link, StaticLinkStillSettlesSymbolFlags) {
   EXPECT_EQ(table_->hash_bucket_count, 0u);
 }
 
-TEST_F(dynamic_link, StaticLinkSettlesEveryEntry) {
-  // Enough entries that the walk fetches ahead: each is settled, a hidden
-  // weak reference made local, a script definition taken as regular.
+// Enough entries that the walk fetches ahead: each is settled, a hidden
+// weak reference made local, a script definition taken as regular, whether
+// the walk may take the entries in any order (plain names) or must follow
+// the chains (a versioned name in the input, which may make entries that
+// reach others).
+struct static_settle_case {
+  const char *name;
+  const char *versioned;  // a further definition, or null
+  bool any_order;
+};
+
+class StaticSettle : public dynamic_link, public testing::WithParamInterface<static_settle_case> {};
+
+TEST_P(StaticSettle, EveryEntryIsSettled) {
+  const static_settle_case &c = GetParam();
   std::vector<symbol_spec> symbols;
   for (int i = 0; i < 300; ++i) symbols.push_back({"fill" + std::to_string(i)});
   symbols.push_back({"w", BIND_WEAK, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 2});
+  if (c.versioned) symbols.push_back({c.versioned});
   add_object("a.o", symbols);
   vof_elf_link_hash_entry *script = vof_elf_link_hash_lookup(table_, "s", true, true, false);
   ASSERT_NE(script, nullptr);
@@ -365,6 +378,7 @@ TEST_F(dynamic_link, StaticLinkSettlesEveryEntry) {
   script->link_entry.u.def.section = vof_abs_section_ptr;
   script->link_entry.u.def.value = 0x40;
   ASSERT_TRUE(script->from_non_elf);
+  EXPECT_EQ(_vof_elf_entries_settle_alone(&info_), c.any_order);
   ASSERT_TRUE(size_all()) << diagnostics_;
   EXPECT_FALSE(table_->dynamic_sections_made);
   EXPECT_TRUE(script->defined_regular);
@@ -380,6 +394,14 @@ TEST_F(dynamic_link, StaticLinkSettlesEveryEntry) {
     EXPECT_FALSE(f->made_local) << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, StaticSettle,
+                         testing::Values(static_settle_case{"plain_names", nullptr, true},
+                                         static_settle_case{"a_default_version", "vers@@V1", false},
+                                         static_settle_case{"a_hidden_version", "vers@V1", false}),
+                         [](const testing::TestParamInfo<static_settle_case> &p) {
+                           return std::string(p.param.name);
+                         });
 
 TEST_F(dynamic_link, ExecutableGetsInterpreterAndDebugEntry) {
   info_.output_kind = output_executable;
