@@ -89,11 +89,55 @@ struct vof_elf_strtab_expected {
   std::atomic<bool> measured{false};
   std::unique_ptr<uint32_t[]> order;   // positions by tails
   std::unique_ptr<uint32_t[]> shared;  // bytes order[j] and order[j + 1] end alike
+  // The helper's layout for the usual case, every name in the slot after
+  // its position and nothing else: each name's offset, and the table's size
+  // (0 when it did not make one).
+  std::unique_ptr<uint32_t[]> offset;
+  uint64_t laid_out_size = 0;
   bool failed = false;
   std::thread helper;
+  // The main thread's: how many names took the slot after their position
+  // as new strings, whether any count may have fallen to zero or a slot was
+  // given back, and whether the table was fixed from the helper's layout.
+  uint32_t in_place = 0;
+  bool counts_changed = false;
+  bool laid_out = false;
 };
 
 namespace {
+
+// The layout fixing the table gives when every announced name is
+// referenced, each in the slot after its position, and no other string is:
+// walked back through the tail order, a name is the tail of the last one
+// that kept its bytes when it ends alike with its neighbour for all its
+// length; the names that keep their bytes lie in slot order.  `container`
+// has room for a place per name.
+void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
+  size_t n = x->names.size();
+  const uint32_t *order = x->order.get();
+  const uint32_t *shared = x->shared.get();
+  const uint32_t *lengths = x->lengths.data();
+  uint32_t last = UINT32_MAX;
+  for (size_t j = n; j-- > 0;) {
+    uint32_t p = order[j];
+    if (last != UINT32_MAX && shared[j] >= lengths[p] - 1)
+      container[p] = last;
+    else
+      container[p] = last = p;
+  }
+  x->offset.reset(new uint32_t[n]);
+  uint32_t *offset = x->offset.get();
+  uint64_t size = 1;
+  for (size_t p = 0; p < n; ++p)
+    if (container[p] == p) {
+      offset[p] = uint32_t(size);
+      size += lengths[p];
+      if (size > UINT32_MAX) return;  // fixed the ordinary way
+    }
+  for (size_t p = 0; p < n; ++p)
+    if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
+  x->laid_out_size = size;
+}
 
 void work_out_tails(vof_elf_strtab_expected *x) {
   try {
@@ -117,6 +161,9 @@ void work_out_tails(vof_elf_strtab_expected *x) {
     x->order.reset(new uint32_t[n]);
     x->shared.reset(new uint32_t[n]);
     vof_order_by_tails_into({texts.get(), n}, keys.get(), x->order.get(), x->shared.get());
+    texts.reset();
+    // The keys are done with: their room holds a place per name.
+    lay_out(x, reinterpret_cast<uint32_t *>(keys.get()));
   } catch (const std::bad_alloc &) {
     x->failed = true;
   }
@@ -266,6 +313,7 @@ uint64_t add_once_at(vof_elf_strtab *tab, const char *str, uint64_t hash, uint32
   }
   x->position_of[slot] = position + 1;
   x->slot_of[position] = uint32_t(slot);
+  if (slot == uint64_t{position} + 1) ++x->in_place;
   return slot;
 }
 
@@ -322,7 +370,8 @@ void vof_elf_strtab_delref(vof_elf_strtab *tab, uint64_t slot) {
   VOF_ASSERT(tab->final_size == 0);
   if (!slot_ok(tab, slot)) return;
   VOF_ASSERT(tab->entries[slot]->refcount > 0);
-  tab->entries[slot]->refcount--;
+  if (--tab->entries[slot]->refcount == 0 && tab->expected != nullptr)
+    tab->expected->counts_changed = true;
 }
 
 unsigned vof_elf_strtab_refcount(vof_elf_strtab *tab, uint64_t slot) {
@@ -331,6 +380,7 @@ unsigned vof_elf_strtab_refcount(vof_elf_strtab *tab, uint64_t slot) {
 
 void vof_elf_strtab_clear_all_refs(vof_elf_strtab *tab) {
   for (uint64_t i = 1; i < tab->count; ++i) tab->entries[i]->refcount = 0;
+  if (tab->expected != nullptr) tab->expected->counts_changed = true;
 }
 
 vof_elf_strtab_saved_counts *vof_elf_strtab_save(vof_elf_strtab *tab) {
@@ -358,12 +408,14 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
     tab->entries[i]->refcount = 0;
   }
   // A slot given up no longer holds its announced name.
-  if (vof_elf_strtab_expected *x = tab->expected)
+  if (vof_elf_strtab_expected *x = tab->expected) {
+    x->counts_changed = true;
     for (uint64_t i = count; i < std::min<uint64_t>(curr, x->position_of.size()); ++i)
       if (x->position_of[i] != 0) {
         x->slot_of[x->position_of[i] - 1] = 0;
         x->position_of[i] = 0;
       }
+  }
 }
 
 uint64_t vof_elf_strtab_size(const vof_elf_strtab *tab) {
@@ -555,9 +607,28 @@ bool share_tails_expected(vof_elf_strtab *tab) {
   return true;
 }
 
+// Fixes the table from the helper's layout when the strings are what it was
+// made for.  The entries are then left as they were: offsets and bytes come
+// from the names' places.
+bool fix_as_laid_out(vof_elf_strtab *tab) {
+  vof_elf_strtab_expected *x = tab->expected;
+  size_t n = x->names.size();
+  if (x->counts_changed || n == 0 || x->in_place != n || tab->count != n + 1) return false;
+  x->helper.join();
+  if (x->failed || x->laid_out_size == 0) return false;
+  tab->final_size = x->laid_out_size;
+  x->laid_out = true;
+  x->order.reset();
+  x->shared.reset();
+  x->slot_of = {};
+  x->position_of = {};
+  return true;
+}
+
 }  // namespace
 
 void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
+  if (tab->expected != nullptr && fix_as_laid_out(tab)) return;
   if (tab->expected == nullptr || !share_tails_expected(tab)) share_tails(tab);
   drop_expected(tab);
 
@@ -583,6 +654,7 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
   if (slot == 0) return 0;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return 0;
+  if (tab->expected != nullptr && tab->expected->laid_out) return tab->expected->offset[slot - 1];
   vof_elf_strtab_entry *e = tab->entries[slot];
   // A string that was not referenced when the table was fixed has no bytes.
   if (e->length == 0) {
@@ -598,6 +670,10 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
   if (slot == 0) return nullptr;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return nullptr;
+  if (tab->expected != nullptr && tab->expected->laid_out) {
+    if (offset != nullptr) *offset = tab->expected->offset[slot - 1];
+    return tab->expected->names[slot - 1];
+  }
   if (offset != nullptr) *offset = tab->entries[slot]->u.index;
   return tab->entries[slot]->root.string;
 }
@@ -618,16 +694,31 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     return true;
   };
   // The texts lie anywhere (a linked name is read where its input holds
-  // it): fetched some way ahead, the entry first, then its text.
+  // it): fetched some way ahead.
   constexpr uint64_t ahead = 32;
-  for (uint64_t i = 1; i < tab->count; ++i) {
-    if (i + ahead < tab->count) __builtin_prefetch(tab->entries[i + ahead]);
-    if (i + ahead / 2 < tab->count) __builtin_prefetch(tab->entries[i + ahead / 2]->root.string);
-    vof_elf_strtab_entry *e = tab->entries[i];
-    VOF_ASSERT(e->refcount == 0);
-    if (e->length <= 0) continue;
-    if (bytes.size() + size_t(e->length) > block && !flush()) return false;
-    bytes.append(e->root.string, size_t(e->length));
+  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out) {
+    // Laid out by the helper: the names are read in slot order from their
+    // places, not from the entries, and a name keeps its bytes when its
+    // offset is where the table has got to.
+    const char *const *names = x->names.data();
+    const uint32_t *lengths = x->lengths.data();
+    const uint32_t *offset = x->offset.get();
+    for (size_t p = 0, n = x->names.size(); p < n; ++p) {
+      if (p + ahead < n) __builtin_prefetch(names[p + ahead]);
+      if (offset[p] != written + bytes.size()) continue;
+      if (bytes.size() + lengths[p] > block && !flush()) return false;
+      bytes.append(names[p], lengths[p]);
+    }
+  } else {
+    for (uint64_t i = 1; i < tab->count; ++i) {
+      if (i + ahead < tab->count) __builtin_prefetch(tab->entries[i + ahead]);
+      if (i + ahead / 2 < tab->count) __builtin_prefetch(tab->entries[i + ahead / 2]->root.string);
+      vof_elf_strtab_entry *e = tab->entries[i];
+      VOF_ASSERT(e->refcount == 0);
+      if (e->length <= 0) continue;
+      if (bytes.size() + size_t(e->length) > block && !flush()) return false;
+      bytes.append(e->root.string, size_t(e->length));
+    }
   }
   if (!flush()) return false;
   VOF_ASSERT(written == tab->final_size);

@@ -377,6 +377,33 @@ const expected_case expected_cases[] = {
        steps.push_back("p:request");
        return steps;
      }},
+    // Every name in its place, some referenced again: the helper's own
+    // layout serves.  Then one name fewer, one released, or a plain string
+    // first: it does not, and the table is fixed from the order alone.
+    {"AllAnnouncedSomeTwice", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       for (size_t k : {0, 7, 2999, 5999}) steps.push_back("p:" + names[k]);
+       return steps;
+     }},
+    {"AllButTheLast", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       steps.pop_back();
+       return steps;
+     }},
+    {"AllAnnouncedOneReleased", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       steps.push_back("-:1234");
+       return steps;
+     }},
+    {"AllAnnouncedAfterAPlainOne", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       steps.insert(steps.begin(), "p:handle_request");
+       return steps;
+     }},
     // More strings of their own than the helper's order takes: fixed the
     // plain way.
     {"ManyOthers", 3000,
