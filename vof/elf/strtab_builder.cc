@@ -94,6 +94,8 @@ struct vof_elf_strtab_expected {
   // (0 when it did not make one).
   std::unique_ptr<uint32_t[]> offset;
   uint64_t laid_out_size = 0;
+  // The table's bytes put together by the helper from that layout, or null.
+  std::unique_ptr<char[]> image;
   bool failed = false;
   std::thread helper;
   // The main thread's: how many names took the slot after their position
@@ -137,6 +139,17 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
   for (size_t p = 0; p < n; ++p)
     if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
   x->laid_out_size = size;
+  // Every byte is written: not cleared first.  Without the memory the
+  // names are copied as the table is written.
+  std::unique_ptr<char[]> image(new (std::nothrow) char[size]);
+  if (image == nullptr) return;
+  image[0] = '\0';
+  constexpr size_t ahead = 32;
+  for (size_t p = 0; p < n; ++p) {
+    if (p + ahead < n) __builtin_prefetch(x->names[p + ahead]);
+    if (container[p] == p) std::memcpy(image.get() + offset[p], x->names[p], lengths[p]);
+  }
+  x->image = std::move(image);
 }
 
 void work_out_tails(vof_elf_strtab_expected *x) {
@@ -696,6 +709,13 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
   // The texts lie anywhere (a linked name is read where its input holds
   // it): fetched some way ahead.
   constexpr uint64_t ahead = 32;
+  if (vof_elf_strtab_expected *x = tab->expected;
+      x != nullptr && x->laid_out && x->image != nullptr) {
+    bool done =
+        vof_write_bytes(x->image.get(), int64_t(tab->final_size), file) == int64_t(tab->final_size);
+    x->image.reset();
+    return done;
+  }
   if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out) {
     // Laid out by the helper: the names are read in slot order from their
     // places, not from the entries, and a name keeps its bytes when its
