@@ -87,15 +87,23 @@ struct vof_elf_strtab_expected {
   // read once `measured` is set; the rest once the helper is joined.
   std::vector<uint32_t> lengths;
   std::atomic<bool> measured{false};
-  std::unique_ptr<uint32_t[]> order;   // positions by tails
-  std::unique_ptr<uint32_t[]> shared;  // bytes order[j] and order[j + 1] end alike
+  // The rest of the helper's arrays lie in one block taken by the main
+  // thread, so that they are in the program's heap and not in the helper's
+  // own arena of small pages (thousands of page faults).  Per name:
+  // vof_tail_room_per_text bytes of texts, then of the sort's room (the
+  // two then hold the table's bytes when they fit), 8 of first keys (then
+  // a place per name for the layout), 4 each of the arrays below.
+  std::unique_ptr<char[]> room;
+  uint32_t *order = nullptr;   // positions by tails
+  uint32_t *shared = nullptr;  // bytes order[j] and order[j + 1] end alike
   // The helper's layout for the usual case, every name in the slot after
   // its position and nothing else: each name's offset, and the table's size
   // (0 when it did not make one).
-  std::unique_ptr<uint32_t[]> offset;
+  uint32_t *offset = nullptr;
   uint64_t laid_out_size = 0;
   // The table's bytes put together by the helper from that layout, or null.
-  std::unique_ptr<char[]> image;
+  char *image = nullptr;
+  std::unique_ptr<char[]> own_image;
   bool failed = false;
   std::thread helper;
   // The main thread's: how many names took the slot after their position
@@ -116,8 +124,8 @@ namespace {
 // has room for a place per name.
 void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
   size_t n = x->names.size();
-  const uint32_t *order = x->order.get();
-  const uint32_t *shared = x->shared.get();
+  const uint32_t *order = x->order;
+  const uint32_t *shared = x->shared;
   const uint32_t *lengths = x->lengths.data();
   uint32_t last = UINT32_MAX;
   for (size_t j = n; j-- > 0;) {
@@ -127,8 +135,7 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
     else
       container[p] = last = p;
   }
-  x->offset.reset(new uint32_t[n]);
-  uint32_t *offset = x->offset.get();
+  uint32_t *offset = x->offset;
   uint64_t size = 1;
   for (size_t p = 0; p < n; ++p)
     if (container[p] == p) {
@@ -141,15 +148,19 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
   x->laid_out_size = size;
   // Every byte is written: not cleared first.  Without the memory the
   // names are copied as the table is written.
-  std::unique_ptr<char[]> image(new (std::nothrow) char[size]);
-  if (image == nullptr) return;
+  char *image = x->room.get();
+  if (size > 2 * vof_tail_room_per_text * n) {
+    x->own_image.reset(new (std::nothrow) char[size]);
+    image = x->own_image.get();
+    if (image == nullptr) return;
+  }
   image[0] = '\0';
   constexpr size_t ahead = 32;
   for (size_t p = 0; p < n; ++p) {
     if (p + ahead < n) __builtin_prefetch(x->names[p + ahead]);
-    if (container[p] == p) std::memcpy(image.get() + offset[p], x->names[p], lengths[p]);
+    if (container[p] == p) std::memcpy(image + offset[p], x->names[p], lengths[p]);
   }
-  x->image = std::move(image);
+  x->image = image;
 }
 
 void work_out_tails(vof_elf_strtab_expected *x) {
@@ -158,8 +169,9 @@ void work_out_tails(vof_elf_strtab_expected *x) {
     // Each name is read once here, on several threads: its length and the
     // key its order starts from come from the same fetch.
     // Written whole before they are read: not cleared.
-    std::unique_ptr<vof_tail_text[]> texts(new vof_tail_text[n]);
-    std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
+    auto *texts = reinterpret_cast<vof_tail_text *>(x->room.get());
+    void *sort_room = x->room.get() + vof_tail_room_per_text * n;
+    auto *keys = reinterpret_cast<uint64_t *>(x->room.get() + 2 * vof_tail_room_per_text * n);
     vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
       constexpr size_t ahead = 32;
       for (size_t k = begin; k < end; ++k) {
@@ -171,12 +183,9 @@ void work_out_tails(vof_elf_strtab_expected *x) {
       }
     });
     x->measured.store(true, std::memory_order_release);
-    x->order.reset(new uint32_t[n]);
-    x->shared.reset(new uint32_t[n]);
-    vof_order_by_tails_into({texts.get(), n}, keys.get(), x->order.get(), x->shared.get());
-    texts.reset();
+    vof_order_by_tails_into({texts, n}, keys, x->order, x->shared, sort_room);
     // The keys are done with: their room holds a place per name.
-    lay_out(x, reinterpret_cast<uint32_t *>(keys.get()));
+    lay_out(x, reinterpret_cast<uint32_t *>(keys));
   } catch (const std::bad_alloc &) {
     x->failed = true;
   }
@@ -344,6 +353,12 @@ const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
     x->names.resize(count);
     x->slot_of.resize(count);
     x->lengths.resize(count);
+    static_assert(sizeof(vof_tail_text) == vof_tail_room_per_text);
+    size_t n = count;
+    x->room.reset(new char[(2 * vof_tail_room_per_text + 8 + 3 * 4) * n]);
+    x->order = reinterpret_cast<uint32_t *>(x->room.get() + (2 * vof_tail_room_per_text + 8) * n);
+    x->shared = x->order + n;
+    x->offset = x->shared + n;
     tab->expected = x.release();
     return tab->expected->names.data();
   } catch (const std::bad_alloc &) {
@@ -540,7 +555,7 @@ bool share_tails_expected(vof_elf_strtab *tab) {
     return false;
   }
   // Where each other string goes among all announced names.
-  const uint32_t *order = x->order.get();
+  const uint32_t *order = x->order;
   std::vector<size_t> before;
   try {
     before.reserve(others.size());
@@ -631,8 +646,6 @@ bool fix_as_laid_out(vof_elf_strtab *tab) {
   if (x->failed || x->laid_out_size == 0) return false;
   tab->final_size = x->laid_out_size;
   x->laid_out = true;
-  x->order.reset();
-  x->shared.reset();
   x->slot_of = {};
   x->position_of = {};
   return true;
@@ -711,10 +724,7 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
   constexpr uint64_t ahead = 32;
   if (vof_elf_strtab_expected *x = tab->expected;
       x != nullptr && x->laid_out && x->image != nullptr) {
-    bool done =
-        vof_write_bytes(x->image.get(), int64_t(tab->final_size), file) == int64_t(tab->final_size);
-    x->image.reset();
-    return done;
+    return vof_write_bytes(x->image, int64_t(tab->final_size), file) == int64_t(tab->final_size);
   }
   if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out) {
     // Laid out by the helper: the names are read in slot order from their
@@ -722,7 +732,7 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     // offset is where the table has got to.
     const char *const *names = x->names.data();
     const uint32_t *lengths = x->lengths.data();
-    const uint32_t *offset = x->offset.get();
+    const uint32_t *offset = x->offset;
     for (size_t p = 0, n = x->names.size(); p < n; ++p) {
       if (p + ahead < n) __builtin_prefetch(names[p + ahead]);
       if (offset[p] != written + bytes.size()) continue;
