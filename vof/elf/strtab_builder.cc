@@ -97,11 +97,10 @@ struct vof_elf_strtab_expected {
   uint32_t *order = nullptr;   // positions by tails
   uint32_t *shared = nullptr;  // bytes order[j] and order[j + 1] end alike
   // The helper's layout for the usual case, every name in the slot after
-  // its position and nothing else: each name's offset, and the table's size
-  // (0 when it did not make one).
+  // its position and nothing else: each name's offset, the table's size
+  // and its bytes (null when it did not make them).
   uint32_t *offset = nullptr;
   uint64_t laid_out_size = 0;
-  // The table's bytes put together by the helper from that layout, or null.
   char *image = nullptr;
   std::unique_ptr<char[]> own_image;
   bool failed = false;
@@ -145,9 +144,8 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
     }
   for (size_t p = 0; p < n; ++p)
     if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
-  x->laid_out_size = size;
   // Every byte is written: not cleared first.  Without the memory the
-  // names are copied as the table is written.
+  // table is fixed the ordinary way.
   char *image = x->room.get();
   if (size > 2 * vof_tail_room_per_text * n) {
     x->own_image.reset(new (std::nothrow) char[size]);
@@ -160,6 +158,7 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
     if (p + ahead < n) __builtin_prefetch(x->names[p + ahead]);
     if (container[p] == p) std::memcpy(image + offset[p], x->names[p], lengths[p]);
   }
+  x->laid_out_size = size;
   x->image = image;
 }
 
@@ -642,8 +641,9 @@ bool fix_as_laid_out(vof_elf_strtab *tab) {
   vof_elf_strtab_expected *x = tab->expected;
   size_t n = x->names.size();
   if (x->counts_changed || n == 0 || x->in_place != n || tab->count != n + 1) return false;
-  x->helper.join();
-  if (x->failed || x->laid_out_size == 0) return false;
+  if (x->laid_out) return true;
+  if (x->helper.joinable()) x->helper.join();
+  if (x->failed || x->image == nullptr) return false;
   tab->final_size = x->laid_out_size;
   x->laid_out = true;
   x->slot_of = {};
@@ -705,6 +705,9 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
 }
 
 bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
+  // Put together by the helper.
+  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out)
+    return vof_write_bytes(x->image, int64_t(tab->final_size), file) == int64_t(tab->final_size);
   // Written a block at a time: a table of many names would otherwise be
   // copied whole once more just before it is written.
   constexpr size_t block = size_t{1} << 20;
@@ -720,35 +723,16 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     return true;
   };
   // The texts lie anywhere (a linked name is read where its input holds
-  // it): fetched some way ahead.
+  // it): fetched some way ahead, the entry first, then its text.
   constexpr uint64_t ahead = 32;
-  if (vof_elf_strtab_expected *x = tab->expected;
-      x != nullptr && x->laid_out && x->image != nullptr) {
-    return vof_write_bytes(x->image, int64_t(tab->final_size), file) == int64_t(tab->final_size);
-  }
-  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out) {
-    // Laid out by the helper: the names are read in slot order from their
-    // places, not from the entries, and a name keeps its bytes when its
-    // offset is where the table has got to.
-    const char *const *names = x->names.data();
-    const uint32_t *lengths = x->lengths.data();
-    const uint32_t *offset = x->offset;
-    for (size_t p = 0, n = x->names.size(); p < n; ++p) {
-      if (p + ahead < n) __builtin_prefetch(names[p + ahead]);
-      if (offset[p] != written + bytes.size()) continue;
-      if (bytes.size() + lengths[p] > block && !flush()) return false;
-      bytes.append(names[p], lengths[p]);
-    }
-  } else {
-    for (uint64_t i = 1; i < tab->count; ++i) {
-      if (i + ahead < tab->count) __builtin_prefetch(tab->entries[i + ahead]);
-      if (i + ahead / 2 < tab->count) __builtin_prefetch(tab->entries[i + ahead / 2]->root.string);
-      vof_elf_strtab_entry *e = tab->entries[i];
-      VOF_ASSERT(e->refcount == 0);
-      if (e->length <= 0) continue;
-      if (bytes.size() + size_t(e->length) > block && !flush()) return false;
-      bytes.append(e->root.string, size_t(e->length));
-    }
+  for (uint64_t i = 1; i < tab->count; ++i) {
+    if (i + ahead < tab->count) __builtin_prefetch(tab->entries[i + ahead]);
+    if (i + ahead / 2 < tab->count) __builtin_prefetch(tab->entries[i + ahead / 2]->root.string);
+    vof_elf_strtab_entry *e = tab->entries[i];
+    VOF_ASSERT(e->refcount == 0);
+    if (e->length <= 0) continue;
+    if (bytes.size() + size_t(e->length) > block && !flush()) return false;
+    bytes.append(e->root.string, size_t(e->length));
   }
   if (!flush()) return false;
   VOF_ASSERT(written == tab->final_size);
