@@ -522,7 +522,8 @@ bool tail_less(const char *a, size_t la, const char *b, size_t lb) {
 // failed or too many other strings came.
 bool share_tails_expected(vof_elf_strtab *tab) {
   vof_elf_strtab_expected *x = tab->expected;
-  x->helper.join();
+  // Joined already when its layout did not serve.
+  if (x->helper.joinable()) x->helper.join();
   if (x->failed || tab->count <= 1) return false;
   size_t n = x->names.size();
   // Per position, the length (with the zero) of the referenced string it
