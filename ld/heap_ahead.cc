@@ -1,7 +1,10 @@
-// The helper thread that readies heap pages ahead of the link: it asks the
+// The helper threads that ready heap pages ahead of the link: they ask the
 // system to fault them in (MADV_POPULATE_WRITE, which clears a page without
 // touching what the link may already have put in it), two megabytes at a
-// time, up to what the link said it would use, and ends when it gets there.
+// time, each taking the next two megabytes not taken yet, up to what the
+// link said it would use, and end when they get there.  One thread clears
+// no faster than the link takes fresh memory while it reads its input, so
+// it would soon be behind the link; a few together stay ahead.
 #include "ld/heap_ahead.h"
 
 #include <sys/mman.h>
@@ -14,8 +17,9 @@
 namespace {
 
 constexpr uintptr_t step = uintptr_t{2} << 20;
+constexpr unsigned helper_count = 3;
 
-// One per process, as the heap is; never destroyed, since the helper may
+// One per process, as the heap is; never destroyed, since the helpers may
 // still be at work while the program exits.
 struct heap_ahead_state {
   std::mutex lock;
@@ -23,11 +27,11 @@ struct heap_ahead_state {
   uintptr_t (*in_use_end)() = nullptr;
   uintptr_t start = 0;
   uintptr_t end = 0;
-  bool begun = false;    // `done` and `wanted` set from the heap's use
-  uintptr_t done = 0;    // readied below here
+  bool begun = false;    // `next` and `wanted` set from the heap's use
+  uintptr_t next = 0;    // taken by a helper below here
   uintptr_t wanted = 0;  // to be readied below here
-  bool running = false;
-  std::thread helper;
+  unsigned running = 0;
+  std::thread helpers[helper_count];
 };
 
 heap_ahead_state &state() {
@@ -37,18 +41,20 @@ heap_ahead_state &state() {
 
 void ready_pages(heap_ahead_state *s) {
   std::unique_lock<std::mutex> hold(s->lock);
-  while (s->done < s->wanted) {
-    uintptr_t from = s->done;
+  while (s->next < s->wanted) {
+    uintptr_t from = s->next;
     uintptr_t length = std::min(step, s->wanted - from);
+    s->next = from + length;
     hold.unlock();
     bool readied = madvise(reinterpret_cast<void *>(from), length, MADV_POPULATE_WRITE) == 0;
     hold.lock();
     // A system without the request: the link clears its own pages.
-    if (!readied) s->end = s->start;
-    s->done = readied ? from + length : s->wanted;
+    if (!readied) {
+      s->end = s->start;
+      s->next = s->wanted;
+    }
   }
-  s->running = false;
-  s->idle.notify_all();
+  if (--s->running == 0) s->idle.notify_all();
 }
 
 }  // namespace
@@ -68,24 +74,34 @@ void heap_ahead_expect(size_t bytes) {
   std::unique_lock<std::mutex> hold(s.lock);
   if (s.end <= s.start) return;
   if (!s.begun) {
-    s.done = s.wanted = std::clamp(s.in_use_end() & ~(step - 1), s.start, s.end);
+    s.next = s.wanted = std::clamp(s.in_use_end() & ~(step - 1), s.start, s.end);
     s.begun = true;
   }
   s.wanted += std::min<size_t>(bytes, s.end - s.wanted);
-  if (s.running || s.done >= s.wanted) return;
-  // The last helper has finished: its thread is gone or about to be.
-  if (s.helper.joinable()) s.helper.join();
-  try {
-    s.helper = std::thread(ready_pages, &s);
-    s.running = true;
-  } catch (...) {
-    s.end = s.start;  // no thread: nothing readied
+  // Helpers still at work take the new pages too.
+  if (s.running != 0 || s.next >= s.wanted) return;
+  // The last helpers have finished: their threads are gone or about to be.
+  for (std::thread &helper : s.helpers)
+    if (helper.joinable()) helper.join();
+  // No more helpers than there are steps to take.
+  unsigned count =
+      unsigned(std::min<uintptr_t>(helper_count, (s.wanted - s.next + step - 1) / step));
+  for (unsigned k = 0; k < count; ++k) {
+    try {
+      s.helpers[k] = std::thread(ready_pages, &s);
+      ++s.running;
+    } catch (...) {
+      // Fewer threads: those started take every step; none, nothing readied.
+      if (k == 0) s.end = s.start;
+      break;
+    }
   }
 }
 
 void heap_ahead_wait() {
   heap_ahead_state &s = state();
   std::unique_lock<std::mutex> hold(s.lock);
-  s.idle.wait(hold, [&] { return !s.running; });
-  if (s.helper.joinable()) s.helper.join();
+  s.idle.wait(hold, [&] { return s.running == 0; });
+  for (std::thread &helper : s.helpers)
+    if (helper.joinable()) helper.join();
 }

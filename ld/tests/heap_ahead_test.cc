@@ -1,18 +1,25 @@
-// The helper that readies heap pages ahead of a large link: nothing until
-// the program enables it, then the pages the link says it will use, from
-// where the heap's use ends, never past the region.
+// The helpers that ready heap pages ahead of a large link: nothing until
+// the program enables them, then the pages the link says it will use, from
+// where the heap's use ends, never past the region, however the requests
+// come while they run; no thread is left behind.
 #include "ld/heap_ahead.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
 
 constexpr size_t large_page = size_t{2} << 20;
 uintptr_t region_in_use_end = 0;
+
+size_t thread_count() {
+  auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return size_t(std::distance(begin(tasks), end(tasks)));
+}
 
 std::vector<bool> resident(uintptr_t start, size_t pages) {
   size_t small = size_t(sysconf(_SC_PAGESIZE));
@@ -38,22 +45,33 @@ TEST(HeapAhead, ReadiesTheExpectedPagesOnlyOnceEnabled) {
   uintptr_t start = (reinterpret_cast<uintptr_t>(map) + large_page - 1) & ~(large_page - 1);
   uintptr_t end = start + pages * large_page;
   region_in_use_end = start + large_page / 2;
+  size_t threads = thread_count();
 
   heap_ahead_expect(3 * large_page);
   heap_ahead_wait();
   EXPECT_EQ(resident(start, pages), std::vector<bool>(pages, false)) << "readied while disabled";
 
   heap_ahead_enable(start, end, [] { return region_in_use_end; });
-  // From the large page where the use ends, three pages' worth; then asked
-  // for far more than the region holds, it stops at its end.
-  const std::vector<std::pair<size_t, std::vector<bool>>> steps = {
-      {3 * large_page, {true, true, true, false, false, false, false, false}},
-      {100 * large_page, std::vector<bool>(pages, true)},
+  // From the large page where the use ends, three pages' worth; then one
+  // page and another asked for while the helpers may still be at work; then
+  // far more than the region holds, which stops at its end.
+  struct step {
+    size_t bytes;
+    bool wait;
+    std::vector<bool> want;
   };
-  for (const auto &[bytes, want] : steps) {
-    heap_ahead_expect(bytes);
+  const step steps[] = {
+      {3 * large_page, true, {true, true, true, false, false, false, false, false}},
+      {large_page, false, {}},
+      {large_page / 2, true, {true, true, true, true, true, false, false, false}},
+      {100 * large_page, true, std::vector<bool>(pages, true)},
+  };
+  for (const step &s : steps) {
+    heap_ahead_expect(s.bytes);
+    if (!s.wait) continue;
     heap_ahead_wait();
-    EXPECT_EQ(resident(start, pages), want) << bytes;
+    EXPECT_EQ(resident(start, pages), s.want) << s.bytes;
+    EXPECT_EQ(thread_count(), threads) << s.bytes;
   }
   // The page past the region was never asked for.
   uintptr_t map_end = reinterpret_cast<uintptr_t>(map) + (pages + 1) * large_page;

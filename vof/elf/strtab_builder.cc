@@ -87,13 +87,80 @@ struct vof_elf_strtab_expected {
   // read once `measured` is set; the rest once the helper is joined.
   std::vector<uint32_t> lengths;
   std::atomic<bool> measured{false};
-  std::unique_ptr<uint32_t[]> order;   // positions by tails
-  std::unique_ptr<uint32_t[]> shared;  // bytes order[j] and order[j + 1] end alike
+  // The rest of the helper's arrays lie in one block taken by the main
+  // thread, so that they are in the program's heap and not in the helper's
+  // own arena of small pages (thousands of page faults).  Per name:
+  // vof_tail_room_per_text bytes of texts, then of the sort's room (the
+  // two then hold the table's bytes when they fit), 8 of first keys (then
+  // a place per name for the layout), 4 each of the arrays below.
+  std::unique_ptr<char[]> room;
+  uint32_t *order = nullptr;   // positions by tails
+  uint32_t *shared = nullptr;  // bytes order[j] and order[j + 1] end alike
+  // The helper's layout for the usual case, every name in the slot after
+  // its position and nothing else: each name's offset, the table's size
+  // and its bytes (null when it did not make them).
+  uint32_t *offset = nullptr;
+  uint64_t laid_out_size = 0;
+  char *image = nullptr;
+  std::unique_ptr<char[]> own_image;
   bool failed = false;
   std::thread helper;
+  // The main thread's: how many names took the slot after their position
+  // as new strings, whether any count may have fallen to zero or a slot was
+  // given back, and whether the table was fixed from the helper's layout.
+  uint32_t in_place = 0;
+  bool counts_changed = false;
+  bool laid_out = false;
 };
 
 namespace {
+
+// The layout fixing the table gives when every announced name is
+// referenced, each in the slot after its position, and no other string is:
+// walked back through the tail order, a name is the tail of the last one
+// that kept its bytes when it ends alike with its neighbour for all its
+// length; the names that keep their bytes lie in slot order.  `container`
+// has room for a place per name.
+void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
+  size_t n = x->names.size();
+  const uint32_t *order = x->order;
+  const uint32_t *shared = x->shared;
+  const uint32_t *lengths = x->lengths.data();
+  uint32_t last = UINT32_MAX;
+  for (size_t j = n; j-- > 0;) {
+    uint32_t p = order[j];
+    if (last != UINT32_MAX && shared[j] >= lengths[p] - 1)
+      container[p] = last;
+    else
+      container[p] = last = p;
+  }
+  uint32_t *offset = x->offset;
+  uint64_t size = 1;
+  for (size_t p = 0; p < n; ++p)
+    if (container[p] == p) {
+      offset[p] = uint32_t(size);
+      size += lengths[p];
+      if (size > UINT32_MAX) return;  // fixed the ordinary way
+    }
+  for (size_t p = 0; p < n; ++p)
+    if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
+  // Every byte is written: not cleared first.  Without the memory the
+  // table is fixed the ordinary way.
+  char *image = x->room.get();
+  if (size > 2 * vof_tail_room_per_text * n) {
+    x->own_image.reset(new (std::nothrow) char[size]);
+    image = x->own_image.get();
+    if (image == nullptr) return;
+  }
+  image[0] = '\0';
+  constexpr size_t ahead = 32;
+  for (size_t p = 0; p < n; ++p) {
+    if (p + ahead < n) __builtin_prefetch(x->names[p + ahead]);
+    if (container[p] == p) std::memcpy(image + offset[p], x->names[p], lengths[p]);
+  }
+  x->laid_out_size = size;
+  x->image = image;
+}
 
 void work_out_tails(vof_elf_strtab_expected *x) {
   try {
@@ -101,8 +168,9 @@ void work_out_tails(vof_elf_strtab_expected *x) {
     // Each name is read once here, on several threads: its length and the
     // key its order starts from come from the same fetch.
     // Written whole before they are read: not cleared.
-    std::unique_ptr<vof_tail_text[]> texts(new vof_tail_text[n]);
-    std::unique_ptr<uint64_t[]> keys(new uint64_t[n]);
+    auto *texts = reinterpret_cast<vof_tail_text *>(x->room.get());
+    void *sort_room = x->room.get() + vof_tail_room_per_text * n;
+    auto *keys = reinterpret_cast<uint64_t *>(x->room.get() + 2 * vof_tail_room_per_text * n);
     vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
       constexpr size_t ahead = 32;
       for (size_t k = begin; k < end; ++k) {
@@ -114,9 +182,9 @@ void work_out_tails(vof_elf_strtab_expected *x) {
       }
     });
     x->measured.store(true, std::memory_order_release);
-    x->order.reset(new uint32_t[n]);
-    x->shared.reset(new uint32_t[n]);
-    vof_order_by_tails_into({texts.get(), n}, keys.get(), x->order.get(), x->shared.get());
+    vof_order_by_tails_into({texts, n}, keys, x->order, x->shared, sort_room);
+    // The keys are done with: their room holds a place per name.
+    lay_out(x, reinterpret_cast<uint32_t *>(keys));
   } catch (const std::bad_alloc &) {
     x->failed = true;
   }
@@ -266,6 +334,7 @@ uint64_t add_once_at(vof_elf_strtab *tab, const char *str, uint64_t hash, uint32
   }
   x->position_of[slot] = position + 1;
   x->slot_of[position] = uint32_t(slot);
+  if (slot == uint64_t{position} + 1) ++x->in_place;
   return slot;
 }
 
@@ -283,6 +352,12 @@ const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
     x->names.resize(count);
     x->slot_of.resize(count);
     x->lengths.resize(count);
+    static_assert(sizeof(vof_tail_text) == vof_tail_room_per_text);
+    size_t n = count;
+    x->room.reset(new char[(2 * vof_tail_room_per_text + 8 + 3 * 4) * n]);
+    x->order = reinterpret_cast<uint32_t *>(x->room.get() + (2 * vof_tail_room_per_text + 8) * n);
+    x->shared = x->order + n;
+    x->offset = x->shared + n;
     tab->expected = x.release();
     return tab->expected->names.data();
   } catch (const std::bad_alloc &) {
@@ -322,7 +397,8 @@ void vof_elf_strtab_delref(vof_elf_strtab *tab, uint64_t slot) {
   VOF_ASSERT(tab->final_size == 0);
   if (!slot_ok(tab, slot)) return;
   VOF_ASSERT(tab->entries[slot]->refcount > 0);
-  tab->entries[slot]->refcount--;
+  if (--tab->entries[slot]->refcount == 0 && tab->expected != nullptr)
+    tab->expected->counts_changed = true;
 }
 
 unsigned vof_elf_strtab_refcount(vof_elf_strtab *tab, uint64_t slot) {
@@ -331,6 +407,7 @@ unsigned vof_elf_strtab_refcount(vof_elf_strtab *tab, uint64_t slot) {
 
 void vof_elf_strtab_clear_all_refs(vof_elf_strtab *tab) {
   for (uint64_t i = 1; i < tab->count; ++i) tab->entries[i]->refcount = 0;
+  if (tab->expected != nullptr) tab->expected->counts_changed = true;
 }
 
 vof_elf_strtab_saved_counts *vof_elf_strtab_save(vof_elf_strtab *tab) {
@@ -358,12 +435,14 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
     tab->entries[i]->refcount = 0;
   }
   // A slot given up no longer holds its announced name.
-  if (vof_elf_strtab_expected *x = tab->expected)
+  if (vof_elf_strtab_expected *x = tab->expected) {
+    x->counts_changed = true;
     for (uint64_t i = count; i < std::min<uint64_t>(curr, x->position_of.size()); ++i)
       if (x->position_of[i] != 0) {
         x->slot_of[x->position_of[i] - 1] = 0;
         x->position_of[i] = 0;
       }
+  }
 }
 
 uint64_t vof_elf_strtab_size(const vof_elf_strtab *tab) {
@@ -443,7 +522,8 @@ bool tail_less(const char *a, size_t la, const char *b, size_t lb) {
 // failed or too many other strings came.
 bool share_tails_expected(vof_elf_strtab *tab) {
   vof_elf_strtab_expected *x = tab->expected;
-  x->helper.join();
+  // Joined already when its layout did not serve.
+  if (x->helper.joinable()) x->helper.join();
   if (x->failed || tab->count <= 1) return false;
   size_t n = x->names.size();
   // Per position, the length (with the zero) of the referenced string it
@@ -475,7 +555,7 @@ bool share_tails_expected(vof_elf_strtab *tab) {
     return false;
   }
   // Where each other string goes among all announced names.
-  const uint32_t *order = x->order.get();
+  const uint32_t *order = x->order;
   std::vector<size_t> before;
   try {
     before.reserve(others.size());
@@ -555,9 +635,27 @@ bool share_tails_expected(vof_elf_strtab *tab) {
   return true;
 }
 
+// Fixes the table from the helper's layout when the strings are what it was
+// made for.  The entries are then left as they were: offsets and bytes come
+// from the names' places.
+bool fix_as_laid_out(vof_elf_strtab *tab) {
+  vof_elf_strtab_expected *x = tab->expected;
+  size_t n = x->names.size();
+  if (x->counts_changed || n == 0 || x->in_place != n || tab->count != n + 1) return false;
+  if (x->laid_out) return true;
+  if (x->helper.joinable()) x->helper.join();
+  if (x->failed || x->image == nullptr) return false;
+  tab->final_size = x->laid_out_size;
+  x->laid_out = true;
+  x->slot_of = {};
+  x->position_of = {};
+  return true;
+}
+
 }  // namespace
 
 void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
+  if (tab->expected != nullptr && fix_as_laid_out(tab)) return;
   if (tab->expected == nullptr || !share_tails_expected(tab)) share_tails(tab);
   drop_expected(tab);
 
@@ -583,6 +681,7 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
   if (slot == 0) return 0;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return 0;
+  if (tab->expected != nullptr && tab->expected->laid_out) return tab->expected->offset[slot - 1];
   vof_elf_strtab_entry *e = tab->entries[slot];
   // A string that was not referenced when the table was fixed has no bytes.
   if (e->length == 0) {
@@ -598,11 +697,18 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
   if (slot == 0) return nullptr;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return nullptr;
+  if (tab->expected != nullptr && tab->expected->laid_out) {
+    if (offset != nullptr) *offset = tab->expected->offset[slot - 1];
+    return tab->expected->names[slot - 1];
+  }
   if (offset != nullptr) *offset = tab->entries[slot]->u.index;
   return tab->entries[slot]->root.string;
 }
 
 bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
+  // Put together by the helper.
+  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out)
+    return vof_write_bytes(x->image, int64_t(tab->final_size), file) == int64_t(tab->final_size);
   // Written a block at a time: a table of many names would otherwise be
   // copied whole once more just before it is written.
   constexpr size_t block = size_t{1} << 20;

@@ -220,11 +220,10 @@ uint64_t vof_tail_first_key(const vof_tail_text &text) { return key_at(text, 0);
 namespace {
 
 // The order into `items` (count of them), the first keys given or taken.
-std::unique_ptr<keyed[]> order_all(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
-                                   uint32_t *shared) {
+void order_all(std::span<const vof_tail_text> texts, const uint64_t *first_keys, uint32_t *shared,
+               keyed *items) {
   // Every item is written before it is read: nothing is cleared first.
   size_t count = texts.size();
-  std::unique_ptr<keyed[]> items(new keyed[count]);
   std::unique_ptr<uint64_t[]> taken;
   if (first_keys == nullptr && count >= split_threshold) {
     taken.reset(new uint64_t[count]);
@@ -245,27 +244,35 @@ std::unique_ptr<keyed[]> order_all(std::span<const vof_tail_text> texts, const u
     }
   }
   if (count >= split_threshold) {
-    order_in_ranges(texts, first_keys, items.get(), count, shared);
+    order_in_ranges(texts, first_keys, items, count, shared);
   } else {
     if (first_keys != nullptr)
       for (size_t i = 0; i < count; ++i) items[i] = {first_keys[i], i};
-    order_range(texts, items.get(), 0, count, shared);
+    order_range(texts, items, 0, count, shared);
   }
-  return items;
 }
 
 }  // namespace
 
 std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
-  std::unique_ptr<keyed[]> items = order_all(texts, nullptr, nullptr);
+  std::unique_ptr<keyed[]> items(new keyed[texts.size()]);
+  order_all(texts, nullptr, nullptr, items.get());
   std::vector<size_t> order;
   order.reserve(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) order.push_back(items[i].index);
   return order;
 }
 
+static_assert(sizeof(keyed) == vof_tail_room_per_text);
+
 void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
-                             uint32_t *order, uint32_t *shared) {
-  std::unique_ptr<keyed[]> items = order_all(texts, first_keys, shared);
+                             uint32_t *order, uint32_t *shared, void *room) {
+  std::unique_ptr<keyed[]> own;
+  keyed *items = static_cast<keyed *>(room);
+  if (items == nullptr) {
+    own.reset(new keyed[texts.size()]);
+    items = own.get();
+  }
+  order_all(texts, first_keys, shared, items);
   for (size_t i = 0; i < texts.size(); ++i) order[i] = uint32_t(items[i].index);
 }

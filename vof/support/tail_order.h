@@ -30,5 +30,9 @@ uint64_t vof_tail_first_key(const vof_tail_text &text);
 // bytes the texts at i and i + 1 of the order end alike with (the last
 // gets 0), for texts that hold no zero byte: a zero byte and the space
 // before a text's start look alike in the pieces that give the order.
+// `room`, if not null, is where the work is done: vof_tail_room_per_text
+// bytes a text, aligned for 64-bit words (so that the caller chooses whose
+// memory it is).
+inline constexpr size_t vof_tail_room_per_text = 16;
 void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
-                             uint32_t *order, uint32_t *shared);
+                             uint32_t *order, uint32_t *shared, void *room = nullptr);

@@ -243,18 +243,20 @@ struct expected_case {
   // K at the position after its own, "-:K" releases one reference to
   // announced name K, "save" and "restore" take and put back the counts.
   std::vector<std::string> (*steps)(const std::vector<std::string> &names);
+  const char *prefix = "";  // of most announced names
 };
 
 // The announced names: symbol names with tails among them, some sharing
 // tails longer than one 8-byte piece.
-std::vector<std::string> announced_names(size_t count) {
+std::vector<std::string> announced_names(size_t count, const char *prefix) {
   const char *subjects[] = {"buffer", "parser", "table", "queue", "stream", "read"};
   const char *verbs[] = {"init", "free", "read", "write", "get", "set", "handle_request"};
   // Link table names: each once.
   std::vector<std::string> names;
   std::set<std::string> seen;
   for (size_t k = 0; names.size() < count; ++k) {
-    std::string name = std::string(subjects[k % 6]) + std::to_string(k / 40) + "_" + verbs[k % 7];
+    std::string name =
+        prefix + std::string(subjects[k % 6]) + std::to_string(k / 40) + "_" + verbs[k % 7];
     if (k % 5 == 2) name = name.substr(name.find('_') - 1);
     if (seen.insert(name).second) names.push_back(name);
   }
@@ -344,7 +346,7 @@ class StrtabExpected : public testing::TestWithParam<expected_case> {};
 TEST_P(StrtabExpected, SameTableAsWithoutTheHelper) {
   const expected_case &c = GetParam();
   diagnostics quiet;
-  std::vector<std::string> names = announced_names(c.announced);
+  std::vector<std::string> names = announced_names(c.announced, c.prefix);
   std::vector<std::string> steps = c.steps(names);
   fixed_table with = run_steps(names, steps, true);
   fixed_table without = run_steps(names, steps, false);
@@ -375,6 +377,35 @@ const expected_case expected_cases[] = {
                                          "p:ead",   "p:zzzz_set"};
        for (size_t k = 0; k < names.size(); k += 2) steps.push_back("a:" + std::to_string(k));
        steps.push_back("p:request");
+       return steps;
+     }},
+    // Every name in its place, some referenced again: the helper's own
+    // layout serves.  Then one name fewer, one released, or a plain string
+    // first: it does not, and the table is fixed from the order alone.
+    {"AllAnnouncedSomeTwice", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       for (size_t k : {0, 7, 2999, 5999}) steps.push_back("p:" + names[k]);
+       return steps;
+     }},
+    // Names longer than the helper's room for the table's bytes.
+    {"AllAnnouncedLong", 6000, all_in_order, "averyveryverylongnamespacebeforethesymbol"},
+    {"AllButTheLast", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       steps.pop_back();
+       return steps;
+     }},
+    {"AllAnnouncedOneReleased", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       steps.push_back("-:1234");
+       return steps;
+     }},
+    {"AllAnnouncedAfterAPlainOne", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = all_in_order(names);
+       steps.insert(steps.begin(), "p:handle_request");
        return steps;
      }},
     // More strings of their own than the helper's order takes: fixed the

@@ -168,9 +168,10 @@ struct shared_case {
 
 class TailOrderInto : public testing::TestWithParam<shared_case> {};
 
-// The order into an array, with and without the first keys given, and the
-// bytes each neighbour pair ends alike with, against the spelled-out order
-// and a byte-by-byte count.
+// The order into an array, with and without the first keys given (then in
+// the caller's room, filled with junk first), and the bytes each neighbour
+// pair ends alike with, against the spelled-out order and a byte-by-byte
+// count.
 TEST_P(TailOrderInto, OrderAndSharedTails) {
   const shared_case &c = GetParam();
   std::mt19937 random(11);
@@ -182,7 +183,9 @@ TEST_P(TailOrderInto, OrderAndSharedTails) {
   for (const vof_tail_text &t : texts) keys.push_back(vof_tail_first_key(t));
   for (bool keyed : {false, true}) {
     std::vector<uint32_t> order(c.count), shared(c.count, 99);
-    vof_order_by_tails_into(texts, keyed ? keys.data() : nullptr, order.data(), shared.data());
+    std::vector<uint64_t> room(keyed ? c.count * vof_tail_room_per_text / 8 : 0, ~uint64_t(0));
+    vof_order_by_tails_into(texts, keyed ? keys.data() : nullptr, order.data(), shared.data(),
+                            keyed ? room.data() : nullptr);
     ASSERT_TRUE(std::equal(order.begin(), order.end(), want.begin(), want.end())) << keyed;
     size_t wrong = 0;
     for (size_t i = 0; i < c.count; ++i) {

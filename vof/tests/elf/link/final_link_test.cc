@@ -433,19 +433,16 @@ TEST(StaticExecutable, SymbolsPastTheSectionLimitUseTheExtension) {
 
 // Seventy thousand globals, their names measured and ordered by their
 // tails beside the walk that writes them: .strtab is the table that adding
-// every name in symbol order gives, tails shared with locals and between
+// every name in symbol order gives, tails shared with `locals` and between
 // globals, and every symbol finds its own name.
-TEST(StaticExecutable, ManyGlobalsShareTailsAsOneByOne) {
+void many_globals_share_tails_as_one_by_one(const std::vector<const char *> &locals) {
   const char *ends[] = {"_init", "_handle_request", "_free", "", "_x_init"};
   ElfBuilder a;
   int text = a.add_progbits(".text", SHF_AX, words({0x01000000}));
   std::vector<std::string> globals = {"_start", "init", "handle_request", "quest"};
   for (int k = 0; globals.size() < 70000; ++k)
     globals.push_back("g" + std::to_string(k / 5) + ends[k % 5]);
-  // Locals: a tail of many globals, a string ending in a global, and a
-  // global's own name.
-  for (const char *local : {"_init", "zz_handle_request", "g7_init"})
-    a.add_symbol({local, 0, 0, 0, 0, 0, uint16_t(text)});
+  for (const char *local : locals) a.add_symbol({local, 0, 0, 0, 0, 0, uint16_t(text)});
   for (const std::string &g : globals) a.add_symbol({g, 0, 4, GLOBAL, FUNC, 0, uint16_t(text)});
   link_run run;
   vof *in = run.add(a.build(), "many.o");
@@ -484,6 +481,18 @@ TEST(StaticExecutable, ManyGlobalsShareTailsAsOneByOne) {
   EXPECT_TRUE(strings == one_by_one);
   EXPECT_EQ(strings.find(std::string("\0init\0", 6)), std::string::npos);  // inside "_init"
   EXPECT_EQ(elfwrite_test::diagnostics::text(), "");
+}
+
+// Locals: a tail of many globals, a string ending in a global, and a
+// global's own name.
+TEST(StaticExecutable, ManyGlobalsShareTailsAsOneByOne) {
+  many_globals_share_tails_as_one_by_one({"_init", "zz_handle_request", "g7_init"});
+}
+
+// No named local: the helper lays the table out and puts its bytes
+// together itself.
+TEST(StaticExecutable, ManyGlobalsAloneShareTailsAsOneByOne) {
+  many_globals_share_tails_as_one_by_one({});
 }
 
 TEST(StaticExecutable, StripAllWritesNoSymbolTable) {
