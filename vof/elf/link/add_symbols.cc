@@ -805,7 +805,8 @@ bool object_adder::enter_fresh(uint64_t i, vof_elf_link_hash_entry *h,
     unsigned visibility = elf_visibility(symbol.st_other);
     h->st_other = uint8_t(visibility);
     // As the merge notes it: the output's locals pass must look.
-    if (visibility == STV_HIDDEN || visibility == STV_INTERNAL) table->local_entries_possible = true;
+    if (visibility == STV_HIDDEN || visibility == STV_INTERNAL)
+      table->local_entries_possible = true;
   }
   bool dynamic_worthy = elf_output_shared(info);
   if (definition) {
