@@ -3,7 +3,12 @@
 // truncated or corrupt files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -424,5 +429,212 @@ TEST(ElfRead, OverlappingNoteSectionsAreRefused) {
   Opened refused(big.as_string(), "elf32-sparc");
   EXPECT_FALSE(refused.ok);
 }
+
+}  // namespace
+
+namespace {
+
+// A symbol table read in whole or through the caller's buffers, from a file
+// whose size is known or not, with or without an extended index table,
+// against records written out by hand from each symbol's fields.
+struct SymtabFile {
+  std::string bytes;
+  uint64_t claimed = 0;    // size the file reports; 0: reports none
+  uint64_t hole_from = 0;  // reads reaching here come short (0: none)
+  static void *open(vof *, void *arg) { return arg; }
+  static int64_t read(vof *, void *handle, void *buffer, int64_t count, int64_t offset) {
+    auto *f = static_cast<SymtabFile *>(handle);
+    uint64_t end = f->hole_from != 0 ? f->hole_from : f->bytes.size();
+    if (offset < 0 || uint64_t(offset) >= end) return 0;
+    uint64_t n = std::min<uint64_t>(uint64_t(count), end - uint64_t(offset));
+    std::memcpy(buffer, f->bytes.data() + offset, n);
+    return int64_t(n);
+  }
+  static int close(vof *, void *) { return 0; }
+  static int stat(vof *, void *handle, struct stat *st) {
+    auto *f = static_cast<SymtabFile *>(handle);
+    if (f->claimed == 0) return -1;
+    std::memset(st, 0, sizeof *st);
+    st->st_size = off_t(f->claimed);
+    return 0;
+  }
+};
+
+struct SymtabCase {
+  const char *name;
+  uint32_t symbols;  // after the null symbol
+  size_t first;
+  bool big;
+  bool extended;  // an extended index table beside the symbols
+  bool size_known;
+};
+
+constexpr uint16_t kIndexCycle[] = {1, 0, 0xfff1, 0xff00, 0xfffe, 0xffff};
+
+// Symbol I (from 1): fields that differ from one symbol to the next, an
+// extended index wherever the table has one to refer to.
+testsupport::ElfSymbolDesc symbol_desc(uint32_t i, bool extended) {
+  testsupport::ElfSymbolDesc d;
+  d.value = (i * 0x9e3779b1u) ^ (i % 2 ? 0x80000000u : 0);
+  d.size = i * 3;
+  d.bind = 1 + i % 2;
+  d.type = uint8_t(i % 3);
+  d.other = uint8_t(i % 4);
+  d.shndx = kIndexCycle[i % (extended ? 6 : 5)];
+  return d;
+}
+
+std::string symtab_image(uint32_t symbols, bool big, bool extended, uint32_t xindex_without) {
+  ElfBuilder b(big);
+  b.add_progbits(".text", 6, {0, 0, 0, 0});
+  if (extended) {
+    // .text is 1, this table 2, the symbols 3; one extended index a symbol.
+    std::vector<uint32_t> indices{0};
+    for (uint32_t i = 1; i <= symbols; ++i) indices.push_back(0x10000u + i);
+    testsupport::ElfSectionDesc x;
+    x.name = ".symtab_shndx";
+    x.type = 18;
+    x.entsize = 4;
+    x.link = 3;
+    x.data = ElfBuilder::words(indices, big);
+    b.add_section(x);
+  }
+  // Globals alternate with weak ones, so that the builder keeps their order.
+  for (uint32_t i = 1; i <= symbols; ++i) {
+    testsupport::ElfSymbolDesc d = symbol_desc(i, extended);
+    if (i == xindex_without) d.shndx = 0xffff;
+    b.add_symbol(d);
+  }
+  b.set_headers_first(true);
+  return b.build().as_string();
+}
+
+vof *open_symtab_file(SymtabFile &f) {
+  vof *file = vof_open_with_callbacks("syms.o", nullptr, &SymtabFile::open, &f, &SymtabFile::read,
+                                      &SymtabFile::close, &SymtabFile::stat);
+  if (file != nullptr && !vof_identify_format(file, vof_object, nullptr)) {
+    (void)vof_close_file(file);
+    return nullptr;
+  }
+  return file;
+}
+
+class SymtabRead : public ::testing::TestWithParam<SymtabCase> {};
+
+TEST_P(SymtabRead, EverySymbolAsWritten) {
+  const SymtabCase &c = GetParam();
+  SymtabFile f{symtab_image(c.symbols, c.big, c.extended, 0)};
+  if (c.size_known) f.claimed = f.bytes.size();
+  vof *file = open_symtab_file(f);
+  ASSERT_NE(file, nullptr) << vof_error_text(vof_last_error());
+  elf_section_header *symtab = &elf_data_of(file)->symtab_header;
+  ASSERT_EQ(symtab->sh_size, uint64_t(c.symbols + 1) * 16);
+  bool sign_extends = _vof_elf_sign_extends_vma(file) != 0;
+  size_t count = c.symbols + 1 - c.first;
+  for (bool callers : {false, true}) {
+    std::vector<elf_symbol_record> records(callers ? count : 0);
+    std::vector<uint8_t> raw(callers ? count * 16 : 0);
+    std::vector<uint8_t> raw_indices(callers ? count * 4 : 0);
+    elf_symbol_record *got = vof_elf_get_elf_syms(
+        file, symtab, count, c.first, callers ? records.data() : nullptr,
+        callers ? raw.data() : nullptr, callers ? raw_indices.data() : nullptr);
+    ASSERT_NE(got, nullptr) << callers << " " << vof_error_text(vof_last_error());
+    for (size_t k = 0; k < count; ++k) {
+      uint32_t i = uint32_t(c.first + k);
+      testsupport::ElfSymbolDesc d =
+          i == 0 ? testsupport::ElfSymbolDesc{} : symbol_desc(i, c.extended);
+      uint32_t index = d.shndx == 0xffff   ? 0x10000u + i
+                       : d.shndx >= 0xff00 ? 0xffff0000u + d.shndx
+                                           : d.shndx;
+      uint64_t value = sign_extends ? uint64_t(int64_t(int32_t(d.value))) : d.value;
+      const elf_symbol_record &r = got[k];
+      SCOPED_TRACE(testing::Message() << "symbol " << i << (callers ? ", caller's buffers" : ""));
+      EXPECT_EQ(r.st_name, 0u);
+      EXPECT_EQ(r.st_value, value);
+      EXPECT_EQ(r.st_size, d.size);
+      EXPECT_EQ(r.st_info, uint8_t((d.bind << 4) | d.type));
+      EXPECT_EQ(r.st_other, d.other);
+      EXPECT_EQ(r.backend_byte, 0);
+      EXPECT_EQ(r.st_shndx, index);
+      if (testing::Test::HasFailure()) break;
+    }
+    if (!callers) std::free(got);
+  }
+  EXPECT_TRUE(vof_close_file(file));
+}
+
+// Counts on either side of 4,096 and 8,192 symbols, where a read may be
+// split, from the null symbol or from inside the table.
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SymtabRead,
+    ::testing::Values(SymtabCase{"AHundred", 100, 1, true, false, true},
+                      SymtabCase{"FromTheNullSymbol", 4095, 0, true, false, true},
+                      SymtabCase{"NineThousand", 9000, 1, true, false, true},
+                      SymtabCase{"LittleEndianPastTwoSplits", 8193, 2, false, false, true},
+                      SymtabCase{"ExtendedIndicesFromInside", 9000, 3, true, true, true},
+                      SymtabCase{"ExtendedIndicesLittleEndian", 4097, 1, false, true, true},
+                      SymtabCase{"SizeUnknown", 9000, 1, true, true, false}),
+    testsupport::param_names(&SymtabCase::name));
+
+struct SymtabFault {
+  const char *name;
+  bool extended;
+  uint32_t xindex_without;  // symbol given an extended index the file lacks
+  uint64_t hole_symbol;     // reads stop at this symbol's bytes (0: none)
+  int64_t past_end;         // symbols asked for past the file's end
+  const char *message;      // expected diagnostics ("" for none)
+};
+
+class SymtabReadFault : public ::testing::TestWithParam<SymtabFault> {};
+
+TEST_P(SymtabReadFault, RefusedWithTheReadsError) {
+  const SymtabFault &c = GetParam();
+  SymtabFile f{symtab_image(9000, true, c.extended, c.xindex_without)};
+  f.claimed = f.bytes.size();
+  vof *file = open_symtab_file(f);
+  ASSERT_NE(file, nullptr) << vof_error_text(vof_last_error());
+  elf_section_header *symtab = &elf_data_of(file)->symtab_header;
+  size_t count = 9000;
+  if (c.hole_symbol != 0) f.hole_from = symtab->sh_offset + c.hole_symbol * 16 + 5;
+  if (c.past_end != 0)
+    count = size_t((f.bytes.size() - symtab->sh_offset) / 16 - 1 + uint64_t(c.past_end));
+  Diagnostics log;
+  size_t before = Diagnostics::text().size();
+  for (bool callers : {false, true}) {
+    std::vector<elf_symbol_record> records(callers ? count : 0);
+    std::vector<uint8_t> raw(callers ? count * 16 : 0);
+    std::vector<uint8_t> raw_indices(callers ? count * 4 : 0);
+    vof_set_error(vof_error_none);
+    EXPECT_EQ(vof_elf_get_elf_syms(file, symtab, count, 1, callers ? records.data() : nullptr,
+                                   callers ? raw.data() : nullptr,
+                                   callers ? raw_indices.data() : nullptr),
+              nullptr)
+        << callers;
+    // A short read into the caller's buffers leaves the error to the caller.
+    if (!callers && *c.message == 0) EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  }
+  // The message once a read (the file's name is not formatted here).
+  std::string said = Diagnostics::text().substr(before);
+  if (*c.message != 0) {
+    std::string m = std::string(c.message) + "\n";
+    ASSERT_EQ(said.size(), 2 * (said.find('\n') + 1)) << said;
+    EXPECT_TRUE(said.ends_with(m)) << said;
+    EXPECT_EQ(said.substr(0, said.size() / 2), said.substr(said.size() / 2));
+  } else {
+    EXPECT_EQ(said, "");
+  }
+  EXPECT_TRUE(vof_close_file(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SymtabReadFault,
+    ::testing::Values(
+        SymtabFault{"ExtendedIndexWithoutItsTable", false, 6000, 0, 0,
+                    "symbol number 6000 references nonexistent SHT_SYMTAB_SHNDX section"},
+        SymtabFault{"ShortReadLateInTheTable", false, 0, 4200, 0, ""},
+        SymtabFault{"ShortReadAfterTheBadSymbol", false, 3000, 8000, 0, ""},
+        SymtabFault{"ShortReadWithExtendedIndices", true, 0, 4200, 0, ""},
+        SymtabFault{"CountPastTheFile", false, 0, 0, 1, ""}),
+    testsupport::param_names(&SymtabFault::name));
 
 }  // namespace
