@@ -799,15 +799,7 @@ bool object_adder::enter_fresh(uint64_t i, vof_elf_link_hash_entry *h,
     if (!weak) h->referenced_regular_strong = 1;
   }
   if (type != STT_NOTYPE) h->elf_type = uint8_t(type);
-  if (backend->merge_symbol_attribute) {
-    _vof_elf_merge_visibility(info, file, h, &symbol, section, definition, false);
-  } else {
-    unsigned visibility = elf_visibility(symbol.st_other);
-    h->st_other = uint8_t(visibility);
-    // As the merge notes it: the output's locals pass must look.
-    if (visibility == STV_HIDDEN || visibility == STV_INTERNAL)
-      table->local_entries_possible = true;
-  }
+  _vof_elf_merge_visibility(info, file, h, &symbol, section, definition, false);
   bool dynamic_worthy = elf_output_shared(info);
   if (definition) {
     if ((section->flags & DEBUGGING) && !vof_link_relocatable(info)) dynamic_worthy = false;
