@@ -837,6 +837,13 @@ void vof_elf_strtab_expect_start(vof_elf_strtab *table, bool use);
 // string goes the way of vof_elf_strtab_add_once.
 uint64_t vof_elf_strtab_add_expected(vof_elf_strtab *table, const char *string, uint64_t hash,
                                      uint32_t position);
+// vof_elf_strtab_add_expected, one after another, for the names of nodes
+// numbers[0] to numbers[count - 1] of a table whose nodes lie in the order
+// the names were announced (node n at place n - 1); each slot goes to
+// `slots`.  Returns how many were added: fewer when one could not be (out
+// of memory, or a slot past 32 bits), with the error set.
+size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *table, const vof_hash_node *nodes,
+                                         const uint32_t *numbers, size_t count, uint32_t *slots);
 void vof_elf_strtab_addref(vof_elf_strtab *table, uint64_t slot);
 void vof_elf_strtab_delref(vof_elf_strtab *table, uint64_t slot);
 unsigned vof_elf_strtab_refcount(vof_elf_strtab *table, uint64_t slot);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "libmoru/obstack.h"
 #include "vof/elf/elf_vof.h"
 #include "vof/support/tail_order.h"
 #include "vof/support/work_split.h"
@@ -384,6 +385,85 @@ uint64_t vof_elf_strtab_add_expected(vof_elf_strtab *tab, const char *str, uint6
   if (x == nullptr || position >= x->names.size() || x->names[position] != str)
     position = UINT32_MAX;
   return add_once_at(tab, str, hash, position);
+}
+
+size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_node *nodes,
+                                         const uint32_t *numbers, size_t count, uint32_t *slots) {
+  vof_elf_strtab_expected *x = tab->expected;
+  // One at a time unless each new name can have its slot straight away:
+  // a string already in the chains is found by a lookup, and one from a
+  // table without any is not.
+  auto one = [&](size_t i) {
+    const vof_hash_node &node = nodes[numbers[i]];
+    uint64_t slot = vof_elf_strtab_add_expected(tab, node.string, node.hash, numbers[i] - 1);
+    if (slot == no_slot) return false;
+    if (slot > UINT32_MAX) {
+      vof_set_error(vof_error_file_too_big);
+      return false;
+    }
+    slots[i] = uint32_t(slot);
+    return true;
+  };
+  bool direct = x != nullptr && tab->table.entry_count == 0 && tab->entries != nullptr &&
+                tab->capacity - tab->count >= count && tab->count + count <= UINT32_MAX;
+  vof_elf_strtab_entry *made = nullptr;
+  if (direct && count != 0) {
+    // Entries of the arena, taken at once rather than one by one.
+    made = static_cast<vof_elf_strtab_entry *>(
+        chunk_arena_alloc(tab->table.arena, count * sizeof(vof_elf_strtab_entry)));
+    direct = made != nullptr;
+  }
+  if (!direct) {
+    for (size_t i = 0; i < count; ++i)
+      if (!one(i)) return i;
+    return count;
+  }
+  VOF_ASSERT(tab->final_size == 0);
+  bool measured = x->measured.load(std::memory_order_acquire);
+  size_t announced = x->names.size();
+  bool looked_up = false;
+  constexpr size_t ahead = 32;
+  for (size_t i = 0; i < count; ++i) {
+    const vof_hash_node &node = nodes[numbers[i]];
+    const char *str = node.string;
+    uint32_t position = numbers[i] - 1;
+    if (position >= announced || x->names[position] != str) {
+      if (!one(i)) return i;
+      continue;
+    }
+    size_t length = measured ? x->lengths[position] : 0;
+    if (!measured && i + ahead < count) __builtin_prefetch(nodes[numbers[i + ahead]].string);
+    if (measured ? length == 1 : *str == '\0') {
+      slots[i] = 0;
+      continue;
+    }
+    // What a lookup that finds nothing leaves behind.
+    looked_up = true;
+    vof_elf_strtab_entry *entry = made++;
+    entry->root.node = 0;
+    entry->root.string = str;
+    entry->root.hash = node.hash;
+    if (length == 0) length = std::strlen(str) + 1;
+    VOF_ASSERT(length <= 0x7ffffffe);
+    entry->length = int32_t(std::min<size_t>(length, 0x7fffffff));
+    entry->refcount = 1;
+    uint64_t slot = tab->count;
+    entry->u.index = slot;
+    if (tab->unchained_from == 0) tab->unchained_from = slot;
+    tab->entries[tab->count++] = entry;
+    slots[i] = uint32_t(slot);
+    try {
+      if (slot >= x->position_of.size())
+        x->position_of.resize(std::max<size_t>(slot + 1, 2 * x->position_of.size()));
+    } catch (const std::bad_alloc &) {
+      continue;  // the string is simply not taken from the helper's order
+    }
+    x->position_of[slot] = position + 1;
+    x->slot_of[position] = uint32_t(slot);
+    if (slot == uint64_t{position} + 1) ++x->in_place;
+  }
+  if (looked_up) tab->table.hinted_key = nullptr;
+  return count;
 }
 
 void vof_elf_strtab_addref(vof_elf_strtab *tab, uint64_t slot) {

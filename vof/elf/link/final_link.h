@@ -128,6 +128,15 @@ int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *nam
                                                uint64_t index);
 [[nodiscard]] bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state,
                                                        bool locals_pass);
+// Whether the global pass of a large plain link may be worked out by ranges
+// on helper threads (tests compare it with the ordinary pass), from how
+// many entries, and how often it was.
+struct vof_elf_globals_split_switch {
+  bool enabled = true;
+  uint32_t min_entries = 65536;
+  uint64_t taken = 0;
+};
+extern vof_elf_globals_split_switch vof_elf_globals_split;
 [[nodiscard]] bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state);
 // Reports a section index .dynsym cannot hold; always false.
 [[nodiscard]] bool _vof_elf_check_dynsym_index(vof *output);

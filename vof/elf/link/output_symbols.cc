@@ -4,10 +4,16 @@
 // the string table once every name is known.
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/elf/link/versions.h"
+
+vof_elf_globals_split_switch vof_elf_globals_split;
 
 namespace {
 
@@ -596,6 +602,338 @@ void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
                               vof_elf_strtab_count(state->symbol_names) <= count / 16);
 }
 
+// ---------------------------------------------------------------------------
+// The global pass of a large plain link, worked out by ranges of the walk
+// ---------------------------------------------------------------------------
+
+// A static final link with every entry either skipped or written as a
+// plain symbol takes most of the pass's time in working out each record.
+// That part touches nothing shared, so ranges of buckets are worked out on
+// helper threads; the main thread then names and stages the records in
+// walk order.  Whenever an entry would call out, report, or touch dynamic
+// state, the ordinary pass runs instead, over an unchanged table.
+
+// At most this many ranges, the main thread's among them.
+constexpr unsigned split_ranges = 4;
+
+// The walk's nodes lie in its order once the chains are built, so that a
+// range of buckets is a range of nodes: range k holds nodes `first_node`
+// to the next range's, which it checks as it walks.  What it writes goes
+// to its part of arrays with a place per node, taken by the main thread
+// (in the heap made ready for the link, not in a helper's own arena).
+struct split_range {
+  uint32_t first_bucket = 0;
+  uint32_t end_bucket = 0;
+  uint32_t first_node = 0;
+  uint32_t end_node = 0;
+  uint32_t written = 0;
+  bool unsure = false;
+};
+
+struct split_work {
+  const vof_elf_final_link_state *state;
+  const vof_hash_table *table;
+  uint32_t *written_nodes;  // per range from its first node's place on
+  uint8_t *records;         // swapped out, st_name zero, in the same places
+  int8_t *old_index;        // the entries' output_index before, in the same places
+};
+
+// The output section index output_extsym would find for `osec`; SHN_BAD
+// when finding it might report or ask the back end.
+unsigned known_section_index(vof *output, vof_section *osec) {
+  if (!vof_is_const_section(osec)) {
+    vof_elf_section_data *d = elf_data_of(osec);
+    if (d != nullptr && d->this_index != 0) return d->this_index;
+    return SHN_BAD;
+  }
+  if (elf_backend(output)->section_index_of_section != nullptr) return SHN_BAD;
+  if (vof_is_abs_section(osec)) return SHN_ABS;
+  if (vof_is_com_section(osec)) return SHN_COMMON;
+  if (vof_is_und_section(osec)) return SHN_UNDEF;
+  return SHN_BAD;
+}
+
+enum class foreseen { skipped, written, unsure };
+
+// What output_extsym does with `h` in the global pass of a link that
+// split_pass_fits allows, without doing it: the record to write, or
+// `unsure` for anything beyond a plain symbol.
+foreseen foresee_extsym(const vof_elf_final_link_state *state, vof_elf_link_hash_entry *h,
+                        elf_symbol_record *sym, vof_section **input_section) {
+  vof *output = state->output;
+  vof_link_hash_entry *e = link_entry_of(h);
+  if (e->type == link_hash_warning) return foreseen::unsure;
+  if (h->made_local) return foreseen::skipped;
+  if (undefined_kind(e) && h->referenced_dynamic_strong) return foreseen::unsure;
+  if (h->output_index == OUTPUT_INDEX_DISCARDED) return foreseen::skipped;
+  if (h->dynamic_index != -1 || h->elf_type == STT_GNU_IFUNC) return foreseen::unsure;
+  if (stripped_entry(state->info, h, e)) return foreseen::skipped;
+
+  *sym = elf_symbol_record{};
+  sym->st_size = h->size;
+  sym->st_other = h->st_other;
+  *input_section = vof_und_section_ptr;
+  switch (e->type) {
+    case link_hash_undefined:
+    case link_hash_undefweak:
+      // An undefined hidden one is refused, needed or not.
+      if (e->type == link_hash_undefined && elf_visibility(h->st_other) != 0 && !h->defined_regular)
+        return foreseen::unsure;
+      sym->st_shndx = SHN_UNDEF;
+      break;
+    case link_hash_defined:
+    case link_hash_defweak: {
+      vof_section *section = e->u.def.section;
+      vof_section *osec = elf_output_section_of(section, output);
+      if (osec == nullptr) return foreseen::unsure;
+      unsigned index = known_section_index(output, osec);
+      if (index == SHN_BAD) return foreseen::unsure;
+      *input_section = section;
+      sym->st_value = e->u.def.value;
+      sym->st_shndx = index;
+      if (!vof_is_const_section(section)) {
+        sym->st_value += section->output_offset + osec->vma;
+        // Without a TLS segment only the type, set again below, changes.
+        vof_elf_link_hash_table *table = elf_hash_table(state->info);
+        if ((h->elf_type & 0xf) == STT_TLS && table != nullptr && table->tls_section != nullptr)
+          sym->st_value -= table->tls_section->vma;
+      }
+      break;
+    }
+    case link_hash_common: {
+      // A final link refuses an unallocated common of an object type.
+      if (h->elf_type == STT_OBJECT || h->elf_type == STT_COMMON) return foreseen::unsure;
+      vof_link_common *common = e->u.common.info;
+      *input_section =
+          common != nullptr && common->section != nullptr ? common->section : vof_com_section_ptr;
+      sym->st_shndx = SHN_COMMON;
+      sym->st_value = vof_vma(1) << (common != nullptr ? common->alignment_power & 63 : 0);
+      break;
+    }
+    default:
+      return foreseen::skipped;
+  }
+  unsigned type = h->elf_type;
+  if ((type == STT_OBJECT || type == STT_COMMON) && defined_kind(e)) type = STT_OBJECT;
+  unsigned bind = entry_binding(h, e, sym, &type);
+  // Written only when a relocation needs it or garbage collection kept it.
+  if (undefined_kind(e) && h->output_index != OUTPUT_INDEX_NEEDED &&
+      !(h->gc_marked && bind == STB_GLOBAL))
+    return foreseen::skipped;
+  if (undefined_kind(e) && h->defined_dynamic && !h->defined_regular) sym->st_size = 0;
+  sym->st_info = st_info(bind, type);
+  sym->backend_byte = h->target_flags;
+  if (((*input_section)->flags & EXCLUDE) != 0) return foreseen::skipped;
+  // Written entries' indices are put back if the pass fails: the few
+  // marks an entry has before it is written are kept in a byte.
+  if (h->output_index >= 0 || h->output_index < INT8_MIN) return foreseen::unsure;
+  return foreseen::written;
+}
+
+// Whether the global pass may be worked out by ranges: a large static
+// final link that keeps every symbol and writes only plain records.
+bool split_pass_fits(const vof_elf_final_link_state *state, const vof_elf_link_hash_table *table) {
+  const vof_link_info *info = state->info;
+  const vof_hash_table *t = &table->link_table.table;
+  return vof_elf_globals_split.enabled && t->entry_count >= vof_elf_globals_split.min_entries &&
+         t->buckets != nullptr && t->nodes != nullptr && !vof_link_relocatable(info) &&
+         table->dynamic_sections_made == 0 && info->strip == strip_none &&
+         !state->extended_indices && state->symbol_names != nullptr;
+}
+
+void foresee_range(const split_work *work, split_range *range) {
+  const vof_elf_final_link_state *state = work->state;
+  const vof_hash_table *t = work->table;
+  vof *output = state->output;
+  const vof_elf_size_info *si = elf_backend(output)->size_info;
+  size_t size = si->sizeof_sym;
+  uint32_t *written = work->written_nodes + (range->first_node - 1);
+  uint8_t *records = work->records + size_t(range->first_node - 1) * size;
+  int8_t *old_index = work->old_index + (range->first_node - 1);
+  uint32_t expected = range->first_node;
+  const uint32_t end_node = range->end_node;
+  // Counted here, not in `range`, whose line the other ranges share.
+  uint32_t count = 0;
+  constexpr uint32_t ahead = 16;
+  for (uint32_t b = range->first_bucket; b < range->end_bucket; ++b) {
+    for (uint32_t n = t->buckets[b]; n != 0; n = t->nodes[n].next) {
+      if (n != expected++ || n >= end_node) {
+        range->unsure = true;
+        return;
+      }
+      if (n + ahead <= t->entry_count) {
+        const char *later = reinterpret_cast<const char *>(t->nodes[n + ahead].entry);
+        for (size_t at = 0; at < t->entry_size; at += 64) __builtin_prefetch(later + at);
+      }
+      auto *e = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
+      elf_symbol_record sym;
+      vof_section *input_section = nullptr;
+      switch (foresee_extsym(state, elf_entry(e), &sym, &input_section)) {
+        case foreseen::unsure:
+          range->unsure = true;
+          return;
+        case foreseen::skipped:
+          continue;
+        case foreseen::written:
+          break;
+      }
+      written[count] = n;
+      old_index[count] = int8_t(elf_entry(e)->output_index);
+      si->swap_symbol_out(output, &sym, records + size_t(count) * size, nullptr);
+      ++count;
+    }
+  }
+  range->written = count;
+  if (expected != end_node) range->unsure = true;
+}
+
+// Indices from `index` on for the entries of nodes numbers[0] to
+// numbers[count - 1].
+void set_output_indices(const vof_hash_node *nodes, const uint32_t *numbers, uint32_t count,
+                        size_t index) {
+  // The entries lie anywhere: fetched ahead.
+  constexpr uint32_t ahead = 32;
+  auto entry_of = [&](uint32_t i) {
+    return elf_entry(reinterpret_cast<vof_link_hash_entry *>(nodes[numbers[i]].entry));
+  };
+  for (uint32_t i = 0; i < count; ++i) {
+    if (i + ahead < count) __builtin_prefetch(&entry_of(i + ahead)->output_index, 1);
+    entry_of(i)->output_index = int64_t(index + i);
+  }
+}
+
+// The global pass worked out by ranges; false when it does not apply (or
+// some entry is beyond it), with nothing changed, so that the ordinary
+// pass runs.  Otherwise `*ok` is the pass's outcome.
+bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table *table, bool *ok) {
+  vof_hash_table *t = &table->link_table.table;
+  if (!split_pass_fits(state, table) || !vof_hash_build_chains(t)) return false;
+  uint32_t count = t->entry_count;
+  vof *output = state->output;
+  size_t size = elf_backend(output)->size_info->sizeof_sym;
+  // Each range starts at the first node of its buckets.
+  split_range ranges[split_ranges];
+  uint32_t buckets = t->bucket_count;
+  uint32_t next_first = count + 1;
+  for (unsigned k = split_ranges; k-- > 0;) {
+    split_range &range = ranges[k];
+    range.first_bucket = uint32_t(uint64_t{buckets} * k / split_ranges);
+    range.end_bucket = uint32_t(uint64_t{buckets} * (k + 1) / split_ranges);
+    range.end_node = next_first;
+    range.first_node = next_first;
+    for (uint32_t b = range.first_bucket; b < range.end_bucket; ++b)
+      if (t->buckets[b] != 0) {
+        range.first_node = t->buckets[b];
+        break;
+      }
+    if (range.first_node > range.end_node || range.first_node == 0) return false;
+    next_first = range.first_node;
+  }
+  if (next_first != 1) return false;
+  std::unique_ptr<uint32_t[]> written_nodes;
+  std::unique_ptr<uint8_t[]> records;
+  std::unique_ptr<int8_t[]> old_index;
+  try {
+    // Filled in before they are read: not cleared.
+    written_nodes.reset(new uint32_t[count]);
+    records.reset(new uint8_t[size_t{count} * size]);
+    old_index.reset(new int8_t[count]);
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  split_work work{state, t, written_nodes.get(), records.get(), old_index.get()};
+  {
+    std::thread helpers[split_ranges];
+    bool on_main[split_ranges] = {true};
+    for (unsigned k = 1; k < split_ranges; ++k) {
+      try {
+        helpers[k] = std::thread(foresee_range, &work, &ranges[k]);
+      } catch (const std::system_error &) {
+        on_main[k] = true;
+      }
+    }
+    for (unsigned k = 0; k < split_ranges; ++k)
+      if (on_main[k]) foresee_range(&work, &ranges[k]);
+    for (std::thread &helper : helpers)
+      if (helper.joinable()) helper.join();
+  }
+  size_t writing = 0;
+  for (const split_range &range : ranges) {
+    if (range.unsure) return false;
+    writing += range.written;
+  }
+
+  // From here on as the ordinary pass, entry by entry in walk order.
+  auto &staged = state->staged;
+  size_t first = staged.size();
+  try {
+    // The records grow as the ordinary pass grows them.
+    size_t room = staged.records.size() / size;
+    if (room < first + writing) {
+      while (room < first + writing) room = std::max<size_t>(64, 2 * room);
+      staged.records.resize(room * size);
+    }
+    staged.names.reserve(first + writing);
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  ++vof_elf_globals_split.taken;
+  // Each range's records and indices are put in place on a helper thread
+  // while the main thread adds the names in walk order.
+  size_t index_of[split_ranges];
+  for (size_t k = 0, at = first; k < split_ranges; at += ranges[k++].written) index_of[k] = at;
+  uint8_t *staged_records = staged.records.data();
+  auto place = [&](unsigned k) {
+    const split_range &range = ranges[k];
+    std::memcpy(staged_records + index_of[k] * size,
+                records.get() + size_t(range.first_node - 1) * size, size_t(range.written) * size);
+    set_output_indices(t->nodes, written_nodes.get() + (range.first_node - 1), range.written,
+                       index_of[k]);
+  };
+  size_t named = first;
+  {
+    std::thread placers[split_ranges];
+    bool on_main[split_ranges] = {};
+    for (unsigned k = 0; k < split_ranges; ++k) {
+      try {
+        placers[k] = std::thread(place, k);
+      } catch (const std::system_error &) {
+        on_main[k] = true;
+      }
+    }
+    staged.names.resize(first + writing);  // reserved: no allocation
+    for (const split_range &range : ranges) {
+      size_t done = vof_elf_strtab_add_expected_nodes(state->symbol_names, t->nodes,
+                                                      written_nodes.get() + (range.first_node - 1),
+                                                      range.written, staged.names.data() + named);
+      named += done;
+      if (done != range.written) break;
+    }
+    for (unsigned k = 0; k < split_ranges; ++k)
+      if (on_main[k]) place(k);
+    for (std::thread &placer : placers)
+      if (placer.joinable()) placer.join();
+  }
+  if (named == first + writing) {
+    *ok = true;
+    return true;
+  }
+  // As the ordinary pass stops: nothing staged or indexed from the name
+  // that could not be added on.
+  staged.names.resize(named);
+  std::memset(staged_records + named * size, 0, (first + writing - named) * size);
+  for (unsigned k = 0; k < split_ranges; ++k) {
+    const split_range &range = ranges[k];
+    for (uint32_t i = 0; i < range.written; ++i)
+      if (index_of[k] + i >= named)
+        elf_entry(reinterpret_cast<vof_link_hash_entry *>(
+                      t->nodes[written_nodes[range.first_node - 1 + i]].entry))
+            ->output_index = old_index[range.first_node - 1 + i];
+  }
+  *ok = false;
+  return true;
+}
+
 }  // namespace
 
 bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool locals_pass) {
@@ -613,6 +951,8 @@ bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool l
     // No entry is local or can be made so: the walk would write nothing
     // and change nothing.
     if (!table->local_entries_possible) return true;
+  } else if (bool ok; split_global_pass(state, table, &ok)) {
+    return ok;
   }
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;

@@ -447,6 +447,104 @@ const expected_case expected_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, StrtabExpected, testing::ValuesIn(expected_cases),
                          testsupport::param_names(&expected_case::name));
 
+// Adding the names of a walk's nodes at once gives the slots, the counts
+// and the table that adding them one by one at their places gives: a
+// string that is in the table already keeps its slot, a node whose text is
+// not the one announced goes the ordinary way, and an announced empty name
+// takes no slot.
+struct nodes_case {
+  const char *name;
+  size_t announced;
+  std::vector<std::string> plain_first;  // added before the names
+  size_t misplaced_every;                // 0 for none
+  size_t skipped_every;                  // nodes not written, 0 for none
+  size_t parts;                          // calls the names are added in
+  bool empty_name;                       // announced name 3 is empty
+};
+
+struct nodes_table {
+  std::vector<uint64_t> slots;
+  uint64_t count = 0;
+  std::vector<uint64_t> offsets;
+  std::string bytes;
+};
+
+nodes_table add_nodes(const nodes_case &c, bool at_once) {
+  std::vector<std::string> names = announced_names(c.announced, "");
+  if (c.empty_name) names[3].clear();
+  std::vector<std::string> others(names.size());
+  std::vector<vof_hash_node> nodes(names.size() + 1);
+  std::vector<uint32_t> numbers;
+  for (size_t k = 0; k < names.size(); ++k) {
+    const std::string *text = &names[k];
+    if (c.misplaced_every != 0 && k % c.misplaced_every == 1) {
+      others[k] = names[k];
+      text = &others[k];
+    }
+    nodes[k + 1] = {nullptr, text->c_str(), vof_hash_string(text->c_str()), 0};
+    if (c.skipped_every == 0 || k % c.skipped_every != 2) numbers.push_back(uint32_t(k + 1));
+  }
+  strtab_ptr tab(vof_elf_strtab_new_sized(uint32_t(names.size())));
+  EXPECT_NE(tab, nullptr);
+  const char **places = vof_elf_strtab_expect(tab.get(), uint32_t(names.size()));
+  EXPECT_NE(places, nullptr);
+  for (size_t k = 0; k < names.size(); ++k) places[k] = names[k].c_str();
+  vof_elf_strtab_expect_start(tab.get(), true);
+  std::vector<uint64_t> plain_slots;
+  for (const std::string &plain : c.plain_first)
+    plain_slots.push_back(vof_elf_strtab_add(tab.get(), plain.c_str(), true));
+  nodes_table out;
+  if (at_once) {
+    std::vector<uint32_t> slots(numbers.size(), 0xdead);
+    size_t part = (numbers.size() + c.parts - 1) / c.parts;
+    for (size_t from = 0; from < numbers.size(); from += part) {
+      size_t n = std::min(part, numbers.size() - from);
+      EXPECT_EQ(vof_elf_strtab_add_expected_nodes(tab.get(), nodes.data(), numbers.data() + from, n,
+                                                  slots.data() + from),
+                n);
+    }
+    out.slots.assign(slots.begin(), slots.end());
+  } else {
+    for (uint32_t n : numbers)
+      out.slots.push_back(
+          vof_elf_strtab_add_expected(tab.get(), nodes[n].string, nodes[n].hash, n - 1));
+  }
+  out.count = vof_elf_strtab_count(tab.get());
+  vof_elf_strtab_finalize(tab.get());
+  for (uint64_t slot : out.slots) out.offsets.push_back(vof_elf_strtab_offset(tab.get(), slot));
+  for (uint64_t slot : plain_slots) out.offsets.push_back(vof_elf_strtab_offset(tab.get(), slot));
+  out.bytes = emitted(tab.get());
+  return out;
+}
+
+class StrtabNodes : public testing::TestWithParam<nodes_case> {};
+
+TEST_P(StrtabNodes, AsAddedOneByOne) {
+  const nodes_case &c = GetParam();
+  diagnostics quiet;
+  nodes_table one_by_one = add_nodes(c, false);
+  nodes_table at_once = add_nodes(c, true);
+  EXPECT_EQ(at_once.slots, one_by_one.slots);
+  EXPECT_EQ(at_once.count, one_by_one.count);
+  EXPECT_EQ(at_once.offsets, one_by_one.offsets);
+  EXPECT_TRUE(at_once.bytes == one_by_one.bytes);
+  EXPECT_GT(one_by_one.bytes.size(), c.announced);
+  EXPECT_EQ(diagnostics::text(), "");
+}
+
+const nodes_case nodes_cases[] = {
+    {"AllNew", 6000, {}, 0, 0, 1, false},
+    {"InParts", 6000, {}, 0, 0, 7, false},
+    {"SomeNotWritten", 6000, {}, 0, 5, 3, false},
+    {"SomeMisplaced", 6000, {}, 97, 0, 2, false},
+    {"EmptyName", 6000, {}, 0, 0, 1, true},
+    {"AfterLocalsOfTheirNames", 6000, {"table0_read", "_init", "x"}, 0, 0, 2, false},
+    {"Few", 5, {}, 0, 0, 1, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrtabNodes, testing::ValuesIn(nodes_cases),
+                         testsupport::param_names(&nodes_case::name));
+
 TEST(StrtabBuilder, EmptyStringIsSlotZero) {
   strtab_ptr tab(vof_elf_strtab_new());
   EXPECT_EQ(vof_elf_strtab_add(tab.get(), "", false), 0u);

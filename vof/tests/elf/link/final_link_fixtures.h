@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,12 +173,14 @@ class link_run {
   // Runs the final link; then closes the output so that its headers are
   // written.  A refused link's output fails to write out and is still open
   // then: it is released all the same.
-  bool link() {
+  // `linked`, when given, looks at the link table before it goes.
+  bool link(const std::function<void()> &linked = {}) {
     // The front end maps sections to segments once addresses are known.
     if (info_.output_kind != output_relocatable) {
       EXPECT_TRUE(_vof_elf_build_segment_map(output_, &info_));
     }
     bool ok = vof_elf_final_link(output_, &info_);
+    if (linked) linked();
     ok = vof_close_checked(vof_file_ptr(output_)) && ok;
     output_ = nullptr;
     return ok;

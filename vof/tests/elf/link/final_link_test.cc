@@ -10,6 +10,7 @@
 
 #include "tests/support/param_name.h"
 #include "vof/core/libvof.h"
+#include "vof/elf/link/dynamic.h"
 #include "vof/sparc/elf_sparc.h"
 #include "vof/tests/elf/link/final_link_fixtures.h"
 
@@ -921,5 +922,179 @@ TEST(SharedLink, OutputMarkedDynamic) {
   ASSERT_TRUE(run.link()) << diag.text();
   EXPECT_EQ(run.result().type, 3u);  // ET_DYN
 }
+
+// ---------------------------------------------------------------------------
+// The global pass of a large static link worked out by ranges
+// ---------------------------------------------------------------------------
+
+// What a link gives, to compare the pass by ranges with the ordinary one.
+struct split_outcome {
+  bool linked = false;
+  std::string diagnostics;
+  std::vector<std::string> log;
+  std::string bytes;
+  uint32_t entries = 0;
+  // Every entry's name and output index, in walk order.
+  std::vector<std::pair<std::string, int64_t>> indices;
+  uint64_t split = 0;  // times the pass by ranges ran
+};
+
+enum class split_extra { none, named_locals, common_object, hidden_undefined, dynamic_sections };
+
+struct split_case {
+  const char *name;
+  uint32_t entries;      // link table entries in all (the input's globals)
+  uint32_t min_entries;  // from how many the pass may go by ranges
+  split_extra extra;
+  vof_output_kind kind;
+  bool split;  // whether it goes by ranges when allowed
+};
+
+constexpr uint32_t split_threshold = 65536;
+constexpr uint16_t COMMON = 0xfff2;  // SHN_COMMON in file form
+constexpr uint8_t HIDDEN = 2;
+
+split_outcome link_for_split(const split_case &c, bool allowed) {
+  vof_elf_globals_split_switch saved = vof_elf_globals_split;
+  vof_elf_globals_split.enabled = allowed;
+  vof_elf_globals_split.min_entries = c.min_entries;
+  vof_elf_globals_split.taken = 0;
+  split_outcome out;
+  {
+    stderr_capture diag;
+    ElfBuilder a;
+    int text = a.add_progbits(".text", SHF_AX, std::vector<uint8_t>(256, 0));
+    int data = a.add_progbits(".data", SHF_WA, std::vector<uint8_t>(64, 0));
+    auto t = uint16_t(text), d = uint16_t(data);
+    if (c.extra == split_extra::named_locals) {
+      a.add_symbol({"obj", 0, 0, 0, OBJECT, 0, d});
+      a.add_symbol({"g5", 4, 0, 0, 0, 0, t});
+      a.add_symbol({"_g8", 8, 0, 0, 0, 0, t});  // ends in a global's name
+    }
+    std::vector<testsupport::ElfSymbolDesc> mix = {
+        {"_start", 0, 4, GLOBAL, FUNC, 0, t},    {"weak_def", 4, 4, WEAK, FUNC, 0, t},
+        {"obj", 0, 4, GLOBAL, OBJECT, 0, d},     {"abs_sym", 0x1234, 0, GLOBAL, 0, 0, ABS},
+        {"com_sym", 8, 8, GLOBAL, 0, 0, COMMON}, {"hid", 8, 4, GLOBAL, FUNC, HIDDEN, t},
+        {"ext_strong", 0, 0, GLOBAL, 0, 0, 0},   {"ext_weak", 0, 0, WEAK, 0, 0, 0},
+        {"ext_unused", 0, 0, GLOBAL, 0, 0, 0},   {"weak_unused", 0, 0, WEAK, 0, 0, 0},
+    };
+    if (c.extra == split_extra::common_object)
+      mix.push_back({"com_obj", 4, 4, GLOBAL, OBJECT, 0, COMMON});
+    if (c.extra == split_extra::hidden_undefined)
+      mix.push_back({"hid_ext", 0, 0, GLOBAL, 0, HIDDEN, 0});
+    for (const testsupport::ElfSymbolDesc &sym : mix) a.add_symbol(sym);
+    for (uint32_t k = 0; k + mix.size() < c.entries; ++k) {
+      std::string name = "g" + std::to_string(k);
+      if (k % 5 == 4) name = "_g" + std::to_string(k - 1);  // a tail of it is a global
+      switch (k % 6) {
+        case 0:
+        case 1:
+          a.add_symbol({name, (k % 64) * 4, 4, GLOBAL, FUNC, 0, t});
+          break;
+        case 2:
+          a.add_symbol({name, (k % 16) * 4, 4, GLOBAL, OBJECT, 0, d});
+          break;
+        case 3:
+          a.add_symbol({name, (k % 64) * 4, 0, WEAK, FUNC, 0, t});
+          break;
+        case 4:
+          a.add_symbol({name, k, 0, GLOBAL, 0, 0, ABS});
+          break;
+        default:
+          a.add_symbol({name, (k % 64) * 4, 0, GLOBAL, 0, 0, t});
+          break;
+      }
+    }
+    a.add_reloc(data, {0, a.symbol_index("ext_strong"), R_SPARC_32, 0});
+    a.add_reloc(data, {4, a.symbol_index("ext_weak"), R_SPARC_32, 0});
+    a.add_reloc(data, {8, a.symbol_index("obj"), R_SPARC_32, 0});
+    if (c.entries > mix.size() + 2) a.add_reloc(data, {12, a.symbol_index("g1"), R_SPARC_32, 0});
+    link_run run(c.kind);
+    vof *in = run.add(a.build(), "many.o");
+    if (c.extra == split_extra::dynamic_sections) {
+      EXPECT_TRUE(_vof_elf_link_create_dynamic_sections(in, &run.info()));
+    }
+    bool relocatable = c.kind == output_relocatable;
+    run.place(in, ".text", run.section(".text", TEXT_FLAGS, relocatable ? 0 : TEXT));
+    run.place(in, ".data", run.section(".data", DATA_FLAGS, relocatable ? 0 : DATA));
+    out.linked = run.link([&] {
+      out.entries = run.info().hash->table.entry_count;
+      vof_link_hash_for_each(
+          run.info().hash,
+          [](vof_link_hash_entry *e, void *data) {
+            static_cast<decltype(out.indices) *>(data)->emplace_back(e->root.string,
+                                                                     elf_entry(e)->output_index);
+            return true;
+          },
+          &out.indices);
+    });
+    // The output's name is a temporary one.
+    out.diagnostics = diag.text();
+    for (size_t at; (at = out.diagnostics.find("/finallink-")) != std::string::npos;)
+      out.diagnostics.replace(at, 17, "/OUT");
+    out.log = run.log();
+    out.bytes = run.result().bytes;
+  }
+  out.split = vof_elf_globals_split.taken;
+  vof_elf_globals_split = saved;
+  return out;
+}
+
+class GlobalsByRanges : public testing::TestWithParam<split_case> {};
+
+// The link by ranges writes the bytes, and leaves every entry the output
+// index, that the ordinary pass does; beyond a plain link it is the
+// ordinary pass.
+TEST_P(GlobalsByRanges, LinksAsTheOrdinaryPass) {
+  const split_case &c = GetParam();
+  split_outcome ordinary = link_for_split(c, false);
+  split_outcome ranges = link_for_split(c, true);
+  EXPECT_EQ(ordinary.split, 0u);
+  EXPECT_EQ(ranges.split, c.split ? 1u : 0u);
+  // The dynamic sections bring their own symbols.
+  if (c.extra != split_extra::dynamic_sections && c.kind != output_shared)
+    EXPECT_EQ(ordinary.entries, c.entries);
+  EXPECT_EQ(ranges.linked, ordinary.linked);
+  EXPECT_EQ(ranges.diagnostics, ordinary.diagnostics);
+  EXPECT_EQ(ranges.log, ordinary.log);
+  EXPECT_EQ(ranges.entries, ordinary.entries);
+  EXPECT_TRUE(ranges.indices == ordinary.indices);
+  EXPECT_EQ(ranges.bytes.size(), ordinary.bytes.size());
+  EXPECT_TRUE(ranges.bytes == ordinary.bytes);
+  if (c.split) {
+    // Something was written, and in the order of the walk.
+    int64_t last = -1;
+    size_t written = 0;
+    for (const auto &[name, index] : ordinary.indices)
+      if (index >= 0 && name != "hid") {  // made local, written before
+        EXPECT_GT(index, last) << name;
+        last = index;
+        ++written;
+      }
+    EXPECT_GT(written, c.entries / 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StaticExecutable, GlobalsByRanges,
+    testing::Values(split_case{"Mixed", 400, 1, split_extra::none, output_executable, true},
+                    split_case{"FewEntries", 12, 1, split_extra::none, output_executable, true},
+                    split_case{"LocalsOfGlobalsNames", 400, 1, split_extra::named_locals,
+                               output_executable, true},
+                    split_case{"SharedOutput", 400, 1, split_extra::none, output_shared, false},
+                    split_case{"UnallocatedCommonObject", 400, 1, split_extra::common_object,
+                               output_executable, false},
+                    split_case{"UndefinedHidden", 400, 1, split_extra::hidden_undefined,
+                               output_executable, false},
+                    split_case{"DynamicSections", 400, 1, split_extra::dynamic_sections,
+                               output_executable, false},
+                    split_case{"Relocatable", 400, 1, split_extra::none, output_relocatable, false},
+                    split_case{"JustUnderTheThreshold", split_threshold - 1, split_threshold,
+                               split_extra::none, output_executable, false},
+                    split_case{"AtTheThreshold", split_threshold, split_threshold,
+                               split_extra::none, output_executable, true},
+                    split_case{"ManyWithLocalsOfTheirNames", 70000, split_threshold,
+                               split_extra::named_locals, output_executable, true}),
+    [](const testing::TestParamInfo<split_case> &p) { return std::string(p.param.name); });
 
 }  // namespace
