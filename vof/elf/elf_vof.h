@@ -5,6 +5,7 @@
 #define VOF_ELF_VOF_H
 
 #include <cstdio>
+#include <memory>
 
 #include "vof/archive/libarchive.h"
 #include "vof/elf/elf.h"
@@ -562,6 +563,19 @@ extern const char *const vof_elf_section_type_names[12];
 elf_symbol_record *vof_elf_get_elf_syms(vof *file, elf_section_header *symtab, size_t count,
                                         size_t first, elf_symbol_record *records, void *raw,
                                         unsigned char *shndx_raw);
+// For a caller that swaps a table in itself, in pieces: reads the raw
+// bytes of `count` symbols from `first` into `raw` when vof_elf_get_elf_syms
+// would read them straight into memory of its own (a table of no extended
+// indices, in a file whose size bounds it) and none of them needs an
+// extended index, so that swapping each in cannot fail.  False otherwise,
+// with nothing reported: the caller then takes vof_elf_get_elf_syms (a
+// failed read leaves its error, which that read sets again).
+bool vof_elf_read_plain_symbols(vof *file, elf_section_header *symtab, size_t count, size_t first,
+                                uint8_t *raw);
+// Swaps in `count` raw symbols read by vof_elf_read_plain_symbols; safe on
+// any thread, for disjoint pieces.  A record may overlap its own raw bytes.
+void vof_elf_swap_plain_symbols(vof *file, const uint8_t *raw, size_t count,
+                                elf_symbol_record *records);
 const char *vof_elf_symbol_name(vof *file, const elf_section_header *symtab,
                                 const elf_symbol_record *record, vof_section *section);
 elf_symbol_record *vof_elf_sym_from_index(vof_elf_sym_cache *cache, vof *file, uint64_t index);

@@ -112,6 +112,38 @@ elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab, 
   return record_buffer;
 }
 
+bool vof_elf_read_plain_symbols(vof *input, elf_section_header *symtab, size_t count, size_t first,
+                                uint8_t *raw) {
+  if (input->vector->format_family != FLAVOUR_ELF || elf_data_of(input) == nullptr) return false;
+  if (count == 0 || elf_data_of(input)->symtab_shndx_list != nullptr ||
+      vof_effective_file_size(input) == 0)
+    return false;
+  constexpr uint64_t kMostSymbols = uint64_t(1) << 40;
+  if (count > kMostSymbols || first > kMostSymbols) return false;
+  uint64_t amt = uint64_t(count) * elf::SYM_SIZE;
+  uint64_t pos = uint64_t(symtab->sh_offset) + uint64_t(first) * elf::SYM_SIZE;
+  if (!_vof_elf_size_fits_file(input, pos, amt)) return false;
+  // A failed read is left to the ordinary one, which reads again and
+  // fails the same way.
+  if (!_vof_read_range_to(input, file_ptr(pos), amt, raw)) return false;
+  // SHN_XINDEX reads the same in either byte order.
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t *index = raw + i * elf::SYM_SIZE + 14;
+    if (index[0] == 0xff && index[1] == 0xff) return false;
+  }
+  return true;
+}
+
+void vof_elf_swap_plain_symbols(vof *input, const uint8_t *raw, size_t count,
+                                elf_symbol_record *records) {
+  const vof_elf_backend *backend = elf_backend(input);
+  for (size_t i = 0; i < count; ++i) {
+    uint8_t bytes[elf::SYM_SIZE];
+    memcpy(bytes, raw + i * elf::SYM_SIZE, sizeof bytes);
+    (void)backend->size_info->swap_symbol_in(input, bytes, nullptr, &records[i]);
+  }
+}
+
 const char *vof_elf_symbol_name(vof *file, const elf_section_header *symtab,
                                 const elf_symbol_record *isym, vof_section *sym_sec) {
   vof_elf_file_data *t = elf_data_of(file);

@@ -2,9 +2,14 @@
 // libraries enter their global symbols (merged by resolve.cc); archives pull
 // in the members that define what the link still needs.
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -342,6 +347,208 @@ bool sections_alignments_sane(vof *file) {
   return true;
 }
 
+// A symbol table's strings once they are in memory and end with a zero:
+// a name at an offset inside them is what vof_elf_string_from_section
+// gives for it, with no call and no check of the table again.
+struct loaded_strings {
+  const char *base = nullptr;
+  uint64_t size = 0;
+
+  // The name at `offset`, or null where the general lookup must decide.
+  const char *name(uint64_t offset) const {
+    return offset != 0 && offset < size && offset <= 0xffffffffu ? base + offset : nullptr;
+  }
+  // Whether the general lookup would take the name of a global symbol at
+  // `offset` from these strings: the ones the lookup is hinted about.
+  bool hashed(const elf_symbol_record &symbol) const {
+    return elf_st_bind(symbol.st_info) != STB_LOCAL && name(symbol.st_name);
+  }
+};
+
+loaded_strings strings_in_memory(vof *file, unsigned index) {
+  const vof_elf_file_data *t = elf_data_of(file);
+  if (!t->section_headers || index >= t->section_count) return {};
+  const elf_section_header *hdr = t->section_headers[index];
+  if (!hdr || !hdr->contents || hdr->sh_size == 0 || hdr->contents[hdr->sh_size - 1] != 0)
+    return {};
+  return {reinterpret_cast<const char *>(hdr->contents), hdr->sh_size};
+}
+
+// A large input's symbols swapped in, and their names hashed, on helper
+// threads, a block at a time, while the link's thread enters the symbols
+// before them.  Each block is published by its own state; the link's
+// thread swaps a block in itself when no helper has taken it yet, else
+// waits for the helper that has, and takes a block's hashes only once
+// they are published (else it hashes the name itself), so what it uses
+// is the same whoever worked it out.
+class symbols_ahead {
+ public:
+  // The first `own` symbols are swapped in by the link's thread: they are
+  // fetched ahead (the first of them reading the strings) before helpers
+  // start.
+  static constexpr uint64_t usual_least = 65536, block = 4096, own = 16;
+  static constexpr unsigned most_helpers = 3;
+
+  explicit symbols_ahead(uint32_t *worked_out) : worked_out_(worked_out) {}
+  symbols_ahead(const symbols_ahead &) = delete;
+  symbols_ahead &operator=(const symbols_ahead &) = delete;
+  ~symbols_ahead() { finish(); }
+
+  // Takes the raw symbols of which `records` will hold the swapped ones:
+  // they lie in the records' second half, so that a block's records cover
+  // raw symbols of blocks about twice as far from the end (see swap()).
+  void take_raw(vof *file, const uint8_t *raw, elf_symbol_record *records, uint64_t count) {
+    file_ = file;
+    raw_ = raw;
+    records_ = records;
+    count_ = count;
+    from_ = std::min(count, own);
+    vof_elf_swap_plain_symbols(file, raw_, from_, records);
+  }
+  bool holds_raw() const { return raw_ != nullptr; }
+
+  // Starts the helpers on the symbols left, the names hashed when the
+  // strings are known; when none starts (or there is no memory for the
+  // states) the rest is swapped in here and now.
+  void start(loaded_strings strings, bool refuse_threads, bool helpers_only, bool from_the_last) {
+    helpers_only_ = helpers_only;
+    from_the_last_ = from_the_last;
+    if (!raw_) return;
+    uint64_t blocks = (count_ - from_ + block - 1) / block;
+    if (blocks != 0 && !refuse_threads) {
+      if (strings.base) hashes_.reset(new (std::nothrow) uint64_t[count_ - from_]);
+      state_.reset(new (std::nothrow) std::atomic<uint32_t>[blocks]);
+    }
+    if (state_) {
+      for (uint64_t b = 0; b < blocks; ++b) state_[b].store(unswapped, std::memory_order_relaxed);
+      blocks_ = blocks;
+      if (hashes_) strings_ = strings;
+      for (unsigned k = 0; k < most_helpers && k < blocks; ++k) {
+        try {
+          helpers_[k] = std::thread([this] { work(); });
+        } catch (const std::system_error &) {
+          break;
+        }
+        ++started_;
+      }
+    }
+    if (started_ == 0) {
+      vof_elf_swap_plain_symbols(file_, raw_ + from_ * elf::SYM_SIZE, count_ - from_,
+                                 records_ + from_);
+      raw_ = nullptr;
+      hashes_.reset();
+      state_.reset();
+    }
+  }
+
+  // Symbol j swapped in: by this thread when no helper has taken its
+  // block yet (a helper may not have got a processor), else waited for.
+  void need(uint64_t j) {
+    if (!started_ || j < from_ || j >= count_) return;
+    uint64_t b = (j - from_) / block;
+    std::atomic<uint32_t> &state = state_[b];
+    uint32_t now = state.load(std::memory_order_acquire);
+    if (now == unswapped && !helpers_only_ && claim(b)) {
+      swap(b, true);
+      state.store(swapped, std::memory_order_release);
+      state.notify_all();
+      return;
+    }
+    wait_swapped(b);
+  }
+
+  // The hash of symbol j's name when a helper has published it; j must be
+  // one whose name strings.hashed() takes.
+  bool take(uint64_t j, uint64_t *hash) const {
+    if (!started_ || !hashes_ || j < from_ || j >= count_) return false;
+    if (state_[(j - from_) / block].load(std::memory_order_acquire) != hashed) return false;
+    *hash = hashes_[j - from_];
+    return true;
+  }
+
+  // Stops the helpers and joins them; nothing of theirs is read after.
+  void finish() {
+    if (started_) {
+      stop_.store(true, std::memory_order_relaxed);
+      for (unsigned k = 0; k < started_; ++k) helpers_[k].join();
+      started_ = 0;
+      if (worked_out_) *worked_out_ += blocks_by_helpers_.load(std::memory_order_relaxed);
+    }
+    raw_ = nullptr;
+    hashes_.reset();
+    state_.reset();
+  }
+
+ private:
+  static constexpr uint32_t unswapped = 0, claimed = 1, swapped = 2, hashed = 3;
+
+  bool claim(uint64_t b) {
+    uint32_t expected = unswapped;
+    return state_[b].compare_exchange_strong(expected, claimed, std::memory_order_acquire,
+                                             std::memory_order_acquire);
+  }
+  void wait_swapped(uint64_t b) {
+    uint32_t now;
+    while ((now = state_[b].load(std::memory_order_acquire)) == claimed || now == unswapped)
+      state_[b].wait(now, std::memory_order_acquire);
+  }
+  // The records of symbols [begin, end) are written over the raw bytes of
+  // symbols 2 begin - count to 2 end - count: those of earlier blocks are
+  // swapped in first (taken here when no one has), the block's own are
+  // read before they are written over, one symbol at a time.
+  void swap(uint64_t b, bool may_claim) {
+    uint64_t begin = from_ + b * block, end = std::min(count_, begin + block);
+    if (2 * end + 1 > count_ + from_) {
+      uint64_t low = 2 * begin > count_ + from_ ? 2 * begin - count_ : from_;
+      for (uint64_t c = (low - from_) / block; c < b; ++c) {
+        if (may_claim && claim(c)) {
+          swap(c, true);
+          state_[c].store(swapped, std::memory_order_release);
+          state_[c].notify_all();
+        } else {
+          wait_swapped(c);
+        }
+      }
+    }
+    vof_elf_swap_plain_symbols(file_, raw_ + begin * elf::SYM_SIZE, end - begin, records_ + begin);
+  }
+
+  void work() {
+    while (!stop_.load(std::memory_order_relaxed)) {
+      uint64_t b = next_.fetch_add(1, std::memory_order_relaxed);
+      if (b >= blocks_) return;
+      if (from_the_last_) b = blocks_ - 1 - b;
+      if (!claim(b)) continue;
+      swap(b, true);
+      state_[b].store(swapped, std::memory_order_release);
+      state_[b].notify_all();
+      uint64_t begin = from_ + b * block, end = std::min(count_, begin + block);
+      if (strings_.base) {
+        for (uint64_t j = begin; j < end; ++j)
+          if (strings_.hashed(records_[j]))
+            hashes_[j - from_] = vof_hash_string(strings_.base + records_[j].st_name);
+        state_[b].store(hashed, std::memory_order_release);
+      }
+      blocks_by_helpers_.fetch_add(1, std::memory_order_relaxed);
+    }
+  }
+
+  vof *file_ = nullptr;
+  const uint8_t *raw_ = nullptr;
+  elf_symbol_record *records_ = nullptr;
+  uint64_t count_ = 0, from_ = 0, blocks_ = 0;
+  loaded_strings strings_;
+  std::unique_ptr<uint64_t[]> hashes_;
+  std::unique_ptr<std::atomic<uint32_t>[]> state_;
+  std::atomic<uint64_t> next_{0};
+  std::atomic<bool> stop_{false};
+  std::atomic<uint32_t> blocks_by_helpers_{0};
+  uint32_t *worked_out_;
+  bool helpers_only_ = false, from_the_last_ = false;
+  std::thread helpers_[most_helpers];
+  unsigned started_ = 0;
+};
+
 // Symbols are entered one after another, each a lookup that waits on
 // memory three times (bucket, entry, name) in a table larger than the
 // caches.  The names of the symbols a few places ahead are hashed and
@@ -351,6 +558,14 @@ class lookup_prefetcher {
   lookup_prefetcher(vof *file, const elf_section_header *symtab, vof_hash_table *table,
                     const elf_symbol_record *symbols, uint64_t count)
       : file_(file), symtab_(symtab), table_(table), symbols_(symbols), count_(count) {}
+
+  bool active() const { return table_ != nullptr; }
+  // From now on the names' hashes may come from `ahead` (the strings are
+  // in memory by then, so each name is where loaded_name() finds it).
+  void use(const symbols_ahead *ahead, loaded_strings strings) {
+    ahead_ = ahead;
+    strings_ = strings;
+  }
 
   // Called before symbol i is entered.
   void before(uint64_t i) {
@@ -371,6 +586,11 @@ class lookup_prefetcher {
  private:
   static constexpr uint64_t bucket_ahead = 12, entry_ahead = 6, key_ahead = 3, ring = 16;
 
+ public:
+  // The furthest symbol read ahead of the one entered.
+  static constexpr uint64_t reach = bucket_ahead;
+
+ private:
   // The name of a symbol when its string table is in memory and the name
   // is inside it; the lookup itself reports any fault.
   const char *loaded_name(uint64_t st_name) const {
@@ -384,10 +604,21 @@ class lookup_prefetcher {
 
   void start(uint64_t j) {
     const elf_symbol_record &symbol = symbols_[j];
-    const char *name = elf_st_bind(symbol.st_info) == STB_LOCAL || symbol.st_name == 0
-                           ? nullptr
-                           : loaded_name(symbol.st_name);
-    uint64_t hash = name ? vof_hash_string(name) : 0;
+    const char *name;
+    uint64_t hash = 0;
+    if (ahead_ && strings_.hashed(symbol)) {
+      name = strings_.base + symbol.st_name;
+      // Hashing read the name into the cache; a hash taken ready did not.
+      if (ahead_->take(j, &hash))
+        __builtin_prefetch(name);
+      else
+        hash = vof_hash_string(name);
+    } else {
+      name = elf_st_bind(symbol.st_info) == STB_LOCAL || symbol.st_name == 0
+                 ? nullptr
+                 : loaded_name(symbol.st_name);
+      hash = name ? vof_hash_string(name) : 0;
+    }
     hashes_[j % ring] = hash;
     names_[j % ring] = name;
     if (name) vof_hash_prefetch_bucket(table_, hash);
@@ -400,6 +631,8 @@ class lookup_prefetcher {
   uint64_t count_;
   uint64_t hashes_[ring] = {};
   const char *names_[ring] = {};
+  const symbols_ahead *ahead_ = nullptr;
+  loaded_strings strings_;
 };
 
 struct object_adder {
@@ -418,6 +651,8 @@ struct object_adder {
   // Whether a symbol that makes a new entry may take enter_fresh: nothing
   // of this input or link asks more of the merge than a new name does.
   bool shortcut = false;
+  // The symbols' strings, once known to be in memory and terminated.
+  loaded_strings strings;
 
   bool add_symbol(uint64_t i, elf_symbol_record symbol);
   bool enter_fresh(uint64_t i, vof_elf_link_hash_entry *h, const elf_symbol_record &symbol,
@@ -502,10 +737,11 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
     common = false;
   }
 
-  const char *name =
-      symbol.st_name > 0xffffffffu
-          ? nullptr
-          : vof_elf_string_from_section(file, symtab->sh_link, unsigned(symbol.st_name));
+  const char *name = strings.name(symbol.st_name);
+  if (!name)
+    name = symbol.st_name > 0xffffffffu
+               ? nullptr
+               : vof_elf_string_from_section(file, symtab->sh_link, unsigned(symbol.st_name));
   if (!name) {
     _vof_report_error("%pB: symbol %lu has a bad name", file, (unsigned long)index);
     vof_set_error(vof_error_bad_value);
@@ -1023,9 +1259,29 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   }
   uint64_t external = count - a.first_external;
   vof_heap_ptr<elf_symbol_record> symbols;
+  // A large input's symbols are swapped in on helpers while they go in;
+  // only where the lookups are fetched ahead (see below), which take the
+  // hashes the helpers work out.
+  symbols_ahead pieces(a.table ? &a.table->names_ahead_blocks : nullptr);
+  uint64_t least = a.table && a.table->names_ahead_least ? a.table->names_ahead_least
+                                                         : symbols_ahead::usual_least;
+  bool ahead_allowed = a.table && !info->wrap_hash && !a.dynamic;
+  if (ahead_allowed && external >= least && a.table->names_ahead_mode != 1) {
+    // The raw symbols are read into the records' second half.
+    static_assert(sizeof(elf_symbol_record) == 2 * elf::SYM_SIZE);
+    symbols.reset(
+        static_cast<elf_symbol_record *>(vof_allocate_array(external, sizeof(elf_symbol_record))));
+    uint8_t *raw =
+        symbols ? reinterpret_cast<uint8_t *>(symbols.get()) + external * elf::SYM_SIZE : nullptr;
+    if (raw && vof_elf_read_plain_symbols(file, a.symtab, external, a.first_external, raw))
+      pieces.take_raw(file, raw, symbols.get(), external);
+    else
+      symbols.reset();
+  }
   if (external) {
-    symbols.reset(vof_elf_get_elf_syms(file, a.symtab, external, a.first_external, nullptr, nullptr,
-                                       nullptr));
+    if (!symbols)
+      symbols.reset(vof_elf_get_elf_syms(file, a.symtab, external, a.first_external, nullptr,
+                                         nullptr, nullptr));
     if (!symbols) {
       _vof_report_error("%pB: cannot read the symbol table", file);
       return false;
@@ -1060,13 +1316,23 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   a.shortcut = a.table && !a.table->general_entering_only && !a.dynamic &&
                !elf_file_is_plugin(file) && !info->wrap_hash && !info->notice_all &&
                !info->notice_hash && !a.backend->collect;
-  lookup_prefetcher ahead(file, a.symtab,
-                          a.table && !info->wrap_hash && !a.dynamic ? &info->hash->table : nullptr,
+  lookup_prefetcher ahead(file, a.symtab, ahead_allowed ? &info->hash->table : nullptr,
                           symbols.get(), external);
+  // The strings are read by the first name that needs them; from then on
+  // names are taken from them directly.  The helpers start once the first
+  // symbol is in, so that they know the strings.
   for (uint64_t i = 0; i < external; ++i) {
+    pieces.need(std::min(i + lookup_prefetcher::reach, external - 1));
     ahead.before(i);
     if (!a.add_symbol(i, symbols.get()[i])) return false;
+    if (!a.strings.base) a.strings = strings_in_memory(file, a.symtab->sh_link);
+    if (i == 0 && pieces.holds_raw()) {
+      uint8_t mode = a.table->names_ahead_mode;
+      pieces.start(a.strings, mode == 2, mode >= 3, mode == 4);
+      ahead.use(&pieces, a.strings);
+    }
   }
+  pieces.finish();
   symbols.reset();
   if (!mark_relocation_references(a, external)) return false;
 

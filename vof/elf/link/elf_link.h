@@ -168,6 +168,15 @@ struct vof_elf_link_hash_table {
   // Every symbol merged the general way, none entered as a new entry the
   // short way (a test compares the two).
   bool general_entering_only;
+  // Tests: a large input's symbols swapped in and their names hashed on
+  // helper threads as usual (0), never (1), with every helper refused as
+  // if it could not start (2), or every block left to the helpers (3),
+  // which take them from the last (4);
+  // names_ahead_least, when not zero, stands for the usual threshold;
+  // names_ahead_blocks counts the blocks helpers have worked out.
+  uint8_t names_ahead_mode;
+  uint32_t names_ahead_least;
+  uint32_t names_ahead_blocks;
   // Set once an entry is made local or given hidden or internal visibility
   // (a static link makes those local as it writes them), by whatever sets
   // either: while clear, the output's locals pass has no entry to write.

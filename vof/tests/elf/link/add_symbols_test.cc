@@ -1,6 +1,7 @@
 // Adding ELF inputs to a link: archive members pulled in on demand, warning
 // sections, symbols of discarded sections, damaged symbol tables that must
-// fail with a message naming the file, and new entries entered the short way.
+// fail with a message naming the file, new entries entered the short way,
+// and large inputs read and hashed ahead on helper threads.
 #include "vof/sparc/elf32_sparc_dynamic.h"
 #include "vof/tests/archive/archive_fixtures.h"
 #include "vof/tests/elf/link/elf_link_fixtures.h"
@@ -674,6 +675,120 @@ const fresh_case fresh_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(links, fresh_entries, testing::ValuesIn(fresh_cases),
                          [](const testing::TestParamInfo<fresh_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+// Large inputs: the names hashed (and the symbols swapped in) on helper
+// threads must leave the table, each input's entries, the reports and the
+// verdict as the link's thread alone leaves them.
+struct ahead_case {
+  const char *name;
+  unsigned count;                                   // global symbols of the object
+  void (*damage)(ElfImage &image, unsigned count);  // or null
+  bool helpers_work;                                // whether helpers start
+};
+
+uint32_t symbol_offset(const ElfImage &image, unsigned k) {
+  return image.layout.section_offsets[size_t(image.layout.symtab_index)] + (k + 1) * 16;
+}
+
+const ahead_case ahead_cases[] = {
+    {"plain", 20000, nullptr, true},
+    {"one_block_past_the_first", 16 + 4096 + 1, nullptr, true},
+    {"below_the_threshold", 200, nullptr, false},
+    {"bad_name_midway", 20000,
+     [](ElfImage &image, unsigned count) {
+       image.put32(symbol_offset(image, count / 2), 0x7fffff);
+     },
+     true},
+    {"unterminated_strings", 20000,
+     [](ElfImage &image, unsigned) {
+       uint32_t strtab = image.layout.section_offsets[size_t(image.layout.strtab_index)];
+       uint32_t size =
+           image.get32(image.layout.shoff + uint32_t(image.layout.strtab_index) * 40 + 20);
+       image.put8(strtab + size - 1, 'x');
+     },
+     false},
+    {"extended_index_without_table", 20000,
+     [](ElfImage &image, unsigned count) {
+       image.put16(symbol_offset(image, count - 3) + 14, 0xffff);
+     },
+     false},
+};
+
+class names_ahead : public elf_link, public testing::WithParamInterface<ahead_case> {
+ protected:
+  // Globals, weak ones, references, "@" names and names given twice.
+  ElfImage object(unsigned count) {
+    ElfBuilder b;
+    b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x01000000, 0x01000000}));
+    b.add_symbol({"loc", 0, 0, BIND_LOCAL, TYPE_NOTYPE, 0, 1});
+    for (unsigned k = 0; k < count; ++k) {
+      std::string name = "n" + std::to_string(k % (count - count / 9));
+      if (k % 101 == 7) name += k % 2 ? "@V1" : "@@V2";
+      uint8_t bind = k % 13 == 5 ? BIND_WEAK : BIND_GLOBAL;
+      uint16_t shndx = k % 5 == 3 ? INDEX_UNDEF : 1;
+      b.add_symbol({name, shndx ? 4u * (k % 2) : 0u, 4, bind, TYPE_FUNC, 0, shndx});
+    }
+    ElfImage image = b.build();
+    if (GetParam().damage) GetParam().damage(image, count);
+    return image;
+  }
+
+  std::string link_all(uint8_t mode, uint32_t *blocks) {
+    table_->names_ahead_mode = mode;
+    table_->names_ahead_least = 256;
+    table_->names_ahead_blocks = 0;
+    const ahead_case &c = GetParam();
+    vof *first = input("a.o", object(c.count));
+    if (!first) return "no input";
+    bool added = add(first);
+    std::string dump = std::string(added ? "added" : "refused") + " error " +
+                       std::to_string(int(vof_last_error())) + "\n";
+    vof_elf_link_hash_for_each(
+        table_,
+        [](vof_elf_link_hash_entry *h, void *out) {
+          *static_cast<std::string *>(out) += entry_fields(h);
+          return true;
+        },
+        &dump);
+    vof_elf_link_hash_entry **slots = elf_data_of(first)->symbol_hashes;
+    for (unsigned k = 0; added && slots && k < c.count; ++k)
+      dump += entry_text(slots[k] ? &slots[k]->link_entry : nullptr) + " ";
+    *blocks = table_->names_ahead_blocks;
+    return dump + "\n" + events() + diagnostics_;
+  }
+
+  void again() {
+    TearDown();
+    events_.clear();
+    diagnostics_.clear();
+    images_.clear();
+    inputs_.clear();
+    info_ = {};
+    SetUp();
+  }
+};
+
+TEST_P(names_ahead, leave_what_the_link_thread_alone_leaves) {
+  uint32_t blocks = 0;
+  vof_set_error(vof_error_none);
+  std::string alone = link_all(1, &blocks);
+  EXPECT_EQ(blocks, 0u);
+  // As usual, with the threads refused, and with every block left to the
+  // helpers, in order and from the last (whose records lie over the raw
+  // symbols of blocks before them); whether they work any out as usual
+  // depends on the machine.
+  for (uint8_t mode : {0, 2, 3, 4}) {
+    again();
+    vof_set_error(vof_error_none);
+    EXPECT_EQ(link_all(mode, &blocks), alone) << "mode " << int(mode);
+    if (mode != 0) EXPECT_EQ(blocks != 0, mode >= 3 && GetParam().helpers_work) << int(mode);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(objects, names_ahead, testing::ValuesIn(ahead_cases),
+                         [](const testing::TestParamInfo<ahead_case> &p) {
                            return std::string(p.param.name);
                          });
 
