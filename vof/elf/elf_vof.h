@@ -563,15 +563,17 @@ extern const char *const vof_elf_section_type_names[12];
 elf_symbol_record *vof_elf_get_elf_syms(vof *file, elf_section_header *symtab, size_t count,
                                         size_t first, elf_symbol_record *records, void *raw,
                                         unsigned char *shndx_raw);
-// For a caller that swaps a table in itself, in pieces: reads the raw
-// bytes of `count` symbols from `first` into `raw` when vof_elf_get_elf_syms
-// would read them straight into memory of its own (a table of no extended
-// indices, in a file whose size bounds it) and none of them needs an
-// extended index, so that swapping each in cannot fail.  False otherwise,
-// with nothing reported: the caller then takes vof_elf_get_elf_syms (a
-// failed read leaves its error, which that read sets again).
-bool vof_elf_read_plain_symbols(vof *file, elf_section_header *symtab, size_t count, size_t first,
-                                uint8_t *raw);
+// For a caller that swaps a table in itself, in pieces: room for `count`
+// records (vof_free), the raw bytes of the symbols from `first` read into
+// its second half, when vof_elf_get_elf_syms would read them straight into
+// memory of its own (a table of no extended indices, in a file whose size
+// bounds it) and none of them needs an extended index, so that swapping
+// each in cannot fail.  Null otherwise, with nothing reported: the caller
+// then takes vof_elf_get_elf_syms (a failed read leaves its error, which
+// that read sets again).  The room is taken only once the file is known to
+// hold the symbols.
+elf_symbol_record *vof_elf_read_plain_symbols(vof *file, elf_section_header *symtab, size_t count,
+                                              size_t first);
 // Swaps in `count` raw symbols read by vof_elf_read_plain_symbols; safe on
 // any thread, for disjoint pieces.  A record may overlap its own raw bytes.
 void vof_elf_swap_plain_symbols(vof *file, const uint8_t *raw, size_t count,

@@ -112,26 +112,31 @@ elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab, 
   return record_buffer;
 }
 
-bool vof_elf_read_plain_symbols(vof *input, elf_section_header *symtab, size_t count, size_t first,
-                                uint8_t *raw) {
-  if (input->vector->format_family != FLAVOUR_ELF || elf_data_of(input) == nullptr) return false;
+elf_symbol_record *vof_elf_read_plain_symbols(vof *input, elf_section_header *symtab, size_t count,
+                                              size_t first) {
+  if (input->vector->format_family != FLAVOUR_ELF || elf_data_of(input) == nullptr) return nullptr;
   if (count == 0 || elf_data_of(input)->symtab_shndx_list != nullptr ||
       vof_effective_file_size(input) == 0)
-    return false;
+    return nullptr;
   constexpr uint64_t kMostSymbols = uint64_t(1) << 40;
-  if (count > kMostSymbols || first > kMostSymbols) return false;
+  if (count > kMostSymbols || first > kMostSymbols) return nullptr;
   uint64_t amt = uint64_t(count) * elf::SYM_SIZE;
   uint64_t pos = uint64_t(symtab->sh_offset) + uint64_t(first) * elf::SYM_SIZE;
-  if (!_vof_elf_size_fits_file(input, pos, amt)) return false;
+  if (!_vof_elf_size_fits_file(input, pos, amt)) return nullptr;
+  static_assert(sizeof(elf_symbol_record) == 2 * elf::SYM_SIZE);
+  vof_heap_ptr<elf_symbol_record> records(
+      static_cast<elf_symbol_record *>(vof_allocate_array(count, sizeof(elf_symbol_record))));
+  if (records == nullptr) return nullptr;
+  uint8_t *raw = reinterpret_cast<uint8_t *>(records.get()) + amt;
   // A failed read is left to the ordinary one, which reads again and
   // fails the same way.
-  if (!_vof_read_range_to(input, file_ptr(pos), amt, raw)) return false;
+  if (!_vof_read_range_to(input, file_ptr(pos), amt, raw)) return nullptr;
   // SHN_XINDEX reads the same in either byte order.
   for (size_t i = 0; i < count; ++i) {
     const uint8_t *index = raw + i * elf::SYM_SIZE + 14;
-    if (index[0] == 0xff && index[1] == 0xff) return false;
+    if (index[0] == 0xff && index[1] == 0xff) return nullptr;
   }
-  return true;
+  return records.release();
 }
 
 void vof_elf_swap_plain_symbols(vof *input, const uint8_t *raw, size_t count,

@@ -1268,15 +1268,10 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   bool ahead_allowed = a.table && !info->wrap_hash && !a.dynamic;
   if (ahead_allowed && external >= least && a.table->names_ahead_mode != 1) {
     // The raw symbols are read into the records' second half.
-    static_assert(sizeof(elf_symbol_record) == 2 * elf::SYM_SIZE);
-    symbols.reset(
-        static_cast<elf_symbol_record *>(vof_allocate_array(external, sizeof(elf_symbol_record))));
-    uint8_t *raw =
-        symbols ? reinterpret_cast<uint8_t *>(symbols.get()) + external * elf::SYM_SIZE : nullptr;
-    if (raw && vof_elf_read_plain_symbols(file, a.symtab, external, a.first_external, raw))
-      pieces.take_raw(file, raw, symbols.get(), external);
-    else
-      symbols.reset();
+    symbols.reset(vof_elf_read_plain_symbols(file, a.symtab, external, a.first_external));
+    if (symbols)
+      pieces.take_raw(file, reinterpret_cast<uint8_t *>(symbols.get()) + external * elf::SYM_SIZE,
+                      symbols.get(), external);
   }
   if (external) {
     if (!symbols)
