@@ -2,6 +2,7 @@
 // on, with entries allocated from the table's own arena.
 #pragma once
 
+#include "libmoru/obstack.h"
 #include "vof/types.h"
 
 struct vof_hash_entry {
@@ -66,6 +67,10 @@ struct vof_hash_table {
   // comes or is replaced (vof_hash_made_order).
   vof_hash_entry **made_order;
   uint32_t made_count;
+  // While chains are deferred: an insertion with fewer entries than this
+  // needs no room made and counts no growth, so it takes the free slot its
+  // lookup ended on (0: work it out again).
+  uint32_t quick_insert_below;
 };
 
 struct vof_string_table;
@@ -79,7 +84,16 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
 vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t hash);
 void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry *entry);
 void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash_entry *new_entry);
-void *vof_hash_allocate(vof_hash_table *table, size_t size);
+// Sets the error for a block the arena had no memory for.
+void vof_hash_allocate_failed(size_t size);
+// A block of the table's arena; null with the error set when out of memory.
+// Entries are made by the hundred thousand: the arena's bump stays inline.
+inline void *vof_hash_allocate(vof_hash_table *table, size_t size) {
+  void *block = chunk_arena_alloc(table->arena, size);
+  if (!block) [[unlikely]]
+    vof_hash_allocate_failed(size);
+  return block;
+}
 vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table, const char *key);
 void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),
                        void *data);
