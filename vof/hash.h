@@ -61,6 +61,10 @@ struct vof_hash_table {
   uint32_t *slots;
   uint32_t slot_mask;
   uint32_t slot_shift;  // 64 less the bits of a slot number
+  // A taken slot holds its node number in these bits (as many as a slot
+  // number has: the slots are at most half full) and, in the rest, bits of
+  // its key's hash, so that a probe passes other keys without their nodes.
+  uint32_t slot_node_mask;
   uint32_t first_bucket_count;
   // Once deferred chains are built: every entry in the order it was made,
   // `made_count` of them (heap memory); it no longer holds once an entry
@@ -136,6 +140,11 @@ inline uint32_t vof_hash_slot_of(const vof_hash_table *table, uint64_t hash) {
   // that differ little, and those bits spread them.
   return static_cast<uint32_t>((hash * 0x9e3779b97f4a7c15ull) >> table->slot_shift);
 }
+// The hash bits a taken slot keeps beside its node number.
+inline uint32_t vof_hash_slot_tag(const vof_hash_table *table, uint64_t hash) {
+  // The low half of the product: the slot number is its top bits.
+  return static_cast<uint32_t>(hash * 0x9e3779b97f4a7c15ull) & ~table->slot_node_mask;
+}
 inline const uint32_t *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
   if (table->chains_deferred) return &table->slots[vof_hash_slot_of(table, hash)];
   return table->bucket_count ? &table->buckets[hash % table->bucket_count] : nullptr;
@@ -152,7 +161,14 @@ inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash)
 }
 inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash) {
   auto *bucket = vof_hash_bucket_of(table, hash);
-  if (bucket && *bucket) __builtin_prefetch(&table->nodes[*bucket]);
+  if (!bucket || !*bucket) return;
+  uint32_t n = *bucket;
+  if (table->chains_deferred) {
+    // Another key's node is not read.
+    if ((n & ~table->slot_node_mask) != vof_hash_slot_tag(table, hash)) return;
+    n &= table->slot_node_mask;
+  }
+  __builtin_prefetch(&table->nodes[n]);
 }
 // The key of the first entry with this hash and the whole of that entry:
 // the caller goes on to read the entry's fields, which lie on further
@@ -163,7 +179,9 @@ inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash) {
   uint32_t n = *bucket;
   if (table->chains_deferred) {
     // The first node of the probe; a collision is rare at half full.
-    if (!n || table->nodes[n].hash != hash) return;
+    if (!n || (n & ~table->slot_node_mask) != vof_hash_slot_tag(table, hash)) return;
+    n &= table->slot_node_mask;
+    if (table->nodes[n].hash != hash) return;
   } else {
     while (n && table->nodes[n].hash != hash) n = table->nodes[n].next;
     if (!n) return;

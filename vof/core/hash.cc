@@ -190,9 +190,20 @@ uint32_t next_bucket_count(uint32_t buckets) {
 
 constexpr uint32_t first_slot_count = 8192;
 
-void place_slot(uint32_t *slots, uint32_t mask, uint32_t at, uint32_t node) {
+// What a slot holds for node `n` of hash `hash`.
+uint32_t slot_value(const vof_hash_table *table, uint32_t n, uint64_t hash) {
+  return n | vof_hash_slot_tag(table, hash);
+}
+
+void place_slot(uint32_t *slots, uint32_t mask, uint32_t at, uint32_t value) {
   while (slots[at]) at = (at + 1) & mask;
-  slots[at] = node;
+  slots[at] = value;
+}
+
+// The slot numbers' bits of `capacity` slots, for their node numbers.
+uint32_t node_mask_for(uint64_t capacity) {
+  unsigned bits = static_cast<unsigned>(__builtin_ctzll(capacity));
+  return bits >= 32 ? ~uint32_t{0} : (uint32_t{1} << bits) - 1;
 }
 
 // The slots made `capacity` long (a power of two above the node count),
@@ -204,8 +215,11 @@ bool resize_slots(vof_hash_table *table, uint64_t capacity) {
   table->slots = slots;
   table->slot_mask = static_cast<uint32_t>(capacity - 1);
   table->slot_shift = 64 - static_cast<uint32_t>(__builtin_ctzll(capacity));
-  for (uint32_t n = 1; n <= table->entry_count; ++n)
-    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, table->nodes[n].hash), n);
+  table->slot_node_mask = node_mask_for(capacity);
+  for (uint32_t n = 1; n <= table->entry_count; ++n) {
+    uint64_t hash = table->nodes[n].hash;
+    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, hash), slot_value(table, n, hash));
+  }
   return true;
 }
 
@@ -224,12 +238,16 @@ bool reserve_slot(vof_hash_table *table) {
 uint32_t find_deferred(const vof_hash_table *table, const char *key, uint64_t hash,
                        uint32_t *free_at) {
   const vof_hash_node *nodes = table->nodes;
+  const uint32_t mask = table->slot_node_mask;
+  const uint32_t tag = vof_hash_slot_tag(table, hash);
   for (uint32_t at = vof_hash_slot_of(table, hash);; at = (at + 1) & table->slot_mask) {
-    uint32_t n = table->slots[at];
-    if (!n) {
+    uint32_t value = table->slots[at];
+    if (!value) {
       *free_at = at;
       return 0;
     }
+    if ((value & ~mask) != tag) continue;
+    uint32_t n = value & mask;
     if (nodes[n].hash == hash && strcmp(nodes[n].string, key) == 0) return n;
   }
 }
@@ -258,11 +276,12 @@ vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t
   entry->hash = hash;
   uint32_t n = add_node(table, entry);
   if (quick) {
-    table->slots[free_at] = n;
+    table->slots[free_at] = slot_value(table, n, hash);
     return entry;
   }
   // The slots may have been made anew.
-  place_slot(table->slots, table->slot_mask, vof_hash_slot_of(table, hash), n);
+  place_slot(table->slots, table->slot_mask, vof_hash_slot_of(table, hash),
+             slot_value(table, n, hash));
   // The growth the chains would have had here, counted only.
   if (!table->frozen && table->entry_count > table->bucket_count * 3 / 4) {
     if (uint32_t next = next_bucket_count(table->bucket_count))
@@ -357,6 +376,7 @@ void chain_in_place(vof_hash_table *table) {
   std::free(table->slots);
   table->slots = nullptr;
   table->slot_mask = 0;
+  table->slot_node_mask = 0;
   table->chains_deferred = 0;
   if (table->entry_nodes_kept) note_entry_nodes(table);
 }
@@ -449,6 +469,7 @@ bool build_chains(vof_hash_table *table) {
   std::free(table->slots);
   table->slots = nullptr;
   table->slot_mask = 0;
+  table->slot_node_mask = 0;
   table->chains_deferred = 0;
   forget_made_order(table);
   table->made_order = made_order;
@@ -496,6 +517,7 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->chains_deferred = 0;
   table->slots = nullptr;
   table->slot_mask = 0;
+  table->slot_node_mask = 0;
   table->first_bucket_count = bucket_count;
   table->made_order = nullptr;
   table->made_count = 0;
@@ -555,6 +577,7 @@ void vof_hash_defer_chains(vof_hash_table *table) {
   if (!table->slots) return;  // the chains are built as entries come, as before
   table->slot_mask = first_slot_count - 1;
   table->slot_shift = 64 - static_cast<uint32_t>(__builtin_ctz(first_slot_count));
+  table->slot_node_mask = node_mask_for(first_slot_count);
   table->first_bucket_count = table->bucket_count;
   table->quick_insert_below = 0;
   table->chains_deferred = 1;

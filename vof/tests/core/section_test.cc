@@ -481,6 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
         deferred_case{"room_asked_after_the_walk", 25, 600, 100, 5000},
         // 8,192 slots double for the 4,097th entry.
         deferred_case{"past_the_slots_doubling", 5000, 600, -1, 0, 5000},
+        deferred_case{"past_two_slot_doublings", 9000, 600, 8999, 1, 9000},
         deferred_case{"walk_right_after_the_slots_doubled", 4097, 600, -1, 0, 5000},
         deferred_case{"room_made_just_before_the_slots_double", 5000, 0, 4096, 1, 5000}),
     testsupport::param_names(&deferred_case::name));
