@@ -182,7 +182,7 @@ chunk_arena *chunk_arena_create() {
   return arena;
 }
 
-void *chunk_arena_alloc(chunk_arena *arena, size_t length) {
+void *chunk_arena_alloc_more(chunk_arena *arena, size_t length) {
   size_t rounded;
   if (length == 0) {
     rounded = chunk_arena_alignment;

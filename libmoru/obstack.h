@@ -137,7 +137,22 @@ inline constexpr size_t chunk_arena_alignment = 8;
 inline constexpr size_t chunk_arena_large_min = 512;
 
 chunk_arena *chunk_arena_create();
-void *chunk_arena_alloc(chunk_arena *arena, size_t length);
+// A block from a new chunk, when the current one has no room for it.
+void *chunk_arena_alloc_more(chunk_arena *arena, size_t length);
+// Most blocks fit the current chunk: that bump is kept inline.
+inline void *chunk_arena_alloc(chunk_arena *arena, size_t length) {
+  // 1 to space_left bytes: the rounding cannot wrap.
+  if (length - 1 < arena->space_left) {
+    size_t rounded = (length + chunk_arena_alignment - 1) & ~(chunk_arena_alignment - 1);
+    if (rounded <= arena->space_left) {
+      char *block = arena->cursor;
+      arena->cursor += rounded;
+      arena->space_left -= static_cast<uint32_t>(rounded);
+      return block;
+    }
+  }
+  return chunk_arena_alloc_more(arena, length);
+}
 void chunk_arena_free(chunk_arena *arena);
 void chunk_arena_free_after(chunk_arena *arena, void *block);
 // Gives back one block that has a chunk of its own (a large block), so that

@@ -2,6 +2,7 @@
 // on, with entries allocated from the table's own arena.
 #pragma once
 
+#include "libmoru/obstack.h"
 #include "vof/types.h"
 
 struct vof_hash_entry {
@@ -60,12 +61,20 @@ struct vof_hash_table {
   uint32_t *slots;
   uint32_t slot_mask;
   uint32_t slot_shift;  // 64 less the bits of a slot number
+  // A taken slot holds its node number in these bits (as many as a slot
+  // number has: the slots are at most half full) and, in the rest, bits of
+  // its key's hash, so that a probe passes other keys without their nodes.
+  uint32_t slot_node_mask;
   uint32_t first_bucket_count;
   // Once deferred chains are built: every entry in the order it was made,
   // `made_count` of them (heap memory); it no longer holds once an entry
   // comes or is replaced (vof_hash_made_order).
   vof_hash_entry **made_order;
   uint32_t made_count;
+  // While chains are deferred: an insertion with fewer entries than this
+  // needs no room made and counts no growth, so it takes the free slot its
+  // lookup ended on (0: work it out again).
+  uint32_t quick_insert_below;
 };
 
 struct vof_string_table;
@@ -79,7 +88,16 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
 vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t hash);
 void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry *entry);
 void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash_entry *new_entry);
-void *vof_hash_allocate(vof_hash_table *table, size_t size);
+// Sets the error for a block the arena had no memory for.
+void vof_hash_allocate_failed(size_t size);
+// A block of the table's arena; null with the error set when out of memory.
+// Entries are made by the hundred thousand: the arena's bump stays inline.
+inline void *vof_hash_allocate(vof_hash_table *table, size_t size) {
+  void *block = chunk_arena_alloc(table->arena, size);
+  if (!block) [[unlikely]]
+    vof_hash_allocate_failed(size);
+  return block;
+}
 vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table, const char *key);
 void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),
                        void *data);
@@ -122,6 +140,11 @@ inline uint32_t vof_hash_slot_of(const vof_hash_table *table, uint64_t hash) {
   // that differ little, and those bits spread them.
   return static_cast<uint32_t>((hash * 0x9e3779b97f4a7c15ull) >> table->slot_shift);
 }
+// The hash bits a taken slot keeps beside its node number.
+inline uint32_t vof_hash_slot_tag(const vof_hash_table *table, uint64_t hash) {
+  // The low half of the product: the slot number is its top bits.
+  return static_cast<uint32_t>(hash * 0x9e3779b97f4a7c15ull) & ~table->slot_node_mask;
+}
 inline const uint32_t *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
   if (table->chains_deferred) return &table->slots[vof_hash_slot_of(table, hash)];
   return table->bucket_count ? &table->buckets[hash % table->bucket_count] : nullptr;
@@ -138,7 +161,14 @@ inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash)
 }
 inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash) {
   auto *bucket = vof_hash_bucket_of(table, hash);
-  if (bucket && *bucket) __builtin_prefetch(&table->nodes[*bucket]);
+  if (!bucket || !*bucket) return;
+  uint32_t n = *bucket;
+  if (table->chains_deferred) {
+    // Another key's node is not read.
+    if ((n & ~table->slot_node_mask) != vof_hash_slot_tag(table, hash)) return;
+    n &= table->slot_node_mask;
+  }
+  __builtin_prefetch(&table->nodes[n]);
 }
 // The key of the first entry with this hash and the whole of that entry:
 // the caller goes on to read the entry's fields, which lie on further
@@ -149,7 +179,9 @@ inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash) {
   uint32_t n = *bucket;
   if (table->chains_deferred) {
     // The first node of the probe; a collision is rare at half full.
-    if (!n || table->nodes[n].hash != hash) return;
+    if (!n || (n & ~table->slot_node_mask) != vof_hash_slot_tag(table, hash)) return;
+    n &= table->slot_node_mask;
+    if (table->nodes[n].hash != hash) return;
   } else {
     while (n && table->nodes[n].hash != hash) n = table->nodes[n].next;
     if (!n) return;

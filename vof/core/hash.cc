@@ -190,9 +190,20 @@ uint32_t next_bucket_count(uint32_t buckets) {
 
 constexpr uint32_t first_slot_count = 8192;
 
-void place_slot(uint32_t *slots, uint32_t mask, uint32_t at, uint32_t node) {
+// What a slot holds for node `n` of hash `hash`.
+uint32_t slot_value(const vof_hash_table *table, uint32_t n, uint64_t hash) {
+  return n | vof_hash_slot_tag(table, hash);
+}
+
+void place_slot(uint32_t *slots, uint32_t mask, uint32_t at, uint32_t value) {
   while (slots[at]) at = (at + 1) & mask;
-  slots[at] = node;
+  slots[at] = value;
+}
+
+// The slot numbers' bits of `capacity` slots, for their node numbers.
+uint32_t node_mask_for(uint64_t capacity) {
+  unsigned bits = static_cast<unsigned>(__builtin_ctzll(capacity));
+  return bits >= 32 ? ~uint32_t{0} : (uint32_t{1} << bits) - 1;
 }
 
 // The slots made `capacity` long (a power of two above the node count),
@@ -204,8 +215,11 @@ bool resize_slots(vof_hash_table *table, uint64_t capacity) {
   table->slots = slots;
   table->slot_mask = static_cast<uint32_t>(capacity - 1);
   table->slot_shift = 64 - static_cast<uint32_t>(__builtin_ctzll(capacity));
-  for (uint32_t n = 1; n <= table->entry_count; ++n)
-    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, table->nodes[n].hash), n);
+  table->slot_node_mask = node_mask_for(capacity);
+  for (uint32_t n = 1; n <= table->entry_count; ++n) {
+    uint64_t hash = table->nodes[n].hash;
+    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, hash), slot_value(table, n, hash));
+  }
   return true;
 }
 
@@ -220,24 +234,54 @@ bool reserve_slot(vof_hash_table *table) {
   return true;
 }
 
-uint32_t find_deferred(const vof_hash_table *table, const char *key, uint64_t hash) {
+// The node of `key`, or 0 with `*free_at` the free slot its probe ended on.
+uint32_t find_deferred(const vof_hash_table *table, const char *key, uint64_t hash,
+                       uint32_t *free_at) {
   const vof_hash_node *nodes = table->nodes;
+  const uint32_t mask = table->slot_node_mask;
+  const uint32_t tag = vof_hash_slot_tag(table, hash);
   for (uint32_t at = vof_hash_slot_of(table, hash);; at = (at + 1) & table->slot_mask) {
-    uint32_t n = table->slots[at];
-    if (!n) return 0;
+    uint32_t value = table->slots[at];
+    if (!value) {
+      *free_at = at;
+      return 0;
+    }
+    if ((value & ~mask) != tag) continue;
+    uint32_t n = value & mask;
     if (nodes[n].hash == hash && strcmp(nodes[n].string, key) == 0) return n;
   }
 }
 
-// An entry whose key is in no node yet.
-vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t hash) {
-  if (!reserve_node(table) || !reserve_slot(table)) return nullptr;
+// The entry count below which an insertion makes no room and counts no
+// growth: below all three limits the checks of insert_deferred would pass.
+uint32_t quick_insert_limit(const vof_hash_table *table) {
+  // reserve_node: entry_count + 1 < node_capacity.
+  uint32_t limit = table->node_capacity ? table->node_capacity - 1 : 0;
+  // reserve_slot: (entry_count + 1) * 2 <= slots.
+  limit = static_cast<uint32_t>(std::min<uint64_t>(limit, (uint64_t{table->slot_mask} + 1) / 2));
+  // The counted growth: entry_count + 1 > bucket_count * 3 / 4 grows.
+  if (!table->frozen) limit = std::min(limit, table->bucket_count * 3 / 4);
+  return limit;
+}
+
+// An entry whose key is in no node yet; `free_at` is the free slot the
+// failed lookup ended on, in the slots as they are now.
+vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t hash,
+                                uint32_t free_at) {
+  const bool quick = table->entry_count < table->quick_insert_below;
+  if (!quick && (!reserve_node(table) || !reserve_slot(table))) return nullptr;
   vof_hash_entry *entry = table->new_entry(nullptr, table, key);
   if (!entry) return nullptr;
   entry->string = key;
   entry->hash = hash;
   uint32_t n = add_node(table, entry);
-  place_slot(table->slots, table->slot_mask, vof_hash_slot_of(table, hash), n);
+  if (quick) {
+    table->slots[free_at] = slot_value(table, n, hash);
+    return entry;
+  }
+  // The slots may have been made anew.
+  place_slot(table->slots, table->slot_mask, vof_hash_slot_of(table, hash),
+             slot_value(table, n, hash));
   // The growth the chains would have had here, counted only.
   if (!table->frozen && table->entry_count > table->bucket_count * 3 / 4) {
     if (uint32_t next = next_bucket_count(table->bucket_count))
@@ -245,6 +289,7 @@ vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t
     else
       table->frozen = 1;
   }
+  table->quick_insert_below = quick_insert_limit(table);
   return entry;
 }
 
@@ -331,6 +376,7 @@ void chain_in_place(vof_hash_table *table) {
   std::free(table->slots);
   table->slots = nullptr;
   table->slot_mask = 0;
+  table->slot_node_mask = 0;
   table->chains_deferred = 0;
   if (table->entry_nodes_kept) note_entry_nodes(table);
 }
@@ -423,6 +469,7 @@ bool build_chains(vof_hash_table *table) {
   std::free(table->slots);
   table->slots = nullptr;
   table->slot_mask = 0;
+  table->slot_node_mask = 0;
   table->chains_deferred = 0;
   forget_made_order(table);
   table->made_order = made_order;
@@ -470,9 +517,11 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->chains_deferred = 0;
   table->slots = nullptr;
   table->slot_mask = 0;
+  table->slot_node_mask = 0;
   table->first_bucket_count = bucket_count;
   table->made_order = nullptr;
   table->made_count = 0;
+  table->quick_insert_below = 0;
   return true;
 }
 
@@ -528,7 +577,9 @@ void vof_hash_defer_chains(vof_hash_table *table) {
   if (!table->slots) return;  // the chains are built as entries come, as before
   table->slot_mask = first_slot_count - 1;
   table->slot_shift = 64 - static_cast<uint32_t>(__builtin_ctz(first_slot_count));
+  table->slot_node_mask = node_mask_for(first_slot_count);
   table->first_bucket_count = table->bucket_count;
+  table->quick_insert_below = 0;
   table->chains_deferred = 1;
 }
 
@@ -545,8 +596,9 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
   bool hinted = key == table->hinted_key;
   table->hinted_key = nullptr;
   uint64_t hash = hinted ? table->hinted_hash : hash_key(key, &length);
+  uint32_t free_at = 0;
   if (table->chains_deferred) {
-    if (uint32_t n = find_deferred(table, key, hash)) return table->nodes[n].entry;
+    if (uint32_t n = find_deferred(table, key, hash, &free_at)) return table->nodes[n].entry;
   } else if (table->bucket_count) {
     const vof_hash_node *nodes = table->nodes;
     for (uint32_t n = table->buckets[hash % table->bucket_count]; n; n = nodes[n].next)
@@ -560,7 +612,7 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
     memcpy(key_copy, key, length + 1);
     key = key_copy;
   }
-  if (table->chains_deferred) return insert_deferred(table, key, hash);
+  if (table->chains_deferred) return insert_deferred(table, key, hash, free_at);
   return vof_hash_insert(table, key, hash);
 }
 
@@ -568,7 +620,9 @@ vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t
   if (table->chains_deferred) {
     // A second entry of one key: which one a lookup finds depends on the
     // chains, so they are built first.
-    if (!find_deferred(table, key, hash)) return insert_deferred(table, key, hash);
+    uint32_t free_at = 0;
+    if (!find_deferred(table, key, hash, &free_at))
+      return insert_deferred(table, key, hash, free_at);
     if (!build_chains(table)) return nullptr;
   }
   if (table->bucket_count == 0) {
@@ -637,10 +691,8 @@ void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash
   forget_made_order(table);
 }
 
-void *vof_hash_allocate(vof_hash_table *table, size_t size) {
-  void *block = chunk_arena_alloc(table->arena, size);
-  if (!block && size != 0) vof_set_error(vof_error_no_memory);
-  return block;
+void vof_hash_allocate_failed(size_t size) {
+  if (size != 0) vof_set_error(vof_error_no_memory);
 }
 
 vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table, const char *) {

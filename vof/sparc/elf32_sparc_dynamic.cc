@@ -633,10 +633,11 @@ sparc_elf_link_hash_table *sparc_hash_table(vof_link_info *info) {
 
 vof_hash_entry *_vof_sparc_elf_new_hash_entry(vof_hash_entry *entry, vof_hash_table *table,
                                               const char *name) {
-  if (!entry)
-    entry =
-        static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(sparc_elf_link_hash_entry)));
-  if (!entry) return nullptr;
+  if (!entry) {
+    static const elf_entry_template<sparc_elf_link_hash_entry> made(_vof_sparc_elf_new_hash_entry,
+                                                                    table);
+    return made.make(table, name);
+  }
   entry = _vof_elf_link_hash_new_entry(entry, table, name);
   if (!entry) return nullptr;
   auto *h = reinterpret_cast<sparc_elf_link_hash_entry *>(entry);

@@ -4,6 +4,8 @@
 #ifndef VOF_ELF_LINK_ELF_LINK_H
 #define VOF_ELF_LINK_ELF_LINK_H
 
+#include <cstring>
+
 #include "vof/elf/elf_vof.h"
 #include "vof/link.h"
 #include "vof/link/liblink.h"
@@ -208,6 +210,43 @@ vof_link_hash_table *vof_elf_link_hash_table_create(vof *output);
                                                  unsigned entry_size, int kind);
 vof_hash_entry *_vof_elf_link_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
                                              const char *name);
+
+// The fields of a new ELF entry that depend on its table or its name; the
+// rest the constructors set the same for every entry.
+inline void _vof_elf_link_entry_own_fields(vof_elf_link_hash_entry *h, vof_hash_table *table,
+                                           const char *name) {
+  auto *elf_table = reinterpret_cast<vof_elf_link_hash_table *>(table);
+  h->got_slot = elf_table->initial_got;
+  h->plt_slot = elf_table->initial_plt;
+  // Read now, while the name is at hand, rather than by a later walk.
+  h->plain_name = name != nullptr && std::strchr(name, '@') == nullptr;
+}
+
+// An entry of `Entry` (an ELF entry or one that begins with it) as its
+// constructors leave a block they are given cleared, kept once per
+// program: a fresh entry is then one copy and its own fields, not the
+// constructors' field-by-field stores at every level.
+template <class Entry>
+struct elf_entry_template {
+  alignas(Entry) unsigned char bytes[sizeof(Entry)];
+  elf_entry_template(vof_hash_new_entry_fn chain, vof_hash_table *table) : bytes{} {
+    chain(reinterpret_cast<vof_hash_entry *>(bytes), table, "");
+  }
+  vof_hash_entry *make(vof_hash_table *table, const char *name) const {
+    auto *entry = static_cast<Entry *>(vof_hash_allocate(table, sizeof(Entry)));
+    if (!entry) return nullptr;
+    // In pieces the compiler copies inline rather than calling memcpy.
+    constexpr size_t piece = 64;
+    auto *to = reinterpret_cast<unsigned char *>(entry);
+    size_t at = 0;
+    for (; at + piece <= sizeof(Entry); at += piece) std::memcpy(to + at, bytes + at, piece);
+    if constexpr (sizeof(Entry) % piece != 0)
+      std::memcpy(to + at, bytes + at, sizeof(Entry) % piece);
+    auto *h = reinterpret_cast<vof_elf_link_hash_entry *>(entry);
+    _vof_elf_link_entry_own_fields(h, table, name);
+    return &h->link_entry.root;
+  }
+};
 void _vof_elf_link_hash_table_free(vof *output);
 
 [[nodiscard]] bool vof_elf_record_dynamic_symbol(vof_link_info *info,

@@ -48,24 +48,21 @@ void vof_elf_link_hash_for_each(vof_elf_link_hash_table *table,
 
 vof_hash_entry *_vof_elf_link_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
                                              const char *name) {
-  if (!entry)
-    entry =
-        static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_elf_link_hash_entry)));
-  if (!entry) return nullptr;
+  if (!entry) {
+    static const elf_entry_template<vof_elf_link_hash_entry> made(_vof_elf_link_hash_new_entry,
+                                                                  table);
+    return made.make(table, name);
+  }
   entry = _vof_link_hash_new_entry(entry, table, name);
   if (!entry) return nullptr;
   auto *h = reinterpret_cast<vof_elf_link_hash_entry *>(entry);
-  auto *elf_table = reinterpret_cast<vof_elf_link_hash_table *>(table);
   // Everything after the generic part starts zeroed.
   memset(reinterpret_cast<char *>(h) + sizeof(vof_link_hash_entry), 0,
          sizeof(vof_elf_link_hash_entry) - sizeof(vof_link_hash_entry));
   h->output_index = OUTPUT_INDEX_NONE;
   h->dynamic_index = -1;
-  h->got_slot = elf_table->initial_got;
-  h->plt_slot = elf_table->initial_plt;
   h->from_non_elf = 1;
-  // Read now, while the name is at hand, rather than by a later walk.
-  h->plain_name = name != nullptr && std::strchr(name, '@') == nullptr;
+  _vof_elf_link_entry_own_fields(h, table, name);
   return entry;
 }
 

@@ -365,6 +365,7 @@ struct deferred_case {
   int equal_hashes;     // the first entries share 40 hashes
   int expect_at = -1;   // entries made before room is made for more
   int expect_more = 0;  // how many more
+  int total = 2500;     // entries made in all
 };
 
 class DeferredChains : public ::testing::TestWithParam<deferred_case> {};
@@ -377,7 +378,7 @@ std::vector<std::string> keys_of(const std::vector<vof_hash_entry *> &walk) {
 
 TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
   const deferred_case &c = GetParam();
-  constexpr int total = 2500;
+  const int total = c.total;
   vof_hash_table plain, deferred;
   ASSERT_TRUE(vof_hash_table_init_sized(&plain, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
   ASSERT_TRUE(vof_hash_table_init_sized(&deferred, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
@@ -425,6 +426,11 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
       ASSERT_NE(vof_hash_insert(&deferred, key, hash_of(i)), nullptr);
     }
     ASSERT_EQ(deferred.bucket_count, plain.bucket_count) << i;
+    if (deferred.chains_deferred) {
+      // Every node within the array and the slots at most half full.
+      ASSERT_LT(deferred.entry_count, deferred.node_capacity) << i;
+      ASSERT_LE(uint64_t(deferred.entry_count) * 2, uint64_t(deferred.slot_mask) + 1) << i;
+    }
     if (i > c.first_walk_at && i % 700 == 0) {
       // Renamed after the chains are built: to the front of its new chain.
       vof_hash_entry *p = vof_hash_lookup(&plain, keys[size_t(i / 2)].c_str(), false, false);
@@ -472,7 +478,12 @@ INSTANTIATE_TEST_SUITE_P(
         deferred_case{"room_for_all_up_front", 2500, 600, 0, 2500},
         deferred_case{"room_made_midway", 2000, 600, 1500, 20000},
         deferred_case{"room_for_fewer_than_come", 2500, 0, 300, 100},
-        deferred_case{"room_asked_after_the_walk", 25, 600, 100, 5000}),
+        deferred_case{"room_asked_after_the_walk", 25, 600, 100, 5000},
+        // 8,192 slots double for the 4,097th entry.
+        deferred_case{"past_the_slots_doubling", 5000, 600, -1, 0, 5000},
+        deferred_case{"past_two_slot_doublings", 9000, 600, 8999, 1, 9000},
+        deferred_case{"walk_right_after_the_slots_doubled", 4097, 600, -1, 0, 5000},
+        deferred_case{"room_made_just_before_the_slots_double", 5000, 0, 4096, 1, 5000}),
     testsupport::param_names(&deferred_case::name));
 
 TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
@@ -558,6 +569,21 @@ TEST(HashTable, HintedHashIsUsedOnceAndOnlyForItsKey) {
   EXPECT_EQ(made->hash, vof_hash_string("stream12_flush_state"));
   fresh.assign(fresh.size(), '?');
   EXPECT_EQ(vof_hash_lookup(&table, "stream12_flush_state", false, false), made);
+  vof_hash_table_release(&table);
+}
+
+TEST(HashTable, ArenaOutOfMemorySetsTheError) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  for (size_t size : {SIZE_MAX, SIZE_MAX - 7, SIZE_MAX - 15}) {
+    vof_set_error(vof_error_none);
+    EXPECT_EQ(vof_hash_allocate(&table, size), nullptr) << size;
+    EXPECT_EQ(vof_last_error(), vof_error_no_memory) << size;
+  }
+  // A block of no bytes is still a block, and no error.
+  vof_set_error(vof_error_none);
+  EXPECT_NE(vof_hash_allocate(&table, 0), nullptr);
+  EXPECT_EQ(vof_last_error(), vof_error_none);
   vof_hash_table_release(&table);
 }
 

@@ -1,6 +1,7 @@
 // The ELF link hash table: its starting state, dynamic-symbol records, the
 // default hide and copy-indirect hooks, archive-map lookups of versioned
 // names, and the local-binding tests.
+#include "vof/sparc/elf32_sparc_dynamic.h"
 #include "vof/tests/elf/link/elf_link_fixtures.h"
 
 namespace {
@@ -129,6 +130,76 @@ TEST_P(binding, binds_locally_as_the_output_says) {
 
 INSTANTIATE_TEST_SUITE_P(outputs, binding, testing::ValuesIn(binding_cases),
                          [](const testing::TestParamInfo<binding_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+// A fresh entry is a copy of what the constructors leave in a cleared
+// block, with the fields of its own name and table set: the two must agree
+// byte for byte, for the SPARC table and the generic ELF one, whatever the
+// name and the table's starting GOT and PLT slots.
+struct fresh_entry_case {
+  const char *name;
+  const char *key;
+  bool slots_sized;  // the starting slots as sizing the dynamic sections leaves them
+  bool plain;
+};
+
+const fresh_entry_case fresh_entry_cases[] = {
+    {"plain", "fresh", false, true},
+    {"versioned", "f@V", false, false},
+    {"default_version", "f@@V", false, false},
+    {"empty_name", "", false, true},
+    {"no_name", nullptr, false, false},
+    {"after_sizing", "fresh", true, true},
+    {"versioned_after_sizing", "g@@V", true, false},
+};
+
+class fresh_entry : public elf_link, public testing::WithParamInterface<fresh_entry_case> {};
+
+TEST_P(fresh_entry, is_what_the_constructors_make_in_a_cleared_block) {
+  const fresh_entry_case &c = GetParam();
+  const std::string generic_path = output_path_ + ".generic";
+  vof *generic_output = vof_openw(generic_path.c_str(), "elf32-sparc");
+  ASSERT_NE(generic_output, nullptr);
+  ASSERT_TRUE(vof_assign_format(generic_output, vof_object));
+  vof_link_hash_table *generic = vof_elf_link_hash_table_create(generic_output);
+  ASSERT_NE(generic, nullptr);
+  auto *generic_elf = reinterpret_cast<vof_elf_link_hash_table *>(generic);
+  EXPECT_EQ(table_->link_table.table.new_entry, &_vof_sparc_elf_new_hash_entry);
+  EXPECT_EQ(generic_elf->link_table.table.new_entry, &_vof_elf_link_hash_new_entry);
+  for (vof_elf_link_hash_table *t : {table_, generic_elf}) {
+    vof_hash_table *h = &t->link_table.table;
+    SCOPED_TRACE(h->entry_size);
+    if (c.slots_sized) {
+      t->sized_got.offset = 0x1230;
+      t->sized_plt.offset = 0x4560;
+      t->initial_got = t->sized_got;
+      t->initial_plt = t->sized_plt;
+    }
+    // Enough of them that some come from a new chunk of the arena.
+    for (int i = 0; i < 60; ++i) {
+      vof_hash_entry *made = h->new_entry(nullptr, h, c.key);
+      ASSERT_NE(made, nullptr);
+      std::vector<uint64_t> cleared((h->entry_size + 7) / 8, 0);
+      vof_hash_entry *built =
+          h->new_entry(reinterpret_cast<vof_hash_entry *>(cleared.data()), h, c.key);
+      ASSERT_EQ(static_cast<void *>(built), static_cast<void *>(cleared.data()));
+      ASSERT_EQ(memcmp(made, built, h->entry_size), 0) << i;
+      auto *e = reinterpret_cast<vof_elf_link_hash_entry *>(made);
+      EXPECT_EQ(e->plain_name, c.plain);
+      EXPECT_EQ(e->got_slot.offset, t->initial_got.offset);
+      EXPECT_EQ(e->plt_slot.offset, t->initial_plt.offset);
+      EXPECT_EQ(e->link_entry.type, link_hash_new);
+      EXPECT_EQ(e->output_index, OUTPUT_INDEX_NONE);
+    }
+  }
+  generic->free_function(generic_output);
+  vof_close_without_writing(generic_output);
+  unlink(generic_path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(names, fresh_entry, testing::ValuesIn(fresh_entry_cases),
+                         [](const testing::TestParamInfo<fresh_entry_case> &p) {
                            return std::string(p.param.name);
                          });
 
