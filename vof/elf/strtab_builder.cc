@@ -116,6 +116,9 @@ struct vof_elf_strtab_expected {
 
 namespace {
 
+// Below this many names a chunk of the layout is not worth a thread.
+constexpr size_t lay_out_grain = 1024;
+
 // The layout fixing the table gives when every announced name is
 // referenced, each in the slot after its position, and no other string is:
 // walked back through the tail order, a name is the tail of the last one
@@ -127,24 +130,53 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
   const uint32_t *order = x->order;
   const uint32_t *shared = x->shared;
   const uint32_t *lengths = x->lengths.data();
-  uint32_t last = UINT32_MAX;
-  for (size_t j = n; j-- > 0;) {
-    uint32_t p = order[j];
-    if (last != UINT32_MAX && shared[j] >= lengths[p] - 1)
-      container[p] = last;
-    else
-      container[p] = last = p;
-  }
-  uint32_t *offset = x->offset;
-  uint64_t size = 1;
-  for (size_t p = 0; p < n; ++p)
-    if (container[p] == p) {
-      offset[p] = uint32_t(size);
-      size += lengths[p];
-      if (size > UINT32_MAX) return;  // fixed the ordinary way
+  // Each pass by chunks on several threads, to the bytes one pass in order
+  // gives.
+  size_t chunks = std::clamp<size_t>(n / lay_out_grain, 1, vof_worker_count());
+  auto bound = [&](size_t k) { return n / chunks * k + std::min(k, n % chunks); };
+  // The walk back through the order, a chunk of it each: until its first
+  // name that keeps its bytes, a chunk's names are tails of whatever the
+  // chunks after it end with, filled in after.
+  std::vector<size_t> kept_from(chunks);    // below it, the chunk's own containers
+  std::vector<uint32_t> kept_last(chunks);  // the last kept, UINT32_MAX for none
+  vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
+    for (size_t k = first; k < end_chunk; ++k) {
+      size_t begin = bound(k), j = bound(k + 1);
+      uint32_t last = UINT32_MAX;
+      bool top = k + 1 == chunks;
+      if (!top)
+        while (j > begin && shared[j - 1] >= lengths[order[j - 1]] - 1) --j;
+      kept_from[k] = j;
+      for (; j-- > begin;) {
+        uint32_t p = order[j];
+        if (last != UINT32_MAX && shared[j] >= lengths[p] - 1)
+          container[p] = last;
+        else
+          container[p] = last = p;
+      }
+      kept_last[k] = last;
     }
-  for (size_t p = 0; p < n; ++p)
-    if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
+  });
+  uint32_t after = kept_last[chunks - 1];
+  for (size_t k = chunks - 1; k-- > 0;) {
+    for (size_t j = kept_from[k]; j < bound(k + 1); ++j) container[order[j]] = after;
+    if (kept_last[k] != UINT32_MAX) after = kept_last[k];
+  }
+  // The containers' bytes per chunk of positions, their offsets as a
+  // prefix over the chunks.
+  std::vector<uint64_t> chunk_offset(chunks + 1);
+  vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
+    for (size_t k = first; k < end_chunk; ++k) {
+      uint64_t bytes = 0;
+      for (size_t p = bound(k); p < bound(k + 1); ++p)
+        if (container[p] == p) bytes += lengths[p];
+      chunk_offset[k + 1] = bytes;
+    }
+  });
+  chunk_offset[0] = 1;
+  for (size_t k = 0; k < chunks; ++k) chunk_offset[k + 1] += chunk_offset[k];
+  uint64_t size = chunk_offset[chunks];
+  if (size > UINT32_MAX) return;  // fixed the ordinary way
   // Every byte is written: not cleared first.  Without the memory the
   // table is fixed the ordinary way.
   char *image = x->room.get();
@@ -154,11 +186,25 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
     if (image == nullptr) return;
   }
   image[0] = '\0';
-  constexpr size_t ahead = 32;
-  for (size_t p = 0; p < n; ++p) {
-    if (p + ahead < n) __builtin_prefetch(x->names[p + ahead]);
-    if (container[p] == p) std::memcpy(image + offset[p], x->names[p], lengths[p]);
-  }
+  uint32_t *offset = x->offset;
+  vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
+    constexpr size_t ahead = 32;
+    for (size_t k = first; k < end_chunk; ++k) {
+      uint64_t at = chunk_offset[k];
+      for (size_t p = bound(k), end = bound(k + 1); p < end; ++p) {
+        if (p + ahead < end) __builtin_prefetch(x->names[p + ahead]);
+        if (container[p] == p) {
+          offset[p] = uint32_t(at);
+          std::memcpy(image + at, x->names[p], lengths[p]);
+          at += lengths[p];
+        }
+      }
+    }
+  });
+  vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
+    for (size_t p = bound(first); p < bound(end_chunk); ++p)
+      if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
+  });
   x->laid_out_size = size;
   x->image = image;
 }

@@ -167,19 +167,46 @@ void order_in_ranges(std::span<const vof_tail_text> texts, const uint64_t *keys,
     uint64_t bound = sample[r * samples / ranges];
     if (bounds.empty() || bound > bounds.back()) bounds.push_back(bound);
   }
+  // Padded so that a search takes six steps without branches; a key that
+  // is all ones counts the padding too, hence the clamp.
+  uint64_t padded[ranges];
+  std::fill(std::copy(bounds.begin(), bounds.end(), padded), padded + ranges, UINT64_MAX);
+  auto range_of_key = [&](uint64_t key) {
+    size_t r = 0;
+    for (size_t step = ranges / 2; step != 0; step /= 2)
+      r += padded[r + step - 1] <= key ? step : 0;
+    return uint8_t(std::min(r, bounds.size()));
+  };
+  // The range of every key and the counts per chunk, then each chunk's
+  // items scattered from where the chunks before it end: in each range the
+  // items keep their first order, as one pass in order leaves them.
   std::unique_ptr<uint8_t[]> range_of(new uint8_t[count]);
+  size_t chunks = std::max(1u, vof_worker_count());
+  std::unique_ptr<size_t[][ranges]> at(new size_t[chunks][ranges]());
+  auto chunk_begin = [&](size_t k) { return count / chunks * k + std::min(k, count % chunks); };
+  vof_for_chunks(chunks, 1, [&](size_t first, size_t last) {
+    for (size_t k = first; k < last; ++k)
+      for (size_t i = chunk_begin(k), end = chunk_begin(k + 1); i < end; ++i) {
+        uint8_t r = range_of_key(keys[i]);
+        range_of[i] = r;
+        ++at[k][r];
+      }
+  });
   size_t starts[ranges + 1] = {};
-  for (size_t i = 0; i < count; ++i) {
-    auto r = uint8_t(std::upper_bound(bounds.begin(), bounds.end(), keys[i]) - bounds.begin());
-    range_of[i] = r;
-    ++starts[r + 1];
+  for (size_t r = 0; r < ranges; ++r) {
+    size_t sum = starts[r];
+    for (size_t k = 0; k < chunks; ++k) {
+      size_t n = at[k][r];
+      at[k][r] = sum;
+      sum += n;
+    }
+    starts[r + 1] = sum;
   }
-  for (size_t r = 1; r <= ranges; ++r) starts[r] += starts[r - 1];
-  {
-    size_t at[ranges];
-    std::copy(starts, starts + ranges, at);
-    for (size_t i = 0; i < count; ++i) out[at[range_of[i]]++] = {keys[i], i};
-  }
+  vof_for_chunks(chunks, 1, [&](size_t first, size_t last) {
+    for (size_t k = first; k < last; ++k)
+      for (size_t i = chunk_begin(k), end = chunk_begin(k + 1); i < end; ++i)
+        out[at[k][range_of[i]]++] = {keys[i], i};
+  });
   range_of.reset();
   std::vector<unsigned> groups(ranges);
   for (unsigned r = 0; r < ranges; ++r) groups[r] = r;

@@ -4,14 +4,22 @@
 #include "vof/support/work_split.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+namespace {
+std::atomic<unsigned> worker_limit{0};
+}
+
 unsigned vof_worker_count() {
   unsigned machine = std::thread::hardware_concurrency();
-  return std::clamp(machine, 1u, 8u);
+  unsigned limit = worker_limit.load(std::memory_order_relaxed);
+  return std::clamp(machine, 1u, limit != 0 ? std::clamp(limit, 1u, 8u) : 8u);
 }
+
+void vof_limit_workers(unsigned limit) { worker_limit.store(limit, std::memory_order_relaxed); }
 
 void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t, size_t)> &run) {
   size_t chunks = std::min<size_t>(vof_worker_count(), grain != 0 ? count / grain : count);

@@ -8,6 +8,9 @@
 
 // Threads a pass may use, the caller's among them: the machine's, at most 8.
 unsigned vof_worker_count();
+// At most `limit` threads a pass from now on (0: the machine's), so that
+// tests can show a pass gives the same result on one thread as on several.
+void vof_limit_workers(unsigned limit);
 
 // Calls `run(begin, end)` on disjoint chunks covering [0, count), each of at
 // least `grain` items, and returns when all are done.  Fewer items than two

@@ -13,6 +13,7 @@
 
 #include "tests/support/param_name.h"
 #include "vof/core/libvof.h"
+#include "vof/support/work_split.h"
 #include "vof/tests/elf/write_fixtures.h"
 
 namespace {
@@ -244,6 +245,8 @@ struct expected_case {
   // announced name K, "save" and "restore" take and put back the counts.
   std::vector<std::string> (*steps)(const std::vector<std::string> &names);
   const char *prefix = "";  // of most announced names
+  // Other names than announced_names gives, when set.
+  std::vector<std::string> (*make_names)(size_t count) = nullptr;
 };
 
 // The announced names: symbol names with tails among them, some sharing
@@ -343,15 +346,27 @@ fixed_table run_steps(const std::vector<std::string> &names, const std::vector<s
 
 class StrtabExpected : public testing::TestWithParam<expected_case> {};
 
+// The helper on one thread and on several, its layout split in chunks of
+// either size.
+struct worker_limit {
+  explicit worker_limit(unsigned n) { vof_limit_workers(n); }
+  ~worker_limit() { vof_limit_workers(0); }
+};
+
 TEST_P(StrtabExpected, SameTableAsWithoutTheHelper) {
   const expected_case &c = GetParam();
   diagnostics quiet;
-  std::vector<std::string> names = announced_names(c.announced, c.prefix);
+  std::vector<std::string> names =
+      c.make_names != nullptr ? c.make_names(c.announced) : announced_names(c.announced, c.prefix);
   std::vector<std::string> steps = c.steps(names);
-  fixed_table with = run_steps(names, steps, true);
   fixed_table without = run_steps(names, steps, false);
-  EXPECT_EQ(with.offsets, without.offsets);
-  EXPECT_TRUE(with.bytes == without.bytes);
+  fixed_table with;
+  for (unsigned workers : {1u, 3u, 8u}) {
+    worker_limit limit(workers);
+    with = run_steps(names, steps, true);
+    EXPECT_EQ(with.offsets, without.offsets) << workers;
+    EXPECT_TRUE(with.bytes == without.bytes) << workers;
+  }
   // Without releases, every string kept is where the reference puts it.
   if (std::none_of(steps.begin(), steps.end(),
                    [](const std::string &s) { return s[0] == '-' || s[0] == 'r'; }))
@@ -390,6 +405,21 @@ const expected_case expected_cases[] = {
      }},
     // Names longer than the helper's room for the table's bytes.
     {"AllAnnouncedLong", 6000, all_in_order, "averyveryverylongnamespacebeforethesymbol"},
+    // Runs of names each the tail of the next, longer than a chunk of the
+    // layout: whole chunks are tails of a name in a later one.
+    {"AllAnnouncedTailChains", 6000, all_in_order, "",
+     [](size_t count) {
+       std::vector<std::string> names;
+       for (char end : {'x', 'y'}) {
+         std::string base(1500, end);
+         for (size_t i = 0; i + 1 < base.size(); ++i) base[i] = char('a' + i * 7 % 19);
+         for (size_t length = 1; length <= base.size(); ++length)
+           names.push_back(base.substr(base.size() - length));
+       }
+       std::vector<std::string> rest = announced_names(count - names.size(), "");
+       names.insert(names.end(), rest.begin(), rest.end());
+       return names;
+     }},
     {"AllButTheLast", 6000,
      [](const std::vector<std::string> &names) {
        std::vector<std::string> steps = all_in_order(names);

@@ -12,6 +12,7 @@
 
 #include "tests/support/param_name.h"
 #include "vof/support/tail_order.h"
+#include "vof/support/work_split.h"
 
 namespace {
 
@@ -181,22 +182,32 @@ TEST_P(TailOrderInto, OrderAndSharedTails) {
   std::vector<size_t> want = reference_order(strings);
   std::vector<uint64_t> keys;
   for (const vof_tail_text &t : texts) keys.push_back(vof_tail_first_key(t));
-  for (bool keyed : {false, true}) {
-    std::vector<uint32_t> order(c.count), shared(c.count, 99);
-    std::vector<uint64_t> room(keyed ? c.count * vof_tail_room_per_text / 8 : 0, ~uint64_t(0));
-    vof_order_by_tails_into(texts, keyed ? keys.data() : nullptr, order.data(), shared.data(),
-                            keyed ? room.data() : nullptr);
-    ASSERT_TRUE(std::equal(order.begin(), order.end(), want.begin(), want.end())) << keyed;
-    size_t wrong = 0;
-    for (size_t i = 0; i < c.count; ++i) {
-      size_t alike = i + 1 < c.count ? alike_by_bytes(strings[want[i]], strings[want[i + 1]]) : 0;
-      if (shared[i] != alike && wrong++ < 5)
-        ADD_FAILURE() << "at " << i << ": " << shared[i] << " for " << alike << ", keyed " << keyed
-                      << " between " << testing::PrintToString(strings[want[i]]) << " and "
-                      << testing::PrintToString(strings[want[i + 1]]);
+  // On one thread and on several, the large sets split in chunks of either
+  // size.
+  struct worker_limit {
+    explicit worker_limit(unsigned n) { vof_limit_workers(n); }
+    ~worker_limit() { vof_limit_workers(0); }
+  };
+  for (unsigned workers : {1u, 3u, 8u})
+    for (bool keyed : {false, true}) {
+      worker_limit limit(workers);
+      std::vector<uint32_t> order(c.count), shared(c.count, 99);
+      std::vector<uint64_t> room(keyed ? c.count * vof_tail_room_per_text / 8 : 0, ~uint64_t(0));
+      vof_order_by_tails_into(texts, keyed ? keys.data() : nullptr, order.data(), shared.data(),
+                              keyed ? room.data() : nullptr);
+      ASSERT_TRUE(std::equal(order.begin(), order.end(), want.begin(), want.end()))
+          << keyed << " on " << workers;
+      size_t wrong = 0;
+      for (size_t i = 0; i < c.count; ++i) {
+        size_t alike = i + 1 < c.count ? alike_by_bytes(strings[want[i]], strings[want[i + 1]]) : 0;
+        if (shared[i] != alike && wrong++ < 5)
+          ADD_FAILURE() << "at " << i << ": " << shared[i] << " for " << alike << ", keyed "
+                        << keyed << " on " << workers << " between "
+                        << testing::PrintToString(strings[want[i]]) << " and "
+                        << testing::PrintToString(strings[want[i + 1]]);
+      }
+      EXPECT_EQ(wrong, 0u);
     }
-    EXPECT_EQ(wrong, 0u);
-  }
 }
 
 const shared_case shared_cases[] = {
@@ -216,6 +227,15 @@ const shared_case shared_cases[] = {
     // them (no zero bytes: the counts are for C strings).
     {"LargeRandom", 140000,
      [](size_t, unsigned r) {
+       std::string s(r % 14, ' ');
+       for (char &ch : s) ch = "ab_yz\xff"[((r = r * 1103515245 + 12345) >> 16) % 6];
+       return s;
+     }},
+    // A third end in eight bytes or more of all ones, the largest first
+    // key there is: they go in the last range.
+    {"LargeAllOnesEnds", 140000,
+     [](size_t k, unsigned r) {
+       if (k % 3 == 0) return std::to_string(r % 1000) + std::string(8 + r % 3, '\xff');
        std::string s(r % 14, ' ');
        for (char &ch : s) ch = "ab_yz\xff"[((r = r * 1103515245 + 12345) >> 16) % 6];
        return s;

@@ -65,4 +65,19 @@ TEST(WorkSplit, WorkerCountIsBounded) {
   EXPECT_LE(vof_worker_count(), 8u);
 }
 
+// A limit of one leaves a pass on the caller alone; lifted, the machine's
+// count is back.
+TEST(WorkSplit, LimitedWorkers) {
+  unsigned machine = vof_worker_count();
+  vof_limit_workers(1);
+  EXPECT_EQ(vof_worker_count(), 1u);
+  std::vector<std::thread::id> threads;
+  vof_for_chunks(100000, 1, [&](size_t, size_t) { threads.push_back(std::this_thread::get_id()); });
+  EXPECT_EQ(threads, std::vector<std::thread::id>{std::this_thread::get_id()});
+  vof_limit_workers(3);
+  EXPECT_EQ(vof_worker_count(), std::min(machine, 3u));
+  vof_limit_workers(0);
+  EXPECT_EQ(vof_worker_count(), machine);
+}
+
 }  // namespace
