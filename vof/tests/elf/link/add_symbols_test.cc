@@ -655,13 +655,7 @@ class fresh_entries : public elf_link, public testing::WithParamInterface<fresh_
 TEST_P(fresh_entries, come_out_as_the_general_merge_makes_them) {
   std::string general = link_all(false);
   ASSERT_EQ(general.find("add failed"), std::string::npos) << general;
-  TearDown();
-  events_.clear();
-  diagnostics_.clear();
-  images_.clear();
-  inputs_.clear();
-  info_ = {};
-  SetUp();
+  link_again();
   EXPECT_EQ(link_all(true), general);
 }
 
@@ -758,16 +752,6 @@ class names_ahead : public elf_link, public testing::WithParamInterface<ahead_ca
     *blocks = table_->names_ahead_blocks;
     return dump + "\n" + events() + diagnostics_;
   }
-
-  void again() {
-    TearDown();
-    events_.clear();
-    diagnostics_.clear();
-    images_.clear();
-    inputs_.clear();
-    info_ = {};
-    SetUp();
-  }
 };
 
 TEST_P(names_ahead, leave_what_the_link_thread_alone_leaves) {
@@ -780,7 +764,7 @@ TEST_P(names_ahead, leave_what_the_link_thread_alone_leaves) {
   // symbols of blocks before them); whether they work any out as usual
   // depends on the machine.
   for (uint8_t mode : {0, 2, 3, 4}) {
-    again();
+    link_again();
     vof_set_error(vof_error_none);
     EXPECT_EQ(link_all(mode, &blocks), alone) << "mode " << int(mode);
     if (mode != 0) EXPECT_EQ(blocks != 0, mode >= 3 && GetParam().helpers_work) << int(mode);

@@ -120,6 +120,16 @@ class elf_link : public testing::Test {
     table_ = elf_hash_table(&info_);
     ASSERT_NE(table_, nullptr);
   }
+  // A second link in the same test, from nothing.
+  void link_again() {
+    TearDown();
+    events_.clear();
+    diagnostics_.clear();
+    images_.clear();
+    inputs_.clear();
+    info_ = {};
+    SetUp();
+  }
   void TearDown() override {
     if (output_ && output_->link_slot) info_.hash->free_function(output_);
     for (vof *file : inputs_) vof_close_without_writing(file);
