@@ -133,7 +133,7 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
   // Each pass by chunks on several threads, to the bytes one pass in order
   // gives.
   size_t chunks = std::clamp<size_t>(n / lay_out_grain, 1, vof_worker_count());
-  auto bound = [&](size_t k) { return n / chunks * k + std::min(k, n % chunks); };
+  auto bound = [&](size_t k) { return vof_chunk_start(n, chunks, k); };
   // The walk back through the order, a chunk of it each: until its first
   // name that keeps its bytes, a chunk's names are tails of whatever the
   // chunks after it end with, filled in after.

@@ -183,7 +183,7 @@ void order_in_ranges(std::span<const vof_tail_text> texts, const uint64_t *keys,
   std::unique_ptr<uint8_t[]> range_of(new uint8_t[count]);
   size_t chunks = std::max(1u, vof_worker_count());
   std::unique_ptr<size_t[][ranges]> at(new size_t[chunks][ranges]());
-  auto chunk_begin = [&](size_t k) { return count / chunks * k + std::min(k, count % chunks); };
+  auto chunk_begin = [&](size_t k) { return vof_chunk_start(count, chunks, k); };
   vof_for_chunks(chunks, 1, [&](size_t first, size_t last) {
     for (size_t k = first; k < last; ++k)
       for (size_t i = chunk_begin(k), end = chunk_begin(k + 1); i < end; ++i) {

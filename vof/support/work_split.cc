@@ -27,7 +27,7 @@ void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t,
     if (count != 0) run(0, count);
     return;
   }
-  auto bounds = [&](size_t k) { return count / chunks * k + std::min(k, count % chunks); };
+  auto bounds = [&](size_t k) { return vof_chunk_start(count, chunks, k); };
   std::vector<std::thread> threads;
   std::vector<size_t> left_over;
   threads.reserve(chunks - 1);

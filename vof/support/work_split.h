@@ -11,6 +11,11 @@ unsigned vof_worker_count();
 // At most `limit` threads a pass from now on (0: the machine's), so that
 // tests can show a pass gives the same result on one thread as on several.
 void vof_limit_workers(unsigned limit);
+// Where chunk k of `chunks` starts when [0, count) is split as evenly as it
+// goes, the first count % chunks of them one longer (k = chunks: count).
+inline size_t vof_chunk_start(size_t count, size_t chunks, size_t k) {
+  return count / chunks * k + (k < count % chunks ? k : count % chunks);
+}
 
 // Calls `run(begin, end)` on disjoint chunks covering [0, count), each of at
 // least `grain` items, and returns when all are done.  Fewer items than two
