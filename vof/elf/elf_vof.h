@@ -535,6 +535,9 @@ bool vof_elf_is_group_section(vof *file, const vof_section *section);
 const char *vof_elf_group_name(vof *file, const vof_section *section);
 vof_section *vof_elf_section_of_index(vof *file, unsigned index);
 unsigned vof_elf_section_index_of(vof *file, vof_section *section);
+// The index vof_elf_section_index_of gives, when it neither asks the back
+// end nor reports; SHN_BAD otherwise.  Reads only: safe on any thread.
+unsigned vof_elf_section_index_known(vof *file, vof_section *section);
 const vof_elf_special_section *_vof_elf_special_section_of(vof *file, vof_section *section);
 const vof_elf_special_section *_vof_elf_find_special_section(const char *name,
                                                              const vof_elf_special_section *table,

@@ -13,19 +13,33 @@ vof_section *vof_elf_section_of_index(vof *file, unsigned index) {
   return h != nullptr ? h->section : nullptr;
 }
 
+namespace {
+
+// The index a standard section stands for in a symbol, -1 for another.
+int standard_section_index(const vof_section *section) {
+  if (vof_is_abs_section(section)) return int(SHN_ABS);
+  if (vof_is_com_section(section)) return int(SHN_COMMON);
+  if (vof_is_und_section(section)) return int(SHN_UNDEF);
+  return -1;
+}
+
+}  // namespace
+
+unsigned vof_elf_section_index_known(vof *file, vof_section *section) {
+  if (!vof_is_const_section(section)) {
+    vof_elf_section_data *d = elf_data_of(section);
+    return d != nullptr && d->this_index != 0 ? d->this_index : SHN_BAD;
+  }
+  if (elf_backend(file)->section_index_of_section != nullptr) return SHN_BAD;
+  int index = standard_section_index(section);
+  return index != -1 ? unsigned(index) : SHN_BAD;
+}
+
 unsigned vof_elf_section_index_of(vof *file, vof_section *section) {
   vof_elf_section_data *d = vof_is_const_section(section) ? nullptr : elf_data_of(section);
   if (d != nullptr && d->this_index != 0) return d->this_index;
   const vof_elf_backend *backend = elf_backend(file);
-  int index;
-  if (vof_is_abs_section(section))
-    index = int(SHN_ABS);
-  else if (vof_is_com_section(section))
-    index = int(SHN_COMMON);
-  else if (vof_is_und_section(section))
-    index = int(SHN_UNDEF);
-  else
-    index = -1;
+  int index = standard_section_index(section);
   if (index != -1) {
     if (backend->section_index_of_section != nullptr)
       backend->section_index_of_section(file, section, &index);

@@ -638,21 +638,6 @@ struct split_work {
   int8_t *old_index;        // the entries' output_index before, in the same places
 };
 
-// The output section index output_extsym would find for `osec`; SHN_BAD
-// when finding it might report or ask the back end.
-unsigned known_section_index(vof *output, vof_section *osec) {
-  if (!vof_is_const_section(osec)) {
-    vof_elf_section_data *d = elf_data_of(osec);
-    if (d != nullptr && d->this_index != 0) return d->this_index;
-    return SHN_BAD;
-  }
-  if (elf_backend(output)->section_index_of_section != nullptr) return SHN_BAD;
-  if (vof_is_abs_section(osec)) return SHN_ABS;
-  if (vof_is_com_section(osec)) return SHN_COMMON;
-  if (vof_is_und_section(osec)) return SHN_UNDEF;
-  return SHN_BAD;
-}
-
 enum class foreseen { skipped, written, unsure };
 
 // What output_extsym does with `h` in the global pass of a link that
@@ -686,7 +671,7 @@ foreseen foresee_extsym(const vof_elf_final_link_state *state, vof_elf_link_hash
       vof_section *section = e->u.def.section;
       vof_section *osec = elf_output_section_of(section, output);
       if (osec == nullptr) return foreseen::unsure;
-      unsigned index = known_section_index(output, osec);
+      unsigned index = vof_elf_section_index_known(output, osec);
       if (index == SHN_BAD) return foreseen::unsure;
       *input_section = section;
       sym->st_value = e->u.def.value;
