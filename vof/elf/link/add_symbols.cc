@@ -559,9 +559,8 @@ class lookup_prefetcher {
                     const elf_symbol_record *symbols, uint64_t count)
       : file_(file), symtab_(symtab), table_(table), symbols_(symbols), count_(count) {}
 
-  bool active() const { return table_ != nullptr; }
-  // From now on the names' hashes may come from `ahead` (the strings are
-  // in memory by then, so each name is where loaded_name() finds it).
+  // From now on the names' hashes may come from `ahead`, for names in
+  // `strings` (in memory by then).
   void use(const symbols_ahead *ahead, loaded_strings strings) {
     ahead_ = ahead;
     strings_ = strings;
@@ -591,34 +590,18 @@ class lookup_prefetcher {
   static constexpr uint64_t reach = bucket_ahead;
 
  private:
-  // The name of a symbol when its string table is in memory and the name
-  // is inside it; the lookup itself reports any fault.
-  const char *loaded_name(uint64_t st_name) const {
-    const vof_elf_file_data *t = elf_data_of(file_);
-    unsigned index = symtab_->sh_link;
-    if (!t->section_headers || index >= t->section_count) return nullptr;
-    const elf_section_header *hdr = t->section_headers[index];
-    if (!hdr || !hdr->contents || st_name >= hdr->sh_size) return nullptr;
-    return reinterpret_cast<const char *>(hdr->contents) + st_name;
-  }
-
   void start(uint64_t j) {
     const elf_symbol_record &symbol = symbols_[j];
-    const char *name;
+    // The strings once in memory; the lookup itself reports any fault.
+    const loaded_strings strings =
+        strings_.base ? strings_ : strings_in_memory(file_, symtab_->sh_link);
+    const char *name = strings.hashed(symbol) ? strings.base + symbol.st_name : nullptr;
     uint64_t hash = 0;
-    if (ahead_ && strings_.hashed(symbol)) {
-      name = strings_.base + symbol.st_name;
-      // Hashing read the name into the cache; a hash taken ready did not.
-      if (ahead_->take(j, &hash))
-        __builtin_prefetch(name);
-      else
-        hash = vof_hash_string(name);
-    } else {
-      name = elf_st_bind(symbol.st_info) == STB_LOCAL || symbol.st_name == 0
-                 ? nullptr
-                 : loaded_name(symbol.st_name);
-      hash = name ? vof_hash_string(name) : 0;
-    }
+    // Hashing reads the name into the cache; a hash taken ready does not.
+    if (name && ahead_ && ahead_->take(j, &hash))
+      __builtin_prefetch(name);
+    else if (name)
+      hash = vof_hash_string(name);
     hashes_[j % ring] = hash;
     names_[j % ring] = name;
     if (name) vof_hash_prefetch_bucket(table_, hash);
