@@ -2,7 +2,7 @@
 #include "zek/api/commands.h"
 
 #include <cstdlib>
-#include <unordered_map>
+#include <memory>
 
 #include "libmoru/strutil.h"
 #include "zek/breakpoint/location_completer.h"
@@ -23,8 +23,6 @@ command_ref ref_of(cmd_list_element *c) { return handle_records::of<command_ref>
 
 // The front ends' hooks of a command, which take its handle where the
 // table's take its entry; the table runs them through the relays below.
-// Each relay reads only the hook it was installed with, which its
-// installing wrote, so an entry left by a command that went does no harm.
 struct front_end_hooks {
   element_hook handler = nullptr;
   show_hook show = nullptr;
@@ -33,22 +31,21 @@ struct front_end_hooks {
   void (*forget)(command_ref c, void *context) = nullptr;
 };
 
-// Lives with the command table, which a session reset leaves alone.
-std::unordered_map<const cmd_list_element *, front_end_hooks> &hooks_table() {
-  static std::unordered_map<const cmd_list_element *, front_end_hooks> table;
-  return table;
+// Kept in the entry itself: a table beside the entries, keyed by address,
+// would hand a freed entry's hooks to the next one allocated there.
+front_end_hooks &hooks_of(cmd_list_element *c) {
+  std::shared_ptr<void> &data = c->rare_for_write().maker_data;
+  if (!data) data = std::make_shared<front_end_hooks>();
+  return *static_cast<front_end_hooks *>(data.get());
 }
-front_end_hooks &hooks_of(const cmd_list_element *c) { return hooks_table()[c]; }
 
 // The hooks the table runs for C: an alias runs its command's, whose
 // handlers it copied.
 const front_end_hooks &relayed(const cmd_list_element *c) {
   static const front_end_hooks none;
-  const auto &table = hooks_table();
-  for (; c != nullptr; c = c->aliased_command) {
-    auto found = table.find(c);
-    if (found != table.end()) return found->second;
-  }
+  for (; c != nullptr; c = c->aliased_command)
+    if (const void *data = c->rare().maker_data.get())
+      return *static_cast<const front_end_hooks *>(data);
   return none;
 }
 
@@ -67,10 +64,10 @@ void relay_word_finder(cmd_list_element *c, completion_tracker &tracker, const c
   if (completion_hook hook = relayed(c).word_finder) hook(ref_of(c), tracker, text, word);
 }
 void relay_forget(cmd_list_element *c, void *context) {
-  auto found = hooks_table().find(c);
-  if (found == hooks_table().end()) return;
-  auto forget = found->second.forget;
-  hooks_table().erase(found);
+  std::shared_ptr<void> &data = c->rare_for_write().maker_data;
+  if (!data) return;
+  auto forget = static_cast<front_end_hooks *>(data.get())->forget;
+  data.reset();
   if (forget) forget(ref_of(c), context);
 }
 

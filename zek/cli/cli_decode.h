@@ -136,6 +136,10 @@ struct cmd_rare_fields {
   int *notify_suppressor = nullptr;
   cmd_list_element *aliases = nullptr;
   cmd_list_element *next_alias = nullptr;
+  // What the layer that made the command keeps with it (the front ends'
+  // hooks): freed with the element, so a later element at the same
+  // address never finds it.
+  std::shared_ptr<void> maker_data;
 
   // From blocks of many, as the elements are: every alias has these.
   static void *operator new(size_t size);
