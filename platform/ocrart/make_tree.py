@@ -9,8 +9,8 @@ RTDIR holds the objects of the LEON3 run time.  Every multilib directory
 gets crt0.o (the start-up code), libc.a (console output, _exit and the
 memory routines), libocra.a (64-bit integer helpers, the conversions
 between floating point and 64-bit integers, and complex multiplication
-and division: RTSRC/complex.c compiled by the driver with the directory's
-own options), libg.a and libc_p.a (the same
+and division, the atomic operations: RTSRC/complex.c and RTSRC/atomic.c
+compiled by the driver with the directory's own options), libg.a and libc_p.a (the same
 C library, for -g and -p), empty archives for the RTEMS and C++ libraries,
 and linkcmds (the board's linker script).  The soft-float directories get
 the start-up code that leaves the FPU off and the conversions that return
@@ -95,7 +95,7 @@ def main():
         for name in ("libc.a", "libg.a", "libc_p.a"):
             archive(ar, os.path.join(lib, name), [obj("uart"), obj("string")])
         helpers = [obj("int64"), obj("muldiv"), obj("fpconv-soft" if soft else "fpconv-hard")]
-        compiled = [os.path.join(lib, unit + ".o") for unit in (["softfp"] if soft else []) + ["complex"]]
+        compiled = [os.path.join(lib, unit + ".o") for unit in (["softfp"] if soft else []) + ["complex", "atomic"]]
         for out in compiled:
             source = os.path.join(rtsrc, os.path.basename(out)[:-2] + ".c")
             subprocess.run([ocra] + options[sub] + ["-O2", "-g", "-Wall", "-Werror", "-c", source, "-o", out],
