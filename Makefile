@@ -10,20 +10,22 @@ TOOLS    := sparc-rtems4.11-
 # installed tree finds its parts relative to its programs, so any folder does.
 PREFIX   ?= /usr/local
 
-.PHONY: deps demo check release install fuzz clean
+.PHONY: deps demo check check-release release install fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-$(RELEASE)/build.ninja:
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_INSTALL_PREFIX=$(STAGE) -DTOOLCHAIN_TESTS=OFF -DTOOLCHAIN_WERROR=ON
+# RELEASE_TESTS=ON builds the release's tests as well (make check-release):
+# the programs are the same either way.
+RELEASE_TESTS ?= OFF
 
 $(CHECK)/build.ninja:
 	cmake -S . -B $(CHECK) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DTOOLCHAIN_SANITIZE=ON -DTOOLCHAIN_WERROR=ON
 
-release: deps $(RELEASE)/build.ninja
+release: deps
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_INSTALL_PREFIX=$(STAGE) -DTOOLCHAIN_TESTS=$(RELEASE_TESTS) -DTOOLCHAIN_WERROR=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 	cmake --install $(RELEASE)
 
@@ -38,6 +40,14 @@ check: deps $(CHECK)/build.ninja
 	@bash scripts/check_clean_tree.sh before $(CHECK)/tree-status
 	cd $(CHECK) && ctest -j $(JOBS) --output-on-failure --timeout 600
 	@bash scripts/check_clean_tree.sh after $(CHECK)/tree-status
+
+# The optimised build users install, with its tests: what the sanitizer
+# build's slower allocator and timing hide shows here.
+check-release:
+	$(MAKE) release RELEASE_TESTS=ON
+	@bash scripts/check_clean_tree.sh before $(RELEASE)/tree-status
+	cd $(RELEASE) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@bash scripts/check_clean_tree.sh after $(RELEASE)/tree-status
 
 # Coverage-guided fuzzers (tests/fuzz/fuzz_engine.cc).  Run one with a memory bound, so that
 # an allocation a corrupt size drives past 512 MB is a finding, e.g.
