@@ -283,6 +283,28 @@ def case_first_command_while_running(tmp, b):
 
 case_first_command_while_running.fixture = (DATA_DIR, "count")
 
+def case_reconnect_after_interrupt(tmp, b):
+    """Ctrl-C stops a program run in the foreground; after a disconnect, the
+    stop found on connecting again is told as a connection's, not as the
+    trap's signal."""
+    spinning(b)
+    b.zek.send("continue\n")
+    b.zek.read_until(b"Continuing.", WAIT)
+    time.sleep(0.5)
+    b.zek.send("\x03")
+    b.zek.read_until(b"Program received signal SIGINT, Interrupt.", WAIT)
+    b.zek.read_until(PROMPT, WAIT)
+    b.type("disconnect")
+    mark = len(b.zek.output)
+    b.type("target remote :%d" % b.port, b"count.c:21")
+    b.zek.read_until(PROMPT, WAIT)
+    said = b.zek.output[mark:]
+    check("reconnect-after-interrupt", b"main () at count.c:21" in said and
+          b"Program received signal" not in said, said)
+
+
+case_reconnect_after_interrupt.fixture = (DATA_DIR, "count")
+
 # A test runner's timeout ends the test with SIGTERM: the cases' own qemu
 # and debugger are still ended by the clean-ups below.
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
@@ -290,7 +312,8 @@ signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 CASES = [case_user_command_steps, case_sourced_script_runs, case_exec_file_asks] + \
     [failing_case(*row) for row in FAILING] + \
     [interrupted_case(*row) for row in INTERRUPTED] + [case_idle_while_running,
-                                                       case_first_command_while_running]
+                                                       case_first_command_while_running,
+                                                       case_reconnect_after_interrupt]
 
 for case in CASES:
     with tempfile.TemporaryDirectory() as tmp:
