@@ -1,9 +1,9 @@
 """A loopback proxy for a slower link between the debugger and a stub.
 
 start(UPSTREAM_PORT, DELAY) listens on a free loopback port (returned),
-takes one connection, connects to the stub on UPSTREAM_PORT and passes
-bytes both ways: the client's at once, the stub's each held for DELAY
-seconds after they came, in order.  Standard library only; the threads
+takes connections one after another, connects each to the stub on
+UPSTREAM_PORT and passes bytes both ways: the client's at once, the
+stub's each held for DELAY seconds after they came, in order.  Standard library only; the threads
 end with either side's close.
 """
 import queue
@@ -70,13 +70,15 @@ def start(upstream_port, delay):
     port = server.getsockname()[1]
 
     def serve():
-        client, _ = server.accept()
-        server.close()
-        stub = socket.create_connection(("127.0.0.1", upstream_port))
-        for s in (client, stub):
-            s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        threading.Thread(target=_forward, args=(client, stub), daemon=True).start()
-        _forward_late(stub, client, delay)
+        # One connection at a time, each to a connection of its own to the
+        # stub: a client that reconnects finds the same slow link.
+        while True:
+            client, _ = server.accept()
+            stub = socket.create_connection(("127.0.0.1", upstream_port))
+            for s in (client, stub):
+                s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            threading.Thread(target=_forward, args=(client, stub), daemon=True).start()
+            _forward_late(stub, client, delay)
 
     threading.Thread(target=serve, daemon=True).start()
     return port

@@ -10,7 +10,13 @@
 #include "zek/cli/command_handle.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
+#include "zek/target/target.h"
 #include "zeksupport/errors.h"
+
+front_end_command_scope::front_end_command_scope()
+    : m_nesting(std::make_unique<scoped_command_nesting>()) {}
+
+front_end_command_scope::~front_end_command_scope() = default;
 
 namespace {
 

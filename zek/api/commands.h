@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class completion_tracker;
 struct cmd_list;
 struct match_list_displayer;
 class command_ref;
+class scoped_command_nesting;
 
 // The help classes a command is listed under, numbered as scripts see them.
 enum class command_category : int {
@@ -144,6 +146,20 @@ setting_commands add_setting(const char *name, command_category category, settin
 setting_commands add_setting(const char *name, command_category category, setting_kind kind,
                              void *storage, const setting_docs &docs, element_hook set,
                              show_hook show, const char *const *choices = nullptr);
+
+// One command a front end runs by itself, not through the command table's
+// lines: a target whose line broke while it ran leaves the stack as the
+// outermost command ends, before its error is reported.
+class front_end_command_scope {
+ public:
+  front_end_command_scope();
+  ~front_end_command_scope();
+  front_end_command_scope(const front_end_command_scope &) = delete;
+  front_end_command_scope &operator=(const front_end_command_scope &) = delete;
+
+ private:
+  std::unique_ptr<scoped_command_nesting> m_nesting;
+};
 
 // A command of the table as a front end reads and runs it, good while the
 // table keeps the command.  Commands live as long as the program but for

@@ -451,6 +451,9 @@ void handle_signal_stop(execution_control_state *ecs) {
     context_switch_to_event_thread(ecs);
     infrun_debug_printf("infrun: quietly stopped\n");
     stop_events.stop_shows_frame = 1;
+    // Not a signal's stop, whatever the stop before it was (an interrupt
+    // on an earlier connection).
+    stop_events.stopped_by_random_signal = 0;
     stop_waiting(ecs);
     return;
   }

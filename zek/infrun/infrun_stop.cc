@@ -27,6 +27,7 @@
 #include "zek/support/ui_out.h"
 #include "zek/symtab/overlay.h"
 #include "zek/target/dcache.h"
+#include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
 #include "zek/support/annotate.h"
 #include "zek/support/command_line.h"
@@ -392,6 +393,9 @@ void dispatch_inferior_event(inferior_event_type type, void *client_data) {
 }
 
 void handle_pending_inferior_event(void *) {
+  // An event handled in the background ends like a command: a line that
+  // broke during it is given up before its error is told.
+  scoped_command_nesting nesting;
   execution_control_state ecs;
   ui *saved_ui = current_ui;
   set_current_ui(main_ui);

@@ -185,6 +185,8 @@ void execute_parsed(mi_parsed_command &parse) {
     st.mi_proceeded = saved.mi_proceeded;
   });
   try {
+    // A line lost during the command is given up before its error is told.
+    front_end_command_scope command;
     execute_parsed_record(parse);
   } catch (const zek_exception &ex) {
     // One result record per command: once "^running" answered it, a

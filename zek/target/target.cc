@@ -20,6 +20,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/callback_hold.h"
+#include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -174,6 +175,27 @@ void pop_targets_left_for_safety() {
   target_ops *t = layer_left_for_pop();
   layer_left_for_pop() = nullptr;
   if (t != nullptr && target_is_pushed(t)) pop_targets_from_stratum(t->stratum());
+}
+
+namespace {
+
+int &command_depth() {
+  static int depth = 0;
+  return depth;
+}
+
+}  // namespace
+
+scoped_command_nesting::scoped_command_nesting() { ++command_depth(); }
+
+scoped_command_nesting::~scoped_command_nesting() {
+  if (--command_depth() != 0) return;
+  // Nothing of the command holds the layer's threads or frames now.
+  try {
+    pop_targets_left_for_safety();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
 }
 
 scoped_restore_target_stack::scoped_restore_target_stack() {

@@ -201,6 +201,16 @@ void pop_target_when_safe(target_ops *t);
 void forget_pop_when_safe(target_ops *t);
 // The end of a command: pops the layer left for it, when it is still there.
 void pop_targets_left_for_safety();
+// One command, or one event of the program handled outside any command:
+// the outermost one's end is where a layer whose line broke during it
+// leaves the stack, before its error is reported.
+class scoped_command_nesting {
+ public:
+  scoped_command_nesting();
+  ~scoped_command_nesting();
+  scoped_command_nesting(const scoped_command_nesting &) = delete;
+  scoped_command_nesting &operator=(const scoped_command_nesting &) = delete;
+};
 void prepare_to_open_target(int from_tty);
 void target_reset_before_new_inferior(int from_tty);
 

@@ -584,6 +584,12 @@ void run_console_event_loop() {
         stdout_puts_unpaged("\n");
         flush_stream(zek_stdout);
       }
+      // No command was there to give up a line that broke in this event.
+      try {
+        pop_targets_left_for_safety();
+      } catch (const zek_exception &pop_error) {
+        report_exception(zek_stderr, pop_error);
+      }
       report_exception(zek_stderr, ex);
       recover_console_after_error();
       zek::observers::events.command_error.notify();

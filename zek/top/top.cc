@@ -108,29 +108,6 @@ void set_prompt_text(const char *text) {
 
 namespace {
 
-// The outermost command's end is where a layer whose line broke during it
-// leaves the stack: nothing of the command holds its threads or frames then.
-class command_nesting {
- public:
-  command_nesting() { ++depth(); }
-  ~command_nesting() {
-    if (--depth() != 0) return;
-    try {
-      pop_targets_left_for_safety();
-    } catch (const zek_exception &ex) {
-      report_exception(zek_stderr, ex);
-    }
-  }
-  command_nesting(const command_nesting &) = delete;
-  command_nesting &operator=(const command_nesting &) = delete;
-
- private:
-  static int &depth() {
-    static int count = 0;
-    return count;
-  }
-};
-
 // "maintenance flush register-cache" for that command or an alias of it.
 std::string command_full_name(const cmd_list_element *c) {
   while (c->aliased_command) c = c->aliased_command;
@@ -143,7 +120,7 @@ std::string command_full_name(const cmd_list_element *c) {
 // One command line, as every floor runs it through execute_command.
 void run_command_line(const char *line, int from_tty) {
   if (!line) return;
-  command_nesting nesting;
+  scoped_command_nesting nesting;
   const char *p = skip_blanks(line);
   if (!*p) return;
 
