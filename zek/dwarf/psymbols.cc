@@ -520,7 +520,8 @@ const char *undemangled_linkage_name(const partial_die *pdi, const dwarf2_cu *cu
   if (pdi->tag != DW_TAG_subprogram && pdi->tag != DW_TAG_variable) return nullptr;
   const char *linkage = pdi->linkage_name;
   if (linkage == nullptr || *linkage == 0 || std::strchr(linkage, '{')) return nullptr;
-  char *demangled = safe_demangle_name(linkage, DEMANGLE_PARAMS | DEMANGLE_ANSI | DEMANGLE_RET_DROP);
+  char *demangled =
+      safe_demangle_name(linkage, DEMANGLE_PARAMS | DEMANGLE_ANSI | DEMANGLE_RET_DROP);
   if (demangled != nullptr) {
     std::free(demangled);
     return nullptr;

@@ -1635,7 +1635,8 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
         std::vector<symbol *> instances = rust_generic_instances(name.c_str());
         if (instances.size() > 1) {
           std::string names;
-          for (symbol *s : instances) names += std::string(names.empty() ? "" : ", ") + symbol_print_name(s);
+          for (symbol *s : instances)
+            names += std::string(names.empty() ? "" : ", ") + symbol_print_name(s);
           raise_error("'%s' has more than one instance: %s", name.c_str(), names.c_str());
         }
         if (instances.size() == 1) sym = {instances.front(), nullptr};
