@@ -534,9 +534,8 @@ fit argument_fit(type *param, type *arg) {
   switch (TYPE_CODE(param)) {
     case TYPE_CODE_PTR:
     case TYPE_CODE_REF:
-      return argument_fit(TYPE_TARGET_TYPE(param), TYPE_TARGET_TYPE(arg)) == fit::exact
-                 ? fit::exact
-                 : fit::none;
+      return argument_fit(TYPE_TARGET_TYPE(param), TYPE_TARGET_TYPE(arg)) == fit::exact ? fit::exact
+                                                                                        : fit::none;
     case TYPE_CODE_INT:
     case TYPE_CODE_FLT:
     case TYPE_CODE_CHAR:
@@ -546,7 +545,8 @@ fit argument_fit(type *param, type *arg) {
                  : fit::converted;
     default:
       // Records, slices, enums: the same type by name and size.
-      return TYPE_NAME(param) && TYPE_NAME(arg) && std::strcmp(TYPE_NAME(param), TYPE_NAME(arg)) == 0 &&
+      return TYPE_NAME(param) && TYPE_NAME(arg) &&
+                     std::strcmp(TYPE_NAME(param), TYPE_NAME(arg)) == 0 &&
                      TYPE_LENGTH(param) == TYPE_LENGTH(arg)
                  ? fit::exact
                  : fit::none;
@@ -566,15 +566,26 @@ fit call_fit(symbol *fn, const std::vector<value *> &args) {
   return worst;
 }
 
-// f(args) where f named a generic function, not one instance of it (the
+// A generic function's instance: a Rust function DWARF names with its
+// arguments.
+bool is_generic_instance(const symbol *s) {
+  if (s == nullptr || s->lang != language_rust || s->aclass() != LOC_BLOCK) return false;
+  const char *name = symbol_search_name(s);
+  size_t length = std::strlen(name);
+  return length > 0 && name[length - 1] == '>';
+}
+
+// f(args) where f is a generic instance, or named a generic function (the
 // parser leaves such a callee without a block): the instance whose
-// parameters take the arguments.
+// parameters take the arguments; none runs on arguments it does not take.
 value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos, noside mode) {
   int nargs = static_cast<int>(exp->elts[*pos + 1].longconst);
+  bool by_generic = exp->elts[*pos + 4].block == nullptr;
   symbol *named = exp->elts[*pos + 5].symbol;
   *pos += 7;
   std::vector<value *> argvec(static_cast<size_t>(nargs) + 2, nullptr);
-  for (int i = 1; i <= nargs; ++i) argvec[static_cast<size_t>(i)] = evaluate_with_coercion(exp, pos, mode);
+  for (int i = 1; i <= nargs; ++i)
+    argvec[static_cast<size_t>(i)] = evaluate_with_coercion(exp, pos, mode);
   if (mode == NOSIDE_SKIP) return skipped_value(exp);
   // The instance's name without its closing argument list.
   std::string generic = symbol_search_name(named);
@@ -586,10 +597,12 @@ value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos,
       break;
     }
   }
-  std::vector<symbol *> instances = rust_generic_instances(generic.c_str());
+  std::vector<symbol *> instances;
+  if (by_generic) instances = rust_generic_instances(generic.c_str());
   if (instances.empty()) instances.push_back(named);
   std::vector<value *> args(argvec.begin() + 1, argvec.begin() + 1 + nargs);
-  symbol *chosen = rust_choose_instance(generic.c_str(), instances, args);
+  symbol *chosen = rust_choose_instance(by_generic ? generic.c_str() : symbol_print_name(named),
+                                        instances, args);
   argvec[0] = variable_value_in_block(chosen, nullptr);
   return call_function_value(exp, mode, nargs, argvec.data(), symbol_print_name(chosen),
                              expect_type);
@@ -633,7 +646,7 @@ value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
                      ? value_take_address(receiver)
                      : receiver);
   for (int i = 0; i < nargs; ++i) args.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
-  if (instances.size() > 1) {
+  if (!instances.empty()) {
     // The receiver was taken as the first instance takes it.
     fn.sym = rust_choose_instance(name.c_str(), instances, args);
     fn_type = check_typedef(fn.sym->sym_type);
@@ -676,7 +689,6 @@ std::vector<symbol *> rust_generic_instances(const char *name) {
 
 symbol *rust_choose_instance(const char *name, const std::vector<symbol *> &instances,
                              const std::vector<value *> &args) {
-  if (instances.size() == 1) return instances.front();
   for (fit wanted : {fit::exact, fit::converted}) {
     std::vector<symbol *> fitting;
     for (symbol *s : instances)
@@ -684,6 +696,8 @@ symbol *rust_choose_instance(const char *name, const std::vector<symbol *> &inst
     if (fitting.size() == 1) return fitting.front();
     if (fitting.size() > 1) break;
   }
+  if (instances.size() == 1)
+    raise_error("'%s' does not take these arguments", symbol_print_name(instances.front()));
   std::string names;
   for (symbol *s : instances) {
     if (!names.empty()) names += ", ";
@@ -744,7 +758,8 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
     case OP_FUNCALL:
       if (exp->elts[*pos + 3].opcode == STRUCTOP_STRUCT)
         return rust_evaluate_method_call(exp, pos, mode);
-      if (exp->elts[*pos + 3].opcode == OP_VAR_VALUE && exp->elts[*pos + 4].block == nullptr)
+      if (exp->elts[*pos + 3].opcode == OP_VAR_VALUE &&
+          (exp->elts[*pos + 4].block == nullptr || is_generic_instance(exp->elts[*pos + 5].symbol)))
         return rust_evaluate_instance_call(expect_type, exp, pos, mode);
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
     case STRUCTOP_STRUCT:
