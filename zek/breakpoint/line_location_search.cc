@@ -363,6 +363,14 @@ void find_function_candidates(linespec_state *state, const std::vector<symtab *>
                               std::vector<bound_minimal_symbol> *minimal_symbols) {
   std::string canonical = cp_canonical_name_string(name);
   if (!canonical.empty()) name = canonical.c_str();
+  // A Rust instance written f::<T> is the function named f<T>.
+  std::string instance;
+  if (state->language && state->language->la_language == language_rust &&
+      std::strstr(name, "::<")) {
+    instance = name;
+    for (size_t at; (at = instance.find("::<")) != std::string::npos;) instance.erase(at, 2);
+    name = instance.c_str();
+  }
   collect_info info;
   info.state = state;
   info.file_symtabs = file_symtabs;

@@ -474,6 +474,13 @@ const char *dwarf_physical_name(const char *name, die_info *die, dwarf2_cu *cu) 
   if (!dwarf_die_needs_scope(die, cu)) return dwarf_qualified_name(name, die, cu, true);
   const char *mangled = dwarf_mangled_name(die, cu);
   if (mangled && cu->lang == language_rust && std::strchr(mangled, '{')) mangled = nullptr;
+  // The legacy Rust mangling demangles to the generic's name without the
+  // hash that tells its instances apart: an instance, whose DWARF name
+  // carries its arguments, is named as DWARF names it.
+  if (mangled && cu->lang == language_rust) {
+    const char *own = name ? name : dwarf_die_name(die, cu);
+    if (own && std::strchr(own, '<')) mangled = nullptr;
+  }
   const char *canonical = nullptr;
   std::unique_ptr<char, decltype(&std::free)> demangled(nullptr, &std::free);
   if (mangled) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <future>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -511,12 +512,33 @@ const char *partial_die_full_name(partial_die *pdi, psym_unit &u, bool *built) {
   return join_scope(u, scope, pdi->name);
 }
 
+// A D or Rust function or variable whose linkage name does not demangle
+// (a C name: extern(C), #[no_mangle]) is the symbol of that name, so the
+// index files it under that name.
+const char *undemangled_linkage_name(const partial_die *pdi, const dwarf2_cu *cu) {
+  if (cu->lang != language_d && cu->lang != language_rust) return nullptr;
+  if (pdi->tag != DW_TAG_subprogram && pdi->tag != DW_TAG_variable) return nullptr;
+  const char *linkage = pdi->linkage_name;
+  if (linkage == nullptr || *linkage == 0 || std::strchr(linkage, '{')) return nullptr;
+  char *demangled =
+      safe_demangle_name(linkage, DEMANGLE_PARAMS | DEMANGLE_ANSI | DEMANGLE_RET_DROP);
+  if (demangled != nullptr) {
+    std::free(demangled);
+    return nullptr;
+  }
+  return linkage;
+}
+
 void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
   dwarf2_cu *cu = u.cu;
   objfile *of = cu->of();
   bool built;
   const char *name = partial_die_full_name(pdi, u, &built);
   if (!name) return;
+  if (const char *linkage = undemangled_linkage_name(pdi, cu)) {
+    name = linkage;
+    built = false;
+  }
   // A Fortran linkage name does not demangle to the name searched for.
   if (cu->lang == language_fortran && pdi->linkage_name && of->shared_data)
     record_linkage_search_name(of->shared_data, pdi->linkage_name, name);

@@ -26,6 +26,7 @@
 #include "zek/value/valprint.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value_record/value_contents.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
@@ -156,6 +157,13 @@ void print_data_member(type *t, int i, LONGEST offset, CORE_ADDR address, ui_fil
       CORE_ADDR target = extract_typed_address(contents + at, check_typedef(ptr_type));
       print_function_pointer(options, get_type_arch(t), target, stream);
     }
+  } else if (val != nullptr && val->lval == lval_memory &&
+             !value_contents_hold(val, offset + f.loc.bitpos / 8,
+                                  TYPE_LENGTH(check_typedef(f.field_type)))) {
+    // A member past the bytes read for the whole (clang sizes an
+    // Objective-C object 0) is read from memory at its own place.
+    value *v = value_lazy_at(f.field_type, address + offset + f.loc.bitpos / 8);
+    value_print_common(v, stream, recurse + 1, &opts, current_language());
   } else {
     print_value_of_type(f.field_type, offset + f.loc.bitpos / 8, address, stream, recurse + 1, val,
                         &opts, current_language());

@@ -30,7 +30,9 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
+#include "zek/arch/blockframe.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab_completion.h"
@@ -520,6 +522,26 @@ bool find_field_of_this(type *t, const char *name, this_field_lookup_result *res
   return false;
 }
 
+namespace {
+
+// A Rust function that keeps a C name (#[no_mangle]) has no linkage name
+// in its debug information and is named in its crate's scope: the object
+// file's function of that name leads to it.
+block_symbol rust_function_by_c_name(const char *name) {
+  bound_minimal_symbol m = find_text_msymbol_by_name(name, nullptr);
+  if (m.minsym == nullptr) return {};
+  uint64_t address = get_msymbol_address(m.of, m.minsym);
+  symbol *fn = find_function_at_pc(address);
+  if (fn == nullptr || fn->lang != language_rust || fn->aclass() != LOC_BLOCK) return {};
+  const block *body = fn->value.blk;
+  if (body == nullptr || block_entry_pc(body) != address) return {};
+  const block *scope = body->superblock;
+  while (scope && !block_is_global_or_static(scope)) scope = scope->superblock;
+  return {fn, scope};
+}
+
+}  // namespace
+
 block_symbol lookup_symbol_aux(const char *name, symbol_name_match_type match, const block *b,
                                int domain, language lang,
                                this_field_lookup_result *this_field_hit) {
@@ -563,7 +585,9 @@ block_symbol lookup_symbol_aux(const char *name, symbol_name_match_type match, c
 
   block_symbol found = langdef->la_nonlocal_symbol_lookup(langdef, name, b, domain);
   if (found.sym) return done(found);
-  return done(lookup_static_linkage_symbol(name, domain));
+  found = lookup_static_linkage_symbol(name, domain);
+  if (found.sym || domain != VAR_DOMAIN) return done(found);
+  return done(rust_function_by_c_name(name));
 }
 
 block_symbol lookup_symbol_in_language_scope(const char *name, const block *b, int domain,

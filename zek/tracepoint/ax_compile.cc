@@ -18,6 +18,7 @@
 #include "zek/target/target.h"
 #include "zek/tracepoint/trace_state.h"
 #include "zek/types/builtin_types.h"
+#include "zek/types/language_record.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
@@ -557,6 +558,17 @@ void gen_expr_op(compiler &c, int *pc, axs_value *v) {
         raise_error("`%s' has been optimized out, cannot use", symbol_print_name(s));
       if (TYPE_CODE(check_typedef(v->type)) == TYPE_CODE_ERROR)
         raise_error("'%s' has unknown type; cast it to its declared type", symbol_print_name(s));
+      return;
+    }
+    case OP_THIS: {
+      // A member named without "this->": the parser wrote this->member.
+      *pc += 2;
+      const char *this_name = exp->language->la_this_name;
+      block_symbol self = lookup_language_this(this_name, block_at_pc(ax->scope_address));
+      if (self.sym == nullptr) raise_error("no `%s' found", this_name ? this_name : "this");
+      gen_var_ref(c, self.sym, v);
+      if (v->is_optimized_out)
+        raise_error("`%s' has been optimized out, cannot use", symbol_print_name(self.sym));
       return;
     }
     case OP_VAR_MSYM_VALUE: {

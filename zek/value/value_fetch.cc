@@ -162,7 +162,13 @@ value *value_primitive_field(value *whole, LONGEST offset, int fieldno, type *ar
   } else {
     offset += TYPE_FIELD_BITPOS(arg_type, fieldno) / (8 * value_unit_size(whole));
     if (whole->lval == lval_register && whole->lazy) value_fetch_lazy(whole);
-    if (whole->lazy) {
+    // A member past the bytes read for the whole (a structure a compiler
+    // sized 0) is read from memory at its own place.
+    LONGEST end = whole->embedded_offset + offset +
+                  static_cast<LONGEST>(type_length_in_units(check_typedef(field_type)));
+    bool beyond = end > static_cast<LONGEST>(
+                            type_length_in_units(check_typedef(value_get_enclosing_type(whole))));
+    if (whole->lazy || (beyond && whole->lval == lval_memory)) {
       v = new_lazy_value(field_type);
     } else {
       v = new_value(field_type);

@@ -24,6 +24,7 @@
 #include "zek/lang/lookup_name.h"
 #include "zek/types/types.h"
 #include "zek/value/parse.h"
+#include "zek/value/frame_print.h"
 #include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
 
@@ -1567,6 +1568,25 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
           return;
         }
       }
+      if (callee->opcode == OP_VAR_VALUE && callee->left.name.substr(0, 1) != "$") {
+        std::string name = convert_name(callee);
+        if (find_symbol(name.c_str(), ps->context_block, VAR_DOMAIN).sym == nullptr) {
+          std::vector<symbol *> instances = rust_generic_instances(name.c_str());
+          if (!instances.empty()) {
+            // Left without a block: the evaluator takes the instance
+            // whose parameters fit the arguments.
+            emit_opcode(ps, OP_VAR_VALUE);
+            emit_block(ps, nullptr);
+            emit_symbol(ps, instances.front());
+            emit_opcode(ps, OP_VAR_VALUE);
+            convert_expression_list(op->right.list, top);
+            emit_opcode(ps, OP_FUNCALL);
+            emit_long_constant(ps, static_cast<int64_t>(op->right.list->size()));
+            emit_opcode(ps, OP_FUNCALL);
+            return;
+          }
+        }
+      }
       convert_ast_to_expression(callee, top, false);
       convert_expression_list(op->right.list, top);
       emit_opcode(ps, OP_FUNCALL);
@@ -1610,6 +1630,17 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
       if (sym.sym && symbol_is_typedef(sym.sym) && !want_type && sym.sym->sym_type &&
           TYPE_CODE(sym.sym->sym_type) == TYPE_CODE_NAMESPACE)
         if (symbol *f = function_beside(name.c_str(), sym.blk)) sym = {f, sym.blk};
+      if (sym.sym == nullptr && !want_type) {
+        // A generic function: its one instance, or none of several.
+        std::vector<symbol *> instances = rust_generic_instances(name.c_str());
+        if (instances.size() > 1) {
+          std::string names;
+          for (symbol *s : instances)
+            names += std::string(names.empty() ? "" : ", ") + symbol_print_name(s);
+          raise_error("'%s' has more than one instance: %s", name.c_str(), names.c_str());
+        }
+        if (instances.size() == 1) sym = {instances.front(), nullptr};
+      }
       if (sym.sym && !symbol_is_typedef(sym.sym)) {
         emit_opcode(ps, OP_VAR_VALUE);
         emit_block(ps, sym.blk);

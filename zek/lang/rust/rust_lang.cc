@@ -5,6 +5,7 @@
 // table at start-up.
 #include "zek/lang/rust/rust_lang.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -27,8 +28,11 @@
 #include "zek/support/ui.h"
 #include "zek/symtab/line_table.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symbol_names.h"
+#include "zek/symtab/symtab_search.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
+#include "zek/value/frame_print.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -518,6 +522,92 @@ value *rust_evaluate_index(expression *exp, int *pos, noside mode, bool want_add
   return value_lazy_at(slice, at);
 }
 
+// How well an argument fits a parameter: not at all, as a conversion
+// (a scalar of the same kind), or exactly.
+enum class fit { none, converted, exact };
+
+fit argument_fit(type *param, type *arg) {
+  param = check_typedef(param);
+  arg = check_typedef(arg);
+  if (param == arg) return fit::exact;
+  if (TYPE_CODE(param) != TYPE_CODE(arg)) return fit::none;
+  switch (TYPE_CODE(param)) {
+    case TYPE_CODE_PTR:
+    case TYPE_CODE_REF:
+      return argument_fit(TYPE_TARGET_TYPE(param), TYPE_TARGET_TYPE(arg)) == fit::exact ? fit::exact
+                                                                                        : fit::none;
+    case TYPE_CODE_INT:
+    case TYPE_CODE_FLT:
+    case TYPE_CODE_CHAR:
+    case TYPE_CODE_BOOL:
+      return TYPE_LENGTH(param) == TYPE_LENGTH(arg) && TYPE_UNSIGNED(param) == TYPE_UNSIGNED(arg)
+                 ? fit::exact
+                 : fit::converted;
+    default:
+      // Records, slices, enums: the same type by name and size.
+      return TYPE_NAME(param) && TYPE_NAME(arg) &&
+                     std::strcmp(TYPE_NAME(param), TYPE_NAME(arg)) == 0 &&
+                     TYPE_LENGTH(param) == TYPE_LENGTH(arg)
+                 ? fit::exact
+                 : fit::none;
+  }
+}
+
+// The worst fit of the arguments to the function's parameters.
+fit call_fit(symbol *fn, const std::vector<value *> &args) {
+  type *t = check_typedef(fn->sym_type);
+  if (TYPE_CODE(t) != TYPE_CODE_FUNC || TYPE_NFIELDS(t) != static_cast<int>(args.size()))
+    return fit::none;
+  fit worst = fit::exact;
+  for (size_t i = 0; i < args.size() && worst != fit::none; ++i) {
+    fit f = argument_fit(TYPE_FIELD_TYPE(t, static_cast<int>(i)), value_type(args[i]));
+    if (f < worst) worst = f;
+  }
+  return worst;
+}
+
+// A generic function's instance: a Rust function DWARF names with its
+// arguments.
+bool is_generic_instance(const symbol *s) {
+  if (s == nullptr || s->lang != language_rust || s->aclass() != LOC_BLOCK) return false;
+  const char *name = symbol_search_name(s);
+  size_t length = std::strlen(name);
+  return length > 0 && name[length - 1] == '>';
+}
+
+// f(args) where f is a generic instance, or named a generic function (the
+// parser leaves such a callee without a block): the instance whose
+// parameters take the arguments; none runs on arguments it does not take.
+value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos, noside mode) {
+  int nargs = static_cast<int>(exp->elts[*pos + 1].longconst);
+  bool by_generic = exp->elts[*pos + 4].block == nullptr;
+  symbol *named = exp->elts[*pos + 5].symbol;
+  *pos += 7;
+  std::vector<value *> argvec(static_cast<size_t>(nargs) + 2, nullptr);
+  for (int i = 1; i <= nargs; ++i)
+    argvec[static_cast<size_t>(i)] = evaluate_with_coercion(exp, pos, mode);
+  if (mode == NOSIDE_SKIP) return skipped_value(exp);
+  // The instance's name without its closing argument list.
+  std::string generic = symbol_search_name(named);
+  int depth = 0;
+  for (size_t i = generic.size(); i-- > 0;) {
+    if (generic[i] == '>') ++depth;
+    if (generic[i] == '<' && --depth == 0) {
+      generic.erase(i);
+      break;
+    }
+  }
+  std::vector<symbol *> instances;
+  if (by_generic) instances = rust_generic_instances(generic.c_str());
+  if (instances.empty()) instances.push_back(named);
+  std::vector<value *> args(argvec.begin() + 1, argvec.begin() + 1 + nargs);
+  symbol *chosen = rust_choose_instance(by_generic ? generic.c_str() : symbol_print_name(named),
+                                        instances, args);
+  argvec[0] = variable_value_in_block(chosen, nullptr);
+  return call_function_value(exp, mode, nargs, argvec.data(), symbol_print_name(chosen),
+                             expect_type);
+}
+
 // x.m(args): the function named by x's type and "::m", given x (or its
 // address when the function's first parameter is a pointer) first.
 value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
@@ -542,6 +632,12 @@ value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
   if (TYPE_NAME(t) == nullptr) raise_error("Method call on nameless type");
   std::string name = std::string(TYPE_NAME(t)) + "::" + method;
   block_symbol fn = lookup_symbol_in_scope(name.c_str(), get_selected_block(), VAR_DOMAIN);
+  // A generic method: rustc names each instance with its arguments.
+  std::vector<symbol *> instances;
+  if (fn.sym == nullptr) {
+    instances = rust_generic_instances(name.c_str());
+    if (!instances.empty()) fn = {instances.front(), nullptr};
+  }
   if (fn.sym == nullptr) raise_error("Could not find function named '%s'", name.c_str());
   type *fn_type = check_typedef(fn.sym->sym_type);
   if (TYPE_NFIELDS(fn_type) == 0) raise_error("Function '%s' takes no arguments", name.c_str());
@@ -549,13 +645,67 @@ value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
   args.push_back(TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(fn_type, 0))) == TYPE_CODE_PTR
                      ? value_take_address(receiver)
                      : receiver);
-  value *function = address_of_variable(fn.sym, fn.blk);
   for (int i = 0; i < nargs; ++i) args.push_back(evaluate_subexpression(nullptr, exp, pos, mode));
+  if (!instances.empty()) {
+    // The receiver was taken as the first instance takes it.
+    fn.sym = rust_choose_instance(name.c_str(), instances, args);
+    fn_type = check_typedef(fn.sym->sym_type);
+  }
+  value *function = address_of_variable(fn.sym, fn.blk);
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return value_zeroed(TYPE_TARGET_TYPE(fn_type), not_lval);
   return call_function_in_inferior(function, nullptr, args);
 }
 
 }  // namespace
+
+std::vector<symbol *> rust_generic_instances(const char *name) {
+  std::string pattern = "^";
+  for (const char *c = name; *c; ++c) {
+    if (std::strchr(".[]()*+?{}|^$\\", *c)) pattern += '\\';
+    pattern += *c;
+  }
+  pattern += '<';
+  global_symbol_searcher searcher(FUNCTIONS_DOMAIN, pattern.c_str());
+  searcher.exclude_minsyms = true;
+  std::vector<symbol *> found;
+  size_t length = std::strlen(name);
+  for (const symbol_search &r : searcher.search()) {
+    if (r.sym == nullptr || r.sym->lang != language_rust) continue;
+    // NAME<...> and nothing after its arguments: not a function nested in
+    // an instance (NAME<T>::inner).
+    const char *text = symbol_search_name(r.sym);
+    if (std::strncmp(text, name, length) != 0 || text[length] != '<') continue;
+    int depth = 0;
+    const char *c = text + length;
+    for (; *c; ++c) {
+      if (*c == '<') ++depth;
+      if (*c == '>' && --depth == 0) break;
+    }
+    if (*c != '>' || c[1] != 0) continue;
+    if (std::find(found.begin(), found.end(), r.sym) == found.end()) found.push_back(r.sym);
+  }
+  return found;
+}
+
+symbol *rust_choose_instance(const char *name, const std::vector<symbol *> &instances,
+                             const std::vector<value *> &args) {
+  for (fit wanted : {fit::exact, fit::converted}) {
+    std::vector<symbol *> fitting;
+    for (symbol *s : instances)
+      if (call_fit(s, args) >= wanted) fitting.push_back(s);
+    if (fitting.size() == 1) return fitting.front();
+    if (fitting.size() > 1) break;
+  }
+  if (instances.size() == 1)
+    raise_error("'%s' does not take these arguments", symbol_print_name(instances.front()));
+  std::string names;
+  for (symbol *s : instances) {
+    if (!names.empty()) names += ", ";
+    names += symbol_print_name(s);
+  }
+  raise_error("No single instance of '%s' takes these arguments; candidates: %s", name,
+              names.c_str());
+}
 
 value *rust_trait_object_pointer(value *v) {
   type *t = check_typedef(value_type(v));
@@ -608,6 +758,9 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
     case OP_FUNCALL:
       if (exp->elts[*pos + 3].opcode == STRUCTOP_STRUCT)
         return rust_evaluate_method_call(exp, pos, mode);
+      if (exp->elts[*pos + 3].opcode == OP_VAR_VALUE &&
+          (exp->elts[*pos + 4].block == nullptr || is_generic_instance(exp->elts[*pos + 5].symbol)))
+        return rust_evaluate_instance_call(expect_type, exp, pos, mode);
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
     case STRUCTOP_STRUCT:
       return named_field(exp, pos, mode);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "zek/lang/language.h"
 #include "zek/value/exp_opcode.h"
@@ -15,6 +16,7 @@ class ui_file;
 struct value_print_options;
 struct type_print_options;
 struct expression;
+struct symbol;
 
 extern const language_defn rust_language_defn;
 extern const exp_descriptor exp_descriptor_rust;
@@ -39,6 +41,13 @@ void rust_setup_primitive_types(zekarch *arch, language_arch_types *entry);
 type *rust_unsuffixed_literal_type(zekarch *arch, bool floating);
 
 value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside mode);
+// The instances of the generic function NAME: the functions DWARF names
+// NAME<...>, in name order.
+std::vector<symbol *> rust_generic_instances(const char *name);
+// The instance whose parameters take ARGS (a call's arguments), else an
+// error naming the candidates.
+symbol *rust_choose_instance(const char *name, const std::vector<symbol *> &instances,
+                             const std::vector<value *> &args);
 // Negation and binary arithmetic: Rust's on integers, the standard
 // evaluator's on anything else.
 value *rust_integer_operation(expression *exp, int *pos, noside mode);

@@ -73,3 +73,13 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
 # table and the allocator), in C, linked with crate.m's unit.
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S crate_runtime.c -o crate_runtime.s
+# A crate with generic instances (largest<T> and Pair<T>::sum, each made
+# for i32 and u8) whose main and r5entry keep their C names.
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog5 --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=0 -C overflow-checks=off -g -C panic=abort \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rprog5.o rprog5.rs
+# clang's Objective-C: an id whose structure clang writes with no size.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
+  -x objective-c -S circle.m -o circle.s

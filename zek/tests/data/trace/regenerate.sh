@@ -10,3 +10,7 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
 # The folder is recorded as ".": the sources are named relative to it,
 # as clang was given them.
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' trace.s aggregates.s
+# A C++ method, its members named without "this->".
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -fdebug-prefix-map="$PWD"=. -gdwarf-4 -O0 -S counter.cc -o counter.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' counter.s
