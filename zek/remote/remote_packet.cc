@@ -520,11 +520,8 @@ int remote_target::putpkt(const char *bytes, int length) {
   // While a stop reply is awaited, what comes is that reply.  Otherwise
   // anything on the line now answers no request of ours; the line is only
   // looked at when bytes are waiting or an earlier exchange left doubt.
-  if (!rs.awaiting_stop_reply) {
-    const unsigned char *ready;
-    if (rs.stream_in_doubt || serial_buffered_input(rs.remote_desc, &ready) > 0)
-      drain_left_over_input();
-  }
+  if (!rs.awaiting_stop_reply && (rs.stream_in_doubt || rs.remote_desc->bufcnt > 0))
+    drain_left_over_input();
   std::string_view request(bytes, static_cast<size_t>(length));
   rs.request_is_qc = request == "qC";
   rs.request_is_vcont_probe = request == "vCont?";
