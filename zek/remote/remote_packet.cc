@@ -539,10 +539,12 @@ int remote_target::putpkt(const char *bytes, int length) {
   std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
   frame += tail;
 
-  // A request that went out again may be answered once per copy: a
-  // second resumption cannot be taken back.
-  auto note_transmission = [&](int transmission) {
-    if (transmission == 0) return;
+  // A request that went out again after a silence may be answered once
+  // per copy (a copy the stub refused with "-" is not answered); a second
+  // resumption cannot be taken back.
+  bool after_silence = false;
+  auto note_transmission = [&]() {
+    if (!after_silence) return;
     if (is_resume_request(bytes, length))
       lose_connection(
           "The remote stub may have resumed the program twice: its answers are out "
@@ -550,7 +552,8 @@ int remote_target::putpkt(const char *bytes, int length) {
     rs.exchange_repeated = true;
   };
   for (int tries = 0; tries < 4; ++tries) {
-    note_transmission(tries);
+    note_transmission();
+    after_silence = false;
     if (zek_session.remote_debug) {
       printf_unpaged(zek_stdlog, "Sending packet: %s...",
                      packet_trace_text(frame.data(), frame.size()).c_str());
@@ -579,6 +582,7 @@ int remote_target::putpkt(const char *bytes, int length) {
           break;
         case SERIAL_RESULT_TIMEOUT:
           resend = true;
+          after_silence = true;
           break;
         case '$':
           // The stub answered before its acknowledgement came (or without
