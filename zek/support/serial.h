@@ -85,7 +85,7 @@ const serial_backend_ops *find_serial_backend(const char *name);
 // Front ends.
 int serial_read_char(serial *record, int timeout);
 int serial_write_bytes(serial *record, const void *bytes, size_t count);
-// The bytes already read from the line and not yet taken, without waiting
+// The bytes read from the line that no read has taken, without waiting
 // (0 when there are none, or when each byte must pass serial_read_char for
 // the log or the debug trace); serial_take_buffered_input takes COUNT of them.
 size_t serial_buffered_input(serial *record, const unsigned char **bytes);
