@@ -332,10 +332,11 @@ struct remote_connection_state {
   bool exchange_acknowledged = false;
   // The request of that exchange is qC or vCont?, the two requests used to
   // find where the line is; whether this stub answers them in their own
-  // form ("QC...", "vCont...").
+  // form ("QC...", "vCont..."): qC is tried until the stub has answered it
+  // otherwise.
   bool request_is_qc = false;
   bool request_is_vcont_probe = false;
-  bool qc_answered = false;
+  bool qc_refused = false;
   bool vcont_probe_answered = false;
   // The answer last taken.
   std::string last_answer;

@@ -675,7 +675,7 @@ void remote_target::resync_stream(std::vector<std::string> *seen) {
   const char *marker = nullptr;
   const char *form = nullptr;
   auto answered_as = [&](const char *prefix) { return rs.last_answer.starts_with(prefix); };
-  if (rs.qc_answered && !rs.request_is_qc && !answered_as("QC")) {
+  if (!rs.qc_refused && !rs.request_is_qc && !answered_as("QC")) {
     marker = "qC";
     form = "QC";
   } else if (rs.vcont_probe_answered && !rs.request_is_vcont_probe && !answered_as("vCont")) {
