@@ -319,14 +319,26 @@ struct remote_connection_state {
   // fails with that error until the target leaves the stack.
   std::string lost_reason;
 
-  // Answers the stub may still owe: for copies of a request sent again
-  // after it stayed silent (acknowledged in the end or not), and for a
-  // request whose answer did not come in time.  When the wait for those
-  // answers runs out, the doubt is carried to the next exchange, whose
-  // answer may then be the late one.
-  int copies_in_doubt = 0;
-  bool doubt_carried = false;
-  // The answer last taken: a copy of it left on the line is a repeat.
+  // The line may hold answers not paired with their requests (a late
+  // answer, the answer to a copy sent again, an older answer the stub sent
+  // again when a silence was refused): no answer is used until a request
+  // whose answer no other request gets has been drained up to.
+  bool stream_in_doubt = false;
+  // The exchange under way: its request went out more than once; a silence
+  // was refused with "-" (the stub may then send its previous answer
+  // again); the stub acknowledged the request.
+  bool exchange_repeated = false;
+  bool exchange_refused_silence = false;
+  bool exchange_acknowledged = false;
+  // The request of that exchange is qC or vCont?, the two requests used to
+  // find where the line is; whether this stub answers them in their own
+  // form ("QC...", "vCont..."): qC is tried until the stub has answered it
+  // otherwise.
+  bool request_is_qc = false;
+  bool request_is_vcont_probe = false;
+  bool qc_refused = false;
+  bool vcont_probe_answered = false;
+  // The answer last taken.
   std::string last_answer;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
@@ -526,12 +538,18 @@ class remote_target : public process_stratum_target {
   void check_line();
   int read_packet_body_into_buf();
   int read_packet(bool forever, bool expecting_notif, int *is_notification, int first_wait = 0);
-  // After a request was sent again, the answers the stub may still owe for
-  // its other copies; the reply of LENGTH bytes in the buffer is replaced
-  // when it turns out to have answered an earlier request.
-  int settle_answers_in_doubt(int length);
+  // After a request went out more than once, or a silence was refused: the
+  // answer of LENGTH bytes in the buffer is replaced by the one that is
+  // surely the request's own, found by draining up to a marker.
+  int settle_exchange(int length);
+  // Sends a request whose answer no other request gets and drops what comes
+  // before that answer (into SEEN when given); gives up the line when this
+  // stub has no such request or the drain fails.
+  void resync_stream(std::vector<std::string> *seen);
   // Before a request: what the stub sent since the last answer was taken.
   void drain_left_over_input();
+  // Reads past a packet whose "$" was read, giving up silently on a timeout.
+  void skip_stray_packet();
   // The answer in the buffer cannot belong to the request just sent.
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.

@@ -429,6 +429,12 @@ void remote_target::check_line() {
 
 int remote_target::read_remote_byte(int timeout) {
   check_line();
+  // A byte already read from the line needs no wait and no I/O guard.
+  const unsigned char *ready;
+  if (serial_buffered_input(rs.remote_desc, &ready) > 0) {
+    serial_take_buffered_input(rs.remote_desc, 1);
+    return *ready;
+  }
   int ch;
   {
     scoped_remote_io io(this);
@@ -511,8 +517,17 @@ int remote_target::putpkt(const char *bytes, int length) {
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
   rs.stop_reply_in_buf = 0;
-  // While a stop reply is awaited, what comes is that reply.
-  if (!rs.awaiting_stop_reply) drain_left_over_input();
+  // While a stop reply is awaited, what comes is that reply.  Otherwise
+  // anything on the line now answers no request of ours; the line is only
+  // looked at when bytes are waiting or an earlier exchange left doubt.
+  if (!rs.awaiting_stop_reply && (rs.stream_in_doubt || rs.remote_desc->bufcnt > 0))
+    drain_left_over_input();
+  std::string_view request(bytes, static_cast<size_t>(length));
+  rs.request_is_qc = request == "qC";
+  rs.request_is_vcont_probe = request == "vCont?";
+  rs.exchange_repeated = false;
+  rs.exchange_refused_silence = false;
+  rs.exchange_acknowledged = false;
 
   std::string frame;
   frame.reserve(static_cast<size_t>(length) + 6);
@@ -524,23 +539,21 @@ int remote_target::putpkt(const char *bytes, int length) {
   std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
   frame += tail;
 
-  int silent_resends = 0;
-  bool last_try_silent = false;
-  // Copies the stub may still answer: the silent ones before an
-  // acknowledgement, or, when none came, all silent copies but the one
-  // whose answer is taken.
-  auto count_copies_in_doubt = [&](int copies) {
-    if (copies <= 0) return;
+  // A request that went out again after a silence may be answered once
+  // per copy (a copy the stub refused with "-" is not answered); a second
+  // resumption cannot be taken back.
+  bool after_silence = false;
+  auto note_transmission = [&]() {
+    if (!after_silence) return;
     if (is_resume_request(bytes, length))
       lose_connection(
           "The remote stub may have resumed the program twice: its answers are out "
           "of step with requests.  Target disconnected.");
-    rs.copies_in_doubt = copies;
-    rs.doubt_carried = false;
+    rs.exchange_repeated = true;
   };
   for (int tries = 0; tries < 4; ++tries) {
-    if (last_try_silent) ++silent_resends;
-    last_try_silent = false;
+    note_transmission();
+    after_silence = false;
     if (zek_session.remote_debug) {
       printf_unpaged(zek_stdlog, "Sending packet: %s...",
                      packet_trace_text(frame.data(), frame.size()).c_str());
@@ -561,7 +574,7 @@ int remote_target::putpkt(const char *bytes, int length) {
       switch (ch) {
         case '+':
           remote_trace("Ack\n");
-          count_copies_in_doubt(silent_resends);
+          rs.exchange_acknowledged = true;
           return 1;
         case '-':
           remote_trace("Nak\n");
@@ -569,33 +582,27 @@ int remote_target::putpkt(const char *bytes, int length) {
           break;
         case SERIAL_RESULT_TIMEOUT:
           resend = true;
-          last_try_silent = true;
+          after_silence = true;
           break;
-        case '$': {
-          remote_trace("Packet instead of Ack, ignoring it\n");
-          // Skip the stray packet: to "#", then its two checksum digits; one
-          // that never ends is cut off at the size cap.
-          for (size_t skipped = 0; skipped <= received_packet_cap(); ++skipped) {
-            int c = read_remote_byte(zek_session.remote_timeout);
-            if (c == SERIAL_RESULT_TIMEOUT) break;
-            if (c == '*') {
-              if (read_remote_byte(zek_session.remote_timeout) == SERIAL_RESULT_TIMEOUT) break;
-              continue;
-            }
-            if (c == '#') {
-              if (read_remote_byte(zek_session.remote_timeout) != SERIAL_RESULT_TIMEOUT)
-                read_remote_byte(zek_session.remote_timeout);
-              break;
-            }
+        case '$':
+          // The stub answered before its acknowledgement came (or without
+          // one): it has the request, and the answer is read as any other.
+          // The acknowledgement coming after it is skipped by that read.
+          if (serial_unread_char(rs.remote_desc)) {
+            remote_trace("Packet instead of Ack, taken as the answer\n");
+            rs.exchange_acknowledged = true;
+            return 1;
           }
-          write_to_remote("+", 1);
+          remote_trace("Packet instead of Ack, refused\n");
+          skip_stray_packet();
+          write_to_remote("-", 1);
           break;
-        }
         case '%': {
           int val = read_packet_body_into_buf();
           if (val >= 0) {
-            remote_trace("  Notification received: %s\n",
-                         escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
+            if (zek_session.remote_debug)
+              remote_trace("  Notification received: %s\n",
+                           escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
             accept_notification(rs.buf.data());
             // The line is in step again: the count starts afresh and the
             // wait for our acknowledgement goes on.
@@ -619,15 +626,31 @@ int remote_target::putpkt(const char *bytes, int length) {
       }
     }
   }
-  if (last_try_silent) ++silent_resends;
-  count_copies_in_doubt(silent_resends - 1);
   return 0;
+}
+
+void remote_target::skip_stray_packet() {
+  // To "#", then its two checksum digits; one that never ends is cut off
+  // at the size cap.
+  for (size_t skipped = 0; skipped <= received_packet_cap(); ++skipped) {
+    int c = read_remote_byte(zek_session.remote_timeout);
+    if (c == SERIAL_RESULT_TIMEOUT) return;
+    if (c == '*') {
+      if (read_remote_byte(zek_session.remote_timeout) == SERIAL_RESULT_TIMEOUT) return;
+      continue;
+    }
+    if (c == '#') {
+      if (read_remote_byte(zek_session.remote_timeout) != SERIAL_RESULT_TIMEOUT)
+        read_remote_byte(zek_session.remote_timeout);
+      return;
+    }
+  }
 }
 
 void remote_target::drain_left_over_input() {
   for (;;) {
     int c = read_remote_byte(0);
-    if (c == SERIAL_RESULT_TIMEOUT) return;
+    if (c == SERIAL_RESULT_TIMEOUT) break;
     if (c == '%') {
       if (read_packet_body_into_buf() >= 0) accept_notification(rs.buf.data());
       continue;
@@ -635,26 +658,89 @@ void remote_target::drain_left_over_input() {
     // Stale acknowledgements and noise.
     if (c != '$') continue;
     int val = read_packet_body_into_buf();
-    if (val < 0) continue;
-    if (!rs.ack_disabled) write_to_remote("+", 1);
-    std::string_view answer(rs.buf.data(), static_cast<size_t>(val));
-    if (rs.copies_in_doubt > 0) {
-      --rs.copies_in_doubt;
-      if (rs.copies_in_doubt == 0) rs.doubt_carried = false;
-      remote_trace("Late answer to a copy of an earlier request, dropped: %s\n",
-                   packet_trace_text(answer.data(), answer.size()).c_str());
-      continue;
-    }
-    // The link delivered the last answer twice, or the stub was given
-    // the last request twice.
-    if (answer == rs.last_answer) {
-      remote_trace("Repeated answer dropped: %s\n",
-                   packet_trace_text(answer.data(), answer.size()).c_str());
-      continue;
-    }
-    // An answer nobody asked for: the answers taken may not be their own.
+    if (val >= 0 && !rs.ack_disabled) write_to_remote("+", 1);
+    // An answer nobody waits for: a late one, a copy's, or a repeat; more
+    // may be on their way.
+    if (zek_session.remote_debug && val >= 0)
+      remote_trace("Answer left on the line: %s\n",
+                   packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
+    rs.stream_in_doubt = true;
+  }
+  if (rs.stream_in_doubt) resync_stream(nullptr);
+}
+
+void remote_target::resync_stream(std::vector<std::string> *seen) {
+  // qC and vCont? are answered in forms no other request gets; neither
+  // serves when the answers in doubt may be its own.
+  const char *marker = nullptr;
+  const char *form = nullptr;
+  auto answered_as = [&](const char *prefix) { return rs.last_answer.starts_with(prefix); };
+  if (!rs.qc_refused && !rs.request_is_qc && !answered_as("QC")) {
+    marker = "qC";
+    form = "QC";
+  } else if (rs.vcont_probe_answered && !rs.request_is_vcont_probe && !answered_as("vCont")) {
+    marker = "vCont?";
+    form = "vCont";
+  } else {
     lose_connection(out_of_step_text);
   }
+  unsigned sum = 0;
+  for (const char *p = marker; *p != '\0'; ++p) sum += static_cast<unsigned char>(*p);
+  char frame[16];
+  std::snprintf(frame, sizeof frame, "$%s#%02x", marker, sum & 0xff);
+  if (zek_session.remote_debug) {
+    printf_unpaged(zek_stdlog, "Finding where the answers are: %s\n", frame);
+    flush_stream(zek_stdlog);
+  }
+  write_to_remote(frame, std::strlen(frame));
+  int silences = 0;
+  size_t dropped = 0;
+  for (;;) {
+    int c = read_remote_byte(zek_session.remote_timeout);
+    if (c == SERIAL_RESULT_TIMEOUT) {
+      if (++silences == 3) lose_connection(out_of_step_text);
+      continue;
+    }
+    if (c == '%') {
+      if (read_packet_body_into_buf() >= 0) accept_notification(rs.buf.data());
+      continue;
+    }
+    // Acknowledgements, refusals of earlier copies, noise.
+    if (c != '$') continue;
+    int val = read_packet_body_into_buf();
+    // A packet that cannot be read may have been any of them.
+    if (val < 0) lose_connection(out_of_step_text);
+    if (!rs.ack_disabled) write_to_remote("+", 1);
+    std::string_view answer(rs.buf.data(), static_cast<size_t>(val));
+    if (answer.starts_with(form)) break;
+    if (++dropped > 64) lose_connection(out_of_step_text);
+    if (zek_session.remote_debug)
+      remote_trace("Answer before the marker's: %s\n",
+                   packet_trace_text(answer.data(), answer.size()).c_str());
+    if (seen != nullptr) seen->emplace_back(answer);
+  }
+  rs.stream_in_doubt = false;
+}
+
+int remote_target::settle_exchange(int length) {
+  std::vector<std::string> seen;
+  seen.emplace_back(rs.buf.data(), static_cast<size_t>(length));
+  resync_stream(&seen);
+  // Every answer before the marker's is this request's (the stub answers
+  // in order) but for an earlier answer sent again on a refused silence:
+  // then the last one is the request's own, unless the request was never
+  // acknowledged and the last one may still be that earlier answer.
+  const std::string *taken = &seen.front();
+  if (rs.exchange_refused_silence) {
+    taken = &seen.back();
+    if (!rs.exchange_acknowledged && *taken == rs.last_answer) lose_connection(out_of_step_text);
+  }
+  rs.exchange_repeated = false;
+  rs.exchange_refused_silence = false;
+  if (taken->size() + 1 > rs.buf.size()) rs.buf.resize(taken->size() + 1);
+  std::memcpy(rs.buf.data(), taken->data(), taken->size());
+  rs.buf[taken->size()] = '\0';
+  return static_cast<int>(taken->size());
 }
 
 void remote_target::answer_out_of_step() { lose_connection(out_of_step_text); }
@@ -669,20 +755,39 @@ int remote_target::read_packet_body_into_buf() {
   unsigned csum = 0;
   size_t cap = received_packet_cap();
   bool overlong = false;
-  auto store = [&](char c, size_t copies) {
-    if (overlong) return;
+  // Room for COPIES more bytes and the NUL; false past the cap.
+  auto make_room = [&](size_t copies) {
+    if (overlong) return false;
     if (count + copies + 1 > cap) {
       overlong = true;
-      return;
+      return false;
     }
     if (count + copies + 1 > rs.buf.size()) {
       size_t want = std::max(rs.buf.size() * 2, count + copies + 1);
       rs.buf.resize(std::min(want, cap + 1));
     }
-    std::memset(rs.buf.data() + count, c, copies);
-    count += copies;
+    return true;
   };
   for (;;) {
+    // The plain bytes already read from the line are taken as a block, up
+    // to the first that means something to the framing.
+    const unsigned char *ready;
+    size_t avail = serial_buffered_input(rs.remote_desc, &ready);
+    if (avail > 0) {
+      size_t n = 0;
+      unsigned block_sum = 0;
+      while (n < avail && ready[n] != '#' && ready[n] != '$' && ready[n] != '*')
+        block_sum += ready[n++];
+      if (n > 0) {
+        csum += block_sum;
+        if (make_room(n)) {
+          std::memcpy(rs.buf.data() + count, ready, n);
+          count += n;
+        }
+        serial_take_buffered_input(rs.remote_desc, n);
+        continue;
+      }
+    }
     int c = read_remote_byte(zek_session.remote_timeout);
     switch (c) {
       case SERIAL_RESULT_TIMEOUT:
@@ -708,15 +813,14 @@ int remote_target::read_packet_body_into_buf() {
           return -1;
         }
         if (rs.ack_disabled) return static_cast<int>(count);
+        unsigned sent = 0xffu;
         if (is_hex_char(c1) && is_hex_char(c2)) {
-          unsigned sent = static_cast<unsigned>(hex_digit_value(c1) * 16 + hex_digit_value(c2));
+          sent = static_cast<unsigned>(hex_digit_value(c1) * 16 + hex_digit_value(c2));
           if (sent == (csum & 0xff)) return static_cast<int>(count);
+        }
+        if (zek_session.remote_debug)
           remote_trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", sent, csum & 0xff,
                        escape_for_log(rs.buf.data(), count).c_str());
-        } else {
-          remote_trace("Bad checksum, sentsum=0x%x, csum=0x%x, buf=%s\n", 0xffu, csum & 0xff,
-                       escape_for_log(rs.buf.data(), count).c_str());
-        }
         return -1;
       }
       case '*': {
@@ -729,7 +833,11 @@ int remote_target::read_packet_body_into_buf() {
         csum += static_cast<unsigned>(n);
         int repeat = n - 29;
         if (repeat >= 1 && repeat <= 255 && count > 0) {
-          store(rs.buf[count - 1], static_cast<size_t>(repeat));
+          char last = rs.buf[count - 1];
+          if (make_room(static_cast<size_t>(repeat))) {
+            std::memset(rs.buf.data() + count, last, static_cast<size_t>(repeat));
+            count += static_cast<size_t>(repeat);
+          }
           continue;
         }
         rs.buf[count] = '\0';
@@ -739,7 +847,7 @@ int remote_target::read_packet_body_into_buf() {
       }
       default:
         csum += static_cast<unsigned>(c);
-        store(static_cast<char>(c), 1);
+        if (make_room(1)) rs.buf[count++] = static_cast<char>(c);
         continue;
     }
   }
@@ -774,6 +882,8 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
         remote_trace("Timed out.\n");
         ++timeouts;
+        // The stub may answer the "-" with its previous answer.
+        rs.exchange_refused_silence = true;
       } else {
         val = read_packet_body_into_buf();
         if (val >= 0) break;
@@ -785,77 +895,31 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
       printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
       rs.reply_timed_out = timeouts == 3;
-      if (rs.reply_timed_out) {
-        // The stub may answer still; that answer is owed, not the next one's.
-        ++rs.copies_in_doubt;
-        rs.doubt_carried = true;
-      }
+      // After a silence the stub may answer still, or send again what it
+      // sent before.
+      if (timeouts > 0) rs.stream_in_doubt = true;
+      rs.exchange_repeated = false;
+      rs.exchange_refused_silence = false;
       if (!rs.ack_disabled) write_to_remote("+", 1);
       return -1;
     }
     if (c == '$') {
-      remote_trace("Packet received: %s\n",
-                   packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
+      if (zek_session.remote_debug)
+        remote_trace("Packet received: %s\n",
+                     packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
       if (!rs.ack_disabled) write_to_remote("+", 1);
       if (is_notification != nullptr) *is_notification = 0;
-      if (rs.copies_in_doubt > 0) val = settle_answers_in_doubt(val);
+      if (rs.exchange_repeated || rs.exchange_refused_silence) val = settle_exchange(val);
       rs.last_answer.assign(rs.buf.data(), static_cast<size_t>(val));
       return val;
     }
-    remote_trace("  Notification received: %s\n",
-                 escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
+    if (zek_session.remote_debug)
+      remote_trace("  Notification received: %s\n",
+                   escape_for_log(rs.buf.data(), static_cast<size_t>(val)).c_str());
     if (is_notification != nullptr) *is_notification = 1;
     accept_notification(rs.buf.data());
     if (expecting_notif) return val;
   }
-}
-
-int remote_target::settle_answers_in_doubt(int length) {
-  std::string taken(rs.buf.data(), static_cast<size_t>(length));
-  bool late_seen = false;
-  while (rs.copies_in_doubt > 0) {
-    int c;
-    do {
-      // The stub acknowledges each copy before answering it.
-      c = read_remote_byte(zek_session.remote_timeout);
-    } while (c == '+');
-    if (c == SERIAL_RESULT_TIMEOUT) {
-      // The other copies were lost, or their answers are slow: the next
-      // exchange tells.
-      if (!rs.doubt_carried) {
-        rs.doubt_carried = true;
-        break;
-      }
-      // Some late answers came but not all: which one is ours is unknown.
-      if (late_seen) lose_connection(out_of_step_text);
-      rs.copies_in_doubt = 0;
-      break;
-    }
-    if (c != '$') continue;
-    int val = read_packet_body_into_buf();
-    if (val < 0) {
-      write_to_remote("-", 1);
-      continue;
-    }
-    if (!rs.ack_disabled) write_to_remote("+", 1);
-    --rs.copies_in_doubt;
-    if (!rs.doubt_carried) {
-      remote_trace("Answer to a copy of the request sent again, dropped: %s\n",
-                   packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
-      continue;
-    }
-    // The answer taken belonged to the earlier request: the answers owed
-    // come first, then this request's own.
-    remote_trace("Answer of an earlier request dropped; next answer: %s\n",
-                 packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
-    taken.assign(rs.buf.data(), static_cast<size_t>(val));
-    late_seen = true;
-  }
-  if (rs.copies_in_doubt == 0) rs.doubt_carried = false;
-  if (taken.size() + 1 > rs.buf.size()) rs.buf.resize(taken.size() + 1);
-  std::memcpy(rs.buf.data(), taken.data(), taken.size());
-  rs.buf[taken.size()] = '\0';
-  return static_cast<int>(taken.size());
 }
 
 int remote_target::receive_packet(bool forever) { return read_packet(forever, false, nullptr); }

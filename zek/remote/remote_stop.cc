@@ -469,7 +469,18 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
       case 'W': {
         rs.awaiting_stop_reply = false;
         auto event = std::make_unique<stop_reply>();
-        parse_stop_reply(reply, event.get());
+        try {
+          parse_stop_reply(reply, event.get());
+        } catch (const zek_exception_error &ex) {
+          if (ex.error == ERRCODE_TARGET_CLOSED) throw;
+          // The program did stop: a reply that cannot be read must not
+          // leave it running for good.  Its stop is taken as a failure
+          // reply's.
+          report_warning("%s", ex.what());
+          status->kind = TARGET_WAITKIND_STOPPED;
+          status->value = ZEK_SIGNAL_0;
+          break;
+        }
         // A stub stopped by the end of a step before the interrupt reached
         // it drops the interrupt: the stop it reports is the interrupt's,
         // or a step that goes on would lose the user's Ctrl-C.  A trap

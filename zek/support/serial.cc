@@ -290,6 +290,32 @@ int serial_read_char(serial *record, int timeout) {
   return value;
 }
 
+size_t serial_buffered_input(serial *record, const unsigned char **bytes) {
+  // The log and the debug trace show each byte as it is taken: those take
+  // the byte-at-a-time path.
+  if (record->ops->read_char != ser_base_read_char || record->bufcnt <= 0 ||
+      serial_state().serial_log_stream || serial_debug_enabled(record))
+    return 0;
+  *bytes = record->bufp;
+  return static_cast<size_t>(record->bufcnt);
+}
+
+void serial_take_buffered_input(serial *record, size_t count) {
+  record->bufp += count;
+  record->bufcnt -= static_cast<int>(count);
+  reschedule_serial(record);
+}
+
+bool serial_unread_char(serial *record) {
+  if (record->ops->read_char != ser_base_read_char || record->bufcnt < 0 ||
+      record->bufp == nullptr || record->bufp <= record->buf)
+    return false;
+  --record->bufp;
+  ++record->bufcnt;
+  reschedule_serial(record);
+  return true;
+}
+
 int serial_write_bytes(serial *record, const void *bytes, size_t count) {
   serial_record_state &s = serial_state();
   const auto *p = static_cast<const unsigned char *>(bytes);

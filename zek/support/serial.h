@@ -85,6 +85,15 @@ const serial_backend_ops *find_serial_backend(const char *name);
 // Front ends.
 int serial_read_char(serial *record, int timeout);
 int serial_write_bytes(serial *record, const void *bytes, size_t count);
+// The bytes read from the line that no read has taken, without waiting
+// (0 when there are none, or when each byte must pass serial_read_char for
+// the log or the debug trace); serial_take_buffered_input takes COUNT of them.
+size_t serial_buffered_input(serial *record, const unsigned char **bytes);
+void serial_take_buffered_input(serial *record, size_t count);
+// Gives back the byte the last read returned, for the next read to return
+// again; false when the back end cannot.
+bool serial_unread_char(serial *record);
+
 int serial_write_formatted(serial *record, const char *fmt, ...) ZEK_PRINTF(2, 3);
 int serial_discard_output(serial *record);
 int serial_discard_input(serial *record);

@@ -134,6 +134,8 @@ def cases(bindir, program, folder, rounds):
          ["read", "0x40000000", "400000", "2048"]),
         ("1000 stepi", ["tbreak 10", "continue"] + ["stepi"] * 1000,
          ["run-to", line10, "stepi", "1000"]),
+        ("4000 stepi", ["tbreak 10", "continue"] + ["stepi"] * 4000,
+         ["run-to", line10, "stepi", "4000"]),
         ("next over line 10", ["tbreak 10", "continue", "set var limit = %d" % rounds, "next"],
          ["run-to", line10, "poke", limit, str(rounds), "step-range", line10, line11]),
         ("until out of lines 11-12", ["tbreak 12", "continue", "set var limit = %d" % rounds,

@@ -146,15 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
     Framing, RemoteSendTest,
     ::testing::Values(send_case{"Acknowledged", "+", 1, "$g#67"},
                       send_case{"NakThenAck", "-+", 1, "$g#67$g#67"},
-                      // A stray reply instead of "+" is acknowledged and skipped.
-                      send_case{"StrayPacket", framed("OK") + "+", 1, "$g#67+"},
-                      send_case{"StrayRunLengthPacket", framed("a*\"") + "+", 1, "$g#67+"},
+                      // A reply instead of "+": the stub has the request, and
+                      // the reply is left for the read of the answer.
+                      send_case{"AnswerBeforeAck", framed("OK") + "+", 1, "$g#67"},
+                      send_case{"RunLengthAnswerBeforeAck", framed("a*\"") + "+", 1, "$g#67"},
                       send_case{"FourNaks", "----", 0, "$g#67$g#67$g#67$g#67"},
-                      // A stray packet without end is cut off at the cap.
-                      send_case{"EndlessStrayPacket", "$" + std::string(70000, 'a') + "+", 1,
-                                "$g#67+"},
                       send_case{"JunkThenAck", "zz+", 1, "$g#67"}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(RemotePacketTest, AnswerBeforeAckIsTheReply) {
+  stub_sends_after_request(framed("T05") + "+");
+  EXPECT_EQ(remote_.putpkt("c"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 3);
+  join();
+  EXPECT_STREQ(remote_.rs.data(), "T05");
+  EXPECT_EQ(client_wrote(), "$c#63+");
+}
 
 TEST_F(RemotePacketTest, NotificationWhileWaitingForAckResetsTheCount) {
   // Three naks, a notification, then three more: seven transmissions in all

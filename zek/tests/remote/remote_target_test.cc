@@ -313,12 +313,16 @@ TEST_F(RemoteWaitTest, RefusedSignalIsDroppedAndTheProgramContinued) {
   EXPECT_EQ(status.value, ZEK_SIGNAL_TRAP);
 }
 
-TEST_F(RemoteWaitTest, MalformedStopReplyIsAnError) {
+// The program did stop: the parser's complaint is a warning, and the stop
+// is a failure reply's, so that the thread is not left running.
+TEST_F(RemoteWaitTest, MalformedStopReplyIsAStopWithAWarning) {
   stub_sends(framed("T05thread:1"));
   target_waitstatus status;
-  EXPECT_EQ(error_of([&] { remote_.wait(minus_one_ptid, &status, 0); }),
-            "Remote register badly formatted: T05thread:1\nhere: ");
-  join();
+  wait(&status);
+  EXPECT_EQ(status.kind, TARGET_WAITKIND_STOPPED);
+  EXPECT_EQ(status.value, ZEK_SIGNAL_0);
+  EXPECT_FALSE(remote_.rs.awaiting_stop_reply);
+  EXPECT_EQ(err_.string(), "\nwarning: Remote register badly formatted: T05thread:1\nhere: \n");
 }
 
 TEST_F(RemoteWaitTest, NothingResumedNothingToWaitFor) {
