@@ -248,7 +248,25 @@ void print_watch_mention(breakpoint *b, bool masked) {
 // ---- Kind operations ----
 
 void watchpoint_kind::re_set(breakpoint *b) const {
-  update_watchpoint(static_cast<watchpoint *>(b), true);
+  watchpoint *w = static_cast<watchpoint *>(b);
+  try {
+    update_watchpoint(w, true);
+  } catch (const zek_exception_error &) {
+    // The old expression, value and blocks may belong to an object file
+    // already freed: none of them is used again, and the watchpoint waits
+    // disabled until an "enable" parses its text anew.
+    drop_watch_locations(w);
+    w->parsed_exp.reset();
+    w->cond_parsed.reset();
+    w->value.reset();
+    w->value_valid = false;
+    w->exp_block = nullptr;
+    w->cond_block = nullptr;
+    // Reported once, when it disables the watchpoint.
+    if (w->enable_state == bp_disabled) return;
+    w->enable_state = bp_disabled;
+    throw;
+  }
 }
 
 int watchpoint_kind::insert_location(bp_location *bl) const {
@@ -387,6 +405,8 @@ void watchpoint_del_at_next_stop(watchpoint *w) {
 
 void update_watchpoint(watchpoint *w, bool reparse) {
   if (!watchpoint_thread_in_scope(w) || w->disposition == disp_del_at_stop) return;
+  // A watchpoint whose re-set failed has no expression left to refresh.
+  if (!reparse && w->parsed_exp == nullptr) return;
 
   bool within_current_scope = true;
   bool reselect_frame = false;
