@@ -462,6 +462,13 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
       }
       fp.print_formatted("  end\n");
     }
+    // Written before "disable", which would otherwise be undone by it.
+    if (b->disposition == disp_disable) {
+      if (b->enable_count > 1)
+        fp.print_formatted("enable count %d $bpnum\n", b->enable_count);
+      else
+        fp.print_formatted("enable once $bpnum\n");
+    }
     if (b->enable_state == bp_disabled) fp.print_formatted("disable $bpnum\n");
     if (!is_watchpoint(b) && b->loc != nullptr && b->loc->next != nullptr) {
       int n = 1;
