@@ -2,6 +2,7 @@
 """Runs the debugger against a LEON3 program held at reset by qemu's stub.
 
 Usage: qemu_session.py [--interrupt-after SECONDS] [--serial]
+                       [--second-board PROGRAM2]
                        ZEK PROGRAM SERIAL-OUT [ZEK ARGUMENTS...]
 
 Starts qemu-system-sparc -M leon3_generic with the program, its UART into
@@ -15,7 +16,10 @@ starts, as a user's Ctrl-C would; where the program stops is a matter of
 timing, so the pc in the frame line after "Program received signal" is
 taken out.  --serial lets qemu run on after the
 debugger is gone (a detached program ends by itself) and prints the
-UART's output after a "serial:" line.
+UART's output after a "serial:" line.  --second-board starts a second
+board with PROGRAM2 (its UART into SERIAL-OUT.2), whose port replaces
+"@PORT2@" and is written as PORT2: a session that kills its first program
+goes on on a fresh board.
 """
 import os
 import re
@@ -49,20 +53,7 @@ def wait_for_port(port, proc, seconds=20):
     return False
 
 
-def main():
-    argv = sys.argv[1:]
-    interrupt_after = None
-    show_serial = False
-    while argv and argv[0].startswith("--"):
-        option = argv.pop(0)
-        if option == "--interrupt-after":
-            interrupt_after = float(argv.pop(0))
-        elif option == "--serial":
-            show_serial = True
-        else:
-            sys.exit("qemu_session: unknown option %s" % option)
-    zek, program, serial_out = argv[0:3]
-    args = argv[3:]
+def start_board(program, serial_out):
     for _ in range(5):
         port = free_port()
         qemu = subprocess.Popen(
@@ -71,13 +62,49 @@ def main():
              "-kernel", program],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         if wait_for_port(port, qemu):
-            break
+            return port, qemu
         qemu.kill()
         qemu.wait()
-    else:
-        sys.exit("qemu_session: qemu did not start its stub")
+    sys.exit("qemu_session: qemu did not start its stub")
+
+
+def end_board(qemu):
+    if qemu.poll() is None:
+        os.kill(qemu.pid, signal.SIGKILL)
+    qemu.wait()
+
+
+def main():
+    argv = sys.argv[1:]
+    interrupt_after = None
+    show_serial = False
+    second_board = None
+    while argv and argv[0].startswith("--"):
+        option = argv.pop(0)
+        if option == "--interrupt-after":
+            interrupt_after = float(argv.pop(0))
+        elif option == "--serial":
+            show_serial = True
+        elif option == "--second-board":
+            second_board = argv.pop(0)
+        else:
+            sys.exit("qemu_session: unknown option %s" % option)
+    zek, program, serial_out = argv[0:3]
+    args = argv[3:]
+    port, qemu = start_board(program, serial_out)
+    boards = [qemu]
+    port2 = None
+    if second_board is not None:
+        try:
+            port2, qemu2 = start_board(second_board, serial_out + ".2")
+        except SystemExit:
+            end_board(qemu)
+            raise
+        boards.append(qemu2)
     try:
         zek_argv = [a.replace("@PORT@", str(port)) for a in args]
+        if port2 is not None:
+            zek_argv = [a.replace("@PORT2@", str(port2)) for a in zek_argv]
         debugger = subprocess.Popen([zek] + zek_argv, stdin=subprocess.DEVNULL,
                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
@@ -97,11 +124,15 @@ def main():
             except subprocess.TimeoutExpired:
                 pass
     finally:
-        if qemu.poll() is None:
-            os.kill(qemu.pid, signal.SIGKILL)
-        qemu.wait()
-    out = out.decode("utf-8", "replace").replace(":%d" % port, ":PORT")
-    err = err.decode("utf-8", "replace").replace(":%d" % port, ":PORT")
+        for board in boards:
+            end_board(board)
+    out = out.decode("utf-8", "replace")
+    err = err.decode("utf-8", "replace")
+    # The longer number first: one port's digits may begin the other's.
+    for number, name in sorted([(port, ":PORT"), (port2, ":PORT2")] if port2 else [(port, ":PORT")],
+                               key=lambda pair: -len(str(pair[0]))):
+        out = out.replace(":%d" % number, name)
+        err = err.replace(":%d" % number, name)
     if interrupt_after is not None:
         out = re.sub(r"(Program received signal SIGINT, Interrupt\.\n)0x[0-9a-f]+ in ", r"\1",
                      out)

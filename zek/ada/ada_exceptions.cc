@@ -16,7 +16,6 @@
 #include "zek/ada/ada_tags.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint.h"
@@ -76,6 +75,9 @@ struct ada_catchpoint_kind final : ordinary_breakpoint_kind {
   bool print_one(breakpoint *b, bp_location **last_loc) const override;
   void print_mention(breakpoint *b) const override;
   void print_recreate(breakpoint *b, ui_file *fp) const override;
+  bool is_catchpoint() const override { return true; }
+  // At the run time's functions: listed with their locations.
+  bool listed_as_code() const override { return true; }
 };
 
 using exception_runtime = ada_exception_runtime;
@@ -634,13 +636,11 @@ std::vector<ada_exception_info> ada_list_exceptions(const char *regexp) {
   return list;
 }
 
-bool ada_is_catchpoint(const breakpoint *b) { return b->ops == &ada_catchpoint_ops; }
+bool ada_is_catchpoint(const breakpoint *b) {
+  return dynamic_cast<const ada_catchpoint_kind *>(b->ops) != nullptr;
+}
 
 void _initialize_ada_exceptions() {
-  static class : public breakpoint_listing_interface {
-    bool listed_as_code(const breakpoint *b) override { return ada_is_catchpoint(b); }
-  } listing;
-  install_hooks<breakpoint_listing_interface>(listing);
   register_catch_subcommand(
       "exception",
       "Catch Ada exceptions, when raised.\nUsage: catch exception [ARG] [if CONDITION]\nWithout "

@@ -29,7 +29,7 @@ std::vector<breakpoint_place> breakpoint_places(breakpoint_handle skip) {
           b->enable_state == bp_disabled ? breakpoint_state::disabled : breakpoint_state::enabled;
       p.hit = b->hit_count != 0;
       p.conditional = !b->cond_string.empty();
-      p.hardware = b->type == bp_hardware_breakpoint;
+      p.hardware = is_hardware_breakpoint(b);
       p.file = handle_of(loc->symtab);
       p.line = loc->line_number;
       p.address = loc->address;
@@ -352,16 +352,13 @@ void create_requested_breakpoint(const breakpoint_request &request, const char *
       type = bp_hardware_breakpoint;
       break;
     case breakpoint_request_kind::dprintf:
-      type = bp_dprintf;
       ops = &dprintf_breakpoint_ops;
       break;
     case breakpoint_request_kind::tracepoint:
-      type = bp_tracepoint;
       ops = &tracepoint_breakpoint_ops;
       break;
     case breakpoint_request_kind::fast_tracepoint:
-      type = bp_fast_tracepoint;
-      ops = &tracepoint_breakpoint_ops;
+      ops = &fast_tracepoint_ops;
       break;
   }
   event_location_up location;

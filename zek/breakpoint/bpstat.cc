@@ -58,7 +58,7 @@ bpstat::~bpstat() {
 namespace {
 
 // A callback run while the chain is built may delete a breakpoint of it.
-bool deleted_meanwhile(const breakpoint *b) { return b->type == bp_none || b->deleting; }
+bool deleted_meanwhile(const breakpoint *b) { return breakpoint_is_deleted(b) || b->deleting; }
 
 bool catchpoint_on_code(const bpstat *bs) {
   return bs->bp_location_at != nullptr && bs->bp_location_at->loc_type != bp_loc_other;
@@ -178,7 +178,7 @@ bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
     if (b->enable_state != bp_enabled) continue;
     for (bp_location *bl = b->loc; bl != nullptr; bl = bl->next) {
-      if (b->type == bp_hardware_watchpoint && bl != b->loc) break;
+      if (is_write_watchpoint(b) && is_hardware_watchpoint(b) && bl != b->loc) break;
       if (!bl->enabled || bl->shlib_disabled) continue;
       zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
       if (!b->ops->breakpoint_hit(bl, aspace, bp_addr, ws)) continue;

@@ -46,6 +46,7 @@ struct exception_catchpoint : breakpoint {
 // The kind of C++ exception catchpoints: at the runtime's probes, else
 // at its functions, which they find through decode_location.
 struct exception_catchpoint_kind : ordinary_breakpoint_kind {
+  bool is_catchpoint() const override { return true; }
   bp_location *make_location(breakpoint *b) const override;
   void re_set(breakpoint *b) const override;
   void check_stop_status(bpstat *bs) const override;

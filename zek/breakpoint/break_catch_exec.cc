@@ -20,6 +20,7 @@ namespace {
 
 // The kind of "catch exec": the target reports the exec; no code location.
 struct exec_catchpoint_kind final : breakpoint_ops {
+  bool is_catchpoint() const override { return true; }
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
   int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,

@@ -23,6 +23,10 @@ namespace {
 // The kinds of "catch fork" and "catch vfork", which differ in what they
 // ask the target for.
 struct fork_catchpoint_kind : breakpoint_ops {
+  bool is_catchpoint() const override { return true; }
+  // The event's name in messages and commands, and the target's report of it.
+  virtual const char *event_name() const { return "fork"; }
+  virtual target_waitkind event_kind() const { return TARGET_WAITKIND_FORKED; }
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
   int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
@@ -35,13 +39,13 @@ struct fork_catchpoint_kind : breakpoint_ops {
 };
 
 struct vfork_catchpoint_kind final : fork_catchpoint_kind {
+  const char *event_name() const override { return "vfork"; }
+  target_waitkind event_kind() const override { return TARGET_WAITKIND_VFORKED; }
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
 };
 
 int current_pid() { return inferior_ptid.pid; }
-
-bool is_vfork(const breakpoint *b);
 
 int fork_catchpoint_kind::insert_location(bp_location *) const {
   return top_of_target_stack()->insert_fork_catchpoint(current_pid());
@@ -58,8 +62,7 @@ int vfork_catchpoint_kind::remove_location(bp_location *, remove_bp_reason) cons
 
 int fork_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
                                          const target_waitstatus &ws) const {
-  target_waitkind wanted = is_vfork(bl->owner) ? TARGET_WAITKIND_VFORKED : TARGET_WAITKIND_FORKED;
-  if (ws.kind != wanted) return 0;
+  if (ws.kind != event_kind()) return 0;
   static_cast<fork_catchpoint *>(bl->owner)->child_ptid = ws.related_pid;
   return 1;
 }
@@ -67,16 +70,15 @@ int fork_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_sp
 print_stop_action fork_catchpoint_kind::print_it(bpstat *bs) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<fork_catchpoint *>(bs->breakpoint_at);
-  bool vfork = is_vfork(c);
   annotation_catchpoint(c->number);
   print_thread_hit_prefix(uiout);
   uiout->output_text(c->disposition == disp_del ? "Temporary catchpoint " : "Catchpoint ");
   if (uiout->is_mi_like_p()) {
-    uiout->string_field("reason", vfork ? "vfork" : "fork");
+    uiout->string_field("reason", event_name());
     uiout->string_field("disp", disposition_label(c->disposition));
   }
   uiout->signed_field("bkptno", c->number);
-  uiout->output_text(vfork ? " (vforked process " : " (forked process ");
+  uiout->output_text((std::string(" (") + event_name() + "ed process ").c_str());
   uiout->signed_field("newpid", c->child_ptid.pid);
   uiout->output_text("), ");
   return PRINT_STOP_SOURCE_AND_LOCATION;
@@ -85,7 +87,7 @@ print_stop_action fork_catchpoint_kind::print_it(bpstat *bs) const {
 bool fork_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
   ui_out *uiout = current_uiout;
   auto *c = static_cast<fork_catchpoint *>(b);
-  const char *name = is_vfork(b) ? "vfork" : "fork";
+  const char *name = event_name();
   if (user_print_options.addresses) uiout->skipped_field("addr");
   annotation_field(5);
   uiout->output_text(name);
@@ -99,21 +101,17 @@ bool fork_catchpoint_kind::print_one(breakpoint *b, bp_location **) const {
 }
 
 void fork_catchpoint_kind::print_mention(breakpoint *b) const {
-  printf_paged(zek_stdout, is_vfork(b) ? "Catchpoint %d (vfork)" : "Catchpoint %d (fork)",
-               b->number);
+  printf_paged(zek_stdout, "Catchpoint %d (%s)", b->number, event_name());
 }
 
 void fork_catchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   // A temporary catchpoint comes back temporary.
-  fp->print_formatted("%s %s", b->disposition == disp_del ? "tcatch" : "catch",
-                      is_vfork(b) ? "vfork" : "fork");
+  fp->print_formatted("%s %s", b->disposition == disp_del ? "tcatch" : "catch", event_name());
   print_recreate_thread_suffix(b, fp);
 }
 
 constinit const fork_catchpoint_kind fork_catchpoint_ops{};
 constinit const vfork_catchpoint_kind vfork_catchpoint_ops{};
-
-bool is_vfork(const breakpoint *b) { return b->ops == &vfork_catchpoint_ops; }
 
 void catch_fork_command(const char *arg, int, cmd_list_element *command) {
   zekarch *arch = current_architecture();

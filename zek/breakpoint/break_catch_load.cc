@@ -25,6 +25,7 @@ namespace {
 // The kind of "catch load" and "catch unload": never inserted, hit at the
 // shared-library events.
 struct shlib_catchpoint_kind final : breakpoint_ops {
+  bool is_catchpoint() const override { return true; }
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
   int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,

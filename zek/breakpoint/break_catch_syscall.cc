@@ -31,6 +31,8 @@ namespace {
 
 // The kind of "catch syscall": inserted as counts of the calls caught.
 struct syscall_catchpoint_kind final : breakpoint_ops {
+  bool is_catchpoint() const override { return true; }
+  bool catches_syscall(const breakpoint *b, int number) const override;
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
   int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
@@ -120,6 +122,10 @@ bool catches(const syscall_catchpoint *b, int number) {
   for (int n : b->syscalls_to_catch)
     if (n == number) return true;
   return false;
+}
+
+bool syscall_catchpoint_kind::catches_syscall(const breakpoint *b, int number) const {
+  return catches(static_cast<const syscall_catchpoint *>(b), number);
 }
 
 int syscall_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_space *, CORE_ADDR,
@@ -297,9 +303,8 @@ bool syscall_catching_active() { return counts_of(current_inferior())->total_sys
 
 bool syscall_number_caught(int number) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->ops != &syscall_catchpoint_ops) continue;
     if (b->enable_state == bp_disabled || b->enable_state == bp_disabled_for_call) continue;
-    if (catches(static_cast<syscall_catchpoint *>(b), number)) return true;
+    if (b->ops->catches_syscall(b, number)) return true;
   }
   return false;
 }

@@ -179,7 +179,7 @@ std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
   return b;
 }
 
-bp_location *base_make_location(breakpoint *b) {
+bp_location *breakpoint_ops::make_location(breakpoint *b) const {
   return new bp_location(b, location_kind_for(b->type));
 }
 
@@ -206,6 +206,18 @@ bool is_code_breakpoint_kind(const breakpoint *b) {
   return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint || b->type == bp_dprintf;
 }
 bool breakpoint_is_catchpoint(const breakpoint *b) { return b->type == bp_catchpoint; }
+bool is_software_watchpoint(const breakpoint *b) { return b->type == bp_watchpoint; }
+bool is_write_watchpoint(const breakpoint *b) {
+  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
+}
+bool is_read_watchpoint(const breakpoint *b) { return b->type == bp_read_watchpoint; }
+bool is_access_watchpoint(const breakpoint *b) { return b->type == bp_access_watchpoint; }
+int watchpoint_access_of(bptype type) {
+  return type == bp_read_watchpoint ? 1 : type == bp_access_watchpoint ? 2 : 0;
+}
+bool breakpoint_is_deleted(const breakpoint *b) { return b->type == bp_none; }
+bool is_hardware_breakpoint(const breakpoint *b) { return b->type == bp_hardware_breakpoint; }
+bool is_single_step_breakpoint(const breakpoint *b) { return b->type == bp_single_step; }
 bool breakpoint_is_pending(const breakpoint *b) { return b->loc == nullptr; }
 
 breakpoint *breakpoint_by_number(int num) {

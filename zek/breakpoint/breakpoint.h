@@ -149,6 +149,17 @@ struct bpstat_action {
   bool is_longjmp = false;
 };
 
+struct breakpoint_create_options;
+
+// What create_breakpoint read from the text after a location: the
+// condition, the thread and task, and what the kind keeps of the rest.
+struct breakpoint_trailing_parts {
+  std::string cond_string;
+  std::string extra_string;
+  int thread = -1;
+  int task = 0;
+};
+
 // ---- Kinds ----
 
 // What a kind of breakpoint does.  Each kind is a class derived from this
@@ -156,6 +167,9 @@ struct bpstat_action {
 // its breakpoints point at; the operations a kind must supply and does not
 // are internal errors.
 struct breakpoint_ops {
+  // The type its breakpoints are made with, given the one asked for: a
+  // kind of one type answers with it.
+  virtual bptype type_made(bptype wanted) const { return wanted; }
   virtual bp_location *make_location(breakpoint *b) const;
   virtual void re_set(breakpoint *) const {}
   virtual int insert_location(bp_location *bl) const;
@@ -175,37 +189,55 @@ struct breakpoint_ops {
   virtual void print_recreate(breakpoint *b, ui_file *fp) const;
   virtual void create_sals_from_location(const event_location *location, linespec_result *canonical,
                                          bptype type_wanted) const;
+  // Makes the breakpoints of CANONICAL's groups as OPTIONS and PARTS say.
   virtual void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                                      const std::string &cond_string,
-                                      const std::string &extra_string, bptype type_wanted,
-                                      bpdisp disposition, int thread, int task, int ignore_count,
-                                      int from_tty, int enabled, int internal,
-                                      unsigned flags) const;
+                                      const breakpoint_create_options &options,
+                                      const breakpoint_trailing_parts &parts) const;
   virtual std::vector<symtab_and_line> decode_location(breakpoint *b,
                                                        const event_location *location,
                                                        program_space *search_pspace) const;
   virtual int accounts_for_signal(breakpoint *, zek_signal) const { return 1; }
   virtual void after_condition_holds(bpstat *) const {}
+
+  // Whether the text after the location is the kind's own (a format
+  // written after a comma), not a condition or junk.
+  virtual bool keeps_trailing_text() const { return false; }
+  // Checks what is left of B's trailing text once it has its locations:
+  // only a kind that keeps it may have any.
+  virtual void take_trailing_text(breakpoint *b) const;
+  // Whether it stops at a process event rather than at code.
+  virtual bool is_catchpoint() const { return false; }
+  // Whether the listing shows it in the columns of a code breakpoint
+  // although it is a catchpoint (those at a language run time's functions).
+  virtual bool listed_as_code() const { return false; }
+  // Whether B, a catchpoint of system calls, catches NUMBER.
+  virtual bool catches_syscall(const breakpoint *, int) const { return false; }
+  // Called with the first position of B as it is made.
+  virtual void note_first_position(breakpoint *, const event_location *,
+                                   const symtab_and_line &) const {}
+};
+
+// Kinds whose breakpoints are made from, and found again by, a location
+// specification.
+struct located_kind : breakpoint_ops {
+  void create_sals_from_location(const event_location *location, linespec_result *canonical,
+                                 bptype type_wanted) const override;
+  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                              const breakpoint_create_options &options,
+                              const breakpoint_trailing_parts &parts) const override;
+  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
+                                               program_space *search_pspace) const override;
 };
 
 // Breakpoints at code addresses: their locations are inserted as
 // breakpoint instructions (or hardware breakpoints) and found again from
 // their location text when the symbols change.
-struct code_breakpoint_kind : breakpoint_ops {
+struct code_breakpoint_kind : located_kind {
   void re_set(breakpoint *b) const override;
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
   int breakpoint_hit(const bp_location *bl, const address_space *aspace, CORE_ADDR bp_addr,
                      const target_waitstatus &ws) const override;
-  void create_sals_from_location(const event_location *location, linespec_result *canonical,
-                                 bptype type_wanted) const override;
-  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                              const std::string &cond_string, const std::string &extra_string,
-                              bptype type_wanted, bpdisp disposition, int thread, int task,
-                              int ignore_count, int from_tty, int enabled, int internal,
-                              unsigned flags) const override;
-  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
-                                               program_space *search_pspace) const override;
 };
 
 // The user's "break", "tbreak", "hbreak" and "thbreak" breakpoints.
@@ -241,13 +273,29 @@ struct probe_breakpoint_kind final : ordinary_breakpoint_kind {
 };
 
 struct dprintf_breakpoint_kind final : ordinary_breakpoint_kind {
+  bptype type_made(bptype) const override { return bp_dprintf; }
+  bool keeps_trailing_text() const override { return true; }
+  void take_trailing_text(breakpoint *b) const override;
   void re_set(breakpoint *b) const override;
   void print_recreate(breakpoint *b, ui_file *fp) const override;
   void after_condition_holds(bpstat *bs) const override;
 };
 
-// Tracepoints are never hit: the target collects their data.
-struct tracepoint_kind : breakpoint_ops {
+// Tracepoints are never hit: the target collects their data.  Each of
+// the three types (plain, fast, static) has kinds of its own.
+struct tracepoint_kind : located_kind {
+  constexpr explicit tracepoint_kind(bptype type = bp_tracepoint) : type_(type) {}
+  bptype type_made(bptype) const override { return type_; }
+  // Fast tracepoints jump to the target's collector instead of trapping.
+  bool is_fast() const { return type_ == bp_fast_tracepoint; }
+  // Static ones probe one of the program's markers.
+  bool probes_marker() const { return type_ == bp_static_tracepoint; }
+  // The command that makes one ("trace", "ftrace", "strace") and what the
+  // mention calls it.
+  const char *command_name() const;
+  const char *title() const;
+  void note_first_position(breakpoint *b, const event_location *location,
+                           const symtab_and_line &sal) const override;
   void re_set(breakpoint *b) const override;
   int breakpoint_hit(const bp_location *, const address_space *, CORE_ADDR,
                      const target_waitstatus &) const override {
@@ -256,15 +304,13 @@ struct tracepoint_kind : breakpoint_ops {
   void print_one_detail(const breakpoint *b, ui_out *uiout) const override;
   void print_mention(breakpoint *b) const override;
   void print_recreate(breakpoint *b, ui_file *fp) const override;
-  void create_sals_from_location(const event_location *location, linespec_result *canonical,
-                                 bptype type_wanted) const override;
-  void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                              const std::string &cond_string, const std::string &extra_string,
-                              bptype type_wanted, bpdisp disposition, int thread, int task,
-                              int ignore_count, int from_tty, int enabled, int internal,
-                              unsigned flags) const override;
-  std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
-                                               program_space *search_pspace) const override;
+
+ protected:
+  // The location text its saved line gives.
+  virtual const char *recreate_location_text(breakpoint *b) const;
+
+ private:
+  bptype type_;
 };
 
 struct probe_tracepoint_kind final : tracepoint_kind {
@@ -277,6 +323,10 @@ struct probe_tracepoint_kind final : tracepoint_kind {
 // Watchpoints: their locations are the watched memory, their hits the
 // target's reports or a changed value.
 struct watchpoint_kind : breakpoint_ops {
+  // Whether a hit is a change of the value, which it keeps to compare.
+  virtual bool compares_values() const { return true; }
+  // Whether the target's report of a data access at ADDR is a hit of LOC.
+  virtual bool reported_access_hits(const bp_location *loc, CORE_ADDR addr) const;
   void re_set(breakpoint *b) const override;
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
@@ -293,6 +343,8 @@ struct watchpoint_kind : breakpoint_ops {
 
 // Hardware watchpoints of an address under a mask.
 struct masked_watchpoint_kind final : watchpoint_kind {
+  bool compares_values() const override { return false; }
+  bool reported_access_hits(const bp_location *loc, CORE_ADDR addr) const override;
   int insert_location(bp_location *bl) const override;
   int remove_location(bp_location *bl, remove_bp_reason reason) const override;
   int resources_needed(const bp_location *bl) const override;
@@ -310,13 +362,15 @@ extern const dprintf_breakpoint_kind dprintf_breakpoint_ops;
 extern const internal_breakpoint_kind builtin_breakpoint_ops;
 extern const momentary_breakpoint_kind transient_breakpoint_ops;
 extern const tracepoint_kind tracepoint_breakpoint_ops;
+extern const tracepoint_kind fast_tracepoint_ops;
+extern const tracepoint_kind static_tracepoint_ops;
 extern const probe_tracepoint_kind probe_tracepoint_ops;
 extern const watchpoint_kind watchpoint_ops;
 extern const masked_watchpoint_kind masked_watchpoint_ops;
 
-// Operations of the kinds, shared by several.
-std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
-                                                     program_space *search_pspace);
+// The kind of tracepoint B and of watchpoint W.
+const tracepoint_kind &tracepoint_kind_of(const breakpoint *b);
+const watchpoint_kind &watchpoint_kind_of(const breakpoint *w);
 
 // ---- Locations and breakpoints ----
 
@@ -487,18 +541,7 @@ class breakpoint_jit_interface {
   virtual void reset();
 };
 breakpoint_jit_interface &breakpoint_jit_hooks();
-// Whether a catchpoint lists its locations and address column like a code
-// breakpoint (a language's catchpoint at a run-time function); installed by
-// the language above.
-class breakpoint_listing_interface {
- public:
-  virtual ~breakpoint_listing_interface() = default;
-  virtual bool listed_as_code(const breakpoint *b);
-};
-breakpoint_listing_interface &breakpoint_listing_hooks();
-
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type);
-bp_location *base_make_location(breakpoint *b);
 void incref_bp_location(bp_location *bl);
 void decref_bp_location(bp_location **blp);
 
@@ -507,6 +550,20 @@ bool is_hardware_watchpoint(const breakpoint *b);
 bool breakpoint_is_tracepoint_kind(const breakpoint *b);
 bool is_code_breakpoint_kind(const breakpoint *b);
 bool breakpoint_is_catchpoint(const breakpoint *b);
+// The flavours of a watchpoint: software (it single-steps and compares),
+// of writes (software or hardware), of reads, of any access; and the
+// target's access code of a watchpoint type (0 write, 1 read, 2 access).
+bool is_software_watchpoint(const breakpoint *b);
+bool is_write_watchpoint(const breakpoint *b);
+bool is_read_watchpoint(const breakpoint *b);
+bool is_access_watchpoint(const breakpoint *b);
+int watchpoint_access_of(bptype type);
+// Deleted, but still reachable from a stop or a walk in progress.
+bool breakpoint_is_deleted(const breakpoint *b);
+// A code breakpoint the target plants in its debug registers.
+bool is_hardware_breakpoint(const breakpoint *b);
+// A thread's breakpoint at its next pc while it steps by software.
+bool is_single_step_breakpoint(const breakpoint *b);
 inline bool breakpoint_is_user_visible(const breakpoint *b) { return b->number > 0; }
 bool breakpoint_is_pending(const breakpoint *b);
 
@@ -636,8 +693,6 @@ int program_has_breakpoint_at(zekarch *arch, CORE_ADDR address);
 // inserted breakpoints, writes under them go to the shadows.
 void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf, const zek_byte *writebuf_org,
                                 CORE_ADDR memaddr, uint64_t len);
-int code_breakpoint_insert_location(bp_location *bl);
-int code_breakpoint_remove_location(bp_location *bl, remove_bp_reason reason);
 int breakpoint_kind_for_location(bp_location *bl, CORE_ADDR *addr);
 
 // ---- Stop status ----
@@ -771,11 +826,6 @@ const block *condition_scope(CORE_ADDR pc, const symbol *function);
 void split_condition_and_thread(const char *tok, CORE_ADDR pc, const symbol *function,
                                 std::string *cond_string, int *thread, int *task,
                                 std::string *rest);
-void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                            const std::string &cond_string, const std::string &extra_string,
-                            bptype type_wanted, bpdisp disposition, int thread, int task,
-                            int ignore_count, const breakpoint_ops *ops, int from_tty, int enabled,
-                            int internal, unsigned flags);
 void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sal, bptype type,
                          const breakpoint_ops *ops);
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
@@ -790,8 +840,6 @@ breakpoint *enrol_breakpoint(int internal, std::unique_ptr<breakpoint> b, int up
 void resolve_position_pc(symtab_and_line *sal);
 const breakpoint_ops *kind_ops_for_location(const event_location *location, bool is_tracepoint);
 int hardware_breakpoints_in_use();
-void resolve_location_for_creation(const event_location *location, linespec_result *canonical,
-                                   bptype type_wanted);
 void print_breakpoint_place(breakpoint *b);
 
 // ---- Re-setting locations ----
@@ -952,10 +1000,6 @@ void rebuild_all_dprintf_commands();
 void trace_command(const char *arg, int from_tty);
 void ftrace_command(const char *arg, int from_tty);
 void strace_command(const char *arg, int from_tty);
-// A new static tracepoint learns its marker id (from a "-m" LOCATION, or
-// from the target at SAL's pc) and says which it probes.
-void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
-                                   const symtab_and_line &sal);
 tracepoint *tracepoint_by_number(int num);
 tracepoint *get_tracepoint_by_number(const char **arg, number_or_range_parser *parser);
 void passcount_command(const char *arg, int from_tty);

@@ -186,7 +186,7 @@ void for_each_related_breakpoint(breakpoint *b, const std::function<void(breakpo
 }
 
 void enable_breakpoint_with_disposition(breakpoint *b, bpdisp disposition, int count) {
-  if (b->type == bp_hardware_breakpoint) {
+  if (is_hardware_breakpoint(b)) {
     int ok = top_of_target_stack()->can_use_hw_breakpoint(bp_hardware_breakpoint,
                                                           hardware_breakpoints_in_use() + 1, 0);
     if (ok == 0) raise_error("No hardware breakpoint support in the target.");
@@ -289,7 +289,7 @@ void clear_location_command(const char *arg, int from_tty) {
   for (const symtab_and_line &sal : sals) {
     const char *sal_fullname = sal.st != nullptr ? symtab_full_path(sal.st) : nullptr;
     for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-      if (b->type == bp_none || is_watchpoint(b)) continue;
+      if (breakpoint_is_deleted(b) || is_watchpoint(b)) continue;
       for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
         bool pc_match = !sal.line_is_explicit && sal.pc != 0 && loc->pspace == sal.pspace &&
                         loc->address == sal.pc &&
@@ -435,9 +435,9 @@ void check_tracepoint_actions(breakpoint *b, command_line *cmd, bool nested) {
   for (; cmd != nullptr; cmd = cmd->next) {
     tracepoint_action_hooks().check_action_line(cmd->line.c_str(), b);
     if (cmd->control_type != while_stepping_control) continue;
-    if (b->type == bp_fast_tracepoint)
+    if (tracepoint_kind_of(b).is_fast())
       raise_error("The 'while-stepping' command cannot be used for fast tracepoint");
-    if (b->type == bp_static_tracepoint)
+    if (tracepoint_kind_of(b).probes_marker())
       raise_error("The 'while-stepping' command cannot be used for static tracepoint");
     if (nested) raise_error("The 'while-stepping' command cannot be nested");
     if (stepping_seen) raise_error("The 'while-stepping' command can be used only once");

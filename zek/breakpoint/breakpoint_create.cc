@@ -86,10 +86,9 @@ void note_other_breakpoints_here(zekarch *arch, program_space *pspace, CORE_ADDR
 
 // The address after the architecture's adjustment, with a warning when it
 // moved.
-CORE_ADDR adjusted_breakpoint_address(zekarch *arch, CORE_ADDR pc, bptype type) {
-  if (type == bp_single_step || type == bp_watchpoint || type == bp_hardware_watchpoint ||
-      type == bp_read_watchpoint || type == bp_access_watchpoint || type == bp_catchpoint)
-    return pc;
+CORE_ADDR adjusted_breakpoint_address(zekarch *arch, CORE_ADDR pc, const breakpoint *b) {
+  // A single step stops at the very instruction; the others plant no code.
+  if (is_single_step_breakpoint(b) || is_watchpoint(b) || b->ops->is_catchpoint()) return pc;
   if (arch == nullptr) return pc;
   CORE_ADDR addr = pc;
   if (zekarch_adjust_breakpoint_address_p(arch)) addr = zekarch_adjust_breakpoint_address(arch, pc);
@@ -112,10 +111,9 @@ zekarch *arch_of_position(const symtab_and_line &sal, zekarch *fallback) {
 
 void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_and_line> &sals,
                          event_location_up &&location, const std::string &filter,
-                         const std::string &cond_string, const std::string &extra_string,
-                         bptype type, bpdisp disposition, int thread, int task, int ignore_count,
-                         const breakpoint_ops *ops, int from_tty, int enabled, unsigned flags,
-                         bool display_canonical) {
+                         const breakpoint_ops *ops, bptype type,
+                         const breakpoint_create_options &options,
+                         const breakpoint_trailing_parts &parts, bool display_canonical) {
   if (type == bp_hardware_breakpoint) {
     int target_resources_ok = top_of_target_stack()->can_use_hw_breakpoint(
         bp_hardware_breakpoint, hardware_breakpoints_in_use() + 1, 0);
@@ -125,25 +123,25 @@ void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_
   zek_assert_as(!sals.empty(), "!sals.empty ()");
 
   for (const symtab_and_line &sal : sals) {
-    if (from_tty)
+    if (options.from_tty)
       note_other_breakpoints_here(arch_of_position(sal, arch), sal.pspace, sal.pc, sal.section,
-                                  thread);
+                                  parts.thread);
     bp_location *loc;
     if (&sal == &sals[0]) {
       init_raw_breakpoint(b, arch, sal, type, ops);
-      b->thread = thread;
-      b->task = task;
-      b->cond_string = cond_string;
-      b->extra_string = extra_string;
-      b->ignore_count = ignore_count;
-      b->enable_state = enabled ? bp_enabled : bp_disabled;
-      b->disposition = disposition;
+      b->thread = parts.thread;
+      b->task = parts.task;
+      b->cond_string = parts.cond_string;
+      b->extra_string = parts.extra_string;
+      b->ignore_count = options.ignore_count;
+      b->enable_state = options.enabled ? bp_enabled : bp_disabled;
+      b->disposition = options.temporary ? disp_del : disp_keep;
       loc = b->loc;
-      if (type == bp_static_tracepoint) note_static_tracepoint_marker(b, location.get(), sal);
+      ops->note_first_position(b, location.get(), sal);
     } else {
       loc = add_location_to_breakpoint(b, &sal);
     }
-    if (flags & 1) loc->inserted = true;
+    if (options.flags & 1) loc->inserted = true;
   }
 
   if (!b->cond_string.empty()) {
@@ -154,12 +152,7 @@ void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_
       if (*arg != '\0') raise_error("Garbage '%s' follows condition", arg);
     }
   }
-  if (b->type == bp_dprintf) {
-    if (b->extra_string.empty()) raise_error("Format string required");
-    update_dprintf_command_list(b);
-  } else if (!b->extra_string.empty()) {
-    raise_error("Garbage '%s' at end of command", b->extra_string.c_str());
-  }
+  ops->take_trailing_text(b);
 
   b->display_canonical = display_canonical;
   if (location != nullptr)
@@ -174,7 +167,7 @@ void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_
 int hardware_breakpoints_in_use() {
   int count = 0;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (b->type == bp_hardware_breakpoint && b->enable_state == bp_enabled)
+    if (is_hardware_breakpoint(b) && b->enable_state == bp_enabled)
       for (bp_location *bl = b->loc; bl != nullptr; bl = bl->next)
         count += b->ops->resources_needed(bl);
   return count;
@@ -204,7 +197,7 @@ void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sa
                          const breakpoint_ops *ops) {
   init_raw_breakpoint_without_location(b, arch, type, ops);
   add_location_to_breakpoint(b, &sal);
-  if (type != bp_catchpoint) zek_assert_as(sal.pspace != nullptr, "sal.pspace != NULL");
+  if (!ops->is_catchpoint()) zek_assert_as(sal.pspace != nullptr, "sal.pspace != NULL");
   if (type != bp_breakpoint && type != bp_hardware_breakpoint) b->pspace = sal.pspace;
 }
 
@@ -237,7 +230,7 @@ breakpoint *make_raw_breakpoint(zekarch *arch, const symtab_and_line &sal, bptyp
 
 bp_location *add_location_to_breakpoint(breakpoint *b, const symtab_and_line *sal) {
   zekarch *loc_arch = arch_of_position(*sal, b->arch);
-  CORE_ADDR adjusted = adjusted_breakpoint_address(loc_arch, sal->pc, b->type);
+  CORE_ADDR adjusted = adjusted_breakpoint_address(loc_arch, sal->pc, b);
   bp_location *loc = b->ops->make_location(b);
 
   // Before the first location with a greater address: equal addresses keep
@@ -250,7 +243,7 @@ bp_location *add_location_to_breakpoint(breakpoint *b, const symtab_and_line *sa
   loc->requested_address = sal->pc;
   loc->address = adjusted;
   loc->pspace = sal->pspace;
-  zek_assert_as(loc->pspace != nullptr || b->type == bp_catchpoint, "loc->pspace != NULL");
+  zek_assert_as(loc->pspace != nullptr || b->ops->is_catchpoint(), "loc->pspace != NULL");
   loc->probe = sal->prob;
   loc->probe_objfile = sal->probe_objfile;
   loc->section = sal->section;
@@ -325,8 +318,8 @@ void resolve_position_pc(symtab_and_line *sal) {
   }
 }
 
-void resolve_location_for_creation(const event_location *location, linespec_result *canonical,
-                                   bptype) {
+void located_kind::create_sals_from_location(const event_location *location,
+                                             linespec_result *canonical, bptype) const {
   if (event_location_kind(location) == LINESPEC_LOCATION &&
       event_location_to_string(const_cast<event_location *>(location)) == nullptr) {
     if (!last_displayed_location_valid()) raise_error("No default breakpoint address now.");
@@ -417,37 +410,28 @@ void split_condition_and_thread(const char *tok, CORE_ADDR pc, const symbol *fun
   }
 }
 
-void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                            const std::string &cond_string, const std::string &extra_string,
-                            bptype type_wanted, bpdisp disposition, int thread, int task,
-                            int ignore_count, const breakpoint_ops *ops, int from_tty, int enabled,
-                            int internal, unsigned flags) {
+void located_kind::create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                                          const breakpoint_create_options &options,
+                                          const breakpoint_trailing_parts &parts) const {
   if (canonical->pre_expanded)
     zek_assert_as(canonical->lsals.size() == 1, "canonical->lsals.size () == 1");
+  const bptype type = type_made(options.type_wanted);
   for (const linespec_sal_group &group : canonical->lsals) {
     event_location_up location =
         canonical->location != nullptr ? copy_event_location(canonical->location.get()) : nullptr;
-    std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
+    std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type);
     init_breakpoint_sal(b.get(), arch, group.sals, std::move(location),
-                        group.canonical != nullptr ? group.canonical.get() : "", cond_string,
-                        extra_string, type_wanted, disposition, thread, task, ignore_count, ops,
-                        from_tty, enabled, flags, canonical->special_display);
-    enrol_breakpoint(internal, std::move(b), 0);
+                        group.canonical != nullptr ? group.canonical.get() : "", this, type,
+                        options, parts, canonical->special_display);
+    enrol_breakpoint(options.internal ? 1 : 0, std::move(b), 0);
   }
 }
 
 int create_breakpoint(zekarch *arch, const event_location *location,
                       const breakpoint_create_options &options) {
   const breakpoint_ops *ops = options.ops;
-  const bptype type_wanted = options.type_wanted;
-  const bool parse_extra = options.parse_extra;
-  const char *cond_string = options.cond_string;
-  const int ignore_count = options.ignore_count;
-  const int from_tty = options.from_tty;
-  const int enabled = options.enabled ? 1 : 0;
-  const int internal = options.internal ? 1 : 0;
-  int thread = options.thread;
   zek_assert_as(ops != nullptr, "ops != NULL");
+  const bptype type_wanted = ops->type_made(options.type_wanted);
   int prev_bkpt_count = bp_chain.last_breakpoint_number;
   std::string extra = options.extra_string != nullptr ? options.extra_string : "";
   linespec_result canonical;
@@ -468,40 +452,40 @@ int create_breakpoint(zekarch *arch, const event_location *location,
 
   if (!pending && canonical.lsals.empty()) return 0;
 
-  bpdisp disposition = options.temporary ? disp_del : disp_keep;
   if (!pending) {
     for (linespec_sal_group &group : canonical.lsals)
       for (symtab_and_line &sal : group.sals) resolve_position_pc(&sal);
 
-    std::string cond = cond_string != nullptr ? cond_string : "";
-    std::string rest;
-    int task = 0;
-    if (parse_extra) {
+    breakpoint_trailing_parts parts;
+    parts.cond_string = options.cond_string != nullptr ? options.cond_string : "";
+    parts.thread = options.thread;
+    if (options.parse_extra) {
       const symtab_and_line &first = canonical.lsals[0].sals[0];
-      split_condition_and_thread(extra.c_str(), first.pc, first.sym, &cond, &thread, &task, &rest);
+      split_condition_and_thread(extra.c_str(), first.pc, first.sym, &parts.cond_string,
+                                 &parts.thread, &parts.task, &parts.extra_string);
     } else {
-      if (type_wanted != bp_dprintf && !extra.empty())
+      if (!ops->keeps_trailing_text() && !extra.empty())
         raise_error("Garbage '%s' at end of location", extra.c_str());
-      rest = extra;
+      parts.extra_string = extra;
     }
-    ops->create_breakpoints_sal(arch, &canonical, cond, rest, type_wanted, disposition, thread,
-                                task, ignore_count, from_tty, enabled, internal, options.flags);
+    ops->create_breakpoints_sal(arch, &canonical, options, parts);
   } else {
     std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(type_wanted);
     init_raw_breakpoint_without_location(b.get(), arch, type_wanted, ops);
     b->location = copy_event_location(location);
-    if (!parse_extra) {
-      b->cond_string = cond_string != nullptr ? cond_string : "";
-      b->thread = thread;
+    if (!options.parse_extra) {
+      b->cond_string = options.cond_string != nullptr ? options.cond_string : "";
+      b->thread = options.thread;
     }
     b->extra_string = extra;
-    b->ignore_count = ignore_count;
-    b->disposition = disposition;
+    b->ignore_count = options.ignore_count;
+    b->disposition = options.temporary ? disp_del : disp_keep;
     b->condition_not_parsed = 1;
-    b->enable_state = enabled ? bp_enabled : bp_disabled;
-    if ((type_wanted != bp_breakpoint && type_wanted != bp_hardware_breakpoint) || thread != -1)
+    b->enable_state = options.enabled ? bp_enabled : bp_disabled;
+    if ((type_wanted != bp_breakpoint && type_wanted != bp_hardware_breakpoint) ||
+        options.thread != -1)
       b->pspace = current_program_space();
-    enrol_breakpoint(internal, std::move(b), 0);
+    enrol_breakpoint(options.internal ? 1 : 0, std::move(b), 0);
   }
 
   if (canonical.lsals.size() > 1) {
@@ -521,7 +505,7 @@ void print_breakpoint_place(breakpoint *b) {
     if (text == nullptr) text = "";
     if (b->extra_string.empty())
       uiout->print_message(" (%s) pending.", text);
-    else if (b->type == bp_dprintf)
+    else if (b->ops->keeps_trailing_text())
       uiout->print_message(" (%s,%s) pending.", text, b->extra_string.c_str());
     else
       uiout->print_message(" (%s %s) pending.", text, b->extra_string.c_str());
@@ -605,7 +589,6 @@ void dprintf_command(const char *arg, int from_tty) {
   options.thread = 0;
   options.extra_string = cursor;
   options.parse_extra = true;
-  options.type_wanted = bp_dprintf;
   options.pending_break = breakpoint_create_config.pending_break_support;
   options.ops = &dprintf_breakpoint_ops;
   options.from_tty = from_tty;
@@ -647,7 +630,12 @@ void update_dprintf_command_list(breakpoint *b) {
 
 void rebuild_all_dprintf_commands() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (b->type == bp_dprintf) update_dprintf_command_list(b);
+    if (b->ops->keeps_trailing_text()) update_dprintf_command_list(b);
+}
+
+void dprintf_breakpoint_kind::take_trailing_text(breakpoint *b) const {
+  if (b->extra_string.empty()) raise_error("Format string required");
+  update_dprintf_command_list(b);
 }
 
 void dprintf_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {

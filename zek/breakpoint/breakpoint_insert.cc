@@ -71,7 +71,7 @@ class location_selection {
 }  // namespace
 
 int breakpoint_kind_for_location(bp_location *bl, CORE_ADDR *addr) {
-  if (bl->owner->type == bp_single_step) {
+  if (is_single_step_breakpoint(bl->owner)) {
     thread_info *tp = thread_by_global_number(bl->owner->thread);
     if (tp != nullptr)
       return zekarch_breakpoint_kind_from_current_state(bl->arch, thread_regcache(tp), addr);
@@ -79,7 +79,7 @@ int breakpoint_kind_for_location(bp_location *bl, CORE_ADDR *addr) {
   return zekarch_breakpoint_kind_from_pc(bl->arch, addr);
 }
 
-int code_breakpoint_insert_location(bp_location *bl) {
+int code_breakpoint_kind::insert_location(bp_location *bl) const {
   CORE_ADDR addr = bl->target_info.reqstd_address;
   bl->target_info.kind = breakpoint_kind_for_location(bl, &addr);
   bl->target_info.placed_address = addr;
@@ -88,7 +88,7 @@ int code_breakpoint_insert_location(bp_location *bl) {
   return top_target_insert_breakpoint(bl->arch, &bl->target_info);
 }
 
-int code_breakpoint_remove_location(bp_location *bl, remove_bp_reason reason) {
+int code_breakpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
   if (bl->loc_type == bp_loc_hardware_breakpoint)
     return top_of_target_stack()->remove_hw_breakpoint(bl->arch, &bl->target_info);
   return top_target_remove_breakpoint(bl->arch, &bl->target_info, reason);
@@ -110,7 +110,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
   }
 
   if (bl->loc_type == bp_loc_software_breakpoint || bl->loc_type == bp_loc_hardware_breakpoint) {
-    if (b->type != bp_hardware_breakpoint) {
+    if (!is_hardware_breakpoint(b)) {
       if (memory_region *region = lookup_memory_region(bl->target_info.reqstd_address)) {
         if (location_config.auto_hw_for_read_only) {
           bp_loc_type wanted = region->attrib.mode != MEM_RW ? bp_loc_hardware_breakpoint
@@ -249,7 +249,7 @@ int insert_bp_location(bp_location *bl, std::string *errors, int *disabled_break
     return 0;
   }
 
-  if (b->type == bp_catchpoint) {
+  if (b->ops->is_catchpoint()) {
     zek_assert_as(b->ops != nullptr, "bl->owner->ops != NULL");
     int val = b->ops->insert_location(bl);
     if (val != 0) {
@@ -342,7 +342,7 @@ void resend_inserted_locations() {
 
 int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
   zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
-  zek_assert_as(bl->owner->type != bp_none, "bl->owner->type != bp_none");
+  zek_assert_as(!breakpoint_is_deleted(bl->owner), "bl->owner->type != bp_none");
   breakpoint *b = bl->owner;
   bool detaching = reason == remove_bp_reason::DETACH_BREAKPOINT;
 
@@ -387,7 +387,7 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
 
   // A catchpoint disabled while inserted still gives back what it holds
   // in the target (signal and system-call counts).
-  if (b->type == bp_catchpoint && (b->enable_state == bp_enabled || bl->inserted) &&
+  if (b->ops->is_catchpoint() && (b->enable_state == bp_enabled || bl->inserted) &&
       !bl->duplicate) {
     zek_assert_as(b->ops != nullptr, "bl->owner->ops != NULL");
     int val = b->ops->remove_location(bl, reason);
@@ -399,7 +399,7 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
 
 int remove_breakpoint(bp_location *bl) {
   zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
-  zek_assert_as(bl->owner->type != bp_none, "bl->owner->type != bp_none");
+  zek_assert_as(!breakpoint_is_deleted(bl->owner), "bl->owner->type != bp_none");
   location_selection selection(bl);
   return remove_breakpoint_1(bl, remove_bp_reason::REMOVE_BREAKPOINT);
 }
@@ -508,7 +508,8 @@ int breakpoint_has_location_inserted_at(breakpoint *b, const address_space *aspa
 
 int single_step_breakpoint_inserted_at(const address_space *aspace, CORE_ADDR pc) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (b->type == bp_single_step && breakpoint_has_location_inserted_at(b, aspace, pc)) return 1;
+    if (is_single_step_breakpoint(b) && breakpoint_has_location_inserted_at(b, aspace, pc))
+      return 1;
   return 0;
 }
 
@@ -576,7 +577,7 @@ void overlay_breakpoint_shadows(zek_byte *readbuf, zek_byte *writebuf, const zek
     --lo;
   for (size_t i = lo; i < count; ++i) {
     bp_location *bl = bp_chain.global_locations[i];
-    if (bl->owner->type == bp_none)
+    if (breakpoint_is_deleted(bl->owner))
       report_warning("reading through apparently deleted breakpoint #%d?", bl->owner->number);
     if (bl->address >= bp_chain.max_shadow_lead &&
         memaddr + len <= bl->address - bp_chain.max_shadow_lead)

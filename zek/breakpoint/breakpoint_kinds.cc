@@ -23,8 +23,6 @@ namespace {
 
 // ---- The base ----
 
-bp_location *breakpoint_ops::make_location(breakpoint *b) const { return base_make_location(b); }
-
 int breakpoint_ops::insert_location(bp_location *) const {
   pure_virtual("int base_breakpoint_insert_location(bp_location*)");
 }
@@ -67,13 +65,18 @@ void breakpoint_ops::create_sals_from_location(const event_location *, linespec_
       "bptype)");
 }
 
-void breakpoint_ops::create_breakpoints_sal(zekarch *, linespec_result *, const std::string &,
-                                            const std::string &, bptype, bpdisp, int, int, int, int,
-                                            int, int, unsigned) const {
+void breakpoint_ops::create_breakpoints_sal(zekarch *, linespec_result *,
+                                            const breakpoint_create_options &,
+                                            const breakpoint_trailing_parts &) const {
   pure_virtual(
       "void base_breakpoint_create_breakpoints_sal(zekarch*, linespec_result*, const "
       "std::string&, const std::string&, bptype, bpdisp, int, int, int, const breakpoint_ops*, "
       "int, int, int, unsigned int)");
+}
+
+void breakpoint_ops::take_trailing_text(breakpoint *b) const {
+  if (!b->extra_string.empty())
+    raise_error("Garbage '%s' at end of command", b->extra_string.c_str());
 }
 
 std::vector<symtab_and_line> breakpoint_ops::decode_location(breakpoint *, const event_location *,
@@ -84,33 +87,6 @@ std::vector<symtab_and_line> breakpoint_ops::decode_location(breakpoint *, const
 }
 
 // ---- Code breakpoints ----
-
-int code_breakpoint_kind::insert_location(bp_location *bl) const {
-  return code_breakpoint_insert_location(bl);
-}
-
-int code_breakpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
-  return code_breakpoint_remove_location(bl, reason);
-}
-
-void code_breakpoint_kind::create_sals_from_location(const event_location *location,
-                                                     linespec_result *canonical,
-                                                     bptype type_wanted) const {
-  resolve_location_for_creation(location, canonical, type_wanted);
-}
-
-void code_breakpoint_kind::create_breakpoints_sal(
-    zekarch *arch, linespec_result *canonical, const std::string &cond_string,
-    const std::string &extra_string, bptype type_wanted, bpdisp disposition, int thread, int task,
-    int ignore_count, int from_tty, int enabled, int internal, unsigned flags) const {
-  ::create_breakpoints_sal(arch, canonical, cond_string, extra_string, type_wanted, disposition,
-                           thread, task, ignore_count, this, from_tty, enabled, internal, flags);
-}
-
-std::vector<symtab_and_line> code_breakpoint_kind::decode_location(
-    breakpoint *b, const event_location *location, program_space *search_pspace) const {
-  return decode_location_default(b, location, search_pspace);
-}
 
 int ordinary_breakpoint_kind::resources_needed(const bp_location *bl) const {
   zek_assert_as(bl->owner->type == bp_hardware_breakpoint,
@@ -139,14 +115,14 @@ void probe_create_sals_from_location(const event_location *location, linespec_re
 // The probe's semaphore counts the breakpoints planted on it, so the
 // program runs the probe's code while one is in.
 int probe_breakpoint_kind::insert_location(bp_location *bl) const {
-  int v = code_breakpoint_insert_location(bl);
+  int v = code_breakpoint_kind::insert_location(bl);
   if (v == 0 && bl->probe != nullptr) bl->probe->semaphore_up(bl->probe_objfile, bl->arch);
   return v;
 }
 
 int probe_breakpoint_kind::remove_location(bp_location *bl, remove_bp_reason reason) const {
   if (bl->probe != nullptr) bl->probe->semaphore_down(bl->probe_objfile, bl->arch);
-  return code_breakpoint_remove_location(bl, reason);
+  return code_breakpoint_kind::remove_location(bl, reason);
 }
 
 void probe_breakpoint_kind::create_sals_from_location(const event_location *location,
@@ -161,28 +137,6 @@ std::vector<symtab_and_line> probe_breakpoint_kind::decode_location(
 
 // ---- Tracepoints ----
 
-void tracepoint_kind::create_sals_from_location(const event_location *location,
-                                                linespec_result *canonical,
-                                                bptype type_wanted) const {
-  resolve_location_for_creation(location, canonical, type_wanted);
-}
-
-void tracepoint_kind::create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                                             const std::string &cond_string,
-                                             const std::string &extra_string, bptype type_wanted,
-                                             bpdisp disposition, int thread, int task,
-                                             int ignore_count, int from_tty, int enabled,
-                                             int internal, unsigned flags) const {
-  ::create_breakpoints_sal(arch, canonical, cond_string, extra_string, type_wanted, disposition,
-                           thread, task, ignore_count, this, from_tty, enabled, internal, flags);
-}
-
-std::vector<symtab_and_line> tracepoint_kind::decode_location(breakpoint *b,
-                                                              const event_location *location,
-                                                              program_space *search_pspace) const {
-  return decode_location_default(b, location, search_pspace);
-}
-
 void probe_tracepoint_kind::create_sals_from_location(const event_location *location,
                                                       linespec_result *canonical, bptype) const {
   probe_create_sals_from_location(location, canonical);
@@ -193,6 +147,20 @@ std::vector<symtab_and_line> probe_tracepoint_kind::decode_location(
   return parse_probes(location, search_pspace, nullptr);
 }
 
+// ---- Kinds of a breakpoint ----
+
+const tracepoint_kind &tracepoint_kind_of(const breakpoint *b) {
+  const auto *kind = dynamic_cast<const tracepoint_kind *>(b->ops);
+  zek_assert_as(kind != nullptr, "breakpoint_is_tracepoint_kind (b)");
+  return *kind;
+}
+
+const watchpoint_kind &watchpoint_kind_of(const breakpoint *w) {
+  const auto *kind = dynamic_cast<const watchpoint_kind *>(w->ops);
+  zek_assert_as(kind != nullptr, "is_watchpoint (w)");
+  return *kind;
+}
+
 // ---- Instances ----
 
 constinit const ordinary_breakpoint_kind bkpt_breakpoint_ops{};
@@ -201,4 +169,6 @@ constinit const dprintf_breakpoint_kind dprintf_breakpoint_ops{};
 constinit const internal_breakpoint_kind builtin_breakpoint_ops{};
 constinit const momentary_breakpoint_kind transient_breakpoint_ops{};
 constinit const tracepoint_kind tracepoint_breakpoint_ops{};
+constinit const tracepoint_kind fast_tracepoint_ops{bp_fast_tracepoint};
+constinit const tracepoint_kind static_tracepoint_ops{bp_static_tracepoint};
 constinit const probe_tracepoint_kind probe_tracepoint_ops{};

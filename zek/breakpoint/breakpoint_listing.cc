@@ -16,7 +16,6 @@
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"
-#include "zek/support/installed_interface.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
@@ -48,7 +47,8 @@ int widest_address_bits(const breakpoint *b) {
   int bits = 0;
   for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
     // A software watchpoint on registers only watches no memory.
-    if (b->type == bp_watchpoint && loc->address == static_cast<CORE_ADDR>(-1) && loc->length == -1)
+    if (is_software_watchpoint(b) && loc->address == static_cast<CORE_ADDR>(-1) &&
+        loc->length == -1)
       continue;
     if (loc->arch != nullptr) bits = std::max(bits, zekarch_addr_bit(loc->arch));
   }
@@ -67,7 +67,7 @@ bool qualifies(breakpoint *b, const char *list, bool show_internal,
 
 // A catchpoint that is not listed like a code breakpoint.
 bool listed_as_catchpoint(const breakpoint *b) {
-  return breakpoint_is_catchpoint(b) && !breakpoint_listing_hooks().listed_as_code(b);
+  return breakpoint_is_catchpoint(b) && !b->ops->listed_as_code();
 }
 
 void print_breakpoint_row(breakpoint *b, bp_location *loc, int loc_number, bp_location **last_loc,
@@ -267,14 +267,6 @@ void print_breakpoint_rows(breakpoint *b, bp_location **last_loc, bool all) {
 
 }  // namespace
 
-bool breakpoint_listing_interface::listed_as_code(const breakpoint *) {
-  raise_not_supported("Listing language catchpoints");
-}
-
-breakpoint_listing_interface &breakpoint_listing_hooks() {
-  return *installed_interface<breakpoint_listing_interface>();
-}
-
 bool &fix_multi_location_breakpoint_output_globally() {
   static bool on = false;
   return on;
@@ -295,7 +287,7 @@ void print_location_text(breakpoint *b, bp_location *loc) {
     }
     uiout->string_field("pending", breakpoint_location_text(b));
     if (!uiout->is_mi_like_p() && !b->extra_string.empty()) {
-      uiout->output_text(b->type == bp_dprintf ? "," : " ");
+      uiout->output_text(b->ops->keeps_trailing_text() ? "," : " ");
       uiout->output_text(b->extra_string.c_str());
     }
     return;
@@ -408,7 +400,7 @@ void print_recreate_thread_suffix(breakpoint *b, ui_file *fp) {
 void ordinary_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   if (b->type == bp_breakpoint)
     fp->print_formatted(b->disposition == disp_del ? "tbreak" : "break");
-  else if (b->type == bp_hardware_breakpoint)
+  else if (is_hardware_breakpoint(b))
     fp->print_formatted(b->disposition == disp_del ? "thbreak" : "hbreak");
   else
     raise_internal_error(zek_source_file, __LINE__, "unhandled breakpoint type %d",
@@ -452,7 +444,8 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
     if (!b->cond_string.empty())
       fp.print_formatted("  condition $bpnum %s\n", b->cond_string.c_str());
     if (b->ignore_count != 0) fp.print_formatted("  ignore $bpnum %d\n", b->ignore_count);
-    if (b->type != bp_dprintf && b->commands != nullptr) {
+    // A dprintf's commands are made from its format.
+    if (!b->ops->keeps_trailing_text() && b->commands != nullptr) {
       fp.print_formatted("  commands\n");
       ui_out *uiout = current_uiout;
       uiout->redirect_output(&fp);
@@ -461,6 +454,13 @@ void save_breakpoints_to_file(const char *filename, int from_tty,
         print_command_line_tree(uiout, b->commands.get(), 2);
       }
       fp.print_formatted("  end\n");
+    }
+    // Written before "disable", which would otherwise be undone by it.
+    if (b->disposition == disp_disable) {
+      if (b->enable_count > 1)
+        fp.print_formatted("enable count %d $bpnum\n", b->enable_count);
+      else
+        fp.print_formatted("enable once $bpnum\n");
     }
     if (b->enable_state == bp_disabled) fp.print_formatted("disable $bpnum\n");
     if (!is_watchpoint(b) && b->loc != nullptr && b->loc->next != nullptr) {

@@ -164,7 +164,7 @@ int location_wants_insertion(bp_location *loc) {
   if ((loc->loc_type == bp_loc_software_breakpoint ||
        loc->loc_type == bp_loc_hardware_breakpoint) &&
       step_over_covers_address(location_address_space(loc), loc->address) &&
-      !(b->type == bp_single_step && thread_steps_over_breakpoint(b->thread))) {
+      !(is_single_step_breakpoint(b) && thread_steps_over_breakpoint(b->thread))) {
     if (run_control.debug_infrun)
       debug_log_printf("infrun: skipping breakpoint: stepping past insn at: %s\n",
                        bp_paddress(loc->arch, loc->address));
@@ -374,10 +374,10 @@ void update_global_location_list(ugll_insert_mode mode) {
       e->condition_changed = condition_unchanged;
       continue;
     }
-    bp_location **first = b->type == bp_hardware_watchpoint ? &first_hw_watch
-                          : b->type == bp_read_watchpoint   ? &first_read_watch
-                          : b->type == bp_access_watchpoint ? &first_access_watch
-                                                            : &first_other;
+    // Watchpoints of different accesses are inserted apart.
+    bp_location **const watch_firsts[] = {&first_hw_watch, &first_read_watch, &first_access_watch};
+    bp_location **first =
+        is_hardware_watchpoint(b) ? watch_firsts[watchpoint_access_of(b->type)] : &first_other;
     if (*first == nullptr || !breakpoint_locations_match(e, *first)) {
       *first = e;
       e->duplicate = false;

@@ -54,7 +54,7 @@ int ranged_breakpoint_kind::resources_needed(const bp_location *) const {
 print_stop_action ranged_breakpoint_kind::print_it(bpstat *bs) const {
   breakpoint *b = bs->breakpoint_at;
   bp_location *bl = b->loc;
-  zek_assert_as(b->type == bp_hardware_breakpoint, "b->type == bp_hardware_breakpoint");
+  zek_assert_as(is_hardware_breakpoint(b), "b->type == bp_hardware_breakpoint");
   zek_assert_as(bl != nullptr && bl->next == nullptr, "bl && bl->next == NULL");
   return announce_breakpoint_hit(
       b, b->disposition == disp_del ? "Temporary ranged breakpoint " : "Ranged breakpoint ");
@@ -86,7 +86,7 @@ void ranged_breakpoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout
 void ranged_breakpoint_kind::print_mention(breakpoint *b) const {
   bp_location *bl = b->loc;
   zek_assert_as(bl != nullptr, "bl");
-  zek_assert_as(b->type == bp_hardware_breakpoint, "b->type == bp_hardware_breakpoint");
+  zek_assert_as(is_hardware_breakpoint(b), "b->type == bp_hardware_breakpoint");
   current_uiout->print_message(
       "Hardware assisted ranged breakpoint %d from %s to %s.", b->number,
       bp_paddress(bl->arch, bl->address),
@@ -126,7 +126,8 @@ void break_range_command(const char *arg, int) {
   const char *cursor = arg;
   event_location_up start_location = parse_event_location(&cursor, current_language());
   linespec_result canonical_start;
-  resolve_location_for_creation(start_location.get(), &canonical_start, bp_hardware_breakpoint);
+  bkpt_breakpoint_ops.create_sals_from_location(start_location.get(), &canonical_start,
+                                                bp_hardware_breakpoint);
   if (cursor == nullptr || *cursor != ',') raise_error("Too few arguments.");
   symtab_and_line sal_start = single_range_position(
       canonical_start, "Could not find location of the beginning of the range.");

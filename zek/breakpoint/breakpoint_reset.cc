@@ -76,8 +76,9 @@ void default_location_re_set(breakpoint *b) {
 
 }  // namespace
 
-std::vector<symtab_and_line> decode_location_default(breakpoint *b, const event_location *location,
-                                                     program_space *search_pspace) {
+std::vector<symtab_and_line> located_kind::decode_location(breakpoint *b,
+                                                           const event_location *location,
+                                                           program_space *search_pspace) const {
   linespec_result canonical;
   decode_line_full(const_cast<event_location *>(location), DECODE_LINE_FUNFIRSTLINE, search_pspace,
                    nullptr, 0, &canonical, multiple_symbols_all,

@@ -30,15 +30,20 @@ namespace {
 // Static tracepoints at the markers of a "-m" id, each remembering which
 // of the markers it is.
 struct marker_tracepoint_kind final : tracepoint_kind {
+  constexpr marker_tracepoint_kind() : tracepoint_kind(bp_static_tracepoint) {}
   void create_sals_from_location(const event_location *location, linespec_result *canonical,
                                  bptype type_wanted) const override;
   void create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
-                              const std::string &cond_string, const std::string &extra_string,
-                              bptype type_wanted, bpdisp disposition, int thread, int task,
-                              int ignore_count, int from_tty, int enabled, int internal,
-                              unsigned flags) const override;
+                              const breakpoint_create_options &options,
+                              const breakpoint_trailing_parts &parts) const override;
   std::vector<symtab_and_line> decode_location(breakpoint *b, const event_location *location,
                                                program_space *search_pspace) const override;
+  void note_first_position(breakpoint *b, const event_location *location,
+                           const symtab_and_line &sal) const override;
+
+ protected:
+  // A marker location is written as typed, so that strace reads it back.
+  const char *recreate_location_text(breakpoint *b) const override;
 };
 
 constinit const marker_tracepoint_kind marker_tracepoint_ops{};
@@ -70,32 +75,33 @@ bool is_marker_option(const char *text) {
   return text != nullptr && text[0] == '-' && text[1] == 'm' && is_blank(text[2]);
 }
 
-void trace_command_body(const char *arg, bptype type, int from_tty) {
+// KIND is that of the command's tracepoints; a plain one at a probe
+// location, and a static one at a marker id, are of the kinds of those.
+void trace_command_body(const char *arg, const tracepoint_kind &kind, int from_tty) {
   const char *cursor = arg != nullptr ? arg : "";
   event_location_up location;
   breakpoint_create_options options;
-  if (type == bp_static_tracepoint && is_marker_option(cursor)) {
+  if (kind.probes_marker() && is_marker_option(cursor)) {
     // The marker id is not a line location: it is taken as it stands, up to a
     // condition keyword.
     location = make_linespec_location(&cursor, symbol_name_match_full);
     options.ops = &marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
-    options.ops = type == bp_tracepoint ? kind_ops_for_location(location.get(), true)
-                                        : &tracepoint_breakpoint_ops;
+    options.ops =
+        &kind == &tracepoint_breakpoint_ops ? kind_ops_for_location(location.get(), true) : &kind;
   }
   options.thread = 0;
   options.extra_string = cursor;
   options.parse_extra = true;
-  options.type_wanted = type;
   options.pending_break = breakpoint_create_config.pending_break_support;
   options.from_tty = from_tty;
   create_breakpoint(current_architecture(), location.get(), options);
 }
 
 // Every marker the target knows with the id of the "-m" location.
-void marker_create_sals_from_location(const event_location *location, linespec_result *canonical,
-                                      bptype) {
+void marker_tracepoint_kind::create_sals_from_location(const event_location *location,
+                                                       linespec_result *canonical, bptype) const {
   const char *text = marker_option_text(location);
   const char *end = nullptr;
   std::string id = marker_id_of(text, &end);
@@ -123,10 +129,9 @@ void marker_create_sals_from_location(const event_location *location, linespec_r
 }
 
 // One tracepoint per marker, each remembering which of the markers it is.
-void marker_tracepoint_kind::create_breakpoints_sal(
-    zekarch *arch, linespec_result *canonical, const std::string &cond_string,
-    const std::string &extra_string, bptype type_wanted, bpdisp disposition, int thread, int task,
-    int ignore_count, int from_tty, int enabled, int internal, unsigned flags) const {
+void marker_tracepoint_kind::create_breakpoints_sal(zekarch *arch, linespec_result *canonical,
+                                                    const breakpoint_create_options &options,
+                                                    const breakpoint_trailing_parts &parts) const {
   zek_assert_as(canonical->lsals.size() == 1, "canonical->lsals.size () == 1");
   const linespec_sal_group &group = canonical->lsals[0];
   for (size_t i = 0; i < group.sals.size(); ++i) {
@@ -137,8 +142,7 @@ void marker_tracepoint_kind::create_breakpoints_sal(
     single.sals.push_back(group.sals[i]);
     one.lsals.push_back(std::move(single));
     const int before = bp_chain.last_breakpoint_number;
-    ::create_breakpoints_sal(arch, &one, cond_string, extra_string, type_wanted, disposition,
-                             thread, task, ignore_count, this, from_tty, enabled, internal, flags);
+    tracepoint_kind::create_breakpoints_sal(arch, &one, options, parts);
     if (bp_chain.last_breakpoint_number != before)
       if (tracepoint *t = tracepoint_by_number(bp_chain.last_breakpoint_number))
         t->static_trace_marker_id_idx = static_cast<int>(i);
@@ -149,7 +153,7 @@ std::vector<symtab_and_line> marker_tracepoint_kind::decode_location(breakpoint 
                                                                      const event_location *location,
                                                                      program_space *) const {
   linespec_result canonical;
-  marker_create_sals_from_location(location, &canonical, b->type);
+  create_sals_from_location(location, &canonical, b->type);
   auto *t = static_cast<tracepoint *>(b);
   std::vector<symtab_and_line> &sals = canonical.lsals[0].sals;
   if (t->static_trace_marker_id_idx < 0 ||
@@ -164,48 +168,43 @@ void set_tracepoint_pass_count(tracepoint *t, int count, int from_tty) {
   if (from_tty) stdout_printf_paged("Setting tracepoint %d's passcount to %d\n", t->number, count);
 }
 
-void marker_tracepoint_kind::create_sals_from_location(const event_location *location,
-                                                       linespec_result *canonical,
-                                                       bptype type_wanted) const {
-  marker_create_sals_from_location(location, canonical, type_wanted);
-}
-
 }  // namespace
 
-void note_static_tracepoint_marker(breakpoint *b, const event_location *location,
-                                   const symtab_and_line &sal) {
+// The marker of a static tracepoint is the target's at its address.
+void tracepoint_kind::note_first_position(breakpoint *b, const event_location *,
+                                          const symtab_and_line &sal) const {
+  if (!probes_marker()) return;
   auto *t = static_cast<tracepoint *>(b);
-  if (b->ops == &marker_tracepoint_ops) {
-    t->static_trace_marker_id = marker_id_of(marker_option_text(location));
-  } else {
-    static_tracepoint_marker marker;
-    if (!top_of_target_stack()->static_tracepoint_marker_at(sal.pc, &marker)) {
-      report_warning("Couldn't determine the static tracepoint marker to probe");
-      return;
-    }
-    t->static_trace_marker_id = marker.str_id;
+  static_tracepoint_marker marker;
+  if (!top_of_target_stack()->static_tracepoint_marker_at(sal.pc, &marker)) {
+    report_warning("Couldn't determine the static tracepoint marker to probe");
+    return;
   }
+  t->static_trace_marker_id = marker.str_id;
   stdout_printf_paged("Probed static tracepoint marker \"%s\"\n",
                       t->static_trace_marker_id.c_str());
+}
+
+void marker_tracepoint_kind::note_first_position(breakpoint *b, const event_location *location,
+                                                 const symtab_and_line &) const {
+  auto *t = static_cast<tracepoint *>(b);
+  t->static_trace_marker_id = marker_id_of(marker_option_text(location));
+  stdout_printf_paged("Probed static tracepoint marker \"%s\"\n",
+                      t->static_trace_marker_id.c_str());
+}
+
+const char *tracepoint_kind::command_name() const {
+  return is_fast() ? "ftrace" : probes_marker() ? "strace" : "trace";
+}
+
+const char *tracepoint_kind::title() const {
+  return is_fast() ? "Fast tracepoint" : probes_marker() ? "Static tracepoint" : "Tracepoint";
 }
 
 void tracepoint_kind::print_mention(breakpoint *b) const {
   ui_out *uiout = current_uiout;
   if (uiout->is_mi_like_p()) return;
-  switch (b->type) {
-    case bp_tracepoint:
-      uiout->print_message("Tracepoint");
-      break;
-    case bp_fast_tracepoint:
-      uiout->print_message("Fast tracepoint");
-      break;
-    case bp_static_tracepoint:
-      uiout->print_message("Static tracepoint");
-      break;
-    default:
-      raise_internal_error(zek_source_file, __LINE__, "unhandled tracepoint type %d",
-                           static_cast<int>(b->type));
-  }
+  uiout->print_message("%s", title());
   uiout->print_message(" %d", b->number);
   print_breakpoint_place(b);
 }
@@ -213,37 +212,34 @@ void tracepoint_kind::print_mention(breakpoint *b) const {
 void tracepoint_kind::print_one_detail(const breakpoint *b, ui_out *uiout) const {
   const auto *t = static_cast<const tracepoint *>(b);
   if (t->static_trace_marker_id.empty()) return;
-  zek_assert_as(b->type == bp_static_tracepoint, "self->type == bp_static_tracepoint");
+  zek_assert_as(probes_marker(), "self->type == bp_static_tracepoint");
   uiout->print_message("\tmarker id is %s\n", t->static_trace_marker_id.c_str());
 }
 
+const char *tracepoint_kind::recreate_location_text(breakpoint *b) const {
+  return breakpoint_location_text(b);
+}
+
+const char *marker_tracepoint_kind::recreate_location_text(breakpoint *b) const {
+  return marker_option_text(b->location.get());
+}
+
 void tracepoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
-  if (b->type == bp_tracepoint)
-    fp->print_formatted("trace");
-  else if (b->type == bp_fast_tracepoint)
-    fp->print_formatted("ftrace");
-  else if (b->type == bp_static_tracepoint)
-    fp->print_formatted("strace");
-  else
-    raise_internal_error(zek_source_file, __LINE__, "unhandled tracepoint type %d",
-                         static_cast<int>(b->type));
-  // A marker location is written as typed, so that strace reads it back.
-  fp->print_formatted(" %s", b->ops == &marker_tracepoint_ops
-                                 ? marker_option_text(b->location.get())
-                                 : breakpoint_location_text(b));
+  fp->print_formatted("%s", command_name());
+  fp->print_formatted(" %s", recreate_location_text(b));
   print_recreate_thread_suffix(b, fp);
   const auto *t = static_cast<const tracepoint *>(b);
   if (t->pass_count != 0) fp->print_formatted("  passcount %d\n", t->pass_count);
 }
 
 void trace_command(const char *arg, int from_tty) {
-  trace_command_body(arg, bp_tracepoint, from_tty);
+  trace_command_body(arg, tracepoint_breakpoint_ops, from_tty);
 }
 void ftrace_command(const char *arg, int from_tty) {
-  trace_command_body(arg, bp_fast_tracepoint, from_tty);
+  trace_command_body(arg, fast_tracepoint_ops, from_tty);
 }
 void strace_command(const char *arg, int from_tty) {
-  trace_command_body(arg, bp_static_tracepoint, from_tty);
+  trace_command_body(arg, static_tracepoint_ops, from_tty);
 }
 
 // ---- Lookups by number ----

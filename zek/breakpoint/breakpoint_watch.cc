@@ -105,10 +105,6 @@ bool location_in_memory(const value *v, bool first, bool final_result) {
   return true;
 }
 
-int watch_kind_of(bptype type) {
-  return type == bp_read_watchpoint ? 1 : type == bp_access_watchpoint ? 2 : 0;
-}
-
 bp_location *append_watch_location(watchpoint *w) {
   bp_location *loc = w->ops->make_location(w);
   bp_location **tail = &w->loc;
@@ -161,7 +157,7 @@ void make_watch_locations(watchpoint *w, const std::vector<value_counted_ref> &c
     }
     loc->address = addr;
     loc->requested_address = addr;
-    loc->watchpoint_type = watch_kind_of(w->type);
+    loc->watchpoint_type = watchpoint_access_of(w->type);
   }
 }
 
@@ -171,7 +167,7 @@ void choose_watch_type(watchpoint *w, const std::vector<value_counted_ref> &chai
   int reg_cnt =
       location_config.can_use_hw_watchpoints != 0 ? can_use_hardware_watchpoint(chain) : 0;
   if (reg_cnt > 0) {
-    bptype type = w->type == bp_watchpoint ? bp_hardware_watchpoint : w->type;
+    bptype type = is_software_watchpoint(w) ? bp_hardware_watchpoint : w->type;
     bptype orig_type = w->type;
     w->type = type;  // counted as the type it asks for
     int i = hw_watchpoint_resource_count(w);
@@ -202,7 +198,7 @@ void choose_watch_type(watchpoint *w, const std::vector<value_counted_ref> &chai
   } else {
     w->type = bp_watchpoint;
   }
-  bp_loc_type loc_type = w->type == bp_watchpoint ? bp_loc_other : bp_loc_hardware_watchpoint;
+  bp_loc_type loc_type = is_software_watchpoint(w) ? bp_loc_other : bp_loc_hardware_watchpoint;
   for (bp_location *bl = w->loc; bl != nullptr; bl = bl->next) bl->loc_type = loc_type;
 }
 
@@ -248,7 +244,25 @@ void print_watch_mention(breakpoint *b, bool masked) {
 // ---- Kind operations ----
 
 void watchpoint_kind::re_set(breakpoint *b) const {
-  update_watchpoint(static_cast<watchpoint *>(b), true);
+  watchpoint *w = static_cast<watchpoint *>(b);
+  try {
+    update_watchpoint(w, true);
+  } catch (const zek_exception_error &) {
+    // The old expression, value and blocks may belong to an object file
+    // already freed: none of them is used again, and the watchpoint waits
+    // disabled until an "enable" parses its text anew.
+    drop_watch_locations(w);
+    w->parsed_exp.reset();
+    w->cond_parsed.reset();
+    w->value.reset();
+    w->value_valid = false;
+    w->exp_block = nullptr;
+    w->cond_block = nullptr;
+    // Reported once, when it disables the watchpoint.
+    if (w->enable_state == bp_disabled) return;
+    w->enable_state = bp_disabled;
+    throw;
+  }
 }
 
 int watchpoint_kind::insert_location(bp_location *bl) const {
@@ -268,11 +282,11 @@ int watchpoint_kind::resources_needed(const bp_location *bl) const {
 }
 
 int watchpoint_kind::works_in_software_mode(const breakpoint *b) const {
-  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
+  return is_write_watchpoint(b);
 }
 
 int watchpoint_kind::accounts_for_signal(breakpoint *b, zek_signal sig) const {
-  return b->type != bp_watchpoint || sig == ZEK_SIGNAL_TRAP;
+  return !is_software_watchpoint(b) || sig == ZEK_SIGNAL_TRAP;
 }
 
 void watchpoint_kind::print_mention(breakpoint *b) const { print_watch_mention(b, false); }
@@ -387,6 +401,8 @@ void watchpoint_del_at_next_stop(watchpoint *w) {
 
 void update_watchpoint(watchpoint *w, bool reparse) {
   if (!watchpoint_thread_in_scope(w) || w->disposition == disp_del_at_stop) return;
+  // A watchpoint whose re-set failed has no expression left to refresh.
+  if (!reparse && w->parsed_exp == nullptr) return;
 
   bool within_current_scope = true;
   bool reselect_frame = false;
@@ -427,7 +443,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
     std::vector<value_counted_ref> chain;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &val_as_value, &result, &chain, false);
-    if (!w->value_valid && w->ops != &masked_watchpoint_ops) {
+    if (!w->value_valid && watchpoint_kind_of(w).compares_values()) {
       if (w->value_bitsize != 0)
         w->value = extract_watched_bitfield(w, val_as_value);
       else if (val_as_value != nullptr)
@@ -438,7 +454,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
     }
     make_watch_locations(w, chain, result);
     if (reparse) choose_watch_type(w, chain);
-    if (w->type == bp_watchpoint && w->loc == nullptr) {
+    if (is_software_watchpoint(w) && w->loc == nullptr) {
       bp_location *loc = append_watch_location(w);
       loc->pspace = current_program_space();
       loc->arch = w->arch;

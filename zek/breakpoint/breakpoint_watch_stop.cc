@@ -59,7 +59,7 @@ watch_check check_watchpoint_value(bpstat *bs) {
   }
 
   if (within_current_scope) {
-    if (w->ops == &masked_watchpoint_ops) return watch_check::changed;
+    if (!watchpoint_kind_of(w).compares_values()) return watch_check::changed;
     value *new_val = nullptr, *result = nullptr;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &new_val, &result, nullptr, false);
@@ -89,7 +89,7 @@ watch_check check_watchpoint_value(bpstat *bs) {
 
 bool some_write_watchpoint_triggered() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if ((b->type == bp_hardware_watchpoint || b->type == bp_access_watchpoint) &&
+    if (is_hardware_watchpoint(b) && !is_read_watchpoint(b) &&
         static_cast<watchpoint *>(b)->watchpoint_triggered == watch_triggered_yes)
       return true;
   return false;
@@ -101,6 +101,15 @@ void begin_watch_report(bpstat *bs) {
 }
 
 }  // namespace
+
+bool watchpoint_kind::reported_access_hits(const bp_location *loc, CORE_ADDR addr) const {
+  return top_of_target_stack()->watchpoint_addr_within_range(addr, loc->address, loc->length);
+}
+
+bool masked_watchpoint_kind::reported_access_hits(const bp_location *loc, CORE_ADDR addr) const {
+  const CORE_ADDR mask = static_cast<const watchpoint *>(loc->owner)->hw_mask;
+  return (addr & mask) == (loc->address & mask);
+}
 
 bool note_triggered_watchpoints(const target_waitstatus &) {
   target_ops *top = top_of_target_stack();
@@ -122,10 +131,7 @@ bool note_triggered_watchpoints(const target_waitstatus &) {
     watchpoint *w = static_cast<watchpoint *>(b);
     w->watchpoint_triggered = watch_triggered_no;
     for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
-      bool hit = b->ops == &masked_watchpoint_ops
-                     ? (addr & w->hw_mask) == (loc->address & w->hw_mask)
-                     : top->watchpoint_addr_within_range(addr, loc->address, loc->length);
-      if (hit) {
+      if (watchpoint_kind_of(w).reported_access_hits(loc, addr)) {
         w->watchpoint_triggered = watch_triggered_yes;
         break;
       }
@@ -149,9 +155,9 @@ void watchpoint_kind::check_stop_status(bpstat *bs) const {
   zek_assert_as(bs->bp_location_at != nullptr, "bl != NULL");
   watchpoint *w = static_cast<watchpoint *>(b);
 
-  bool must_check =
-      b->type == bp_watchpoint || w->watchpoint_triggered == watch_triggered_yes ||
-      (w->watchpoint_triggered == watch_triggered_unknown && b->type == bp_hardware_watchpoint);
+  bool must_check = is_software_watchpoint(b) || w->watchpoint_triggered == watch_triggered_yes ||
+                    (w->watchpoint_triggered == watch_triggered_unknown && is_write_watchpoint(b) &&
+                     is_hardware_watchpoint(b));
   if (!must_check) {
     bs->print_how = PRINT_HOW_NOTHING;
     bs->stop = false;
@@ -178,13 +184,13 @@ void watchpoint_kind::check_stop_status(bpstat *bs) const {
       bs->print_how = PRINT_HOW_DONE;
       break;
     case watch_check::not_changed:
-      if (b->type == bp_watchpoint || b->type == bp_hardware_watchpoint) {
+      if (is_write_watchpoint(b)) {
         bs->print_how = PRINT_HOW_NOTHING;
         bs->stop = false;
       }
       break;
     case watch_check::changed:
-      if (b->type == bp_read_watchpoint) {
+      if (is_read_watchpoint(b)) {
         int wp_type = bs->bp_location_at->watchpoint_type;
         if (wp_type == 2 || (wp_type == 1 && some_write_watchpoint_triggered())) {
           // Taken for a write: a read watchpoint does not stop on it.
@@ -292,7 +298,8 @@ print_stop_action masked_watchpoint_kind::print_it(bpstat *bs) const {
 
 void invalidate_watched_values(inferior *, CORE_ADDR addr, ssize_t len, const zek_byte *) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->type != bp_hardware_watchpoint || b->enable_state != bp_enabled) continue;
+    if (!is_write_watchpoint(b) || !is_hardware_watchpoint(b) || b->enable_state != bp_enabled)
+      continue;
     watchpoint *w = static_cast<watchpoint *>(b);
     if (!w->value_valid || !w->value) continue;
     for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
@@ -325,13 +332,14 @@ void enable_watchpoints_after_call() {
 
 bool software_watchpoint_active() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (b->type == bp_watchpoint && b->enable_state == bp_enabled && b->loc != nullptr) return true;
+    if (is_software_watchpoint(b) && b->enable_state == bp_enabled && b->loc != nullptr)
+      return true;
   return false;
 }
 
 bool hw_watchpoint_inserted_in_range(const address_space *aspace, CORE_ADDR addr, ULONGEST len) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->type != bp_hardware_watchpoint && b->type != bp_access_watchpoint) continue;
+    if (!is_hardware_watchpoint(b) || is_read_watchpoint(b)) continue;
     if (b->enable_state != bp_enabled) continue;
     for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next) {
       if (!loc->inserted || location_address_space(loc) != aspace) continue;

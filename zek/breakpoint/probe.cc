@@ -65,7 +65,7 @@ const char *skip_blanks(const char *p) {
 }
 
 bool of_kind(const probe *p, const static_probe_ops *kind) {
-  return kind == &any_static_probe_ops || p->kind_ops() == kind;
+  return kind->is_any_kind() || p->kind_ops() == kind;
 }
 
 bool has_probe_reader(const objfile *of) { return of->object_reader()->has_probes(); }
@@ -102,7 +102,7 @@ bool matches(const regex_matcher *re, const std::string &text) {
 std::vector<const static_probe_ops *> kinds_present(const std::vector<bound_probe> &probes) {
   std::vector<const static_probe_ops *> kinds;
   for (const static_probe_ops *ops : all_static_probe_ops()) {
-    if (ops == &any_static_probe_ops) continue;
+    if (ops->is_any_kind()) continue;
     for (const bound_probe &bp : probes)
       if (bp.prob->kind_ops() == ops) {
         kinds.push_back(ops);
@@ -390,7 +390,7 @@ void show_probes_table(const char *args, const static_probe_ops *kind) {
   std::vector<bound_probe> probes = select_probes(words.objname, words.provider, words.name, kind);
 
   std::vector<const static_probe_ops *> extra_kinds;
-  if (kind == &any_static_probe_ops)
+  if (kind->is_any_kind())
     extra_kinds = kinds_present(probes);
   else
     extra_kinds.push_back(kind);

@@ -82,6 +82,8 @@ class static_probe_ops {
   virtual void read_probes(probe_vector *probes, objfile *of) const = 0;
   // Null for the any-kind object.
   virtual const char *kind_name() const = 0;
+  // The any-kind object stands for every kind.
+  bool is_any_kind() const { return kind_name() == nullptr; }
   virtual bool supports_enabling() const { return false; }
   virtual std::vector<probe_column> info_column_headers() const { return {}; }
 };

@@ -18,9 +18,10 @@ void describe_location(bp_location *loc, remote_tracepoint *out) {
   out->enabled = b->enable_state == bp_enabled;
   out->step_count = static_cast<ULONGEST>(t->step_count);
   out->pass_count = t->pass_count;
-  out->kind = b->type == bp_fast_tracepoint     ? remote_tracepoint::fast
-              : b->type == bp_static_tracepoint ? remote_tracepoint::static_marker
-                                                : remote_tracepoint::ordinary;
+  const tracepoint_kind &kind = tracepoint_kind_of(b);
+  out->kind = kind.is_fast()         ? remote_tracepoint::fast
+              : kind.probes_marker() ? remote_tracepoint::static_marker
+                                     : remote_tracepoint::ordinary;
   if (b->location != nullptr) {
     const char *text = event_location_to_string(b->location.get());
     if (text != nullptr) out->location_text = text;

@@ -32,9 +32,10 @@
 namespace {
 
 int uploaded_kind(const breakpoint *b) {
-  return b->type == bp_fast_tracepoint     ? uploaded_fast_tracepoint
-         : b->type == bp_static_tracepoint ? uploaded_static_tracepoint
-                                           : uploaded_tracepoint;
+  const tracepoint_kind &kind = tracepoint_kind_of(b);
+  return kind.is_fast()         ? uploaded_fast_tracepoint
+         : kind.probes_marker() ? uploaded_static_tracepoint
+                                : uploaded_tracepoint;
 }
 
 // The debugger's tracepoint that matches the upload: kind, step and pass
@@ -191,7 +192,7 @@ void info_static_tracepoint_markers_command(const char *, int) {
   for (const static_tracepoint_marker &m : markers) {
     std::vector<breakpoint *> probing;
     for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-      if (b->type == bp_static_tracepoint)
+      if (breakpoint_is_tracepoint_kind(b) && tracepoint_kind_of(b).probes_marker())
         for (bp_location *loc = b->loc; loc != nullptr; loc = loc->next)
           if (loc->address == m.address) {
             probing.push_back(b);

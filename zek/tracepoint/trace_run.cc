@@ -53,8 +53,8 @@ std::vector<breakpoint *> all_tracepoints() {
 }
 
 bool may_insert(const breakpoint *b) {
-  return b->type == bp_fast_tracepoint ? target_permission.may_insert_fast_tracepoints
-                                       : target_permission.may_insert_tracepoints;
+  return tracepoint_kind_of(b).is_fast() ? target_permission.may_insert_fast_tracepoints
+                                         : target_permission.may_insert_tracepoints;
 }
 
 const char *text_or_null(const char *s) { return s != nullptr && *s != '\0' ? s : nullptr; }
@@ -216,7 +216,7 @@ void start_tracing(const char *notes) {
       ++downloadable;
     else
       report_warning("May not insert %stracepoints, skipping tracepoint %d",
-                     b->type == bp_fast_tracepoint ? "fast " : "", b->number);
+                     tracepoint_kind_of(b).is_fast() ? "fast " : "", b->number);
   }
   if (!any_enabled) {
     if (top()->supports_enable_disable_tracepoint())
