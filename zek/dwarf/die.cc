@@ -1238,30 +1238,77 @@ int64_t constant_attr_value(const attribute *attr, int64_t default_value) {
   }
 }
 
-attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
-  // The DIEs passed through: a declaration link or origin leading back to
-  // one of them is a cycle in the data.
-  std::unordered_set<const die_info *> seen;
-  while (die) {
-    attribute *spec = nullptr;
-    for (unsigned i = 0; i < die->num_attrs; ++i) {
-      attribute *a = &die->attrs[i];
-      if (a->name == name) return a;
-      if (a->name == DW_AT_specification || a->name == DW_AT_abstract_origin) spec = a;
-    }
-    if (!spec) return nullptr;
-    // A unit's own DIE is no declaration of anything: following a link
-    // from it would load other units from inside the unit's own read.
-    if (die->tag == DW_TAG_compile_unit || die->tag == DW_TAG_partial_unit ||
-        die->tag == DW_TAG_type_unit)
-      return nullptr;
+namespace {
+
+// The attribute of the DIE itself; *SPEC its last declaration link or
+// origin, if any.
+attribute *own_attr_or_link(die_info *die, unsigned name, attribute **spec) {
+  *spec = nullptr;
+  for (unsigned i = 0; i < die->num_attrs; ++i) {
+    attribute *a = &die->attrs[i];
+    if (a->name == name) return a;
+    if (a->name == DW_AT_specification || a->name == DW_AT_abstract_origin) *spec = a;
+  }
+  return nullptr;
+}
+
+bool is_unit_die(const die_info *die) {
+  return die->tag == DW_TAG_compile_unit || die->tag == DW_TAG_partial_unit ||
+         die->tag == DW_TAG_type_unit;
+}
+
+void complain_of_cycle(const die_info *die, const attribute *spec, dwarf2_cu *cu) {
+  complaint("%s of DIE at %s leads into a cycle [in module %s]", attr_name(spec->name),
+            prefixed_hex_string(die->sect_off), objfile_name(cu->of()));
+}
+
+// A chain longer than find_die_attr keeps in place: the DIEs passed
+// through so far, then the rest of the chain from DIE (whose link is
+// SPEC), in a set.
+[[gnu::noinline]] attribute *find_die_attr_long(die_info *die, attribute *spec, unsigned name,
+                                                dwarf2_cu **cu, const die_info *const *passed,
+                                                size_t count) {
+  std::unordered_set<const die_info *> seen(passed, passed + count);
+  for (;;) {
     seen.insert(die);
     die_info *next = follow_die_reference(die, spec, cu);
     if (seen.count(next)) {
-      complaint("%s of DIE at %s leads into a cycle [in module %s]", attr_name(spec->name),
-                prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
+      complain_of_cycle(die, spec, *cu);
       return nullptr;
     }
+    die = next;
+    if (!die) return nullptr;
+    if (attribute *a = own_attr_or_link(die, name, &spec)) return a;
+    if (!spec || is_unit_die(die)) return nullptr;
+  }
+}
+
+}  // namespace
+
+attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
+  // The DIEs passed through: a declaration link or origin leading back to
+  // one of them is a cycle in the data.  Chains are short (a definition,
+  // its declaration, an abstract origin) and this runs for most attributes
+  // of functions and variables, so they are kept in place; only a longer
+  // chain goes on with a set.
+  constexpr size_t in_place = 8;
+  const die_info *passed[in_place];
+  size_t count = 0;
+  while (die) {
+    attribute *spec;
+    if (attribute *a = own_attr_or_link(die, name, &spec)) return a;
+    if (!spec) return nullptr;
+    // A unit's own DIE is no declaration of anything: following a link
+    // from it would load other units from inside the unit's own read.
+    if (is_unit_die(die)) return nullptr;
+    if (count == in_place) return find_die_attr_long(die, spec, name, cu, passed, count);
+    passed[count++] = die;
+    die_info *next = follow_die_reference(die, spec, cu);
+    for (size_t i = 0; i < count; ++i)
+      if (passed[i] == next) {
+        complain_of_cycle(die, spec, *cu);
+        return nullptr;
+      }
     die = next;
   }
   return nullptr;
