@@ -948,8 +948,8 @@ void size_abbrevs(const die_reader_specs *reader) {
 // themselves; false where a value does not end inside the section (or
 // takes more bytes than any sound one would), which the full skip then
 // reports.
-bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
-                  size_t *after, uint32_t mark_step = UINT32_MAX, size_t *mark = nullptr) {
+inline bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                         size_t *after, uint32_t mark_step = UINT32_MAX, size_t *mark = nullptr) {
   std::span<const uint8_t> bytes = reader->bytes.view();
   const uint8_t *data = bytes.data();
   const size_t size = bytes.size();
@@ -967,32 +967,43 @@ bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry
     }
     return false;
   };
-  for (uint32_t i = 0; i < abbrev->skip_steps; ++i) {
+  const abbrev_skip_step *step = abbrev->skip_plan;
+  for (uint32_t i = 0; i < abbrev->skip_steps; ++i, ++step) {
     if (i == mark_step) *mark = p;
-    const abbrev_skip_step &step = abbrev->skip_plan[i];
-    if (step.fixed_before > size || p > size - step.fixed_before) return false;
-    p += step.fixed_before;
+    // p stays within the section before each step, so this cannot wrap.
+    p += step->fixed_before;
+    if (p >= size) return false;
+    const uint8_t first = data[p];
     uint64_t n = 0;
-    switch (step.form) {
+    switch (step->form) {
       case DW_FORM_exprloc:
       case DW_FORM_block:
-        if (!leb(4, &n) || n > size - p) return false;
-        p += size_t(n);
-        break;
-      case DW_FORM_block1:
-        if (p >= size) return false;
-        n = data[p++];
+        // Mostly a length of one byte: a short location expression.
+        if (first < 0x80) {
+          ++p;
+          n = first;
+        } else if (!leb(4, &n)) {
+          return false;
+        }
         if (n > size - p) return false;
         p += size_t(n);
         break;
+      case DW_FORM_block1:
+        ++p;
+        if (first > size - p) return false;
+        p += first;
+        break;
       case DW_FORM_string: {
-        const void *nul = p < size ? std::memchr(data + p, 0, size - p) : nullptr;
+        const void *nul = std::memchr(data + p, 0, size - p);
         if (!nul) return false;
         p = size_t(static_cast<const uint8_t *>(nul) - data) + 1;
         break;
       }
       default:  // udata, sdata
-        if (!leb(9, &n)) return false;
+        if (first < 0x80)
+          ++p;
+        else if (!leb(9, &n))
+          return false;
         break;
     }
   }
@@ -1202,10 +1213,25 @@ size_t skip_die_children(const die_reader_specs *reader, size_t pos) {
         if (abbrev->has_children) ++depth;
         continue;
       }
-      if (abbrev->skip_plan && skip_by_plan(reader, pos, abbrev, &after)) {
-        pos = after;
-        if (abbrev->has_children) ++depth;
-        continue;
+      if (const abbrev_skip_step *plan = abbrev->skip_plan) {
+        // Most often a location expression of a one-byte length among
+        // values of fixed sizes (parameters, variables, functions).
+        if (abbrev->skip_steps == 1 && plan->form == DW_FORM_exprloc) {
+          size_t p = pos + plan->fixed_before;
+          if (p < size && data[p] < 0x80) {
+            p += 1 + size_t(data[p]) + abbrev->skip_tail;
+            if (p <= size) {
+              pos = p;
+              if (abbrev->has_children) ++depth;
+              continue;
+            }
+          }
+        }
+        if (skip_by_plan(reader, pos, abbrev, &after)) {
+          pos = after;
+          if (abbrev->has_children) ++depth;
+          continue;
+        }
       }
     }
     bool jumped;
