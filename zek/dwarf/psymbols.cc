@@ -1405,6 +1405,9 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
 // error, which that build reports).
 bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
   d.pass_pending = false;
+  // Units of one compiler mostly repeat each other's abbreviations: a
+  // table read and sized once serves each unit whose bytes are the same.
+  abbrev_table_up abbrevs;
   try {
     for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
       // Passed over and built before the rest (the main function's unit).
@@ -1412,7 +1415,7 @@ bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
       dwarf2_per_cu_data *p = state->all_comp_units[i];
       if (p->is_debug_types || p->v || p->cu) return false;
       names_pass np{&d, uint32_t(i)};
-      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
+      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np, false, &abbrevs);
       if (!np.usable) return false;
     }
   } catch (const zek_exception &) {
