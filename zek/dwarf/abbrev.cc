@@ -3,6 +3,7 @@
 #include "zek/dwarf/abbrev.h"
 
 #include <cstring>
+#include <span>
 
 #include "libmoru/dwarf_constants.h"
 #include "vof/dwarf/units.h"
@@ -56,7 +57,7 @@ abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info
   abbrev_table *t = table.get();
   // A table without its terminating 0 ends where the next unit's table
   // repeats a number already read.
-  dwarf_read_abbrev_table(
+  dwarf_abbrev_end end = dwarf_read_abbrev_table(
       in, dwarf_reading::strict, true,
       [t, last](uint64_t number) {
         return t->lookup_entry(uint32_t(number)) != nullptr ||
@@ -79,5 +80,29 @@ abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info
         }
         t->add_entry(e->number, e);
       });
+  // With no number asked for, the reading depended on these bytes alone.
+  if (end == dwarf_abbrev_end::terminator && last == 0) {
+    t->byte_size = in.pos() - offset;
+    t->read_from = section;
+  }
   return table;
+}
+
+abbrev_table_up read_abbrev_table_reusing(dwarf2_per_objfile *state, dwarf2_section_info *section,
+                                          uint64_t offset, abbrev_table_up *previous) {
+  abbrev_table *old = previous->get();
+  if (old && old->byte_size != 0 && old->read_from == section) {
+    dwarf2_read_section(state->of, section);
+    const vof_cursor in = section_cursor(section);
+    std::span<const uint8_t> bytes = in.view();
+    const uint64_t n = old->byte_size;
+    if (old->sect_off == offset ||
+        (offset < bytes.size() && n <= bytes.size() - offset && old->sect_off < bytes.size() &&
+         n <= bytes.size() - old->sect_off &&
+         std::memcmp(bytes.data() + offset, bytes.data() + old->sect_off, size_t(n)) == 0)) {
+      old->sect_off = offset;
+      return std::move(*previous);
+    }
+  }
+  return read_abbrev_table(state, section, offset);
 }

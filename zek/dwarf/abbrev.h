@@ -89,6 +89,10 @@ struct abbrev_table {
   // The unit shape (address size, offset size, version) the entries'
   // skipping sizes were computed for; 0 before the first.
   uint32_t sized_for = 0;
+  // The bytes the table was read from when a number 0 ended them (0
+  // otherwise): the same bytes elsewhere read as this same table.
+  uint64_t byte_size = 0;
+  const dwarf2_section_info *read_from = nullptr;
 };
 
 using abbrev_table_up = std::unique_ptr<abbrev_table>;
@@ -98,3 +102,9 @@ using abbrev_table_up = std::unique_ptr<abbrev_table>;
 // table for a unit's top DIE alone).
 abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info *section,
                                   uint64_t offset, uint32_t last = 0);
+
+// The table at the offset, taken over from *PREVIOUS (read at another
+// offset of the same section) when its bytes repeat there, as the units
+// of one compiler often do; read otherwise.
+abbrev_table_up read_abbrev_table_reusing(dwarf2_per_objfile *state, dwarf2_section_info *section,
+                                          uint64_t offset, abbrev_table_up *previous);

@@ -948,8 +948,8 @@ void size_abbrevs(const die_reader_specs *reader) {
 // themselves; false where a value does not end inside the section (or
 // takes more bytes than any sound one would), which the full skip then
 // reports.
-bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
-                  size_t *after, uint32_t mark_step = UINT32_MAX, size_t *mark = nullptr) {
+inline bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                         size_t *after, uint32_t mark_step = UINT32_MAX, size_t *mark = nullptr) {
   std::span<const uint8_t> bytes = reader->bytes.view();
   const uint8_t *data = bytes.data();
   const size_t size = bytes.size();
@@ -967,32 +967,43 @@ bool skip_by_plan(const die_reader_specs *reader, size_t pos, const abbrev_entry
     }
     return false;
   };
-  for (uint32_t i = 0; i < abbrev->skip_steps; ++i) {
+  const abbrev_skip_step *step = abbrev->skip_plan;
+  for (uint32_t i = 0; i < abbrev->skip_steps; ++i, ++step) {
     if (i == mark_step) *mark = p;
-    const abbrev_skip_step &step = abbrev->skip_plan[i];
-    if (step.fixed_before > size || p > size - step.fixed_before) return false;
-    p += step.fixed_before;
+    // p stays within the section before each step, so this cannot wrap.
+    p += step->fixed_before;
+    if (p >= size) return false;
+    const uint8_t first = data[p];
     uint64_t n = 0;
-    switch (step.form) {
+    switch (step->form) {
       case DW_FORM_exprloc:
       case DW_FORM_block:
-        if (!leb(4, &n) || n > size - p) return false;
-        p += size_t(n);
-        break;
-      case DW_FORM_block1:
-        if (p >= size) return false;
-        n = data[p++];
+        // Mostly a length of one byte: a short location expression.
+        if (first < 0x80) {
+          ++p;
+          n = first;
+        } else if (!leb(4, &n)) {
+          return false;
+        }
         if (n > size - p) return false;
         p += size_t(n);
         break;
+      case DW_FORM_block1:
+        ++p;
+        if (first > size - p) return false;
+        p += first;
+        break;
       case DW_FORM_string: {
-        const void *nul = p < size ? std::memchr(data + p, 0, size - p) : nullptr;
+        const void *nul = std::memchr(data + p, 0, size - p);
         if (!nul) return false;
         p = size_t(static_cast<const uint8_t *>(nul) - data) + 1;
         break;
       }
       default:  // udata, sdata
-        if (!leb(9, &n)) return false;
+        if (first < 0x80)
+          ++p;
+        else if (!leb(9, &n))
+          return false;
         break;
     }
   }
@@ -1202,10 +1213,25 @@ size_t skip_die_children(const die_reader_specs *reader, size_t pos) {
         if (abbrev->has_children) ++depth;
         continue;
       }
-      if (abbrev->skip_plan && skip_by_plan(reader, pos, abbrev, &after)) {
-        pos = after;
-        if (abbrev->has_children) ++depth;
-        continue;
+      if (const abbrev_skip_step *plan = abbrev->skip_plan) {
+        // Most often a location expression of a one-byte length among
+        // values of fixed sizes (parameters, variables, functions).
+        if (abbrev->skip_steps == 1 && plan->form == DW_FORM_exprloc) {
+          size_t p = pos + plan->fixed_before;
+          if (p < size && data[p] < 0x80) {
+            p += 1 + size_t(data[p]) + abbrev->skip_tail;
+            if (p <= size) {
+              pos = p;
+              if (abbrev->has_children) ++depth;
+              continue;
+            }
+          }
+        }
+        if (skip_by_plan(reader, pos, abbrev, &after)) {
+          pos = after;
+          if (abbrev->has_children) ++depth;
+          continue;
+        }
       }
     }
     bool jumped;
@@ -1238,30 +1264,77 @@ int64_t constant_attr_value(const attribute *attr, int64_t default_value) {
   }
 }
 
-attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
-  // The DIEs passed through: a declaration link or origin leading back to
-  // one of them is a cycle in the data.
-  std::unordered_set<const die_info *> seen;
-  while (die) {
-    attribute *spec = nullptr;
-    for (unsigned i = 0; i < die->num_attrs; ++i) {
-      attribute *a = &die->attrs[i];
-      if (a->name == name) return a;
-      if (a->name == DW_AT_specification || a->name == DW_AT_abstract_origin) spec = a;
-    }
-    if (!spec) return nullptr;
-    // A unit's own DIE is no declaration of anything: following a link
-    // from it would load other units from inside the unit's own read.
-    if (die->tag == DW_TAG_compile_unit || die->tag == DW_TAG_partial_unit ||
-        die->tag == DW_TAG_type_unit)
-      return nullptr;
+namespace {
+
+// The attribute of the DIE itself; *SPEC its last declaration link or
+// origin, if any.
+attribute *own_attr_or_link(die_info *die, unsigned name, attribute **spec) {
+  *spec = nullptr;
+  for (unsigned i = 0; i < die->num_attrs; ++i) {
+    attribute *a = &die->attrs[i];
+    if (a->name == name) return a;
+    if (a->name == DW_AT_specification || a->name == DW_AT_abstract_origin) *spec = a;
+  }
+  return nullptr;
+}
+
+bool is_unit_die(const die_info *die) {
+  return die->tag == DW_TAG_compile_unit || die->tag == DW_TAG_partial_unit ||
+         die->tag == DW_TAG_type_unit;
+}
+
+void complain_of_cycle(const die_info *die, const attribute *spec, dwarf2_cu *cu) {
+  complaint("%s of DIE at %s leads into a cycle [in module %s]", attr_name(spec->name),
+            prefixed_hex_string(die->sect_off), objfile_name(cu->of()));
+}
+
+// A chain longer than find_die_attr keeps in place: the DIEs passed
+// through so far, then the rest of the chain from DIE (whose link is
+// SPEC), in a set.
+[[gnu::noinline]] attribute *find_die_attr_long(die_info *die, attribute *spec, unsigned name,
+                                                dwarf2_cu **cu, const die_info *const *passed,
+                                                size_t count) {
+  std::unordered_set<const die_info *> seen(passed, passed + count);
+  for (;;) {
     seen.insert(die);
     die_info *next = follow_die_reference(die, spec, cu);
     if (seen.count(next)) {
-      complaint("%s of DIE at %s leads into a cycle [in module %s]", attr_name(spec->name),
-                prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
+      complain_of_cycle(die, spec, *cu);
       return nullptr;
     }
+    die = next;
+    if (!die) return nullptr;
+    if (attribute *a = own_attr_or_link(die, name, &spec)) return a;
+    if (!spec || is_unit_die(die)) return nullptr;
+  }
+}
+
+}  // namespace
+
+attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
+  // The DIEs passed through: a declaration link or origin leading back to
+  // one of them is a cycle in the data.  Chains are short (a definition,
+  // its declaration, an abstract origin) and this runs for most attributes
+  // of functions and variables, so they are kept in place; only a longer
+  // chain goes on with a set.
+  constexpr size_t in_place = 8;
+  const die_info *passed[in_place];
+  size_t count = 0;
+  while (die) {
+    attribute *spec;
+    if (attribute *a = own_attr_or_link(die, name, &spec)) return a;
+    if (!spec) return nullptr;
+    // A unit's own DIE is no declaration of anything: following a link
+    // from it would load other units from inside the unit's own read.
+    if (is_unit_die(die)) return nullptr;
+    if (count == in_place) return find_die_attr_long(die, spec, name, cu, passed, count);
+    passed[count++] = die;
+    die_info *next = follow_die_reference(die, spec, cu);
+    for (size_t i = 0; i < count; ++i)
+      if (passed[i] == next) {
+        complain_of_cycle(die, spec, *cu);
+        return nullptr;
+      }
     die = next;
   }
   return nullptr;

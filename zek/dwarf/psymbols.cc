@@ -5,6 +5,7 @@
 #include "zek/dwarf/psymbols.h"
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <cstdlib>
 #include <cstring>
@@ -1427,6 +1428,9 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
 // error, which that build reports).
 bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
   d.pass_pending = false;
+  // Units of one compiler mostly repeat each other's abbreviations: a
+  // table read and sized once serves each unit whose bytes are the same.
+  abbrev_table_up abbrevs;
   try {
     for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
       // Passed over and built before the rest (the main function's unit).
@@ -1434,7 +1438,7 @@ bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
       dwarf2_per_cu_data *p = state->all_comp_units[i];
       if (p->is_debug_types || p->v || p->cu) return false;
       names_pass np{&d, uint32_t(i)};
-      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
+      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np, false, &abbrevs);
       if (!np.usable) return false;
     }
   } catch (const zek_exception &) {
@@ -1618,6 +1622,82 @@ void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
   std::vector<uint32_t> wanted;
   units_of_key(*d, key, &wanted);
   wanted.insert(wanted.end(), d->wildcards.begin(), d->wildcards.end());
+  build_deferred_units(of, state, *d, wanted);
+  finish_deferred_psymtabs(of, state, *d);
+}
+
+namespace {
+
+// Whether a unit's tables could hold a file the predicate accepts: its
+// own name and every file its line header lists (the names of the
+// include tables its build could make); unknown for what is read
+// otherwise.
+struct unit_files {
+  const std::function<bool(const char *)> *may_match;
+  bool known = false;
+  bool match = false;
+};
+
+void unit_files_reader(const die_reader_specs *reader, size_t, die_info *top, bool, void *data) {
+  auto *out = static_cast<unit_files *>(data);
+  dwarf2_cu *cu = reader->unit;
+  dwarf2_cu *at = cu;
+  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary || dwo_name_attr(top, &at))
+    return;
+  const auto &may_match = *out->may_match;
+  at = cu;
+  const char *name = string_attr(top, DW_AT_name, &at);
+  if (name && may_match(name)) {
+    out->known = out->match = true;
+    return;
+  }
+  attribute *stmt_list = own_attr(top, DW_AT_stmt_list);
+  if (stmt_list) {
+    line_header_up lh = decode_line_header(stmt_list->u.unsnd, cu);
+    if (!lh) return;
+    for (line_file_entry &fe : lh->file_names) {
+      if (!fe.name) return;
+      if (may_match(fe.name)) {
+        out->known = out->match = true;
+        return;
+      }
+    }
+  }
+  out->known = true;
+}
+
+}  // namespace
+
+void dwarf_build_deferred_psymtabs_for_files(objfile *of,
+                                             const std::function<bool(const char *)> &may_match) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) {
+    dwarf_build_deferred_psymtabs(of, nullptr);
+    return;
+  }
+  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
+  if (!names_pass_ready(of, state, *d)) return;
+  // Only the top DIEs and line headers are read: a file-name lookup (the
+  // expression parser asks for one for most names it does not know) builds
+  // just the units that could hold that file.
+  std::vector<uint32_t> wanted;
+  state->reading_partial_symbols = true;
+  try {
+    for (uint32_t u = 0; u < d->units.size(); ++u) {
+      if (d->units[u].built) continue;
+      dwarf2_per_cu_data *p = state->all_comp_units[u];
+      unit_files r{&may_match};
+      if (!p->is_debug_types && !p->v && !p->cu)
+        init_cutu_and_read_dies_no_follow(p, nullptr, unit_files_reader, &r, true);
+      if (!r.known || r.match) wanted.push_back(u);
+    }
+  } catch (const zek_exception &) {
+    // Left to the build, which says what is wrong.
+    state->reading_partial_symbols = false;
+    build_every_unit(of, state, *d);
+    return;
+  }
+  state->reading_partial_symbols = false;
   build_deferred_units(of, state, *d, wanted);
   finish_deferred_psymtabs(of, state, *d);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,11 @@ void read_dwarf_psymtab(partial_symtab *pst, objfile *of);
 // debug_info_reader::build_deferred_psymtabs).
 void dwarf_build_deferred_psymtabs(objfile *of, const char *name);
 partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
+// At least the tables of the units that could hold a file the predicate
+// accepts (given a name's base name, see
+// debug_info_reader::build_deferred_psymtabs_for_files).
+void dwarf_build_deferred_psymtabs_for_files(objfile *of,
+                                             const std::function<bool(const char *)> &may_match);
 // The table of the first unit whose top DIE's range holds the pc, built
 // alone while no unit is built and the names pass has not run; else null.
 partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc);

@@ -494,6 +494,10 @@ class dwarf_elf_reader final : public psymbol_reader {
   void build_deferred_psymtabs(objfile *of, const char *name) const override {
     dwarf_build_deferred_psymtabs(of, name);
   }
+  void build_deferred_psymtabs_for_files(
+      objfile *of, const std::function<bool(const char *)> &may_match) const override {
+    dwarf_build_deferred_psymtabs_for_files(of, may_match);
+  }
   partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const override {
     return dwarf_deferred_psymtab_at_pc(of, raw_pc);
   }

@@ -507,7 +507,8 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
 }
 
 void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
-                                       die_reader_func reader, void *data, bool top_only) {
+                                       die_reader_func reader, void *data, bool top_only,
+                                       abbrev_table_up *reuse) {
   dwarf2_per_objfile *state = p->per_objfile;
   if (dwarf_read_config.debug_dwarf_die)
     zek_stdlog->print_formatted("Reading %s unit at offset %s\n",
@@ -533,7 +534,9 @@ void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
     if (!at.failed() && number > 0 && number <= UINT32_MAX) last = uint32_t(number);
   }
   abbrev_table_up table =
-      read_abbrev_table(state, abbrev_section, cu->header.abbrev_sect_off, last);
+      reuse && !top_only
+          ? read_abbrev_table_reusing(state, abbrev_section, cu->header.abbrev_sect_off, reuse)
+          : read_abbrev_table(state, abbrev_section, cu->header.abbrev_sect_off, last);
   die_reader_specs specs;
   init_cu_die_reader(&specs, cu.get(), p->section, table.get());
   specs.dwo_file = file;
@@ -542,6 +545,7 @@ void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, dwo_file *file,
   bool has_children;
   pos = read_die_traced(&specs, pos, &top, &has_children);
   if (top) reader(&specs, pos, top, has_children, data);
+  if (reuse && !top_only) *reuse = std::move(table);
 }
 
 namespace {

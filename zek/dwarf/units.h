@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libmoru/obstack.h"
+#include "zek/dwarf/abbrev.h"
 #include "zek/dwarf/read.h"
 #include "zeksupport/language_code.h"
 
@@ -226,9 +227,12 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
 // Reads the unit's own top DIE, never a split unit's; with a split file
 // the abbreviations are that file's.  The record's length is set.  With
 // TOP_ONLY the abbreviations are read only as far as the top DIE's, for
-// a reader that reads nothing past the top DIE.
+// a reader that reads nothing past the top DIE.  With REUSE (not with
+// TOP_ONLY), the table left there by the previous unit serves when its
+// bytes repeat, and this unit's is left there in turn.
 void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, struct dwo_file *file,
-                                       die_reader_func reader, void *data, bool top_only = false);
+                                       die_reader_func reader, void *data, bool top_only = false,
+                                       abbrev_table_up *reuse = nullptr);
 void load_full_comp_unit(dwarf2_per_cu_data *p, bool skip_partial, language pretend);
 void read_signatured_type(signatured_type *sig);
 void load_full_type_unit(dwarf2_per_cu_data *p);

@@ -768,7 +768,22 @@ bool partial_map_expand_apply(objfile *of, const char *name, const char *real_pa
 bool psym_map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
                                         const quick_symtab_callback &callback) {
   const char *name_base = path_basename(name);
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  partial_symtab *first;
+  psymtab_storage *s = of->partial_symtabs.get();
+  if (!basenames_may_differ && s && s->deferred_reader) {
+    // A table of another base name never answers: only the units that
+    // could hold one of this base name are built.
+    read_partial_symbols(of, true);
+    s = of->partial_symtabs.get();
+    if (s && s->deferred_reader)
+      s->deferred_reader->build_deferred_psymtabs_for_files(of, [name_base](const char *file) {
+        return file_name_compare(name_base, path_basename(file)) == 0;
+      });
+    first = of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+  } else {
+    first = ensure_partial_symbols(of, true);
+  }
+  for (partial_symtab *pst = first; pst; pst = pst->next) {
     if (pst->user || pst->anonymous) continue;
     if (file_name_ends_with_path(pst->filename, name)) {
       if (partial_map_expand_apply(of, name, real_path, pst, callback)) return true;

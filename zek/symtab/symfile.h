@@ -131,6 +131,11 @@ class debug_info_reader {
   // relocation), building what that needs.
   virtual void build_deferred_psymtabs(objfile *of, const char *name) const;
   virtual partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const;
+  // At least the tables that could hold a file the predicate accepts (it
+  // is given file names as the tables would record them); by default
+  // every table.
+  virtual void build_deferred_psymtabs_for_files(
+      objfile *of, const std::function<bool(const char *)> &may_match) const;
   // The table of the unit whose own range holds the pc, built without
   // finding what any other unit holds; null when that cannot be told so.
   virtual partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const;

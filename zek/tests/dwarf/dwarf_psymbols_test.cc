@@ -9,6 +9,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/psymtab.h"
+#include "zek/symtab/symtab_by_file.h"
 #include "zek/tests/dwarf_test_env.h"
 
 namespace {
@@ -769,5 +770,50 @@ const main_language_case main_language_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Programs, MainLanguage, ::testing::ValuesIn(main_language_cases),
                          [](const auto &param_info) { return std::string(param_info.param.name); });
+
+// A file-name lookup (the expression parser makes one for a name it does
+// not know) builds only the units that could hold the file: each unit's
+// own name is read from its top DIE, and the tables it builds answer as a
+// build of every unit would.
+TEST_F(MainLanguage, FileNameLookupBuildsItsUnits) {
+  dies a, b, c;
+  cu_die(a, "dir/a.c", DW_LANG_C99, 0x40000000, 0x20);
+  a.uleb(A_FUNC).str("main").u32(0x40000000).u32(0x20).u8(0);
+  cu_die(b, "b.c", DW_LANG_C99, 0x40000020, 0x10);
+  b.uleb(A_FUNC).str("fb").u32(0x40000020).u32(0x10).u8(0);
+  cu_die(c, "c.c", DW_LANG_C99, 0x40000030, 0x10);
+  c.uleb(A_FUNC).str("fc").u32(0x40000030).u32(0x10).u8(0);
+  sections s;
+  for (const auto &u : {unit(4, a.v), unit(4, b.v), unit(4, c.v)})
+    s.info.insert(s.info.end(), u.begin(), u.end());
+  s.abbrev = table();
+  std::vector<testsupport::ElfSymbolDesc> symbols;
+  symbols.push_back({"main", 0x40000000, 0x20, 1, 2, 0, 1});
+  path_ = dir_.write("prog", program(s, symbols));
+  add_main_symbol_file(path_.c_str(), 0, 0, 0);
+  objfile *of = current_program_space()->symfile_objfile;
+  ASSERT_NE(of, nullptr);
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  ASSERT_NE(state, nullptr);
+  ASSERT_EQ(state->all_comp_units.size(), 3u);
+  auto built = [&] {
+    std::string out;
+    for (dwarf2_per_cu_data *p : state->all_comp_units) out += p->v ? '1' : '0';
+    return out;
+  };
+  // main's unit, built at load for the language.
+  EXPECT_EQ(built(), "100");
+  EXPECT_EQ(find_symtab_by_file_name("nowhere.c"), nullptr);
+  EXPECT_EQ(built(), "100");
+  symtab *found = find_symtab_by_file_name("c.c");
+  ASSERT_NE(found, nullptr);
+  EXPECT_STREQ(found->filename, "c.c");
+  EXPECT_EQ(built(), "101");
+  found = find_symtab_by_file_name("a.c");
+  ASSERT_NE(found, nullptr);
+  EXPECT_STREQ(found->filename, "dir/a.c");
+  EXPECT_EQ(built(), "101");
+  EXPECT_EQ(complaints(), "");
+}
 
 }  // namespace

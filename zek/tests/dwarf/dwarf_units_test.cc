@@ -2,6 +2,7 @@
 // small hand-made sections in an ELF program (hostile headers, forms and
 // tables among them), and over the symbol-file fixture program that our
 // as and ld build from clang's assembly.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -636,6 +637,46 @@ TEST_F(DwarfUnitsTest, SpecificationChains) {
   EXPECT_EQ(complaints(),
             "During symbol reading: DW_AT_abstract_origin of DIE at 0x21 leads into a cycle [in "
             "module <m>]\n");
+}
+
+// A chain longer than the lookup keeps in place: a name at its end is
+// found, and a loop back to its first links or to its last ones ends with
+// the complaint naming the DIE that closes it.
+TEST_F(DwarfUnitsTest, LongSpecificationChains) {
+  constexpr uint32_t links = 40;
+  auto at_link = [](uint32_t k) { return 0x0cu + 5 * k; };
+  for (int64_t back : {-1, 0, 3, 17, 38}) {
+    sections s;
+    s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true, {}},
+                        {2, DW_TAG_subprogram, false, {{DW_AT_name, DW_FORM_string}}},
+                        {3, DW_TAG_subprogram, false, {{DW_AT_specification, DW_FORM_ref4}}}});
+    dw d;
+    d.uleb(1);
+    // Each links to the next; the last to the named DIE after it, or back.
+    for (uint32_t k = 0; k < links; ++k)
+      d.uleb(3).u32(k + 1 < links || back < 0 ? at_link(k + 1) : at_link(uint32_t(back)));
+    d.uleb(2).str("decl");
+    d.u8(0);
+    s.info = unit(4, d.v);
+    dwarf2_per_objfile *state = load(s);
+    dwarf2_cu *cu = load_first(state);
+    die_info *first = cu->die_hash->find(at_link(0));
+    ASSERT_NE(first, nullptr);
+    dwarf2_cu *at = cu;
+    if (back < 0) {
+      EXPECT_STREQ(string_attr(first, DW_AT_name, &at), "decl");
+      EXPECT_EQ(complaints(), "");
+    } else {
+      EXPECT_EQ(find_die_attr(first, DW_AT_name, &at), nullptr) << back;
+      char closing[80];
+      std::snprintf(closing, sizeof closing,
+                    "During symbol reading: DW_AT_specification of DIE at 0x%x leads into a cycle",
+                    at_link(links - 1));
+      EXPECT_EQ(complaints(), std::string(closing) + " [in module <m>]\n") << back;
+    }
+    err_.clear();
+    free_all_objfiles();
+  }
 }
 
 // References are relative to their own unit: a ref4 of 0x14 in the unit
