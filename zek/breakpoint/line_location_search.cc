@@ -9,6 +9,7 @@
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/line_location_parser.h"
 #include "zek/inferior/progspace.h"
+#include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/support/scope_exit.h"
@@ -389,7 +390,17 @@ void find_function_candidates(linespec_state *state, const std::vector<symtab *>
   std::string class_name(name, static_cast<size_t>(last - name));
   std::vector<block_symbol> classes = lookup_prefix_sym(state, file_symtabs, class_name.c_str());
   if (classes.empty()) return;
+  bool scope_is_namespace = false;
+  for (const block_symbol &c : classes)
+    if (c.sym->sym_type && TYPE_CODE(check_typedef(c.sym->sym_type)) == TYPE_CODE_NAMESPACE)
+      scope_is_namespace = true;
   find_method(&info, std::move(classes), last + 2);
+  if (!symbols->empty() || !minimal_symbols->empty() || !scope_is_namespace) return;
+  // NAMESPACE::NAME where NAME is a member of a namespace it imports (of
+  // an inline namespace, say).
+  for (const std::string &source : cp_namespace_imports(class_name.c_str()))
+    add_matching_symbols_to_info((source + "::" + (last + 2)).c_str(), match_type, FUNCTIONS_DOMAIN,
+                                 &info, state->search_pspace);
 }
 
 std::vector<block_symbol> find_label_candidates(linespec_state *state,

@@ -99,30 +99,62 @@ void read_type_unit_scope(die_info *die, dwarf2_cu *cu) {
   process_children(die, cu);
 }
 
-// A D import: the module (or, for one imported name, the module holding
-// it) becomes an import record of the scope the import stands in, with
-// the import's own name as the alias it is known by.
-void read_d_import(die_info *die, dwarf2_cu *cu) {
+// An import (a using directive or declaration, a D import, a Fortran
+// use): the namespace or module (or, for one imported name, the scope
+// holding it) becomes a using directive of the scope the import stands
+// in, known by the import's own name when it has one.  A Fortran use's
+// rename list names what it leaves out.
+void read_import_statement(die_info *die, dwarf2_cu *cu) {
   attribute *import = own_attr(die, DW_AT_import);
-  if (import == nullptr || !import->form_is_ref()) return;
+  if (import == nullptr) {
+    complaint("Tag '%s' has no DW_AT_import", tag_name(die->tag));
+    return;
+  }
+  if (!import->form_is_ref()) return;
   dwarf2_cu *imported_cu = cu;
   die_info *imported = follow_die_reference(die, import, &imported_cu);
   const char *imported_name = dwarf_die_name(imported, imported_cu);
   if (imported_name == nullptr) return;
   const char *source;
   const char *declaration = nullptr;
-  if (imported->tag == DW_TAG_module) {
+  if (imported->tag == DW_TAG_namespace || imported->tag == DW_TAG_module) {
     source = dwarf_qualified_name(imported_name, imported, imported_cu, false);
   } else {
     source = dwarf_scope_prefix(imported, imported_cu);
     declaration = imported_name;
   }
+  std::vector<const char *> excludes;
+  if (die->tag == DW_TAG_imported_module && cu->lang == language_fortran)
+    for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) {
+      if (c->tag != DW_TAG_imported_declaration) {
+        complaint("child DW_TAG_imported_declaration expected - DIE at %s [in module %s]",
+                  prefixed_hex_string(c->sect_off), objfile_name(cu->of()));
+        continue;
+      }
+      attribute *renamed = own_attr(c, DW_AT_import);
+      if (renamed == nullptr || !renamed->form_is_ref()) {
+        complaint("Tag '%s' has no DW_AT_import", tag_name(c->tag));
+        continue;
+      }
+      dwarf2_cu *renamed_cu = cu;
+      die_info *entity = follow_die_reference(c, renamed, &renamed_cu);
+      const char *entity_name = dwarf_die_name(entity, renamed_cu);
+      if (entity_name == nullptr) {
+        complaint(
+            "child DW_TAG_imported_declaration has unknown imported name - DIE at %s "
+            "[in module %s]",
+            prefixed_hex_string(c->sect_off), objfile_name(cu->of()));
+        continue;
+      }
+      excludes.push_back(entity_name);
+      dwarf_process_die(c, cu);
+    }
   const char *alias = dwarf_die_name(die, cu);
   buildsym_compunit *builder = cu->get_builder();
   using_direct **list = builder->outermost_context() ? builder->global_using_directives()
                                                      : builder->local_using_directives();
-  record_using_directive(list, dwarf_scope_prefix(die, cu), source, alias, declaration, {}, false,
-                         cu->of());
+  record_using_directive(list, dwarf_scope_prefix(die, cu), source, alias, declaration, excludes,
+                         false, cu->of());
 }
 
 // The unit an imported-unit DIE names is expanded with this one (queued
@@ -157,14 +189,15 @@ void read_imported_unit(die_info *die, dwarf2_cu *cu) {
 }
 
 // A namespace's symbol (not for an extension of one), a using directive
-// for an anonymous one, then its members.
+// for an anonymous or an inline (exported) one, whose members are members
+// of the enclosing namespace too, then its members.
 void read_namespace_scope(die_info *die, dwarf2_cu *cu) {
   if (own_attr(die, DW_AT_extension) == nullptr) {
     type *t = dwarf_read_type(die, cu);
     new_symbol(die, t, cu);
     bool anonymous = false;
     dwarf_namespace_name(die, &anonymous, cu);
-    if (anonymous && t) {
+    if ((anonymous || attr_flag(die, DW_AT_export_symbols, cu)) && t) {
       buildsym_compunit *builder = cu->get_builder();
       using_direct **list = builder->outermost_context() ? builder->global_using_directives()
                                                          : builder->local_using_directives();
@@ -369,11 +402,11 @@ void dwarf_process_die(die_info *die, dwarf2_cu *cu) {
       break;
     case DW_TAG_imported_declaration:
     case DW_TAG_imported_module:
-      if (cu->lang == language_d) {
-        read_d_import(die, cu);
-        break;
-      }
-      new_symbol(die, nullptr, cu);
+      cu->namespace_info_seen = true;
+      if (die->child && die->child->tag != 0 &&
+          (die->tag == DW_TAG_imported_declaration || cu->lang != language_fortran))
+        complaint("Tag '%s' has unexpected children", tag_name(die->tag));
+      read_import_statement(die, cu);
       break;
     case DW_TAG_variable:
       dwarf_read_variable(die, cu);

@@ -554,7 +554,11 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
     case DW_TAG_inlined_subroutine:
     case DW_TAG_subprogram: {
       uint64_t addr = adjust(cu, pdi->lowpc + base) - base;
-      bool global = pdi->is_external || lang == language_ada ||
+      // An external function with no code of its own (only inlined) is
+      // listed by each unit that inlines it, as a static: identical
+      // globals are listed once, and a lookup must expand every such unit.
+      bool inlined_only = !pdi->has_pc_info && pdi->may_be_inlined;
+      bool global = (pdi->is_external && !inlined_only) || lang == language_ada ||
                     (lang == language_fortran && pdi->die_parent &&
                      pdi->die_parent->tag == DW_TAG_subprogram);
       enter(VAR_DOMAIN, LOC_BLOCK, text, global ? SCOPE_GLOBAL : SCOPE_STATIC, addr);
@@ -629,7 +633,9 @@ void add_partial_function(partial_die *pdi, pc_bounds &b, psym_unit &u) {
                                  adjust(u.cu, f->highpc + base) - base - 1, u.pst});
       }
     }
-    if ((f->has_pc_info || (!f->is_external && f->may_be_inlined)) && !f->is_declaration && f->name)
+    // Inlined instances count whether external or not: the units that
+    // inline a function are where its breakpoints go.
+    if ((f->has_pc_info || f->may_be_inlined) && !f->is_declaration && f->name)
       add_partial_die_symbol(f, u);
     if ((u.cu->lang == language_ada || u.cu->lang == language_fortran) && f->has_children) {
       std::vector<partial_die *> kids;

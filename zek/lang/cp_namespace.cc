@@ -4,6 +4,7 @@
 // each single question (zek/symtab/symtab.h).
 #include "zek/lang/cp_namespace.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -244,6 +245,16 @@ type *transparent_type_in_scopes(const char *name, const char *scope, size_t len
   return current_type_lookup_hooks().find_transparent_type(whole.c_str());
 }
 
+// NAME in a namespace that SCOPE imports from any file.
+block_symbol symbol_in_namespace_imports(const char *scope, const char *name, const block *b,
+                                         int domain) {
+  for (const std::string &source : cp_namespace_imports(scope)) {
+    block_symbol sym = cp_symbol_in_namespace(source.c_str(), name, b, domain);
+    if (sym.sym) return sym;
+  }
+  return {};
+}
+
 void maint_namespace_removed(const char *, int) {
   puts_paged("The `maint namespace' command was removed.\n", zek_stdout);
 }
@@ -293,6 +304,7 @@ block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, con
           domain_name(domain));
   block_symbol sym = cp_symbol_in_namespace(scope, name, b, domain);
   if (!sym.sym) sym = cp_symbol_via_all_using_directives(scope, name, b, domain);
+  if (!sym.sym) sym = symbol_in_namespace_imports(scope, name, b, domain);
   return trace_result("cp_lookup_symbol_namespace", sym);
 }
 
@@ -343,6 +355,12 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
       bool is_in_anonymous = std::strstr(whole.c_str(), anonymous_namespace) != nullptr;
       block_symbol sym = nested_symbol_lookup_1(parent_type, nested_name, whole.c_str(), b, domain,
                                                 true, is_in_anonymous, 0);
+      // A namespace's members include those of the namespaces it imports
+      // (an inline namespace's, through the directive its reader adds).
+      if (!sym.sym && TYPE_CODE(parent_type) == TYPE_CODE_NAMESPACE) {
+        sym = cp_symbol_via_all_using_directives(parent_name, nested_name, b, domain);
+        if (!sym.sym) sym = symbol_in_namespace_imports(parent_name, nested_name, b, domain);
+      }
       return trace_result("cp_lookup_nested_symbol", sym);
     }
     case TYPE_CODE_FUNC:
@@ -354,6 +372,44 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
       raise_internal_error(zek_source_file, __LINE__,
                            "cp_lookup_nested_symbol called on a non-aggregate type.");
   }
+}
+
+namespace {
+
+struct namespace_imports_walk {
+  const std::string *scope;
+  std::vector<std::string> *found;
+};
+
+bool add_namespace_imports(const block *b, void *data) {
+  auto *walk = static_cast<namespace_imports_walk *>(data);
+  for (const using_direct *u = block_using_directives(b); u; u = u->next)
+    if (!u->alias && !u->declaration && *walk->scope == u->target_namespace &&
+        std::find(walk->found->begin(), walk->found->end(), u->source_namespace) ==
+            walk->found->end())
+      walk->found->push_back(u->source_namespace);
+  return false;
+}
+
+// Bounds the chain of namespaces imported into imported ones.
+constexpr size_t max_namespace_imports = 64;
+
+}  // namespace
+
+std::vector<std::string> cp_namespace_imports(const char *scope) {
+  std::vector<std::string> found;
+  if (scope == nullptr || scope[0] == '\0') return found;
+  std::string first = scope;
+  namespace_imports_walk walk{&first, &found};
+  symbol_lookup_hooks().iterate_over_file_blocks(add_namespace_imports, &walk);
+  for (size_t i = 0; i < found.size() && found.size() < max_namespace_imports; ++i) {
+    std::string next = found[i];
+    walk.scope = &next;
+    symbol_lookup_hooks().iterate_over_file_blocks(add_namespace_imports, &walk);
+  }
+  // The scope itself is no import of its own.
+  found.erase(std::remove(found.begin(), found.end(), first), found.end());
+  return found;
 }
 
 type *cxx_find_transparent_type(const char *name) {

@@ -3,6 +3,9 @@
 // classes and namespaces, template parameters and members of `this'.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "zek/arch/symbols.h"
 
 struct language_defn;
@@ -18,6 +21,11 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
                                      int domain);
 block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, const block *b,
                                    int domain);
+// The namespaces whose members a name qualified by SCOPE also names: those
+// that using directives in SCOPE import (an inline namespace's, through
+// the directive its reader adds), and theirs in turn, from every file
+// read in.
+std::vector<std::string> cp_namespace_imports(const char *scope);
 type *cxx_find_transparent_type(const char *name);
 type *cp_base_class_by_name(type *parent_type, const char *name);
 

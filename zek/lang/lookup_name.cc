@@ -11,8 +11,10 @@ const std::string &lookup_name_info::cplus_form() const {
   if (!m_cplus_done) {
     m_cplus_done = true;
     std::string name = m_name;
-    if (m_completion) {
-      char *stripped = cp_strip_parameters_for_completion(name.c_str(), true);
+    // Partial symbols carry no parameters: a lookup among them drops the
+    // name's list.
+    if (m_completion || m_ignore_parameters) {
+      char *stripped = cp_strip_parameters_for_completion(name.c_str(), m_completion);
       if (stripped) {
         name = stripped;
         std::free(stripped);
