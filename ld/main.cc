@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 
@@ -71,6 +72,10 @@ void prefer_large_pages() {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // Past the file-size limit a write fails with EFBIG, reported like any
+  // failed write, and the temporaries go; the signal would end the link
+  // with them left behind.
+  signal(SIGXFSZ, SIG_IGN);
   prefer_large_pages();
   run_linker(argc, argv);
 }
