@@ -3,8 +3,10 @@
 // The program itself only sets up the heap for a link's way of using it.
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,6 +26,20 @@ uintptr_t heap_in_use_end() { return reinterpret_cast<uintptr_t>(sbrk(0)) - mall
 // no large pages) nothing changes.  The step is address space, not memory:
 // 256 MiB holds the 160 MB of a link of 400,000 global symbols, which past
 // a 64 MiB step took 21,000 more page faults in small pages.
+// The C library's own pad, for when the step cannot be had.
+constexpr int usual_top_pad = 128 << 10;
+
+// Whether the address space or the data segment is limited: then each
+// later growth of the heap by a whole step may fail where the link's own
+// need would not.
+bool space_limited() {
+  for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    rlimit limit{};
+    if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+  }
+  return false;
+}
+
 void prefer_large_pages() {
   constexpr size_t step = size_t{256} << 20;
   constexpr uintptr_t large_page = uintptr_t{2} << 20;
@@ -39,6 +55,10 @@ void prefer_large_pages() {
   auto *probe = static_cast<volatile char *>(malloc(size_t{1} << 20));
   if (probe) probe[0] = 0;
   free(const_cast<char *>(probe));
+  // Under a limit the step is taken once, when it fits, and the heap
+  // then grows by what is asked; a step that does not fit is dropped.
+  if (!probe || space_limited()) mallopt(M_TOP_PAD, usual_top_pad);
+  if (!probe) return;
   // Taken once the probe is back: freeing it may have lowered the break,
   // and advice over a range past the break fails.
   void *after = sbrk(0);
@@ -52,6 +72,10 @@ void prefer_large_pages() {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // Past the file-size limit a write fails with EFBIG, reported like any
+  // failed write, and the temporaries go; the signal would end the link
+  // with them left behind.
+  signal(SIGXFSZ, SIG_IGN);
   prefer_large_pages();
   run_linker(argc, argv);
 }

@@ -916,6 +916,46 @@ ifunc_outcome relocate_ifunc(const sparc_relocation_pass &p, const elf_reloc_rec
                                                        : ifunc_outcome::failed;
 }
 
+enum class gotdata_outcome { done, failed, apply };
+
+// A GOT-data access to a symbol that binds locally needs no GOT slot: the
+// sethi/xor pair takes the symbol's offset from the GOT and the load
+// becomes an add.  Local symbols (string constants through their section
+// symbol) get no slot at all, so for them this is the only way.
+gotdata_outcome relax_gotdata(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                              unsigned *type, const vof_reloc_howto **row,
+                              const resolved_symbol &sym) {
+  // Only loaded code uses the GOT; elsewhere the access stays the file's
+  // error.
+  if ((p.section->flags & ALLOC) == 0) return gotdata_outcome::apply;
+  bool pic = pic_output(p);
+  vof_elf_link_hash_entry *h = sym.entry;
+  if (h != nullptr) {
+    if (!_vof_elf_symbol_binds_locally(h, p.info, false)) return gotdata_outcome::apply;
+    vof_link_hash_entry *e = link_entry_of(h);
+    if (pic && (sym.undefined_weak || e->type == link_hash_undefined))
+      return gotdata_outcome::apply;
+  }
+  // Within 2^32 of the GOT either way, which every 32-bit address is.
+  if (*type == R_SPARC_GOTDATA_OP_HIX22 || *type == R_SPARC_GOTDATA_OP_LOX10) {
+    *type = *type == R_SPARC_GOTDATA_OP_HIX22 ? R_SPARC_GOTDATA_HIX22 : R_SPARC_GOTDATA_LOX10;
+    *row = &sparc_elf_howtos[*type];
+    return gotdata_outcome::apply;
+  }
+  // ld [rs1 + rs2], rd becomes add rs1, rs2, rd.
+  put_word(p, rel.r_offset, 0x80000000u | (get_word(p, rel.r_offset) & 0x3e07c01fu));
+  // Sizing counted a dynamic relocation for a position-independent slot
+  // that is now never filled: it gets an empty one.
+  if (h != nullptr && pic && h->dynamic_index == -1 && !h->made_local && !sym.undefined_weak &&
+      !sparc_entry(h)->has_old_style_got_reloc && h->got_slot.offset != NO_SLOT &&
+      (h->got_slot.offset & 1) == 0) {
+    if (!append_dynamic(p, p.table->got_reloc_section, elf_reloc_record{}))
+      return gotdata_outcome::failed;
+    h->got_slot.offset |= 1;
+  }
+  return gotdata_outcome::done;
+}
+
 unsigned field(uint32_t word, unsigned shift, unsigned mask) { return (word >> shift) & mask; }
 
 constexpr unsigned REG_G0 = 0;
@@ -1026,7 +1066,18 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
     }
   }
 
-  // GOT-data accesses keep their GOT load: the slot is always there.
+  if (type == R_SPARC_GOTDATA_OP_HIX22 || type == R_SPARC_GOTDATA_OP_LOX10 ||
+      type == R_SPARC_GOTDATA_OP) {
+    switch (relax_gotdata(p, *rel, &type, &row, sym)) {
+      case gotdata_outcome::done:
+        return true;
+      case gotdata_outcome::failed:
+        return false;
+      case gotdata_outcome::apply:
+        break;
+    }
+  }
+  // A GOT-data load that cannot be relaxed keeps its GOT slot.
   if (type == R_SPARC_GOTDATA_OP) return true;
   if (type == R_SPARC_GOTDATA_HIX22 || type == R_SPARC_GOTDATA_LOX10) {
     relocation -= got_symbol_address(p);

@@ -219,7 +219,8 @@ bool vof_get_full_section_contents(vof *file, vof_section *section, uint8_t **bu
     vof_size_type file_size = vof_effective_file_size(file);
     if (file_size != 0 && file_size < size && !(section->flags & CREATED_BY_LINKER) &&
         file->vector->format_family != FLAVOUR_MMO) {
-      vof_set_error(vof_error_no_memory);
+      // The file is short, whatever memory there is.
+      vof_set_error(vof_error_file_truncated);
       _vof_report_error(
           "error: %pB(%pA) section size (%#lx bytes) is larger than file size "
           "(%#lx bytes)",

@@ -602,6 +602,20 @@ const uint8_t *section_bytes(objfile *of, vof_section *section, vof_size_type *s
   return bytes;
 }
 
+// The stab section of an ELF object, relocated when the object is
+// relocatable: its function and file entries hold their addresses in the
+// relocations' addends, the words in the section being zero.
+const uint8_t *relocated_section_bytes(objfile *of, vof_section *section, vof_size_type *size) {
+  if (section->size == 0 || !(section->flags & RELOC) || !of->has_reader())
+    return section_bytes(of, section, size);
+  auto *buffer = static_cast<uint8_t *>(
+      obstack_alloc(&of->objfile_obstack, static_cast<size_t>(section->size)));
+  uint8_t *relocated = symfile_relocate_debug_section(of, section, buffer);
+  if (relocated == nullptr) return section_bytes(of, section, size);
+  *size = section->size;
+  return relocated;
+}
+
 }  // namespace
 
 namespace {
@@ -679,7 +693,7 @@ void stabs_in_elf_build(objfile *of, vof_section *stab_section, vof_section *str
   if (!section_within_file(stab_section, vof_effective_file_size(handle)))
     raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_error_file_truncated));
   vof_size_type stab_size = 0;
-  info->entries = section_bytes(of, stab_section, &stab_size);
+  info->entries = relocated_section_bytes(of, stab_section, &stab_size);
   info->entries_size = stab_size;
   info->table_offset = static_cast<uint64_t>(stab_section->file_offset);
   info->stab_section = stab_section;

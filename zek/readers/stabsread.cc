@@ -648,6 +648,42 @@ type *read_range_type(const char **pp, stab_type_number typenums, int64_t type_s
   return make_constant_range_type(nullptr, index_type, l, u);
 }
 
+// Whether T comes back to DEFINED through the targets of pointers,
+// references, functions, typedefs and arrays: only damaged text makes
+// such a cycle (a struct or union always lies on a real one).
+bool leads_back(type *t, const type *defined) {
+  if (defined == nullptr) return false;
+  for (int steps = 0; t != nullptr && steps < 4096; ++steps) {
+    if (t->main_type == defined->main_type) return true;
+    switch (TYPE_CODE(t)) {
+      case TYPE_CODE_PTR:
+      case TYPE_CODE_REF:
+      case TYPE_CODE_RVALUE_REF:
+      case TYPE_CODE_FUNC:
+      case TYPE_CODE_TYPEDEF:
+      case TYPE_CODE_ARRAY:
+        t = TYPE_TARGET_TYPE(t);
+        break;
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
+// The type a pointer, reference, function or array type is built on.
+// One that leads back to the type being defined ("2=f2", "3=*4=*3")
+// would make a type no printing or walk could finish: it becomes void, as
+// a type defined as itself does.
+type *cut_cycle(type *target, const type *defined, objfile *of) {
+  return leads_back(target, defined) ? builtin_stab_type(-11, of) : target;
+}
+
+type *read_target_type(const char **pp, type **slot, objfile *of) {
+  type *target = read_type(pp, of);
+  return cut_cycle(target, slot != nullptr ? *slot : nullptr, of);
+}
+
 // Arrays ("a"), after the "r".
 type *read_array_type(const char **pp, type *t, objfile *of) {
   type *index_type = read_type(pp, of);
@@ -666,7 +702,7 @@ type *read_array_type(const char **pp, type *t, objfile *of) {
   if (bits != 0) return skip_bad_type(pp, of);
   int64_t upper = bound();
   if (bits != 0) return skip_bad_type(pp, of);
-  type *element = read_type(pp, of);
+  type *element = cut_cycle(read_type(pp, of), t, of);
   if (adjustable) {
     lower = 0;
     upper = -1;
@@ -858,7 +894,7 @@ type *read_sun_floating_type(const char **pp, objfile *of) {
 
 // Prototyped functions ("g"), after the "g".
 type *read_prototyped_function(const char **pp, const char *g, type **slot, objfile *of) {
-  type *return_type = read_type(pp, of);
+  type *return_type = read_target_type(pp, slot, of);
   type *func = function_type_build(return_type, slot);
   std::vector<type *> args;
   while (**pp != '\0' && **pp != '#') args.push_back(read_type(pp, of));
@@ -976,13 +1012,13 @@ type *read_type(const char **pp, objfile *of) {
       break;
     }
     case '*':
-      t = pointer_type_build(read_type(pp, of), slot);
+      t = pointer_type_build(read_target_type(pp, slot, of), slot);
       break;
     case '&':
-      t = make_reference_type(read_type(pp, of), slot, TYPE_CODE_REF);
+      t = make_reference_type(read_target_type(pp, slot, of), slot, TYPE_CODE_REF);
       break;
     case 'f':
-      t = function_type_build(read_type(pp, of), slot);
+      t = function_type_build(read_target_type(pp, slot, of), slot);
       break;
     case 'g':
       t = read_prototyped_function(pp, desc_start, slot, of);

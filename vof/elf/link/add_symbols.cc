@@ -721,10 +721,14 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
   }
 
   const char *name = strings.name(symbol.st_name);
-  if (!name)
-    name = symbol.st_name > 0xffffffffu
-               ? nullptr
-               : vof_elf_string_from_section(file, symtab->sh_link, unsigned(symbol.st_name));
+  if (!name && symbol.st_name <= 0xffffffffu) {
+    const vof_error_state before = _vof_save_error();
+    vof_set_error(vof_error_none);
+    name = vof_elf_string_from_section(file, symtab->sh_link, unsigned(symbol.st_name));
+    // No room for the string table is no fault of the file.
+    if (!name && vof_last_error() == vof_error_no_memory) return false;
+    _vof_restore_error(before);
+  }
   if (!name) {
     _vof_report_error("%pB: symbol %lu has a bad name", file, (unsigned long)index);
     vof_set_error(vof_error_bad_value);

@@ -121,7 +121,8 @@ TEST(FullContents, SectionLargerThanFileIsRefused) {
   bool ok = vof_get_full_section_contents(o.file, o.section, &buffer);
   std::string out = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(ok);
-  EXPECT_EQ(vof_last_error(), vof_error_no_memory);
+  // The file is short: no allocation was tried, so none failed.
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
   EXPECT_NE(out.find("section size (0x10000000000 bytes) is larger than file size (0x10 bytes)"),
             std::string::npos);
   EXPECT_NE(out.find("(.data)"), std::string::npos);

@@ -257,6 +257,39 @@ TEST_F(StabsTypesTest, MalformedTextComplainsAndGivesTheErrorType) {
   EXPECT_LT(stab_state().file_type_table.size(), 1000u);
 }
 
+// A type that would come back to itself through pointers, references,
+// functions and arrays alone is damage: where it would come back it ends
+// in void, so that printing and walking it end.  Through a struct the
+// cycle is an ordinary one and stays.
+TEST_F(StabsTypesTest, CyclesWithoutAStructEndInVoid) {
+  const struct {
+    const char *text, *shape;
+  } cases[] = {
+      {"(0,40)=f(0,40)", "func()->void:void1"},
+      {"(0,41)=*(0,41)", "*void:void1"},
+      {"(0,42)=&(0,42)", "&void:void1"},
+      {"(0,43)=g(0,43)(0,1)#", "func(int4)->void:void1 proto"},
+      {"(0,44)=ar(0,1);0;3;(0,44)", "array[0..3] of void:void1"},
+      {"(0,45)=*(0,46)=f(0,45)", "*void:void1"},
+      {"(0,47)=*(0,48)=k(0,47)", "*void:void1"},
+      {"(0,49)=*(0,50)=ar(0,1);0;1;(0,49)", "*void:void1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    err_.clear();
+    EXPECT_EQ(parse(c.text), c.shape);
+    EXPECT_EQ(rest_, "");
+  }
+  // Defined apart: the second definition closes the cycle and ends.
+  type *first = read("(0,51)=*(0,52)");
+  EXPECT_EQ(shape(read("(0,52)=f(0,51)")), "func()->void:void1");
+  EXPECT_EQ(shape(first), "*func()->void:void1");
+  // Through a struct a pointer to it is kept.
+  type *node = read("(0,53)=s4next:(0,54)=*(0,53),0,32;;");
+  EXPECT_EQ(TYPE_CODE(node), TYPE_CODE_STRUCT);
+  EXPECT_EQ(TYPE_TARGET_TYPE(TYPE_FIELD_TYPE(node, 0)), node);
+}
+
 TEST_F(StabsTypesTest, DefinitionsKeepTheirSlots) {
   type *p = read("(0,5)=*(0,1)");
   EXPECT_EQ(shape(p), "*int4");

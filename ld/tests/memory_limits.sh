@@ -1,0 +1,63 @@
+#!/bin/sh
+# The linker under a memory limit.  usage: memory_limits.sh MODE BIN DATA
+# MODE plain: the programs run under an address-space limit of 200 MB
+# (ulimit -v), as a user or a build farm sets one.  MODE asan: the
+# sanitizer's shadow memory alone is far larger than any such limit, so
+# the start-up cases are skipped, and the case of a table that cannot be
+# had caps the sanitizer's allocations instead (a request past 64 MB
+# fails), the same failure at the same place.
+# The cases: ld starts and links (its heap reservation does not fit and
+# is dropped); an input whose 256 MiB string table cannot be held is
+# reported as memory exhausted, not as a damaged symbol, and leaves no
+# output behind.
+mode=$1 bin=$2 data=$3
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failed=0
+fail() {
+  echo "FAIL: $1"
+  failed=1
+}
+limited() {
+  if [ "$mode" = plain ]; then
+    (ulimit -v 200000 && "$@")
+  else
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1:max_allocation_size_mb=64" "$@"
+  fi
+}
+
+if [ "$mode" = plain ]; then
+  limited "$bin/ld" --version > version.out 2> version.err
+  s=$?
+  [ $s -eq 0 ] && [ -s version.out ] && [ ! -s version.err ] || {
+    fail "ld --version under the limit: status $s"
+    cat version.err
+  }
+  "$bin/as" -o small.o "$data/hostile/hostile.s" || exit 1
+  limited "$bin/ld" -o prog small.o 2> small.err
+  s=$?
+  [ $s -eq 0 ] && [ -e prog ] && [ ! -s small.err ] || {
+    fail "a small link under the limit: status $s"
+    cat small.err
+  }
+else
+  echo "skipped in a sanitizer build: ld --version and a small link under ulimit -v"
+fi
+
+python3 "$data/limits/big_strtab.py" big.o || exit 1
+limited "$bin/ld" -e f -o big big.o 2> big.err
+s=$?
+# The sanitizer says so when an allocation fails; that line is not ld's.
+grep -v '^==[0-9]*==WARNING: AddressSanitizer failed to allocate' big.err > big.msg
+printf 'big.o: error adding symbols: memory exhausted\n' > big.want
+[ $s -eq 1 ] || fail "a string table that cannot be held: status $s, expected 1"
+cmp -s big.msg big.want || {
+  fail "a string table that cannot be held: messages differ"
+  diff big.want big.msg
+}
+for f in big ld*; do
+  [ -e "$f" ] && fail "$f left behind"
+done
+[ $failed -eq 0 ] && echo "all cases passed"
+exit $failed
