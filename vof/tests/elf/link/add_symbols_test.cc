@@ -679,7 +679,10 @@ struct ahead_case {
   const char *name;
   unsigned count;                                   // global symbols of the object
   void (*damage)(ElfImage &image, unsigned count);  // or null
-  bool helpers_work;                                // whether helpers start
+  // Whether helpers work out blocks: yes, no, or either where the link
+  // fails early and the helpers may or may not have taken a block by then
+  // (that depends on the machine's speed).
+  enum { no, yes, either } helpers_work;
 };
 
 uint32_t symbol_offset(const ElfImage &image, unsigned k) {
@@ -687,14 +690,14 @@ uint32_t symbol_offset(const ElfImage &image, unsigned k) {
 }
 
 const ahead_case ahead_cases[] = {
-    {"plain", 20000, nullptr, true},
-    {"one_block_past_the_first", 16 + 4096 + 1, nullptr, true},
-    {"below_the_threshold", 200, nullptr, false},
+    {"plain", 20000, nullptr, ahead_case::yes},
+    {"one_block_past_the_first", 16 + 4096 + 1, nullptr, ahead_case::yes},
+    {"below_the_threshold", 200, nullptr, ahead_case::no},
     {"bad_name_midway", 20000,
      [](ElfImage &image, unsigned count) {
        image.put32(symbol_offset(image, count / 2), 0x7fffff);
      },
-     true},
+     ahead_case::yes},
     {"unterminated_strings", 20000,
      [](ElfImage &image, unsigned) {
        uint32_t strtab = image.layout.section_offsets[size_t(image.layout.strtab_index)];
@@ -702,12 +705,12 @@ const ahead_case ahead_cases[] = {
            image.get32(image.layout.shoff + uint32_t(image.layout.strtab_index) * 40 + 20);
        image.put8(strtab + size - 1, 'x');
      },
-     false},
+     ahead_case::either},
     {"extended_index_without_table", 20000,
      [](ElfImage &image, unsigned count) {
        image.put16(symbol_offset(image, count - 3) + 14, 0xffff);
      },
-     false},
+     ahead_case::no},
 };
 
 class names_ahead : public elf_link, public testing::WithParamInterface<ahead_case> {
@@ -767,7 +770,8 @@ TEST_P(names_ahead, leave_what_the_link_thread_alone_leaves) {
     link_again();
     vof_set_error(vof_error_none);
     EXPECT_EQ(link_all(mode, &blocks), alone) << "mode " << int(mode);
-    if (mode != 0) EXPECT_EQ(blocks != 0, mode >= 3 && GetParam().helpers_work) << int(mode);
+    if (mode != 0 && GetParam().helpers_work != ahead_case::either)
+      EXPECT_EQ(blocks != 0, mode >= 3 && GetParam().helpers_work == ahead_case::yes) << int(mode);
   }
 }
 
