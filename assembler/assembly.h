@@ -4,23 +4,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "assembler/as.h"
-#include "assembler/config/sparc.h"
-#include "assembler/expr.h"
-#include "assembler/fixups.h"
-#include "assembler/frags.h"
-#include "assembler/input.h"
-#include "assembler/listing.h"
-#include "assembler/messages.h"
-#include "assembler/read.h"
-#include "assembler/symbols.h"
-#include "assembler/write.h"
-
-// A module whose state is made of records private to its file keeps it
-// behind an owned pointer, made and destroyed in that file
-// (module_state.h).
+// Every module keeps its state behind an owned pointer, made and destroyed
+// in the module's file (module_state.h), so this record names the states
+// without depending on the headers that complete them.
 template <class T>
 struct state_deleter {
   void operator()(T *state) const;
@@ -30,8 +17,20 @@ using owned_state = std::unique_ptr<T, state_deleter<T>>;
 template <class T>
 owned_state<T> make_state();
 
-// The states private to their modules: each is made and destroyed in its
-// module's file (module_state.h), the only place where it is complete.
+// The states: each is made and destroyed in its module's file
+// (module_state.h).  Those other modules read are completed in their
+// module's header, the rest only in its file.
+struct as_settings;
+struct messages_state;
+struct frags_state;
+struct symbols_state;
+struct statement_reader_state;
+struct expressions_state;
+struct input_state;
+struct fixups_state;
+struct writer_state;
+struct sparc_state;
+struct listing_settings;
 struct cfi_state;
 struct conditional_state;
 struct data_state;
@@ -45,6 +44,28 @@ struct macros_state;
 struct output_files_state;
 struct stabs_state;
 
+extern template struct state_deleter<as_settings>;
+extern template owned_state<as_settings> make_state<as_settings>();
+extern template struct state_deleter<messages_state>;
+extern template owned_state<messages_state> make_state<messages_state>();
+extern template struct state_deleter<frags_state>;
+extern template owned_state<frags_state> make_state<frags_state>();
+extern template struct state_deleter<symbols_state>;
+extern template owned_state<symbols_state> make_state<symbols_state>();
+extern template struct state_deleter<statement_reader_state>;
+extern template owned_state<statement_reader_state> make_state<statement_reader_state>();
+extern template struct state_deleter<expressions_state>;
+extern template owned_state<expressions_state> make_state<expressions_state>();
+extern template struct state_deleter<input_state>;
+extern template owned_state<input_state> make_state<input_state>();
+extern template struct state_deleter<fixups_state>;
+extern template owned_state<fixups_state> make_state<fixups_state>();
+extern template struct state_deleter<writer_state>;
+extern template owned_state<writer_state> make_state<writer_state>();
+extern template struct state_deleter<sparc_state>;
+extern template owned_state<sparc_state> make_state<sparc_state>();
+extern template struct state_deleter<listing_settings>;
+extern template owned_state<listing_settings> make_state<listing_settings>();
 extern template struct state_deleter<cfi_state>;
 extern template owned_state<cfi_state> make_state<cfi_state>();
 extern template struct state_deleter<conditional_state>;
@@ -71,17 +92,17 @@ extern template struct state_deleter<stabs_state>;
 extern template owned_state<stabs_state> make_state<stabs_state>();
 
 struct assembly {
-  as_settings settings;
-  messages_state messages;
-  frags_state frags;
-  symbols_state symbols;
-  statement_reader_state reader;
-  expressions_state expressions;
-  input_state input;
-  fixups_state fixups;
-  writer_state writer;
-  sparc_state sparc;
-  listing_settings listing;
+  owned_state<as_settings> settings = make_state<as_settings>();
+  owned_state<messages_state> messages = make_state<messages_state>();
+  owned_state<frags_state> frags = make_state<frags_state>();
+  owned_state<symbols_state> symbols = make_state<symbols_state>();
+  owned_state<statement_reader_state> reader = make_state<statement_reader_state>();
+  owned_state<expressions_state> expressions = make_state<expressions_state>();
+  owned_state<input_state> input = make_state<input_state>();
+  owned_state<fixups_state> fixups = make_state<fixups_state>();
+  owned_state<writer_state> writer = make_state<writer_state>();
+  owned_state<sparc_state> sparc = make_state<sparc_state>();
+  owned_state<listing_settings> listing = make_state<listing_settings>();
   owned_state<cfi_state> cfi = make_state<cfi_state>();
   owned_state<conditional_state> conditionals = make_state<conditional_state>();
   owned_state<data_state> data = make_state<data_state>();
@@ -103,11 +124,3 @@ inline assembly &as_run() { return *current_assembly; }
 // Makes a fresh assembly the current one; the one before (whose output
 // must have been closed) is destroyed.
 void new_assembly();
-
-// The driver's start-up without options, for in-process runs: the tables,
-// the output object OBJECT_NAME and the standard sections; false when the
-// object cannot be made.  `assembler_finish` ends the assembly as the
-// driver does and closes the object (written only when WRITE and no error
-// was counted); then `new_assembly` makes the next run independent.
-bool assembler_begin(const std::string &object_name);
-void assembler_finish(bool write);

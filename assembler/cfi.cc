@@ -71,8 +71,8 @@ namespace {
 cfi_state &run_state() { return *as_run().cfi; }
 
 procedure_state *current_procedure() {
-  auto it =
-      run_state().open_procedures.find({as_run().frags.now_section, as_run().frags.now_subsection});
+  auto it = run_state().open_procedures.find(
+      {as_run().frags->now_section, as_run().frags->now_subsection});
   return it == run_state().open_procedures.end() ? nullptr : &it->second;
 }
 
@@ -100,9 +100,9 @@ expression_value difference(asm_symbol *to, asm_symbol *from) {
 }
 
 bool at_current_location(const asm_symbol *s) {
-  if (s->section != as_run().frags.now_section) return false;
-  if (as_run().frags.now_section == as_run().frags.absolute_section)
-    return s->value == as_run().frags.absolute_offset;
+  if (s->section != as_run().frags->now_section) return false;
+  if (as_run().frags->now_section == as_run().frags->absolute_section)
+    return s->value == as_run().frags->absolute_offset;
   return frag_offset_is_now(s->at_frag, s->value);
 }
 
@@ -155,7 +155,7 @@ void add_def_cfa_offset(int64_t offset) {
 }
 
 unsigned parse_register() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_space();
   int reg = -1;
   char *start = line_cursor;
@@ -178,7 +178,7 @@ unsigned parse_register() {
 }
 
 void parse_separator() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_space();
   if (*line_cursor == ',')
     ++line_cursor;
@@ -199,7 +199,7 @@ procedure_state *require_procedure() {
 }
 
 void dot_cfi(int argument) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
   advance_to_here(p);
@@ -282,7 +282,7 @@ void dot_cfi(int argument) {
 }
 
 void dot_cfi_sections(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   unsigned sections = 0;
   skip_space();
   for (;;) {
@@ -309,7 +309,7 @@ void dot_cfi_sections(int) {
 }
 
 void dot_cfi_startproc(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (current_procedure() != nullptr) {
     as_error("previous CFI entry not closed (missing .cfi_endproc)");
     ignore_rest_of_line();
@@ -318,7 +318,7 @@ void dot_cfi_startproc(int) {
   auto fde = std::make_unique<fde_record>();
   fde->start = symbol_temp_new_now();
   procedure_state &p =
-      run_state().open_procedures[{as_run().frags.now_section, as_run().frags.now_subsection}];
+      run_state().open_procedures[{as_run().frags->now_section, as_run().frags->now_subsection}];
   p = procedure_state{};
   p.fde = fde.get();
   p.last_address = fde->start;
@@ -346,7 +346,7 @@ void dot_cfi_endproc(int) {
     return;
   }
   p->fde->end = symbol_temp_new_now();
-  run_state().open_procedures.erase({as_run().frags.now_section, as_run().frags.now_subsection});
+  run_state().open_procedures.erase({as_run().frags->now_section, as_run().frags->now_subsection});
   demand_empty_rest_of_line();
 }
 
@@ -358,7 +358,7 @@ void dot_cfi_unsupported(int which) {
 
 // .cfi_personality (0) and .cfi_lsda (1).
 void dot_cfi_personality_or_lsda(int lsda) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   const char *directive = lsda ? ".cfi_lsda" : ".cfi_personality";
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
@@ -430,7 +430,7 @@ void dot_cfi_val_encoded_addr(int) {
 }
 
 void dot_cfi_escape(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
   advance_to_here(p);
@@ -806,8 +806,8 @@ void cfi_write_frames() {
     any_debug |= (fde->sections & cfi_emit_debug_frame) != 0;
   }
   if (any_eh) {
-    bool saved = as_run().settings.traditional_format;
-    as_run().settings.traditional_format = true;
+    bool saved = as_run().settings->traditional_format;
+    as_run().settings->traditional_format = true;
     section_info *s = make_section(".eh_frame", ALLOC | LOAD | READONLY | DATA);
     subseg_set(s, 0);
     raise_section_alignment(s, 2);
@@ -819,7 +819,7 @@ void cfi_write_frames() {
       const cie_record &cie = select_cie_for_fde(*fde, true, &first, 4);
       output_fde(*fde, cie, true, first, 4);
     }
-    as_run().settings.traditional_format = saved;
+    as_run().settings->traditional_format = saved;
   }
   if (any_debug) {
     section_info *s = make_section(".debug_frame", READONLY | DEBUGGING);

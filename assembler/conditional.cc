@@ -53,7 +53,7 @@ bool outer_skipping() {
 // With -ac the listing leaves out text skipped by a false branch; only the
 // innermost frame whose outer one is active decides.
 bool listing_omits_false_branches() {
-  return (as_run().listing.flags & listing_bit_no_false_conditionals) != 0;
+  return (as_run().listing->flags & listing_bit_no_false_conditionals) != 0;
 }
 
 bool outer_frame_active() {
@@ -66,7 +66,7 @@ void tell_listing(const conditional_level &frame) {
 }
 
 void skip_blank() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
 }
 
@@ -150,7 +150,7 @@ void s_if(int comparison) {
 }
 
 void s_if_defined(int negate) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_blank();
   if (!is_name_begin(*line_cursor) && *line_cursor != '"') {
     as_error("invalid identifier for \".ifdef\"");
@@ -159,21 +159,21 @@ void s_if_defined(int negate) {
   }
   std::string name = read_name();
   const asm_symbol *s = symbol_find(name);
-  bool defined = s != nullptr && s->section != as_run().frags.undefined_section &&
-                 s->section != as_run().frags.register_section;
+  bool defined = s != nullptr && s->section != as_run().frags->undefined_section &&
+                 s->section != as_run().frags->register_section;
   open_conditional(bool(negate) == defined);
   demand_empty_rest_of_line();
 }
 
 void s_if_blank(int test_blank) {
   skip_blank();
-  bool blank = is_end_of_statement(*as_run().reader.line_cursor);
+  bool blank = is_end_of_statement(*as_run().reader->line_cursor);
   open_conditional(bool(test_blank) != blank);
   ignore_rest_of_line();
 }
 
 std::string read_comparison_text(char terminator) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_blank();
   std::string text;
   if (*line_cursor == '\'') {
@@ -199,7 +199,7 @@ std::string read_comparison_text(char terminator) {
 }
 
 void s_if_text_equal(int negate) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string first = read_comparison_text(',');
   if (*line_cursor == ',')
     ++line_cursor;
@@ -211,7 +211,7 @@ void s_if_text_equal(int negate) {
 }
 
 void s_if_strings_equal(int negate) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string first, second;
   if (!read_c_string(&first)) return;
   skip_blank();

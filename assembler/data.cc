@@ -36,10 +36,10 @@ constexpr size_t max_bignum_digits = 20;
 using bignum = std::vector<uint16_t>;  // least significant digit first
 
 bool in_absolute(unsigned n, const expression_value &e) {
-  if (as_run().frags.now_section != as_run().frags.absolute_section) return false;
+  if (as_run().frags->now_section != as_run().frags->absolute_section) return false;
   if (e.op != expr_op::constant || e.add_number != 0)
     as_error("attempt to store value in absolute section");
-  as_run().frags.absolute_offset += n;
+  as_run().frags->absolute_offset += n;
   return true;
 }
 
@@ -54,7 +54,7 @@ struct dwarf1_detector {
   void see(unsigned n, const expression_value &e) {
     bool constant = e.op == expr_op::constant;
     int64_t v = e.add_number;
-    const std::string &name = as_run().frags.now_section->name;
+    const std::string &name = as_run().frags->now_section->name;
     name_follows = false;
     if (name == ".line" && constant) {
       if (n == 4 && v >= 0) {
@@ -156,7 +156,7 @@ int digit_value(char c) {
 // A bignum goes to *OUT; an underscore literal that fits 64 bits becomes
 // the constant *SMALL (*OUT left empty).
 bool read_bignum_operand(bignum *out, int64_t *small) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   char *p = line_cursor;
   if (*p == ' ') ++p;
   std::string unary;
@@ -252,9 +252,9 @@ int read_data_operand(unsigned size, expression_value *e, bignum *big) {
 }
 
 void emit_big(const bignum &b, unsigned n) {
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
     as_error("attempt to store value in absolute section");
-    as_run().frags.absolute_offset += n;
+    as_run().frags->absolute_offset += n;
     return;
   }
   emit_bignum_bytes(b, n, frag_more(n));
@@ -264,7 +264,8 @@ void emit_big(const bignum &b, unsigned n) {
 
 void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
   expression_value e = given;
-  if (as_run().frags.now_section != as_run().frags.absolute_section) run_state().detector.see(n, e);
+  if (as_run().frags->now_section != as_run().frags->absolute_section)
+    run_state().detector.see(n, e);
   // Frame data may shrink or absorb the value (DW_CFA_advance_loc4).
   int watched = int(n);
   if (eh_frame_watch_data(e, &watched)) return;
@@ -307,7 +308,7 @@ void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
 }
 
 void s_integer_data(int size) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (size == 0) size = 4;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
@@ -327,13 +328,13 @@ void s_integer_data(int size) {
     ++count;
   } while (*line_cursor == ',' && ++line_cursor);
   // MRI mode keeps what follows an odd number of bytes on an even address.
-  if (as_run().settings.mri_mode && size == 1 && count % 2 != 0)
-    as_run().reader.mri_alignment_pending = true;
+  if (as_run().settings->mri_mode && size == 1 && count % 2 != 0)
+    as_run().reader->mri_alignment_pending = true;
   demand_empty_rest_of_line();
 }
 
 void s_image_relative_data(int size) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
     demand_empty_rest_of_line();
@@ -349,9 +350,9 @@ void s_image_relative_data(int size) {
 }
 
 void s_unaligned_data(int size) {
-  as_run().sparc.unaligned_data_mode = true;
+  as_run().sparc->unaligned_data_mode = true;
   s_integer_data(size);
-  as_run().sparc.unaligned_data_mode = false;
+  as_run().sparc->unaligned_data_mode = false;
 }
 
 // Octal escapes take one to three decimal digits; octal and hex values are
@@ -367,7 +368,7 @@ constexpr c_escape_rules string_escapes = {
 };
 
 int next_string_char() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   char c = *line_cursor;
   if (c == '"') {
     ++line_cursor;
@@ -408,10 +409,10 @@ void stringer_append_char(int c, unsigned bits) {
 }
 
 void s_stringer(int code) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   unsigned bits = unsigned(code) & ~7u;
   bool append_nul = (code & 1) != 0;
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
     as_error("strings must be placed into a section");
     ignore_rest_of_line();
     return;
@@ -424,7 +425,7 @@ void s_stringer(int code) {
     }
     if (c == '"') {
       bool file_name =
-          run_state().detector.name_follows && as_run().frags.now_section->name == ".debug";
+          run_state().detector.name_follows && as_run().frags->now_section->name == ".debug";
       ++line_cursor;
       std::string text;
       for (int ch; (ch = next_string_char()) != 256;) {
@@ -455,7 +456,7 @@ void s_stringer(int code) {
 }
 
 int hex_float_literal(int type, uint8_t *out) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   int length;
   switch (type) {
     case 'f':
@@ -519,7 +520,7 @@ int extended_float_literal(char **cursor, uint8_t *bytes) {
 // One floating operand: "0" and a letter are skipped, ":" gives the
 // bytes in hex, anything else is converted.  -1 after an error.
 int read_float_operand(int type, uint8_t *bytes) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (line_cursor[0] == '0' && std::isalpha((unsigned char)line_cursor[1])) line_cursor += 2;
   if (*line_cursor == ':') {
@@ -532,8 +533,8 @@ int read_float_operand(int type, uint8_t *bytes) {
 
 void append_bytes(const uint8_t *bytes, int64_t n, int64_t count) {
   if (count <= 0 || n <= 0) return;
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
-    as_run().frags.absolute_offset += n * count;
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
+    as_run().frags->absolute_offset += n * count;
     return;
   }
   if (count == 1) {
@@ -546,7 +547,7 @@ void append_bytes(const uint8_t *bytes, int64_t n, int64_t count) {
 }  // namespace
 
 void s_float_data(int letter) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
     demand_empty_rest_of_line();
@@ -566,7 +567,7 @@ void s_float_data(int letter) {
 }
 
 void s_float_space(int letter) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   int64_t count = read_absolute_expression();
   if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor != ',') {
@@ -641,7 +642,7 @@ size_t write_big_leb128(uint8_t *out, const uint16_t *digits, size_t count, bool
 }
 
 void s_leb128_data(int is_signed) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   do {
     expression_value e;
     bignum big;
@@ -674,11 +675,11 @@ void s_leb128_data(int is_signed) {
     else if (e.op == expr_op::big)
       n = write_big_leb128(buf, big.data(), big.size(), is_signed != 0);
     if (n != 0 || e.op == expr_op::big) {
-      if (as_run().frags.now_section == as_run().frags.absolute_section)
-        as_run().frags.absolute_offset += int64_t(n);
+      if (as_run().frags->now_section == as_run().frags->absolute_section)
+        as_run().frags->absolute_offset += int64_t(n);
       else
         std::memcpy(frag_more(n), buf, n);
-    } else if (as_run().frags.now_section != as_run().frags.absolute_section) {
+    } else if (as_run().frags->now_section != as_run().frags->absolute_section) {
       asm_symbol *s =
           e.op == expr_op::symbol && e.add_number == 0 ? e.add_symbol : make_expr_symbol(e);
       frag *f = frag_var(frag_state::leb128, 1, {}, s);
@@ -697,17 +698,17 @@ section_info *read_segmented_expression(expression_value *e) {
     as_error("expected address expression");
     *e = expression_value{};
     e->op = expr_op::constant;
-    return as_run().frags.absolute_section;
+    return as_run().frags->absolute_section;
   }
   section_info *section = operand_section(*e);
-  if (section == as_run().frags.undefined_section) {
+  if (section == as_run().frags->undefined_section) {
     if (e->op == expr_op::symbol && !e->add_symbol->name.empty())
       as_warning("symbol \"%s\" undefined; zero assumed", e->add_symbol->name.c_str());
     else
       as_warning("some symbol undefined; zero assumed");
     *e = expression_value{};
     e->op = expr_op::constant;
-    return as_run().frags.absolute_section;
+    return as_run().frags->absolute_section;
   }
   return section;
 }
@@ -730,7 +731,7 @@ asm_symbol *scaled_symbol(const expression_value &e, int64_t unit) {
 }  // namespace
 
 void s_fill_pattern(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   expression_value repeat;
   read_segmented_expression(&repeat);
   int64_t size = 1, value = 0;
@@ -764,9 +765,9 @@ void s_fill_pattern(int) {
   // Zeros, then the value in the first four bytes at most.
   std::vector<uint8_t> element(size_t(size), 0);
   number_to_chars_bigendian(element.data(), uint64_t(value), unsigned(size < 4 ? size : 4));
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
     if (constant)
-      as_run().frags.absolute_offset += repeat.add_number * size;
+      as_run().frags->absolute_offset += repeat.add_number * size;
     else
       as_error("space allocation too complex in absolute section");
     return;
@@ -780,7 +781,7 @@ void s_fill_pattern(int) {
 }
 
 void s_reserve_space(int unit) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   expression_value count;
   expr(0, &count);
   expression_value value;
@@ -814,7 +815,7 @@ void s_reserve_space(int unit) {
       return;
     }
     if (value.op == expr_op::constant && count.add_number > 1 &&
-        as_run().frags.now_section != as_run().frags.absolute_section) {
+        as_run().frags->now_section != as_run().frags->absolute_section) {
       // One element is made (and checked) as any value is; the rest are
       // copies of its bytes, so a large count costs no time per element.
       // An element that drew a message is made again each time, so that
@@ -839,10 +840,10 @@ void s_reserve_space(int unit) {
   }
   int64_t scale = unit > 0 ? unit : 1;
   uint8_t fill = uint8_t(value.add_number);
-  asm_symbol *&common = as_run().frags.open_mri_common;
+  asm_symbol *&common = as_run().frags->open_mri_common;
   if (count.op == expr_op::constant) {
     if (count.add_number <= 0) {
-      if (!as_run().settings.mri_mode)
+      if (!as_run().settings->mri_mode)
         as_warning(".space repeat count is zero, ignored");
       else if (count.add_number < 0)
         as_warning(".space repeat count is negative, ignored");
@@ -853,23 +854,23 @@ void s_reserve_space(int unit) {
       return;
     }
     int64_t bytes = count.add_number * scale;
-    if (as_run().frags.now_section == as_run().frags.absolute_section)
-      as_run().frags.absolute_offset += bytes;
+    if (as_run().frags->now_section == as_run().frags->absolute_section)
+      as_run().frags->absolute_offset += bytes;
     else if (common != nullptr)
       common->value += bytes;  // the block grows; nothing is placed
     else
       frag_var(frag_state::fill, bytes, {fill}, nullptr);
     // Padding inside a common block would be data placed in it: only bytes
     // placed in the section ask for the alignment.
-    if (as_run().settings.mri_mode && bytes % 2 != 0 && common == nullptr)
-      as_run().reader.mri_alignment_pending = true;
+    if (as_run().settings->mri_mode && bytes % 2 != 0 && common == nullptr)
+      as_run().reader->mri_alignment_pending = true;
     return;
   }
   if (common != nullptr) {
     as_error("space allocation too complex in common section");
     common = nullptr;
   }
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
     as_error("space allocation too complex in absolute section");
     section_info *text = find_section(".text");
     if (text == nullptr) return;
@@ -880,7 +881,7 @@ void s_reserve_space(int unit) {
 
 void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_length,
                            int64_t max_skip) {
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
     for (unsigned i = 0; fill != nullptr && i < fill_length; ++i)
       if (fill[i] != 0) {
         as_warning("ignoring fill value in absolute section");
@@ -888,13 +889,13 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
       }
     if (power == 0) return;
     int64_t a = int64_t(1) << power;
-    int64_t aligned = (as_run().frags.absolute_offset + a - 1) & -a;
-    if (max_skip == 0 || aligned - as_run().frags.absolute_offset <= max_skip)
-      as_run().frags.absolute_offset = aligned;
+    int64_t aligned = (as_run().frags->absolute_offset + a - 1) & -a;
+    if (max_skip == 0 || aligned - as_run().frags->absolute_offset <= max_skip)
+      as_run().frags->absolute_offset = aligned;
     return;
   }
   if (power > 0) {
-    bool code = (as_run().frags.now_section->flags & CODE) != 0 && fill == nullptr;
+    bool code = (as_run().frags->now_section->flags & CODE) != 0 && fill == nullptr;
     std::vector<uint8_t> pattern;
     if (fill != nullptr)
       pattern.assign(fill, fill + fill_length);
@@ -902,7 +903,7 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
       pattern.push_back(0);
     frag_var(code ? frag_state::align_code : frag_state::align, power, pattern, nullptr, max_skip);
   }
-  raise_section_alignment(as_run().frags.now_section, power);
+  raise_section_alignment(as_run().frags->now_section, power);
 }
 
 namespace {
@@ -910,7 +911,7 @@ namespace {
 constexpr unsigned alignment_limit = 31;
 
 void s_align(int fill_code, bool byte_form) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   uint64_t alignment = 0;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor))
@@ -965,7 +966,7 @@ void s_set_origin(int) {
 }
 
 void set_origin_from_text() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   expression_value e;
   section_info *section = read_segmented_expression(&e);
   bool have_fill = false;
@@ -975,18 +976,18 @@ void set_origin_from_text() {
     fill = read_absolute_expression();
     have_fill = true;
   }
-  if (section != as_run().frags.now_section && section != as_run().frags.absolute_section &&
-      section != as_run().frags.expression_section) {
+  if (section != as_run().frags->now_section && section != as_run().frags->absolute_section &&
+      section != as_run().frags->expression_section) {
     as_error("invalid segment \"%s\"", section->name.c_str());
     return;
   }
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
     if (have_fill) as_warning("ignoring fill value in absolute section");
     if (e.op == expr_op::constant) {
-      as_run().frags.absolute_offset = e.add_number;
+      as_run().frags->absolute_offset = e.add_number;
     } else {
       as_error("only constant offsets supported in absolute section");
-      as_run().frags.absolute_offset = 0;
+      as_run().frags->absolute_offset = 0;
     }
     return;
   }
@@ -1002,7 +1003,7 @@ void set_origin_from_text() {
 }
 
 void s_include_binary(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string name;
   if (!read_quoted_string(&name)) return;
   int64_t skip = 0, count = 0;
@@ -1025,8 +1026,8 @@ void s_include_binary(int) {
   }
   std::string path = name;
   FILE *file = std::fopen(name.c_str(), "rb");
-  for (size_t i = 0; file == nullptr && i < as_run().settings.include_path.size(); ++i) {
-    path = as_run().settings.include_path[i] + "/" + name;
+  for (size_t i = 0; file == nullptr && i < as_run().settings->include_path.size(); ++i) {
+    path = as_run().settings->include_path[i] + "/" + name;
     file = std::fopen(path.c_str(), "rb");
   }
   if (file == nullptr) {
@@ -1056,8 +1057,8 @@ void s_include_binary(int) {
     as_error("could not skip to %ld in file `%s'", long(skip), path.c_str());
     return;
   }
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
-    as_run().frags.absolute_offset += count;
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
+    as_run().frags->absolute_offset += count;
     return;
   }
   uint8_t *p = frag_more(size_t(count));
@@ -1084,7 +1085,7 @@ bool read_c_string(std::string *text) {
 }  // namespace
 
 void s_error_or_warning(int is_error) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   const char *directive = is_error ? ".error" : ".warning";
   std::string text = std::string(directive) + " directive invoked in source file";
   if (*line_cursor == ' ') ++line_cursor;

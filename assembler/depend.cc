@@ -90,7 +90,7 @@ void write_dependency_file() {
     return;
   }
   wrapped_writer out;
-  out.write(as_run().settings.output_file_name, ':');
+  out.write(as_run().settings->output_file_name, ':');
   for (auto it = run_state().dependency_list.rbegin(); it != run_state().dependency_list.rend();
        ++it)
     out.write(*it, 0);

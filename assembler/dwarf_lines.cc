@@ -98,7 +98,7 @@ dwarf_lines_state &run_state() { return *as_run().dwarf_lines; }
 constexpr int64_t max_file_number = (int64_t(1) << 20) - 1;
 
 std::vector<std::pair<std::string, std::string>> &prefix_mappings() {
-  return as_run().settings.prefix_mappings;
+  return as_run().settings->prefix_mappings;
 }
 
 size_t uleb_size(uint64_t v) {
@@ -159,17 +159,17 @@ bool section_is_empty(section_info *s) {
 void append_entry(const line_entry &entry) {
   line_section *ls = nullptr;
   for (line_section &candidate : run_state().line_sections)
-    if (candidate.section == as_run().frags.now_section) ls = &candidate;
+    if (candidate.section == as_run().frags->now_section) ls = &candidate;
   if (ls == nullptr) {
-    run_state().line_sections.push_back(line_section{as_run().frags.now_section, {}});
+    run_state().line_sections.push_back(line_section{as_run().frags->now_section, {}});
     ls = &run_state().line_sections.back();
   }
-  ls->subsections[as_run().frags.now_subsection].push_back(entry);
+  ls->subsections[as_run().frags->now_subsection].push_back(entry);
 }
 
 void record_entry(int64_t offset, const line_location &loc) {
   if (loc.file == 0 || loc.line == 0) return;
-  if (as_run().settings.debug_format == as_settings::debug_kind::dwarf2) {
+  if (as_run().settings->debug_format == as_settings::debug_kind::dwarf2) {
     if (loc.file == run_state().last_generated_file && loc.line == run_state().last_generated_line)
       return;
     run_state().last_generated_file = loc.file;
@@ -178,7 +178,7 @@ void record_entry(int64_t offset, const line_location &loc) {
   line_entry entry;
   entry.loc = loc;
   frag *f = frag_now();
-  if (f != nullptr) entry.label = temp_symbol_at(as_run().frags.now_section, f, offset);
+  if (f != nullptr) entry.label = temp_symbol_at(as_run().frags->now_section, f, offset);
   append_entry(entry);
 }
 
@@ -552,7 +552,7 @@ void s_logical_file(int appfile) {
 
 void s_dwarf_file(int) {
   skip_space();
-  if (*as_run().reader.line_cursor == '"') {
+  if (*as_run().reader->line_cursor == '"') {
     s_logical_file(0);
     return;
   }
@@ -571,7 +571,7 @@ void s_dwarf_file(int) {
     return;
   }
   demand_empty_rest_of_line();
-  as_run().settings.debug_format = as_settings::debug_kind::none;
+  as_run().settings->debug_format = as_settings::debug_kind::none;
   if (number > max_file_number) {
     as_error("file number %ld is too large (limit %ld)", long(number), long(max_file_number));
     return;
@@ -584,7 +584,7 @@ void s_dwarf_file(int) {
 }
 
 void s_dwarf_loc(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (run_state().loc_pending) line_note_instruction(0);
   int64_t file = read_absolute_expression();
   skip_space();
@@ -602,7 +602,7 @@ void s_dwarf_loc(int) {
   run_state().current.file = unsigned(file);
   run_state().current.line = unsigned(line);
   run_state().current.discriminator = 0;
-  if (as_run().listing.flags != 0) {
+  if (as_run().listing->flags != 0) {
     // -ah interleaves the source line the compiler names.
     const file_entry &entry = run_state().files[size_t(file)];
     listing_set_source_file(entry.dir == 0 ? entry.name
@@ -659,7 +659,7 @@ void s_dwarf_loc(int) {
   }
   demand_empty_rest_of_line();
   run_state().loc_pending = true;
-  as_run().settings.debug_format = as_settings::debug_kind::none;
+  as_run().settings->debug_format = as_settings::debug_kind::none;
 }
 
 void s_loc_mark_labels(int) {
@@ -674,7 +674,7 @@ void s_loc_mark_labels(int) {
 }
 
 void line_note_instruction(unsigned size) {
-  bool generated = as_run().settings.debug_format == as_settings::debug_kind::dwarf2;
+  bool generated = as_run().settings->debug_format == as_settings::debug_kind::dwarf2;
   if (!run_state().loc_pending && !generated) return;
   line_location loc = run_state().current;
   if (generated) {
@@ -689,12 +689,12 @@ void line_note_instruction(unsigned size) {
 }
 
 void line_note_label(asm_symbol *label) {
-  if (!run_state().loc_mark_labels || label->section != as_run().frags.now_section ||
-      as_run().frags.now_section == as_run().frags.absolute_section)
+  if (!run_state().loc_mark_labels || label->section != as_run().frags->now_section ||
+      as_run().frags->now_section == as_run().frags->absolute_section)
     return;
-  if ((as_run().frags.now_section->flags & CODE) == 0) return;
+  if ((as_run().frags->now_section->flags & CODE) == 0) return;
   if (run_state().files_in_use == 0 &&
-      as_run().settings.debug_format != as_settings::debug_kind::dwarf2)
+      as_run().settings->debug_format != as_settings::debug_kind::dwarf2)
     return;
   line_location loc = run_state().current;
   loc.flags |= line_flag_basic_block;
@@ -718,7 +718,7 @@ void emit_inc_line_addr(int64_t line_delta, int64_t addr_delta, uint8_t *out, si
 }
 
 int64_t frag_distance_value(asm_symbol *s) {
-  if (s->section == as_run().frags.expression_section && s->expr.op == expr_op::subtract &&
+  if (s->section == as_run().frags->expression_section && s->expr.op == expr_op::subtract &&
       s->expr.add_symbol != nullptr && s->expr.right_symbol != nullptr) {
     int64_t to = resolve_symbol_value(s->expr.add_symbol).value;
     int64_t from = resolve_symbol_value(s->expr.right_symbol).value;
@@ -768,7 +768,7 @@ void dwarf2_finish() {
 
   section_info *line_sec = debug_section(".debug_line");
   asm_symbol *start, *end;
-  if (as_run().settings.dwarf_sections) {
+  if (as_run().settings->dwarf_sections) {
     start = symbol_find_or_make(".Ldebug_line_start");
     symbol_set_at_now(start);
     start->is_label = true;
@@ -794,12 +794,12 @@ void dwarf2_finish() {
   std::vector<code_range> ranges;
   for (line_section &ls : run_state().line_sections) {
     section_info *s = ls.section;
-    if (s == as_run().frags.absolute_section || s == as_run().frags.undefined_section ||
-        s == as_run().frags.expression_section || s == as_run().frags.register_section) {
+    if (s == as_run().frags->absolute_section || s == as_run().frags->undefined_section ||
+        s == as_run().frags->expression_section || s == as_run().frags->register_section) {
       as_warning("dwarf line number information for %s ignored", s->name.c_str());
       continue;
     }
-    if (as_run().settings.dwarf_sections && s->name != ".text")
+    if (as_run().settings->dwarf_sections && s->name != ".text")
       subseg_set(make_section(".debug_line" + s->name, READONLY | DEBUGGING), 0);
     else
       subseg_set(line_sec, 0);
@@ -811,7 +811,7 @@ void dwarf2_finish() {
     ranges.push_back(section_code_range(s));
   }
   run_state().line_sections.clear();
-  if (as_run().settings.dwarf_sections)
+  if (as_run().settings->dwarf_sections)
     subseg_set(make_section(".debug_line_end", READONLY | DEBUGGING), 0);
   else
     subseg_set(line_sec, 0);

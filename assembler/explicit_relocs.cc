@@ -65,15 +65,15 @@ const vof_reloc_howto *howto_named(const std::string &name) {
   if (name.size() >= length && equal_ignoring_case(name.substr(0, length), 0, prefix)) {
     for (const generic_code &g : generic_codes)
       if (equal_ignoring_case(name, length, g.suffix))
-        return vof_howto_for_reloc_code(as_run().frags.output_file, g.code);
+        return vof_howto_for_reloc_code(as_run().frags->output_file, g.code);
     return nullptr;
   }
   if (name.empty()) return nullptr;
-  return vof_howto_for_reloc_name(as_run().frags.output_file, name.c_str());
+  return vof_howto_for_reloc_name(as_run().frags->output_file, name.c_str());
 }
 
 asymbol **library_slot(asm_symbol *s) {
-  if (s->is_section_symbol && s->section == as_run().frags.absolute_section)
+  if (s->is_section_symbol && s->section == as_run().frags->absolute_section)
     return &vof_abs_section_ptr->symbol;
   if (s->is_section_symbol && s->section->vsec != nullptr) return &s->section->vsec->symbol;
   return &s->vsym;
@@ -92,8 +92,8 @@ bool settle(reloc_record &r) {
   asm_symbol *symbol = r.target;
   if (symbol != nullptr) {
     resolved_value t = resolve_symbol_value(symbol);
-    if (!t.ok || t.section == as_run().frags.expression_section ||
-        t.section == as_run().frags.register_section) {
+    if (!t.ok || t.section == as_run().frags->expression_section ||
+        t.section == as_run().frags->register_section) {
       as_error_at(r.file.c_str(), r.line, "invalid reloc expression");
       return false;
     }
@@ -101,10 +101,10 @@ bool settle(reloc_record &r) {
       // Undefined or common: the relocation names that symbol.
       symbol = t.base;
       if (symbol != r.target) addend += t.value;
-    } else if (t.section == as_run().frags.absolute_section) {
+    } else if (t.section == as_run().frags->absolute_section) {
       addend += t.value;
       symbol = nullptr;
-    } else if (symbol->section == as_run().frags.expression_section ||
+    } else if (symbol->section == as_run().frags->expression_section ||
                (!symbol_needs_reloc(symbol) && !symbol->is_section_symbol &&
                 !((t.section->flags & MERGE) != 0 && addend != 0) &&
                 (t.section->flags & THREAD_LOCAL) == 0)) {
@@ -113,7 +113,7 @@ bool settle(reloc_record &r) {
       symbol = section_symbol(t.section);
     }
   }
-  if (symbol == nullptr) symbol = section_symbol(as_run().frags.absolute_section);
+  if (symbol == nullptr) symbol = section_symbol(as_run().frags->absolute_section);
   symbol->used_in_reloc = true;
   convert_mini_symbol(symbol);
   r.target = symbol;
@@ -134,7 +134,7 @@ bool within_fixed_part(const section_info *section, uint64_t address) {
 }  // namespace
 
 void s_explicit_reloc(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   reloc_record r;
   expression_value offset;
   expr(0, &offset);
@@ -147,7 +147,7 @@ void s_explicit_reloc(int) {
       ignore_rest_of_line();
       return;
     case expr_op::constant:
-      r.offset_symbol = section_symbol(as_run().frags.now_section);
+      r.offset_symbol = section_symbol(as_run().frags->now_section);
       r.offset = offset.add_number;
       break;
     default:

@@ -11,10 +11,12 @@
 #include "assembler/float_literals.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
+#include "assembler/read.h"
 
 bool is_name_begin(int c) {
   c &= 0xff;
-  if (c == '?') return current_assembly != nullptr && as_run().reader.question_names;
+  if (c == '?') return current_assembly != nullptr && as_run().reader->question_names;
   return c == '$' || c == '.' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          c >= 128;
 }
@@ -22,7 +24,7 @@ bool is_name_char(int c) { return is_name_begin(c) || ((c & 0xff) >= '0' && (c &
 bool is_end_of_statement(int c) { return c == 0 || c == '\n' || c == ';'; }
 
 std::string read_name() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string name;
   if (*line_cursor == '"') {
     ++line_cursor;
@@ -74,7 +76,7 @@ int rank_of(expr_op op) {
 
 // The operator at the cursor and its length, or illegal.
 expr_op peek_operator(int *length) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   // The second byte is read only behind a first one: the operand copies of
   // the encoder end at their terminator.
   char c = line_cursor[0], n = c != '\0' ? line_cursor[1] : '\0';
@@ -153,7 +155,7 @@ expr_op peek_operator(int *length) {
 // levels than this are refused rather than the stack overrun.
 constexpr int max_operand_nesting = 1000;
 
-expressions_state &run_state() { return as_run().expressions; }
+expressions_state &run_state() { return *as_run().expressions; }
 
 struct operand_level {
   operand_level() { ++run_state().operand_depth; }
@@ -174,7 +176,7 @@ asm_symbol *as_symbol(const expression_value &e) {
 // reader sees them, so here one is only an operand of an operator (which
 // warns and uses 0) or, alone, its low bits.
 void integer_constant(int radix, expression_value *r) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   uint64_t v = 0;
   bool wide = false;
   char *start = line_cursor;
@@ -233,7 +235,7 @@ void integer_constant(int radix, expression_value *r) {
 // «.startof.(NAME)» and «.sizeof.(NAME)»: the symbols ".startof.NAME" and
 // ".sizeof.NAME", which the linker defines.
 void start_or_size_of(const std::string &prefix, expression_value *r) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   r->op = expr_op::constant;
   r->add_number = 0;
   if (*line_cursor == ' ') ++line_cursor;
@@ -275,7 +277,7 @@ bool zero_f_is_float(const char *p) {
 // A floating literal after «0» and its type letter: kind `big` with minus
 // the lower-case letter as its count.
 void floating_operand(char letter, expression_value *r) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   uint8_t bytes[16];
   char lower = char(letter | 0x20);
   r->op = expr_op::big;
@@ -287,7 +289,7 @@ void floating_operand(char letter, expression_value *r) {
 bool is_float_letter(char n) { return n != '\0' && std::strchr("DEFGdefgrRsSpP", n) != nullptr; }
 
 void operand(expression_value *r, expr_mode mode) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   operand_level level;
   *r = expression_value{};
   r->is_unsigned = true;
@@ -341,9 +343,9 @@ void operand(expression_value *r, expr_mode mode) {
     if (mode == defer_mode) {
       r->op = expr_op::symbol;
       r->add_symbol = location_symbol();
-    } else if (as_run().frags.now_section == as_run().frags.absolute_section) {
+    } else if (as_run().frags->now_section == as_run().frags->absolute_section) {
       r->op = expr_op::constant;
-      r->add_number = as_run().frags.absolute_offset;
+      r->add_number = as_run().frags->absolute_offset;
     } else {
       r->op = expr_op::symbol;
       r->add_symbol = symbol_temp_new_now();
@@ -390,7 +392,7 @@ void operand(expression_value *r, expr_mode mode) {
       // Frozen here: the equate over the values its symbols have now.
       s = clone_forward_reference(s, false);
       resolved_value now = resolve_symbol_value(s);
-      if (now.ok && now.section == as_run().frags.absolute_section && now.base == nullptr) {
+      if (now.ok && now.section == as_run().frags->absolute_section && now.base == nullptr) {
         r->op = expr_op::constant;
         r->add_number = now.value;
         if (*line_cursor == ' ') ++line_cursor;
@@ -400,15 +402,15 @@ void operand(expression_value *r, expr_mode mode) {
     if (mode == defer_mode) {
       r->op = expr_op::symbol;
       r->add_symbol = s;
-    } else if (s->section == as_run().frags.absolute_section && !symbol_needs_reloc(s) &&
+    } else if (s->section == as_run().frags->absolute_section && !symbol_needs_reloc(s) &&
                s->at_frag == nullptr) {
       r->op = expr_op::constant;
       r->add_number = s->value;
-    } else if (s->section == as_run().frags.expression_section && !symbol_needs_reloc(s) &&
+    } else if (s->section == as_run().frags->expression_section && !symbol_needs_reloc(s) &&
                s->expr.op == expr_op::constant) {
       r->op = expr_op::constant;
       r->add_number = s->expr.add_number;
-    } else if (s->section == as_run().frags.register_section) {
+    } else if (s->section == as_run().frags->register_section) {
       r->op = expr_op::register_;
       r->add_number = s->value;
     } else {
@@ -490,13 +492,13 @@ int64_t apply(expr_op op, int64_t l, int64_t r) {
 section_info *operand_section(const expression_value &e) {
   switch (e.op) {
     case expr_op::constant:
-      return as_run().frags.absolute_section;
+      return as_run().frags->absolute_section;
     case expr_op::register_:
-      return as_run().frags.register_section;
+      return as_run().frags->register_section;
     case expr_op::symbol:
-      return e.add_symbol->is_common ? as_run().frags.undefined_section : e.add_symbol->section;
+      return e.add_symbol->is_common ? as_run().frags->undefined_section : e.add_symbol->section;
     default:
-      return as_run().frags.expression_section;
+      return as_run().frags->expression_section;
   }
 }
 
@@ -505,7 +507,7 @@ void expr(int rank, expression_value *result, expr_mode mode) {
   int length;
   expr_op op = peek_operator(&length);
   while (op != expr_op::illegal && rank_of(op) > rank) {
-    as_run().reader.line_cursor += length;
+    as_run().reader->line_cursor += length;
     expression_value right;
     expr(rank_of(op), &right, mode);
     if (right.op == expr_op::absent) {
@@ -596,15 +598,15 @@ resolved_value resolve_expression(const expression_value &e) {
   resolved_value r;
   switch (e.op) {
     case expr_op::constant:
-      r.section = as_run().frags.absolute_section;
+      r.section = as_run().frags->absolute_section;
       r.value = e.add_number;
       return r;
     case expr_op::absent:
     case expr_op::illegal:
-      r.section = as_run().frags.absolute_section;
+      r.section = as_run().frags->absolute_section;
       return r;
     case expr_op::register_:
-      r.section = as_run().frags.register_section;
+      r.section = as_run().frags->register_section;
       r.value = e.add_number;
       return r;
     case expr_op::symbol: {
@@ -616,50 +618,50 @@ resolved_value resolve_expression(const expression_value &e) {
       break;
   }
   resolved_value left = e.add_symbol ? resolve_symbol_value(e.add_symbol) : resolved_value{};
-  if (!e.add_symbol) left.section = as_run().frags.absolute_section;
+  if (!e.add_symbol) left.section = as_run().frags->absolute_section;
   if (e.op == expr_op::uminus || e.op == expr_op::bit_not || e.op == expr_op::logical_not) {
-    if (left.section != as_run().frags.absolute_section) {
+    if (left.section != as_run().frags->absolute_section) {
       r.ok = false;
-      r.section = as_run().frags.expression_section;
+      r.section = as_run().frags->expression_section;
       if (left.ok && e.op != expr_op::logical_not) {
         r.invalid_op = e.op;
         r.invalid_left = left.section;
       }
       return r;
     }
-    r.section = as_run().frags.absolute_section;
+    r.section = as_run().frags->absolute_section;
     r.value = e.op == expr_op::uminus    ? -left.value
               : e.op == expr_op::bit_not ? ~left.value
                                          : left.value == 0;
     return r;
   }
   resolved_value right = e.right_symbol ? resolve_symbol_value(e.right_symbol) : resolved_value{};
-  if (!e.right_symbol) right.section = as_run().frags.absolute_section;
-  if (e.op == expr_op::add && right.section == as_run().frags.absolute_section) {
+  if (!e.right_symbol) right.section = as_run().frags->absolute_section;
+  if (e.op == expr_op::add && right.section == as_run().frags->absolute_section) {
     r = left;
     r.value += right.value + e.add_number;
     return r;
   }
-  if (e.op == expr_op::add && left.section == as_run().frags.absolute_section) {
+  if (e.op == expr_op::add && left.section == as_run().frags->absolute_section) {
     r = right;
     r.value += left.value + e.add_number;
     return r;
   }
-  if (e.op == expr_op::subtract && right.section == as_run().frags.absolute_section) {
+  if (e.op == expr_op::subtract && right.section == as_run().frags->absolute_section) {
     r = left;
     r.value -= right.value;
     r.value += e.add_number;
     return r;
   }
   if (e.op == expr_op::subtract && left.section == right.section && left.base == right.base &&
-      (as_run().symbols.symbols_final || as_run().symbols.symbols_relaxing)) {
-    r.section = as_run().frags.absolute_section;
+      (as_run().symbols->symbols_final || as_run().symbols->symbols_relaxing)) {
+    r.section = as_run().frags->absolute_section;
     r.value = left.value - right.value + e.add_number;
     return r;
   }
-  if (left.section == as_run().frags.absolute_section &&
-      right.section == as_run().frags.absolute_section) {
-    r.section = as_run().frags.absolute_section;
+  if (left.section == as_run().frags->absolute_section &&
+      right.section == as_run().frags->absolute_section) {
+    r.section = as_run().frags->absolute_section;
     int64_t rv = right.value;
     if ((e.op == expr_op::divide || e.op == expr_op::modulus) && rv == 0) {
       rv = 1;
@@ -669,12 +671,15 @@ resolved_value resolve_expression(const expression_value &e) {
     return r;
   }
   r.ok = false;
-  r.section = as_run().frags.expression_section;
-  if (left.ok && right.ok && left.section != as_run().frags.expression_section &&
-      right.section != as_run().frags.expression_section) {
+  r.section = as_run().frags->expression_section;
+  if (left.ok && right.ok && left.section != as_run().frags->expression_section &&
+      right.section != as_run().frags->expression_section) {
     r.invalid_op = e.op;
     r.invalid_left = left.section;
     r.invalid_right = right.section;
   }
   return r;
 }
+
+template struct state_deleter<expressions_state>;
+template owned_state<expressions_state> make_state<expressions_state>();

@@ -13,6 +13,7 @@
 #include "assembler/assembly.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 
@@ -46,7 +47,7 @@ void fixup_store::clear() {
 
 namespace {
 
-fixups_state &run_state() { return as_run().fixups; }
+fixups_state &run_state() { return *as_run().fixups; }
 
 uint32_t file_number(const std::string &name) {
   fixups_state &fixups = run_state();
@@ -77,7 +78,7 @@ fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int6
   // A frag's fixed part past 2 GiB is far past what a section may hold.
   if (where < INT32_MIN || where > INT32_MAX)
     as_fatal_error("section %s would be more than the limit of %llu bytes",
-                   as_run().frags.now_section->name.c_str(),
+                   as_run().frags->now_section->name.c_str(),
                    (unsigned long long)max_section_contents);
   fixup *fx = run_state().records.make();
   if (fx == nullptr) as_fatal_error("too many fixups (limit %lld)", (long long)max_fixups());
@@ -91,7 +92,7 @@ fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int6
   source_location here = current_source_location();
   fx->file = file_number(here.file);
   fx->line = here.line;
-  as_run().frags.now_section->subsections[as_run().frags.now_subsection].fixups.push_back(fx);
+  as_run().frags->now_section->subsections[as_run().frags->now_subsection].fixups.push_back(fx);
   return fx;
 }
 
@@ -124,3 +125,6 @@ void number_to_chars_bigendian(uint8_t *bytes, uint64_t value, unsigned n) {
     value >>= 8;
   }
 }
+
+template struct state_deleter<fixups_state>;
+template owned_state<fixups_state> make_state<fixups_state>();

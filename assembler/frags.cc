@@ -5,10 +5,11 @@
 #include "assembler/assembly.h"
 #include "assembler/input.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/symbols.h"
 
 namespace {
-frags_state &run_state() { return as_run().frags; }
+frags_state &run_state() { return *as_run().frags; }
 
 section_info *pseudo(const char *name) {
   run_state().storage.push_back(std::make_unique<section_info>());
@@ -157,3 +158,6 @@ unsigned section_alignment(const section_info *section) {
   if (section->vsec == nullptr) return 0;
   return section->vsec->alignment_power;
 }
+
+template struct state_deleter<frags_state>;
+template owned_state<frags_state> make_state<frags_state>();

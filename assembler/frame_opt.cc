@@ -72,8 +72,8 @@ struct frag_walk {
 // The code alignment and augmentation of the CIE at the start of the
 // current section's first subsection.
 bool read_cie_info(frame_watcher *w, bool debug_frame) {
-  if (as_run().frags.now_section->subsections.empty()) return false;
-  subsection_chain &chain = as_run().frags.now_section->subsections.begin()->second;
+  if (as_run().frags->now_section->subsections.empty()) return false;
+  subsection_chain &chain = as_run().frags->now_section->subsections.begin()->second;
   frag_walk walk{chain.frags};
   uint8_t id = debug_frame ? 0xff : 0;
   walk.offset = 4;
@@ -116,11 +116,11 @@ bool read_cie_info(frame_watcher *w, bool debug_frame) {
 
 bool constant_of(const asm_symbol *s, int64_t *value) {
   if (s == nullptr) return false;
-  if (s->section == as_run().frags.absolute_section && s->at_frag == nullptr) {
+  if (s->section == as_run().frags->absolute_section && s->at_frag == nullptr) {
     *value = s->value;
     return true;
   }
-  if (s->section == as_run().frags.expression_section && s->expr.op == expr_op::constant) {
+  if (s->section == as_run().frags->expression_section && s->expr.op == expr_op::constant) {
     *value = s->expr.add_number;
     return true;
   }
@@ -161,7 +161,7 @@ bool rewrite_advance(frame_watcher *w, const expression_value &e, int *size) {
     }
     if (by != int64_t(w->code_alignment)) return false;
     asm_symbol *inner = e.add_symbol;
-    if (inner == nullptr || inner->section != as_run().frags.expression_section ||
+    if (inner == nullptr || inner->section != as_run().frags->expression_section ||
         inner->expr.op != expr_op::subtract)
       return false;
     frame_advance_frag(make_expr_symbol(inner->expr), w->code_alignment, w->loc4_frag,
@@ -177,10 +177,10 @@ bool frame_distance(frag *f, int64_t *units) {
   asm_symbol *s = f->symbol;
   int64_t alignment = f->subtype >> 3;
   as_assert(alignment > 0);
-  if (s->section == as_run().frags.expression_section && s->expr.op == expr_op::subtract) {
+  if (s->section == as_run().frags->expression_section && s->expr.op == expr_op::subtract) {
     asm_symbol *to = s->expr.add_symbol, *from = s->expr.right_symbol;
     if (to == nullptr || from == nullptr || to->section != from->section ||
-        to->section == as_run().frags.undefined_section || to->section->pseudo)
+        to->section == as_run().frags->undefined_section || to->section->pseudo)
       return false;
   }
   *units = frag_distance_value(s) / alignment;
@@ -206,8 +206,8 @@ void frame_advance_frag(asm_symbol *distance, unsigned code_alignment, frag *opc
 }
 
 bool eh_frame_watch_data(const expression_value &e, int *size) {
-  if (as_run().settings.traditional_format || as_run().frags.now_section == nullptr) return false;
-  const std::string &name = as_run().frags.now_section->name;
+  if (as_run().settings->traditional_format || as_run().frags->now_section == nullptr) return false;
+  const std::string &name = as_run().frags->now_section->name;
   frame_watcher *w;
   bool debug_frame = false;
   if (name.compare(0, 9, ".eh_frame") == 0 && (name.size() == 9 || name[9] != '_')) {

@@ -13,9 +13,10 @@
 
 #include "assembler/assembly.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 
 namespace {
-input_state &run_state() { return as_run().input; }
+input_state &run_state() { return *as_run().input; }
 }  // namespace
 
 std::string input_display_name(const std::string &name) {
@@ -94,3 +95,6 @@ bool read_source_file(const std::string &name, std::string *text, bool report) {
   }
   return true;
 }
+
+template struct state_deleter<input_state>;
+template owned_state<input_state> make_state<input_state>();

@@ -92,7 +92,7 @@ namespace {
 
 listing_state &run_state() { return *as_run().listing_run; }
 
-bool on() { return as_run().listing.flags != 0; }
+bool on() { return as_run().listing->flags != 0; }
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char *f, ...) {
   va_list args, again;
@@ -126,8 +126,8 @@ bool debugging_section(const section_info *s) {
 
 // Ends the current frag so that what follows starts a frag of its own.
 void close_frag() {
-  if (as_run().frags.now_section == nullptr ||
-      as_run().frags.now_section == as_run().frags.absolute_section)
+  if (as_run().frags->now_section == nullptr ||
+      as_run().frags->now_section == as_run().frags->absolute_section)
     return;
   frag_var(frag_state::fill, 0, {}, nullptr);
 }
@@ -220,8 +220,8 @@ void emit_line(size_t record, const std::string &text) {
 }
 
 size_t hex_buffer_size() {
-  return size_t(9 * (as_run().listing.hex_words_first +
-                     as_run().listing.hex_words_next * as_run().listing.continuation_lines) +
+  return size_t(9 * (as_run().listing->hex_words_first +
+                     as_run().listing->hex_words_next * as_run().listing->continuation_lines) +
                 20);
 }
 
@@ -262,7 +262,7 @@ void print_lines(size_t index, unsigned line_number, const std::string &text, bo
                  uint64_t address, const std::string &hex) {
   page_header(index);
   char buffer[64];
-  int first_columns = 9 * as_run().listing.hex_words_first;
+  int first_columns = 9 * as_run().listing->hex_words_first;
   if (!has_address) {
     std::snprintf(buffer, sizeof buffer, "% 4d     ", int(line_number));
     std::fputs((buffer + std::string(size_t(first_columns), ' ')).c_str(), run_state().out);
@@ -296,8 +296,8 @@ void print_lines(size_t index, unsigned line_number, const std::string &text, bo
   for (const std::string &m : run_state().records[index].messages)
     emit_line(index, "****  " + m + "\n");
   run_state().records[index].messages.clear();
-  for (int lines = 0; lines < as_run().listing.continuation_lines && cur < hex.size(); ++lines) {
-    int limit = 9 * as_run().listing.hex_words_next - 1;
+  for (int lines = 0; lines < as_run().listing->continuation_lines && cur < hex.size(); ++lines) {
+    int limit = 9 * as_run().listing->hex_words_next - 1;
     std::snprintf(buffer, sizeof buffer, "% 4d      ", int(line_number));
     std::string more = buffer;
     columns = 0;
@@ -368,7 +368,7 @@ void print_high_level_source(size_t index, file_record *f, unsigned line, int wi
 }
 
 void listing_listing() {
-  int width = std::min(as_run().listing.source_width, run_state().page_width);
+  int width = std::min(as_run().listing->source_width, run_state().page_width);
   run_state().eject = true;
   int show = 1;
   file_record *current_high_level = nullptr;
@@ -405,9 +405,9 @@ void listing_listing() {
     if (show > 0) {
       if (r.source_file != nullptr) current_high_level = r.source_file;
       if (current_high_level != nullptr && r.source_line != 0 &&
-          (as_run().listing.flags & listing_bit_high_level) != 0)
+          (as_run().listing->flags & listing_bit_high_level) != 0)
         print_high_level_source(i, current_high_level, r.source_line, width);
-      bool no_debug = (as_run().listing.flags & listing_bit_no_debug) != 0;
+      bool no_debug = (as_run().listing->flags & listing_bit_no_debug) != 0;
       if (r.has_text) {
         if (!(no_debug && is_debugging_directive(r, r.text))) {
           uint64_t address = 0;
@@ -443,7 +443,7 @@ void list_symbol_table() {
   bool got_some = false;
   for (asm_symbol *s : symbol_chain()) {
     if (s->section == nullptr) continue;
-    bool normal = !s->section->pseudo || s->section == as_run().frags.absolute_section;
+    bool normal = !s->section->pseudo || s->section == as_run().frags->absolute_section;
     if (!normal || s->is_section_symbol || s->name.empty() || symbol_is_local(s)) continue;
     if (!got_some) {
       std::fputs("DEFINED SYMBOLS\n", run_state().out);
@@ -475,7 +475,8 @@ void list_symbol_table() {
   emit_line(run_state().records.size(), "\n");
   got_some = false;
   for (asm_symbol *s : symbol_chain()) {
-    if (s->name.empty() || s->section != as_run().frags.undefined_section || s->is_common) continue;
+    if (s->name.empty() || s->section != as_run().frags->undefined_section || s->is_common)
+      continue;
     if (!got_some) {
       got_some = true;
       emit_line(run_state().records.size(), "UNDEFINED SYMBOLS\n");
@@ -509,7 +510,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
     }
   }
   text += "\n input file    \t: " + run_state().header_file_name;
-  text += "\n output file   \t: " + as_run().settings.output_file_name;
+  text += "\n output file   \t: " + as_run().settings->output_file_name;
   text += std::string("\n target        \t: ") + TOOLCHAIN_TARGET_NAME;
   char stamp[64] = "";
   std::time_t now = std::time(nullptr);
@@ -521,7 +522,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
 
 // Reads the operand text of .title/.sbttl.
 bool read_title(std::string *text) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   text->clear();
   if (*line_cursor == '"') {
@@ -572,7 +573,7 @@ bool listing_parse_options(const char *argument, char *bad) {
           flags |= listing_bit_general;
           break;
         case '=':
-          as_run().listing.output_name = p + 1;
+          as_run().listing->output_name = p + 1;
           p += std::strlen(p) - 1;
           break;
         default:
@@ -581,18 +582,18 @@ bool listing_parse_options(const char *argument, char *bad) {
       }
     }
   }
-  as_run().listing.flags |=
+  as_run().listing->flags |=
       flags == 0 ? (listing_bit_lines | listing_bit_high_level | listing_bit_symbols) : flags;
   return true;
 }
 
 void listing_add_line(const char *text) {
-  char *&line_cursor = as_run().reader.line_cursor;
-  if (!on() || as_run().frags.now_section == as_run().frags.absolute_section) return;
+  char *&line_cursor = as_run().reader->line_cursor;
+  if (!on() || as_run().frags->now_section == as_run().frags->absolute_section) return;
   source_location where = current_physical_location();
-  bool no_debug = (as_run().listing.flags & listing_bit_no_debug) != 0;
+  bool no_debug = (as_run().listing->flags & listing_bit_no_debug) != 0;
   if (no_debug && current_record() != nullptr && !current_record()->is_debug &&
-      debugging_section(as_run().frags.now_section))
+      debugging_section(as_run().frags->now_section))
     current_record()->is_debug = true;
   std::string stdin_text;
   if (text == nullptr) {
@@ -616,11 +617,11 @@ void listing_add_line(const char *text) {
   run_state().last_line = where.line;
   close_frag();
   line_record r;
-  r.section = as_run().frags.now_section;
-  r.subsection = as_run().frags.now_subsection;
-  if (as_run().frags.now_section != nullptr)
+  r.section = as_run().frags->now_section;
+  r.subsection = as_run().frags->now_subsection;
+  if (as_run().frags->now_section != nullptr)
     r.frag_index =
-        as_run().frags.now_section->subsections[as_run().frags.now_subsection].frags.size() - 1;
+        as_run().frags->now_section->subsections[as_run().frags->now_subsection].frags.size() - 1;
   r.line = where.line;
   r.file = file_named(where.file);
   if (text != nullptr) {
@@ -628,7 +629,7 @@ void listing_add_line(const char *text) {
     for (const char *p = text; *p != 0; ++p)
       if ((unsigned char)*p >= ' ' || *p == '\t') r.text.push_back(*p);
   }
-  r.is_debug = no_debug && debugging_section(as_run().frags.now_section);
+  r.is_debug = no_debug && debugging_section(as_run().frags->now_section);
   run_state().records.push_back(std::move(r));
   run_state().current_line = int(run_state().records.size() - 1);
   close_frag();
@@ -688,7 +689,7 @@ void s_listing_list(int on_kind) {
 }
 
 void s_listing_page_size(int width_only) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (!width_only) {
     int64_t height = read_absolute_expression();
     if (height < 0 || height > 1000) {
@@ -739,10 +740,10 @@ void listing_output(const std::string &name, const std::vector<std::string> &arg
       run_state().out = stdout;
     }
   }
-  if ((as_run().listing.flags & listing_bit_no_forms) != 0) run_state().page_height = 0;
-  if ((as_run().listing.flags & listing_bit_general) != 0) print_general_information(arguments);
-  if ((as_run().listing.flags & listing_bit_lines) != 0) listing_listing();
-  if ((as_run().listing.flags & listing_bit_symbols) != 0) list_symbol_table();
+  if ((as_run().listing->flags & listing_bit_no_forms) != 0) run_state().page_height = 0;
+  if ((as_run().listing->flags & listing_bit_general) != 0) print_general_information(arguments);
+  if ((as_run().listing->flags & listing_bit_lines) != 0) listing_listing();
+  if ((as_run().listing->flags & listing_bit_symbols) != 0) list_symbol_table();
   if (run_state().out != stdout) {
     // The report has read every source it shows: the target is checked
     // against them all as it takes its place.
@@ -772,3 +773,6 @@ template struct state_deleter<listing_state>;
 template owned_state<listing_state> make_state<listing_state>();
 
 int listing_current_line() { return run_state().current_line; }
+
+template struct state_deleter<listing_settings>;
+template owned_state<listing_settings> make_state<listing_settings>();

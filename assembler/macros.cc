@@ -683,7 +683,7 @@ const macro_definition *find_macro(std::string_view name) {
 namespace {
 
 std::string statement_text() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   char *end = find_end_of_statement(line_cursor);
   std::string text(line_cursor, end);
   line_cursor = end;
@@ -696,7 +696,7 @@ const macro_line_reader source_lines = [](std::string *out) { return read_statem
 
 void s_define_macro(int) {
   source_location where = current_source_location();
-  asm_symbol *label = as_run().reader.statement_label;
+  asm_symbol *label = as_run().reader->statement_label;
   std::string text = statement_text();
   ignore_rest_of_line();
   std::string label_name = label != nullptr ? label->name : std::string();
@@ -709,7 +709,7 @@ void s_define_macro(int) {
   }
   if (label != nullptr) {
     // The label named the macro; it marks no location.
-    label->section = as_run().frags.absolute_section;
+    label->section = as_run().frags->absolute_section;
     label->at_frag = nullptr;
     label->value = 0;
     label->is_label = false;
@@ -737,7 +737,7 @@ void s_exit_macro(int) {
 }
 
 void s_purge_macros(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   do {
     if (*line_cursor == ' ') ++line_cursor;
     std::string name = lower(read_name());

@@ -242,10 +242,10 @@ void print_statistics() {
 // The object is written last, after the listing and the dependency file,
 // so that its target is checked against every file the run read.
 void close_output_at_exit() {
-  as_settings &settings = as_run().settings;
-  if (as_run().frags.output_file == nullptr) return;
-  vof *file = as_run().frags.output_file;
-  as_run().frags.output_file = nullptr;
+  as_settings &settings = *as_run().settings;
+  if (as_run().frags->output_file == nullptr) return;
+  vof *file = as_run().frags->output_file;
+  as_run().frags->output_file = nullptr;
   const char *name = settings.output_file_name.c_str();
   if (!settings.keep_output) {
     vof_close_without_writing(file);
@@ -269,7 +269,7 @@ void print_version_text() {
 }
 
 void add_defsym(const char *argument) {
-  as_settings &settings = as_run().settings;
+  as_settings &settings = *as_run().settings;
   const char *eq = std::strchr(argument, '=');
   if (eq == nullptr) as_fatal_error("bad defsym; format is --defsym name=value");
   settings.defsym_list.insert(settings.defsym_list.begin(),
@@ -285,7 +285,7 @@ int listing_width_argument(const char *text) {
 
 // Parses the command line; returns the input names ("" for standard input).
 std::vector<std::string> parse_arguments(int argc, char **argv) {
-  as_settings &settings = as_run().settings;
+  as_settings &settings = *as_run().settings;
   std::string short_options = "-JLMRWZa::Dfg::I:o:vwXA:K:VQ:sq";
   std::vector<option> long_options(std::begin(driver_long_options), std::end(driver_long_options));
   for (const option *o = sparc_long_options; o->name != nullptr; ++o) long_options.push_back(*o);
@@ -414,8 +414,8 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         break;
       }
       case code_al:
-        as_run().listing.flags |= listing_bit_lines;
-        if (optarg != nullptr) as_run().listing.output_name = optarg;
+        as_run().listing->flags |= listing_bit_lines;
+        if (optarg != nullptr) as_run().listing->output_name = optarg;
         break;
       // Recorded only, or not yet consulted by anything.
       case 'R':
@@ -461,20 +461,20 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         settings.execstack = false;
         break;
       case code_listing_lhs_width:
-        as_run().listing.hex_words_first = listing_width_argument(optarg);
-        if (as_run().listing.hex_words_next < as_run().listing.hex_words_first)
-          as_run().listing.hex_words_next = as_run().listing.hex_words_first;
+        as_run().listing->hex_words_first = listing_width_argument(optarg);
+        if (as_run().listing->hex_words_next < as_run().listing->hex_words_first)
+          as_run().listing->hex_words_next = as_run().listing->hex_words_first;
         break;
       case code_listing_lhs_width2: {
         int n = listing_width_argument(optarg);
-        if (n > as_run().listing.hex_words_first) as_run().listing.hex_words_next = n;
+        if (n > as_run().listing->hex_words_first) as_run().listing->hex_words_next = n;
         break;
       }
       case code_listing_rhs_width:
-        as_run().listing.source_width = listing_width_argument(optarg);
+        as_run().listing->source_width = listing_width_argument(optarg);
         break;
       case code_listing_cont_lines:
-        as_run().listing.continuation_lines = listing_width_argument(optarg);
+        as_run().listing->continuation_lines = listing_width_argument(optarg);
         break;
       case code_md:
         set_dependency_file(optarg);
@@ -505,9 +505,9 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
 // before anything is read; includes and the like are checked when each
 // output takes its target's place.
 void refuse_outputs_over_inputs(const std::vector<std::string> &files) {
-  as_settings &settings = as_run().settings;
+  as_settings &settings = *as_run().settings;
   std::vector<std::string> outputs = {settings.output_file_name, dependency_file()};
-  if (as_run().listing.flags != 0) outputs.push_back(as_run().listing.output_name);
+  if (as_run().listing->flags != 0) outputs.push_back(as_run().listing->output_name);
   for (const std::string &output : outputs) {
     if (output.empty()) continue;
     for (const std::string &name : files) refuse_output_over_input(output, name);
@@ -515,7 +515,7 @@ void refuse_outputs_over_inputs(const std::vector<std::string> &files) {
 }
 
 void open_output_object() {
-  as_settings &settings = as_run().settings;
+  as_settings &settings = *as_run().settings;
   if (settings.output_file_name == "-")
     as_fatal_error("can't open a vof on stdout %s", settings.output_file_name.c_str());
   const std::string &name = settings.output_file_name;
@@ -523,28 +523,28 @@ void open_output_object() {
   if (!begin_output(name, &path))
     as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
   if (path == name) {
-    as_run().frags.output_file = vof_openw(name.c_str(), md_target_format());
+    as_run().frags->output_file = vof_openw(name.c_str(), md_target_format());
   } else {
     // Written through the temporary's descriptor under the target's name,
     // which is what the library's messages then show.
     int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
-    as_run().frags.output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
+    as_run().frags->output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
   }
-  if (as_run().frags.output_file == nullptr ||
-      !vof_assign_format(as_run().frags.output_file, vof_object))
+  if (as_run().frags->output_file == nullptr ||
+      !vof_assign_format(as_run().frags->output_file, vof_object))
     as_fatal_error("can't create %s: %s", settings.output_file_name.c_str(),
                    vof_error_text(vof_last_error()));
-  if (!vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, vof_mach_sparc))
+  if (!vof_set_arch_mach(as_run().frags->output_file, vof_arch_sparc, vof_mach_sparc))
     as_fatal_error("can't set the output machine");
-  if (!vof_assign_file_flags(as_run().frags.output_file, HAS_RELOC | HAS_SYMS))
+  if (!vof_assign_file_flags(as_run().frags->output_file, HAS_RELOC | HAS_SYMS))
     as_fatal_error("can't set the output flags");
 }
 
 // The alternate macro syntax's «%expr»: an absolute expression read from
 // the argument text.
 bool evaluate_macro_expression(const std::string &text, size_t *index, int64_t *value) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string copy = text.substr(*index);
   char *saved = line_cursor;
   line_cursor = copy.data();
@@ -557,10 +557,10 @@ bool evaluate_macro_expression(const std::string &text, size_t *index, int64_t *
 }
 
 void define_defsyms() {
-  as_settings &settings = as_run().settings;
+  as_settings &settings = *as_run().settings;
   for (const auto &[name, value] : settings.defsym_list) {
     asm_symbol *s = symbol_find_or_make(name);
-    s->section = as_run().frags.absolute_section;
+    s->section = as_run().frags->absolute_section;
     s->value = int64_t(std::strtoull(value.c_str(), nullptr, 0));
     s->volatile_ = true;
   }
@@ -574,7 +574,7 @@ int main(int argc, char **argv) {
   start_break = static_cast<char *>(sbrk(0));
   // The run lives until the exit handlers have closed its output.
   new_assembly();
-  as_settings &settings = as_run().settings;
+  as_settings &settings = *as_run().settings;
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   program_name = argv[0];
@@ -595,7 +595,7 @@ int main(int argc, char **argv) {
   line_tables_init();
 
   asm_symbol *version = symbol_find_or_make(".fennaversion.");
-  version->section = as_run().frags.absolute_section;
+  version->section = as_run().frags->absolute_section;
   version->value = assembler_version_number;
   version->compact = true;
   define_defsyms();
@@ -624,7 +624,7 @@ int main(int argc, char **argv) {
   stabs_finish();
 
   settings.keep_output = false;
-  if (as_run().input.input_started) {
+  if (as_run().input->input_started) {
     finish_object_file(settings.keep_output_on_errors);
     int warnings = as_warning_count(), errors = as_error_count();
     char warning_text[50], error_text[50];
@@ -643,7 +643,7 @@ int main(int argc, char **argv) {
     }
   }
   std::fflush(stderr);
-  listing_output(as_run().listing.output_name, arguments_as_received);
+  listing_output(as_run().listing->output_name, arguments_as_received);
   if (as_error_count() > 0) exit_with_cleanup(1);
   write_dependency_file();
   exit_with_cleanup(0);

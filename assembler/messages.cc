@@ -9,13 +9,14 @@
 #include "assembler/as.h"
 #include "assembler/assembly.h"
 #include "assembler/listing.h"
+#include "assembler/module_state.h"
 #include "assembler/output_files.h"
 #include "libmoru/exit_cleanup.h"
 #include <toolchain_config.h>
 
 namespace {
 
-messages_state &run_state() { return as_run().messages; }
+messages_state &run_state() { return *as_run().messages; }
 
 std::string format_message(const char *format, va_list args) {
   char buffer[2000];
@@ -68,7 +69,7 @@ void issue(const char *kind, const char *file, unsigned line, const std::string 
 // The outputs are temporaries until the run succeeds: a fatal error drops
 // them and leaves the user's files as they were.
 void remove_output() {
-  as_run().settings.keep_output = false;
+  as_run().settings->keep_output = false;
   discard_outputs();
 }
 
@@ -84,7 +85,7 @@ void set_source_location(const std::string &file, unsigned line) {
 void clear_source_location() { run_state().location.known = false; }
 
 void as_warning(const char *format, ...) {
-  if (as_run().settings.warnings_suppressed) return;
+  if (as_run().settings->warnings_suppressed) return;
   va_list args;
   va_start(args, format);
   std::string text = format_message(format, args);
@@ -94,7 +95,7 @@ void as_warning(const char *format, ...) {
 }
 
 void as_warning_at(const char *file, unsigned line, const char *format, ...) {
-  if (as_run().settings.warnings_suppressed) return;
+  if (as_run().settings->warnings_suppressed) return;
   va_list args;
   va_start(args, format);
   std::string text = format_message(format, args);
@@ -190,3 +191,6 @@ void print_version_line() {
 void print_version_line_once() {
   if (!run_state().version_printed) print_version_line();
 }
+
+template struct state_deleter<messages_state>;
+template owned_state<messages_state> make_state<messages_state>();

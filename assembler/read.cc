@@ -9,8 +9,8 @@
 
 #include "assembler/assembly.h"
 #include "assembler/cfi.h"
-#include "assembler/config/sparc.h"
 #include "assembler/conditional.h"
+#include "assembler/config/sparc.h"
 #include "assembler/depend.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
@@ -19,6 +19,7 @@
 #include "assembler/listing.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/scrub.h"
 #include "assembler/stabs.h"
 #include "assembler/symbols.h"
@@ -41,7 +42,7 @@ struct reader_state {
 
 namespace {
 
-statement_reader_state &run_state() { return as_run().reader; }
+statement_reader_state &run_state() { return *as_run().reader; }
 
 const pseudo_op_entry *find_pseudo_op(const std::string &key) {
   return static_cast<const pseudo_op_entry *>(hash_get(run_state().pseudo_op_hash.get(), key));
@@ -76,9 +77,9 @@ void start_statement() {
 void list_line() {
   reader_state *&reader = run_state().reader;
   char *&line_cursor = run_state().line_cursor;
-  if (as_run().listing.flags == 0) return;
+  if (as_run().listing->flags == 0) return;
   if (reader != nullptr && !reader->counts_lines &&
-      (as_run().listing.flags & listing_bit_macros) != 0) {
+      (as_run().listing->flags & listing_bit_macros) != 0) {
     if (line_cursor != reader->text.data() && line_cursor[-1] != '\n') return;
     const char *end = std::strchr(line_cursor, '\n');
     std::string text(size_t(macro_nesting_level()), '>');
@@ -132,7 +133,7 @@ bool keeps_mri_alignment_pending(const pseudo_op_entry *e) {
 }
 
 void do_pending_mri_alignment(unsigned power) {
-  if (!as_run().settings.mri_mode || !run_state().mri_alignment_pending) return;
+  if (!as_run().settings->mri_mode || !run_state().mri_alignment_pending) return;
   run_state().mri_alignment_pending = false;
   align_current_section(power, nullptr, 0, 0);
   if (run_state().statement_label != nullptr) symbol_set_at_now(run_state().statement_label);
@@ -166,7 +167,7 @@ void statement(std::string name) {
   }
   // An instruction: the whole statement goes to the target, its mnemonic
   // folded to lower case («NOP» is «nop»).
-  if (as_run().settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
+  if (as_run().settings->debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
   char *end = find_end_of_statement(line_cursor);
   if (expand_macro_statement(name, end)) return;
   for (char &c : name) c = char(std::tolower((unsigned char)c));
@@ -365,7 +366,7 @@ void print_reader_statistics(FILE *stream) {
 }
 
 void init_statement_reader() {
-  run_state().question_names = as_run().settings.mri_mode;
+  run_state().question_names = as_run().settings->mri_mode;
   run_state().pseudo_op_hash = hash_make();
   add_table(sparc_pseudo_table);
   add_table(elf_pseudo_table);
@@ -400,7 +401,7 @@ void ignore_rest_of_line() {
 void s_skip_statement(int) { ignore_rest_of_line(); }
 
 void mri_comment_end(char *stop, char saved) {
-  as_assert(as_run().settings.mri_mode);
+  as_assert(as_run().settings->mri_mode);
   *stop = saved;
   run_state().line_cursor = stop;
 }
@@ -449,7 +450,7 @@ void assemble_source_file(const std::string &name) {
   // A file that cannot be read is reported where it was asked for: the
   // .include statement, or after the previous command-line file.
   if (!read_source_file(name, &raw, true)) return;
-  as_run().input.input_started = true;
+  as_run().input->input_started = true;
   set_source_location(state.file, 0);
   state.text = scrub_text(raw);
   // Only the scrubbed text is read from here on.
@@ -467,7 +468,7 @@ void assemble_source_file(const std::string &name) {
   if (top_level) listing_set_file(state.file);
   state.physical_line = 0;
   listing_add_line(nullptr);
-  if (top_level && as_run().settings.debug_format == as_settings::debug_kind::stabs)
+  if (top_level && as_run().settings->debug_format == as_settings::debug_kind::stabs)
     stabs_emit_main_file();
   run_state().end_seen = false;
   parse_text();
@@ -494,7 +495,7 @@ void s_include_source(int) {
   std::string path = name;
   // An absolute name is not searched for: "dir" + "/" + "/x.s" would name
   // dir/x.s instead.
-  for (const std::string &dir : as_run().settings.include_path) {
+  for (const std::string &dir : as_run().settings->include_path) {
     if (!name.empty() && name[0] == '/') break;
     std::string candidate = dir + "/" + name;
     if (FILE *f = std::fopen(candidate.c_str(), "rb")) {
@@ -514,7 +515,7 @@ void s_include_source(int) {
 void s_end_of_source(int) {
   char *&line_cursor = run_state().line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
-  if (as_run().settings.mri_mode && !is_end_of_statement(*line_cursor))
+  if (as_run().settings->mri_mode && !is_end_of_statement(*line_cursor))
     as_warning("start address not supported");
   ignore_rest_of_line();
   run_state().end_seen = true;
@@ -579,3 +580,6 @@ void set_logical_line(unsigned line) {
   reader->line = line;
   set_source_location(reader->file, reader->line);
 }
+
+template struct state_deleter<statement_reader_state>;
+template owned_state<statement_reader_state> make_state<statement_reader_state>();

@@ -81,7 +81,7 @@ stab_table &select_table(const std::string &name, const std::string &strings) {
 }
 
 bool want_comma(char kind) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor == ',') {
     ++line_cursor;
@@ -99,8 +99,8 @@ void write_stab(const std::string &string, int64_t type, int64_t other, int64_t 
                 const std::string &strings) {
   if (type == stab_source_line) listing_set_source_line(unsigned(desc));
   if (type == stab_main_file || type == stab_included_file) listing_set_source_file(string);
-  section_info *saved_section = as_run().frags.now_section;
-  int saved_subsection = as_run().frags.now_subsection;
+  section_info *saved_section = as_run().frags->now_section;
+  int saved_subsection = as_run().frags->now_subsection;
   select_table(table, strings);
   unsigned offset = add_stab_string(string, strings);
   uint8_t *p = frag_more(8);
@@ -182,8 +182,8 @@ void emit_file_record(int type, const std::string &file) {
 }  // namespace
 
 unsigned add_stab_string(const std::string &string, const std::string &string_section) {
-  section_info *saved_section = as_run().frags.now_section;
-  int saved_subsection = as_run().frags.now_subsection;
+  section_info *saved_section = as_run().frags->now_section;
+  int saved_subsection = as_run().frags->now_subsection;
   auto [it, fresh] = run_state().string_sizes.try_emplace(string_section, 0);
   section_info *s = make_section(string_section, READONLY | DEBUGGING);
   subseg_set(s, 0);
@@ -206,7 +206,7 @@ unsigned add_stab_string(const std::string &string, const std::string &string_se
 void s_stab_entry(int kind) { emit_stab(char(kind), ".stab", ".stabstr"); }
 
 void s_stab_in_section(int kind) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string table;
   if (!read_quoted_string(&table)) return;
   if (*line_cursor == ' ') ++line_cursor;
@@ -221,7 +221,7 @@ void s_stab_in_section(int kind) {
 }
 
 void stabs_emit_main_file() {
-  if (as_run().settings.stabs_extensions) {
+  if (as_run().settings->stabs_extensions) {
     char buffer[4096];
     const char *cwd = getcwd(buffer, sizeof buffer);
     if (cwd != nullptr) emit_file_record(stab_main_file, map_debug_file_name(cwd) + "/");
@@ -247,7 +247,7 @@ void stabs_emit_line() {
 }
 
 void s_function_marker(int is_end) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (!is_end) {
     if (run_state().function_open) {
       as_error(".endfunc missing for previous .func");
@@ -268,7 +268,7 @@ void s_function_marker(int is_end) {
       if (*line_cursor == ' ') ++line_cursor;
       label = read_name();
     }
-    if (as_run().settings.debug_format == as_settings::debug_kind::stabs) {
+    if (as_run().settings->debug_format == as_settings::debug_kind::stabs) {
       if (!run_state().void_type_emitted) {
         run_state().void_type_emitted = true;
         expression_value zero;
@@ -288,7 +288,7 @@ void s_function_marker(int is_end) {
       ignore_rest_of_line();
       return;
     }
-    if (as_run().settings.debug_format == as_settings::debug_kind::stabs) {
+    if (as_run().settings->debug_format == as_settings::debug_kind::stabs) {
       asm_symbol *end = define_label(new_label("endfunc", &run_state().endfunc_label_counter));
       expression_value value = difference(end, symbol_find_or_make(run_state().function_label));
       write_stab(std::string(), stab_function, 0, 0, &value, ".stab", ".stabstr");

@@ -26,11 +26,11 @@ void assign_symbol(const std::string &name, int mode) {
   // detached copy.
   bool defined = symbol_defined(s) || s->weakrefr;
   bool refused =
-      defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags.register_section;
+      defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags->register_section;
   if (refused) as_error("symbol `%s' is already defined", name.c_str());
   // An .eqv or "==" keeps its operands as symbols, read again at each use.
   bool forward = mode == -1 || s->forward_ref;
-  bool &keep_big = as_run().expressions.keep_big;
+  bool &keep_big = as_run().expressions->keep_big;
   keep_big = true;
   expr(0, &e, forward ? defer_mode : normal_mode);
   keep_big = false;
@@ -38,7 +38,7 @@ void assign_symbol(const std::string &name, int mode) {
   // one.  The expression was read first, so «x = x + 1» sees the old x.
   if (refused)
     s = symbol_clone(s, false);
-  else if (defined && s->volatile_ && s->section != as_run().frags.register_section)
+  else if (defined && s->volatile_ && s->section != as_run().frags->register_section)
     s = symbol_clone(s, true);
   if (s->is_section_symbol) {
     set_symbol_value(s, e);
@@ -84,7 +84,7 @@ void set_symbol_value(asm_symbol *s, expression_value e) {
   s->at_frag = nullptr;
   s->is_label = false;
   if (e.op == expr_op::constant) {
-    s->section = as_run().frags.absolute_section;
+    s->section = as_run().frags->absolute_section;
     s->value = e.add_number;
     s->expr = expression_value{};
   } else if (!s->forward_ref && e.op == expr_op::symbol && e.add_symbol->is_common) {
@@ -97,17 +97,17 @@ void set_symbol_value(asm_symbol *s, expression_value e) {
     s->expr = expression_value{};
     copy_symbol_attributes(s, e.add_symbol);
   } else if (!s->forward_ref && e.op == expr_op::symbol && e.add_symbol->is_label &&
-             e.add_symbol->section != as_run().frags.undefined_section) {
+             e.add_symbol->section != as_run().frags->undefined_section) {
     s->section = e.add_symbol->section;
     s->at_frag = e.add_symbol->at_frag;
     s->value = e.add_symbol->value + e.add_number;
     s->is_label = true;
     copy_symbol_attributes(s, e.add_symbol);
   } else if (e.op == expr_op::register_) {
-    s->section = as_run().frags.register_section;
+    s->section = as_run().frags->register_section;
     s->value = e.add_number;
   } else {
-    s->section = as_run().frags.expression_section;
+    s->section = as_run().frags->expression_section;
     s->expr = e;
     if (e.op == expr_op::symbol) copy_symbol_attributes(s, e.add_symbol);
   }
@@ -118,7 +118,7 @@ namespace {
 // A symbol name operand, with the blanks around it; an error and false (the
 // line discarded) when there is none.
 bool read_operand_name(std::string *name) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   *name = read_name();
   if (name->empty()) {
@@ -132,7 +132,7 @@ bool read_operand_name(std::string *name) {
 
 // «name ,» at the start of a directive's operands.
 bool read_name_and_comma(std::string *name) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (!read_operand_name(name)) return false;
   if (*line_cursor != ',') {
     as_error("expected comma after \"%s\"", name->c_str());
@@ -156,7 +156,7 @@ void s_assign(int mode) {
 // target, which is then weak unless something names it directly; alias
 // itself is never written.
 void s_weakref(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string alias_name, target_name;
   if (!read_operand_name(&alias_name)) return;
   asm_symbol *alias = symbol_find_or_make(alias_name);
@@ -193,7 +193,7 @@ void s_weakref(int) {
     target->weakrefd = true;
     target->weak = true;
   }
-  alias->section = as_run().frags.undefined_section;
+  alias->section = as_run().frags->undefined_section;
   alias->is_common = false;
   alias->is_label = false;
   alias->at_frag = nullptr;
@@ -207,7 +207,7 @@ void s_weakref(int) {
 }
 
 void s_global_symbols(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   do {
     if (*line_cursor == ' ') ++line_cursor;
     std::string name = read_name();
@@ -230,7 +230,7 @@ void s_global_symbols(int) {
 
 namespace {
 int subsection_operand() {
-  if (is_end_of_statement(*as_run().reader.line_cursor)) return 0;
+  if (is_end_of_statement(*as_run().reader->line_cursor)) return 0;
   return int(read_absolute_expression());
 }
 }  // namespace
@@ -246,7 +246,7 @@ void s_data_section(int) {
   int sub = subsection_operand();
   demand_empty_rest_of_line();
   remember_previous_section();
-  if (as_run().settings.data_in_text)
+  if (as_run().settings->data_in_text)
     subseg_set(find_section(".text"), sub + 1000);
   else
     subseg_set(find_section(".data"), sub);
@@ -262,7 +262,7 @@ void s_bss_section(int) {
 // Common storage, the core of the .comm-style directives.
 
 int64_t parse_common_alignment(bool byte_form) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   expression_value e;
   if (*line_cursor == ',') {
@@ -295,11 +295,11 @@ int64_t parse_common_alignment(bool byte_form) {
 }
 
 void allocate_in_bss(asm_symbol *symbol, int64_t size, int64_t power) {
-  section_info *old = as_run().frags.now_section;
-  int old_subsection = as_run().frags.now_subsection;
+  section_info *old = as_run().frags->now_section;
+  int old_subsection = as_run().frags->now_subsection;
   subseg_set(find_section(".bss"), 1);
   if (power > 0) align_current_section(unsigned(power), nullptr, 0, 0);
-  symbol->section = as_run().frags.undefined_section;
+  symbol->section = as_run().frags->undefined_section;
   symbol->is_common = false;
   define_label(symbol->name);
   // A reservation, not bytes: .bss stores no contents, and a large block
@@ -325,7 +325,7 @@ asm_symbol *allocate_local_common(int code, asm_symbol *symbol, int64_t size) {
 }
 
 asm_symbol *parse_common(int argument, common_tail_parser extra) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (name.empty()) {
@@ -362,7 +362,7 @@ asm_symbol *parse_common(int argument, common_tail_parser extra) {
     // A volatile symbol starts over as a new, undefined one; what was
     // assembled before keeps the old.
     symbol = symbol_clone(symbol, true);
-    symbol->section = as_run().frags.undefined_section;
+    symbol->section = as_run().frags->undefined_section;
     symbol->at_frag = nullptr;
     symbol->value = 0;
     symbol->expr = expression_value{};
@@ -394,16 +394,16 @@ void s_common_symbol(int) { parse_common(0, nullptr); }
 // opens a common block: .space and friends grow it, and labels inside it
 // are offsets into it.
 void s_mri_common_block(int) {
-  if (!as_run().settings.mri_mode) {
+  if (!as_run().settings->mri_mode) {
     parse_common(0, nullptr);
     return;
   }
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   char *stop = find_end_of_statement(line_cursor);
   char saved = *stop;
   *stop = '\0';
   if (*line_cursor == ' ') ++line_cursor;
-  asm_symbol *label = as_run().reader.statement_label;
+  asm_symbol *label = as_run().reader->statement_label;
   // A block may be named by a number, which the line's label completes.
   std::string name;
   if (*line_cursor >= '0' && *line_cursor <= '9')
@@ -435,11 +435,11 @@ void s_mri_common_block(int) {
   convert_mini_symbol(symbol);
   symbol->global = true;
   symbol->is_common = true;
-  symbol->section = as_run().frags.undefined_section;
+  symbol->section = as_run().frags->undefined_section;
   if (align != 0) symbol->common_align = uint64_t(align);
   if (label != nullptr && label != symbol) {
     // The label names the block itself.
-    label->section = as_run().frags.expression_section;
+    label->section = as_run().frags->expression_section;
     label->at_frag = nullptr;
     label->value = 0;
     label->is_label = false;
@@ -452,7 +452,7 @@ void s_mri_common_block(int) {
     ++line_cursor;
     while (*line_cursor != '\0' && *line_cursor != ',') ++line_cursor;
   }
-  as_run().frags.open_mri_common = symbol;
+  as_run().frags->open_mri_common = symbol;
   mri_comment_end(stop, saved);
   ignore_rest_of_line();
 }
@@ -469,20 +469,20 @@ void s_local_symbol(int) {
     return;
   }
   asm_symbol *s = symbol_find_or_make(name);
-  if (s->section != as_run().frags.undefined_section || s->is_common) {
+  if (s->section != as_run().frags->undefined_section || s->is_common) {
     as_error("symbol `%s' is already defined", name.c_str());
     ignore_rest_of_line();
     return;
   }
-  s->section =
-      e.op == expr_op::constant ? as_run().frags.absolute_section : as_run().frags.register_section;
+  s->section = e.op == expr_op::constant ? as_run().frags->absolute_section
+                                         : as_run().frags->register_section;
   s->value = e.add_number;
   demand_empty_rest_of_line();
 }
 
 // .linkonce [type]: the current section is kept once per link.
 void s_link_once(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   uint32_t rule = LINK_ONCE_DISCARD;
   if (!is_end_of_statement(*line_cursor)) {
@@ -498,13 +498,13 @@ void s_link_once(int) {
     else
       as_warning("unrecognized .linkonce type `%s'", type.c_str());
   }
-  if (as_run().frags.now_section != nullptr && as_run().frags.now_section->vsec != nullptr) {
+  if (as_run().frags->now_section != nullptr && as_run().frags->now_section->vsec != nullptr) {
     uint32_t flags =
-        (as_run().frags.now_section->vsec->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
-    if (!vof_set_section_flags(as_run().frags.now_section->vsec, flags))
+        (as_run().frags->now_section->vsec->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+    if (!vof_set_section_flags(as_run().frags->now_section->vsec, flags))
       as_error("vof_set_section_flags: %s", vof_error_text(vof_last_error()));
-    as_run().frags.now_section->flags =
-        (as_run().frags.now_section->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+    as_run().frags->now_section->flags =
+        (as_run().frags->now_section->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
   }
   demand_empty_rest_of_line();
 }
@@ -514,7 +514,7 @@ void s_link_once(int) {
 void s_mri_switch(int) {
   bool on = read_absolute_expression() != 0;
   demand_empty_rest_of_line();
-  as_run().settings.mri_mode = on;
+  as_run().settings->mri_mode = on;
   set_macro_mri_syntax(on);
 }
 
@@ -524,7 +524,7 @@ void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
   symbol->value = size;
   symbol->common_align = uint64_t(alignment);
   symbol->global = true;
-  symbol->section = as_run().frags.undefined_section;
+  symbol->section = as_run().frags->undefined_section;
 }
 
 const pseudo_op_entry standard_pseudo_table[] = {

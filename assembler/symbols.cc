@@ -16,11 +16,12 @@
 #include "assembler/frags.h"
 #include "assembler/hash.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "vof/symbol.h"
 
 namespace {
 
-symbols_state &run_state() { return as_run().symbols; }
+symbols_state &run_state() { return *as_run().symbols; }
 
 // Equates resolve through their operands by recursion; a chain or tree
 // deeper than this is refused rather than the stack overrun.
@@ -123,7 +124,7 @@ namespace {
 asm_symbol *new_symbol(const std::string &name, bool in_table) {
   asm_symbol *s = run_state().storage.make();
   s->name = name;
-  s->section = as_run().frags.undefined_section;
+  s->section = as_run().frags->undefined_section;
   if (in_table) {
     if (!run_state().table) run_state().table = hash_make();
     hash_table *table = run_state().table.get();
@@ -133,7 +134,7 @@ asm_symbol *new_symbol(const std::string &name, bool in_table) {
       hash_put(table, std::string_view(key, name.size()), s);
     }
     run_state().chain.push_back(s);
-    if (!as_run().settings.keep_locals && name.size() >= 2 && name[0] == '.' && name[1] == 'L') {
+    if (!as_run().settings->keep_locals && name.size() >= 2 && name[0] == '.' && name[1] == 'L') {
       s->mini = true;
       ++run_state().mini_created;
     }
@@ -209,7 +210,7 @@ asm_symbol *symbol_clone(asm_symbol *s, bool replace) {
 asm_symbol *location_symbol() {
   if (run_state().location == nullptr) {
     run_state().location = new_symbol(".", false);
-    run_state().location->section = as_run().frags.absolute_section;
+    run_state().location->section = as_run().frags->absolute_section;
     run_state().location->forward_ref = true;
   }
   return run_state().location;
@@ -222,7 +223,7 @@ asm_symbol *clone_forward_walk(asm_symbol *s, bool is_forward, int depth) {
   asm_symbol *left = s->expr.add_symbol, *right = s->expr.right_symbol;
   bool changed = false;
   // A deeper tree is left as it stands rather than walked without bound.
-  if ((s->section == as_run().frags.expression_section || s->forward_ref) && !s->resolving &&
+  if ((s->section == as_run().frags->expression_section || s->forward_ref) && !s->resolving &&
       depth < 200) {
     s->resolving = true;
     for (asm_symbol **operand : {&left, &right}) {
@@ -262,7 +263,7 @@ asm_symbol *symbol_find_or_make(const std::string &name) {
 
 asm_symbol *make_expr_symbol(const expression_value &e) {
   asm_symbol *s = new_symbol(".Lexpr" + std::to_string(run_state().temp_counter++), false);
-  s->section = as_run().frags.expression_section;
+  s->section = as_run().frags->expression_section;
   s->expr = e;
   source_location here = current_source_location();
   std::string file = here.known ? here.file : std::string();
@@ -282,10 +283,10 @@ bool expression_symbol_origin(const asm_symbol *s, std::string *file, unsigned *
 }
 
 void symbol_set_at_now(asm_symbol *s) {
-  s->section = as_run().frags.now_section;
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+  s->section = as_run().frags->now_section;
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
     s->at_frag = nullptr;
-    s->value = as_run().frags.absolute_offset;
+    s->value = as_run().frags->absolute_offset;
   } else {
     s->at_frag = frag_now();
     s->value = int64_t(frag_now_fix());
@@ -311,7 +312,7 @@ asm_symbol *define_label(const std::string &name) {
     // Earlier uses keep the value set before; the label is a new symbol.
     s = symbol_clone(s, true);
     s->volatile_ = false;
-    s->section = as_run().frags.undefined_section;
+    s->section = as_run().frags->undefined_section;
     s->at_frag = nullptr;
     s->value = 0;
     s->is_label = false;
@@ -320,9 +321,9 @@ asm_symbol *define_label(const std::string &name) {
   if (s->is_common && s->value != 0) {
     // A label for a common symbol in .data turns it into initialised data;
     // in .bss it only makes a larger common; elsewhere it is a redefinition.
-    if (as_run().frags.now_section->name == ".data") {
+    if (as_run().frags->now_section->name == ".data") {
       s->is_common = false;
-    } else if (as_run().frags.now_section->name == ".bss") {
+    } else if (as_run().frags->now_section->name == ".bss") {
       int64_t here = int64_t(frag_now_fix());
       if (here > s->value) s->value = here;
       return s;
@@ -334,9 +335,9 @@ asm_symbol *define_label(const std::string &name) {
   }
   if (symbol_defined(s) && !s->volatile_) {
     // A second definition at exactly the same place is no redefinition.
-    bool here = s->is_label && s->section == as_run().frags.now_section &&
-                (as_run().frags.now_section == as_run().frags.absolute_section
-                     ? s->at_frag == nullptr && s->value == as_run().frags.absolute_offset
+    bool here = s->is_label && s->section == as_run().frags->now_section &&
+                (as_run().frags->now_section == as_run().frags->absolute_section
+                     ? s->at_frag == nullptr && s->value == as_run().frags->absolute_offset
                      : s->at_frag == frag_now() && s->value == int64_t(frag_now_fix()));
     if (!here) as_error("symbol `%s' is already defined", name.c_str());
     return s;
@@ -344,10 +345,10 @@ asm_symbol *define_label(const std::string &name) {
   symbol_set_at_now(s);
   s->is_label = true;
   s->expr = expression_value{};
-  if (asm_symbol *common = as_run().frags.open_mri_common) {
+  if (asm_symbol *common = as_run().frags->open_mri_common) {
     // Inside an MRI common block a label is an offset into the block.
     convert_mini_symbol(s);
-    s->section = as_run().frags.expression_section;
+    s->section = as_run().frags->expression_section;
     s->at_frag = nullptr;
     s->value = 0;
     s->is_label = false;
@@ -446,18 +447,18 @@ void copy_symbol_attributes(asm_symbol *to, const asm_symbol *from) {
 }
 
 bool symbol_defined(const asm_symbol *s) {
-  return s->section != as_run().frags.undefined_section && !s->is_common;
+  return s->section != as_run().frags->undefined_section && !s->is_common;
 }
 
 bool symbol_is_local(const asm_symbol *s) {
   if (s->global || s->weak) return false;
   if (s->compact) return true;
   // --strip-local-absolute: absolute values that nothing exports stay out.
-  if (as_run().settings.strip_local_absolute && s->section == as_run().frags.absolute_section &&
+  if (as_run().settings->strip_local_absolute && s->section == as_run().frags->absolute_section &&
       s->elf_type != 4)
     return true;
   if (s->name.find_first_of("\001\002") != std::string::npos) return true;
-  if (as_run().settings.keep_locals) return false;
+  if (as_run().settings->keep_locals) return false;
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
 }
 
@@ -476,14 +477,14 @@ void symbol_make_thread_local(asm_symbol *s) {
 // Indirect functions keep their symbol even when local: the linker must see
 // the IFUNC binding, not a section offset.
 bool symbol_needs_reloc(const asm_symbol *s, bool strict) {
-  return s->section == as_run().frags.undefined_section || s->is_common ||
+  return s->section == as_run().frags->undefined_section || s->is_common ||
          (strict && (s->weak || s->global)) || (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
 }
 
 resolved_value resolve_symbol_value(asm_symbol *s) {
   resolved_value r;
   if (s->is_common) {
-    r.section = as_run().frags.undefined_section;
+    r.section = as_run().frags->undefined_section;
     r.base = s;
     return r;
   }
@@ -493,9 +494,9 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     r.value += s->expr.add_number;
     return r;
   }
-  if (s->section != as_run().frags.expression_section) {
+  if (s->section != as_run().frags->expression_section) {
     r.section = s->section;
-    if (s->section == as_run().frags.undefined_section) {
+    if (s->section == as_run().frags->undefined_section) {
       r.base = s;
       return r;
     }
@@ -508,11 +509,11 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   // symbol then stands for 0 so that the rest of the loop resolves quietly.
   // `resolved` marks exactly that state: other symbols resolve on demand.
   if (s->resolved) {
-    r.section = as_run().frags.absolute_section;
+    r.section = as_run().frags->absolute_section;
     return r;
   }
   if (s->resolving) {
-    r.section = as_run().frags.absolute_section;
+    r.section = as_run().frags->absolute_section;
     if (!run_state().symbols_final) {
       r.ok = false;
       return r;
@@ -528,7 +529,7 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   if (run_state().resolution_depth >= max_resolution_depth) {
     // Unwound to the outermost symbol, which the message then names.
     run_state().resolution_too_deep = true;
-    r.section = as_run().frags.absolute_section;
+    r.section = as_run().frags->absolute_section;
     r.ok = false;
     return r;
   }
@@ -543,7 +544,7 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   if (run_state().resolution_too_deep && run_state().resolution_depth == 0) {
     run_state().resolution_too_deep = false;
     r = resolved_value{};
-    r.section = as_run().frags.absolute_section;
+    r.section = as_run().frags->absolute_section;
     if (!run_state().symbols_final) {
       r.ok = false;
       return r;
@@ -562,7 +563,7 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
       // Reported; the symbol stands for 0 from now on.
       s->resolved = true;
       r = resolved_value{};
-      r.section = as_run().frags.absolute_section;
+      r.section = as_run().frags->absolute_section;
     }
     r.divided_by_zero = false;
   }
@@ -576,3 +577,6 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     run_state().final_values.emplace(s, r);
   return r;
 }
+
+template struct state_deleter<symbols_state>;
+template owned_state<symbols_state> make_state<symbols_state>();

@@ -21,13 +21,14 @@
 #include "assembler/frags.h"
 #include "assembler/frame_opt.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "vof/elf_info.h"
 
 namespace {
 
-writer_state &run_state() { return as_run().writer; }
+writer_state &run_state() { return *as_run().writer; }
 
 size_t leb128_size(int64_t value, bool is_signed) {
   uint8_t buf[10];
@@ -51,7 +52,7 @@ uint64_t alignment_padding(uint64_t at, const frag *f) {
 uint64_t space_size(frag *f, int pass, bool *report) {
   if (f->symbol == nullptr) return 0;
   resolved_value r = resolve_symbol_value(f->symbol);
-  if (!r.ok || r.section != as_run().frags.absolute_section || r.base != nullptr) {
+  if (!r.ok || r.section != as_run().frags->absolute_section || r.base != nullptr) {
     if (report != nullptr)
       as_error_at(f->file.c_str(), f->line, ".space specifies non-absolute value");
     return 0;
@@ -259,15 +260,15 @@ void adjust_reloc_syms(section_info *section) {
       s = s->expr.add_symbol;
       fx->add_symbol = s;
     }
-    if (s->section == as_run().frags.expression_section) {
+    if (s->section == as_run().frags->expression_section) {
       resolved_value r = resolve_symbol_value(s);
-      if (!r.ok || r.section == as_run().frags.expression_section) continue;
-      if (r.section == as_run().frags.undefined_section && r.base != nullptr) {
+      if (!r.ok || r.section == as_run().frags->expression_section) continue;
+      if (r.section == as_run().frags->undefined_section && r.base != nullptr) {
         fx->add_symbol = r.base;
         fx->offset += r.value;
         continue;
       }
-      if (r.section == as_run().frags.absolute_section) {
+      if (r.section == as_run().frags->absolute_section) {
         fx->add_symbol = nullptr;
         fx->offset += r.value;
         continue;
@@ -280,7 +281,7 @@ void adjust_reloc_syms(section_info *section) {
     if (fx->reloc_kind == VOF_RELOC_VTABLE_INHERIT || fx->reloc_kind == VOF_RELOC_VTABLE_ENTRY)
       continue;
     // Position-independent code goes through the GOT and PLT by symbol.
-    if (as_run().sparc.sparc_pic) {
+    if (as_run().sparc->sparc_pic) {
       if (fx->reloc_kind == VOF_RELOC_HI22 || fx->reloc_kind == VOF_RELOC_LO10 ||
           fx->reloc_kind == VOF_RELOC_SPARC13)
         continue;
@@ -289,8 +290,8 @@ void adjust_reloc_syms(section_info *section) {
           !symbol_is_local(s))
         continue;
     }
-    if (s->is_section_symbol || s->section == as_run().frags.absolute_section ||
-        s->section == as_run().frags.register_section)
+    if (s->is_section_symbol || s->section == as_run().frags->absolute_section ||
+        s->section == as_run().frags->register_section)
       continue;
     if (s->section->pseudo) continue;
     // A named label of another link-once section stays: the linker may
@@ -339,7 +340,7 @@ void fixup_segment(section_info *section) {
     if (fx->sub_symbol != nullptr) {
       resolved_value a = fx->add_symbol != nullptr
                              ? resolve_symbol_value(fx->add_symbol)
-                             : resolved_value{as_run().frags.absolute_section, 0};
+                             : resolved_value{as_run().frags->absolute_section, 0};
       resolved_value b = resolve_symbol_value(fx->sub_symbol);
       bool add_plain = fx->add_symbol == nullptr || !symbol_needs_reloc(fx->add_symbol, false);
       int64_t gap = 0;
@@ -349,7 +350,7 @@ void fixup_segment(section_info *section) {
         add_number += gap + a.value - b.value;
         fx->offset = add_number;
         fx->add_symbol = fx->sub_symbol = nullptr;
-      } else if (b.section == as_run().frags.absolute_section &&
+      } else if (b.section == as_run().frags->absolute_section &&
                  !symbol_needs_reloc(fx->sub_symbol, false)) {
         add_number -= b.value;
         fx->offset = add_number;
@@ -371,7 +372,7 @@ void fixup_segment(section_info *section) {
         add_number -= sparc_pcrel_base(fx);
         fx->add_symbol = nullptr;
         fx->pcrel = false;
-      } else if (r.section == as_run().frags.absolute_section && plain && r.base == nullptr) {
+      } else if (r.section == as_run().frags->absolute_section && plain && r.base == nullptr) {
         add_number += r.value;
         fx->offset = add_number;
         fx->add_symbol = nullptr;
@@ -380,12 +381,12 @@ void fixup_segment(section_info *section) {
     if (fx->pcrel) {
       add_number -= sparc_pcrel_base(fx);
       if (!fx->done && fx->add_symbol == nullptr)
-        fx->add_symbol = section_symbol(as_run().frags.absolute_section);
+        fx->add_symbol = section_symbol(as_run().frags->absolute_section);
     }
     if (!fx->done) md_apply_fix(fx, add_number, section);
     if (!fx->done) {
       if (fx->add_symbol == nullptr)
-        fx->add_symbol = section_symbol(as_run().frags.absolute_section);
+        fx->add_symbol = section_symbol(as_run().frags->absolute_section);
       fx->add_symbol->used_in_reloc = true;
       convert_mini_symbol(fx->add_symbol);
       if (fx->sub_symbol != nullptr) fx->sub_symbol->used_in_reloc = true;
@@ -405,8 +406,8 @@ void fixup_segment(section_info *section) {
 }
 
 vof_section *library_section(section_info *s) {
-  if (s == as_run().frags.absolute_section) return vof_abs_section_ptr;
-  if (s == as_run().frags.undefined_section) return vof_und_section_ptr;
+  if (s == as_run().frags->absolute_section) return vof_abs_section_ptr;
+  if (s == as_run().frags->undefined_section) return vof_und_section_ptr;
   return s->vsec;
 }
 
@@ -425,16 +426,16 @@ void build_symbol_table() {
     }
     if (s->weakrefr) continue;
     resolved_value r = resolve_symbol_value(s);
-    if (s->section == as_run().frags.register_section) continue;
-    if (s->section == as_run().frags.expression_section) {
+    if (s->section == as_run().frags->register_section) continue;
+    if (s->section == as_run().frags->expression_section) {
       // An equate of a common symbol is only a second name for it, which
       // only a global symbol can be.
       if (r.ok && r.base != nullptr && r.base->is_common && !s->global)
         as_error("Local symbol `%s' can't be equated to common symbol `%s'", s->name.c_str(),
                  r.base->name.c_str());
-      if (r.section == as_run().frags.undefined_section ||
-          r.section == as_run().frags.expression_section || !r.ok) {
-        if (!r.ok || r.section == as_run().frags.expression_section)
+      if (r.section == as_run().frags->undefined_section ||
+          r.section == as_run().frags->expression_section || !r.ok) {
+        if (!r.ok || r.section == as_run().frags->expression_section)
           as_error("can't resolve value for symbol `%s'", s->name.c_str());
         continue;
       }
@@ -442,11 +443,11 @@ void build_symbol_table() {
     bool external = s->global || s->weak || s->is_common;
     if (!external && !s->used_in_reloc && symbol_is_local(s)) continue;
     if (elf_symbol_left_out(s) && !s->used_in_reloc) continue;
-    if (!external && !s->used_in_reloc && s->section == as_run().frags.undefined_section &&
+    if (!external && !s->used_in_reloc && s->section == as_run().frags->undefined_section &&
         !s->weak) {
       // Referenced names that stay undefined are written as undefined.
     }
-    asymbol *v = vof_make_empty_symbol(as_run().frags.output_file);
+    asymbol *v = vof_make_empty_symbol(as_run().frags->output_file);
     if (v == nullptr) as_fatal_error("can't make symbol %s", s->name.c_str());
     v->name = s->name.c_str();
     uint32_t flags = 0;
@@ -457,10 +458,10 @@ void build_symbol_table() {
       if (!vof_elf_set_common_alignment(v, vof_vma(s->common_align)))
         as_fatal_error("can't set the alignment of %s", s->name.c_str());
     } else {
-      section_info *sec = s->section == as_run().frags.expression_section ? r.section : s->section;
+      section_info *sec = s->section == as_run().frags->expression_section ? r.section : s->section;
       v->section = library_section(sec);
-      v->value = sec == as_run().frags.undefined_section ? 0 : vof_vma(r.value);
-      if (sec != as_run().frags.undefined_section)
+      v->value = sec == as_run().frags->undefined_section ? 0 : vof_vma(r.value);
+      if (sec != as_run().frags->undefined_section)
         flags = s->weak ? SYM_WEAK : s->global ? SYM_GLOBAL : SYM_LOCAL;
       else if (s->weak)
         flags = SYM_WEAK;
@@ -476,7 +477,7 @@ void build_symbol_table() {
     v->flags = flags | s->elf_flags | SYM_KEEP;
     if (s->has_size) {
       resolved_value size = resolve_expression(s->size_expr);
-      if (size.section != as_run().frags.absolute_section || !size.ok)
+      if (size.section != as_run().frags->absolute_section || !size.ok)
         as_error(".size expression for %s does not evaluate to a constant", s->name.c_str());
       else if (!vof_elf_set_symbol_size(v, vof_size_type(size.value)))
         as_fatal_error("can't set the size of %s", s->name.c_str());
@@ -530,7 +531,7 @@ void emit_section_relocs(section_info *section) {
   vector[count] = nullptr;
   if (count == 0) return;
   section->vsec->flags |= RELOC;
-  vof_assign_relocs(as_run().frags.output_file, section->vsec, vector.get(), count);
+  vof_assign_relocs(as_run().frags->output_file, section->vsec, vector.get(), count);
   run_state().reloc_storage.push_back(std::move(entries));
   run_state().reloc_vectors.push_back(std::move(vector));
 }
@@ -539,10 +540,10 @@ void write_contents(section_info *s) {
   if ((s->vsec->flags & HAS_CONTENTS) == 0) return;
   // A group's words are filled in by the library from its member list.
   if ((s->vsec->flags & GROUP) != 0 && s->vsec->contents != nullptr) {
-    if (!vof_set_section_contents(as_run().frags.output_file, s->vsec, s->vsec->contents, 0,
+    if (!vof_set_section_contents(as_run().frags->output_file, s->vsec, s->vsec->contents, 0,
                                   s->size))
       as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(s->size),
-                     s->name.c_str(), as_run().settings.output_file_name.c_str(),
+                     s->name.c_str(), as_run().settings->output_file_name.c_str(),
                      vof_error_text(vof_last_error()));
     return;
   }
@@ -553,10 +554,10 @@ void write_contents(section_info *s) {
   uint64_t written = 0;
   auto flush = [&] {
     if (buffer.empty()) return;
-    if (!vof_set_section_contents(as_run().frags.output_file, s->vsec, buffer.data(),
+    if (!vof_set_section_contents(as_run().frags->output_file, s->vsec, buffer.data(),
                                   file_ptr(written), buffer.size()))
       as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(s->size),
-                     s->name.c_str(), as_run().settings.output_file_name.c_str(),
+                     s->name.c_str(), as_run().settings->output_file_name.c_str(),
                      vof_error_text(vof_last_error()));
     written += buffer.size();
     buffer.clear();
@@ -573,14 +574,14 @@ void write_contents(section_info *s) {
 }
 
 void add_attribute_section() {
-  vof_size_type size = vof_elf_attributes_section_size(as_run().frags.output_file);
+  vof_size_type size = vof_elf_attributes_section_size(as_run().frags->output_file);
   if (size == 0) return;
-  const char *name = vof_elf_attributes_section_name(as_run().frags.output_file);
+  const char *name = vof_elf_attributes_section_name(as_run().frags->output_file);
   section_info *s = make_section(name, READONLY | DATA);
-  s->elf_type = vof_elf_attributes_section_type(as_run().frags.output_file);
+  s->elf_type = vof_elf_attributes_section_type(as_run().frags->output_file);
   subseg_set(s, 0);
   uint8_t *p = frag_more(size_t(size));
-  vof_elf_set_obj_attr_contents(as_run().frags.output_file, p, size);
+  vof_elf_set_obj_attr_contents(as_run().frags->output_file, p, size);
   // The source may have made the section and put bytes in it, joined
   // already: the chain is made again, so that they come once, and the
   // addresses count the fill they were given.
@@ -602,7 +603,7 @@ void add_attribute_section() {
 // symbol.
 void resolve_section_names() {
   for (asm_symbol *s : symbol_chain()) {
-    if (s->section != as_run().frags.undefined_section || s->global || s->weak || s->is_common)
+    if (s->section != as_run().frags->undefined_section || s->global || s->weak || s->is_common)
       continue;
     section_info *section = find_section(s->name);
     if (section == nullptr || section->subsections.empty()) continue;
@@ -630,15 +631,15 @@ void finish_object_file(bool write_despite_errors) {
     }
     join_chains(s);
   }
-  as_run().symbols.symbols_relaxing = true;
+  as_run().symbols->symbols_relaxing = true;
   section_info *unsettled = relax_all();
-  as_run().symbols.symbols_relaxing = false;
+  as_run().symbols->symbols_relaxing = false;
   if (unsettled != nullptr)
     as_fatal_error(
         "Infinite loop encountered whilst attempting to compute the addresses of "
         "symbols in section %s",
         unsettled->name.c_str());
-  as_run().symbols.symbols_final = true;
+  as_run().symbols->symbols_final = true;
   for (section_info *s : sections) {
     convert_to_fill(s);
     check_section_size(s);
@@ -666,16 +667,16 @@ void finish_object_file(bool write_despite_errors) {
   if (as_error_count() != 0 && !write_despite_errors) return;
   run_state().symbol_table = run_state().output_symbols;
   run_state().symbol_table.push_back(nullptr);
-  if (!vof_assign_symbol_table(as_run().frags.output_file, run_state().symbol_table.data(),
+  if (!vof_assign_symbol_table(as_run().frags->output_file, run_state().symbol_table.data(),
                                unsigned(run_state().output_symbols.size())))
     as_fatal_error("can't set the symbol table: %s", vof_error_text(vof_last_error()));
-  if (!vof_elf_add_header_flags(as_run().frags.output_file, sparc_elf_header_flags()))
+  if (!vof_elf_add_header_flags(as_run().frags->output_file, sparc_elf_header_flags()))
     as_fatal_error("can't set the header flags");
   for (section_info *s : sections) emit_section_relocs(s);
   // The relocations hold all the writer needs of the fixups: their records,
   // a large part of a big run, go before the contents are written.
   for (section_info *s : sections) fixup_list().swap(s->fixups);
-  as_run().fixups.records.release();
+  as_run().fixups->records.release();
 #ifdef __GLIBC__
   // The blocks sit among the symbols' and frags', where freeing alone
   // returns nothing to the system.
@@ -684,3 +685,6 @@ void finish_object_file(bool write_despite_errors) {
   if (as_error_count() != 0 && !write_despite_errors) return;
   for (section_info *s : sections) write_contents(s);
 }
+
+template struct state_deleter<writer_state>;
+template owned_state<writer_state> make_state<writer_state>();

@@ -115,7 +115,7 @@ uint32_t library_flags(unsigned type, unsigned attributes, const std::string &na
 
 // A section name, or "" (error reported, line discarded) when none.
 std::string read_section_name() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_space();
   std::string name;
   if (*line_cursor == '"') {
@@ -123,10 +123,10 @@ std::string read_section_name() {
   } else {
     while (*line_cursor != 0 && std::strchr("\n\t,; ", *line_cursor) == nullptr)
       name.push_back(*line_cursor++);
-    if (as_run().settings.sectname_subst && as_run().frags.now_section != nullptr) {
+    if (as_run().settings->sectname_subst && as_run().frags->now_section != nullptr) {
       for (size_t at = name.find("%S"); at != std::string::npos;
-           at = name.find("%S", at + as_run().frags.now_section->name.size()))
-        name.replace(at, 2, as_run().frags.now_section->name);
+           at = name.find("%S", at + as_run().frags->now_section->name.size()))
+        name.replace(at, 2, as_run().frags->now_section->name);
     }
   }
   if (name.empty()) {
@@ -139,7 +139,7 @@ std::string read_section_name() {
 }
 
 std::string read_word() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string w;
   while (is_name_char(*line_cursor)) w.push_back(*line_cursor++);
   return w;
@@ -166,12 +166,12 @@ unsigned special_attributes(const special_section &special, const std::string &n
 }
 
 void s_section(int push) {
-  if (as_run().settings.mri_mode) {
+  if (as_run().settings->mri_mode) {
     remember_previous_section();
     s_mri_sect_unsupported();
     return;
   }
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string name = read_section_name();
   if (name.empty()) return;
   unsigned type = 0, attributes = 0;
@@ -191,7 +191,7 @@ void s_section(int push) {
     if (*line_cursor != ',') {
       demand_empty_rest_of_line();
       elf_change_section(name, 0, 0, 0, "", false, true);
-      subseg_set(as_run().frags.now_section, subsection);
+      subseg_set(as_run().frags->now_section, subsection);
       return;
     }
     ++line_cursor;
@@ -294,10 +294,10 @@ void s_section(int push) {
         as_warning("group name for SHF_GROUP not specified");
         attributes &= ~shf_group;
       }
-    } else if (clone_group && as_run().frags.now_section != nullptr &&
-               !as_run().frags.now_section->group_name.empty()) {
-      group = as_run().frags.now_section->group_name;
-      link_once = as_run().frags.now_section->link_once;
+    } else if (clone_group && as_run().frags->now_section != nullptr &&
+               !as_run().frags->now_section->group_name.empty()) {
+      group = as_run().frags->now_section->group_name;
+      link_once = as_run().frags->now_section->link_once;
     }
   } else {
     for (;;) {
@@ -331,7 +331,7 @@ void s_section(int push) {
   demand_empty_rest_of_line();
   elf_change_section(name, type, attributes & ~shf_group, unsigned(entsize), group, link_once,
                      push != 0);
-  if (subsection >= 0) subseg_set(as_run().frags.now_section, subsection);
+  if (subsection >= 0) subseg_set(as_run().frags->now_section, subsection);
 }
 
 void s_popsection(int) {
@@ -355,8 +355,8 @@ void s_previous(int) {
   }
   section_info *s = run_state().previous_section;
   int sub = run_state().previous_subsection;
-  run_state().previous_section = as_run().frags.now_section;
-  run_state().previous_subsection = as_run().frags.now_subsection;
+  run_state().previous_section = as_run().frags->now_section;
+  run_state().previous_subsection = as_run().frags->now_subsection;
   subseg_set(s, sub);
 }
 
@@ -364,12 +364,12 @@ void s_subsection(int) {
   int64_t n = read_absolute_expression();
   demand_empty_rest_of_line();
   remember_previous_section();
-  subseg_set(as_run().frags.now_section, int(n));
+  subseg_set(as_run().frags->now_section, int(n));
 }
 
 void s_ident(int) {
-  section_info *old = as_run().frags.now_section;
-  int old_sub = as_run().frags.now_subsection;
+  section_info *old = as_run().frags->now_section;
+  int old_sub = as_run().frags->now_subsection;
   if (run_state().comment_section == nullptr) {
     run_state().comment_section =
         make_section(".comment", READONLY | HAS_CONTENTS | MERGE | STRINGS);
@@ -387,7 +387,7 @@ void s_ident(int) {
 void put_word(uint32_t value) { number_to_chars_bigendian(frag_more(4), value, 4); }
 
 void s_version(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_space();
   if (*line_cursor != '"') {
     as_error("expected quoted string");
@@ -403,8 +403,8 @@ void s_version(int) {
   std::string name(start, line_cursor);
   if (*line_cursor == '"') ++line_cursor;
   demand_empty_rest_of_line();
-  section_info *old = as_run().frags.now_section;
-  int old_sub = as_run().frags.now_subsection;
+  section_info *old = as_run().frags->now_section;
+  int old_sub = as_run().frags->now_subsection;
   section_info *note = make_section(".note", READONLY | HAS_CONTENTS);
   note->elf_type = sht_note;
   raise_section_alignment(note, 2);
@@ -419,7 +419,7 @@ void s_version(int) {
 }
 
 void s_object_attribute(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   constexpr int vendor = 1;
   skip_space();
   int64_t tag = -1;
@@ -440,7 +440,7 @@ void s_object_attribute(int) {
     return;
   }
   ++line_cursor;
-  int kind = _vof_elf_obj_attrs_arg_type(as_run().frags.output_file, vendor, unsigned(tag));
+  int kind = _vof_elf_obj_attrs_arg_type(as_run().frags->output_file, vendor, unsigned(tag));
   int64_t value = 0;
   std::string text;
   if (kind & 1) {
@@ -472,11 +472,11 @@ void s_object_attribute(int) {
     if (!read_quoted_string(&text)) return;
   }
   if (kind == 1)
-    vof_elf_add_int_attribute(as_run().frags.output_file, vendor, unsigned(tag), unsigned(value));
+    vof_elf_add_int_attribute(as_run().frags->output_file, vendor, unsigned(tag), unsigned(value));
   else if (kind == 2)
-    vof_elf_add_string_attribute(as_run().frags.output_file, vendor, unsigned(tag), text.c_str());
+    vof_elf_add_string_attribute(as_run().frags->output_file, vendor, unsigned(tag), text.c_str());
   else
-    vof_elf_add_int_string_attribute(as_run().frags.output_file, vendor, unsigned(tag),
+    vof_elf_add_int_string_attribute(as_run().frags->output_file, vendor, unsigned(tag),
                                      unsigned(value), text.c_str());
   demand_empty_rest_of_line();
 }
@@ -486,12 +486,12 @@ void s_elf_data(int) { s_data_section(0); }
 
 void s_struct(int) {
   int64_t offset =
-      is_end_of_statement(*as_run().reader.line_cursor) ? 0 : read_absolute_expression();
+      is_end_of_statement(*as_run().reader->line_cursor) ? 0 : read_absolute_expression();
   demand_empty_rest_of_line();
   remember_previous_section();
-  as_run().frags.now_section = as_run().frags.absolute_section;
-  as_run().frags.now_subsection = 0;
-  as_run().frags.absolute_offset = offset;
+  as_run().frags->now_section = as_run().frags->absolute_section;
+  as_run().frags->now_subsection = 0;
+  as_run().frags->absolute_offset = offset;
 }
 
 // --- symbol directives ---
@@ -510,7 +510,7 @@ asm_symbol *read_symbol() {
 
 template <typename F>
 void symbol_list(F apply) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   for (;;) {
     asm_symbol *s = read_symbol();
     if (s == nullptr) return;
@@ -556,7 +556,7 @@ constexpr symbol_type_row symbol_types[] = {
 };
 
 void s_type(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   asm_symbol *s = read_symbol();
   if (s == nullptr) return;
   if (*line_cursor == ',') ++line_cursor;
@@ -579,7 +579,7 @@ void s_type(int) {
     ignore_rest_of_line();
     return;
   }
-  unsigned abi = vof_elf_os_abi(as_run().frags.output_file);
+  unsigned abi = vof_elf_os_abi(as_run().frags->output_file);
   if (row->flags & SYM_INDIRECT_FUNCTION) {
     if (abi != 0 && abi != 3 && abi != 9) {
       as_error("symbol type \"%s\" is supported only by TOLK and FreeBSD targets", word.c_str());
@@ -587,7 +587,7 @@ void s_type(int) {
       return;
     }
   } else if (row->flags & SYM_UNIQUE) {
-    if ((abi != 0 && abi != 3) || !vof_elf_set_os_abi(as_run().frags.output_file, 3)) {
+    if ((abi != 0 && abi != 3) || !vof_elf_set_os_abi(as_run().frags->output_file, 3)) {
       as_error("symbol type \"%s\" is supported only by TOLK targets", word.c_str());
       ignore_rest_of_line();
       return;
@@ -605,7 +605,7 @@ void s_type(int) {
 }
 
 void s_size(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   asm_symbol *s = read_symbol();
   if (s == nullptr) return;
   if (*line_cursor != ',') {
@@ -627,7 +627,7 @@ void s_size(int) {
 }
 
 void s_symver(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   asm_symbol *s = read_symbol();
   if (s == nullptr) return;
   if (*line_cursor != ',') {
@@ -658,7 +658,7 @@ void s_symver(int) {
 // The ELF tail of .comm: a local symbol is allocated in .bss, anything
 // else becomes common; both are data objects.
 asm_symbol *elf_common_tail(int, asm_symbol *s, int64_t size) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_space();
   if (*line_cursor != ',') {
     if (s->local_declared) {
@@ -716,14 +716,14 @@ void s_lcomm(int) {
 
 // An optional "#" and a name; "" when none.
 std::string read_vtable_name() {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   skip_space();
   if (*line_cursor == '#') ++line_cursor;
   return read_name();
 }
 
 void s_vtable_inherit(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string child_name = read_vtable_name();
   asm_symbol *child = child_name.empty() ? nullptr : symbol_find(child_name);
   bool placed = child != nullptr && child->at_frag != nullptr;
@@ -742,7 +742,7 @@ void s_vtable_inherit(int) {
   if (*line_cursor == '0' &&
       (is_end_of_statement(line_cursor[1]) || line_cursor[1] == ' ' || line_cursor[1] == '\t')) {
     ++line_cursor;
-    parent = section_symbol(as_run().frags.absolute_section);
+    parent = section_symbol(as_run().frags->absolute_section);
   } else {
     std::string name = read_name();
     if (name.empty()) {
@@ -756,15 +756,15 @@ void s_vtable_inherit(int) {
   demand_empty_rest_of_line();
   if (!placed) return;
   // The fixup belongs to the child's section, wherever we are now.
-  section_info *old = as_run().frags.now_section;
-  int old_sub = as_run().frags.now_subsection;
+  section_info *old = as_run().frags->now_section;
+  int old_sub = as_run().frags->now_subsection;
   subseg_set(child->section, 0);
   fix_new_symbol(child->at_frag, child->value, 0, parent, 0, false, VOF_RELOC_VTABLE_INHERIT);
   subseg_set(old, old_sub);
 }
 
 void s_vtable_entry(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string name = read_vtable_name();
   if (name.empty()) {
     as_error("Missing symbol name in directive");
@@ -783,7 +783,7 @@ void s_vtable_entry(int) {
   if (*line_cursor == '#') ++line_cursor;
   int64_t offset = read_absolute_expression();
   demand_empty_rest_of_line();
-  if (as_run().frags.now_section == as_run().frags.absolute_section) return;
+  if (as_run().frags->now_section == as_run().frags->absolute_section) return;
   s->used = true;
   fix_new_symbol(frag_now(), int64_t(frag_now_fix()), 0, s, offset, false, VOF_RELOC_VTABLE_ENTRY);
 }
@@ -810,8 +810,8 @@ unsigned elf_section_type_by_name(const std::string &word, bool warn) {
 void elf_change_section(const std::string &name, unsigned type, unsigned attributes,
                         unsigned entity_size, const std::string &group, bool link_once, bool push) {
   if (push) {
-    run_state().section_stack.push_back({as_run().frags.now_section, run_state().previous_section,
-                                         as_run().frags.now_subsection,
+    run_state().section_stack.push_back({as_run().frags->now_section, run_state().previous_section,
+                                         as_run().frags->now_subsection,
                                          run_state().previous_subsection});
   }
   remember_previous_section();
@@ -869,7 +869,7 @@ void elf_make_file_symbol(const std::string &name, bool appfile) {
   // A file symbol heads the symbol list and is not found by name.
   asm_symbol *s = symbol_temp_new_now();
   s->name = name;
-  s->section = as_run().frags.absolute_section;
+  s->section = as_run().frags->absolute_section;
   s->at_frag = nullptr;
   s->value = 0;
   s->is_label = false;
@@ -880,7 +880,7 @@ void elf_make_file_symbol(const std::string &name, bool appfile) {
 void elf_prune_symbols() {
   std::vector<asm_symbol *> &chain = symbol_chain();
   std::erase_if(chain, [](asm_symbol *s) {
-    if (s->section != as_run().frags.undefined_section || s->is_common) return false;
+    if (s->section != as_run().frags->undefined_section || s->is_common) return false;
     size_t at = s->versioned_name.find("@@@");
     if (at != std::string::npos) s->versioned_name.erase(at, 2);
     return (!s->versioned_name.empty() || s->weak) && !s->used && !s->used_in_reloc;
@@ -894,12 +894,12 @@ void elf_finish_symbols() {
     asm_symbol *s = chain[i];
     if (s->has_size) {
       resolved_value size = resolve_expression(s->size_expr);
-      if (size.ok && size.section == as_run().frags.absolute_section && size.base == nullptr) {
+      if (size.ok && size.section == as_run().frags->absolute_section && size.base == nullptr) {
         s->size_expr = expression_value{};
         s->size_expr.op = expr_op::constant;
         s->size_expr.add_number = size.value;
       } else {
-        if (as_run().settings.size_check_warning)
+        if (as_run().settings->size_check_warning)
           as_warning(".size expression for %s does not evaluate to a constant", s->name.c_str());
         else
           as_error(".size expression for %s does not evaluate to a constant", s->name.c_str());
@@ -1025,8 +1025,8 @@ void elf_set_group_signatures() {
 }
 
 void remember_previous_section() {
-  run_state().previous_section = as_run().frags.now_section;
-  run_state().previous_subsection = as_run().frags.now_subsection;
+  run_state().previous_section = as_run().frags->now_section;
+  run_state().previous_subsection = as_run().frags->now_subsection;
 }
 
 extern const pseudo_op_entry elf_pseudo_table[] = {

@@ -39,7 +39,7 @@ int sparc_register_to_dwarf(const std::string &name) {
   if (name.size() >= 2 && name[0] == 'f') {
     int n = decimal(name.substr(1));
     if (n < 0) return -1;
-    if (as_run().sparc.arch_ceiling < sparc_arch_v9) return n < 32 ? n + 32 : -1;
+    if (as_run().sparc->arch_ceiling < sparc_arch_v9) return n < 32 ? n + 32 : -1;
     if (n < 32 || (n < 64 && n % 2 == 0)) return n + 32;
   }
   return -1;
@@ -48,7 +48,7 @@ int sparc_register_to_dwarf(const std::string &name) {
 void sparc_cfi_initial_instructions() { cfi_add_def_cfa(14, 0); }
 
 void sparc_cfi_pcrel_value(const expression_value &e, unsigned size) {
-  as_run().sparc.unaligned_data_mode = true;
+  as_run().sparc->unaligned_data_mode = true;
   emit_expr(e, size, 1);  // the "disp" kind of the data parser
-  as_run().sparc.unaligned_data_mode = false;
+  as_run().sparc->unaligned_data_mode = false;
 }

@@ -14,6 +14,7 @@
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "opcodes/sparc_opcodes.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int highest_level = sparc_arch_v9b;
 
-sparc_state &run_state() { return as_run().sparc; }
+sparc_state &run_state() { return *as_run().sparc; }
 
 bool levels_conflict(int a, int b) {
   int ma = sparc_opcode_archs[a].accepts, mb = sparc_opcode_archs[b].accepts;
@@ -162,7 +163,7 @@ int64_t fold_percent(int reloc, int64_t v) {
 
 // Reads an expression from S (a private copy of the operand text).
 const char *parse_expression_at(const char *s, expression_value *e) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   std::string copy(s);
   char *saved = line_cursor;
   line_cursor = copy.data();
@@ -1004,7 +1005,7 @@ void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) 
   uint8_t *p = frag_more(4);
   // Instructions must sit on word boundaries wherever the linker puts the
   // section, so a section holding one is at least word aligned.
-  raise_section_alignment(as_run().frags.now_section, 2);
+  raise_section_alignment(as_run().frags->now_section, 2);
   frag *f = frag_now();
   int64_t where = int64_t(f->bytes.size()) - 4;
   number_to_chars_bigendian(p, insn.opcode, 4);

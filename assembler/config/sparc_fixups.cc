@@ -15,7 +15,7 @@
 
 namespace {
 
-sparc_state &run_state() { return as_run().sparc; }
+sparc_state &run_state() { return *as_run().sparc; }
 
 enum cons_special : int { cons_none = 0, cons_disp = 1, cons_plt = 2, cons_tls_dtpoff = 3 };
 
@@ -234,7 +234,7 @@ bool branch_kind(int kind) {
 }
 
 asymbol **library_symbol_slot(asm_symbol *s) {
-  if (s->is_section_symbol && s->section == as_run().frags.absolute_section)
+  if (s->is_section_symbol && s->section == as_run().frags->absolute_section)
     return &vof_abs_section_ptr->symbol;
   if (s->is_section_symbol && s->section->vsec != nullptr) return &s->section->vsec->symbol;
   return &s->vsym;
@@ -247,7 +247,7 @@ void sparc_number_to_chars(uint8_t *bytes, uint64_t value, unsigned n) {
 }
 
 int sparc_parse_cons_expression(expression_value *e, unsigned size) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   char *start = line_cursor;
   const char *kind = nullptr;
@@ -326,14 +326,14 @@ void sparc_cons_align(unsigned size) {
   as_assert(size != 0 && (size & (size - 1)) == 0);
   unsigned power = 0;
   while ((1u << power) < size) ++power;
-  if (as_run().frags.now_section == as_run().frags.absolute_section) {
-    if (as_run().frags.absolute_offset % int64_t(size) != 0) as_error("misaligned data");
+  if (as_run().frags->now_section == as_run().frags->absolute_section) {
+    if (as_run().frags->absolute_offset % int64_t(size) != 0) as_error("misaligned data");
     return;
   }
   // Sized like an alignment, so a value that is off its size is reported
   // with the final addresses.
   frag_var(frag_state::align_test, power, {0}, nullptr);
-  raise_section_alignment(as_run().frags.now_section, power);
+  raise_section_alignment(as_run().frags->now_section, power);
 }
 
 void cons_fix_new_sparc(frag *f, int64_t where, unsigned size, const expression_value &e,
@@ -351,7 +351,8 @@ void cons_fix_new_sparc(frag *f, int64_t where, unsigned size, const expression_
     kind = size == 4 ? VOF_RELOC_SPARC_PLT32 : VOF_RELOC_SPARC_PLT64;
   } else if (special == cons_tls_dtpoff) {
     kind = size == 4 ? VOF_RELOC_SPARC_TLS_DTPOFF32 : VOF_RELOC_SPARC_TLS_DTPOFF64;
-  } else if ((run_state().unaligned_data_mode || as_run().frags.now_section->name == ".eh_frame") &&
+  } else if ((run_state().unaligned_data_mode ||
+              as_run().frags->now_section->name == ".eh_frame") &&
              size > 1) {
     kind = size == 2   ? VOF_RELOC_SPARC_UA16
            : size == 4 ? VOF_RELOC_SPARC_UA32
@@ -426,7 +427,7 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
   }
   int lookup = kind == VOF_RELOC_SPARC_OLO10 ? VOF_RELOC_LO10 : kind;
   const vof_reloc_howto *howto =
-      vof_howto_for_reloc_code(as_run().frags.output_file, vof_reloc_code(lookup));
+      vof_howto_for_reloc_code(as_run().frags->output_file, vof_reloc_code(lookup));
   if (howto == nullptr) {
     as_error_at(fixup_file(fx), fx->line, "internal error: can't export reloc type %d (`%s')",
                 original, vof_reloc_code_name(lookup));
@@ -448,10 +449,10 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
     out[0].addend = vof_vma(fx->addnumber);
   }
   if (kind != VOF_RELOC_SPARC_OLO10) return 1;
-  out[1].symbol_ref = library_symbol_slot(section_symbol(as_run().frags.absolute_section));
+  out[1].symbol_ref = library_symbol_slot(section_symbol(as_run().frags->absolute_section));
   out[1].address = out[0].address;
   out[1].addend = vof_vma(fx->addend2);
-  out[1].howto = vof_howto_for_reloc_code(as_run().frags.output_file, VOF_RELOC_SPARC13);
+  out[1].howto = vof_howto_for_reloc_code(as_run().frags->output_file, VOF_RELOC_SPARC13);
   return 2;
 }
 

@@ -10,6 +10,7 @@
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "opcodes/sparc_opcodes.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-sparc_state &run_state() { return as_run().sparc; }
+sparc_state &run_state() { return *as_run().sparc; }
 
 struct arch_option {
   const char *name;
@@ -98,7 +99,7 @@ void s_proc(int) { ignore_rest_of_line(); }
 void s_nword(int) { s_integer_data(run_state().arch_size == 32 ? 4 : 8); }
 
 void s_seg(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   auto starts = [&](const char *w) { return std::strncmp(line_cursor, w, std::strlen(w)) == 0; };
   if (starts("\"text\"")) {
@@ -131,8 +132,8 @@ unsigned log2_of(int64_t v) {
 
 // Places S at a new block of SIZE bytes in .bss subsection SUB.
 void place_in_bss(asm_symbol *s, int64_t size, int64_t align, int sub) {
-  section_info *old = as_run().frags.now_section;
-  int old_sub = as_run().frags.now_subsection;
+  section_info *old = as_run().frags->now_section;
+  int old_sub = as_run().frags->now_subsection;
   section_info *bss = find_section(".bss");
   subseg_set(bss, sub);
   if (align > 0) align_current_section(log2_of(align), nullptr, 0, 0);
@@ -148,7 +149,7 @@ void place_in_bss(asm_symbol *s, int64_t size, int64_t align, int sub) {
 }
 
 void s_common(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (*line_cursor == ' ') ++line_cursor;
@@ -223,14 +224,14 @@ void s_common(int) {
     s->value = length;
     s->common_align = uint64_t(align);
     s->global = true;
-    s->section = as_run().frags.undefined_section;
+    s->section = as_run().frags->undefined_section;
   }
   if (s->elf_type == 0) s->elf_type = 1;
   demand_empty_rest_of_line();
 }
 
 void s_reserve(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (*line_cursor == ' ') ++line_cursor;
@@ -288,7 +289,7 @@ void s_reserve(int) {
 }
 
 void s_register(int) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   const char *syntax = "register syntax is .register %%g[2367],{#scratch|symbolname|#ignore}";
   bool ok = line_cursor[0] == '%' && line_cursor[1] == 'g' &&
@@ -522,8 +523,8 @@ void md_print_target_usage(FILE *stream) {
 // big-endian word (2 soft float, 1 hard float).  Non-allocated, so that a
 // link gathers the notes of its inputs without loading them.
 static void emit_float_abi_note() {
-  section_info *old = as_run().frags.now_section;
-  int old_sub = as_run().frags.now_subsection;
+  section_info *old = as_run().frags->now_section;
+  int old_sub = as_run().frags->now_subsection;
   section_info *note = make_section(".note.sparc.float-abi", READONLY | HAS_CONTENTS);
   note->elf_type = 7;  // SHT_NOTE
   raise_section_alignment(note, 2);
@@ -553,14 +554,14 @@ void md_finish_target() {
     default:
       break;
   }
-  if (!vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, mach))
+  if (!vof_set_arch_mach(as_run().frags->output_file, vof_arch_sparc, mach))
     as_fatal_error("can't set the output machine");
   constexpr int vendor_gnu = 1;
   if (uint32_t(run_state().hwcaps_seen) != 0)
-    vof_elf_add_int_attribute(as_run().frags.output_file, vendor_gnu, 4,
+    vof_elf_add_int_attribute(as_run().frags->output_file, vendor_gnu, 4,
                               unsigned(uint32_t(run_state().hwcaps_seen)));
   if ((run_state().hwcaps_seen >> 32) != 0)
-    vof_elf_add_int_attribute(as_run().frags.output_file, vendor_gnu, 8,
+    vof_elf_add_int_attribute(as_run().frags->output_file, vendor_gnu, 8,
                               unsigned(run_state().hwcaps_seen >> 32));
 }
 
@@ -571,3 +572,6 @@ uint32_t sparc_elf_header_flags() {
   if (run_state().arch_current == sparc_arch_v9b) flags |= 0xa00;
   return flags;
 }
+
+template struct state_deleter<sparc_state>;
+template owned_state<sparc_state> make_state<sparc_state>();

@@ -31,7 +31,7 @@ void sparc_expand_set(const sparc_opcode_entry *row, pending_insn insn) {
     return;
   }
   int64_t v = e.add_number;
-  if (as_run().sparc.arch_ceiling >= sparc_arch_v9) {
+  if (as_run().sparc->arch_ceiling >= sparc_arch_v9) {
     if (v < 0 || v > int64_t(0xffffffff)) as_warning("set: number not in 0..4294967295 range");
   } else {
     if (v < -int64_t(2147483648) || v > int64_t(0xffffffff))

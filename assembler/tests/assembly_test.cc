@@ -9,6 +9,7 @@
 #include "assembler/assembly.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
+#include "assembler/run.h"
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_dir.h"
 
@@ -24,15 +25,15 @@ const bool listener_added = [] {
 }();
 
 TEST(Assembly, FreshOneHasStartSettingsAndNoMessages) {
-  as_run().settings.keep_locals = true;
-  as_run().settings.output_file_name = "x.o";
+  as_run().settings->keep_locals = true;
+  as_run().settings->output_file_name = "x.o";
   testing::internal::CaptureStderr();
   as_error("counted");
   (void)testing::internal::GetCapturedStderr();
   ASSERT_EQ(as_error_count(), 1);
   new_assembly();
-  EXPECT_FALSE(as_run().settings.keep_locals);
-  EXPECT_EQ(as_run().settings.output_file_name, "a.out");
+  EXPECT_FALSE(as_run().settings->keep_locals);
+  EXPECT_EQ(as_run().settings->output_file_name, "a.out");
   EXPECT_EQ(as_error_count(), 0);
 }
 

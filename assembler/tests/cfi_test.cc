@@ -32,9 +32,9 @@ class RegisterToDwarf : public testing::TestWithParam<register_case> {};
 
 TEST_P(RegisterToDwarf, ByCeiling) {
   const register_case &c = GetParam();
-  as_run().sparc.arch_ceiling = sparc_arch_v8;
+  as_run().sparc->arch_ceiling = sparc_arch_v8;
   EXPECT_EQ(sparc_register_to_dwarf(c.name), c.v8);
-  as_run().sparc.arch_ceiling = sparc_arch_v9;
+  as_run().sparc->arch_ceiling = sparc_arch_v9;
   EXPECT_EQ(sparc_register_to_dwarf(c.name), c.v9);
 }
 

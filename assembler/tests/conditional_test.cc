@@ -7,6 +7,7 @@
 #include "assembler/assembly.h"
 #include "assembler/conditional.h"
 #include "assembler/expr.h"
+#include "assembler/read.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const comparison_case comparison_cases[] = {
 class ComparisonText : public testing::TestWithParam<comparison_case> {};
 
 TEST_P(ComparisonText, ReadsOneOperand) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   const comparison_case &c = GetParam();
   std::string buffer = c.input;
   line_cursor = buffer.data();

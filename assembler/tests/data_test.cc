@@ -101,7 +101,7 @@ const escape_case escape_cases[] = {
 class StringEscapes : public testing::TestWithParam<escape_case> {};
 
 TEST_P(StringEscapes, Decoded) {
-  char *&line_cursor = as_run().reader.line_cursor;
+  char *&line_cursor = as_run().reader->line_cursor;
   const escape_case &c = GetParam();
   std::string text = c.text;
   line_cursor = text.data();
@@ -138,7 +138,7 @@ class HexFloat : public testing::TestWithParam<hex_float_case> {};
 TEST_P(HexFloat, Bytes) {
   const hex_float_case &c = GetParam();
   std::string text = c.digits;
-  as_run().reader.line_cursor = text.data();
+  as_run().reader->line_cursor = text.data();
   uint8_t out[16];
   int n = hex_float_literal(c.type, out);
   ASSERT_EQ(n, c.length);

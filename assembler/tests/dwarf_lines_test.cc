@@ -68,14 +68,14 @@ TEST(LineFiles, NumbersAndLookups) {
 }
 
 TEST(DebugPrefixMap, NewestMappingFirst) {
-  as_run().settings.prefix_mappings.clear();
+  as_run().settings->prefix_mappings.clear();
   add_prefix_mapping("/build/src=/src");
   add_prefix_mapping("/build=/b");
   EXPECT_EQ(map_debug_file_name("/build/src/x.c"), "/b/src/x.c");
   EXPECT_EQ(map_debug_file_name("/elsewhere/x.c"), "/elsewhere/x.c");
   add_prefix_mapping("/build/src=");
   EXPECT_EQ(map_debug_file_name("/build/src/x.c"), "/x.c");
-  as_run().settings.prefix_mappings.clear();
+  as_run().settings->prefix_mappings.clear();
 }
 
 }  // namespace

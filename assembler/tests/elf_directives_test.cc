@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/support/scratch_dir.h"
 #include "assembler/assembly.h"
 #include "assembler/config/elf_directives.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
+#include "assembler/run.h"
 #include "assembler/symbols.h"
 #include "tests/support/param_name.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ class SectionForms : public ElfDirectives, public testing::WithParamInterface<se
 TEST_P(SectionForms, GiveTheSection) {
   const section_case &c = GetParam();
   assemble(std::string("\t") + c.line + "\n");
-  section_info *s = as_run().frags.now_section;
+  section_info *s = as_run().frags->now_section;
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->elf_type, c.elf_type);
   EXPECT_EQ(s->flags & c.flags_set, c.flags_set);
@@ -126,8 +127,8 @@ TEST_F(ElfDirectives, PushSubsectionPopAndPrevious) {
       "\t.popsection\n"
       "\t.previous\n");
   // .previous after the pop refers to what was previous before the push.
-  EXPECT_EQ(as_run().frags.now_section->name, ".text");
-  EXPECT_EQ(as_run().frags.now_subsection, 0);
+  EXPECT_EQ(as_run().frags->now_section->name, ".text");
+  EXPECT_EQ(as_run().frags->now_subsection, 0);
   EXPECT_EQ(as_warning_count(), 0);
 }
 

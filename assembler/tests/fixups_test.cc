@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
-#include "assembler/assembly.h"
+#include "assembler/run.h"
 
 namespace {
 

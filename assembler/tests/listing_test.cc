@@ -30,16 +30,16 @@ class ListingOptions : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(ListingOptions, Parse) {
   const OptionCase &c = GetParam();
-  as_run().listing = listing_settings{};
+  *as_run().listing = listing_settings{};
   char bad = 0;
   bool ok = listing_parse_options(c.argument, &bad);
   EXPECT_EQ(ok, c.bad == 0);
   EXPECT_EQ(bad, c.bad);
   if (ok) {
-    EXPECT_EQ(as_run().listing.flags, c.flags);
-    EXPECT_EQ(as_run().listing.output_name, c.file);
+    EXPECT_EQ(as_run().listing->flags, c.flags);
+    EXPECT_EQ(as_run().listing->output_name, c.file);
   }
-  as_run().listing = listing_settings{};
+  *as_run().listing = listing_settings{};
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListingOptions, testing::ValuesIn(option_cases),

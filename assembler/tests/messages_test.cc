@@ -62,7 +62,7 @@ TEST(Messages, HeaderOnceAndLineZeroForm) {
 }
 
 TEST(Messages, SuppressedWarningsAreNotCounted) {
-  as_run().settings.warnings_suppressed = true;
+  as_run().settings->warnings_suppressed = true;
   set_source_location("a.s", 3);
   testing::internal::CaptureStderr();
   as_warning("hidden");

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/support/scratch_dir.h"
-#include "assembler/read.h"
 #include "assembler/assembly.h"
+#include "assembler/frags.h"
+#include "assembler/read.h"
+#include "assembler/run.h"
 #include "assembler/symbols.h"
 #include "tests/support/param_name.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

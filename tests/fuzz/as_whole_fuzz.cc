@@ -18,6 +18,7 @@
 #include "assembler/config/sparc.h"
 #include "assembler/frags.h"
 #include "assembler/read.h"
+#include "assembler/run.h"
 #include "libmoru/exit_cleanup.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "vof/vof.h"
@@ -49,22 +50,22 @@ void apply_options(const uint8_t *data, size_t size) {
     std::string word = line.substr(at, stop - at);
     at = stop + 1;
     if (word == "-g" || word == "--gdwarf-2")
-      as_run().settings.debug_format = as_settings::debug_kind::dwarf2;
+      as_run().settings->debug_format = as_settings::debug_kind::dwarf2;
     else if (word == "--gstabs" || word == "--gstabs+") {
-      as_run().settings.debug_format = as_settings::debug_kind::stabs;
-      as_run().settings.stabs_extensions = word == "--gstabs+";
+      as_run().settings->debug_format = as_settings::debug_kind::stabs;
+      as_run().settings->stabs_extensions = word == "--gstabs+";
     } else if (word == "--gdwarf-sections")
-      as_run().settings.dwarf_sections = true;
+      as_run().settings->dwarf_sections = true;
     else if (word == "--traditional-format")
-      as_run().settings.traditional_format = true;
+      as_run().settings->traditional_format = true;
     else if (word == "--sectname-subst")
-      as_run().settings.sectname_subst = true;
+      as_run().settings->sectname_subst = true;
     else if (word == "--size-check=warning")
-      as_run().settings.size_check_warning = true;
+      as_run().settings->size_check_warning = true;
     else if (word == "-L")
-      as_run().settings.keep_locals = true;
+      as_run().settings->keep_locals = true;
     else if (word == "--fatal-warnings")
-      as_run().settings.fatal_warnings = true;
+      as_run().settings->fatal_warnings = true;
     else if (word == "--enforce-aligned-data")
       (void)md_handle_option(option_enforce_aligned_data, nullptr);
     else if (word == "--relax")
