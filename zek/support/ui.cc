@@ -189,7 +189,8 @@ void wait_for_terminal_line(int fd) {
     int n = select_interruptible(&p, 1, -1);
     if (n > 0) return;
     if (n < 0 && errno == EINTR) {
-      clear_quit_flag();
+      // Taken with its wake-up: a later prompt waits again.
+      check_quit_flag();
       // The terminal echoed the interrupt on the prompt's line.
       zek_stdout->write_string("\n");
       raise_quit("Quit");

@@ -685,6 +685,14 @@ def case_interrupt_at_python_page_prompt(tmp):
     s.send("echo after-interrupt\\n\n")
     check("python-page-next-line-is-command", s.read_until(b"after-interrupt\r\n" + PROMPT),
           s.output)
+    # The interrupt was taken: the next page prompt waits for its answer.
+    s.send("python [print('again', i) for i in range(12)]\n")
+    check("python-page-again", s.read_until(b"again 3\r\n" + PAGE), s.output)
+    s.send("\n")
+    check("python-page-again-answered", s.read_until(b"again 4\r\n") and
+          b"KeyboardInterrupt" not in s.output[s.output.rfind(b"again 0"):], s.output)
+    s.send("q\n")
+    s.read_until(PROMPT)
     s.send("\x04")
     check("python-page-ends", s.wait() == 0, s.output)
 
