@@ -421,6 +421,30 @@ def case_answers(tmp):
             r.strip() == "answers-done" for r in rows(s))) is not None, scr.capture())
 
 
+def case_page_interrupt(tmp):
+    """Ctrl-C at a page prompt in the command window ends it as q does, for
+    a command's output and a Python print's: the quit is reported, the
+    prompt comes back, and the next line typed is a command, not the
+    answer."""
+    data = os.path.join(BIN, "..", "zek-data")
+    page = "--Type <RET> for more, q to quit, c to continue without paging--"
+    with quitting(start(tmp, extra=("-D", data)), tmp, "page-interrupt-sanitizer") as scr:
+        check("page-interrupt-startup", scr.wait_for("No process", WAIT) is not None,
+              scr.capture())
+        for tag, command, gone in (
+                ("functions", "info functions", "_etext"),
+                ("python", "python [print('row', i) for i in range(100)]", "row 99")):
+            shown = step(scr, command, lambda s: last_row(s) == page)
+            check("page-interrupt-%s-prompt" % tag, shown is not None, scr.capture())
+            scr.keys("C-c")
+            ended = scr.wait_for(lambda s: "Quit" in s and last_row(s) == "(zek)", WAIT)
+            check("page-interrupt-%s-quits" % tag, ended is not None, scr.capture())
+            text = output_of(scr, "echo after-%s\\n" % tag, "pi-" + tag)
+            check("page-interrupt-%s-next-line-is-command" % tag,
+                  any(r.strip() == "after-" + tag for r in rows(text)) and
+                  gone not in scr.capture(), scr.capture())
+
+
 def case_startup_banner(tmp):
     """Without -q the banner fills the command window: its page prompt is
     answered with Return and the first prompt follows."""
@@ -720,7 +744,8 @@ def case_qemu_background(tmp):
 
 
 def main():
-    cases = (case_startup_and_layouts, case_single_key, case_answers, case_startup_banner,
+    cases = (case_startup_and_layouts, case_single_key, case_answers, case_page_interrupt,
+             case_startup_banner,
              case_wrapped_input, case_completion_burst, case_terminal_errors, case_qemu,
              case_qemu_answers, case_qemu_background)
     # Further arguments pick cases by name (all when none).

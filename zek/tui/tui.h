@@ -48,8 +48,9 @@ void tui_redraw_input_line();
 void tui_line_started();
 // An answer to a query or the page prompt, read in the command window while
 // the windows are on: sets *LINE (null at end of input) and returns true;
-// false when the windows are off.
-bool tui_read_answer(const char *prompt, char **line);
+// false when the windows are off.  With INTERRUPT_ENDS a Ctrl-C raises the
+// quit "Quit" in place of an answer.
+bool tui_read_answer(const char *prompt, bool interrupt_ends, char **line);
 // The builder while the windows are on; null while they are off.
 class ui_out;
 ui_out *tui_output_builder();
