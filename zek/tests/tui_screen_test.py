@@ -2,6 +2,7 @@
 """The text windows on a screen of tmux's own (tests/support/tmux_screen.py)
 and at a plain terminal (tests/support/pty_driver.py): the start-up screen,
 layouts, focus, heights, borders, the control-X keys and SingleKey mode,
+Ctrl-C at the page prompt, output posted from a thread at the prompt,
 scrolling keys, resizing down to tiny sizes, a stop and continue of the
 debugger, a long input line, the terminal errors, and execution commands run
 in the background.  Each case runs in a
@@ -445,6 +446,36 @@ def case_page_interrupt(tmp):
                   gone not in scr.capture(), scr.capture())
 
 
+def case_posted_output(tmp):
+    """Output of a callable posted from a thread while a line is half typed
+    takes the input line's place in the command window, and the prompt with
+    the typed text follows it.  The thread posts once the test writes to a
+    FIFO."""
+    data = os.path.join(BIN, "..", "zek-data")
+    fifo = os.path.join(tmp, "go")
+    os.mkfifo(fifo)
+    with quitting(start(tmp, extra=("-D", data)), tmp, "posted-sanitizer") as scr:
+        check("posted-startup", scr.wait_for("No process", WAIT) is not None, scr.capture())
+        step(scr, "python import threading", lambda s: last_row(s) == "(zek)")
+        step(scr, "python threading.Thread(target=lambda: (open(%r).read(), zek.post_event("
+             "lambda: print('from thread')))).start()" % fifo,
+             lambda s: last_row(s) == "(zek)")
+        scr.keys("-l", "ec")
+        check("posted-typed", scr.wait_for(lambda s: last_row(s) == "(zek) ec", WAIT)
+              is not None, scr.capture())
+        with open(fifo, "w") as f:
+            f.write("go")
+        def below_output(screen):
+            lines = [r.rstrip() for r in rows(screen) if r.strip()]
+            return lines[-2:] == ["from thread", "(zek) ec"]
+        check("posted-output-then-prompt", scr.wait_for(below_output, WAIT) is not None,
+              scr.capture())
+        scr.type("ho typed-on\\n")
+        check("posted-line-kept", scr.wait_for(lambda s: any(
+            r.strip() == "typed-on" for r in rows(s)) and last_row(s) == "(zek)", WAIT)
+            is not None, scr.capture())
+
+
 def case_startup_banner(tmp):
     """Without -q the banner fills the command window: its page prompt is
     answered with Return and the first prompt follows."""
@@ -745,7 +776,7 @@ def case_qemu_background(tmp):
 
 def main():
     cases = (case_startup_and_layouts, case_single_key, case_answers, case_page_interrupt,
-             case_startup_banner,
+             case_posted_output, case_startup_banner,
              case_wrapped_input, case_completion_burst, case_terminal_errors, case_qemu,
              case_qemu_answers, case_qemu_background)
     # Further arguments pick cases by name (all when none).

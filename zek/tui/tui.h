@@ -44,6 +44,9 @@ void tui_initialize_io();
 FILE *tui_readline_stream();
 void tui_setup_io(int mode);
 void tui_redraw_input_line();
+// Takes the prompt and the input line off the command window, so that
+// output comes in their place; the next redraw brings them back.
+void tui_clear_input_line();
 // A new input line starts: the input line is drawn again.
 void tui_line_started();
 // An answer to a query or the page prompt, read in the command window while

@@ -506,6 +506,13 @@ bool tui_read_answer(const char *prompt, bool interrupt_ends, char **line) {
   return true;
 }
 
+void tui_clear_input_line() {
+  tui_cmd_window *cmd = tui_cmd_win();
+  if (!cmd || !cmd->handle || io().accepted) return;
+  wmove(cmd->handle, std::max(0, cmd->cursor_row), 0);
+  wclrtobot(cmd->handle);
+}
+
 void tui_redraw_input_line() {
   tui_cmd_window *cmd = tui_cmd_win();
   if (!cmd || !cmd->handle) return;
