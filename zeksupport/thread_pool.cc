@@ -5,8 +5,10 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <system_error>
 #include <thread>
 
+#include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
 namespace zek {
@@ -32,7 +34,7 @@ std::future<void> thread_pool::submit_task(std::function<void()> func) {
   return result;
 }
 
-void thread_pool::resize(size_t count) {
+std::error_code thread_pool::resize(size_t count) {
   std::lock_guard<std::mutex> guard(m_tasks_mutex);
   if (count > m_thread_count) {
     // The new threads inherit a mask that sends these signals to the main
@@ -48,15 +50,25 @@ void thread_pool::resize(size_t count) {
       sigset_t *mask;
       ~restore_mask() { pthread_sigmask(SIG_SETMASK, mask, nullptr); }
     } restore{&old_mask};
-    for (size_t i = m_thread_count; i < count; ++i) {
-      std::thread worker(&thread_pool::worker_loop, this);
-      worker.detach();
+    size_t started = m_thread_count;
+    try {
+      for (; started < count; ++started) {
+        std::thread worker(&thread_pool::worker_loop, this);
+        worker.detach();
+      }
+    } catch (const std::system_error &e) {
+      // The host gave fewer threads than asked: those started leave again
+      // and the pool keeps its size.
+      for (size_t i = m_thread_count; i < started; ++i) m_tasks.emplace();
+      m_tasks_cv.notify_all();
+      return e.code();
     }
   } else if (count < m_thread_count) {
     for (size_t i = count; i < m_thread_count; ++i) m_tasks.emplace();
     m_tasks_cv.notify_all();
   }
   m_thread_count = count;
+  return {};
 }
 
 void thread_pool::worker_loop() {
@@ -93,9 +105,14 @@ void _initialize_thread_pool() {
 
 void set_worker_threads(int count) {
   _initialize_thread_pool();
-  worker_threads() = count;
+  // Far past any host's cores: a count this large is a mistake (an address
+  // read as a number), and asking the host for it would exhaust its threads.
+  constexpr int most_workers = 1024;
+  if (count > most_workers) raise_error("Cannot use more than %d worker threads.", most_workers);
   size_t n = count < 0 ? std::thread::hardware_concurrency() : static_cast<size_t>(count);
-  zek::thread_pool::g_thread_pool->resize(n);
+  if (std::error_code failed = zek::thread_pool::g_thread_pool->resize(n))
+    raise_error("Cannot start %zu worker threads: %s.", n, failed.message().c_str());
+  worker_threads() = count;
 }
 
 int worker_threads_setting() { return worker_threads(); }

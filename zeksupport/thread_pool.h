@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <queue>
+#include <system_error>
 
 namespace zek {
 
@@ -25,7 +26,8 @@ class thread_pool {
   static thread_pool *g_thread_pool;
 
   std::future<void> submit_task(std::function<void()> func);
-  void resize(size_t count);
+  // Fails, keeping the old size, when the host will not start the threads.
+  [[nodiscard]] std::error_code resize(size_t count);
   size_t thread_count() const { return m_thread_count; }
 
  private:
@@ -43,5 +45,7 @@ class thread_pool {
 void _initialize_thread_pool();
 // "maint set worker-threads": -1 is unlimited (the hardware's threads).
 // Resizes the pool; the command module registers the setting over these.
+// A count past 1024, or more threads than the host gives, is an error and
+// the pool keeps its size.
 void set_worker_threads(int count);
 int worker_threads_setting();

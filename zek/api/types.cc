@@ -211,8 +211,11 @@ type_ref arch_builtin_type(arch_handle arch, builtin_kind kind) {
 }
 
 type_ref type_named(const char *name, block_ref b, const language_defn *language) {
-  if (std::strncmp(name, "struct ", 7) == 0) return handle_of(find_struct_type(name + 7, nullptr));
-  if (std::strncmp(name, "union ", 6) == 0) return handle_of(find_union_type(name + 6, nullptr));
-  if (std::strncmp(name, "enum ", 5) == 0) return handle_of(find_enum_type(name + 5, nullptr));
-  return handle_of(find_type_by_name(language, name, record_of(b), 0));
+  // A tag is looked up from the block too: two units may give one tag two
+  // different types.
+  const block *scope = record_of(b);
+  if (std::strncmp(name, "struct ", 7) == 0) return handle_of(find_struct_type(name + 7, scope));
+  if (std::strncmp(name, "union ", 6) == 0) return handle_of(find_union_type(name + 6, scope));
+  if (std::strncmp(name, "enum ", 5) == 0) return handle_of(find_enum_type(name + 5, scope));
+  return handle_of(find_type_by_name(language, name, scope, 0));
 }

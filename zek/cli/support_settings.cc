@@ -16,6 +16,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/serial.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
@@ -123,7 +124,11 @@ void show_xml_debug(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "XML debugging is %s.\n", value);
 }
 
-void apply_worker_thread_count() { set_worker_threads(settings().worker_thread_count); }
+void apply_worker_thread_count() {
+  // A count the pool refused leaves the setting at the pool's.
+  scope_exit sync([] { settings().worker_thread_count = worker_threads_setting(); });
+  set_worker_threads(settings().worker_thread_count);
+}
 
 void apply_worker_threads(const char *, int, cmd_list_element *) { apply_worker_thread_count(); }
 

@@ -166,7 +166,12 @@ PyObject *frapy_read_var(PyObject *self, PyObject *args) {
   symbol_ref var;
   block_ref b;
   if (zekpy_is_symbol_object(variable)) {
+    // A symbol of an object file since unloaded wraps nothing.
     var = zekpy_symbol_of(variable);
+    if (!var) {
+      PyErr_SetString(PyExc_RuntimeError, "Symbol is invalid.");
+      return nullptr;
+    }
   } else if (zekpy_is_string(variable)) {
     std::string name;
     if (!zekpy_string_to_host(variable, &name)) return nullptr;

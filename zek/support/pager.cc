@@ -92,7 +92,7 @@ void page_break_prompt() {
     prompt += "\n\032\032prompt-for-continue\n";
   }
   reset_page_counters();
-  char *line = zek_readline_wrapper(prompt.c_str());
+  char *line = zek_readline_wrapper(prompt.c_str(), true);
   pager.page_prompt_wait_time += std::chrono::steady_clock::now() - start;
   if (zek_session.annotation_level > 1)
     stdout_printf_unpaged("\n\032\032post-prompt-for-continue\n");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zek/support/event_loop.h"
+#include "zek/support/installed_interface.h"
 #include "zek/support/serial.h"
 
 namespace {
@@ -24,6 +25,12 @@ main_thread_queue &queue() {
 
 }  // namespace
 
+void main_thread_queue_interface::run_beside_prompt(const std::function<void()> &work) { work(); }
+
+main_thread_queue_interface &main_thread_queue_hooks() {
+  return *installed_interface<main_thread_queue_interface>();
+}
+
 void queue_on_main_thread(std::function<void()> &&callback) {
   main_thread_queue &q = queue();
   std::lock_guard<std::mutex> guard(q.mutex);
@@ -39,13 +46,15 @@ void run_main_thread_queue(int, void *) {
     if (q.event) clear_serial_event(q.event);
     std::swap(copy, q.callbacks);
   }
-  for (auto &callback : copy) {
-    try {
-      callback();
-    } catch (...) {
-      // A failing callback does not stop the ones after it.
+  main_thread_queue_hooks().run_beside_prompt([&copy] {
+    for (auto &callback : copy) {
+      try {
+        callback();
+      } catch (...) {
+        // A failing callback does not stop the ones after it.
+      }
     }
-  }
+  });
 }
 
 void init_main_thread_queue() {

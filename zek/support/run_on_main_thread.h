@@ -11,3 +11,13 @@ void run_main_thread_queue(int error, void *client_data);
 void init_main_thread_queue();
 // Drops what is queued and the event (tests).
 void reset_main_thread_queue();
+
+// How the queue's callables run (top/event_top): their output may come
+// while the prompt is up, and the console then shows the prompt and the
+// line being typed again below it.
+class main_thread_queue_interface {
+ public:
+  virtual ~main_thread_queue_interface() = default;
+  virtual void run_beside_prompt(const std::function<void()> &work);
+};
+main_thread_queue_interface &main_thread_queue_hooks();

@@ -30,7 +30,7 @@ target_charset_interface &target_charset_hooks() {
 }
 
 bool text_window_interface::command_size(int *, int *) { return false; }
-bool text_window_interface::read_line(const char *, char **) { return false; }
+bool text_window_interface::read_line(const char *, bool, char **) { return false; }
 text_window_interface &text_window_hooks() { return *installed_interface<text_window_interface>(); }
 
 int select_interruptible(pollfd *fds, size_t count, int timeout_ms) {

@@ -54,8 +54,9 @@ class text_window_interface {
   virtual bool command_size(int *width, int *height);
   // Reads an answer (a query's, the page prompt's) after PROMPT in the
   // command window: sets *LINE (heap, null at end of input) and returns
-  // true; false, the console's own reading.
-  virtual bool read_line(const char *prompt, char **line);
+  // true; false, the console's own reading.  INTERRUPT_ENDS: a Ctrl-C
+  // raises the quit in place of the answer.
+  virtual bool read_line(const char *prompt, bool interrupt_ends, char **line);
 };
 text_window_interface &text_window_hooks();
 

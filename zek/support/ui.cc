@@ -189,7 +189,8 @@ void wait_for_terminal_line(int fd) {
     int n = select_interruptible(&p, 1, -1);
     if (n > 0) return;
     if (n < 0 && errno == EINTR) {
-      clear_quit_flag();
+      // Taken with its wake-up: a later prompt waits again.
+      check_quit_flag();
       // The terminal echoed the interrupt on the prompt's line.
       zek_stdout->write_string("\n");
       raise_quit("Quit");
@@ -200,11 +201,12 @@ void wait_for_terminal_line(int fd) {
 
 }  // namespace
 
-char *zek_readline_wrapper(const char *prompt) {
+char *zek_readline_wrapper(const char *prompt, bool interrupt_ends) {
   secondary_prompt_scope nested;
   // While the text windows hold the terminal the answer is theirs to read.
   flush_stream(zek_stdout);
-  if (char *answer = nullptr; text_window_hooks().read_line(prompt ? prompt : "", &answer))
+  if (char *answer = nullptr;
+      text_window_hooks().read_line(prompt ? prompt : "", interrupt_ends, &answer))
     return answer;
   ordinary_terminal_mode mode(current_ui->uses_line_editor);
   // The prompt is the line editor's: it does not go through the pager.

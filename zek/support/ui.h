@@ -126,8 +126,10 @@ ui *set_current_ui(ui *u);
 
 // Reads one line from the current UI's input after printing the prompt to
 // its standard output; a heap string without the newline (free it), or null
-// at end of input.
-char *zek_readline_wrapper(const char *prompt);
+// at end of input.  At the terminal a Ctrl-C raises the quit "Quit"; in the
+// text windows only with INTERRUPT_ENDS (the page prompt), a query's
+// answer being read on there.
+char *zek_readline_wrapper(const char *prompt, bool interrupt_ends);
 
 // Whether u waits in a nested prompt.
 bool ui_in_secondary_prompt(const ui *u);

@@ -129,7 +129,7 @@ int ask_with_default(const char *fmt, int defchar, va_list args) {
   int answer;
   for (;;) {
     flush_stream(zek_stdout);
-    char *line = zek_readline_wrapper(prompt.c_str());
+    char *line = zek_readline_wrapper(prompt.c_str(), false);
     if (!line) {
       printf_paged(zek_stdout, "EOF [assumed %c]\n", def_answer);
       answer = def_value;

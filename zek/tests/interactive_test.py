@@ -4,8 +4,9 @@ completion, the page prompt (also inside canned commands and sourced
 scripts), the history file, Ctrl-C at the prompt,
 SIGTERM, SIGQUIT, SIGFPE and SIGHUP, a second UI made with new-ui (an MI
 channel and a console side by side, each with its own output), MI lines that
-arrive together, MI on a terminal that never pages, and page prompts of
-output that comes while the prompt is up or while Python prints.
+arrive together, MI on a terminal that never pages, page prompts of
+output that comes while the prompt is up or while Python prints, and the
+prompt drawn again after output posted from a thread.
 Each case runs with a clean HOME in its own temporary folder."""
 import os
 import re
@@ -685,8 +686,45 @@ def case_interrupt_at_python_page_prompt(tmp):
     s.send("echo after-interrupt\\n\n")
     check("python-page-next-line-is-command", s.read_until(b"after-interrupt\r\n" + PROMPT),
           s.output)
+    # The interrupt was taken: the next page prompt waits for its answer.
+    s.send("python [print('again', i) for i in range(12)]\n")
+    check("python-page-again", s.read_until(b"again 3\r\n" + PAGE), s.output)
+    s.send("\n")
+    check("python-page-again-answered", s.read_until(b"again 4\r\n") and
+          b"KeyboardInterrupt" not in s.output[s.output.rfind(b"again 0"):], s.output)
+    s.send("q\n")
+    s.read_until(PROMPT)
     s.send("\x04")
     check("python-page-ends", s.wait() == 0, s.output)
+
+
+def case_prompt_after_output_from_thread(tmp):
+    # A callable posted from another thread prints while the prompt is up and
+    # a line is half typed: the output takes the prompt's place and the prompt
+    # with the typed text follows it.  The thread posts once the test writes
+    # to a FIFO, after the typed text is seen.
+    if not BIN:
+        return
+    data = os.path.join(BIN, "..", "zek-data")
+    fifo = os.path.join(tmp, "go")
+    os.mkfifo(fifo)
+    s = session(tmp, args=("-q", "-nx", "-D", data))
+    s.read_until(PROMPT)
+    s.send("python import threading\n")
+    s.read_until(PROMPT)
+    s.send("python threading.Thread(target=lambda: (open(%r).read(), "
+           "zek.post_event(lambda: print('from thread')))).start()\n" % fifo)
+    s.read_until(PROMPT)
+    s.send("ec")
+    s.read_until(b"ec")
+    with open(fifo, "w") as f:
+        f.write("go")
+    check("thread-output-then-prompt", s.read_until(b"from thread\r\n" + PROMPT + b"ec"),
+          s.output)
+    s.send("ho typed-on\\n\n")
+    check("thread-output-line-kept", s.read_until(b"\r\ntyped-on\r\n" + PROMPT), s.output)
+    s.send("\x04")
+    check("thread-output-ends", s.wait() == 0, s.output)
 
 
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
@@ -701,7 +739,8 @@ for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_per_command_statistics, case_annotated_prompt, case_new_ui,
              case_page_prompt_in_canned_commands, case_lines_arrive_together,
              case_new_ui_output_per_ui, case_mi_on_terminal_never_pages,
-             case_page_prompt_of_posted_output, case_interrupt_at_python_page_prompt):
+             case_page_prompt_of_posted_output, case_interrupt_at_python_page_prompt,
+             case_prompt_after_output_from_thread):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

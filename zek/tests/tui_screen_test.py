@@ -2,6 +2,7 @@
 """The text windows on a screen of tmux's own (tests/support/tmux_screen.py)
 and at a plain terminal (tests/support/pty_driver.py): the start-up screen,
 layouts, focus, heights, borders, the control-X keys and SingleKey mode,
+Ctrl-C at the page prompt, output posted from a thread at the prompt,
 scrolling keys, resizing down to tiny sizes, a stop and continue of the
 debugger, a long input line, the terminal errors, and execution commands run
 in the background.  Each case runs in a
@@ -421,6 +422,60 @@ def case_answers(tmp):
             r.strip() == "answers-done" for r in rows(s))) is not None, scr.capture())
 
 
+def case_page_interrupt(tmp):
+    """Ctrl-C at a page prompt in the command window ends it as q does, for
+    a command's output and a Python print's: the quit is reported, the
+    prompt comes back, and the next line typed is a command, not the
+    answer."""
+    data = os.path.join(BIN, "..", "zek-data")
+    page = "--Type <RET> for more, q to quit, c to continue without paging--"
+    with quitting(start(tmp, extra=("-D", data)), tmp, "page-interrupt-sanitizer") as scr:
+        check("page-interrupt-startup", scr.wait_for("No process", WAIT) is not None,
+              scr.capture())
+        for tag, command, gone in (
+                ("functions", "info functions", "_etext"),
+                ("python", "python [print('row', i) for i in range(100)]", "row 99")):
+            shown = step(scr, command, lambda s: last_row(s) == page)
+            check("page-interrupt-%s-prompt" % tag, shown is not None, scr.capture())
+            scr.keys("C-c")
+            ended = scr.wait_for(lambda s: "Quit" in s and last_row(s) == "(zek)", WAIT)
+            check("page-interrupt-%s-quits" % tag, ended is not None, scr.capture())
+            text = output_of(scr, "echo after-%s\\n" % tag, "pi-" + tag)
+            check("page-interrupt-%s-next-line-is-command" % tag,
+                  any(r.strip() == "after-" + tag for r in rows(text)) and
+                  gone not in scr.capture(), scr.capture())
+
+
+def case_posted_output(tmp):
+    """Output of a callable posted from a thread while a line is half typed
+    takes the input line's place in the command window, and the prompt with
+    the typed text follows it.  The thread posts once the test writes to a
+    FIFO."""
+    data = os.path.join(BIN, "..", "zek-data")
+    fifo = os.path.join(tmp, "go")
+    os.mkfifo(fifo)
+    with quitting(start(tmp, extra=("-D", data)), tmp, "posted-sanitizer") as scr:
+        check("posted-startup", scr.wait_for("No process", WAIT) is not None, scr.capture())
+        step(scr, "python import threading", lambda s: last_row(s) == "(zek)")
+        step(scr, "python threading.Thread(target=lambda: (open(%r).read(), zek.post_event("
+             "lambda: print('from thread')))).start()" % fifo,
+             lambda s: last_row(s) == "(zek)")
+        scr.keys("-l", "ec")
+        check("posted-typed", scr.wait_for(lambda s: last_row(s) == "(zek) ec", WAIT)
+              is not None, scr.capture())
+        with open(fifo, "w") as f:
+            f.write("go")
+        def below_output(screen):
+            lines = [r.rstrip() for r in rows(screen) if r.strip()]
+            return lines[-2:] == ["from thread", "(zek) ec"]
+        check("posted-output-then-prompt", scr.wait_for(below_output, WAIT) is not None,
+              scr.capture())
+        scr.type("ho typed-on\\n")
+        check("posted-line-kept", scr.wait_for(lambda s: any(
+            r.strip() == "typed-on" for r in rows(s)) and last_row(s) == "(zek)", WAIT)
+            is not None, scr.capture())
+
+
 def case_startup_banner(tmp):
     """Without -q the banner fills the command window: its page prompt is
     answered with Return and the first prompt follows."""
@@ -725,7 +780,8 @@ def case_qemu_background(tmp):
 
 
 def main():
-    cases = (case_startup_and_layouts, case_single_key, case_answers, case_startup_banner,
+    cases = (case_startup_and_layouts, case_single_key, case_answers, case_page_interrupt,
+             case_posted_output, case_startup_banner,
              case_wrapped_input, case_completion_burst, case_terminal_errors, case_qemu,
              case_qemu_answers, case_qemu_background)
     # Further arguments pick cases by name (all when none).

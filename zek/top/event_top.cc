@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "zek/python/extension_lang.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/run_on_main_thread.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/serial.h"
 #include "zek/support/warnings.h"
 #include "zek/support/annotate.h"
@@ -481,10 +484,49 @@ void stop_watching_console_input() {
   }
 }
 
+// Output of an event while the editor shows the prompt: the editor's line
+// is taken off the screen (or the command window) first, so that the
+// output starts in its place, and drawn again below the output.
+void run_beside_prompt(const std::function<void()> &work) {
+  event_top_state &s = state();
+  auto prompt_up = [&s] {
+    return current_ui == main_ui && current_ui->uses_line_editor && s.callback_handler_installed &&
+           current_ui->prompt_status == prompt_prompted;
+  };
+  if (!prompt_up()) {
+    work();
+    return;
+  }
+  bool windows = tui_active();
+  if (windows) {
+    tui_clear_input_line();
+  } else {
+    rl_clear_visible_line();
+    std::fflush(rl_outstream);
+  }
+  scope_exit again([&] {
+    // The work may have left the prompt, or switched the windows.
+    if (!prompt_up() || tui_active() != windows) return;
+    flush_stream(zek_stdout);
+    flush_stream(zek_stderr);
+    if (windows) {
+      tui_redraw_input_line();
+    } else {
+      rl_forced_update_display();
+      std::fflush(rl_outstream);
+    }
+  });
+  work();
+}
+
 class console_input final : public console_input_interface {
   void disable_console_input() override { stop_watching_console_input(); }
   void reenable_console_input() override { watch_console_input_again(); }
   void reinstall_line_editor() override { ::reinstall_line_editor(); }
+};
+
+class posted_callables final : public main_thread_queue_interface {
+  void run_beside_prompt(const std::function<void()> &work) override { ::run_beside_prompt(work); }
 };
 
 }  // namespace
@@ -495,6 +537,8 @@ void _install_event_top() {
   // The floors beneath reach the console's input here.
   static console_input console_input_answers;
   install_hooks<console_input_interface>(console_input_answers);
+  static posted_callables posted;
+  install_hooks<main_thread_queue_interface>(posted);
 }
 
 void reset_event_top_state() {

@@ -44,12 +44,16 @@ void tui_initialize_io();
 FILE *tui_readline_stream();
 void tui_setup_io(int mode);
 void tui_redraw_input_line();
+// Takes the prompt and the input line off the command window, so that
+// output comes in their place; the next redraw brings them back.
+void tui_clear_input_line();
 // A new input line starts: the input line is drawn again.
 void tui_line_started();
 // An answer to a query or the page prompt, read in the command window while
 // the windows are on: sets *LINE (null at end of input) and returns true;
-// false when the windows are off.
-bool tui_read_answer(const char *prompt, char **line);
+// false when the windows are off.  With INTERRUPT_ENDS a Ctrl-C raises the
+// quit "Quit" in place of an answer.
+bool tui_read_answer(const char *prompt, bool interrupt_ends, char **line);
 // The builder while the windows are on; null while they are off.
 class ui_out;
 ui_out *tui_output_builder();

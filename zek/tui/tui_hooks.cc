@@ -77,7 +77,9 @@ class window_answers final : public text_window_interface {
   bool command_size(int *width, int *height) override {
     return tui_command_window_size(width, height);
   }
-  bool read_line(const char *prompt, char **line) override { return tui_read_answer(prompt, line); }
+  bool read_line(const char *prompt, bool interrupt_ends, char **line) override {
+    return tui_read_answer(prompt, interrupt_ends, line);
+  }
 };
 
 // The disassemble command's code, taken by the window while it is shown.

@@ -4,6 +4,7 @@
 // own output brought back through a pipe, completion lists drawn in the
 // window, and the streams and builder that write into it.
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <readline/readline.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,6 +22,8 @@
 #include "zek/support/match_list_displayer.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"
+#include "zek/support/signal_flags.h"
+#include "zek/support/support_hooks.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
@@ -147,6 +151,8 @@ struct io_record {
   bool accepted = false;
   int echoing = 0;
   async_signal_handler *cont_token = nullptr;
+  // A Ctrl-C came while a page prompt waited for its answer.
+  bool answer_interrupted = false;
   // The continue handler and the pipe's reader belong to the event loop,
   // which a session reset empties: they are hooked again afterwards.
   bool loop_hooked = false;
@@ -286,6 +292,18 @@ int tui_read_key(FILE *) {
   // Keys curses decoded that the editor has no name for are dropped.
   if (ch > 255) return 0;
   return ch;
+}
+
+// The page prompt's keys: the wait for one also wakes at a Ctrl-C, which
+// ends the answer (the editor hears end of input) as the console's does.
+int read_key_or_interrupt(FILE *f) {
+  if (io().answer_interrupted) return EOF;
+  pollfd p{fileno(stdin), POLLIN, 0};
+  if (select_interruptible(&p, 1, -1) < 0 && errno == EINTR) {
+    io().answer_interrupted = true;
+    return EOF;
+  }
+  return tui_read_key(f);
 }
 
 void display_matches(char **matches, int count, int longest) {
@@ -450,7 +468,7 @@ void tui_setup_io(int mode) {
 
 void tui_line_started() { io().accepted = false; }
 
-bool tui_read_answer(const char *prompt, char **line) {
+bool tui_read_answer(const char *prompt, bool interrupt_ends, char **line) {
   // Only the terminal's own answers: another UI reads as it does without
   // the windows.  A script or canned commands running in the terminal's
   // place still get their answers from the terminal.
@@ -464,15 +482,35 @@ bool tui_read_answer(const char *prompt, char **line) {
     rl_callback_handler_remove();
   }
   // The editor's own signal handlers would end the read at a Ctrl-C; the
-  // debugger's note it, as at the console, and the answer is still read.
+  // debugger's note it and, but for the page prompt, the answer is still read.
   int catch_signals = rl_catch_signals;
   rl_catch_signals = 0;
+  rl_getc_func_t *getc = rl_getc_function;
+  io().answer_interrupted = false;
+  if (interrupt_ends) rl_getc_function = read_key_or_interrupt;
   scope_exit restore([&] {
     rl_catch_signals = catch_signals;
+    rl_getc_function = getc;
     if (editing) rl_callback_handler_install(editing_prompt.c_str(), editing);
   });
   *line = readline(prompt);
+  if (io().answer_interrupted) {
+    std::free(*line);
+    *line = nullptr;
+    // Taken with its wake-up: a later prompt waits again.
+    check_quit_flag();
+    // The quit's message goes below the prompt.
+    tui_emit_char('\n');
+    raise_quit("Quit");
+  }
   return true;
+}
+
+void tui_clear_input_line() {
+  tui_cmd_window *cmd = tui_cmd_win();
+  if (!cmd || !cmd->handle || io().accepted) return;
+  wmove(cmd->handle, std::max(0, cmd->cursor_row), 0);
+  wclrtobot(cmd->handle);
 }
 
 void tui_redraw_input_line() {

@@ -1,5 +1,5 @@
 // The worker pool: inline tasks without workers, errors through futures,
-// queue order, and shrinking with stop orders.
+// queue order, shrinking with stop orders, and a count refused.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,7 +19,7 @@ class ThreadPoolTest : public ::testing::Test {
   void SetUp() override {
     _initialize_thread_pool();
     pool_ = zek::thread_pool::g_thread_pool;
-    pool_->resize(0);
+    ASSERT_FALSE(pool_->resize(0));
   }
   void TearDown() override { set_worker_threads(0); }
   zek::thread_pool *pool_ = nullptr;
@@ -45,6 +45,15 @@ TEST_F(ThreadPoolTest, AnErrorReachesTheWaitingThread) {
       EXPECT_EQ(ex.reason, RETURN_ERROR);
     }
   }
+}
+
+// A count no host gives is refused before any thread starts; the pool
+// and the setting keep their size.
+TEST_F(ThreadPoolTest, ACountPastTheCeilingIsRefusedAndTheSizeKept) {
+  set_worker_threads(2);
+  EXPECT_THROW(set_worker_threads(100000000), zek_exception);
+  EXPECT_EQ(worker_threads_setting(), 2);
+  EXPECT_EQ(pool_->thread_count(), 2u);
 }
 
 TEST_F(ThreadPoolTest, WorkersRunTasksAwayFromThePostingThread) {

@@ -115,7 +115,7 @@ TEST_F(CommandLineTest, NestedReadsAreSecondaryPrompts) {
   ASSERT_NE(in, nullptr);
   FILE *old_in = current_ui->stdin_stream;
   current_ui->stdin_stream = in;
-  char *line = zek_readline_wrapper("(y or n) ");
+  char *line = zek_readline_wrapper("(y or n) ", false);
   current_ui->stdin_stream = old_in;
   std::fclose(in);
   ASSERT_NE(line, nullptr);
@@ -136,10 +136,12 @@ TEST_F(CommandLineTest, AnswersGoToTheTextWindowsWhileTheyRead) {
   static std::string asked;
   static bool nested;
   static bool take;
+  static bool ends;
   struct reading_windows final : text_window_interface {
-    bool read_line(const char *prompt, char **line) override {
+    bool read_line(const char *prompt, bool interrupt_ends, char **line) override {
       if (!take) return false;
       asked = prompt;
+      ends = interrupt_ends;
       nested = ui_in_secondary_prompt(current_ui);
       *line = strdup("n");
       return true;
@@ -147,12 +149,13 @@ TEST_F(CommandLineTest, AnswersGoToTheTextWindowsWhileTheyRead) {
   } windows;
   zektest::scoped_hooks<text_window_interface> in_windows(windows);
   take = true;
-  char *line = zek_readline_wrapper("(y or n) ");
+  char *line = zek_readline_wrapper("(y or n) ", false);
   ASSERT_NE(line, nullptr);
   EXPECT_STREQ(line, "n");
   std::free(line);
   EXPECT_EQ(asked, "(y or n) ");
   EXPECT_TRUE(nested);
+  EXPECT_FALSE(ends);
 
   take = false;
   char answer[] = "y\n";
@@ -160,7 +163,7 @@ TEST_F(CommandLineTest, AnswersGoToTheTextWindowsWhileTheyRead) {
   ASSERT_NE(in, nullptr);
   FILE *old_in = current_ui->stdin_stream;
   current_ui->stdin_stream = in;
-  line = zek_readline_wrapper("(y or n) ");
+  line = zek_readline_wrapper("(y or n) ", false);
   current_ui->stdin_stream = old_in;
   std::fclose(in);
   ASSERT_NE(line, nullptr);

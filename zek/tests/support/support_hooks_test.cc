@@ -110,7 +110,7 @@ TEST_F(SupportHooksTest, WithoutTheFloorsAboveStylesAreRefusedAndTheTerminalAnsw
   int w = -1, h = -1;
   EXPECT_FALSE(text_window_hooks().command_size(&w, &h));
   char *line = nullptr;
-  EXPECT_FALSE(text_window_hooks().read_line("(y or n) ", &line));
+  EXPECT_FALSE(text_window_hooks().read_line("(y or n) ", false, &line));
   EXPECT_EQ(line, nullptr);
 
   int fds[2];

@@ -31,7 +31,7 @@ TEST_F(TuiHooks, WindowsOffLeaveTheCoreAlone) {
   EXPECT_EQ(w, -1);
   // Answers are the console's to read.
   char *line = nullptr;
-  EXPECT_FALSE(text_window_hooks().read_line("(y or n) ", &line));
+  EXPECT_FALSE(text_window_hooks().read_line("(y or n) ", false, &line));
   EXPECT_EQ(line, nullptr);
   // The windows' listing answers, which hand nothing on while no window
   // is shown.
