@@ -826,11 +826,10 @@ class elf_ctf_reader final : public psymbol_reader {
 
 const elf_ctf_reader elf_ctf;
 
-const bool elf_ctf_registered = [] {
-  register_debug_reader(debug_info_kind::ctf, &elf_ctf);
-  return true;
-}();
 }  // namespace
+
+// Before any objfile is read: ELF files hand their CTF to it.
+void _install_ctfread() { register_debug_reader(debug_info_kind::ctf, &elf_ctf); }
 
 const debug_info_reader &ctf_debug_reader = elf_ctf;
 

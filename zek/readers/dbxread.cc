@@ -707,12 +707,10 @@ class stabs_reader final : public psymbol_reader {
 
 const stabs_reader elf_stabs;
 
-const bool elf_stabs_registered = [] {
-  register_debug_reader(debug_info_kind::stabs, &elf_stabs);
-  return true;
-}();
-
 }  // namespace
+
+// Before any objfile is read: ELF files hand their stabs to it.
+void _install_dbxread() { register_debug_reader(debug_info_kind::stabs, &elf_stabs); }
 
 const debug_info_reader &stabs_debug_reader = elf_stabs;
 
