@@ -34,13 +34,17 @@ that is a hook must be installed there.  The check fails
     raises (its body calls no raise_*, error or [[noreturn]] function and
     throws nothing, nor hands over to another of the interface's members);
   - on answers put in other than through install_hooks, or installed from
-    more than one file;
+    more than one file, and on answers swapped by hand (a reference bound to
+    an interface's slot, or a swap of it) rather than put in for a scope
+    with scoped_hooks;
   - on a setter of a function pointer declared in a header of zek (a
     set_ function taking a function pointer, an alias of one, or a record
     of nothing but function pointers): a hook of an older form;
-  - on answers installed by a static initialiser (a variable initialised
-    by a lambda called in place or by an install call, or a record whose
-    constructor installs) rather than by the module's installer, which
+  - on answers installed, or anything registered (a register_ call), by a
+    static initialiser (a variable initialised by a lambda called in place,
+    by an install or register call or by a call of a function of its file
+    that makes one, or a record whose constructor does) rather than by the
+    module's initialiser or installer, which
     start-up runs in the order of the modules (zek/*/modules.txt), and on
     an installer (_install_NAME) that no row of a modules.txt names, which
     nothing runs;
@@ -71,12 +75,15 @@ QUIET = re.compile(r'^(?:hook,\s*)?quiet:\s*\S')
 KINDS = ('hook', 'test seam')
 # The kinds the whole program must install: their defaults never answer it.
 INSTALLED_KIND = re.compile(r'^hook(?:,\s*quiet:.*)?$')
-# Where a program's answers are put in: the one installer, and the tests'
-# scoped replacements.
-INSTALLER = 'zeksupport/installed_interface.h'
+# Where a program's answers are put in: the one installer, and the scoped
+# replacements of the program's modules and its tests.
+INSTALLERS = ('zeksupport/installed_interface.h', 'zeksupport/scoped_hooks.h')
 INTERFACE_USE = re.compile(r'\b(?:install_hooks|installed_interface|interface_defaults)<(\w+)>')
 INSTALL_CALL = re.compile(r'\binstall_hooks<(\w+)>')
 ASSIGNED = re.compile(r'\binstalled_interface<(\w+)>\(\)\s*=[^=]')
+# A slot held by reference, or swapped: answers changed by hand.
+SWAPPED = re.compile(r'&\s*\w+\s*=\s*installed_interface<(\w+)>\(\)|'
+                     r'\bswap\s*\(\s*installed_interface<(\w+)>')
 # A path among a row's tests: a folder and a file name with its suffix;
 # remarks in parentheses are not read.
 TEST_PATH = re.compile(r'^[\w.-]+(?:/[\w.-]+)+\.\w+$')
@@ -173,10 +180,15 @@ def interface_problems(root, table):
         used.update(n for n in INTERFACE_USE.findall(text) if n != 'Interface')
         for name in INSTALL_CALL.findall(text):
             installers.setdefault(name, set()).add(path)
-        if path != INSTALLER:
-            for name in ASSIGNED.findall(text):
+        if path not in INSTALLERS:
+            code = COMMENT.sub(' ', text)
+            for name in ASSIGNED.findall(code):
                 out.append('%s: puts in answers to %s by assignment: install them with '
                            'install_hooks<%s>' % (path, name, name))
+            for held, swapped in SWAPPED.findall(code):
+                name = held or swapped
+                out.append('%s: swaps the answers to %s by hand: put them in for the scope '
+                           'with scoped_hooks<%s>' % (path, name, name))
     rows_of = {}
     for number, path, stands_for, kind, _ in table:
         if path is None or not os.path.exists(os.path.join(root, path)):
@@ -206,9 +218,13 @@ def interface_problems(root, table):
     for path, setter in sorted(set(pointer_setters(sources))):
         out.append('%s: %s sets a function pointer, a hook of an older form: declare an '
                    'interface and install it with install_hooks' % (path, setter))
-    for path, name in sorted(set(static_installs(sources))):
-        out.append('%s: %s installs answers from a static initialiser: install them from the '
-                   "module's installer" % (path, name))
+    for path, name, registers in sorted(set(static_installs(sources))):
+        if registers:
+            out.append('%s: %s registers from a static initialiser: register from the '
+                       "module's initialiser or installer" % (path, name))
+        else:
+            out.append('%s: %s installs answers from a static initialiser: install them from '
+                       "the module's installer" % (path, name))
     for path, name in unlisted_installers(root, sources):
         out.append('%s: %s is no installer of a module: name it in its row of modules.txt' %
                    (path, name))
@@ -220,31 +236,59 @@ def interface_problems(root, table):
 
 
 INSTALLS = re.compile(r'\binstall_\w+\s*[<(]')
+REGISTERS = re.compile(r'\bregister_\w+\s*[<(]')
 STATIC_LAMBDA = re.compile(r'^(?:static\s+)?(?:const\s+)?(?:bool|auto|int)\s+(\w+)\s*=\s*'
                            r'\[[^\]\n]*\]\s*(?:\(\s*\))?\s*\{', re.M)
 STATIC_RECORD = re.compile(r'^(?:static\s+)?(?:const\s+)?struct\s+(\w+)\s*\{', re.M)
 STATIC_CALL = re.compile(r'^(?:static\s+)?(?:const\s+)?(?:bool|auto|int)\s+(\w+)\s*=\s*'
-                         r'(\([^;]*\))\s*;', re.M)
+                         r'(\([^;]*\)|\w+\s*\([^;]*\))\s*;', re.M)
+FUNCTION = re.compile(r'^[\w:<>*& ]*?\b(\w+)\s*\([^;{)]*\)\s*(?:const\s*)?\{', re.M)
+CALLED = re.compile(r'\b(\w+)\s*\(')
+KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return'}
 
 
 def static_installs(sources):
-    """(path, variable or record) of each static initialiser of zek's code
-    that installs answers."""
+    """(path, variable or record, whether it registers rather than installs)
+    of each static initialiser of zek's code that installs answers or
+    registers."""
     for path, text in sorted(sources.items()):
         code = COMMENT.sub(' ', text)
+        # The functions of the file that install or register, by name.
+        makers = {}
+        for match in FUNCTION.finditer(code):
+            if match.group(1) in KEYWORDS:
+                continue
+            body = braced(code, match.end() - 1)
+            if INSTALLS.search(body) or REGISTERS.search(body):
+                makers[match.group(1)] = bool(REGISTERS.search(body)) and not INSTALLS.search(body)
+
+        def made(text):
+            """None, or whether TEXT registers (True) or installs (False)."""
+            if INSTALLS.search(text):
+                return False
+            if REGISTERS.search(text):
+                return True
+            for name in CALLED.findall(text):
+                if name in makers:
+                    return makers[name]
+            return None
+
         for match in STATIC_LAMBDA.finditer(code):
-            if INSTALLS.search(braced(code, match.end() - 1)):
-                yield path, match.group(1)
+            kind = made(braced(code, match.end() - 1))
+            if kind is not None:
+                yield path, match.group(1), kind
         for match in STATIC_CALL.finditer(code):
-            if INSTALLS.search(match.group(2)):
-                yield path, match.group(1)
+            kind = made(match.group(2))
+            if kind is not None:
+                yield path, match.group(1), kind
         for match in STATIC_RECORD.finditer(code):
             start = match.end() - 1
             body = braced(code, start)
             after = code[start + len(body) + 2:start + len(body) + 80]
             # A record declared with its variable: its constructor runs at load.
-            if re.match(r'\s*\w+\s*[;{(=]', after) and INSTALLS.search(body):
-                yield path, match.group(1)
+            kind = made(body)
+            if re.match(r'\s*\w+\s*[;{(=]', after) and kind is not None:
+                yield path, match.group(1), kind
 
 
 INSTALLER_DEFINITION = re.compile(r'^void (_install_\w+)\(\)\s*\{', re.M)

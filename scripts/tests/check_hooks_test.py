@@ -4,8 +4,9 @@ pass; an unregistered seam, a stand-in whose module exists, a row whose file
 is gone, a stand-in replaced from a folder that does not exist, a proving
 test that is not in the tree, a hook of an older form (a row without an
 interface), a default of a hook that answers where its row does not say why,
-a process-wide setter of a function pointer, answers installed by a static
-initialiser and a malformed row fail."""
+a process-wide setter of a function pointer, answers installed or anything
+registered by a static initialiser, answers swapped by hand and a malformed
+row fail."""
 
 import os
 import sys
@@ -223,6 +224,47 @@ class Interfaces(TreeCase):
             'zek/symtab/answers.cc: %s installs answers from a static initialiser: install '
             "them from the module's installer" % name
             for name in ('access_installed', 'frames_installation', 'symbols_installed')])
+
+    def test_registrations_by_a_static_initialiser_fail(self):
+        self.write('zek/mi/resets.cc', (
+            'namespace {\n'
+            'const bool reset_registered = [] {\n'
+            '  register_session_reset([] { state() = {}; });\n'
+            '  return true;\n'
+            '}();\n'
+            'const bool reader_registered = (register_debug_reader(kind, &mine), true);\n'
+            'void register_all() { register_symbol_reader(1, &mine); }\n'
+            'int counted() { return 1; }\n'
+            'const bool all_registered = (register_all(), true);\n'
+            'const bool called_registered = register_all();\n'
+            'const int plain = counted();\n'
+            'const struct resets_registration {\n'
+            '  resets_registration() { register_session_reset([] {}); }\n'
+            '} resets_registration_;\n'
+            '}  // namespace\n'
+            'void _initialize_resets() { register_session_reset([] {}); }\n'
+            'void _install_resets() { register_all(); }\n'))
+        self.write('zek/mi/modules.txt', '4 | zek/resets | _initialize_resets | _install_resets\n')
+        self.assertEqual(self.check(self.ROWS), [
+            "zek/mi/resets.cc: %s registers from a static initialiser: register from the "
+            "module's initialiser or installer" % name
+            for name in ('all_registered', 'called_registered', 'reader_registered',
+                         'reset_registered', 'resets_registration')])
+
+    def test_answers_swapped_by_hand_fail(self):
+        self.write('zek/lang/swaps.cc', (
+            '// frame_answers *&slot = installed_interface<frame_answers>(); is not read.\n'
+            'void f() {\n'
+            '  frame_answers *&slot = installed_interface<frame_answers>();\n'
+            '  slot = &mine;\n'
+            '  std::swap(installed_interface<symbol_answers>(), other);\n'
+            '  return installed_interface<frame_answers>()->level();\n'
+            '}\n'
+            'void g() { scoped_hooks<frame_answers> refused(mine); }\n'))
+        self.assertEqual(self.check(self.ROWS), [
+            'zek/lang/swaps.cc: swaps the answers to %s by hand: put them in for the scope '
+            'with scoped_hooks<%s>' % (name, name)
+            for name in ('frame_answers', 'symbol_answers')])
 
     def test_an_installer_no_module_names_fails(self):
         self.write('zek/symtab/answers.cc', (

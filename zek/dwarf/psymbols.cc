@@ -1032,7 +1032,7 @@ psymtab_mark mark_of(psymtab_storage &s, const build_context &ctx) {
 void discard_since(psymtab_storage &s, build_context &ctx, const psymtab_mark &m) {
   while (s.psymtabs && s.psymtabs != m.head) {
     partial_symtab *pst = s.psymtabs;
-    if (auto *p = static_cast<dwarf2_per_cu_data *>(pst->read_in_data)) {
+    if (auto *p = psymtab_record<dwarf2_per_cu_data>(pst)) {
       p->v = nullptr;
       p->imported_units.reset();
     }
@@ -1088,9 +1088,7 @@ type_unit_group *type_unit_group_for(dwarf2_cu *cu, attribute *stmt_list) {
 }
 
 dwarf2_per_cu_data *psymtab_unit(const partial_symtab *pst) {
-  return pst->reader == &elf_dwarf_psymbol_reader
-             ? static_cast<dwarf2_per_cu_data *>(pst->read_in_data)
-             : nullptr;
+  return psymtab_record<dwarf2_per_cu_data>(pst);
 }
 
 void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, language pretend) {

@@ -517,18 +517,16 @@ class dwarf_elf_reader final : public psymbol_reader {
 
 const dwarf_elf_reader dwarf_reader_instance;
 
-const bool dwarf_reader_registered = [] {
-  register_debug_reader(debug_info_kind::dwarf, &dwarf_reader_instance);
-  return true;
-}();
-
 }  // namespace
 
 const debug_info_reader &elf_dwarf_psymbol_reader = dwarf_reader_instance;
 
 // The reader is installed with the others, so its key must exist by then:
 // registered before any objfile exists, every objfile has its slot.
-void _install_dwarf2_read() { dwarf_key(); }
+void _install_dwarf2_read() {
+  dwarf_key();
+  register_debug_reader(debug_info_kind::dwarf, &dwarf_reader_instance);
+}
 
 void _initialize_dwarf2_read() {
   register_dwarf_symbol_impls();

@@ -13,6 +13,7 @@
 #include "libmoru/obstack.h"
 #include "zek/dwarf/abbrev.h"
 #include "zek/dwarf/read.h"
+#include "zek/symtab/psymtab_record.h"
 #include "zeksupport/language_code.h"
 
 struct die_info;
@@ -45,7 +46,7 @@ inline uint64_t get_cu_length(const comp_unit_head &h) {
   return uint64_t(h.initial_length_size) + h.unit_length;
 }
 
-struct dwarf2_per_cu_data {
+struct dwarf2_per_cu_data : psymtab_reader_record {
   uint64_t sect_off = 0;
   uint64_t length = 0;
   uint16_t version = 0;

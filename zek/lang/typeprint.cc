@@ -35,6 +35,7 @@
 #include "zek/support/installed_interface.h"
 #include "zek/value/value_hooks.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/scoped_hooks.h"
 
 namespace {}  // namespace
 
@@ -322,10 +323,7 @@ value *evaluate_without_effects(expression *expr) {
       raise_error("no calls while reading a type");
     }
   } no_calls;
-  inferior_call_interface *&calls = installed_interface<inferior_call_interface>();
-  inferior_call_interface *saved = calls;
-  calls = &no_calls;
-  scope_exit restore([&calls, saved] { calls = saved; });
+  scoped_hooks<inferior_call_interface> refused(no_calls);
   try {
     return evaluate_full_expression(expr);
   } catch (const zek_exception_error &) {

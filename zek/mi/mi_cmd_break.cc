@@ -33,10 +33,14 @@ reporting_state &reporting() {
   return s;
 }
 
-const bool reporting_reset_registered = [] {
+}  // namespace
+
+// The reset goes in with the installers, which the unit tests run too.
+void _install_mi_cmd_break() {
   register_session_reset([] { reporting().report_new_breakpoints = 0; });
-  return true;
-}();
+}
+
+namespace {
 
 void report_created_breakpoint(breakpoint_handle created) {
   if (!reporting().report_new_breakpoints) return;

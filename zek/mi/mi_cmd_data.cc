@@ -22,10 +22,14 @@ register_snapshot &last_snapshot() {
   return snapshot;
 }
 
-const bool snapshot_reset_registered = [] {
+}  // namespace
+
+// The reset goes in with the installers, which the unit tests run too.
+void _install_mi_cmd_data() {
   register_session_reset([] { last_snapshot() = register_snapshot(); });
-  return true;
-}();
+}
+
+namespace {
 
 int register_argument(arch_handle arch, const char *text) {
   int regnum = static_cast<int>(std::strtol(text, nullptr, 10));

@@ -20,12 +20,12 @@
 #include "zek/support/ui_out.h"
 #include "zeksupport/errors.h"
 
-namespace {
-
-const bool fix_reset_registered = [] {
+// The reset goes in with the installers, which the unit tests run too.
+void _install_mi_cmd_misc() {
   register_session_reset([] { set_uniform_breakpoint_places(false); });
-  return true;
-}();
+}
+
+namespace {
 
 void write_features(const char *command, int argc, const std::vector<const char *> &names) {
   if (argc != 0) raise_error("-%s should be passed no arguments", command);

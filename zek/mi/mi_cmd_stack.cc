@@ -27,10 +27,14 @@ bool &frame_filters_enabled() {
   return on;
 }
 
-const bool stack_reset_registered = [] {
+}  // namespace
+
+// The reset goes in with the installers, which the unit tests run too.
+void _install_mi_cmd_stack() {
   register_session_reset([] { frame_filters_enabled() = false; });
-  return true;
-}();
+}
+
+namespace {
 
 // The frame LEVEL levels out from the innermost (none past the end).
 frame_handle frame_at_level(int level) {

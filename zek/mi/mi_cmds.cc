@@ -190,12 +190,12 @@ const mi_command **find_command_slot(const char *name) {
   return &h.buckets[index];
 }
 
-const bool suppress_reset_registered = [] {
-  register_session_reset([] { mi_suppress_notification() = mi_suppress_notification_flags{}; });
-  return true;
-}();
-
 }  // namespace
+
+// The reset goes in with the installers, which the unit tests run too.
+void _install_mi_cmds() {
+  register_session_reset([] { mi_suppress_notification() = mi_suppress_notification_flags{}; });
+}
 
 mi_suppress_notification_flags &mi_suppress_notification() {
   static mi_suppress_notification_flags flags;

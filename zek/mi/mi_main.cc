@@ -53,7 +53,10 @@ main_state &mstate() {
   return s;
 }
 
-const bool main_reset_registered = [] {
+}  // namespace
+
+// The reset goes in with the installers, which the unit tests run too.
+void _install_mi_main() {
   register_session_reset([] {
     main_state &s = mstate();
     s.timings_enabled = false;
@@ -62,8 +65,9 @@ const bool main_reset_registered = [] {
     s.async_setting = s.async_in_force = false;
     mi_state() = mi_shared_state{};
   });
-  return true;
-}();
+}
+
+namespace {
 
 void fill_times(mi_command_times *t) {
   t->wallclock = std::chrono::steady_clock::now();

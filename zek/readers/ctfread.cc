@@ -50,7 +50,7 @@ struct ctf_expansion_state {
   int depth = 0;
 };
 
-struct ctf_read_context {
+struct ctf_read_context : psymtab_reader_record {
   ctf_file *fp;
   objfile *of;
   buildsym_compunit *builder;
@@ -739,7 +739,7 @@ void expand_ctf_symtab(partial_symtab *pst, objfile *of) {
     stdout_printf_paged("Reading in CTF data for %s...", pst->filename);
     zek_stdout->flush_output();
   }
-  auto *ccp = static_cast<ctf_read_context *>(pst->read_in_data);
+  auto *ccp = psymtab_record<ctf_read_context>(pst);
   uint64_t start, size;
   text_range(of, &start, &size);
   buildsym_compunit builder(of, of->name.c_str(), nullptr, language_c, start);
@@ -779,7 +779,7 @@ void build_ctf_partial_symtab_from(objfile *of, ctf_archive_handle *arc) {
   partial_symtab *pst = begin_partial_symtab(of, objfile_name(of), 0);
   auto *ccp = static_cast<ctf_read_context *>(
       obstack_alloc(&of->objfile_obstack, sizeof(ctf_read_context)));
-  *ccp = ctf_read_context{fp, of, nullptr, nullptr};
+  *ccp = ctf_read_context{{}, fp, of, nullptr, nullptr};
   pst->read_in_data = ccp;
   pst->reader = &ctf_debug_reader;
 
@@ -826,11 +826,10 @@ class elf_ctf_reader final : public psymbol_reader {
 
 const elf_ctf_reader elf_ctf;
 
-const bool elf_ctf_registered = [] {
-  register_debug_reader(debug_info_kind::ctf, &elf_ctf);
-  return true;
-}();
 }  // namespace
+
+// Before any objfile is read: ELF files hand their CTF to it.
+void _install_ctfread() { register_debug_reader(debug_info_kind::ctf, &elf_ctf); }
 
 const debug_info_reader &ctf_debug_reader = elf_ctf;
 

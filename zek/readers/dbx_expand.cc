@@ -314,7 +314,7 @@ int compiler_marker_of(const objfile *of, const char *name) {
 
 compunit_symtab *read_unit_stabs(objfile *of, partial_symtab *pst) {
   stabs_file_info *info = objfile_stabs_info(of);
-  const stabs_unit_locator *loc = static_cast<const stabs_unit_locator *>(pst->read_in_data);
+  const stabs_unit_locator *loc = psymtab_record<const stabs_unit_locator>(pst);
   const uint64_t text_offset = pst->raw_text_low + section_offset_or_zero(of, of->sect_index_text);
   const uint64_t text_size = pst->raw_text_high - pst->raw_text_low;
   // Resolving an opaque type would look symbols up and could read another
@@ -400,7 +400,7 @@ void expand_stabs_unit(objfile *of, partial_symtab *pst) {
     }
     expand_stabs_unit(of, dep);
   }
-  const auto *loc = static_cast<const stabs_unit_locator *>(pst->read_in_data);
+  const auto *loc = psymtab_record<const stabs_unit_locator>(pst);
   if (loc != nullptr && loc->length != 0) pst->cust = read_unit_stabs(of, pst);
 }
 
@@ -410,7 +410,7 @@ void read_stabs_unit(partial_symtab *pst, objfile *of) {
                                 pst->filename);
     return;
   }
-  const auto *loc = static_cast<const stabs_unit_locator *>(pst->read_in_data);
+  const auto *loc = psymtab_record<const stabs_unit_locator>(pst);
   if (objfile_stabs_info(of) == nullptr || loc == nullptr ||
       (loc->length == 0 && pst->dependency_count == 0)) {
     pst->readin = true;

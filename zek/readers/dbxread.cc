@@ -170,7 +170,7 @@ struct scan_state {
 };
 
 stabs_unit_locator *locator_of(partial_symtab *pst) {
-  return static_cast<stabs_unit_locator *>(pst->read_in_data);
+  return psymtab_record<stabs_unit_locator>(pst);
 }
 
 partial_symtab *end_stabs_partial_symtab(scan_state &s, int64_t capping_offset,
@@ -252,7 +252,8 @@ void source_file(scan_state &s, const stab_entry &e, const char *name, int64_t s
   auto *loc = static_cast<stabs_unit_locator *>(
       obstack_alloc(&s.of->objfile_obstack, sizeof(stabs_unit_locator)));
   s.lang = language_from_file_name(name);
-  *loc = {static_cast<uint32_t>(s.first_so * entry_size),
+  *loc = {{},
+          static_cast<uint32_t>(s.first_so * entry_size),
           0,
           entry_size,
           static_cast<uint32_t>(s.info->table_offset),
@@ -720,12 +721,10 @@ class stabs_reader final : public psymbol_reader {
 
 const stabs_reader elf_stabs;
 
-const bool elf_stabs_registered = [] {
-  register_debug_reader(debug_info_kind::stabs, &elf_stabs);
-  return true;
-}();
-
 }  // namespace
+
+// Before any objfile is read: ELF files hand their stabs to it.
+void _install_dbxread() { register_debug_reader(debug_info_kind::stabs, &elf_stabs); }
 
 const debug_info_reader &stabs_debug_reader = elf_stabs;
 

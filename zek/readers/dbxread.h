@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "zek/symtab/psymtab_record.h"
 #include "zeksupport/language_code.h"
 
 struct objfile;
@@ -15,7 +16,7 @@ struct vof_section;
 class debug_info_reader;
 
 // Where a partial symtab's entries are, for its expansion.
-struct stabs_unit_locator {
+struct stabs_unit_locator : psymtab_reader_record {
   uint32_t offset;  // of the unit's first entry, in bytes
   uint32_t length;  // of its entries, in bytes
   uint32_t entry_size;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "zek/symtab/psymtab_record.h"
 #include "zeksupport/language_code.h"
 
 struct objfile;
@@ -261,7 +262,7 @@ struct ecoff_pending_type {
 struct ecoff_parse_frame;
 
 // What the expansion pass needs of one partial table.
-struct ecoff_psymtab_record {
+struct ecoff_psymtab_record : psymtab_reader_record {
   int fdr_idx = 0;
   vof *cur_bfd = nullptr;
   const ecoff_swap_table *debug_swap = nullptr;

@@ -299,7 +299,7 @@ void ecoff_expand_psymtab(objfile *of, partial_symtab *pst) {
       !pst->text_high_valid)
     return;
 
-  const auto *r = static_cast<const ecoff_psymtab_record *>(pst->read_in_data);
+  const auto *r = psymtab_record<const ecoff_psymtab_record>(pst);
   ecoff_reader_state &st = ecoff_state();
   st.cur_bfd = r->cur_bfd;
   st.debug_swap = r->debug_swap;

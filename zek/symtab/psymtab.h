@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "libmoru/obstack.h"
 #include "zek/symtab/bcache.h"
+#include "zek/symtab/psymtab_record.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 
@@ -62,10 +64,18 @@ struct partial_symtab {
   unsigned text_high_valid : 1;
   compunit_symtab *cust;
   // The debug-information reader that built it, which expands it (null:
-  // it is never expanded), and that reader's data for it.
+  // it is never expanded), and that reader's record of it.
   const debug_info_reader *reader;
-  void *read_in_data;
+  psymtab_reader_record *read_in_data;
 };
+// A table's record, of the kind its reader keeps: only that reader is
+// handed the table to expand (its expand_psymtab), so only it asks.
+template <typename Record>
+Record *psymtab_record(const partial_symtab *pst) {
+  static_assert(std::is_base_of_v<psymtab_reader_record, Record>,
+                "a reader's record of a table derives from psymtab_reader_record");
+  return static_cast<Record *>(pst->read_in_data);
+}
 uint64_t psymtab_text_low(const objfile *of, const partial_symtab *pst);
 uint64_t psymtab_text_high(const objfile *of, const partial_symtab *pst);
 void psymtab_set_text_high(partial_symtab *pst, uint64_t raw_high);

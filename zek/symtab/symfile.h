@@ -189,8 +189,9 @@ void objfile_choose_object_reader(objfile *of, const object_file_reader *reader)
 void objfile_choose_debug_reader(objfile *of, const debug_info_reader *reader);
 
 // The kinds of debugging information an object-file reader hands to the
-// readers above it.  Each such reader registers itself once at load; a
-// kind nobody registered is read by no_debug_reader (none found).
+// readers above it.  Each such reader registers itself from its module's
+// installer, before any objfile is read; a kind nobody registered is read
+// by no_debug_reader (none found).
 enum class debug_info_kind { dwarf, stabs, ctf };
 void register_debug_reader(debug_info_kind kind, const debug_info_reader *reader);
 const debug_info_reader &debug_reader_for(debug_info_kind kind);

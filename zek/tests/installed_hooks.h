@@ -1,5 +1,5 @@
 // A test's own answers to an installed interface, put in for the test's
-// scope; the answers it replaced come back at its end.
+// scope (zeksupport/scoped_hooks.h), and the tests' problem handlers.
 #pragma once
 
 #include <cstdarg>
@@ -8,28 +8,13 @@
 
 #include "zek/support/installed_interface.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/scoped_hooks.h"
 
 namespace zektest {
 
-// Puts back at its end the answers installed at its start.
-template <typename Interface>
-class kept_hooks {
- public:
-  kept_hooks() : saved_(installed_interface<Interface>()) {}
-  ~kept_hooks() { installed_interface<Interface>() = saved_; }
-  kept_hooks(const kept_hooks &) = delete;
-  kept_hooks &operator=(const kept_hooks &) = delete;
-
- private:
-  Interface *saved_;
-};
-
-// ANSWERS installed for its scope.
-template <typename Interface>
-class scoped_hooks : kept_hooks<Interface> {
- public:
-  explicit scoped_hooks(Interface &answers) { installed_interface<Interface>() = &answers; }
-};
+// The program's own scoped answers (zeksupport/scoped_hooks.h).
+using ::kept_hooks;
+using ::scoped_hooks;
 
 // Whether a floor installed answers of its own over the defaults.
 template <typename Interface>
