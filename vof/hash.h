@@ -126,6 +126,8 @@ void vof_hash_defer_chains(vof_hash_table *table);
 // once an entry has come or been replaced since, or without the chains
 // deferred.
 vof_hash_entry *const *vof_hash_made_order(const vof_hash_table *table);
+// Gives back the memory of that order; walks then follow the chains.
+void vof_hash_forget_made_order(vof_hash_table *table);
 // The entry after `entry` in its chain, or null.
 vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry *entry);
 // The hash of a key as the tables compute it (exposed for callers that

@@ -583,6 +583,8 @@ void vof_hash_defer_chains(vof_hash_table *table) {
   table->chains_deferred = 1;
 }
 
+void vof_hash_forget_made_order(vof_hash_table *table) { forget_made_order(table); }
+
 bool vof_hash_build_chains(vof_hash_table *table) {
   return !table->chains_deferred || build_chains(table);
 }

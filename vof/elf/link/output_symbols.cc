@@ -815,18 +815,26 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
     next_first = range.first_node;
   }
   if (next_first != 1) return false;
+  auto &staged = state->staged;
+  size_t first = staged.size();
+  // With room reserved for a record per entry, the ranges write straight
+  // into the staged records, each from its first node's place, and are
+  // then closed up from the front: a record never moves to the right, so
+  // a range's new place ends where the next range's writing begins.
+  bool in_place = staged.records.size() / size >= first + count;
   std::unique_ptr<uint32_t[]> written_nodes;
-  std::unique_ptr<uint8_t[]> records;
+  std::unique_ptr<uint8_t[]> own_records;
   std::unique_ptr<int8_t[]> old_index;
   try {
     // Filled in before they are read: not cleared.
     written_nodes.reset(new uint32_t[count]);
-    records.reset(new uint8_t[size_t{count} * size]);
+    if (!in_place) own_records.reset(new uint8_t[size_t{count} * size]);
     old_index.reset(new int8_t[count]);
   } catch (const std::bad_alloc &) {
     return false;
   }
-  split_work work{state, t, written_nodes.get(), records.get(), old_index.get()};
+  uint8_t *records = in_place ? staged.records.data() + first * size : own_records.get();
+  split_work work{state, t, written_nodes.get(), records, old_index.get()};
   {
     std::thread helpers[split_ranges];
     bool on_main[split_ranges] = {true};
@@ -849,8 +857,6 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
   }
 
   // From here on as the ordinary pass, entry by entry in walk order.
-  auto &staged = state->staged;
-  size_t first = staged.size();
   try {
     // The records grow as the ordinary pass grows them.
     size_t room = staged.records.size() / size;
@@ -868,10 +874,18 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
   size_t index_of[split_ranges];
   for (size_t k = 0, at = first; k < split_ranges; at += ranges[k++].written) index_of[k] = at;
   uint8_t *staged_records = staged.records.data();
+  if (in_place)
+    for (unsigned k = 0; k < split_ranges; ++k) {
+      const split_range &range = ranges[k];
+      uint8_t *from = records + size_t(range.first_node - 1) * size;
+      uint8_t *to = staged_records + index_of[k] * size;
+      if (to != from) std::memmove(to, from, size_t(range.written) * size);
+    }
   auto place = [&](unsigned k) {
     const split_range &range = ranges[k];
-    std::memcpy(staged_records + index_of[k] * size,
-                records.get() + size_t(range.first_node - 1) * size, size_t(range.written) * size);
+    if (!in_place)
+      std::memcpy(staged_records + index_of[k] * size,
+                  records + size_t(range.first_node - 1) * size, size_t(range.written) * size);
     set_output_indices(t->nodes, written_nodes.get() + (range.first_node - 1), range.written,
                        index_of[k]);
   };
