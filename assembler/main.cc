@@ -31,6 +31,7 @@
 #include "assembler/messages.h"
 #include "assembler/output_files.h"
 #include "assembler/read.h"
+#include "assembler/run.h"
 #include "assembler/stabs.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
@@ -600,12 +601,7 @@ int main(int argc, char **argv) {
   version->compact = true;
   define_defsyms();
 
-  section_info *text = make_section(".text", ALLOC | LOAD | RELOC | READONLY | CODE);
-  make_section(".data", ALLOC | LOAD | RELOC | DATA);
-  section_info *bss = make_section(".bss", ALLOC);
-  bss->is_bss = true;
-  subseg_set(text, 0);
-  md_init_target();
+  start_standard_sections();
 
   bool assembled = false;
   for (const std::string &name : files) {

@@ -21,6 +21,15 @@ namespace {
 bool no_macro_expression(const std::string &, size_t *, int64_t *) { return false; }
 }  // namespace
 
+void start_standard_sections() {
+  section_info *text = make_section(".text", ALLOC | LOAD | RELOC | READONLY | CODE);
+  make_section(".data", ALLOC | LOAD | RELOC | DATA);
+  section_info *bss = make_section(".bss", ALLOC);
+  bss->is_bss = true;
+  subseg_set(text, 0);
+  md_init_target();
+}
+
 bool assembler_begin(const std::string &object_name) {
   as_run().settings->output_file_name = object_name;
   init_symbol_tables();
@@ -34,12 +43,7 @@ bool assembler_begin(const std::string &object_name) {
       !vof_assign_file_flags(as_run().frags->output_file, HAS_RELOC | HAS_SYMS))
     return false;
   line_tables_init();
-  section_info *text = make_section(".text", ALLOC | LOAD | RELOC | READONLY | CODE);
-  make_section(".data", ALLOC | LOAD | RELOC | DATA);
-  section_info *bss = make_section(".bss", ALLOC);
-  bss->is_bss = true;
-  subseg_set(text, 0);
-  md_init_target();
+  start_standard_sections();
   return true;
 }
 

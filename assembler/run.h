@@ -9,4 +9,7 @@
 // driver does and closes the object (written only when WRITE and no error
 // was counted); then `new_assembly` makes the next run independent.
 bool assembler_begin(const std::string &object_name);
+// The sections every object starts with (.text, .data, .bss; .text
+// current), then the target's own start: the driver's and the runs'.
+void start_standard_sections();
 void assembler_finish(bool write);
