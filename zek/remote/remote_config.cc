@@ -2,6 +2,7 @@
 // setting per entry, the classification of first replies, the qSupported
 // exchange and the packet size, and the memory packet size settings.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -361,6 +362,15 @@ void init_packet_table() {
 // ---------------------------------------------------------------------------
 // qSupported.
 
+namespace {
+// "Sxx" or "Txx..." with a hexadecimal signal number: a stop reply, which
+// no qSupported answer starts like.
+bool looks_like_stop_reply(const char *text) {
+  return (text[0] == 'S' || text[0] == 'T') && std::isxdigit(static_cast<unsigned char>(text[1])) &&
+         std::isxdigit(static_cast<unsigned char>(text[2])) && (text[0] == 'T' || text[3] == '\0');
+}
+}  // namespace
+
 void remote_target::query_supported_features() {
   bool seen[std::size(feature_rows)] = {};
   std::string reply;
@@ -385,6 +395,11 @@ void remote_target::query_supported_features() {
     add(PACKET_no_resumed, "no-resumed+");
     putpkt(q.c_str());
     receive_packet(false);
+    // A stub that stops the running program when a debugger connects may
+    // report that stop before it reads the request (qemu's does): it is
+    // not the answer, and the stop is asked for again once connected.
+    for (int skipped = 0; skipped < 4 && looks_like_stop_reply(rs.buf.data()); ++skipped)
+      receive_packet(false);
     reply = rs.buf.data();
     if (packet_ok(reply.c_str(), PACKET_qSupported) == PACKET_ERROR) {
       report_warning("Remote failure reply: %s", reply.c_str());
