@@ -9,99 +9,110 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* Each reads and writes %psr in one piece of assembly: the write sets the
+   condition codes too, so they must be the ones just read (the compiler
+   does not know the write changes them).  The write takes effect after
+   three instructions. */
 static inline unsigned mask_interrupts(void) {
   unsigned psr, masked;
-  __asm__ volatile("rd %%psr, %0" : "=r"(psr));
-  masked = psr | 0xf00u;
-  /* wr %psr takes effect after three instructions. */
-  __asm__ volatile("wr %0, 0, %%psr\n\tnop\n\tnop\n\tnop" : : "r"(masked) : "memory");
+  __asm__ volatile(
+      "rd %%psr, %0\n\t"
+      "or %0, 0xf00, %1\n\t"
+      "wr %1, 0, %%psr\n\tnop\n\tnop\n\tnop"
+      : "=&r"(psr), "=&r"(masked)
+      :
+      : "memory");
   return psr;
 }
 
-/* Only the interrupt level goes back: the condition codes and the window
-   pointer stay what the code between made them. */
+/* Only the interrupt level goes back: the window pointer and the
+   condition codes stay what the code between made them. */
 static inline void restore_interrupts(unsigned old) {
-  unsigned psr;
-  __asm__ volatile("rd %%psr, %0" : "=r"(psr));
-  psr = (psr & ~0xf00u) | (old & 0xf00u);
-  __asm__ volatile("wr %0, 0, %%psr\n\tnop\n\tnop\n\tnop" : : "r"(psr) : "memory");
+  unsigned psr, level;
+  __asm__ volatile(
+      "rd %%psr, %0\n\t"
+      "andn %0, 0xf00, %0\n\t"
+      "and %2, 0xf00, %1\n\t"
+      "or %0, %1, %0\n\t"
+      "wr %0, 0, %%psr\n\tnop\n\tnop\n\tnop"
+      : "=&r"(psr), "=&r"(level)
+      : "r"(old)
+      : "memory");
 }
 
 /* The names are the compiler's own built-ins: defined under other names
    and given the run time's symbol. */
-#define ATOMIC_SIZED(N, T)                                                                    \
-  T atomic_load_##N(const volatile T *p, int order) __asm__("__atomic_load_" #N);             \
-  T atomic_load_##N(const volatile T *p, int order) {                                         \
-    (void)order;                                                                              \
-    unsigned s = mask_interrupts();                                                           \
-    T v = *p;                                                                                 \
-    restore_interrupts(s);                                                                    \
-    return v;                                                                                 \
-  }                                                                                           \
-  void atomic_store_##N(volatile T *p, T v, int order) __asm__("__atomic_store_" #N);         \
-  void atomic_store_##N(volatile T *p, T v, int order) {                                      \
-    (void)order;                                                                              \
-    unsigned s = mask_interrupts();                                                           \
-    *p = v;                                                                                   \
-    restore_interrupts(s);                                                                    \
-  }                                                                                           \
-  T atomic_exchange_##N(volatile T *p, T v, int order) __asm__("__atomic_exchange_" #N);      \
-  T atomic_exchange_##N(volatile T *p, T v, int order) {                                      \
-    (void)order;                                                                              \
-    unsigned s = mask_interrupts();                                                           \
-    T old = *p;                                                                               \
-    *p = v;                                                                                   \
-    restore_interrupts(s);                                                                    \
-    return old;                                                                               \
-  }                                                                                           \
-  _Bool atomic_compare_exchange_##N(volatile T *p, T *expected, T desired, _Bool weak,        \
-                                    int success, int failure)                                 \
-      __asm__("__atomic_compare_exchange_" #N);                                               \
-  _Bool atomic_compare_exchange_##N(volatile T *p, T *expected, T desired, _Bool weak,        \
-                                    int success, int failure) {                               \
-    (void)weak;                                                                               \
-    (void)success;                                                                            \
-    (void)failure;                                                                            \
-    unsigned s = mask_interrupts();                                                           \
-    T old = *p;                                                                               \
-    _Bool same = old == *expected;                                                            \
-    if (same)                                                                                 \
-      *p = desired;                                                                           \
-    else                                                                                      \
-      *expected = old;                                                                        \
-    restore_interrupts(s);                                                                    \
-    return same;                                                                              \
-  }                                                                                           \
-  ATOMIC_ARITH(N, T, add, old + v)                                                            \
-  ATOMIC_ARITH(N, T, sub, old - v)                                                            \
-  ATOMIC_ARITH(N, T, and, old & v)                                                            \
-  ATOMIC_ARITH(N, T, or, old | v)                                                             \
-  ATOMIC_ARITH(N, T, xor, old ^ v)                                                            \
+#define ATOMIC_SIZED(N, T)                                                                 \
+  T atomic_load_##N(const volatile T *p, int order) __asm__("__atomic_load_" #N);          \
+  T atomic_load_##N(const volatile T *p, int order) {                                      \
+    (void)order;                                                                           \
+    unsigned s = mask_interrupts();                                                        \
+    T v = *p;                                                                              \
+    restore_interrupts(s);                                                                 \
+    return v;                                                                              \
+  }                                                                                        \
+  void atomic_store_##N(volatile T *p, T v, int order) __asm__("__atomic_store_" #N);      \
+  void atomic_store_##N(volatile T *p, T v, int order) {                                   \
+    (void)order;                                                                           \
+    unsigned s = mask_interrupts();                                                        \
+    *p = v;                                                                                \
+    restore_interrupts(s);                                                                 \
+  }                                                                                        \
+  T atomic_exchange_##N(volatile T *p, T v, int order) __asm__("__atomic_exchange_" #N);   \
+  T atomic_exchange_##N(volatile T *p, T v, int order) {                                   \
+    (void)order;                                                                           \
+    unsigned s = mask_interrupts();                                                        \
+    T old = *p;                                                                            \
+    *p = v;                                                                                \
+    restore_interrupts(s);                                                                 \
+    return old;                                                                            \
+  }                                                                                        \
+  _Bool atomic_compare_exchange_##N(volatile T *p, T *expected, T desired, _Bool weak,     \
+                                    int success,                                           \
+                                    int failure) __asm__("__atomic_compare_exchange_" #N); \
+  _Bool atomic_compare_exchange_##N(volatile T *p, T *expected, T desired, _Bool weak,     \
+                                    int success, int failure) {                            \
+    (void)weak;                                                                            \
+    (void)success;                                                                         \
+    (void)failure;                                                                         \
+    unsigned s = mask_interrupts();                                                        \
+    T old = *p;                                                                            \
+    _Bool same = old == *expected;                                                         \
+    if (same)                                                                              \
+      *p = desired;                                                                        \
+    else                                                                                   \
+      *expected = old;                                                                     \
+    restore_interrupts(s);                                                                 \
+    return same;                                                                           \
+  }                                                                                        \
+  ATOMIC_ARITH(N, T, add, old + v)                                                         \
+  ATOMIC_ARITH(N, T, sub, old - v)                                                         \
+  ATOMIC_ARITH(N, T, and, old &v)                                                          \
+  ATOMIC_ARITH(N, T, or, old | v)                                                          \
+  ATOMIC_ARITH(N, T, xor, old ^ v)                                                         \
   ATOMIC_ARITH(N, T, nand, ~(old & v))
 
 /* Both forms of each operation: the one that returns the old value and the
    one that returns the new. */
-#define ATOMIC_ARITH(N, T, OP, NEW)                                                           \
-  T atomic_fetch_##OP##_##N(volatile T *p, T v, int order)                                    \
-      __asm__("__atomic_fetch_" #OP "_" #N);                                                  \
-  T atomic_fetch_##OP##_##N(volatile T *p, T v, int order) {                                  \
-    (void)order;                                                                              \
-    unsigned s = mask_interrupts();                                                           \
-    T old = *p;                                                                               \
-    *p = (T)(NEW);                                                                            \
-    restore_interrupts(s);                                                                    \
-    return old;                                                                               \
-  }                                                                                           \
-  T atomic_##OP##_fetch_##N(volatile T *p, T v, int order)                                    \
-      __asm__("__atomic_" #OP "_fetch_" #N);                                                  \
-  T atomic_##OP##_fetch_##N(volatile T *p, T v, int order) {                                  \
-    (void)order;                                                                              \
-    unsigned s = mask_interrupts();                                                           \
-    T old = *p;                                                                               \
-    T now = (T)(NEW);                                                                         \
-    *p = now;                                                                                 \
-    restore_interrupts(s);                                                                    \
-    return now;                                                                               \
+#define ATOMIC_ARITH(N, T, OP, NEW)                                                               \
+  T atomic_fetch_##OP##_##N(volatile T *p, T v, int order) __asm__("__atomic_fetch_" #OP "_" #N); \
+  T atomic_fetch_##OP##_##N(volatile T *p, T v, int order) {                                      \
+    (void)order;                                                                                  \
+    unsigned s = mask_interrupts();                                                               \
+    T old = *p;                                                                                   \
+    *p = (T)(NEW);                                                                                \
+    restore_interrupts(s);                                                                        \
+    return old;                                                                                   \
+  }                                                                                               \
+  T atomic_##OP##_fetch_##N(volatile T *p, T v, int order) __asm__("__atomic_" #OP "_fetch_" #N); \
+  T atomic_##OP##_fetch_##N(volatile T *p, T v, int order) {                                      \
+    (void)order;                                                                                  \
+    unsigned s = mask_interrupts();                                                               \
+    T old = *p;                                                                                   \
+    T now = (T)(NEW);                                                                             \
+    *p = now;                                                                                     \
+    restore_interrupts(s);                                                                        \
+    return now;                                                                                   \
   }
 
 ATOMIC_SIZED(1, uint8_t)
@@ -116,8 +127,8 @@ static void copy_bytes(volatile unsigned char *to, const volatile unsigned char 
   for (size_t i = 0; i < size; ++i) to[i] = from[i];
 }
 
-void atomic_load_any(size_t size, const volatile void *from, void *to, int order)
-    __asm__("__atomic_load");
+void atomic_load_any(size_t size, const volatile void *from, void *to,
+                     int order) __asm__("__atomic_load");
 void atomic_load_any(size_t size, const volatile void *from, void *to, int order) {
   (void)order;
   unsigned s = mask_interrupts();
@@ -125,8 +136,8 @@ void atomic_load_any(size_t size, const volatile void *from, void *to, int order
   restore_interrupts(s);
 }
 
-void atomic_store_any(size_t size, volatile void *to, const void *from, int order)
-    __asm__("__atomic_store");
+void atomic_store_any(size_t size, volatile void *to, const void *from,
+                      int order) __asm__("__atomic_store");
 void atomic_store_any(size_t size, volatile void *to, const void *from, int order) {
   (void)order;
   unsigned s = mask_interrupts();
@@ -146,8 +157,8 @@ void atomic_exchange_any(size_t size, volatile void *object, const void *desired
 }
 
 _Bool atomic_compare_exchange_any(size_t size, volatile void *object, void *expected,
-                                  const void *desired, int success, int failure)
-    __asm__("__atomic_compare_exchange");
+                                  const void *desired, int success,
+                                  int failure) __asm__("__atomic_compare_exchange");
 _Bool atomic_compare_exchange_any(size_t size, volatile void *object, void *expected,
                                   const void *desired, int success, int failure) {
   (void)success;
@@ -166,8 +177,8 @@ _Bool atomic_compare_exchange_any(size_t size, volatile void *object, void *expe
 }
 
 /* The sizes the functions above serve by name. */
-_Bool atomic_is_lock_free_any(size_t size, const volatile void *object)
-    __asm__("__atomic_is_lock_free");
+_Bool atomic_is_lock_free_any(size_t size,
+                              const volatile void *object) __asm__("__atomic_is_lock_free");
 _Bool atomic_is_lock_free_any(size_t size, const volatile void *object) {
   (void)object;
   return size == 1 || size == 2 || size == 4 || size == 8;

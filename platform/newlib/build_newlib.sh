@@ -100,6 +100,9 @@ rm -rf "$tooldir/include"
 first_name=${first//\//-}
 [ "$first" = . ] && first_name=default
 cp -r "$work/install/$first_name/sparc-rtems4.11/include" "$tooldir/include"
+# The compiler's own <stdatomic.h> serves (lib/ocra/.../include): the C
+# library's, found first, needs <stdint.h> before it.
+rm -f "$tooldir/include/stdatomic.h"
 for dir in "$@"; do
   name=${dir//\//-}
   [ "$dir" = . ] && name=default

@@ -89,12 +89,12 @@ typedef _Atomic(uintmax_t) atomic_uintmax_t;
   atomic_exchange_explicit(object, desired, memory_order_seq_cst)
 #define atomic_compare_exchange_strong_explicit(object, expected, desired, success, failure) \
   __c11_atomic_compare_exchange_strong(object, expected, desired, success, failure)
-#define atomic_compare_exchange_strong(object, expected, desired)                   \
+#define atomic_compare_exchange_strong(object, expected, desired)                          \
   atomic_compare_exchange_strong_explicit(object, expected, desired, memory_order_seq_cst, \
                                           memory_order_seq_cst)
 #define atomic_compare_exchange_weak_explicit(object, expected, desired, success, failure) \
   __c11_atomic_compare_exchange_weak(object, expected, desired, success, failure)
-#define atomic_compare_exchange_weak(object, expected, desired)                   \
+#define atomic_compare_exchange_weak(object, expected, desired)                          \
   atomic_compare_exchange_weak_explicit(object, expected, desired, memory_order_seq_cst, \
                                         memory_order_seq_cst)
 
@@ -123,7 +123,8 @@ typedef struct atomic_flag {
   atomic_bool _value;
 } atomic_flag;
 
-#define ATOMIC_FLAG_INIT {0}
+#define ATOMIC_FLAG_INIT \
+  { 0 }
 
 #define atomic_flag_test_and_set_explicit(object, order) \
   __c11_atomic_exchange(&(object)->_value, 1, order)

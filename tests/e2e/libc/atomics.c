@@ -37,7 +37,9 @@ int main(void) {
   CHECK_SIZE(unsigned int, "4 bytes", 100000);
   CHECK_SIZE(unsigned long long, "8 bytes", 0x100000000ULL);
 
-  _Atomic struct pair p = {1, 2, 3};
+  _Atomic struct pair p;
+  struct pair start = {1, 2, 3};
+  atomic_init(&p, start);
   struct pair now = atomic_load(&p);
   struct pair want = {1, 2, 3};
   struct pair next = {4, 5, 6};
