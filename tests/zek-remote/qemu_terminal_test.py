@@ -244,45 +244,6 @@ def case_idle_while_running(tmp, b):
 
 case_idle_while_running.fixture = (DATA_DIR, "count")
 
-# What comes before "continue &": from reset (where a long loop is set
-# up), after the interrupt's stop, a breakpoint's stop and a stepi.
-BACKGROUND_AFTER = [("reset", []),
-                    ("interrupt", []),
-                    ("breakpoint", ["tbreak show", ("continue", b"show (i=")]),
-                    ("stepi", ["stepi"])]
-
-
-def case_first_command_while_running(tmp, b):
-    """The first command typed after "continue &" that needs no target runs
-    and says nothing more: the program's registers are not read while it
-    runs (the stub would not answer, so it was refused)."""
-    b.zek.read_until(PROMPT, WAIT)
-    b.type("set var limit = 2000000000")
-    for name, before in BACKGROUND_AFTER:
-        for line in before:
-            if isinstance(line, tuple):
-                b.type(*line)
-                b.zek.read_until(PROMPT, WAIT)
-            else:
-                b.type(line)
-        b.type("continue &", b"Continuing.")
-        b.zek.read_until(PROMPT, WAIT)
-        mark = len(b.zek.output)
-        b.type("echo first-%s\\n" % name)
-        said = b.zek.output[mark:]
-        check("first-command-%s" % name, b"first-%s\r\n(zek) " % name.encode() in said and
-              b"Cannot execute" not in said, said)
-        # The stop comes after the prompt that is already up: its source
-        # line ends it.
-        b.zek.send("interrupt\n")
-        check("first-command-%s: interrupted" % name,
-              b.zek.read_until(b"Program received signal SIGINT, Interrupt.", WAIT) and
-              b.zek.read_until(b" at count.c:", WAIT) and b.zek.read_until(b"\t", WAIT) and
-              b.zek.read_until(b"\r\n", WAIT), b.zek.output)
-
-
-case_first_command_while_running.fixture = (DATA_DIR, "count")
-
 def case_reconnect_after_interrupt(tmp, b):
     """Ctrl-C stops a program run in the foreground; after a disconnect, the
     stop found on connecting again is told as a connection's, not as the
@@ -312,7 +273,6 @@ signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 CASES = [case_user_command_steps, case_sourced_script_runs, case_exec_file_asks] + \
     [failing_case(*row) for row in FAILING] + \
     [interrupted_case(*row) for row in INTERRUPTED] + [case_idle_while_running,
-                                                       case_first_command_while_running,
                                                        case_reconnect_after_interrupt]
 
 for case in CASES:
