@@ -217,8 +217,8 @@ struct breakpoint_ops {
                                    const symtab_and_line &) const {}
 };
 
-// Kinds whose breakpoints are made from, and found again by, a location
-// specification.
+// Kinds whose breakpoints are made from, and found again by, the location
+// the user wrote.
 struct located_kind : breakpoint_ops {
   void create_sals_from_location(const event_location *location, linespec_result *canonical,
                                  bptype type_wanted) const override;
