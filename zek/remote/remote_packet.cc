@@ -427,6 +427,22 @@ void remote_target::check_line() {
     raise_error_with_code(ERRCODE_TARGET_CLOSED, "%s", rs.lost_reason.c_str());
 }
 
+namespace {
+// "$TEXT#SS", SS the checksum of TEXT.
+std::string packet_frame(std::string_view text) {
+  std::string frame;
+  frame.reserve(text.size() + 4);
+  frame.push_back('$');
+  unsigned sum = 0;
+  for (char c : text) sum += static_cast<unsigned char>(c);
+  frame.append(text);
+  char tail[4];
+  std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
+  frame += tail;
+  return frame;
+}
+}  // namespace
+
 int remote_target::read_remote_byte(int timeout) {
   check_line();
   // A byte already read from the line needs no wait and no I/O guard.
@@ -529,15 +545,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   rs.exchange_refused_silence = false;
   rs.exchange_acknowledged = false;
 
-  std::string frame;
-  frame.reserve(static_cast<size_t>(length) + 6);
-  frame.push_back('$');
-  unsigned sum = 0;
-  for (int i = 0; i < length; ++i) sum += static_cast<unsigned char>(bytes[i]);
-  frame.append(bytes, static_cast<size_t>(length));
-  char tail[4];
-  std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
-  frame += tail;
+  std::string frame = packet_frame(request);
 
   // A request that went out again after a silence may be answered once
   // per copy (a copy the stub refused with "-" is not answered); a second
@@ -684,15 +692,12 @@ void remote_target::resync_stream(std::vector<std::string> *seen) {
   } else {
     lose_connection(out_of_step_text);
   }
-  unsigned sum = 0;
-  for (const char *p = marker; *p != '\0'; ++p) sum += static_cast<unsigned char>(*p);
-  char frame[16];
-  std::snprintf(frame, sizeof frame, "$%s#%02x", marker, sum & 0xff);
+  std::string frame = packet_frame(marker);
   if (zek_session.remote_debug) {
-    printf_unpaged(zek_stdlog, "Finding where the answers are: %s\n", frame);
+    printf_unpaged(zek_stdlog, "Finding where the answers are: %s\n", frame.c_str());
     flush_stream(zek_stdlog);
   }
-  write_to_remote(frame, std::strlen(frame));
+  write_to_remote(frame.data(), frame.size());
   int silences = 0;
   size_t dropped = 0;
   for (;;) {
