@@ -8,7 +8,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -19,6 +21,18 @@ uintptr_t region_in_use_end = 0;
 size_t thread_count() {
   auto tasks = std::filesystem::directory_iterator("/proc/self/task");
   return size_t(std::distance(begin(tasks), end(tasks)));
+}
+
+// A joined thread may still be listed for a moment while the kernel
+// finishes with it: the count once it has settled at WANT (or after a
+// hang guard far past that moment).
+size_t settled_thread_count(size_t want) {
+  size_t now = thread_count();
+  for (int i = 0; i < 1000 && now > want; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    now = thread_count();
+  }
+  return now;
 }
 
 std::vector<bool> resident(uintptr_t start, size_t pages) {
@@ -71,7 +85,7 @@ TEST(HeapAhead, ReadiesTheExpectedPagesOnlyOnceEnabled) {
     if (!s.wait) continue;
     heap_ahead_wait();
     EXPECT_EQ(resident(start, pages), s.want) << s.bytes;
-    EXPECT_EQ(thread_count(), threads) << s.bytes;
+    EXPECT_EQ(settled_thread_count(threads), threads) << s.bytes;
   }
   // The page past the region was never asked for.
   uintptr_t map_end = reinterpret_cast<uintptr_t>(map) + (pages + 1) * large_page;
