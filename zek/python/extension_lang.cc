@@ -12,6 +12,7 @@
 #include "zek/support/installed_interface.h"
 #include "zek/support/observable.h"
 #include "zek/support/session_reset.h"
+#include "zek/support/signal_flags.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/extension";
@@ -50,7 +51,6 @@ bool ends_with_suffix(const char *name, const char *suffix) {
 
 struct dispatch_state {
   const extension_language_defn *active = &extension_language_zek;
-  int pending_quit_flag = 0;
 };
 
 dispatch_state &state() {
@@ -199,7 +199,7 @@ void raise_quit_request() {
     lang->ops->post_quit_request(lang);
     return;
   }
-  state().pending_quit_flag = 1;
+  set_quit_flag();
 }
 
 bool ext_lang_take_interrupt() {
@@ -213,10 +213,9 @@ int consume_quit_request() {
   int result = 0;
   for (const extension_language_defn *const *p = extension_languages; *p; ++p)
     if ((*p)->ops && (*p)->ops->take_quit_request && (*p)->ops->take_quit_request(*p)) result = 1;
-  if (state().pending_quit_flag) {
-    state().pending_quit_flag = 0;
-    result = 1;
-  }
+  // The debugger's own flag is the one the interrupt handler sets while no
+  // script runs: a Ctrl-C just before a script starts goes on to it.
+  if (check_quit_flag()) result = 1;
   return result;
 }
 

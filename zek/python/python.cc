@@ -28,6 +28,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/session_flags.h"
+#include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/common_utils.h"
@@ -765,6 +766,14 @@ bool zekpy_ensure_started() {
   if (g.initialized || !g.start_deferred) return g.initialized;
   g.start_deferred = false;
   zek::observers::scoped_attach_place place(g.attach_place);
+  // A Ctrl-C pending now is for the command that needs the interpreter,
+  // not for the loading of its package: it waits until the start is over.
+  struct held_quit_request {
+    bool held = check_quit_flag();
+    ~held_quit_request() {
+      if (held) set_quit_flag();
+    }
+  } hold;
   if (!start_interpreter()) return false;
   if (!init_module_contents()) {
     if (PyErr_Occurred()) zekpy_print_stack();

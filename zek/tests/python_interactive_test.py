@@ -37,9 +37,18 @@ def main():
         s.send("python zek.prompt_hook = None\n")
         ok = ok and s.read_until(b"= None\r\npy (zek) ")
         # An interrupt while Python loops raises KeyboardInterrupt there.
-        s.send("python\nimport time\nwhile True: time.sleep(0.01)\nend\n")
-        ok = ok and s.read_until(b"end\r\n")
+        # The loop says when it runs, so that the interrupt reaches it and
+        # not the reading of the command.
+        s.send("python\nimport time\nprint('loop' + 'ing')\nwhile True: time.sleep(0.01)\nend\n")
+        ok = ok and s.read_until(b"looping\r\n")
         s.signal(signal.SIGINT)
+        ok = ok and s.read_until(b"KeyboardInterrupt")
+        ok = ok and s.read_until(b"py (zek) ")
+        # One that comes just before the script starts (here while a shell
+        # command of the same user command runs) is the script's too.
+        s.send("define spin\nshell kill -INT $PPID\npython\nwhile True: pass\nend\nend\n")
+        ok = ok and s.read_until(b"py (zek) ")
+        s.send("spin\n")
         ok = ok and s.read_until(b"KeyboardInterrupt")
         ok = ok and s.read_until(b"py (zek) ")
         s.send("quit\n")
