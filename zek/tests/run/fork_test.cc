@@ -598,7 +598,8 @@ class ExceptionCatch : public EventCatch {
   std::string run(const char *command) {
     std::string out = EventCatch::run(command);
     for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-      if (b->ops == &exception_catchpoint_ops) {
+      if (breakpoint_is_exception_catchpoint(b) &&
+          dynamic_cast<const no_runtime_kind *>(b->ops) == nullptr) {
         b->ops = &no_runtime_ops;
         b->ops->re_set(b);
       }
