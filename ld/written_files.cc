@@ -4,6 +4,7 @@
 #include "ld/written_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,71 @@ bool make_temporary_beside(const char *name, std::string *temporary) {
   return true;
 }
 
+// Copies of the temporaries not yet renamed nor removed, for the handler
+// of the signals that end a link from outside: it may only read a fixed
+// array.
+constexpr int max_pending_paths = 64;
+char *volatile pending_paths[max_pending_paths];
+
+void forget_pending_path(const char *path) {
+  for (char *volatile &slot : pending_paths)
+    if (char *copy = slot; copy != nullptr && std::strcmp(copy, path) == 0) {
+      slot = nullptr;
+      std::free(copy);
+    }
+}
+
+extern "C" void remove_temporaries_and_end(int sig) {
+  for (char *volatile &slot : pending_paths)
+    if (const char *path = slot) unlink(path);
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// A Ctrl-C, a hang-up or a kill stops the link as the user asked, and its
+// temporaries go with it.  A signal ignored at start stays ignored.
+void remove_temporaries_on_signals() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = remove_temporaries_and_end;
+    sigemptyset(&action.sa_mask);
+    for (int blocked : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, blocked);
+    sigaction(sig, &action, nullptr);
+  }
+}
+
+// Holds those signals back while a temporary is made and remembered, so
+// that none can end the link between the two.
+class ending_signals_held {
+ public:
+  ending_signals_held() {
+    remove_temporaries_on_signals();
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~ending_signals_held() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  ending_signals_held(const ending_signals_held &) = delete;
+  ending_signals_held &operator=(const ending_signals_held &) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+void remember_pending_path(const char *path) {
+  for (char *volatile &slot : pending_paths)
+    if (slot == nullptr) {
+      slot = strdup(path);
+      return;
+    }
+}
+
 }  // namespace
 
 const char *begin_written_file(const char *name, const char *role) {
@@ -56,12 +122,14 @@ const char *begin_written_file(const char *name, const char *role) {
     link.written_files.push_back({name, name, false});
     return link.written_files.back().temporary.c_str();
   }
+  ending_signals_held held;
   std::string temporary;
   if (!make_temporary_beside(name, &temporary)) {
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open %s file %s: %E\n", role, name);
   }
   link.written_files.push_back({name, temporary, true});
+  remember_pending_path(link.written_files.back().temporary.c_str());
   return link.written_files.back().temporary.c_str();
 }
 
@@ -125,6 +193,7 @@ void commit_written_files() {
       vof_set_error(vof_error_system_call);
       ld_report("%P%F: cannot rename %s to %s: %E\n", file.temporary.c_str(), file.target.c_str());
     }
+    forget_pending_path(file.temporary.c_str());
     file.pending = false;
   }
 }
@@ -133,6 +202,7 @@ void discard_written_file(const char *path) {
   for (written_file &file : the_link().written_files) {
     if (!file.pending || file.temporary != path) continue;
     unlink(file.temporary.c_str());
+    forget_pending_path(file.temporary.c_str());
     file.pending = false;
   }
 }
@@ -140,6 +210,7 @@ void discard_written_file(const char *path) {
 void discard_written_files() {
   for (written_file &file : the_link().written_files) {
     if (file.pending) unlink(file.temporary.c_str());
+    forget_pending_path(file.temporary.c_str());
     file.pending = false;
   }
   the_link().written_files.clear();
