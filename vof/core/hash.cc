@@ -525,6 +525,23 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   return true;
 }
 
+bool vof_hash_size_empty(vof_hash_table *table, unsigned bucket_count) {
+  if (table->entry_count != 0 || table->chains_deferred || bucket_count == table->bucket_count ||
+      bucket_count == 0)
+    return true;
+  size_t bytes = static_cast<size_t>(bucket_count) * sizeof(uint32_t);
+  auto *buckets = static_cast<uint32_t *>(chunk_arena_alloc(table->arena, bytes));
+  if (!buckets) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  memset(buckets, 0, bytes);
+  table->buckets = buckets;
+  table->bucket_count = bucket_count;
+  table->first_bucket_count = bucket_count;
+  return true;
+}
+
 bool vof_hash_table_init(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
                          unsigned entry_size) {
   return vof_hash_table_init_sized(table, new_entry, entry_size, default_bucket_count);

@@ -84,6 +84,11 @@ struct vof_elf_strtab_expected {
   // position whose name it holds, plus one (0 for none).
   std::vector<uint32_t> slot_of;
   std::vector<uint32_t> position_of;
+  // A name added with the nodes of its walk takes a slot without an entry
+  // (its slot's entry is null) until something other than counting its
+  // references asks for one: its count is here, by position.
+  std::vector<uint32_t> lazy_refs;
+  uint32_t lazy_count = 0;
   // The helper's work.  Lengths (with the zero) are the main thread's to
   // read once `measured` is set; the rest once the helper is joined.
   std::vector<uint32_t> lengths;
@@ -251,15 +256,11 @@ vof_elf_strtab *vof_elf_strtab_new() { return vof_elf_strtab_new_sized(0); }
 vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
   auto *tab = static_cast<vof_elf_strtab *>(vof_allocate_zeroed(sizeof(vof_elf_strtab)));
   if (tab == nullptr) return nullptr;
-  bool made =
-      strings == 0
-          ? vof_hash_table_init(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry))
-          : vof_hash_table_init_sized(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry),
-                                      bucket_count_for(strings));
-  if (!made) {
+  if (!vof_hash_table_init(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry))) {
     std::free(tab);
     return nullptr;
   }
+  if (strings != 0) tab->planned_buckets = bucket_count_for(strings);
   tab->count = 1;
   tab->capacity = std::max<uint64_t>(first_capacity, uint64_t{strings} + 1);
   tab->final_size = 0;
@@ -285,6 +286,14 @@ void vof_elf_strtab_free(vof_elf_strtab *tab) {
 }
 
 namespace {
+
+// The buckets planned for the table, before a string first goes into them.
+bool size_buckets(vof_elf_strtab *tab) {
+  if (tab->planned_buckets == 0) return true;
+  if (!vof_hash_size_empty(&tab->table, tab->planned_buckets)) return false;
+  tab->planned_buckets = 0;
+  return true;
+}
 
 // Gives a string seen for the first time (length 0) its slot.
 uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char *str,
@@ -315,9 +324,50 @@ uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char 
   return entry->u.index;
 }
 
+// Gives every slot taken without an entry its entry, as adding its name
+// one at a time would have made it.  False, with the table marked failed,
+// when out of memory.
+bool make_lazy_entries(vof_elf_strtab *tab) {
+  vof_elf_strtab_expected *x = tab->expected;
+  if (x == nullptr || x->lazy_count == 0) return !tab->failed;
+  auto *made = static_cast<vof_elf_strtab_entry *>(
+      chunk_arena_alloc(tab->table.arena, size_t{x->lazy_count} * sizeof(vof_elf_strtab_entry)));
+  if (made == nullptr) {
+    vof_set_error(vof_error_no_memory);
+    tab->failed = true;
+    return false;
+  }
+  bool measured = x->measured.load(std::memory_order_acquire);
+  for (uint64_t slot = 1; slot < tab->count; ++slot) {
+    if (tab->entries[slot] != nullptr) continue;
+    uint32_t position = x->position_of[slot] - 1;
+    const char *str = x->names[position];
+    size_t length = measured ? x->lengths[position] : std::strlen(str) + 1;
+    vof_elf_strtab_entry *entry = made++;
+    entry->root.node = 0;
+    entry->root.string = str;
+    entry->root.hash = vof_hash_string(str);
+    entry->length = int32_t(std::min<size_t>(length, 0x7fffffff));
+    entry->refcount = x->lazy_refs[position];
+    entry->u.index = slot;
+    tab->entries[slot] = entry;
+  }
+  x->lazy_count = 0;
+  x->lazy_refs = {};
+  return true;
+}
+
+// The reference count of a slot, with or without its entry.
+uint32_t &refcount_of(vof_elf_strtab *tab, uint64_t slot) {
+  if (vof_elf_strtab_entry *e = tab->entries[slot]) return e->refcount;
+  vof_elf_strtab_expected *x = tab->expected;
+  return x->lazy_refs[x->position_of[slot] - 1];
+}
+
 // Puts the strings added once into the hash chains, so that a lookup of
 // any text finds them; each slot's entry is replaced by its chained copy.
 bool chain_added_once(vof_elf_strtab *tab) {
+  if (!make_lazy_entries(tab) || !size_buckets(tab)) return false;
   for (uint64_t i = tab->unchained_from; i < tab->count; ++i) {
     vof_elf_strtab_entry *e = tab->entries[i];
     if (e->root.node != 0) continue;
@@ -339,6 +389,7 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
   if (*str == '\0') return 0;
   VOF_ASSERT(tab->final_size == 0);
   if (tab->unchained_from != 0 && !chain_added_once(tab)) return no_slot;
+  if (!size_buckets(tab)) return no_slot;
   auto *entry =
       reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, true, copy));
   if (entry == nullptr) return no_slot;
@@ -392,6 +443,7 @@ uint64_t vof_elf_strtab_add_once(vof_elf_strtab *tab, const char *str, uint64_t 
 }
 
 const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
+  if (!make_lazy_entries(tab)) return nullptr;
   drop_expected(tab);
   if (count == UINT32_MAX) return nullptr;
   try {
@@ -452,12 +504,17 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
   };
   bool direct = x != nullptr && tab->table.entry_count == 0 && tab->entries != nullptr &&
                 tab->capacity - tab->count >= count && tab->count + count <= UINT32_MAX;
-  vof_elf_strtab_entry *made = nullptr;
   if (direct && count != 0) {
-    // Entries of the arena, taken at once rather than one by one.
-    made = static_cast<vof_elf_strtab_entry *>(
-        chunk_arena_alloc(tab->table.arena, count * sizeof(vof_elf_strtab_entry)));
-    direct = made != nullptr;
+    // The new names' slots take no entries (made only if the table is
+    // fixed some other way than the helper's layout): their places and
+    // counts are kept by position instead.
+    try {
+      size_t slots_wanted = std::max<size_t>(tab->count + count, x->names.size() + 1);
+      if (x->position_of.size() < tab->count + count) x->position_of.resize(slots_wanted);
+      if (x->lazy_refs.size() < x->names.size()) x->lazy_refs.resize(x->names.size());
+    } catch (const std::bad_alloc &) {
+      direct = false;
+    }
   }
   if (!direct) {
     for (size_t i = 0; i < count; ++i)
@@ -477,33 +534,19 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
       if (!one(i)) return i;
       continue;
     }
-    size_t length = measured ? x->lengths[position] : 0;
     if (!measured && i + ahead < count) __builtin_prefetch(nodes[numbers[i + ahead]].string);
-    if (measured ? length == 1 : *str == '\0') {
+    if (measured ? x->lengths[position] == 1 : *str == '\0') {
       slots[i] = 0;
       continue;
     }
     // What a lookup that finds nothing leaves behind.
     looked_up = true;
-    vof_elf_strtab_entry *entry = made++;
-    entry->root.node = 0;
-    entry->root.string = str;
-    entry->root.hash = node.hash;
-    if (length == 0) length = std::strlen(str) + 1;
-    VOF_ASSERT(length <= 0x7ffffffe);
-    entry->length = int32_t(std::min<size_t>(length, 0x7fffffff));
-    entry->refcount = 1;
     uint64_t slot = tab->count;
-    entry->u.index = slot;
     if (tab->unchained_from == 0) tab->unchained_from = slot;
-    tab->entries[tab->count++] = entry;
+    tab->entries[tab->count++] = nullptr;
+    ++x->lazy_count;
+    x->lazy_refs[position] = 1;
     slots[i] = uint32_t(slot);
-    try {
-      if (slot >= x->position_of.size())
-        x->position_of.resize(std::max<size_t>(slot + 1, 2 * x->position_of.size()));
-    } catch (const std::bad_alloc &) {
-      continue;  // the string is simply not taken from the helper's order
-    }
     x->position_of[slot] = position + 1;
     x->slot_of[position] = uint32_t(slot);
     if (slot == uint64_t{position} + 1) ++x->in_place;
@@ -515,24 +558,24 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
 void vof_elf_strtab_addref(vof_elf_strtab *tab, uint64_t slot) {
   if (slot == 0 || slot == no_slot) return;
   VOF_ASSERT(tab->final_size == 0);
-  if (slot_ok(tab, slot)) tab->entries[slot]->refcount++;
+  if (slot_ok(tab, slot)) refcount_of(tab, slot)++;
 }
 
 void vof_elf_strtab_delref(vof_elf_strtab *tab, uint64_t slot) {
   if (slot == 0 || slot == no_slot) return;
   VOF_ASSERT(tab->final_size == 0);
   if (!slot_ok(tab, slot)) return;
-  VOF_ASSERT(tab->entries[slot]->refcount > 0);
-  if (--tab->entries[slot]->refcount == 0 && tab->expected != nullptr)
-    tab->expected->counts_changed = true;
+  uint32_t &refcount = refcount_of(tab, slot);
+  VOF_ASSERT(refcount > 0);
+  if (--refcount == 0 && tab->expected != nullptr) tab->expected->counts_changed = true;
 }
 
 unsigned vof_elf_strtab_refcount(vof_elf_strtab *tab, uint64_t slot) {
-  return slot_ok(tab, slot) && slot != 0 ? tab->entries[slot]->refcount : 0;
+  return slot_ok(tab, slot) && slot != 0 ? refcount_of(tab, slot) : 0;
 }
 
 void vof_elf_strtab_clear_all_refs(vof_elf_strtab *tab) {
-  for (uint64_t i = 1; i < tab->count; ++i) tab->entries[i]->refcount = 0;
+  for (uint64_t i = 1; i < tab->count; ++i) refcount_of(tab, i) = 0;
   if (tab->expected != nullptr) tab->expected->counts_changed = true;
 }
 
@@ -541,7 +584,7 @@ vof_elf_strtab_saved_counts *vof_elf_strtab_save(vof_elf_strtab *tab) {
       vof_allocate(sizeof(vof_elf_strtab_saved_counts) + tab->count * sizeof(uint32_t)));
   if (save == nullptr) return nullptr;
   save->count = tab->count;
-  for (uint64_t i = 1; i < tab->count; ++i) save->refcount[i] = tab->entries[i]->refcount;
+  for (uint64_t i = 1; i < tab->count; ++i) save->refcount[i] = refcount_of(tab, i);
   return save;
 }
 
@@ -555,10 +598,14 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
   }
   tab->count = count;
   if (tab->unchained_from >= count) tab->unchained_from = 0;
-  for (uint64_t i = 1; i < count; ++i) tab->entries[i]->refcount = save->refcount[i];
+  for (uint64_t i = 1; i < count; ++i) refcount_of(tab, i) = save->refcount[i];
   for (uint64_t i = count; i < curr; ++i) {
-    tab->entries[i]->length = 0;
-    tab->entries[i]->refcount = 0;
+    if (vof_elf_strtab_entry *e = tab->entries[i]) {
+      e->length = 0;
+      e->refcount = 0;
+    } else {
+      --tab->expected->lazy_count;
+    }
   }
   // A slot given up no longer holds its announced name.
   if (vof_elf_strtab_expected *x = tab->expected) {
@@ -782,6 +829,11 @@ bool fix_as_laid_out(vof_elf_strtab *tab) {
 
 void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
   if (tab->expected != nullptr && fix_as_laid_out(tab)) return;
+  if (!make_lazy_entries(tab)) {
+    // Neither offsets nor bytes: the table is not written.
+    tab->final_size = 1;
+    return;
+  }
   if (tab->expected == nullptr || !share_tails_expected(tab)) share_tails(tab);
   drop_expected(tab);
 
@@ -804,7 +856,7 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
 }
 
 uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
-  if (slot == 0) return 0;
+  if (slot == 0 || tab->failed) return 0;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return 0;
   if (tab->expected != nullptr && tab->expected->laid_out) return tab->expected->offset[slot - 1];
@@ -820,7 +872,7 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
 }
 
 const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *offset) {
-  if (slot == 0) return nullptr;
+  if (slot == 0 || tab->failed) return nullptr;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return nullptr;
   if (tab->expected != nullptr && tab->expected->laid_out) {
@@ -832,6 +884,10 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
 }
 
 bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
+  if (tab->failed) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
   // Put together by the helper.
   if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out)
     return vof_write_bytes(x->image, int64_t(tab->final_size), file) == int64_t(tab->final_size);
