@@ -93,13 +93,15 @@ struct vof_elf_strtab_expected {
   // read once `measured` is set; the rest once the helper is joined.
   std::vector<uint32_t> lengths;
   std::atomic<bool> measured{false};
-  // The rest of the helper's arrays lie in one block taken by the main
+  // The rest of the helper's arrays lie in two blocks taken by the main
   // thread, so that they are in the program's heap and not in the helper's
-  // own arena of small pages (thousands of page faults).  Per name:
-  // vof_tail_room_per_text bytes of texts, then of the sort's room (the
-  // two then hold the table's bytes when they fit), 8 of first keys (then
-  // a place per name for the layout), 4 each of the arrays below.
-  std::unique_ptr<char[]> room;
+  // own arena of small pages (thousands of page faults).  Per name, in
+  // `room`: vof_tail_room_per_text bytes of texts, then of the sort's room
+  // (the two then hold the table's bytes when they fit, and the block is
+  // cut down to them), 8 of first keys (then a place per name for the
+  // layout); in `kept`, 4 each of the arrays below.
+  std::unique_ptr<char, decltype(&std::free)> room{nullptr, &std::free};
+  std::unique_ptr<uint32_t[]> kept;
   uint32_t *order = nullptr;   // positions by tails
   uint32_t *shared = nullptr;  // bytes order[j] and order[j + 1] end alike
   // The helper's layout for the usual case, every name in the slot after
@@ -189,6 +191,7 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
     x->own_image.reset(new (std::nothrow) char[size]);
     image = x->own_image.get();
     if (image == nullptr) return;
+    x->room.reset();
   }
   image[0] = '\0';
   uint32_t *offset = x->offset;
@@ -211,6 +214,15 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
       if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
   });
   x->laid_out_size = size;
+  if (x->room) {
+    // Only the bytes are left to keep: the rest goes back (to the system,
+    // for a block as large as that of many names).
+    if (void *cut = std::realloc(x->room.get(), size)) {
+      (void)x->room.release();
+      x->room.reset(static_cast<char *>(cut));
+      image = x->room.get();
+    }
+  }
   x->image = image;
 }
 
@@ -453,8 +465,10 @@ const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
     x->lengths.resize(count);
     static_assert(sizeof(vof_tail_text) == vof_tail_room_per_text);
     size_t n = count;
-    x->room.reset(new char[(2 * vof_tail_room_per_text + 8 + 3 * 4) * n]);
-    x->order = reinterpret_cast<uint32_t *>(x->room.get() + (2 * vof_tail_room_per_text + 8) * n);
+    x->room.reset(static_cast<char *>(std::malloc((2 * vof_tail_room_per_text + 8) * n)));
+    if (!x->room) return nullptr;
+    x->kept.reset(new uint32_t[3 * n]);
+    x->order = x->kept.get();
     x->shared = x->order + n;
     x->offset = x->shared + n;
     tab->expected = x.release();
