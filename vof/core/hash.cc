@@ -574,9 +574,13 @@ void vof_hash_expect(vof_hash_table *table, uint64_t more) {
   uint64_t entries = uint64_t{table->entry_count} + more;
   if (entries >= UINT32_MAX / 4) return;
   // Doubling still, so that many small inputs do not resize at each one.
+  // A sixty-fourth more takes the few symbols the link itself defines
+  // after its inputs: a large table doubled for them would be copied once
+  // more and leave as many pages untouched behind.
   if (entries + 1 >= table->node_capacity) {
     vof_error_code before = vof_last_error();
-    uint64_t capacity = std::max<uint64_t>(uint64_t{table->node_capacity} * 2, entries + 2);
+    uint64_t capacity =
+        std::max<uint64_t>(uint64_t{table->node_capacity} * 2, entries + 2 + entries / 64);
     if (capacity > UINT32_MAX / 2 || !resize_nodes(table, static_cast<uint32_t>(capacity))) {
       vof_set_error(before);
       return;
