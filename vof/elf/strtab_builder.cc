@@ -195,7 +195,6 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
     x->own_image.reset(new (std::nothrow) char[size]);
     image = x->own_image.get();
     if (image == nullptr) return;
-    x->room.reset();
   }
   image[0] = '\0';
   uint32_t *offset = x->offset;
@@ -218,9 +217,11 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
       if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
   });
   x->laid_out_size = size;
-  if (x->room) {
-    // Only the bytes are left to keep: the rest goes back (to the system,
-    // for a block as large as that of many names).
+  if (x->own_image) {
+    x->room.reset();
+  } else {
+    // Only the bytes are left to keep: the rest goes back to the heap for
+    // the blocks the link takes after.
     if (void *cut = std::realloc(x->room.get(), size)) {
       (void)x->room.release();
       x->room.reset(static_cast<char *>(cut));
