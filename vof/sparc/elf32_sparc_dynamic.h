@@ -37,9 +37,7 @@ struct sparc_elf_link_hash_entry {
 // The rest of an entry's SPARC state lies in the ELF entry's back-end
 // bytes: its GOT kind (SPARC_GOT_*) and which relocations name it.
 inline uint8_t &sparc_tls_type(sparc_elf_link_hash_entry *h) { return h->elf.target_bytes[0]; }
-inline uint8_t &sparc_has_got_reloc(sparc_elf_link_hash_entry *h) {
-  return h->elf.target_bytes[1];
-}
+inline uint8_t &sparc_has_got_reloc(sparc_elf_link_hash_entry *h) { return h->elf.target_bytes[1]; }
 inline uint8_t &sparc_has_old_style_got_reloc(sparc_elf_link_hash_entry *h) {
   return h->elf.target_bytes[2];
 }
