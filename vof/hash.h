@@ -83,6 +83,10 @@ struct vof_string_table;
                                              unsigned entry_size, unsigned bucket_count);
 [[nodiscard]] bool vof_hash_table_init(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
                                        unsigned entry_size);
+// Gives a table that holds no entry yet `bucket_count` buckets: it then
+// grows as one made with that many.  False (with the
+// error set) when out of memory.
+[[nodiscard]] bool vof_hash_size_empty(vof_hash_table *table, unsigned bucket_count);
 void vof_hash_table_release(vof_hash_table *table);
 vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool create, bool copy);
 vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t hash);

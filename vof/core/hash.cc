@@ -525,6 +525,23 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   return true;
 }
 
+bool vof_hash_size_empty(vof_hash_table *table, unsigned bucket_count) {
+  if (table->entry_count != 0 || table->chains_deferred || bucket_count == table->bucket_count ||
+      bucket_count == 0)
+    return true;
+  size_t bytes = static_cast<size_t>(bucket_count) * sizeof(uint32_t);
+  auto *buckets = static_cast<uint32_t *>(chunk_arena_alloc(table->arena, bytes));
+  if (!buckets) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  memset(buckets, 0, bytes);
+  table->buckets = buckets;
+  table->bucket_count = bucket_count;
+  table->first_bucket_count = bucket_count;
+  return true;
+}
+
 bool vof_hash_table_init(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
                          unsigned entry_size) {
   return vof_hash_table_init_sized(table, new_entry, entry_size, default_bucket_count);
@@ -557,9 +574,13 @@ void vof_hash_expect(vof_hash_table *table, uint64_t more) {
   uint64_t entries = uint64_t{table->entry_count} + more;
   if (entries >= UINT32_MAX / 4) return;
   // Doubling still, so that many small inputs do not resize at each one.
+  // A sixty-fourth more takes the few symbols the link itself defines
+  // after its inputs: a large table doubled for them would be copied once
+  // more and leave as many pages untouched behind.
   if (entries + 1 >= table->node_capacity) {
     vof_error_code before = vof_last_error();
-    uint64_t capacity = std::max<uint64_t>(uint64_t{table->node_capacity} * 2, entries + 2);
+    uint64_t capacity =
+        std::max<uint64_t>(uint64_t{table->node_capacity} * 2, entries + 2 + entries / 64);
     if (capacity > UINT32_MAX / 2 || !resize_nodes(table, static_cast<uint32_t>(capacity))) {
       vof_set_error(before);
       return;

@@ -824,6 +824,11 @@ struct vof_elf_strtab {
   uint64_t unchained_from;
   // Names announced by vof_elf_strtab_expect, or null.
   vof_elf_strtab_expected *expected;
+  // Set when the table ran out of memory on its way: it is not written.
+  bool failed;
+  // The buckets the table is to have once a string goes into its chains
+  // (the names of a link's entries may never): 0 for those it has.
+  uint32_t planned_buckets;
 };
 
 struct vof_elf_strtab_saved_counts {

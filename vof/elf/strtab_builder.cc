@@ -81,20 +81,31 @@ bool sort_by_tails(vof_elf_strtab_entry **array, size_t count) {
 struct vof_elf_strtab_expected {
   std::vector<const char *> names;
   // Per position, the slot its name took (0 for none); per slot, the
-  // position whose name it holds, plus one (0 for none).
+  // position whose name it holds, plus one (0 for none).  Neither is made
+  // while `in_order`: every slot so far holds the name announced at the
+  // place before it (the usual case, in which the helper's layout serves).
   std::vector<uint32_t> slot_of;
   std::vector<uint32_t> position_of;
+  bool in_order = false;
+  // A name added with the nodes of its walk takes a slot without an entry
+  // (its slot's entry is null) until something other than counting its
+  // references asks for one: its count is here, by position, once one is
+  // counted again (until then, 1).
+  std::vector<uint32_t> lazy_refs;
+  uint32_t lazy_count = 0;
   // The helper's work.  Lengths (with the zero) are the main thread's to
   // read once `measured` is set; the rest once the helper is joined.
   std::vector<uint32_t> lengths;
   std::atomic<bool> measured{false};
-  // The rest of the helper's arrays lie in one block taken by the main
+  // The rest of the helper's arrays lie in two blocks taken by the main
   // thread, so that they are in the program's heap and not in the helper's
-  // own arena of small pages (thousands of page faults).  Per name:
-  // vof_tail_room_per_text bytes of texts, then of the sort's room (the
-  // two then hold the table's bytes when they fit), 8 of first keys (then
-  // a place per name for the layout), 4 each of the arrays below.
-  std::unique_ptr<char[]> room;
+  // own arena of small pages (thousands of page faults).  Per name, in
+  // `room`: vof_tail_room_per_text bytes of the sort's room, then 8 of
+  // first keys; once sorted, the block holds the table's bytes from its
+  // start when they fit, a place per name for the layout at its end, and is
+  // then cut down to the bytes.  In `kept`, 4 each of the arrays below.
+  std::unique_ptr<char, decltype(&std::free)> room{nullptr, &std::free};
+  std::unique_ptr<uint32_t[]> kept;
   uint32_t *order = nullptr;   // positions by tails
   uint32_t *shared = nullptr;  // bytes order[j] and order[j + 1] end alike
   // The helper's layout for the usual case, every name in the slot after
@@ -180,7 +191,7 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
   // Every byte is written: not cleared first.  Without the memory the
   // table is fixed the ordinary way.
   char *image = x->room.get();
-  if (size > 2 * vof_tail_room_per_text * n) {
+  if (size > uint64_t(reinterpret_cast<char *>(container) - image)) {
     x->own_image.reset(new (std::nothrow) char[size]);
     image = x->own_image.get();
     if (image == nullptr) return;
@@ -206,6 +217,17 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
       if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
   });
   x->laid_out_size = size;
+  if (x->own_image) {
+    x->room.reset();
+  } else {
+    // Only the bytes are left to keep: the rest goes back to the heap for
+    // the blocks the link takes after.
+    if (void *cut = std::realloc(x->room.get(), size)) {
+      (void)x->room.release();
+      x->room.reset(static_cast<char *>(cut));
+      image = x->room.get();
+    }
+  }
   x->image = image;
 }
 
@@ -215,23 +237,24 @@ void work_out_tails(vof_elf_strtab_expected *x) {
     // Each name is read once here, on several threads: its length and the
     // key its order starts from come from the same fetch.
     // Written whole before they are read: not cleared.
-    auto *texts = reinterpret_cast<vof_tail_text *>(x->room.get());
-    void *sort_room = x->room.get() + vof_tail_room_per_text * n;
-    auto *keys = reinterpret_cast<uint64_t *>(x->room.get() + 2 * vof_tail_room_per_text * n);
+    void *sort_room = x->room.get();
+    auto *keys = reinterpret_cast<uint64_t *>(x->room.get() + vof_tail_room_per_text * n);
     vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
       constexpr size_t ahead = 32;
       for (size_t k = begin; k < end; ++k) {
         if (k + ahead < end) __builtin_prefetch(x->names[k + ahead]);
         size_t length = std::strlen(x->names[k]);
         x->lengths[k] = uint32_t(std::min<size_t>(length + 1, 0x7fffffff));
-        texts[k] = {reinterpret_cast<const uint8_t *>(x->names[k]), size_t(x->lengths[k] - 1)};
-        keys[k] = vof_tail_first_key(texts[k]);
+        keys[k] = vof_tail_first_key(
+            {reinterpret_cast<const uint8_t *>(x->names[k]), size_t(x->lengths[k] - 1)});
       }
     });
     x->measured.store(true, std::memory_order_release);
-    vof_order_by_tails_into({texts, n}, keys, x->order, x->shared, sort_room);
-    // The keys are done with: their room holds a place per name.
-    lay_out(x, reinterpret_cast<uint32_t *>(keys));
+    vof_order_names_by_tails_into(x->names.data(), x->lengths.data(), n, keys, x->order, x->shared,
+                                  sort_room);
+    // The sort's room and the keys are done with: the last 4 bytes a name
+    // hold a place per name, the rest the table's bytes.
+    lay_out(x, reinterpret_cast<uint32_t *>(x->room.get() + (vof_tail_room_per_text + 4) * n));
   } catch (const std::bad_alloc &) {
     x->failed = true;
   }
@@ -251,15 +274,11 @@ vof_elf_strtab *vof_elf_strtab_new() { return vof_elf_strtab_new_sized(0); }
 vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
   auto *tab = static_cast<vof_elf_strtab *>(vof_allocate_zeroed(sizeof(vof_elf_strtab)));
   if (tab == nullptr) return nullptr;
-  bool made =
-      strings == 0
-          ? vof_hash_table_init(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry))
-          : vof_hash_table_init_sized(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry),
-                                      bucket_count_for(strings));
-  if (!made) {
+  if (!vof_hash_table_init(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry))) {
     std::free(tab);
     return nullptr;
   }
+  if (strings != 0) tab->planned_buckets = bucket_count_for(strings);
   tab->count = 1;
   tab->capacity = std::max<uint64_t>(first_capacity, uint64_t{strings} + 1);
   tab->final_size = 0;
@@ -286,9 +305,77 @@ void vof_elf_strtab_free(vof_elf_strtab *tab) {
 
 namespace {
 
-// Gives a string seen for the first time (length 0) its slot.
+// The buckets planned for the table, before a string first goes into them.
+bool size_buckets(vof_elf_strtab *tab) {
+  if (tab->planned_buckets == 0) return true;
+  if (!vof_hash_size_empty(&tab->table, tab->planned_buckets)) return false;
+  tab->planned_buckets = 0;
+  return true;
+}
+
+// The position whose name slot `slot` holds, plus one (0 for none).
+uint32_t position_in(const vof_elf_strtab *tab, uint64_t slot) {
+  const vof_elf_strtab_expected *x = tab->expected;
+  if (x->in_order) return slot < tab->count ? uint32_t(slot) : 0;
+  return slot < x->position_of.size() ? x->position_of[slot] : 0;
+}
+
+// The slot the name announced at `position` took (0 for none).
+uint32_t slot_for(const vof_elf_strtab *tab, uint32_t position) {
+  const vof_elf_strtab_expected *x = tab->expected;
+  if (x->in_order) return uint64_t{position} + 1 < tab->count ? position + 1 : 0;
+  return x->slot_of[position];
+}
+
+// Makes the maps of slots and positions for the slots below `slot`, all in
+// order; false, with the table marked failed, when out of memory.
+bool leave_order(vof_elf_strtab *tab, uint64_t slot) {
+  vof_elf_strtab_expected *x = tab->expected;
+  try {
+    x->slot_of.assign(x->names.size(), 0);
+    x->position_of.assign(std::max<size_t>(slot + 1, x->names.size() + 1), 0);
+  } catch (const std::bad_alloc &) {
+    vof_set_error(vof_error_no_memory);
+    tab->failed = true;
+    return false;
+  }
+  for (uint32_t s = 1; s < slot; ++s) {
+    x->position_of[s] = s;
+    x->slot_of[s - 1] = s;
+  }
+  x->in_order = false;
+  return true;
+}
+
+// Notes that a new slot holds the name announced at `position`
+// (UINT32_MAX: a string not announced).
+void note_slot(vof_elf_strtab *tab, uint64_t slot, uint32_t position) {
+  vof_elf_strtab_expected *x = tab->expected;
+  if (x == nullptr) return;
+  bool in_place = position != UINT32_MAX && slot == uint64_t{position} + 1;
+  if (x->in_order) {
+    if (in_place) {
+      ++x->in_place;
+      return;
+    }
+    if (!leave_order(tab, slot)) return;
+  }
+  if (position == UINT32_MAX || slot > UINT32_MAX) return;
+  try {
+    if (slot >= x->position_of.size())
+      x->position_of.resize(std::max<size_t>(slot + 1, 2 * x->position_of.size()));
+  } catch (const std::bad_alloc &) {
+    return;  // the string is simply not taken from the helper's order
+  }
+  x->position_of[slot] = position + 1;
+  x->slot_of[position] = uint32_t(slot);
+  if (in_place) ++x->in_place;
+}
+
+// Gives a string seen for the first time (length 0) its slot; `position`
+// is where it was announced, or none.
 uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char *str,
-                   size_t known_length = 0) {
+                   size_t known_length = 0, uint32_t position = UINT32_MAX) {
   entry->refcount++;
   if (entry->length == 0) {
     size_t length = known_length != 0 ? known_length : std::strlen(str) + 1;
@@ -311,13 +398,65 @@ uint64_t take_slot(vof_elf_strtab *tab, vof_elf_strtab_entry *entry, const char 
     }
     entry->u.index = tab->count;
     tab->entries[tab->count++] = entry;
+    note_slot(tab, entry->u.index, position);
   }
   return entry->u.index;
+}
+
+// Gives every slot taken without an entry its entry, as adding its name
+// one at a time would have made it.  False, with the table marked failed,
+// when out of memory.
+bool make_lazy_entries(vof_elf_strtab *tab) {
+  vof_elf_strtab_expected *x = tab->expected;
+  if (x == nullptr || x->lazy_count == 0) return !tab->failed;
+  auto *made = static_cast<vof_elf_strtab_entry *>(
+      chunk_arena_alloc(tab->table.arena, size_t{x->lazy_count} * sizeof(vof_elf_strtab_entry)));
+  if (made == nullptr) {
+    vof_set_error(vof_error_no_memory);
+    tab->failed = true;
+    return false;
+  }
+  bool measured = x->measured.load(std::memory_order_acquire);
+  for (uint64_t slot = 1; slot < tab->count; ++slot) {
+    if (tab->entries[slot] != nullptr) continue;
+    uint32_t position = position_in(tab, slot) - 1;
+    const char *str = x->names[position];
+    size_t length = measured ? x->lengths[position] : std::strlen(str) + 1;
+    vof_elf_strtab_entry *entry = made++;
+    entry->root.node = 0;
+    entry->root.string = str;
+    entry->root.hash = vof_hash_string(str);
+    entry->length = int32_t(std::min<size_t>(length, 0x7fffffff));
+    entry->refcount = x->lazy_refs.empty() ? 1 : x->lazy_refs[position];
+    entry->u.index = slot;
+    tab->entries[slot] = entry;
+  }
+  x->lazy_count = 0;
+  x->lazy_refs = {};
+  return true;
+}
+
+// The reference count of a slot, with or without its entry; null, with the
+// table marked failed, when out of memory.
+uint32_t *refcount_of(vof_elf_strtab *tab, uint64_t slot) {
+  if (vof_elf_strtab_entry *e = tab->entries[slot]) return &e->refcount;
+  vof_elf_strtab_expected *x = tab->expected;
+  if (x->lazy_refs.empty()) {
+    try {
+      x->lazy_refs.assign(x->names.size(), 1);
+    } catch (const std::bad_alloc &) {
+      vof_set_error(vof_error_no_memory);
+      tab->failed = true;
+      return nullptr;
+    }
+  }
+  return &x->lazy_refs[position_in(tab, slot) - 1];
 }
 
 // Puts the strings added once into the hash chains, so that a lookup of
 // any text finds them; each slot's entry is replaced by its chained copy.
 bool chain_added_once(vof_elf_strtab *tab) {
+  if (!make_lazy_entries(tab) || !size_buckets(tab)) return false;
   for (uint64_t i = tab->unchained_from; i < tab->count; ++i) {
     vof_elf_strtab_entry *e = tab->entries[i];
     if (e->root.node != 0) continue;
@@ -339,6 +478,7 @@ uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
   if (*str == '\0') return 0;
   VOF_ASSERT(tab->final_size == 0);
   if (tab->unchained_from != 0 && !chain_added_once(tab)) return no_slot;
+  if (!size_buckets(tab)) return no_slot;
   auto *entry =
       reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, true, copy));
   if (entry == nullptr) return no_slot;
@@ -371,18 +511,7 @@ uint64_t add_once_at(vof_elf_strtab *tab, const char *str, uint64_t hash, uint32
   if (x == nullptr || position == UINT32_MAX) return take_slot(tab, entry, str);
   // The helper's length, once it has measured them all.
   size_t length = x->measured.load(std::memory_order_acquire) ? x->lengths[position] : 0;
-  uint64_t slot = take_slot(tab, entry, str, length);
-  if (slot == no_slot || slot > UINT32_MAX) return slot;
-  try {
-    if (slot >= x->position_of.size())
-      x->position_of.resize(std::max<size_t>(slot + 1, 2 * x->position_of.size()));
-  } catch (const std::bad_alloc &) {
-    return slot;  // the string is simply not taken from the helper's order
-  }
-  x->position_of[slot] = position + 1;
-  x->slot_of[position] = uint32_t(slot);
-  if (slot == uint64_t{position} + 1) ++x->in_place;
-  return slot;
+  return take_slot(tab, entry, str, length, position);
 }
 
 }  // namespace
@@ -392,17 +521,20 @@ uint64_t vof_elf_strtab_add_once(vof_elf_strtab *tab, const char *str, uint64_t 
 }
 
 const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
+  if (!make_lazy_entries(tab)) return nullptr;
   drop_expected(tab);
   if (count == UINT32_MAX) return nullptr;
   try {
     auto x = std::make_unique<vof_elf_strtab_expected>();
     x->names.resize(count);
-    x->slot_of.resize(count);
+    x->in_order = tab->count == 1;
+    if (!x->in_order) x->slot_of.resize(count);
     x->lengths.resize(count);
-    static_assert(sizeof(vof_tail_text) == vof_tail_room_per_text);
     size_t n = count;
-    x->room.reset(new char[(2 * vof_tail_room_per_text + 8 + 3 * 4) * n]);
-    x->order = reinterpret_cast<uint32_t *>(x->room.get() + (2 * vof_tail_room_per_text + 8) * n);
+    x->room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
+    if (!x->room) return nullptr;
+    x->kept.reset(new uint32_t[3 * n]);
+    x->order = x->kept.get();
     x->shared = x->order + n;
     x->offset = x->shared + n;
     tab->expected = x.release();
@@ -452,12 +584,17 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
   };
   bool direct = x != nullptr && tab->table.entry_count == 0 && tab->entries != nullptr &&
                 tab->capacity - tab->count >= count && tab->count + count <= UINT32_MAX;
-  vof_elf_strtab_entry *made = nullptr;
   if (direct && count != 0) {
-    // Entries of the arena, taken at once rather than one by one.
-    made = static_cast<vof_elf_strtab_entry *>(
-        chunk_arena_alloc(tab->table.arena, count * sizeof(vof_elf_strtab_entry)));
-    direct = made != nullptr;
+    // The new names' slots take no entries (made only if the table is
+    // fixed some other way than the helper's layout): their places and
+    // counts are kept by position instead.
+    try {
+      size_t slots_wanted = std::max<size_t>(tab->count + count, x->names.size() + 1);
+      if (!x->in_order && x->position_of.size() < tab->count + count)
+        x->position_of.resize(slots_wanted);
+    } catch (const std::bad_alloc &) {
+      direct = false;
+    }
   }
   if (!direct) {
     for (size_t i = 0; i < count; ++i)
@@ -477,36 +614,21 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
       if (!one(i)) return i;
       continue;
     }
-    size_t length = measured ? x->lengths[position] : 0;
     if (!measured && i + ahead < count) __builtin_prefetch(nodes[numbers[i + ahead]].string);
-    if (measured ? length == 1 : *str == '\0') {
+    if (measured ? x->lengths[position] == 1 : *str == '\0') {
       slots[i] = 0;
       continue;
     }
     // What a lookup that finds nothing leaves behind.
     looked_up = true;
-    vof_elf_strtab_entry *entry = made++;
-    entry->root.node = 0;
-    entry->root.string = str;
-    entry->root.hash = node.hash;
-    if (length == 0) length = std::strlen(str) + 1;
-    VOF_ASSERT(length <= 0x7ffffffe);
-    entry->length = int32_t(std::min<size_t>(length, 0x7fffffff));
-    entry->refcount = 1;
     uint64_t slot = tab->count;
-    entry->u.index = slot;
     if (tab->unchained_from == 0) tab->unchained_from = slot;
-    tab->entries[tab->count++] = entry;
+    tab->entries[tab->count++] = nullptr;
+    ++x->lazy_count;
+    if (!x->lazy_refs.empty()) x->lazy_refs[position] = 1;
     slots[i] = uint32_t(slot);
-    try {
-      if (slot >= x->position_of.size())
-        x->position_of.resize(std::max<size_t>(slot + 1, 2 * x->position_of.size()));
-    } catch (const std::bad_alloc &) {
-      continue;  // the string is simply not taken from the helper's order
-    }
-    x->position_of[slot] = position + 1;
-    x->slot_of[position] = uint32_t(slot);
-    if (slot == uint64_t{position} + 1) ++x->in_place;
+    note_slot(tab, slot, position);
+    if (tab->failed) return i;
   }
   if (looked_up) tab->table.hinted_key = nullptr;
   return count;
@@ -515,28 +637,34 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
 void vof_elf_strtab_addref(vof_elf_strtab *tab, uint64_t slot) {
   if (slot == 0 || slot == no_slot) return;
   VOF_ASSERT(tab->final_size == 0);
-  if (slot_ok(tab, slot)) tab->entries[slot]->refcount++;
+  if (!slot_ok(tab, slot)) return;
+  if (uint32_t *refcount = refcount_of(tab, slot)) ++*refcount;
 }
 
 void vof_elf_strtab_delref(vof_elf_strtab *tab, uint64_t slot) {
   if (slot == 0 || slot == no_slot) return;
   VOF_ASSERT(tab->final_size == 0);
   if (!slot_ok(tab, slot)) return;
-  VOF_ASSERT(tab->entries[slot]->refcount > 0);
-  if (--tab->entries[slot]->refcount == 0 && tab->expected != nullptr)
-    tab->expected->counts_changed = true;
+  uint32_t *refcount = refcount_of(tab, slot);
+  if (refcount == nullptr) return;
+  VOF_ASSERT(*refcount > 0);
+  if (--*refcount == 0 && tab->expected != nullptr) tab->expected->counts_changed = true;
 }
 
 unsigned vof_elf_strtab_refcount(vof_elf_strtab *tab, uint64_t slot) {
-  return slot_ok(tab, slot) && slot != 0 ? tab->entries[slot]->refcount : 0;
+  if (!slot_ok(tab, slot) || slot == 0) return 0;
+  uint32_t *refcount = refcount_of(tab, slot);
+  return refcount != nullptr ? *refcount : 0;
 }
 
 void vof_elf_strtab_clear_all_refs(vof_elf_strtab *tab) {
+  if (!make_lazy_entries(tab)) return;
   for (uint64_t i = 1; i < tab->count; ++i) tab->entries[i]->refcount = 0;
   if (tab->expected != nullptr) tab->expected->counts_changed = true;
 }
 
 vof_elf_strtab_saved_counts *vof_elf_strtab_save(vof_elf_strtab *tab) {
+  if (!make_lazy_entries(tab)) return nullptr;
   auto *save = static_cast<vof_elf_strtab_saved_counts *>(
       vof_allocate(sizeof(vof_elf_strtab_saved_counts) + tab->count * sizeof(uint32_t)));
   if (save == nullptr) return nullptr;
@@ -553,6 +681,7 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
     VOF_FAIL();
     return;
   }
+  if (!make_lazy_entries(tab)) return;
   tab->count = count;
   if (tab->unchained_from >= count) tab->unchained_from = 0;
   for (uint64_t i = 1; i < count; ++i) tab->entries[i]->refcount = save->refcount[i];
@@ -563,7 +692,8 @@ void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_coun
   // A slot given up no longer holds its announced name.
   if (vof_elf_strtab_expected *x = tab->expected) {
     x->counts_changed = true;
-    for (uint64_t i = count; i < std::min<uint64_t>(curr, x->position_of.size()); ++i)
+    for (uint64_t i = count; !x->in_order && i < std::min<uint64_t>(curr, x->position_of.size());
+         ++i)
       if (x->position_of[i] != 0) {
         x->slot_of[x->position_of[i] - 1] = 0;
         x->position_of[i] = 0;
@@ -663,8 +793,8 @@ bool share_tails_expected(vof_elf_strtab *tab) {
       vof_elf_strtab_entry *e = tab->entries[i];
       if (e->refcount == 0) {
         e->length = 0;
-      } else if (i < x->position_of.size() && x->position_of[i] != 0) {
-        live[x->position_of[i] - 1] = e->length;
+      } else if (uint32_t p = position_in(tab, i); p != 0) {
+        live[p - 1] = e->length;
         ++announced;
       } else {
         others.push_back(e);
@@ -719,7 +849,7 @@ bool share_tails_expected(vof_elf_strtab *tab) {
     return h.entry != nullptr ? h.entry->root.string : x->names[h.position];
   };
   auto entry_of = [&](held &h) {
-    if (h.entry == nullptr) h.entry = tab->entries[x->slot_of[h.position]];
+    if (h.entry == nullptr) h.entry = tab->entries[slot_for(tab, h.position)];
     return h.entry;
   };
   auto place = [&](held e, bool is_announced) {
@@ -782,6 +912,11 @@ bool fix_as_laid_out(vof_elf_strtab *tab) {
 
 void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
   if (tab->expected != nullptr && fix_as_laid_out(tab)) return;
+  if (!make_lazy_entries(tab)) {
+    // Neither offsets nor bytes: the table is not written.
+    tab->final_size = 1;
+    return;
+  }
   if (tab->expected == nullptr || !share_tails_expected(tab)) share_tails(tab);
   drop_expected(tab);
 
@@ -804,7 +939,7 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
 }
 
 uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
-  if (slot == 0) return 0;
+  if (slot == 0 || tab->failed) return 0;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return 0;
   if (tab->expected != nullptr && tab->expected->laid_out) return tab->expected->offset[slot - 1];
@@ -820,7 +955,7 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
 }
 
 const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *offset) {
-  if (slot == 0) return nullptr;
+  if (slot == 0 || tab->failed) return nullptr;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return nullptr;
   if (tab->expected != nullptr && tab->expected->laid_out) {
@@ -832,6 +967,10 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
 }
 
 bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
+  if (tab->failed) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
   // Put together by the helper.
   if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out)
     return vof_write_bytes(x->image, int64_t(tab->final_size), file) == int64_t(tab->final_size);

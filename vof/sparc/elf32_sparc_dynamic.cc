@@ -173,7 +173,7 @@ struct scan {
   uint8_t *kind;
   if (h) {
     h->elf.got_slot.refcount += 1;
-    kind = &h->tls_type;
+    kind = &sparc_tls_type(h);
   } else {
     int64_t *counts = local_got_counts(s.file, s.symbols);
     if (!counts) return false;
@@ -196,9 +196,9 @@ struct scan {
   }
   if (!ensure_got(s)) return false;
   if (h) {
-    h->has_got_reloc = true;
+    sparc_has_got_reloc(h) = true;
     if (type == R_SPARC_GOT10 || type == R_SPARC_GOT13 || type == R_SPARC_GOT22)
-      h->has_old_style_got_reloc = true;
+      sparc_has_old_style_got_reloc(h) = true;
   }
   return true;
 }
@@ -207,7 +207,7 @@ struct scan {
 void count_plt_call(sparc_elf_link_hash_entry *h) {
   h->elf.wants_plt = 1;
   h->elf.plt_slot.refcount += 1;
-  h->has_got_reloc = true;
+  sparc_has_got_reloc(h) = true;
 }
 
 [[nodiscard]] bool count_dynamic_reloc(scan &s, const elf_reloc_record &rel, unsigned type,
@@ -261,7 +261,7 @@ void count_plt_call(sparc_elf_link_hash_entry *h) {
                               sparc_elf_link_hash_entry *h, uint64_t index) {
   if (h) {
     h->elf.direct_reference = 1;
-    if (s.section->flags & CODE) h->has_non_got_reloc = true;
+    if (s.section->flags & CODE) sparc_has_non_got_reloc(h) = true;
     if (!elf_output_pic(s.info)) h->elf.plt_slot.refcount += 1;
   }
   return count_dynamic_reloc(s, rel, type, h, index);
@@ -376,7 +376,7 @@ void prefetch_target(const scan &s, uint64_t i) {
     case R_SPARC_TLS_LDM_LO10:
       if (shared) {
         s.table->tls_ldm_got.refcount += 1;
-        if (h) h->has_got_reloc = true;
+        if (h) sparc_has_got_reloc(h) = true;
       }
       return true;
     case R_SPARC_TLS_GD_CALL:
@@ -422,7 +422,7 @@ void prefetch_target(const scan &s, uint64_t i) {
     h->elf.wants_plt = 1;
     if (type == R_SPARC_PLT32 || type == R_SPARC_PLT64) return data_reloc(s, rel, type, h, index);
     h->elf.plt_slot.refcount += 1;
-    h->has_got_reloc = true;
+    sparc_has_got_reloc(h) = true;
     return true;
   }
   if (is_data_kind(type)) return data_reloc(s, rel, type, h, index);
@@ -516,7 +516,7 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
   if (h->elf.got_slot.refcount < 1) {
     h->elf.got_slot.offset = ALL_ONES;
   } else if (elf_output_executable(info) && h->elf.dynamic_index == -1 &&
-             h->tls_type == SPARC_GOT_TLS_IE) {
+             sparc_tls_type(h) == SPARC_GOT_TLS_IE) {
     h->elf.got_slot.offset = ALL_ONES;
   } else {
     if (undefweak(&h->elf) && !zero && !make_dynamic(info, h)) return false;
@@ -526,11 +526,11 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
       h->elf.got_slot.offset = ALL_ONES;
     } else {
       h->elf.got_slot.offset = got->size;
-      got->size += t->bytes_per_word * (h->tls_type == SPARC_GOT_TLS_GD ? 2 : 1);
+      got->size += t->bytes_per_word * (sparc_tls_type(h) == SPARC_GOT_TLS_GD ? 2 : 1);
       unsigned relocs = 0;
-      if (h->tls_type == SPARC_GOT_TLS_GD)
+      if (sparc_tls_type(h) == SPARC_GOT_TLS_GD)
         relocs = (h->elf.dynamic_index == -1 || ifunc) ? 1 : 2;
-      else if (h->tls_type == SPARC_GOT_TLS_IE || ifunc)
+      else if (sparc_tls_type(h) == SPARC_GOT_TLS_IE || ifunc)
         relocs = 1;
       else if (dynamic && (pic || !h->elf.made_local) &&
                (h->elf.dynamic_index != -1 || h->elf.made_local) &&
@@ -642,8 +642,8 @@ vof_hash_entry *_vof_sparc_elf_new_hash_entry(vof_hash_entry *entry, vof_hash_ta
   if (!entry) return nullptr;
   auto *h = reinterpret_cast<sparc_elf_link_hash_entry *>(entry);
   h->dyn_relocs = nullptr;
-  h->tls_type = SPARC_GOT_UNKNOWN;
-  h->has_got_reloc = h->has_old_style_got_reloc = h->has_non_got_reloc = false;
+  sparc_tls_type(h) = SPARC_GOT_UNKNOWN;
+  sparc_has_got_reloc(h) = sparc_has_old_style_got_reloc(h) = sparc_has_non_got_reloc(h) = false;
   return entry;
 }
 
@@ -738,7 +738,7 @@ bool sparc_resolved_to_zero(vof_link_info *info, vof_elf_link_hash_entry *h) {
   bool no_interp = t && t->dynamic_file && !vof_linker_created_section(t->dynamic_file, ".interp");
   sparc_elf_link_hash_entry *s = sparc_entry(h);
   return elf_output_executable(info) && (no_interp || info->weak_undefined_dynamic == 0 ||
-                                         s->has_non_got_reloc || !s->has_got_reloc);
+                                         sparc_has_non_got_reloc(s) || !sparc_has_got_reloc(s));
 }
 
 bool _vof_sparc_elf_create_dynamic_sections(vof *dynobj, vof_link_info *info) {
@@ -815,11 +815,11 @@ void _vof_sparc_elf_copy_indirect_symbol(vof_link_info *info, vof_elf_link_hash_
   }
   if (sparc_hash_table(info)) {
     if (indirect->link_entry.type == link_hash_indirect && direct->got_slot.refcount <= 0) {
-      d->tls_type = i->tls_type;
-      i->tls_type = SPARC_GOT_UNKNOWN;
+      sparc_tls_type(d) = sparc_tls_type(i);
+      sparc_tls_type(i) = SPARC_GOT_UNKNOWN;
     }
-    d->has_got_reloc = d->has_got_reloc || i->has_got_reloc;
-    d->has_non_got_reloc = d->has_non_got_reloc || i->has_non_got_reloc;
+    sparc_has_got_reloc(d) = sparc_has_got_reloc(d) || sparc_has_got_reloc(i);
+    sparc_has_non_got_reloc(d) = sparc_has_non_got_reloc(d) || sparc_has_non_got_reloc(i);
   }
   _vof_elf_link_copy_indirect(info, direct, indirect);
 }

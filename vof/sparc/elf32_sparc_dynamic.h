@@ -32,11 +32,18 @@ enum : uint8_t {
 struct sparc_elf_link_hash_entry {
   vof_elf_link_hash_entry elf;
   sparc_dyn_reloc_count *dyn_relocs;
-  uint8_t tls_type;
-  bool has_got_reloc;
-  bool has_old_style_got_reloc;
-  bool has_non_got_reloc;
 };
+
+// The rest of an entry's SPARC state lies in the ELF entry's back-end
+// bytes: its GOT kind (SPARC_GOT_*) and which relocations name it.
+inline uint8_t &sparc_tls_type(sparc_elf_link_hash_entry *h) { return h->elf.target_bytes[0]; }
+inline uint8_t &sparc_has_got_reloc(sparc_elf_link_hash_entry *h) { return h->elf.target_bytes[1]; }
+inline uint8_t &sparc_has_old_style_got_reloc(sparc_elf_link_hash_entry *h) {
+  return h->elf.target_bytes[2];
+}
+inline uint8_t &sparc_has_non_got_reloc(sparc_elf_link_hash_entry *h) {
+  return h->elf.target_bytes[3];
+}
 
 // The entries standing for local indirect-function symbols, by hash of
 // (file id, symbol index).

@@ -131,8 +131,8 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
   }
 
   bool undef_weak = h->link_entry.type == link_hash_undefweak;
-  if (h->got_slot.offset != ALL_ONES && sh->tls_type != SPARC_GOT_TLS_GD &&
-      sh->tls_type != SPARC_GOT_TLS_IE &&
+  if (h->got_slot.offset != ALL_ONES && sparc_tls_type(sh) != SPARC_GOT_TLS_GD &&
+      sparc_tls_type(sh) != SPARC_GOT_TLS_IE &&
       (!undef_weak || (elf_visibility(h->st_other) == STV_DEFAULT && !zero))) {
     vof_section *got = t->elf.got_section;
     vof_section *rel = t->elf.got_reloc_section;

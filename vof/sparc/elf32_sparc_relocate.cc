@@ -574,7 +574,7 @@ bool binds_here(const resolved_symbol &sym) {
 
 uint8_t tls_kind(const sparc_relocation_pass &p, const elf_reloc_record &rel,
                  const resolved_symbol &sym) {
-  if (sym.entry != nullptr) return sparc_entry(sym.entry)->tls_type;
+  if (sym.entry != nullptr) return sparc_tls_type(sparc_entry(sym.entry));
   return sparc_local_tls_type(p.input, vof_elf32_r_symbol(rel.r_info));
 }
 
@@ -947,7 +947,7 @@ gotdata_outcome relax_gotdata(const sparc_relocation_pass &p, const elf_reloc_re
   // Sizing counted a dynamic relocation for a position-independent slot
   // that is now never filled: it gets an empty one.
   if (h != nullptr && pic && h->dynamic_index == -1 && !h->made_local && !sym.undefined_weak &&
-      !sparc_entry(h)->has_old_style_got_reloc && h->got_slot.offset != NO_SLOT &&
+      !sparc_has_old_style_got_reloc(sparc_entry(h)) && h->got_slot.offset != NO_SLOT &&
       (h->got_slot.offset & 1) == 0) {
     if (!append_dynamic(p, p.table->got_reloc_section, elf_reloc_record{}))
       return gotdata_outcome::failed;

@@ -98,8 +98,8 @@ uint32_t alike_from(const vof_tail_text &x, const vof_tail_text &y, size_t depth
 // alike with: the pair's keys differ first at this depth, whichever items
 // the deeper passes put on either side (texts without zero bytes whose
 // keys tie are alike to their ends or beyond this piece).
-void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begin, size_t end,
-                 uint32_t *shared) {
+template <class Texts>
+void order_range(const Texts &texts, keyed *items, size_t begin, size_t end, uint32_t *shared) {
   // Runs still tied, deepest last; a stack rather than recursion since a
   // hostile input may hold very long strings that end alike.
   std::vector<range> pending;
@@ -154,8 +154,9 @@ void order_range(std::span<const vof_tail_text> texts, keyed *items, size_t begi
 // ranges are then ordered apart on several threads, the largest first.
 // Equal keys fall in one range, and each range is ordered as one pass
 // would, so the result does not depend on the threads.
-void order_in_ranges(std::span<const vof_tail_text> texts, const uint64_t *keys, keyed *out,
-                     size_t count, uint32_t *shared) {
+template <class Texts>
+void order_in_ranges(const Texts &texts, const uint64_t *keys, keyed *out, size_t count,
+                     uint32_t *shared) {
   constexpr size_t ranges = 64;
   constexpr size_t samples = 4096;
   std::vector<uint64_t> sample;
@@ -231,8 +232,8 @@ void order_in_ranges(std::span<const vof_tail_text> texts, const uint64_t *keys,
     for (size_t r = 1; r < ranges; ++r) {
       size_t end = starts[r];
       if (end == 0 || end == count) continue;
-      const vof_tail_text &x = texts[out[end - 1].index];
-      const vof_tail_text &y = texts[out[end].index];
+      const vof_tail_text x = texts[out[end - 1].index];
+      const vof_tail_text y = texts[out[end].index];
       shared[end - 1] = alike_from(x, y, 0, key_at(x, 0), key_at(y, 0));
     }
 }
@@ -246,9 +247,20 @@ uint64_t vof_tail_first_key(const vof_tail_text &text) { return key_at(text, 0);
 
 namespace {
 
+// Texts given as names and their lengths with the zero, read as texts.
+struct named_texts {
+  const char *const *names;
+  const uint32_t *lengths;
+  size_t count;
+  size_t size() const { return count; }
+  vof_tail_text operator[](size_t i) const {
+    return {reinterpret_cast<const uint8_t *>(names[i]), size_t(lengths[i] - 1)};
+  }
+};
+
 // The order into `items` (count of them), the first keys given or taken.
-void order_all(std::span<const vof_tail_text> texts, const uint64_t *first_keys, uint32_t *shared,
-               keyed *items) {
+template <class Texts>
+void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared, keyed *items) {
   // Every item is written before it is read: nothing is cleared first.
   size_t count = texts.size();
   std::unique_ptr<uint64_t[]> taken;
@@ -261,8 +273,10 @@ void order_all(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
     // The texts' ends lie anywhere: fetched some way ahead.
     constexpr size_t ahead = 16;
     for (size_t i = 0; i < count; ++i) {
-      if (i + ahead < count && texts[i + ahead].length != 0)
-        __builtin_prefetch(texts[i + ahead].bytes + texts[i + ahead].length - 1);
+      if (i + ahead < count) {
+        const vof_tail_text later = texts[i + ahead];
+        if (later.length != 0) __builtin_prefetch(later.bytes + later.length - 1);
+      }
       uint64_t key = key_at(texts[i], 0);
       if (taken != nullptr)
         taken[i] = key;
@@ -302,4 +316,18 @@ void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_
   }
   order_all(texts, first_keys, shared, items);
   for (size_t i = 0; i < texts.size(); ++i) order[i] = uint32_t(items[i].index);
+}
+
+void vof_order_names_by_tails_into(const char *const *names, const uint32_t *lengths, size_t count,
+                                   const uint64_t *first_keys, uint32_t *order, uint32_t *shared,
+                                   void *room) {
+  const named_texts texts{names, lengths, count};
+  std::unique_ptr<keyed[]> own;
+  keyed *items = static_cast<keyed *>(room);
+  if (items == nullptr) {
+    own.reset(new keyed[count]);
+    items = own.get();
+  }
+  order_all(texts, first_keys, shared, items);
+  for (size_t i = 0; i < count; ++i) order[i] = uint32_t(items[i].index);
 }

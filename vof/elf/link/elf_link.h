@@ -35,10 +35,13 @@ inline constexpr int64_t OUTPUT_INDEX_NONE = -1;
 inline constexpr int64_t OUTPUT_INDEX_NEEDED = -2;     // a relocation or group names it
 inline constexpr int64_t OUTPUT_INDEX_DISCARDED = -3;  // defined in a discarded section
 
+// A link makes one of these for every global symbol of its inputs: the
+// indices are 32 bits as the ELF tables' own are, and the bytes after the
+// flags are the back end's.
 struct vof_elf_link_hash_entry {
   vof_link_hash_entry link_entry;
-  int64_t output_index;
-  int64_t dynamic_index;
+  int32_t output_index;
+  int32_t dynamic_index;
   elf_got_plt_slot got_slot;
   elf_got_plt_slot plt_slot;
   uint64_t size;
@@ -67,7 +70,8 @@ struct vof_elf_link_hash_entry {
   unsigned section_bound : 1;
   unsigned weak_alias : 1;
   unsigned plain_name : 1;  // the name, as made, holds no "@"
-  uint64_t dynstr_offset;
+  uint32_t dynstr_offset;
+  uint8_t target_bytes[4];
   union {
     vof_elf_link_hash_entry *next;  // the circular alias ring
     uint64_t sysv_hash_value;       // while .hash is sized

@@ -293,6 +293,33 @@ std::vector<vof_hash_entry *> walk_of(vof_hash_table *table) {
   return order;
 }
 
+// An empty table given more buckets afterwards grows and walks as one made
+// with them; once it holds an entry, or asked for the count it has, it
+// keeps its buckets.
+TEST(HashTable, EmptyTableSizedLaterIsAsMadeWithTheSize) {
+  vof_hash_table made, later;
+  ASSERT_TRUE(vof_hash_table_init_sized(&made, vof_hash_new_entry, sizeof(vof_hash_entry), 509));
+  ASSERT_TRUE(vof_hash_table_init_sized(&later, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  ASSERT_TRUE(vof_hash_size_empty(&later, 509));
+  EXPECT_EQ(later.bucket_count, 509u);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 2000; ++i) keys.push_back("s" + std::to_string(i * 7));
+  for (const std::string &key : keys) {
+    ASSERT_NE(vof_hash_lookup(&made, key.c_str(), true, false), nullptr);
+    ASSERT_NE(vof_hash_lookup(&later, key.c_str(), true, false), nullptr);
+  }
+  EXPECT_EQ(later.bucket_count, made.bucket_count);
+  std::vector<std::string> made_walk, later_walk;
+  for (vof_hash_entry *e : walk_of(&made)) made_walk.push_back(e->string);
+  for (vof_hash_entry *e : walk_of(&later)) later_walk.push_back(e->string);
+  EXPECT_EQ(later_walk, made_walk);
+  uint32_t buckets = later.bucket_count;
+  ASSERT_TRUE(vof_hash_size_empty(&later, 13));
+  EXPECT_EQ(later.bucket_count, buckets);
+  vof_hash_table_release(&made);
+  vof_hash_table_release(&later);
+}
+
 TEST(HashTable, WalkOrderFollowsTheChainsThroughGrowth) {
   vof_hash_table table;
   ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));

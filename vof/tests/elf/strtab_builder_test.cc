@@ -490,6 +490,9 @@ struct nodes_case {
   size_t skipped_every;                  // nodes not written, 0 for none
   size_t parts;                          // calls the names are added in
   bool empty_name;                       // announced name 3 is empty
+  std::vector<std::string> plain_after;  // added after the names
+  size_t released_every;                 // names given back after, 0 for none
+  bool saved_and_restored;               // a snapshot taken before the plain ones, restored
 };
 
 struct nodes_table {
@@ -539,9 +542,23 @@ nodes_table add_nodes(const nodes_case &c, bool at_once) {
       out.slots.push_back(
           vof_elf_strtab_add_expected(tab.get(), nodes[n].string, nodes[n].hash, n - 1));
   }
+  // What follows the names: the table asked for what only entries give.
+  for (size_t k = 0; c.released_every != 0 && k < out.slots.size(); k += c.released_every)
+    vof_elf_strtab_delref(tab.get(), out.slots[k]);
+  vof_elf_strtab_saved_counts *saved =
+      c.saved_and_restored ? vof_elf_strtab_save(tab.get()) : nullptr;
+  for (const std::string &plain : c.plain_after)
+    plain_slots.push_back(vof_elf_strtab_add(tab.get(), plain.c_str(), true));
+  if (saved != nullptr) {
+    vof_elf_strtab_restore(tab.get(), saved);
+    std::free(saved);
+    plain_slots.resize(c.plain_first.size());
+  }
   out.count = vof_elf_strtab_count(tab.get());
   vof_elf_strtab_finalize(tab.get());
-  for (uint64_t slot : out.slots) out.offsets.push_back(vof_elf_strtab_offset(tab.get(), slot));
+  for (size_t k = 0; k < out.slots.size(); ++k)
+    if (c.released_every == 0 || k % c.released_every != 0)
+      out.offsets.push_back(vof_elf_strtab_offset(tab.get(), out.slots[k]));
   for (uint64_t slot : plain_slots) out.offsets.push_back(vof_elf_strtab_offset(tab.get(), slot));
   out.bytes = emitted(tab.get());
   return out;
@@ -563,13 +580,19 @@ TEST_P(StrtabNodes, AsAddedOneByOne) {
 }
 
 const nodes_case nodes_cases[] = {
-    {"AllNew", 6000, {}, 0, 0, 1, false},
-    {"InParts", 6000, {}, 0, 0, 7, false},
-    {"SomeNotWritten", 6000, {}, 0, 5, 3, false},
-    {"SomeMisplaced", 6000, {}, 97, 0, 2, false},
-    {"EmptyName", 6000, {}, 0, 0, 1, true},
-    {"AfterLocalsOfTheirNames", 6000, {"table0_read", "_init", "x"}, 0, 0, 2, false},
-    {"Few", 5, {}, 0, 0, 1, false},
+    {"AllNew", 6000, {}, 0, 0, 1, false, {}, 0, false},
+    {"InParts", 6000, {}, 0, 0, 7, false, {}, 0, false},
+    {"SomeNotWritten", 6000, {}, 0, 5, 3, false, {}, 0, false},
+    {"SomeMisplaced", 6000, {}, 97, 0, 2, false, {}, 0, false},
+    {"EmptyName", 6000, {}, 0, 0, 1, true, {}, 0, false},
+    {"AfterLocalsOfTheirNames", 6000, {"table0_read", "_init", "x"}, 0, 0, 2, false, {}, 0, false},
+    {"Few", 5, {}, 0, 0, 1, false, {}, 0, false},
+    // Names that took slots without entries, then a string that is one of
+    // them, strings given back, a snapshot put back.
+    {"ThenPlain", 6000, {}, 0, 0, 2, false, {"buffer0_init", "zz_new"}, 0, false},
+    {"ThenReleased", 6000, {}, 0, 0, 3, false, {}, 7, false},
+    {"ThenRestored", 6000, {}, 0, 0, 1, false, {"buffer0_init", "zz_new"}, 0, true},
+    {"MisplacedThenPlain", 6000, {"x"}, 53, 4, 2, false, {"zz_new"}, 11, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrtabNodes, testing::ValuesIn(nodes_cases),

@@ -80,7 +80,7 @@ TEST_F(sparc_dynamic, SharedLibraryCallToImportedFunctionGetsOnePltEntry) {
   sparc_elf_link_hash_entry *ext = sparc("ext");
   ASSERT_NE(ext, nullptr);
   EXPECT_TRUE(ext->elf.wants_plt);
-  EXPECT_TRUE(ext->has_got_reloc);
+  EXPECT_TRUE(sparc_has_got_reloc(ext));
   ASSERT_TRUE(size_all()) << diagnostics_;
   vof_section *plt = made(".plt");
   ASSERT_NE(plt, nullptr);
@@ -144,8 +144,8 @@ TEST_F(sparc_dynamic, GotReferencesCountPerSymbolAndTakeSlots) {
                                                       {".text", 4, "local_var", R_SPARC_GOT10}});
   sparc_elf_link_hash_entry *var = sparc("var");
   EXPECT_EQ(var->elf.got_slot.refcount, 2);
-  EXPECT_EQ(var->tls_type, SPARC_GOT_NORMAL);
-  EXPECT_TRUE(var->has_old_style_got_reloc);
+  EXPECT_EQ(sparc_tls_type(var), SPARC_GOT_NORMAL);
+  EXPECT_TRUE(sparc_has_old_style_got_reloc(var));
   ASSERT_NE(made(".got"), nullptr);
   ASSERT_TRUE(size_all()) << diagnostics_;
   // Word 0 is the header; the local and the global get one word each.
@@ -184,7 +184,7 @@ TEST_P(SparcTls, KindsMergeOrConflict) {
   uint32_t at = 0;
   for (unsigned type : c.types) relocs.push_back({".text", (at++ % 2) * 4, "tv", type});
   scan({{"tv", BIND_GLOBAL, TYPE_TLS, INDEX_UNDEF, 0, 0}}, relocs, c.ok);
-  EXPECT_EQ(sparc("tv")->tls_type, c.tls_type);
+  EXPECT_EQ(sparc_tls_type(sparc("tv")), c.tls_type);
   if (!c.ok) {
     EXPECT_NE(diagnostics_.find("a.o: `tv' accessed both as normal and thread local symbol"),
               std::string::npos)

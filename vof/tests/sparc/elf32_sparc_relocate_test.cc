@@ -201,7 +201,7 @@ TEST_F(sparc_relocate, InitialExecCallTakesTheDelaySlotInstruction) {
                      {16, "tv", R_SPARC_TLS_IE_HI22}}});
   ASSERT_NE(file, nullptr);
   ASSERT_TRUE(link(file)) << diagnostics_;
-  EXPECT_EQ(sparc_entry(entry("tv"))->tls_type, SPARC_GOT_TLS_IE);
+  EXPECT_EQ(sparc_tls_type(sparc_entry(entry("tv"))), SPARC_GOT_TLS_IE);
   EXPECT_EQ(word(8), 0x90058008u | 0xc0000000u);  // the add became a load
   EXPECT_EQ(word(16), 0x9001c008u);               // add %g7, %o0, %o0
   // The sethi from the delay slot, with the IE_HI22 that now names it.

@@ -182,6 +182,12 @@ TEST_P(TailOrderInto, OrderAndSharedTails) {
   std::vector<size_t> want = reference_order(strings);
   std::vector<uint64_t> keys;
   for (const vof_tail_text &t : texts) keys.push_back(vof_tail_first_key(t));
+  std::vector<const char *> names;
+  std::vector<uint32_t> lengths;
+  for (const std::string &s : strings) {
+    names.push_back(s.c_str());
+    lengths.push_back(uint32_t(s.size() + 1));
+  }
   // On one thread and on several, the large sets split in chunks of either
   // size.
   struct worker_limit {
@@ -197,6 +203,15 @@ TEST_P(TailOrderInto, OrderAndSharedTails) {
                               keyed ? room.data() : nullptr);
       ASSERT_TRUE(std::equal(order.begin(), order.end(), want.begin(), want.end()))
           << keyed << " on " << workers;
+      // The same order and the same neighbours from the names and their
+      // lengths.
+      std::vector<uint32_t> by_name(c.count), by_name_shared(c.count, 99);
+      std::fill(room.begin(), room.end(), ~uint64_t(0));
+      vof_order_names_by_tails_into(names.data(), lengths.data(), c.count,
+                                    keyed ? keys.data() : nullptr, by_name.data(),
+                                    by_name_shared.data(), keyed ? room.data() : nullptr);
+      EXPECT_EQ(by_name, order) << keyed << " on " << workers;
+      EXPECT_EQ(by_name_shared, shared) << keyed << " on " << workers;
       size_t wrong = 0;
       for (size_t i = 0; i < c.count; ++i) {
         size_t alike = i + 1 < c.count ? alike_by_bytes(strings[want[i]], strings[want[i + 1]]) : 0;

@@ -558,9 +558,10 @@ std::string entry_fields(vof_elf_link_hash_entry *h) {
        " verdef=" + (h->version_info.verdef ? "+" : "-") +
        " vtable=" + (h->vtable_or_section.vtable ? "+" : "-");
   auto *sparc = reinterpret_cast<sparc_elf_link_hash_entry *>(h);
-  s += " sparc=" + std::string(sparc->dyn_relocs ? "+" : "-") + std::to_string(sparc->tls_type) +
-       std::to_string(sparc->has_got_reloc) + std::to_string(sparc->has_old_style_got_reloc) +
-       std::to_string(sparc->has_non_got_reloc);
+  s += " sparc=" + std::string(sparc->dyn_relocs ? "+" : "-") +
+       std::to_string(sparc_tls_type(sparc)) + std::to_string(sparc_has_got_reloc(sparc)) +
+       std::to_string(sparc_has_old_style_got_reloc(sparc)) +
+       std::to_string(sparc_has_non_got_reloc(sparc));
   return s + "\n";
 }
 
