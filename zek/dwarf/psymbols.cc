@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <functional>
 #include <future>
 #include <cstdlib>
@@ -1253,6 +1254,18 @@ inline bool find_name(const die_reader_specs *reader, const abbrev_table *table,
   return locate_die_name(reader, pos, abbrev, name_pos, after);
 }
 
+// The 4- or 8-byte section offset at P, whose bytes the caller checked.
+inline uint64_t read_offset(const uint8_t *p, unsigned size, bool big_endian) {
+  if (size == 4) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap32(v);
+  }
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap64(v);
+}
+
 // Files the names of one unit's DIEs.
 void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
                        void *data) {
@@ -1366,11 +1379,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
         np->usable = false;
         break;
       }
-      uint64_t offset = 0;
-      for (unsigned i = 0; i < offset_size; ++i) {
-        unsigned b = bytes[name_pos + (big_endian ? i : offset_size - 1 - i)];
-        offset = offset << 8 | b;
-      }
+      uint64_t offset = read_offset(bytes.data() + name_pos, offset_size, big_endian);
       if (offset > text.size() || !names_string_key(text.subspan(size_t(offset)), &name, &key)) {
         np->usable = false;
         break;
