@@ -1448,8 +1448,8 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
   return true;
 }
 
-// Units the pass takes at a time: a worker's share, and the stretch of
-// the section whose pages are given back after it.
+// Units the pass takes at a time, at most: a worker's share, and the
+// stretch of the section whose pages are given back after it.
 constexpr size_t names_block = 32;
 
 // The pass over the units of one block; false when one cannot be served.
@@ -1497,6 +1497,10 @@ bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
         &state->addr, &state->ranges, &state->rnglists})
     dwarf2_read_section(state->of, section);
   for (dwarf2_per_cu_data *p : state->all_comp_units) dwarf2_read_section(state->of, p->section);
+  zek::thread_pool *pool = zek::thread_pool::g_thread_pool;
+  const size_t helpers = pool ? std::min(pool->thread_count(), count - 1) : 0;
+  // Shares small enough for every thread to have several.
+  const size_t block = std::clamp<size_t>(count / (4 * (helpers + 1)), 1, names_block);
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   auto work = [&] {
@@ -1505,15 +1509,12 @@ bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
     // table read and sized once serves each unit whose bytes are the same.
     abbrev_table_up abbrevs;
     while (!failed.load(std::memory_order_relaxed)) {
-      size_t from = next.fetch_add(names_block);
+      size_t from = next.fetch_add(block);
       if (from >= count) break;
-      if (!names_pass_block(state, d, from, std::min(count, from + names_block), &scratch,
-                            &abbrevs))
+      if (!names_pass_block(state, d, from, std::min(count, from + block), &scratch, &abbrevs))
         failed = true;
     }
   };
-  zek::thread_pool *pool = zek::thread_pool::g_thread_pool;
-  size_t helpers = pool ? std::min(pool->thread_count(), count / names_block) : 0;
   std::vector<std::future<void>> done;
   std::exception_ptr own;
   try {
