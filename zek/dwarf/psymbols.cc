@@ -1628,6 +1628,7 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
     d.building = nullptr;
     us.children_ends = {};
     us.children_ends.shrink_to_fit();
+    us.keys = {};
   }
   state->reading_partial_symbols = false;
   if (!others_cached) free_cached_units(state);
