@@ -1271,7 +1271,12 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
                        void *data) {
   auto *np = static_cast<names_pass *>(data);
   dwarf2_cu *cu = reader->unit;
-  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary) {
+  // A unit DIE that leads to another DIE is left to the full build, which
+  // may read other units for it: the pass reads its own unit only, so that
+  // units can be passed over on several threads.
+  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary ||
+      own_attr(top, DW_AT_specification) || own_attr(top, DW_AT_abstract_origin) ||
+      own_attr(top, DW_AT_extension)) {
     np->usable = false;
     return;
   }
