@@ -1183,7 +1183,7 @@ bool key_set_has(const std::vector<uint32_t> &set, uint32_t key) {
   }
 }
 
-// The units not yet built that may have a name under the key.
+// The units still to be built that may have a name under the key.
 void units_of_key(deferred_psymtabs &d, uint64_t full_key, std::vector<uint32_t> *out) {
   uint32_t key = names_slot_key(full_key);
   for (uint32_t u = 0; u < d.units.size(); ++u) {
