@@ -89,6 +89,19 @@ struct abbrev_table {
   // The unit shape (address size, offset size, version) the entries'
   // skipping sizes were computed for; 0 before the first.
   uint32_t sized_for = 0;
+  // By one-byte number, in that shape: how a DIE is stepped over when no
+  // DW_AT_sibling is to be honoured and its size is fixed (quick_fixed:
+  // `before` bytes) or one short block or expression lies among fixed
+  // values (quick_block: its length after `before` bytes, `tail` bytes
+  // after it); quick_none leaves it to the entry's own fields.
+  enum : uint8_t { quick_none, quick_fixed, quick_block };
+  struct quick_skip {
+    uint32_t before = 0;
+    uint16_t tail = 0;
+    uint8_t kind = quick_none;
+    uint8_t has_children = 0;
+  };
+  std::vector<quick_skip> quick;
   // The bytes the table was read from when a number 0 ended them (0
   // otherwise): the same bytes elsewhere read as this same table.
   uint64_t byte_size = 0;

@@ -917,6 +917,29 @@ void plan_name_reading(const die_reader_specs *reader, abbrev_entry *e) {
   }
 }
 
+// The table's quick steps over DIEs of one-byte numbers, from the
+// entries' sizes and plans.
+void plan_quick_skips(abbrev_table *table) {
+  size_t n = std::min<size_t>(table->by_number.size(), 0x80);
+  table->quick.assign(n, abbrev_table::quick_skip{});
+  for (size_t number = 1; number < n; ++number) {
+    const abbrev_entry *e = table->by_number[number];
+    if (!e || e->sibling_offset >= 0) continue;
+    abbrev_table::quick_skip &q = table->quick[number];
+    q.has_children = e->has_children ? 1 : 0;
+    if (e->fixed_size >= 0) {
+      q.kind = abbrev_table::quick_fixed;
+      q.before = uint32_t(e->fixed_size);
+    } else if (e->skip_plan && e->skip_steps == 1 &&
+               (e->skip_plan->form == DW_FORM_exprloc || e->skip_plan->form == DW_FORM_block) &&
+               e->skip_tail <= UINT16_MAX) {
+      q.kind = abbrev_table::quick_block;
+      q.before = e->skip_plan->fixed_before;
+      q.tail = uint16_t(e->skip_tail);
+    }
+  }
+}
+
 void size_abbrevs(const die_reader_specs *reader) {
   const comp_unit_head &h = reader->unit->header;
   uint32_t shape = 1u | uint32_t(h.address_size) << 8 | uint32_t(h.offset_size) << 16 |
@@ -941,6 +964,7 @@ void size_abbrevs(const die_reader_specs *reader) {
       plan_name_reading(reader, e);
     }
   }
+  plan_quick_skips(table);
   table->sized_for = shape;
 }
 
@@ -1184,9 +1208,36 @@ size_t skip_die_children(const die_reader_specs *reader, size_t pos) {
   const uint8_t *data = bytes.data();
   const size_t size = bytes.size();
   const abbrev_table *table = reader->abbrevs;
+  const abbrev_table::quick_skip *quick = table->quick.data();
+  const size_t quick_count = table->quick.size();
   // Nesting is a count, not native recursion, so hostile depth is harmless.
   size_t depth = 1;
   while (depth > 0) {
+    if (pos < size) {
+      const uint8_t number = data[pos];
+      if (number == 0) {
+        ++pos;
+        --depth;
+        continue;
+      }
+      if (number < quick_count) {
+        const abbrev_table::quick_skip q = quick[number];
+        size_t p = pos + 1 + q.before;
+        if (q.kind == abbrev_table::quick_fixed && p <= size) {
+          pos = p;
+          depth += q.has_children;
+          continue;
+        }
+        if (q.kind == abbrev_table::quick_block && p < size && data[p] < 0x80) {
+          p += 1 + size_t(data[p]) + q.tail;
+          if (p <= size) {
+            pos = p;
+            depth += q.has_children;
+            continue;
+          }
+        }
+      }
+    }
     const abbrev_entry *abbrev = nullptr;
     if (pos < size && data[pos] < 0x80) {
       if (data[pos] == 0) {

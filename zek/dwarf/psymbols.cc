@@ -5,10 +5,13 @@
 #include "zek/dwarf/psymbols.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <functional>
 #include <future>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <string>
 #include <utility>
@@ -38,6 +41,7 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/zek_vof.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
@@ -1113,23 +1117,13 @@ void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, langua
 // every unit first builds them without it.
 
 struct deferred_psymtabs {
-  // The units that have a name under each key: open addressing by the
-  // key's low half (0: empty; keys that share it share the units), each
-  // slot the newest of a chain of (unit, next) entries.
-  struct key_slot {
-    uint32_t key;
-    uint32_t newest;
-  };
-  std::vector<key_slot> slots = std::vector<key_slot>(4096);
-  size_t used = 0;
-  std::vector<std::pair<uint32_t, uint32_t>> entries;
-  // Units whose names the pass cannot tell: every lookup builds them.
-  std::vector<uint32_t> wildcards;
   struct unit_state {
     bool built = false;
     // The unit's own range when its top DIE gives one (the only range it
     // enters into the address map then).
     bool range_known = false;
+    // Names the pass cannot tell: every lookup builds the unit.
+    bool wildcard = false;
     uint64_t low = 0, high = 0;
     // What its build added at the head of the psymtab chain.
     partial_symtab *first = nullptr, *last = nullptr;
@@ -1138,6 +1132,10 @@ struct deferred_psymtabs {
     partial_symtab *pst = nullptr;
     // The children the names pass stepped over: (start, end) positions.
     std::vector<std::pair<size_t, size_t>> children_ends;
+    // The (folded) keys of its names, a small open-addressed set of its
+    // own (0: empty): the lookup of a key stays local and the pass free
+    // of shared state.
+    std::vector<uint32_t> keys;
   };
   std::vector<unit_state> units;
   // The names pass has not run: a lookup by name or address runs it
@@ -1160,104 +1158,39 @@ const std::vector<std::pair<size_t, size_t>> *deferred_children_ends(dwarf2_per_
   return &d->building_state->children_ends;
 }
 
-constexpr uint64_t key_many_words = 0x9e3779b97f4a7c15ull;
-
-bool is_builtin_type_word(std::string_view w) {
-  static constexpr std::string_view words[] = {
-      "unsigned", "signed",   "short",    "long",    "int",     "char",     "bool",
-      "float",    "double",   "void",     "wchar_t", "char8_t", "char16_t", "char32_t",
-      "_Bool",    "_Complex", "__int128", "const",   "volatile"};
-  for (std::string_view x : words)
-    if (x == w) return true;
-  return false;
-}
-
-// The key a name is filed and looked up under; 0 where it cannot be told
-// (the name could match names under any key).  Blanks do not count, and a
-// name of several words (or a word of the built-in types, which C++
-// spells in several ways) is under a key of its own.
-uint64_t name_key(std::string_view n) {
-  // Most names are one identifier: hashed in one pass.
-  {
-    uint64_t h = 0xcbf29ce484222325ull;
-    size_t i = 0;
-    for (; i < n.size(); ++i) {
-      auto c = static_cast<unsigned char>(n[i]);
-      if (!((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && !(c >= '0' && c <= '9') && c != '_' &&
-          c != '$')
-        break;
-      h = (h ^ c) * 0x100000001b3ull;
-    }
-    if (i == n.size() && i > 0) {
-      if (i >= 8 && n.find("operator") != std::string_view::npos) return 0;
-      if (i <= 8 && is_builtin_type_word(n)) return key_many_words;
-      return h ? h : 1;
-    }
-  }
-  if (n.empty() || n.find("operator") != std::string_view::npos) return 0;
-  std::string_view part;
-  if (!cp_outer_last_component(n, &part)) return 0;
-  uint64_t h = 0xcbf29ce484222325ull;
-  size_t first = std::string_view::npos, last = 0;
-  bool gap = false, words = false;
-  for (size_t i = 0; i < part.size(); ++i) {
-    auto c = static_cast<unsigned char>(part[i]);
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-      if (first != std::string_view::npos) gap = true;
-      continue;
-    }
-    if (gap) words = true;
-    if (first == std::string_view::npos) first = i;
-    last = i;
-    h = (h ^ c) * 0x100000001b3ull;
-  }
-  if (words) return key_many_words;
-  if (first != std::string_view::npos && is_builtin_type_word(part.substr(first, last + 1 - first)))
-    return key_many_words;
-  return h ? h : 1;
-}
-
-constexpr uint32_t no_entry = UINT32_MAX;
-
-deferred_psymtabs::key_slot &key_slot_of(std::vector<deferred_psymtabs::key_slot> &slots,
-                                         uint32_t key) {
-  size_t mask = slots.size() - 1;
-  size_t i = size_t(key ^ key >> 17) & mask;
-  while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
-  return slots[i];
-}
-
-uint32_t slot_key(uint64_t key) {
-  auto low = uint32_t(key ^ key >> 32);
-  return low ? low : 1;
-}
-
-void file_key(deferred_psymtabs &d, uint64_t full_key, uint32_t unit) {
-  uint32_t key = slot_key(full_key);
-  deferred_psymtabs::key_slot &slot = key_slot_of(d.slots, key);
-  if (slot.key == key) {
-    if (d.entries[slot.newest].first == unit) return;
-  } else {
-    slot = {key, no_entry};
-    ++d.used;
-  }
-  d.entries.emplace_back(unit, slot.newest);
-  slot.newest = uint32_t(d.entries.size() - 1);
-  if (d.used * 2 > d.slots.size()) {
-    std::vector<deferred_psymtabs::key_slot> grown(d.slots.size() * 2);
-    for (const auto &old : d.slots)
-      if (old.key != 0) key_slot_of(grown, old.key) = old;
-    d.slots.swap(grown);
+// The set of KEYS (folded, some repeated) at a load of at most 0.8.
+void fill_key_set(std::vector<uint32_t> *set, const std::vector<uint32_t> &keys) {
+  set->clear();
+  if (keys.empty()) return;
+  size_t size = 4;
+  while (size < keys.size() + keys.size() / 4 + 1) size *= 2;
+  set->assign(size, 0);
+  const size_t mask = size - 1;
+  uint32_t *slots = set->data();
+  for (uint32_t key : keys) {
+    size_t i = key & mask;
+    while (slots[i] != 0 && slots[i] != key) i = (i + 1) & mask;
+    slots[i] = key;
   }
 }
 
-// The units with a name under the key.
+bool key_set_has(const std::vector<uint32_t> &set, uint32_t key) {
+  if (set.empty()) return false;
+  const size_t mask = set.size() - 1;
+  for (size_t i = key & mask;; i = (i + 1) & mask) {
+    if (set[i] == key) return true;
+    if (set[i] == 0) return false;
+  }
+}
+
+// The units still to be built that may have a name under the key.
 void units_of_key(deferred_psymtabs &d, uint64_t full_key, std::vector<uint32_t> *out) {
-  uint32_t key = slot_key(full_key);
-  deferred_psymtabs::key_slot &slot = key_slot_of(d.slots, key);
-  if (slot.key != key) return;
-  for (uint32_t e = slot.newest; e != no_entry; e = d.entries[e].second)
-    out->push_back(d.entries[e].first);
+  uint32_t key = names_slot_key(full_key);
+  for (uint32_t u = 0; u < d.units.size(); ++u) {
+    const deferred_psymtabs::unit_state &us = d.units[u];
+    if (us.built) continue;
+    if (us.wildcard || key_set_has(us.keys, key)) out->push_back(u);
+  }
 }
 
 // Whether the partial-DIE reader takes partial symbols from the children
@@ -1267,20 +1200,83 @@ bool names_descend(unsigned tag, bool cplus) {
          (cplus && is_class_like(tag));
 }
 
+// What a pass over units reuses from one unit to the next.
+struct names_scratch {
+  std::vector<uint32_t> keys;
+  std::vector<uint64_t> links;
+  std::vector<std::pair<size_t, size_t>> skipped;
+};
+
 struct names_pass {
   deferred_psymtabs *d;
   uint32_t unit;
+  names_scratch *scratch;
   // Cleared by what the on-demand build cannot serve: the objfile's
   // tables are then built at once.
   bool usable = true;
 };
+
+// Steps over the attributes of a DIE of the one-byte number by the
+// table's quick plan; false where that plan does not serve.  *BLOCK_END
+// gets where its one variable value ends (the DIE's start when none).
+inline bool quick_attributes(const abbrev_table *table, uint8_t number,
+                             std::span<const uint8_t> bytes, size_t pos, size_t *after,
+                             size_t *block_end = nullptr) {
+  if (number >= table->quick.size()) return false;
+  const abbrev_table::quick_skip q = table->quick[number];
+  size_t p = pos + q.before;
+  if (q.kind == abbrev_table::quick_fixed) {
+    if (p > bytes.size()) return false;
+    if (block_end) *block_end = pos;
+    *after = p;
+    return true;
+  }
+  if (q.kind != abbrev_table::quick_block || p >= bytes.size() || bytes[p] >= 0x80) return false;
+  p += 1 + size_t(bytes[p]);
+  if (block_end) *block_end = p;
+  p += q.tail;
+  if (p > bytes.size()) return false;
+  *after = p;
+  return true;
+}
+
+// Where the DIE's DW_AT_name offset lies and where its attributes end,
+// by the quick plan where it serves, else by the entry's own plan.
+inline bool find_name(const die_reader_specs *reader, const abbrev_table *table, uint8_t number,
+                      std::span<const uint8_t> bytes, size_t pos, const abbrev_entry *abbrev,
+                      size_t *name_pos, size_t *after) {
+  size_t block_end;
+  if (abbrev->name_offset >= 0 && abbrev->name_step <= 1 &&
+      quick_attributes(table, number, bytes, pos, after, &block_end)) {
+    *name_pos = (abbrev->name_step == 0 ? pos : block_end) + size_t(abbrev->name_offset);
+    return true;
+  }
+  return locate_die_name(reader, pos, abbrev, name_pos, after);
+}
+
+// The 4- or 8-byte section offset at P, whose bytes the caller checked.
+inline uint64_t read_offset(const uint8_t *p, unsigned size, bool big_endian) {
+  if (size == 4) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap32(v);
+  }
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap64(v);
+}
 
 // Files the names of one unit's DIEs.
 void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
                        void *data) {
   auto *np = static_cast<names_pass *>(data);
   dwarf2_cu *cu = reader->unit;
-  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary) {
+  // A unit DIE that leads to another DIE is left to the full build, which
+  // may read other units for it: the pass reads its own unit only, so that
+  // units can be passed over on several threads.
+  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary ||
+      own_attr(top, DW_AT_specification) || own_attr(top, DW_AT_abstract_origin) ||
+      own_attr(top, DW_AT_extension)) {
     np->usable = false;
     return;
   }
@@ -1295,39 +1291,66 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     np->usable = false;
     return;
   }
+  deferred_psymtabs::unit_state &us = np->d->units[np->unit];
   // A unit whose top DIE gives its range enters that range alone.
   {
     uint64_t low = 0, high = 0;
     if (dwarf_pc_bounds(top, &low, &high, cu, nullptr) == PC_BOUNDS_HIGH_LOW) {
       uint64_t base = dwarf_unit_text_offset(cu->per_cu);
-      deferred_psymtabs::unit_state &us = np->d->units[np->unit];
       us.range_known = true;
       us.low = adjust(cu, low + base) - base;
       us.high = adjust(cu, high + base) - base - 1;
     }
   }
+  us.keys.clear();
+  us.children_ends.clear();
+  us.wildcard = false;
   if (!has_children) return;
   const bool cplus = l == language_cplus;
   size_die_abbrevs(reader);
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   dwarf2_read_section(state->of, &state->str);
   const bool strings = state->str.buffer != nullptr;
-  const vof_cursor string_section = strings ? section_cursor(&state->str) : vof_cursor();
+  const std::span<const uint8_t> text =
+      strings ? section_cursor(&state->str).view() : std::span<const uint8_t>();
+  const std::span<const uint8_t> bytes = reader->bytes.view();
+  const bool big_endian = reader->bytes.big_endian();
+  const abbrev_table *table = reader->abbrevs;
   const unsigned offset_size = cu->header.offset_size;
   bool wildcard = false;
+  std::vector<uint32_t> &keys = np->scratch->keys;
+  std::vector<uint64_t> &links = np->scratch->links;
+  keys.clear();
+  links.clear();
   // Children the partial DIEs are not read from give no partial symbols:
   // they are skipped whole, unless a declaration link outside leads into
   // them.
-  std::vector<std::pair<size_t, size_t>> skipped;
-  std::vector<uint64_t> links;
+  std::vector<std::pair<size_t, size_t>> &skipped = np->scratch->skipped;
+  skipped.clear();
+  auto add_key = [&](uint64_t key) { keys.push_back(names_slot_key(key)); };
   size_t depth = 1;
   while (depth > 0 && np->usable) {
-    unsigned length;
-    const abbrev_entry *abbrev = peek_abbreviation(reader, pos, &length);
-    pos += length;
+    const abbrev_entry *abbrev = nullptr;
+    uint8_t number = 0x80;
+    if (pos < bytes.size() && bytes[pos] < 0x80) {
+      number = bytes[pos];
+      if (number == 0) {
+        ++pos;
+        --depth;
+        continue;
+      }
+      abbrev = table->lookup_entry(number);
+      if (abbrev) ++pos;
+    }
     if (!abbrev) {
-      --depth;
-      continue;
+      unsigned length;
+      abbrev = peek_abbreviation(reader, pos, &length);
+      pos += length;
+      if (!abbrev) {
+        --depth;
+        continue;
+      }
+      number = 0x80;
     }
     if (abbrev->has_children) ++depth;
     unsigned tag = abbrev->tag;
@@ -1343,24 +1366,26 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     }
     const bool kept = tag_is_kept(tag);
     std::string_view name;
+    uint64_t key = 0;
     bool linked = kept && (flags & abbrev_name_decl_link);
     uint64_t link = 0;
+    size_t name_pos, after;
     if (!(flags & abbrev_name_sibling) && (!kept || !(flags & abbrev_name_any)) && !linked) {
-      bool jumped;
-      pos = skip_die_attributes(reader, pos, abbrev, &jumped);
-    } else if (size_t name_pos, after; !(flags & abbrev_name_sibling) && strings && !linked &&
-                                       locate_die_name(reader, pos, abbrev, &name_pos, &after)) {
+      if (!quick_attributes(table, number, bytes, pos, &after)) {
+        bool jumped;
+        after = skip_die_attributes(reader, pos, abbrev, &jumped);
+      }
+      pos = after;
+    } else if (!(flags & abbrev_name_sibling) && strings && !linked &&
+               find_name(reader, table, number, bytes, pos, abbrev, &name_pos, &after)) {
       // The name's offset read in place; the string found in .debug_str.
-      vof_cursor in = reader->bytes;
-      uint64_t offset = in.seek(name_pos) ? in.uval(offset_size) : 0;
-      vof_cursor text = string_section;
-      if (in.failed() || !text.seek(size_t(offset))) {
+      if (name_pos > bytes.size() || offset_size > bytes.size() - name_pos) {
         // Left to the full reader, which says what is wrong.
         np->usable = false;
         break;
       }
-      name = text.cstr();
-      if (text.failed()) {
+      uint64_t offset = read_offset(bytes.data() + name_pos, offset_size, big_endian);
+      if (offset > text.size() || !names_string_key(text.subspan(size_t(offset)), &name, &key)) {
         np->usable = false;
         break;
       }
@@ -1369,6 +1394,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
       die_name_scan scan;
       pos = scan_die_name(reader, pos, abbrev, &scan);
       name = scan.name;
+      if (!name.empty()) key = dwarf_psymbol_name_key(name);
       if (linked && !scan.decl_offset_known) wildcard = true;
       link = scan.decl_offset;
     }
@@ -1381,26 +1407,26 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     if (!kept) continue;
     if (linked && name.empty()) links.push_back(link);
     if (!name.empty()) {
-      uint64_t key = name_key(name);
       // An operator's lookup builds every unit; other names that cannot
       // be told stand for any.
       if (key != 0)
-        file_key(*np->d, key, np->unit);
+        add_key(key);
       else if (name.find("operator") == std::string_view::npos)
         wildcard = true;
     } else if (tag == DW_TAG_namespace) {
-      file_key(*np->d, name_key("(anonymous namespace)"), np->unit);
+      add_key(dwarf_psymbol_name_key("(anonymous namespace)"));
     } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
       wildcard = true;
     }
   }
-  np->d->units[np->unit].children_ends = skipped;
+  fill_key_set(&us.keys, keys);
+  us.children_ends.assign(skipped.begin(), skipped.end());
   for (uint64_t target : links) {
     auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
                                   [](uint64_t x, const auto &r) { return x < r.first; });
     if (after != skipped.begin() && target < std::prev(after)->second) wildcard = true;
   }
-  if (wildcard) np->d->wildcards.push_back(np->unit);
+  us.wildcard = wildcard;
 }
 
 bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
@@ -1427,27 +1453,90 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
   return true;
 }
 
+// Units the pass takes at a time, at most: a worker's share, and the
+// stretch of the section whose pages are given back after it.
+constexpr size_t names_block = 32;
+
+// The pass over the units of one block; false when one cannot be served.
+bool names_pass_block(dwarf2_per_objfile *state, deferred_psymtabs &d, size_t from, size_t to,
+                      names_scratch *scratch, abbrev_table_up *abbrevs) {
+  for (size_t i = from; i < to; ++i) {
+    // Passed over and built before the rest (the main function's unit).
+    if (d.units[i].built) continue;
+    names_pass np{&d, uint32_t(i), scratch};
+    try {
+      init_cutu_and_read_dies_no_follow(state->all_comp_units[i], nullptr, names_pass_reader, &np,
+                                        false, abbrevs);
+    } catch (const zek_exception &) {
+      return false;
+    }
+    if (!np.usable) return false;
+  }
+  // The block's bytes are not read again before a unit is built.
+  const dwarf2_per_cu_data *first = state->all_comp_units[from];
+  const dwarf2_per_cu_data *last = state->all_comp_units[to - 1];
+  dwarf2_section_info *section = first->section;
+  if (section == last->section && !section->is_virtual && section->buffer &&
+      first->sect_off <= last->sect_off && last->sect_off + last->length <= section->size)
+    zek_vof_release_section_pages(section->s.section, section->buffer + first->sect_off,
+                                  size_t(last->sect_off + last->length - first->sect_off));
+  return true;
+}
+
 // Runs the names pass over every unit, none of them built yet; false when
 // the tables are better built at once (what the pass cannot serve, or an
-// error, which that build reports).
+// error, which that build reports).  Blocks of units go to the worker
+// threads when there are some: each unit's findings are its own, so the
+// result is the same in any order.
 bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
   d.pass_pending = false;
-  // Units of one compiler mostly repeat each other's abbreviations: a
-  // table read and sized once serves each unit whose bytes are the same.
-  abbrev_table_up abbrevs;
-  try {
-    for (size_t i = 0; i < state->all_comp_units.size(); ++i) {
-      // Passed over and built before the rest (the main function's unit).
-      if (d.units[i].built) continue;
-      dwarf2_per_cu_data *p = state->all_comp_units[i];
-      if (p->is_debug_types || p->v || p->cu) return false;
-      names_pass np{&d, uint32_t(i)};
-      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np, false, &abbrevs);
-      if (!np.usable) return false;
-    }
-  } catch (const zek_exception &) {
-    return false;
+  const size_t count = state->all_comp_units.size();
+  for (size_t i = 0; i < count; ++i) {
+    dwarf2_per_cu_data *p = state->all_comp_units[i];
+    if (!d.units[i].built && (p->is_debug_types || p->v || p->cu)) return false;
   }
+  if (count == 0) return true;
+  // Read here, so that no worker maps a section.
+  for (dwarf2_section_info *section :
+       {&state->info, &state->abbrev, &state->str, &state->line_str, &state->str_offsets,
+        &state->addr, &state->ranges, &state->rnglists})
+    dwarf2_read_section(state->of, section);
+  for (dwarf2_per_cu_data *p : state->all_comp_units) dwarf2_read_section(state->of, p->section);
+  zek::thread_pool *pool = zek::thread_pool::g_thread_pool;
+  const size_t helpers = pool ? std::min(pool->thread_count(), count - 1) : 0;
+  // Shares small enough for every thread to have several.
+  const size_t block = std::clamp<size_t>(count / (4 * (helpers + 1)), 1, names_block);
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    names_scratch scratch;
+    // Units of one compiler mostly repeat each other's abbreviations: a
+    // table read and sized once serves each unit whose bytes are the same.
+    abbrev_table_up abbrevs;
+    while (!failed.load(std::memory_order_relaxed)) {
+      size_t from = next.fetch_add(block);
+      if (from >= count) break;
+      if (!names_pass_block(state, d, from, std::min(count, from + block), &scratch, &abbrevs))
+        failed = true;
+    }
+  };
+  std::vector<std::future<void>> done;
+  std::exception_ptr own;
+  try {
+    for (size_t t = 0; t < helpers; ++t) done.push_back(pool->submit_task(work));
+    work();
+  } catch (...) {
+    failed = true;
+    own = std::current_exception();
+  }
+  // The tasks use this frame: none may outlive it.
+  for (std::future<void> &f : done) f.wait();
+  if (own) std::rethrow_exception(own);
+  for (std::future<void> &f : done) f.get();
+  if (failed) return false;
+  // The names are read again only by the units built.
+  if (state->str.buffer && !state->str.is_virtual)
+    zek_vof_release_section_pages(state->str.s.section, state->str.buffer, size_t(state->str.size));
   return true;
 }
 
@@ -1544,6 +1633,7 @@ void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymt
     d.building = nullptr;
     us.children_ends = {};
     us.children_ends.shrink_to_fit();
+    us.keys = {};
   }
   state->reading_partial_symbols = false;
   if (!others_cached) free_cached_units(state);
@@ -1617,7 +1707,7 @@ void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
   if (state->reading_partial_symbols) return;
   uint64_t key = 0;
   if (name && case_sensitivity != case_sensitive_off && !(name[0] == '_' && name[1] == 'Z'))
-    key = name_key(name);
+    key = dwarf_psymbol_name_key(name);
   if (key == 0) {
     build_every_unit(of, state, *d);
     return;
@@ -1625,7 +1715,6 @@ void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
   if (!names_pass_ready(of, state, *d)) return;
   std::vector<uint32_t> wanted;
   units_of_key(*d, key, &wanted);
-  wanted.insert(wanted.end(), d->wildcards.begin(), d->wildcards.end());
   build_deferred_units(of, state, *d, wanted);
   finish_deferred_psymtabs(of, state, *d);
 }
@@ -1775,7 +1864,8 @@ partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_p
     if (!r.known || raw_pc < r.low || raw_pc > r.high) continue;
     // The pass over this unit alone, as the whole pass would see it: what
     // it cannot serve is left to that pass.
-    names_pass np{d.get(), u};
+    names_scratch scratch;
+    names_pass np{d.get(), u, &scratch};
     state->reading_partial_symbols = true;
     try {
       init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
@@ -1796,8 +1886,6 @@ bool dwarf_names_pass_pending(objfile *of) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   return state && state->deferred_psymtabs && state->deferred_psymtabs->pass_pending;
 }
-
-uint64_t dwarf_psymbol_name_key(std::string_view name) { return name_key(name); }
 
 void dwarf_build_partial_symtabs(objfile *of) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);

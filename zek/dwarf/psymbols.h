@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zek/dwarf/name_key.h"
 #include "zek/dwarf/units.h"
 
 struct partial_symtab;
@@ -48,11 +49,6 @@ struct partial_die {
 // Builds the unit's psymtab (a partial unit only when wanted); errors
 // raised while reading the unit propagate.
 void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, language pretend);
-
-// The key the names pass files a DIE's name under and a lookup of a name
-// asks for: names that can match share it; 0 where a name could match
-// names of any key (an operator, brackets that do not pair).
-uint64_t dwarf_psymbol_name_key(std::string_view name);
 
 // Builds partial symtabs for every unit of the objfile (those of programs
 // in C and C++ as lookups need them, after a pass over the units' names);

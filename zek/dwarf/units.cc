@@ -16,6 +16,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/zek_vof.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
@@ -189,6 +190,33 @@ void read_checked_unit_header(dwarf2_per_objfile *state, comp_unit_head *h,
 
 namespace {
 
+// Reading a unit's header maps the pages around it: a scan of every
+// header gives back those it has passed, for only the units read later
+// need them.  Small sections are left alone.
+class pages_behind {
+ public:
+  explicit pages_behind(dwarf2_section_info *section) : section_(section) {}
+  pages_behind(const pages_behind &) = delete;
+  pages_behind &operator=(const pages_behind &) = delete;
+  ~pages_behind() {
+    if (released_ > 0) release(section_->size);
+  }
+  void passed(size_t pos) {
+    if (pos - released_ >= stride) release(pos);
+  }
+
+ private:
+  static constexpr size_t stride = size_t(4) << 20;
+  void release(size_t end) {
+    if (!section_->is_virtual && section_->buffer && end > released_ && end <= section_->size)
+      zek_vof_release_section_pages(section_->s.section, section_->buffer + released_,
+                                    end - released_);
+    released_ = end;
+  }
+  dwarf2_section_info *section_;
+  size_t released_ = 0;
+};
+
 void read_units_of_section(dwarf2_per_objfile *state, dwarf2_section_info *section,
                            dwarf2_section_info *abbrev, bool supplementary) {
   objfile *of = state->of;
@@ -197,7 +225,9 @@ void read_units_of_section(dwarf2_per_objfile *state, dwarf2_section_info *secti
                                 section_file_name(section));
   dwarf2_read_section(of, section);
   vof_cursor in = section_cursor(section);
+  pages_behind behind(section);
   while (!in.at_end()) {
+    behind.passed(in.pos());
     comp_unit_head h;
     read_checked_unit_header(state, &h, section, abbrev, in, rcuh_kind::COMPILE);
     dwarf2_per_cu_data *p;
@@ -252,7 +282,9 @@ void create_debug_type_hash_table(
   dwarf2_read_section(of, section);
   if (!section->buffer) return;
   vof_cursor in = section_cursor(section);
+  pages_behind behind(section);
   while (!in.at_end()) {
+    behind.passed(in.pos());
     comp_unit_head h;
     read_checked_unit_header(state, &h, section, &state->abbrev, in, kind);
     uint64_t end = h.sect_off + get_cu_length(h);

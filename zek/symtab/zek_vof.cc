@@ -305,6 +305,19 @@ const uint8_t *zek_vof_map_section(vof_section *section, vof_size_type *size) {
   return data->data;
 }
 
+void zek_vof_release_section_pages(vof_section *section, const uint8_t *from, size_t length) {
+  auto *data = static_cast<vof_section_data *>(section->client_data);
+  // Only a private read-only mapping of the file: its pages hold nothing
+  // the file does not.
+  if (!data || !data->mapped_address || !data->data || from < data->data || length > data->size ||
+      size_t(from - data->data) > data->size - length)
+    return;
+  auto page = uintptr_t(page_size());
+  uintptr_t start = (reinterpret_cast<uintptr_t>(from) + page - 1) & ~(page - 1);
+  uintptr_t end = (reinterpret_cast<uintptr_t>(from) + length) & ~(page - 1);
+  if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
+
 bool zek_vof_file_crc(vof *handle, uint32_t *crc) {
   vof_handle_data *d = zek_vof_data(handle);
   if (d && d->crc_known) {

@@ -75,6 +75,10 @@ void zek_vof_mark_parent(vof *child, vof *parent);
 
 // A section's contents, read or mapped once; null (size 0) on failure.
 const uint8_t *zek_vof_map_section(vof_section *section, vof_size_type *size);
+// Gives back the memory of the whole pages of a mapped section's bytes
+// from FROM for LENGTH bytes, read again from the file when next touched;
+// nothing for a section read into a buffer.
+void zek_vof_release_section_pages(vof_section *section, const uint8_t *from, size_t length);
 // The whole-file debug-link CRC, computed once.
 [[nodiscard]] bool zek_vof_file_crc(vof *handle, uint32_t *crc);
 // Section numbering with the four special sections after the file's own.

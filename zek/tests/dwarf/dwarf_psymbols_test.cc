@@ -2,6 +2,7 @@
 // addresses each kind of DIE gives, one psymtab per unit with its text
 // range and address map, C++ scopes, and hostile units that are dropped
 // with their message while the other units keep their psymtabs.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,27 @@ TEST(PsymbolNameKey, NamesOfAnyKey) {
   for (std::string_view name :
        {"", "operator+", "S::operator<", "operator new", "my_operator_count", "f<int", "f>", "g)"})
     EXPECT_EQ(dwarf_psymbol_name_key(name), 0u) << name;
+}
+
+// A name read from a string section gets its key in the same pass that
+// finds its end: the key of the name as a whole, whatever follows the NUL;
+// a string with no NUL before the section's end is refused.
+TEST(PsymbolNameKey, KeyOfAStringInPlace) {
+  for (std::string_view name :
+       {"f7_3", "int", "unsigned", "_Complex", "table1234_9", "my_operator_count", "S::f7_3",
+        "f7_3(int)", "unsigned int", "operator+", "", "x$y", "\xc3\xa9t\xc3\xa9"}) {
+    std::string bytes(name);
+    bytes += '\0';
+    bytes += "tail";
+    std::string_view got;
+    uint64_t key = 7;
+    auto span = std::span(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
+    ASSERT_TRUE(names_string_key(span, &got, &key)) << name;
+    EXPECT_EQ(got, name);
+    if (!name.empty()) EXPECT_EQ(key, dwarf_psymbol_name_key(name)) << name;
+    std::string_view untouched;
+    EXPECT_FALSE(names_string_key(span.first(name.size()), &untouched, &key)) << name;
+  }
 }
 
 TEST_F(DwarfPsymbolsTest, CUnitSymbols) {
