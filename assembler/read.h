@@ -108,6 +108,8 @@ void s_float_space(int letter);
 // bytes); its length, or -1 after a message.
 int hex_float_literal(int type, uint8_t *out);
 void s_leb128_data(int is_signed);
+// LEB128 encoding of VALUE into OUT (at least 10 bytes); returns its size.
+size_t write_leb128(uint8_t *out, int64_t value, bool is_signed);
 // LEB128 of a bignum (least significant 16-bit digit first) into OUT, or
 // only its size when OUT is null.
 size_t write_big_leb128(uint8_t *out, const uint16_t *digits, size_t count, bool is_signed);
