@@ -16,7 +16,6 @@
 #include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/write.h"
 #include "vof/dwarf/cfi.h"
 
 namespace {

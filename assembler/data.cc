@@ -23,7 +23,6 @@
 #include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/write.h"
 #include "libmoru/c_escape.h"
 
 namespace {

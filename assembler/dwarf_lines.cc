@@ -23,7 +23,6 @@
 #include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/write.h"
 #include "libmoru/dwarf_constants.h"
 
 namespace {
@@ -670,6 +669,9 @@ void s_loc_mark_labels(int) {
     return;
   }
   run_state().loc_mark_labels = v == 1;
+  // Labels are noted only from here on: the symbol table asks through
+  // its hook, not knowing the line tables.
+  if (v == 1) as_run().symbols->label_defined = line_note_label;
   demand_empty_rest_of_line();
 }
 

@@ -28,7 +28,8 @@ void s_loc_mark_labels(int);
 // The generic `.file "name"`: a file symbol for the object.
 void s_logical_file(int appfile);
 
-// Hooks of the encoder (after each instruction) and of label definition.
+// Hooks of the encoder (after each instruction) and of label definition
+// (installed in the symbol table by .loc_mark_labels).
 void line_note_instruction(unsigned size);
 void line_note_label(asm_symbol *label);
 void line_current_location(line_location *out);

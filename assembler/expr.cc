@@ -440,52 +440,6 @@ bool known_distance(const asm_symbol *a, const asm_symbol *b, int64_t *d) {
   return true;
 }
 
-int64_t apply(expr_op op, int64_t l, int64_t r) {
-  uint64_t ul = uint64_t(l), ur = uint64_t(r);
-  switch (op) {
-    case expr_op::multiply:
-      return int64_t(ul * ur);
-    case expr_op::divide:
-      return r == -1 ? int64_t(0 - ul) : l / r;
-    case expr_op::modulus:
-      return r == -1 ? 0 : l % r;
-    case expr_op::lshift:
-      return int64_t(ul << ur);
-    case expr_op::rshift:
-      return int64_t(ul >> ur);
-    case expr_op::bit_ior:
-      return l | r;
-    case expr_op::bit_or_not:
-      return l | ~r;
-    case expr_op::bit_xor:
-      return l ^ r;
-    case expr_op::bit_and:
-      return l & r;
-    case expr_op::add:
-      return int64_t(ul + ur);
-    case expr_op::subtract:
-      return int64_t(ul - ur);
-    case expr_op::eq:
-      return l == r ? -1 : 0;
-    case expr_op::ne:
-      return l != r ? -1 : 0;
-    case expr_op::lt:
-      return l < r ? -1 : 0;
-    case expr_op::le:
-      return l <= r ? -1 : 0;
-    case expr_op::ge:
-      return l >= r ? -1 : 0;
-    case expr_op::gt:
-      return l > r ? -1 : 0;
-    case expr_op::logical_and:
-      return l && r;
-    case expr_op::logical_or:
-      return l || r;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 // The section an operand's value lies in, as far as the reader knows.
@@ -555,7 +509,7 @@ void expr(int rank, expression_value *result, expr_mode mode) {
                               here.line, false);
         result->add_number = 0;
       } else {
-        result->add_number = apply(op, result->add_number, r);
+        result->add_number = apply_operator(op, result->add_number, r);
       }
     } else if (op == expr_op::add && right.op == expr_op::constant &&
                result->op == expr_op::symbol) {
@@ -592,93 +546,6 @@ void expr(int rank, expression_value *result, expr_mode mode) {
   // A wide literal standing alone keeps its low 64 bits for the callers.
   if (rank == 0 && result->op == expr_op::big && !run_state().keep_big)
     result->op = expr_op::constant;
-}
-
-resolved_value resolve_expression(const expression_value &e) {
-  resolved_value r;
-  switch (e.op) {
-    case expr_op::constant:
-      r.section = as_run().frags->absolute_section;
-      r.value = e.add_number;
-      return r;
-    case expr_op::absent:
-    case expr_op::illegal:
-      r.section = as_run().frags->absolute_section;
-      return r;
-    case expr_op::register_:
-      r.section = as_run().frags->register_section;
-      r.value = e.add_number;
-      return r;
-    case expr_op::symbol: {
-      r = resolve_symbol_value(e.add_symbol);
-      r.value += e.add_number;
-      return r;
-    }
-    default:
-      break;
-  }
-  resolved_value left = e.add_symbol ? resolve_symbol_value(e.add_symbol) : resolved_value{};
-  if (!e.add_symbol) left.section = as_run().frags->absolute_section;
-  if (e.op == expr_op::uminus || e.op == expr_op::bit_not || e.op == expr_op::logical_not) {
-    if (left.section != as_run().frags->absolute_section) {
-      r.ok = false;
-      r.section = as_run().frags->expression_section;
-      if (left.ok && e.op != expr_op::logical_not) {
-        r.invalid_op = e.op;
-        r.invalid_left = left.section;
-      }
-      return r;
-    }
-    r.section = as_run().frags->absolute_section;
-    r.value = e.op == expr_op::uminus    ? -left.value
-              : e.op == expr_op::bit_not ? ~left.value
-                                         : left.value == 0;
-    return r;
-  }
-  resolved_value right = e.right_symbol ? resolve_symbol_value(e.right_symbol) : resolved_value{};
-  if (!e.right_symbol) right.section = as_run().frags->absolute_section;
-  if (e.op == expr_op::add && right.section == as_run().frags->absolute_section) {
-    r = left;
-    r.value += right.value + e.add_number;
-    return r;
-  }
-  if (e.op == expr_op::add && left.section == as_run().frags->absolute_section) {
-    r = right;
-    r.value += left.value + e.add_number;
-    return r;
-  }
-  if (e.op == expr_op::subtract && right.section == as_run().frags->absolute_section) {
-    r = left;
-    r.value -= right.value;
-    r.value += e.add_number;
-    return r;
-  }
-  if (e.op == expr_op::subtract && left.section == right.section && left.base == right.base &&
-      (as_run().symbols->symbols_final || as_run().symbols->symbols_relaxing)) {
-    r.section = as_run().frags->absolute_section;
-    r.value = left.value - right.value + e.add_number;
-    return r;
-  }
-  if (left.section == as_run().frags->absolute_section &&
-      right.section == as_run().frags->absolute_section) {
-    r.section = as_run().frags->absolute_section;
-    int64_t rv = right.value;
-    if ((e.op == expr_op::divide || e.op == expr_op::modulus) && rv == 0) {
-      rv = 1;
-      r.divided_by_zero = true;
-    }
-    r.value = apply(e.op, left.value, rv) + e.add_number;
-    return r;
-  }
-  r.ok = false;
-  r.section = as_run().frags->expression_section;
-  if (left.ok && right.ok && left.section != as_run().frags->expression_section &&
-      right.section != as_run().frags->expression_section) {
-    r.invalid_op = e.op;
-    r.invalid_left = left.section;
-    r.invalid_right = right.section;
-  }
-  return r;
 }
 
 template struct state_deleter<expressions_state>;

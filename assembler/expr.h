@@ -23,7 +23,6 @@ struct expressions_state {
 // use); evaluate is the normal reading for callers that fold afterwards.
 enum expr_mode : uint8_t { evaluate_mode, normal_mode, defer_mode };
 void expr(int rank, expression_value *result, expr_mode mode = normal_mode);
-resolved_value resolve_expression(const expression_value &e);
 // The section an operand's value lies in, as far as the reader knows.
 section_info *operand_section(const expression_value &e);
 bool is_name_begin(int c);

@@ -15,7 +15,6 @@
 #include "assembler/messages.h"
 #include "assembler/module_state.h"
 #include "assembler/symbols.h"
-#include "assembler/write.h"
 
 static_assert(sizeof(fixup) <= 64, "a fixup record is kept to 64 bytes");
 

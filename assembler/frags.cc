@@ -3,10 +3,8 @@
 #include "assembler/frags.h"
 
 #include "assembler/assembly.h"
-#include "assembler/input.h"
 #include "assembler/messages.h"
 #include "assembler/module_state.h"
-#include "assembler/symbols.h"
 
 namespace {
 frags_state &run_state() { return *as_run().frags; }

@@ -27,6 +27,9 @@ struct section_key_hash {
   }
 };
 
+// The largest section contents assembled: bytes are built in memory.
+constexpr uint64_t max_section_contents = uint64_t(1) << 30;
+
 // The sections of an assembly and the current location.
 struct frags_state {
   section_info *now_section = nullptr;

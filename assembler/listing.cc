@@ -587,6 +587,15 @@ bool listing_parse_options(const char *argument, char *bad) {
   return true;
 }
 
+namespace {
+
+// Each message goes to the record of the line it was given on.
+void note_message(const char *kind, const std::string &message) {
+  if (on() && current_record() != nullptr) current_record()->messages.push_back(kind + message);
+}
+
+}  // namespace
+
 void listing_add_line(const char *text) {
   char *&line_cursor = as_run().reader->line_cursor;
   if (!on() || as_run().frags->now_section == as_run().frags->absolute_section) return;
@@ -632,17 +641,8 @@ void listing_add_line(const char *text) {
   r.is_debug = no_debug && debugging_section(as_run().frags->now_section);
   run_state().records.push_back(std::move(r));
   run_state().current_line = int(run_state().records.size() - 1);
+  as_run().messages->note_message = note_message;
   close_frag();
-}
-
-void listing_note_warning(const std::string &message) {
-  if (on() && current_record() != nullptr)
-    current_record()->messages.push_back("Warning: " + message);
-}
-
-void listing_note_error(const std::string &message) {
-  if (on() && current_record() != nullptr)
-    current_record()->messages.push_back("Error: " + message);
 }
 
 void listing_set_source_line(unsigned line) {

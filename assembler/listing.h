@@ -35,8 +35,6 @@ bool listing_parse_options(const char *argument, char *bad);
 
 // While assembling (all do nothing while listing is off).
 void listing_add_line(const char *text);
-void listing_note_warning(const std::string &message);
-void listing_note_error(const std::string &message);
 void listing_set_source_line(unsigned line);
 void listing_set_source_file(const std::string &name);
 void listing_set_file(const std::string &name);

@@ -16,6 +16,7 @@
 #include "assembler/messages.h"
 #include "assembler/module_state.h"
 #include "assembler/read.h"
+#include "assembler/statements.h"
 #include "assembler/symbols.h"
 
 namespace {}  // namespace

@@ -33,6 +33,7 @@
 #include "assembler/read.h"
 #include "assembler/run.h"
 #include "assembler/stabs.h"
+#include "assembler/statements.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 #include "libmoru/argv.h"

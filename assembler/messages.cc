@@ -8,9 +8,7 @@
 
 #include "assembler/as.h"
 #include "assembler/assembly.h"
-#include "assembler/listing.h"
 #include "assembler/module_state.h"
-#include "assembler/output_files.h"
 #include "libmoru/exit_cleanup.h"
 #include <toolchain_config.h>
 
@@ -60,17 +58,14 @@ void issue(const char *kind, const char *file, unsigned line, const std::string 
   else
     out = std::string(file) + ": " + kind + text + "\n";
   std::fputs(out.c_str(), stderr);
-  if (kind[0] == 'W')
-    listing_note_warning(text);
-  else
-    listing_note_error(text);
+  if (run_state().note_message != nullptr) run_state().note_message(kind, text);
 }
 
 // The outputs are temporaries until the run succeeds: a fatal error drops
 // them and leaves the user's files as they were.
 void remove_output() {
   as_run().settings->keep_output = false;
-  discard_outputs();
+  if (run_state().discard_outputs != nullptr) run_state().discard_outputs();
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ struct messages_state {
   int errors_reported = 0;
   bool header_printed = false;
   source_location location;
+  // Answers of the modules above, which this one cannot name: set by the
+  // listing once it holds a line to note messages on, and by the outputs
+  // once one is begun.  KIND is "Warning: " or "Error: ".
+  void (*note_message)(const char *kind, const std::string &text) = nullptr;
+  void (*discard_outputs)() = nullptr;
 };
 
 #define as_assert(cond) ((cond) ? (void)0 : as_assertion_failed(__FILE__, __LINE__, __func__))

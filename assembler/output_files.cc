@@ -57,6 +57,7 @@ void forget(const std::string &target) {
 
 bool begin_output(const std::string &target, std::string *path) {
   discard_output(target);
+  as_run().messages->discard_outputs = discard_outputs;
   pending_output p;
   p.target = p.final = target;
   struct stat status;

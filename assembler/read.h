@@ -1,9 +1,10 @@
-// The statement reader: labels, assignments, directives dispatched through
-// the merged pseudo-op table, and instructions handed to the target.
+// The statement being read: its cursor, its input's nesting and line
+// numbers, and the helpers with which directives read their operands; the
+// pseudo-op tables and the data and symbol directives they list.  The loop
+// that reads the statements is in statements.h.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "assembler/as.h"
@@ -17,7 +18,21 @@ struct pseudo_op_entry {
   int argument;
 };
 
-struct reader_state;  // one input being read (read.cc)
+// One input being read: a source file, or text pushed in front of it.
+struct reader_state {
+  std::string text;
+  std::string file;
+  unsigned line = 1;
+  // Where the text really comes from, whatever .linefile says (the
+  // listing re-reads the file).
+  std::string physical_file;
+  unsigned physical_line = 1;
+  int depth = 0;
+  // Pushed text (macro expansions, repeat bodies) keeps the line of the
+  // statement that pushed it, so that messages name that line.
+  bool counts_lines = true;
+  bool exit_requested = false;
+};
 
 // The statement reader's part of an assembly.
 struct statement_reader_state {
@@ -40,31 +55,19 @@ struct statement_reader_state {
   bool mri_alignment_pending = false;
 };
 
-void init_statement_reader();
-// The statement reader's part of --statistics.
-void print_reader_statistics(FILE *stream);
-void assemble_source_file(const std::string &name);
 // How deeply the current input is nested in others (0: a command-line file).
 int input_nesting_depth();
 // The deepest nesting of pushed texts (macro expansions, repeat bodies).
 inline constexpr int macro_nesting_limit = 100;
 // Pushed texts open now (0 outside every macro and repetition).
 int macro_nesting_level();
-// Reads TEXT (scrubbed first), REPEAT times over, before the current input
-// resumes; messages inside name the statement that pushed it.
-void push_input_text(const std::string &text, bool is_expansion, int64_t repeat);
-// Skips the rest of the innermost pushed text (.exitm).
-void exit_current_expansion();
-// Appends the next statement of the current input and its terminator to
-// OUT and consumes it; 0 at the end of the input.
-char read_statement_line(std::string *out);
-// Runs .linefile on OPERANDS as if it were the current statement.
-void apply_linefile_operands(const std::string &operands);
 // Makes LINE the logical line number of the current statement (.line).
 void set_logical_line(unsigned line);
 // The statement's end: a newline, ";" or NUL outside a string.
 char *find_end_of_statement(char *p);
-bool is_pseudo_op(const std::string &name);
+// Steps over the statement's terminator; a newline starts the next line
+// when the next statement starts.
+void consume_terminator();
 // The file being read and its line, not changed by .linefile.
 source_location current_physical_location();
 void demand_empty_rest_of_line();
@@ -108,6 +111,8 @@ void s_float_space(int letter);
 // bytes); its length, or -1 after a message.
 int hex_float_literal(int type, uint8_t *out);
 void s_leb128_data(int is_signed);
+// LEB128 encoding of VALUE into OUT (at least 10 bytes); returns its size.
+size_t write_leb128(uint8_t *out, int64_t value, bool is_signed);
 // LEB128 of a bignum (least significant 16-bit digit first) into OUT, or
 // only its size when OUT is null.
 size_t write_big_leb128(uint8_t *out, const uint16_t *digits, size_t count, bool is_signed);
@@ -137,8 +142,6 @@ void s_data_section(int);
 void s_bss_section(int);
 void s_linefile(int);
 void s_file_name(int);
-void s_include_source(int);
-void s_end_of_source(int);
 void assign_symbol(const std::string &name, int mode);
 // Gives symbol S the value E read for it (a constant, another symbol plus
 // a number, a register or an expression), with the messages for values

@@ -13,6 +13,7 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/stabs.h"
+#include "assembler/statements.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 #include "vof/vof.h"

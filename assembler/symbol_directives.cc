@@ -12,6 +12,7 @@
 #include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
+#include "assembler/statements.h"
 #include "assembler/symbols.h"
 
 void assign_symbol(const std::string &name, int mode) {

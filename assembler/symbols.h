@@ -76,6 +76,9 @@ struct symbols_state {
   std::unordered_set<const asm_symbol *> resolution_reported;
   // Local labels made in the small form, and those later needed in full.
   unsigned long mini_created = 0, mini_converted = 0;
+  // Told of every label defined (the line tables, once .loc_mark_labels
+  // asks for labels; they lie above this module).
+  void (*label_defined)(asm_symbol *label) = nullptr;
 };
 
 void init_symbol_tables();
@@ -117,6 +120,12 @@ asm_symbol *location_symbol();
 void mark_symbol_used(asm_symbol *s);
 
 resolved_value resolve_symbol_value(asm_symbol *s);
+// The value of E once its symbols are resolved (the reader folds what it
+// can while reading, the rest is resolved here).
+resolved_value resolve_expression(const expression_value &e);
+// OP applied to two constants, as both the reader's folding and the
+// resolution compute it.
+int64_t apply_operator(expr_op op, int64_t l, int64_t r);
 // What an equate takes from the symbol it names: the function, object and
 // indirect-function type flags and the size; its binding and visibility
 // stay its own.

@@ -28,7 +28,3 @@ struct writer_state {
 void finish_object_file(bool write_despite_errors);
 // Number of fixups made (statistics).
 int writer_fixup_count();
-// The largest section contents assembled: bytes are built in memory.
-constexpr uint64_t max_section_contents = uint64_t(1) << 30;
-// LEB128 encoding of VALUE into OUT (at least 10 bytes); returns its size.
-size_t write_leb128(uint8_t *out, int64_t value, bool is_signed);

@@ -10,6 +10,7 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/run.h"
+#include "assembler/statements.h"
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_dir.h"
 

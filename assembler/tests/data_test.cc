@@ -9,7 +9,6 @@
 #include "assembler/assembly.h"
 #include "assembler/expr.h"
 #include "assembler/read.h"
-#include "assembler/write.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/run.h"
+#include "assembler/statements.h"
 
 namespace {
 

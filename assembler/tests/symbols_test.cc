@@ -12,6 +12,7 @@
 #include "assembler/frags.h"
 #include "assembler/read.h"
 #include "assembler/run.h"
+#include "assembler/statements.h"
 #include "assembler/symbols.h"
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_dir.h"

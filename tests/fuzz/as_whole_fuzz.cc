@@ -19,6 +19,7 @@
 #include "assembler/frags.h"
 #include "assembler/read.h"
 #include "assembler/run.h"
+#include "assembler/statements.h"
 #include "libmoru/exit_cleanup.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "vof/vof.h"

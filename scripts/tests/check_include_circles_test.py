@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""The include-circle check on a small made-up tree: a circle of two modules
+passes, one of three fails, and what is not a module of the component
+(its tests, system headers, other components) joins no circle."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import check_include_circles  # noqa: E402
+
+# Two modules that call each other: the header of one, the source of the
+# other.
+PAIR = {
+    'comp/low.h': '#pragma once\n#include <string>\n',
+    'comp/low.cc': '#include "comp/low.h"\n#include "comp/high.h"\n',
+    'comp/high.h': '#pragma once\n#include "comp/low.h"\n',
+    'comp/high.cc': '#include "comp/high.h"\n',
+    # A test may include both ways: tests are not modules.
+    'comp/tests/low_test.cc': '#include "comp/low.h"\n#include "comp/high.h"\n',
+    'comp/tests/helper.h': '#include "comp/low.h"\n',
+    'comp/bench/b.cc': '#include "comp/high.h"\n',
+    # Another component's header is outside the graph.
+    'other/x.h': '#include "comp/low.h"\n',
+}
+
+# A third module closes a loop over both, through a path relative to the
+# including file and a header included by a header.
+TRIPLE = dict(PAIR)
+TRIPLE.update({
+    'comp/sub/third.h': '#pragma once\n',
+    'comp/sub/third.cc': '#include "third.h"\n#include "../low.h"\n',
+    'comp/high.cc': '#include "comp/high.h"\n#include "comp/sub/third.h"\n',
+})
+
+
+def write_tree(root, tree):
+    for path, text in tree.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w') as f:
+            f.write(text)
+
+
+class IncludeCircles(unittest.TestCase):
+    def check(self, tree):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, tree)
+            return check_include_circles.violations(root, {'comp': 2, 'absent': 2})
+
+    def test_a_pair_passes(self):
+        self.assertEqual(self.check(PAIR), [('comp', 2, [])])
+
+    def test_a_third_module_fails(self):
+        self.assertEqual(self.check(TRIPLE),
+                         [('comp', 3, [['comp/high', 'comp/low', 'comp/sub/third']])])
+
+    def test_no_circle(self):
+        tree = {'comp/a.h': '', 'comp/a.cc': '#include "comp/a.h"\n',
+                'comp/b.cc': '#include "comp/a.h"\n'}
+        self.assertEqual(self.check(tree), [('comp', 1, [])])
+
+    def test_a_long_chain_keeps_to_the_heap(self):
+        # Far deeper than Python's recursion limit, closed at the end.
+        n = 3000
+        tree = {f'comp/m{i}.cc': f'#include "comp/m{i + 1}.h"\n' for i in range(n)}
+        tree.update({f'comp/m{i}.h': '' for i in range(n + 1)})
+        tree[f'comp/m{n}.h'] = '#include "comp/m0.h"\n'
+        (component, widest, over), = self.check(tree)
+        self.assertEqual((component, widest, len(over)), ('comp', n + 1, 1))
+
+
+if __name__ == '__main__':
+    unittest.main()
