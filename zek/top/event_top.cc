@@ -444,8 +444,14 @@ void display_zek_prompt(const char *prompt) {
         zek_rl_callback_handler_remove();
       return;
     }
-    // The script languages may replace the prompt first.
-    zek::observers::events.before_prompt.notify(get_prompt_text());
+    // The script languages may replace the prompt first.  An observer that
+    // fails (windows that cannot read the frame's registers) has its error
+    // told, and the prompt is shown all the same.
+    try {
+      zek::observers::events.before_prompt.notify(get_prompt_text());
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+    }
     text = get_prompt_text();
     if (zek_session.annotation_level >= 2)
       text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
