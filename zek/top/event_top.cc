@@ -641,8 +641,14 @@ void run_console_event_loop() {
         report_exception(zek_stderr, pop_error);
       }
       report_exception(zek_stderr, ex);
-      recover_console_after_error();
-      zek::observers::events.command_error.notify();
+      // The recovery runs outside the loop's try: an error of its own is
+      // told here, or it would leave the loop and end the debugger.
+      try {
+        recover_console_after_error();
+        zek::observers::events.command_error.notify();
+      } catch (const zek_exception &again) {
+        report_exception(zek_stderr, again);
+      }
     }
   }
   // No descriptor is left to watch: as at end of input.
