@@ -431,9 +431,15 @@ void run_event_loop() {
       result = run_one_event();
     } catch (const zek_exception &ex) {
       report_exception(zek_stderr, ex);
-      if (event_loop_error_recovery) event_loop_error_recovery();
-      zek::observers::events.command_error.notify();
-      if (after_char_processing_hook) after_char_processing_hook();
+      // An error of the recovery itself is told too: thrown from here it
+      // would leave the loop.
+      try {
+        if (event_loop_error_recovery) event_loop_error_recovery();
+        zek::observers::events.command_error.notify();
+        if (after_char_processing_hook) after_char_processing_hook();
+      } catch (const zek_exception &again) {
+        report_exception(zek_stderr, again);
+      }
       continue;
     }
     if (result < 0) break;

@@ -4,8 +4,9 @@ and at a plain terminal (tests/support/pty_driver.py): the start-up screen,
 layouts, focus, heights, borders, the control-X keys and SingleKey mode,
 Ctrl-C at the page prompt, output posted from a thread at the prompt,
 scrolling keys, resizing down to tiny sizes, a stop and continue of the
-debugger, a long input line, the terminal errors, and execution commands run
-in the background.  Each case runs in a
+debugger, a long input line, the terminal errors, execution commands run
+in the background, and steps to a stop whose pc the scripted stub does not
+give.  Each case runs in a
 fresh folder with the execution fixture built by our as and ld.
 
 Usage: tui_screen_test.py BIN-DIR SOURCE-DIR [CASE...]"""
@@ -714,6 +715,38 @@ def case_qemu_answers(tmp):
         check("quit-yes-leaves", leave(scr, "y") is not None, scr.capture())
 
 
+def case_stub_unreadable_pc(tmp):
+    """A stop whose pc cannot be read (the stub's g reply cut short before
+    it, p not supported or failing): the step's error is told, the status
+    line follows the frame as far as it can, and the next command runs."""
+    stub = os.path.join(TOP, "tests", "zek-remote", "stub.py")
+    case = os.path.join(TOP, "tests", "zek-remote", "cases", "g-short-after-stop.txt")
+    for tag, answer, error in (("unavailable", "", "PC register is not available"),
+                               ("refused", "E01", 'Could not fetch register "pc"; '
+                                                  "remote failure reply 'E01'")):
+        extra = ["-ex", "target remote |python3 %s --define PC=%s %s" % (stub, answer, case)]
+        scr = start(tmp, width=100, height=30, extra=extra)
+        try:
+            check("pc-%s-connected" % tag, scr.wait_for("In: main", WAIT) is not None,
+                  scr.capture())
+            got = step(scr, "stepi", lambda s: error in s and last_row(s) == "(zek)")
+            check("pc-%s-step-error" % tag, got is not None, scr.capture())
+            if tag == "unavailable":
+                check("pc-unavailable-status", "In: <unavailable>" in (got or ""),
+                      scr.capture())
+            # The debugger is still there: a second step and a command.
+            step(scr, "stepi", lambda s: last_row(s) == "(zek)")
+            check("pc-%s-goes-on" % tag, step(scr, "echo still-here\\n", lambda s: any(
+                r.strip() == "still-here" for r in rows(s))) is not None, scr.capture())
+            # Quitting asks first: the program is live.
+            step(scr, "quit", lambda s: last_row(s).endswith("(y or n)"))
+            check("pc-%s-quits" % tag, leave(scr, "y") is not None, scr.capture())
+        finally:
+            scr.close()
+        clean, text = sanitizer_clean(tmp)
+        check("pc-%s-sanitizer-clean" % tag, clean, text)
+
+
 def status_pc(screen):
     found = re.search(r"In: main .* PC: (0x[0-9a-f]+)", screen or "")
     return found.group(1) if found else None
@@ -778,7 +811,7 @@ def main():
     cases = (case_startup_and_layouts, case_single_key, case_answers, case_page_interrupt,
              case_posted_output, case_startup_banner,
              case_wrapped_input, case_completion_burst, case_terminal_errors, case_qemu,
-             case_qemu_answers, case_qemu_background)
+             case_qemu_answers, case_qemu_background, case_stub_unreadable_pc)
     # Further arguments pick cases by name (all when none).
     picked = sys.argv[3:]
     for case in cases:

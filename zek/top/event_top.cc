@@ -444,8 +444,14 @@ void display_zek_prompt(const char *prompt) {
         zek_rl_callback_handler_remove();
       return;
     }
-    // The script languages may replace the prompt first.
-    zek::observers::events.before_prompt.notify(get_prompt_text());
+    // The script languages may replace the prompt first.  An observer that
+    // fails (windows that cannot read the frame's registers) has its error
+    // told, and the prompt is shown all the same.
+    try {
+      zek::observers::events.before_prompt.notify(get_prompt_text());
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+    }
     text = get_prompt_text();
     if (zek_session.annotation_level >= 2)
       text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
@@ -635,8 +641,14 @@ void run_console_event_loop() {
         report_exception(zek_stderr, pop_error);
       }
       report_exception(zek_stderr, ex);
-      recover_console_after_error();
-      zek::observers::events.command_error.notify();
+      // The recovery runs outside the loop's try: an error of its own is
+      // told here, or it would leave the loop and end the debugger.
+      try {
+        recover_console_after_error();
+        zek::observers::events.command_error.notify();
+      } catch (const zek_exception &again) {
+        report_exception(zek_stderr, again);
+      }
     }
   }
   // No descriptor is left to watch: as at end of input.

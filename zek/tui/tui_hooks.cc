@@ -43,12 +43,18 @@ void refresh_after_event(bool registers_too) {
   frame_handle f = frame_handle::selected();
   if (!f) return;
   hook_record &h = hooks();
-  frame_key id = f.key();
-  if (!registers_too && h.followed && id == h.followed_id) return;
-  h.followed = true;
-  h.followed_id = id;
   uint64_t pc = 0;
-  if (f.pc_if_known(&pc)) {
+  bool pc_known = f.pc_if_known(&pc);
+  // Without its pc a frame has no id to follow by; it is shown each time.
+  if (pc_known) {
+    frame_key id = f.key();
+    if (!registers_too && h.followed && id == h.followed_id) return;
+    h.followed = true;
+    h.followed_id = id;
+  } else {
+    h.followed = false;
+  }
+  if (pc_known) {
     // The listing moves to the frame's file; within it, its line stays
     // where the frame printer put it (the stop's line).
     source_line sal = line_of_pc(pc);

@@ -169,6 +169,33 @@ TEST_F(EventLoopTest, AnErrorFromAHandlerIsPrintedAndTheLoopGoesOn) {
   EXPECT_EQ(err_.string(), "handler failed\n");
 }
 
+// A command_error observer that fails in its turn (a prompt whose windows
+// cannot read the registers) has its error printed; the loop goes on.
+TEST_F(EventLoopTest, AnErrorWhileRecoveringIsPrintedAndTheLoopGoesOn) {
+  throwing_calls = 0;
+  int fd = readable_pipe(true);
+  register_file_handler(fd, throw_then_leave, reinterpret_cast<void *>(intptr_t{fd}));
+  int notified = 0;
+  zek::observers::token token;
+  zek::observers::events.command_error.add_observer(
+      [&] {
+        ++notified;
+        raise_error("prompt failed");
+      },
+      &token);
+  bool left = false;
+  try {
+    run_event_loop();
+  } catch (const zek_exception &) {
+    left = true;
+  }
+  zek::observers::events.command_error.remove_observer(token);
+  EXPECT_FALSE(left);
+  EXPECT_EQ(throwing_calls, 2);
+  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(err_.string(), "handler failed\nprompt failed\n");
+}
+
 TEST_F(EventLoopTest, UnregisteringAnUnknownDescriptorDoesNothing) {
   unregister_file_handler(12345);
   EXPECT_EQ(event_loop_num_fds(), 0);
