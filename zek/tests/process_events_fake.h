@@ -248,6 +248,13 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     return true;
   }
 
+  // With no event left nothing of the process runs, and it reports so: a
+  // refresh of its thread list finds every thread stopped, as a real
+  // target's would after saying that no thread was resumed.
+  void update_thread_list() override {
+    if (events.empty() && ptid != null_ptid) mark_threads_executing(ptid_t{ptid.pid, 0, 0}, false);
+  }
+
   bool thread_alive(ptid_t) override { return true; }
   std::string pid_to_str(ptid_t p) override {
     return p.lwp != 0 ? "LWP " + std::to_string(p.lwp) : "process " + std::to_string(p.pid);
