@@ -89,6 +89,7 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   }
 
   void fetch_registers(regcache *regs, int regnum) override {
+    ++register_fetches;
     for (int r = 0; r < SPARC32_NUM_REGS; ++r)
       if (regnum < 0 || r == regnum) {
         zek_byte b[4];
@@ -290,6 +291,8 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   std::map<CORE_ADDR, zek_byte> stack;
   std::map<CORE_ADDR, zek_byte> patched;
   std::vector<std::string> log;
+  // How many times the registers were read.
+  int register_fetches = 0;
   fake_event last_event;
   int hw_watchpoint_slots = 0;
   int hw_breakpoint_slots = 0;
