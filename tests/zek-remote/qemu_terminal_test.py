@@ -4,8 +4,10 @@ the program from a user command or a sourced script, and execution commands
 that fail before resuming, each followed by lines typed at the prompt that
 must still be read and run; the question before the executable of a
 live program is changed; Ctrl-C during a long next or step, which stops
-the program with SIGINT every time; and the debugger's own CPU time while
-the program runs, which must stay a small part of the time waited.  Each
+the program with SIGINT every time; the debugger's own CPU time while
+the program runs, which must stay a small part of the time waited; and the
+first command after "continue &" that needs no target, which runs without
+a packet going out.  Each
 case builds its fixture (the execution fixture, or data/count.c for the
 program that spins) in its own temporary folder and ends its own qemu by
 pid.
@@ -266,6 +268,49 @@ def case_reconnect_after_interrupt(tmp, b):
 
 case_reconnect_after_interrupt.fixture = (DATA_DIR, "count")
 
+# What comes before "continue &": a set var at reset (where a long loop is
+# set up), the interrupt's stop, a set var after it, a breakpoint's stop
+# and a stepi.
+BACKGROUND_AFTER = [("reset", ["set var limit = 2000000000"]),
+                    ("interrupt", []),
+                    ("set-var", ["set var ticks = 7"]),
+                    ("breakpoint", ["tbreak show", ("continue", b"show (i=")]),
+                    ("stepi", ["stepi"])]
+
+
+def case_first_command_while_running(tmp, b):
+    """The first command typed after "continue &" that needs no target runs
+    and says nothing more, and no packet goes out for it: the registers of
+    the running program are not read (the stub would not answer, so the
+    command was refused)."""
+    b.zek.read_until(PROMPT, WAIT)
+    for name, before in BACKGROUND_AFTER:
+        for line in before:
+            if isinstance(line, tuple):
+                b.type(*line)
+                b.zek.read_until(PROMPT, WAIT)
+            else:
+                b.type(line)
+        b.type("set debug remote 1")
+        b.type("continue &", b"Continuing.")
+        b.zek.read_until(PROMPT, WAIT)
+        mark = len(b.zek.output)
+        b.type("echo first-%s\\n" % name)
+        said = b.zek.output[mark:]
+        check("first-command-%s" % name, b"first-%s\r\n(zek) " % name.encode() in said and
+              b"Cannot execute" not in said and b"Sending packet" not in said, said)
+        b.type("set debug remote 0")
+        # The stop comes after the prompt that is already up, wherever the
+        # loop was: a line typed after it is read once it is shown.
+        b.zek.send("interrupt\n")
+        check("first-command-%s: interrupted" % name,
+              b.zek.read_until(b"Program received signal SIGINT, Interrupt.", WAIT) and
+              b.type("echo stopped-%s\\n" % name, b"stopped-%s\r\n(zek) " % name.encode()),
+              b.zek.output)
+
+
+case_first_command_while_running.fixture = (DATA_DIR, "count")
+
 # A test runner's timeout ends the test with SIGTERM: the cases' own qemu
 # and debugger are still ended by the clean-ups below.
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
@@ -273,7 +318,8 @@ signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 CASES = [case_user_command_steps, case_sourced_script_runs, case_exec_file_asks] + \
     [failing_case(*row) for row in FAILING] + \
     [interrupted_case(*row) for row in INTERRUPTED] + [case_idle_while_running,
-                                                       case_reconnect_after_interrupt]
+                                                       case_reconnect_after_interrupt,
+                                                       case_first_command_while_running]
 
 for case in CASES:
     with tempfile.TemporaryDirectory() as tmp:

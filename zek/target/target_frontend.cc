@@ -128,6 +128,8 @@ void top_target_resume(ptid_t ptid, int step, zek_signal signal) {
   invalidate_target_memory_cache();
   top_of_target_stack()->resume(ptid, step, signal);
   invalidate_regcaches_of_ptid(ptid);
+  // Until their stop is reported they have no registers or frames to read.
+  mark_threads_executing(ptid, true);
   // A stop at the same pc later (an inferior call hitting the breakpoint
   // it was made from) must not find the last stop's inline-frame state.
   clear_inline_frame_state(ptid);

@@ -89,6 +89,7 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   }
 
   void fetch_registers(regcache *regs, int regnum) override {
+    ++register_fetches;
     for (int r = 0; r < SPARC32_NUM_REGS; ++r)
       if (regnum < 0 || r == regnum) {
         zek_byte b[4];
@@ -248,6 +249,13 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
     return true;
   }
 
+  // With no event left nothing of the process runs, and it reports so: a
+  // refresh of its thread list finds every thread stopped, as a real
+  // target's would after saying that no thread was resumed.
+  void update_thread_list() override {
+    if (events.empty() && ptid != null_ptid) mark_threads_executing(ptid_t{ptid.pid, 0, 0}, false);
+  }
+
   bool thread_alive(ptid_t) override { return true; }
   std::string pid_to_str(ptid_t p) override {
     return p.lwp != 0 ? "LWP " + std::to_string(p.lwp) : "process " + std::to_string(p.pid);
@@ -283,6 +291,8 @@ class process_events_fake final : public memory_breakpoint_target<process_stratu
   std::map<CORE_ADDR, zek_byte> stack;
   std::map<CORE_ADDR, zek_byte> patched;
   std::vector<std::string> log;
+  // How many times the registers were read.
+  int register_fetches = 0;
   fake_event last_event;
   int hw_watchpoint_slots = 0;
   int hw_breakpoint_slots = 0;

@@ -747,6 +747,19 @@ def case_stub_unreadable_pc(tmp):
         check("pc-%s-sanitizer-clean" % tag, clean, text)
 
 
+def prompt_after(screen, text):
+    """What is shown between TEXT at the start of the last row holding it
+    and the prompt after it; None until that prompt is up."""
+    r = rows(screen or "")
+    at = [i for i, row in enumerate(r) if row.startswith(text)]
+    if not at:
+        return None
+    for j in range(at[-1] + 1, len(r)):
+        if r[j].startswith("(zek)"):
+            return " ".join([r[at[-1]][len(text):]] + r[at[-1] + 1:j]).strip()
+    return None
+
+
 def status_pc(screen):
     found = re.search(r"In: main .* PC: (0x[0-9a-f]+)", screen or "")
     return found.group(1) if found else None
@@ -783,8 +796,12 @@ def case_qemu_background(tmp):
             before = status_pc(scr.capture())
             scr.type(line)
             scr.type("echo running-%d\\n" % n)
-            check("bg-prompt-%d" % n, scr.wait_for("running-%d" % n, WAIT) is not None,
-                  scr.capture())
+            screen = scr.wait_for(lambda s: prompt_after(s, "running-%d" % n) is not None, WAIT)
+            check("bg-prompt-%d" % n, screen is not None, scr.capture())
+            # A command that needs no target talks to nobody while the
+            # program runs: nothing comes between its text and the prompt.
+            check("bg-no-refusal-%d" % n, screen is not None and
+                  prompt_after(screen, "running-%d" % n) == "", screen)
             if then:
                 scr.type(then)
                 check("bg-interrupted-%d" % n, scr.wait_for("SIGINT, Interrupt", WAIT)
@@ -793,17 +810,22 @@ def case_qemu_background(tmp):
             check("bg-stop-shown-%d" % n, screen is not None, scr.capture())
             step(scr, "echo stopped-%d\\n" % n, "stopped-%d" % n)
             scr.keys("C-l")
-        # The windows off, "tui enable" while the program runs is refused and
-        # the terminal stays as it was: each line starts at the left edge.
+        # The windows off, "tui enable" while the program runs switches them
+        # on with no frame to show, and no packet goes out for it; the stop
+        # shows in them when it comes.
         step(scr, "tui disable", "(zek)")
+        step(scr, "set debug remote 1", "(zek)")
         step(scr, "continue &", "(zek)")
-        step(scr, "tui enable", "(zek)")
-        step(scr, "echo left-one\\n", "left-one")
-        screen = step(scr, "echo left-two\\n", "left-two")
-        check("bg-refused-enable-keeps-terminal", screen is not None and
-              any(r.startswith("left-two") for r in rows(screen)), scr.capture())
+        scr.keys("C-l")
+        screen = step(scr, "tui enable", lambda s: rows(s)[0].startswith("\u250c"))
+        check("bg-enable-while-running", screen is not None and
+              "Cannot execute" not in scr.capture() and "Sending packet" not in scr.capture(),
+              scr.capture())
+        step(scr, "set debug remote 0", "(zek)")
+        step(scr, "echo enabled\\n", "enabled")
         scr.type("interrupt")
-        check("bg-interrupt-plain", scr.wait_for("SIGINT", WAIT) is not None, scr.capture())
+        check("bg-enabled-shows-stop", scr.wait_for(lambda s: in_loop(s, None), WAIT)
+              is not None, scr.capture())
         leave(scr, "quit")
 
 

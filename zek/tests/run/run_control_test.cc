@@ -574,6 +574,32 @@ TEST_F(RunControl, SuspendAndControlStateComeBackAfterACall) {
   EXPECT_EQ(regcache_read_pc(current_thread_regcache()), pc);
 }
 
+// Between the resume and its stop the thread has no frames: a command
+// that needs none (an escape asks for the current architecture) runs
+// without reading its registers, and one that needs them says so.
+TEST_F(RunControl, AResumedThreadHasNoFramesUntilItsStop) {
+  CORE_ADDR pc = row_of(32);
+  thread_info *tp = fake_.start(pc);
+  fake_.events = {stop_at(pc + 4)};
+  clear_proceed_status(0);
+  all_uis_start_sync_execution();
+  proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
+  EXPECT_TRUE(tp->executing);
+  EXPECT_FALSE(frames_available());
+  int fetches = fake_.register_fetches;
+  EXPECT_EQ(run("echo a\\tb\\n"), "a\tb\n");
+  EXPECT_EQ(fake_.register_fetches, fetches);
+  try {
+    get_current_frame();
+    ADD_FAILURE() << "a frame of a running thread";
+  } catch (const zek_exception &ex) {
+    EXPECT_STREQ(ex.what(), "Selected thread is running.");
+  }
+  wait_sync_command_done();
+  EXPECT_FALSE(tp->executing);
+  EXPECT_TRUE(frames_available());
+}
+
 // With no thread left to resume the target says so, and a waiting
 // command ends instead of waiting for ever.
 TEST_F(RunControl, NoResumedThreadEndsTheWait) {
