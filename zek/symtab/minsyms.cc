@@ -112,11 +112,16 @@ class minimal_symbol_names final : public minimal_symbol_names_interface {
 
 // Runs CALLBACK over [first, last) on the worker pool: at most 16 threads,
 // at least 10 elements a thread, the calling thread taking the last range.
+// The worker threads a pass over the symbols may use: at most 16.
+size_t worker_count() {
+  size_t t = zek::thread_pool::g_thread_pool ? zek::thread_pool::g_thread_pool->thread_count() : 0;
+  return std::min<size_t>(t, 16);
+}
+
 template <typename T, typename F>
 void parallel_for_each(T *first, T *last, F callback) {
   size_t n = static_cast<size_t>(last - first);
-  size_t t = zek::thread_pool::g_thread_pool ? zek::thread_pool::g_thread_pool->thread_count() : 0;
-  t = std::min<size_t>(t, 16);
+  size_t t = worker_count();
   if (t <= 1) {
     callback(first, last);
     return;
@@ -311,22 +316,22 @@ address_order sort_by_address(const std::vector<minimal_symbol> &all) {
   uint64_t *address = sorted.address.get();
   uint32_t *place = sorted.place.get();
   if (n == 0) return sorted;
-  bool narrow = true;
-  for (const minimal_symbol &m : all) narrow &= m.address <= UINT32_MAX;
-  if (narrow) {
-    // A 32-bit address above its place in one word: a stable radix sort
-    // of the high halves, a pass per byte, leaves the places ascending at
-    // each address.  The table of an executable holds its locals file by
-    // file and its globals in hash order: no run to take advantage of.
-    uint64_t *keys = address;
+  // A 32-bit address above its place in one word: a stable radix sort of
+  // the high halves, a pass per byte, leaves the places ascending at each
+  // address.  The table of an executable holds its locals file by file
+  // and its globals in hash order: no run to take advantage of.
+  uint64_t *keys = address;
+  uint32_t counts[4][256] = {};
+  uint64_t wide = n > UINT32_MAX;
+  for (size_t i = 0; i < n; ++i) {
+    uint64_t a = all[i].address;
+    wide |= a >> 32;
+    keys[i] = a << 32 | i;
+    for (int b = 0; b < 4; ++b) ++counts[b][(a >> (8 * b)) & 0xff];
+  }
+  if (wide == 0) {
     std::unique_ptr<uint64_t[]> spare = uncleared<uint64_t>(n);
     uint64_t *other = spare.get();
-    uint32_t counts[4][256] = {};
-    for (size_t i = 0; i < n; ++i) {
-      uint64_t a = all[i].address;
-      keys[i] = a << 32 | i;
-      for (int b = 0; b < 4; ++b) ++counts[b][(a >> (8 * b)) & 0xff];
-    }
     for (int b = 0; b < 4; ++b) {
       const int shift = 32 + 8 * b;
       // A byte every address shares moves nothing.
@@ -468,26 +473,37 @@ void minimal_symbol_reader::install() {
   d->claimable_names = false;
   d->names_pending = 0;
 
-  std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
-  minimal_symbol *base = d->msymbols.data();
-  parallel_for_each(
-      base, base + d->msymbols.size(), [&](minimal_symbol *first, minimal_symbol *last) {
-        for (minimal_symbol *m = first; m < last; ++m) {
-          // In address order the names lie all over the string table: each
-          // is asked of memory a few symbols ahead.
-          if (last - m > 8) __builtin_prefetch(m[8].linkage_name);
-          hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
-        }
-      });
-  for (size_t i = 0; i < d->msymbols.size(); ++i) {
-    minimal_symbol *m = &d->msymbols[i];
-    m->name_chain_next = m->search_chain_next = nullptr;
-    unsigned b = hashes[i] % MINIMAL_SYMBOL_HASH_SIZE;
+  // Each symbol at the head of its bucket, walking up the array: a chain
+  // lists its symbols from the highest index down.
+  auto link = [d](minimal_symbol *m, uint32_t hash) {
+    m->search_chain_next = nullptr;
+    unsigned b = hash % MINIMAL_SYMBOL_HASH_SIZE;
     m->name_chain_next = d->msymbol_hash[b];
     d->msymbol_hash[b] = m;
     if (!m->names_done) ++d->names_pending;
     if (!m->names_done || m->lazy_demangled_name) d->claimable_names = true;
+  };
+  minimal_symbol *base = d->msymbols.data();
+  minimal_symbol *end = base + d->msymbols.size();
+  // In address order the names lie all over the string table: each is
+  // asked of memory a few symbols ahead.
+  constexpr ptrdiff_t ahead = 8;
+  if (worker_count() <= 1) {
+    // No workers: the hashes are not kept for a second walk.
+    for (minimal_symbol *m = base; m < end; ++m) {
+      if (end - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
+      link(m, minimal_symbol_name_hash(m->linkage_name));
+    }
+    return;
   }
+  std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
+  parallel_for_each(base, end, [&](minimal_symbol *first, minimal_symbol *last) {
+    for (minimal_symbol *m = first; m < last; ++m) {
+      if (last - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
+      hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
+    }
+  });
+  for (minimal_symbol *m = base; m < end; ++m) link(m, hashes[static_cast<size_t>(m - base)]);
 }
 
 namespace {
