@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "vof/elf/elf_vof.h"
@@ -991,15 +992,11 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
       vof_set_error(vof_error_file_truncated);
       return -1;
     }
-    vof_heap_ptr<elf_symbol_record> owned_records;
-    elf_symbol_record *records =
-        vof_elf_get_elf_syms(file, hdr, count, 0, nullptr, nullptr, nullptr);
-    if (records == nullptr) return -1;
-    if (records != reinterpret_cast<elf_symbol_record *>(hdr->contents))
-      owned_records.reset(records);
     symbols =
-        static_cast<vof_elf_symbol *>(vof_arena_zalloc_array(file, count, sizeof(vof_elf_symbol)));
+        static_cast<vof_elf_symbol *>(vof_arena_alloc_array(file, count, sizeof(vof_elf_symbol)));
     if (symbols == nullptr) return -1;
+    // The null symbol is not returned: the last element is spare.
+    symbols[count - 1] = vof_elf_symbol{};
     std::vector<uint8_t> xver;
     if (verhdr != nullptr) {
       if (verhdr->sh_size / 2 != count) {
@@ -1014,9 +1011,22 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
     vof_cursor versions(xver.data(), xver.size(), vof_header_big_endian(file));
     versions.skip(verhdr != nullptr ? 2 : 0);
     vof_section *plugin_common = nullptr;
+    // A bunch of records at a time through buffers that stay in cache,
+    // not the whole table copied out first.
+    constexpr size_t bunch = 1024;
+    std::unique_ptr<unsigned char[]> raw(new unsigned char[bunch * (elf::SYM_SIZE + 4)]);
+    std::unique_ptr<elf_symbol_record[]> records(new elf_symbol_record[bunch]);
     for (size_t i = 1; i < count; ++i) {
-      elf_symbol_record *isym = &records[i];
+      size_t at = i % bunch;
+      if (i == 1 || at == 0) {
+        size_t first = i - at;
+        if (vof_elf_get_elf_syms(file, hdr, std::min(bunch, count - first), first, records.get(),
+                                 raw.get(), raw.get() + bunch * elf::SYM_SIZE) == nullptr)
+          return -1;
+      }
+      elf_symbol_record *isym = &records[at];
       vof_elf_symbol *sym = &symbols[i - 1];
+      *sym = vof_elf_symbol{};
       sym->elf_record = *isym;
       sym->symbol.owner = file;
       sym->symbol.name = vof_elf_symbol_name(file, hdr, isym, nullptr);

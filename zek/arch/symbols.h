@@ -367,6 +367,8 @@ enum minimal_symbol_type {
 
 struct objfile_shared_data;
 
+// A large program has hundreds of thousands: the words first, the small
+// fields packed at the end.
 struct minimal_symbol {
   const char *linkage_name = nullptr;
   // The demangled name (null when it does not demangle) and the language,
@@ -376,20 +378,20 @@ struct minimal_symbol {
   mutable const char *lazy_demangled_name = nullptr;
   uint64_t address = 0;  // raw: the section's offset is added on use
   uint64_t size = 0;
-  bool has_size = false;
-  minimal_symbol_type type = mst_unknown;
   // Set only by fake tables; a read symbol names its section by index.
   obj_section *section = nullptr;
-  short section_index = -1;
-  mutable language lazy_lang = language_auto;
   const char *filename = "";
-  bool made_by_reader = false;
-  bool maybe_copied = false;
-  mutable bool names_done = false;
   minimal_symbol *name_chain_next = nullptr;
   minimal_symbol *search_chain_next = nullptr;
   // Where the demangled name is kept once worked out.
   objfile_shared_data *names_storage = nullptr;
+  short section_index = -1;
+  minimal_symbol_type type : 8 = mst_unknown;
+  mutable language lazy_lang : 8 = language_auto;
+  bool has_size : 1 = false;
+  bool made_by_reader : 1 = false;
+  bool maybe_copied : 1 = false;
+  mutable bool names_done : 1 = false;
 };
 
 // The symbol tables' demangling of minimal symbols, which they

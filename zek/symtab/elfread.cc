@@ -233,11 +233,15 @@ void read_minimal_symbols(objfile *of) {
     if (!symbols) cannot_read(handle);
     count = vof_read_symtab(handle, symbols);
     if (count < 0) cannot_read(handle);
-    elf_read_symbol_table(reader, of, ST_REGULAR, count, symbols, false);
   }
+  int64_t dynamic_size = vof_dynamic_symtab_size(handle);
+  // One record a symbol, mostly: the table is recorded into the block that
+  // becomes the installed one.
+  reader.reserve(static_cast<size_t>(count) +
+                 (dynamic_size > 0 ? static_cast<size_t>(dynamic_size) / sizeof(asymbol *) : 0));
+  if (count > 0) elf_read_symbol_table(reader, of, ST_REGULAR, count, symbols, false);
   asymbol **dynamic = nullptr;
   int64_t dynamic_count = 0;
-  int64_t dynamic_size = vof_dynamic_symtab_size(handle);
   if (dynamic_size > 0) {
     dynamic =
         static_cast<asymbol **>(vof_arena_alloc(handle, static_cast<vof_size_type>(dynamic_size)));

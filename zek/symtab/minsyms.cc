@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <future>
+#include <memory>
 #include <strings.h>
 
 #include "libmoru/hashtab.h"
@@ -111,11 +112,16 @@ class minimal_symbol_names final : public minimal_symbol_names_interface {
 
 // Runs CALLBACK over [first, last) on the worker pool: at most 16 threads,
 // at least 10 elements a thread, the calling thread taking the last range.
+// The worker threads a pass over the symbols may use: at most 16.
+size_t worker_count() {
+  size_t t = zek::thread_pool::g_thread_pool ? zek::thread_pool::g_thread_pool->thread_count() : 0;
+  return std::min<size_t>(t, 16);
+}
+
 template <typename T, typename F>
 void parallel_for_each(T *first, T *last, F callback) {
   size_t n = static_cast<size_t>(last - first);
-  size_t t = zek::thread_pool::g_thread_pool ? zek::thread_pool::g_thread_pool->thread_count() : 0;
-  t = std::min<size_t>(t, 16);
+  size_t t = worker_count();
   if (t <= 1) {
     callback(first, last);
     return;
@@ -200,6 +206,10 @@ minimal_symbol_reader::~minimal_symbol_reader() {
   }
 }
 
+void minimal_symbol_reader::reserve(size_t count) {
+  if (m_block.empty() && !m_bunches) m_block.reserve(count);
+}
+
 void minimal_symbol_reader::record(const char *name, uint64_t address, minimal_symbol_type type) {
   int section = -1;
   switch (type) {
@@ -226,6 +236,23 @@ void minimal_symbol_reader::record(const char *name, uint64_t address, minimal_s
   record_symbol(name, std::strlen(name), true, address, type, section);
 }
 
+minimal_symbol *minimal_symbol_reader::new_slot() {
+  if (m_objfile->shared_data->msymbols_loaded) {
+    m_discarded = minimal_symbol{};
+    return &m_discarded;
+  }
+  if (m_block.size() < m_block.capacity()) return &m_block.emplace_back();
+  if (m_bunch_fill == BUNCH_SIZE) {
+    bunch *b = new bunch{};
+    b->next = m_bunches;
+    m_bunches = b;
+    m_bunch_fill = 0;
+  }
+  minimal_symbol *m = &m_bunches->contents[m_bunch_fill++];
+  *m = minimal_symbol{};
+  return m;
+}
+
 minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t length,
                                                      bool copy_name, uint64_t address,
                                                      minimal_symbol_type type, int section) {
@@ -246,15 +273,8 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
     zek_stdout->print_formatted("Recording minsym:  %-21s  %18s  %4d  %.*s\n",
                                 msymbol_type_name(type), prefixed_hex_string(address), section,
                                 static_cast<int>(length), name);
-  if (m_bunch_fill == BUNCH_SIZE) {
-    bunch *b = new bunch{};
-    b->next = m_bunches;
-    m_bunches = b;
-    m_bunch_fill = 0;
-  }
-  minimal_symbol *m = &m_bunches->contents[m_bunch_fill];
-  *m = minimal_symbol{};
   objfile_shared_data *d = m_objfile->shared_data;
+  minimal_symbol *m = new_slot();
   if (copy_name) {
     m->linkage_name = static_cast<const char *>(obstack_copy0(&d->storage, name, length));
   } else {
@@ -268,12 +288,147 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
   m->address = address;
   m->section_index = static_cast<short>(section);
   m->type = type;
-  if (!d->msymbols_loaded) {
-    ++m_bunch_fill;
-    ++d->recorded_msymbol_count;
-  }
+  if (!d->msymbols_loaded) ++d->recorded_msymbol_count;
   ++m_recorded;
   return m;
+}
+
+namespace {
+
+// An array of N not cleared first: every element is written before use.
+template <typename T>
+std::unique_ptr<T[]> uncleared(size_t n) {
+  return std::unique_ptr<T[]>(new T[n]);
+}
+
+// The records' order by raw address, then linkage name (a nameless one
+// first), then place in ALL (the order of recording): PLACE[k] is the
+// index in ALL of the k-th, ADDRESS[k] its address, so that a walk in
+// address order reads a record only where two addresses are the same.
+struct address_order {
+  std::unique_ptr<uint64_t[]> address;
+  std::unique_ptr<uint32_t[]> place;
+};
+
+address_order sort_by_address(const std::vector<minimal_symbol> &all) {
+  const size_t n = all.size();
+  address_order sorted{uncleared<uint64_t>(n), uncleared<uint32_t>(n)};
+  uint64_t *address = sorted.address.get();
+  uint32_t *place = sorted.place.get();
+  if (n == 0) return sorted;
+  // A 32-bit address above its place in one word: a stable radix sort of
+  // the high halves, a pass per byte, leaves the places ascending at each
+  // address.  The table of an executable holds its locals file by file
+  // and its globals in hash order: no run to take advantage of.
+  uint64_t *keys = address;
+  uint32_t counts[4][256] = {};
+  uint64_t wide = n > UINT32_MAX;
+  for (size_t i = 0; i < n; ++i) {
+    uint64_t a = all[i].address;
+    wide |= a >> 32;
+    keys[i] = a << 32 | i;
+    for (int b = 0; b < 4; ++b) ++counts[b][(a >> (8 * b)) & 0xff];
+  }
+  if (wide == 0) {
+    std::unique_ptr<uint64_t[]> spare = uncleared<uint64_t>(n);
+    uint64_t *other = spare.get();
+    for (int b = 0; b < 4; ++b) {
+      const int shift = 32 + 8 * b;
+      // A byte every address shares moves nothing.
+      if (counts[b][(keys[0] >> shift) & 0xff] == n) continue;
+      uint32_t next[256];
+      uint32_t sum = 0;
+      for (int v = 0; v < 256; ++v) {
+        next[v] = sum;
+        sum += counts[b][v];
+      }
+      for (size_t i = 0; i < n; ++i) {
+        uint64_t k = keys[i];
+        other[next[(k >> shift) & 0xff]++] = k;
+      }
+      std::swap(keys, other);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      place[i] = static_cast<uint32_t>(keys[i]);
+      address[i] = keys[i] >> 32;
+    }
+  } else {
+    for (size_t i = 0; i < n; ++i) place[i] = static_cast<uint32_t>(i);
+    std::sort(place, place + n, [&](uint32_t a, uint32_t b) {
+      return all[a].address != all[b].address ? all[a].address < all[b].address : a < b;
+    });
+    for (size_t i = 0; i < n; ++i) address[i] = all[place[i]].address;
+  }
+  // Equal addresses are few and their runs short: sorted by name there.
+  auto by_name = [&](uint32_t a, uint32_t b) {
+    const char *x = all[a].linkage_name, *y = all[b].linkage_name;
+    if (!x || !y) return x != y ? !x : a < b;
+    int c = std::strcmp(x, y);
+    return c != 0 ? c < 0 : a < b;
+  };
+  for (size_t i = 0; i + 1 < n;) {
+    size_t j = i + 1;
+    while (j < n && address[j] == address[i]) ++j;
+    if (j - i > 1) std::sort(place + i, place + j, by_name);
+    i = j;
+  }
+  return sorted;
+}
+
+// Puts ALL in the order ORDER gives (the record ORDER[k] moves to k), one
+// record held aside per cycle of the permutation.  The records a cycle
+// reads lie anywhere: each is asked of memory a few steps ahead.
+void permute_in_place(std::vector<minimal_symbol> &all, uint32_t *order) {
+  auto prefetch = [&](size_t k) {
+    __builtin_prefetch(&all[k]);
+    __builtin_prefetch(reinterpret_cast<const char *>(&all[k]) + 64);
+  };
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (order[i] == i) continue;
+    // Whatever it meets, AHEAD only guides the prefetches.
+    size_t ahead = i;
+    for (int step = 0; step < 16; ++step) prefetch(ahead = order[ahead]);
+    minimal_symbol held = all[i];
+    size_t j = i;
+    for (;;) {
+      size_t k = order[j];
+      order[j] = static_cast<uint32_t>(j);
+      prefetch(ahead = order[ahead]);
+      if (k == i) {
+        all[j] = held;
+        break;
+      }
+      all[j] = all[k];
+      j = k;
+    }
+  }
+}
+
+}  // namespace
+
+// Every record in one array, in the order of recording after the installed
+// ones.  With none installed and no bunch, the block is the array.
+std::vector<minimal_symbol> minimal_symbol_reader::take_records() {
+  objfile_shared_data *d = m_objfile->shared_data;
+  if (d->msymbols.empty() && !m_bunches) return std::move(m_block);
+  std::vector<bunch *> bunches;
+  for (bunch *b = m_bunches; b; b = b->next) bunches.push_back(b);
+  size_t total = d->msymbols.size() + m_block.size() +
+                 (bunches.empty() ? 0 : (bunches.size() - 1) * BUNCH_SIZE + m_bunch_fill);
+  std::vector<minimal_symbol> all;
+  all.reserve(total);
+  all.insert(all.end(), d->msymbols.begin(), d->msymbols.end());
+  std::vector<minimal_symbol>().swap(d->msymbols);
+  all.insert(all.end(), m_block.begin(), m_block.end());
+  std::vector<minimal_symbol>().swap(m_block);
+  for (size_t i = bunches.size(); i-- > 0;) {
+    int fill = bunches[i] == m_bunches ? m_bunch_fill : BUNCH_SIZE;
+    all.insert(all.end(), bunches[i]->contents, bunches[i]->contents + fill);
+    delete bunches[i];
+  }
+  m_bunches = nullptr;
+  m_bunch_fill = BUNCH_SIZE;
+  return all;
 }
 
 void minimal_symbol_reader::install() {
@@ -282,81 +437,73 @@ void minimal_symbol_reader::install() {
   if (symtab_create_debug())
     zek_stdlog->print_formatted("Installing %d minimal symbols of objfile %s.\n", m_recorded,
                                 objfile_name(m_objfile));
-  // The sort moves keys, not records: the comparisons are the same, so the
-  // order (equal keys included) is the one sorting the records gave.  The
-  // keys point at the records where they are, the installed ones first,
-  // then the bunches', newest first.
-  struct sort_key {
-    uint64_t address;
-    const char *name;
-    minimal_symbol *place;
-  };
-  std::vector<sort_key> keys;
-  keys.reserve(d->msymbols.size() + static_cast<size_t>(m_recorded));
-  auto add_keys = [&](minimal_symbol *first, minimal_symbol *last) {
-    for (minimal_symbol *m = first; m < last; ++m) keys.push_back({m->address, m->linkage_name, m});
-  };
-  add_keys(d->msymbols.data(), d->msymbols.data() + d->msymbols.size());
-  for (bunch *b = m_bunches; b; b = b->next) {
-    int fill = b == m_bunches ? m_bunch_fill : BUNCH_SIZE;
-    add_keys(b->contents, b->contents + fill);
-  }
-  std::sort(keys.begin(), keys.end(), [](const sort_key &a, const sort_key &b) {
-    if (a.address != b.address) return a.address < b.address;
-    if (!a.name || !b.name) return !a.name && b.name;
-    return std::strcmp(a.name, b.name) < 0;
-  });
+  bool had_symbols = !d->msymbols.empty();
+  std::vector<minimal_symbol> all = take_records();
+  const size_t n = all.size();
+  address_order sorted = sort_by_address(all);
+  const uint64_t *address = sorted.address.get();
+  uint32_t *order = sorted.place.get();
   // Compact: the same name at the same address and section is one symbol.
-  std::vector<minimal_symbol> kept;
-  kept.reserve(keys.size());
-  // The records are met in address order, not where they lie: each is
-  // asked of memory a few keys ahead, and a neighbour is read only when
-  // its key's address is the same.
-  constexpr size_t ahead = 8;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (i + ahead < keys.size()) {
-      __builtin_prefetch(keys[i + ahead].place);
-      __builtin_prefetch(reinterpret_cast<const char *>(keys[i + ahead].place) + 64);
-    }
-    minimal_symbol &a = *keys[i].place;
-    if (i + 1 < keys.size() && keys[i + 1].address == a.address) {
-      minimal_symbol &b = *keys[i + 1].place;
+  // The kept come first in ORDER, the dropped after them.
+  std::vector<uint32_t> dropped;
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 1 < n && address[i + 1] == address[i]) {
+      minimal_symbol &a = all[order[i]];
+      minimal_symbol &b = all[order[i + 1]];
       if (a.section_index == b.section_index && a.linkage_name && b.linkage_name &&
           std::strcmp(a.linkage_name, b.linkage_name) == 0) {
         if (b.type == mst_unknown) b.type = a.type;
+        dropped.push_back(order[i]);
         continue;
       }
     }
-    kept.push_back(a);
+    order[kept++] = order[i];
   }
-  if (!d->msymbols.empty())
-    std::fill(std::begin(d->msymbol_hash), std::end(d->msymbol_hash), nullptr);
-  d->msymbols = std::move(kept);
+  std::copy(dropped.begin(), dropped.end(), order + kept);
+  std::vector<uint32_t>().swap(dropped);
+  sorted.address.reset();
+  permute_in_place(all, order);
+  sorted.place.reset();
+  all.resize(kept);
+  if (had_symbols) std::fill(std::begin(d->msymbol_hash), std::end(d->msymbol_hash), nullptr);
+  d->msymbols = std::move(all);
   d->demangled_hash_built = false;
   d->search_hash_languages = 0;
   d->claimable_names = false;
   d->names_pending = 0;
 
-  std::vector<uint32_t> hashes(d->msymbols.size());
-  minimal_symbol *base = d->msymbols.data();
-  parallel_for_each(
-      base, base + d->msymbols.size(), [&](minimal_symbol *first, minimal_symbol *last) {
-        for (minimal_symbol *m = first; m < last; ++m) {
-          // In address order the names lie all over the string table: each
-          // is asked of memory a few symbols ahead.
-          if (last - m > 8) __builtin_prefetch(m[8].linkage_name);
-          hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
-        }
-      });
-  for (size_t i = 0; i < d->msymbols.size(); ++i) {
-    minimal_symbol *m = &d->msymbols[i];
-    m->name_chain_next = m->search_chain_next = nullptr;
-    unsigned b = hashes[i] % MINIMAL_SYMBOL_HASH_SIZE;
+  // Each symbol at the head of its bucket, walking up the array: a chain
+  // lists its symbols from the highest index down.
+  auto link = [d](minimal_symbol *m, uint32_t hash) {
+    m->search_chain_next = nullptr;
+    unsigned b = hash % MINIMAL_SYMBOL_HASH_SIZE;
     m->name_chain_next = d->msymbol_hash[b];
     d->msymbol_hash[b] = m;
     if (!m->names_done) ++d->names_pending;
     if (!m->names_done || m->lazy_demangled_name) d->claimable_names = true;
+  };
+  minimal_symbol *base = d->msymbols.data();
+  minimal_symbol *end = base + d->msymbols.size();
+  // In address order the names lie all over the string table: each is
+  // asked of memory a few symbols ahead.
+  constexpr ptrdiff_t ahead = 8;
+  if (worker_count() <= 1) {
+    // No workers: the hashes are not kept for a second walk.
+    for (minimal_symbol *m = base; m < end; ++m) {
+      if (end - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
+      link(m, minimal_symbol_name_hash(m->linkage_name));
+    }
+    return;
   }
+  std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
+  parallel_for_each(base, end, [&](minimal_symbol *first, minimal_symbol *last) {
+    for (minimal_symbol *m = first; m < last; ++m) {
+      if (last - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
+      hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
+    }
+  });
+  for (minimal_symbol *m = base; m < end; ++m) link(m, hashes[static_cast<size_t>(m - base)]);
 }
 
 namespace {
@@ -368,7 +515,7 @@ void ensure_demangled_hash(objfile_shared_data *d) {
   d->demangled_hash_built = true;
   d->names_pending = 0;
   std::fill(std::begin(d->msymbol_demangled_hash), std::end(d->msymbol_demangled_hash), nullptr);
-  std::vector<uint32_t> hashes(d->msymbols.size());
+  std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
   minimal_symbol *base = d->msymbols.data();
   parallel_for_each(base, base + d->msymbols.size(),
                     [&](minimal_symbol *first, minimal_symbol *last) {

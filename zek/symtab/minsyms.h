@@ -23,7 +23,9 @@ const char *msymbol_type_name(minimal_symbol_type type);
 // reader's module initialiser calls it).
 void install_minimal_symbol_names();
 
-// Collects one objfile's symbols in bunches, then installs them at once.
+// Collects one objfile's symbols, then installs them at once.  A reader
+// told how many to expect records them in one block that becomes the
+// installed table, sorted in place; the rest go into bunches.
 class minimal_symbol_reader {
  public:
   explicit minimal_symbol_reader(objfile *of);
@@ -31,6 +33,8 @@ class minimal_symbol_reader {
   minimal_symbol_reader(const minimal_symbol_reader &) = delete;
   minimal_symbol_reader &operator=(const minimal_symbol_reader &) = delete;
 
+  // Room for COUNT records in one block; only before the first record.
+  void reserve(size_t count);
   void record(const char *name, uint64_t address, minimal_symbol_type type);
   minimal_symbol *record_symbol(const char *name, size_t length, bool copy_name, uint64_t address,
                                 minimal_symbol_type type, int section);
@@ -43,10 +47,17 @@ class minimal_symbol_reader {
     bunch *next;
     minimal_symbol contents[BUNCH_SIZE];
   };
+  minimal_symbol *new_slot();
+  std::vector<minimal_symbol> take_records();
+
   objfile *m_objfile;
+  // Filled only up to its capacity, so that a record never moves.
+  std::vector<minimal_symbol> m_block;
   bunch *m_bunches = nullptr;
   int m_bunch_fill = BUNCH_SIZE;
   int m_recorded = 0;
+  // Where a record goes once the file's table is loaded: nothing is kept.
+  minimal_symbol m_discarded;
 };
 
 enum lookup_msym_prefer { PREFER_TEXT = 0, PREFER_TRAMPOLINE = 1, PREFER_IFUNC = 2 };

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "libmoru/alloc.h"
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/cp_abi.h"
@@ -111,25 +113,36 @@ char *find_demangled_name_for_symbol(language *lang, const char *mangled) {
 }
 
 // Open addressing with each name's hash and bytes in its slot: a lookup
-// touches the slot and the name, not a node and the record.
+// touches the slot and the name, not a node and the record.  The cells
+// come zeroed from calloc: a large table sized from the minimal symbols
+// costs only the pages its names land in, not a pass clearing them all.
 struct demangled_name_table {
   struct slot {
     const char *name;
     demangled_name_record *record;
     uint32_t hash, length;
   };
-  std::vector<slot> slots;
+  struct cells_deleter {
+    void operator()(slot *cells) const { std::free(cells); }
+  };
+  std::unique_ptr<slot[], cells_deleter> slots;
+  size_t size = 0;
   size_t used = 0;
 
+  static std::unique_ptr<slot[], cells_deleter> zeroed_cells(size_t n) {
+    return std::unique_ptr<slot[], cells_deleter>(
+        static_cast<slot *>(checked_calloc(n, sizeof(slot))));
+  }
   // Room for the expected names at most three quarters full.
   explicit demangled_name_table(size_t expected) {
     size_t n = 64;
     while (n / 4 * 3 < expected) n *= 2;
-    slots.assign(n, slot{});
+    slots = zeroed_cells(n);
+    size = n;
   }
   // The name's slot, empty (null record) when it is not in the table.
   slot &find(std::string_view name, uint32_t hash) {
-    size_t mask = slots.size() - 1;
+    size_t mask = size - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       slot &s = slots[i];
       if (!s.record) return s;
@@ -140,11 +153,14 @@ struct demangled_name_table {
   }
   void add(slot &empty, std::string_view name, uint32_t hash, demangled_name_record *record) {
     empty = slot{name.data(), record, hash, static_cast<uint32_t>(name.size())};
-    if (++used <= slots.size() / 4 * 3) return;
-    std::vector<slot> old(slots.size() * 2);
+    if (++used <= size / 4 * 3) return;
+    std::unique_ptr<slot[], cells_deleter> old = zeroed_cells(size * 2);
     old.swap(slots);
-    size_t mask = slots.size() - 1;
-    for (const slot &s : old) {
+    size_t old_size = size;
+    size *= 2;
+    size_t mask = size - 1;
+    for (size_t k = 0; k < old_size; ++k) {
+      const slot &s = old[k];
       if (!s.record) continue;
       size_t i = s.hash & mask;
       while (slots[i].record) i = (i + 1) & mask;
@@ -161,7 +177,7 @@ uint32_t symbol_names_hash(std::string_view name) {
 
 void prefetch_symbol_names(objfile_shared_data *shared, uint32_t hash) {
   if (const demangled_name_table *table = shared->demangled_names.get())
-    __builtin_prefetch(&table->slots[hash & (table->slots.size() - 1)]);
+    __builtin_prefetch(&table->slots[hash & (table->size - 1)]);
 }
 
 const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std::string_view name,

@@ -576,6 +576,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SymtabCase{"SizeUnknown", 9000, 1, true, true, false}),
     testsupport::param_names(&SymtabCase::name));
 
+// The canonical table is read a bunch of records at a time: every symbol,
+// on either side of each bunch's edge, carries its own record.
+TEST(ElfRead, CanonicalSymbolsCarryTheirOwnRecords) {
+  for (bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended indices" : "plain");
+    const uint32_t symbols = 2500;
+    SymtabFile f{symtab_image(symbols, true, extended, 0)};
+    f.claimed = f.bytes.size();
+    vof *file = open_symtab_file(f);
+    ASSERT_NE(file, nullptr) << vof_error_text(vof_last_error());
+    elf_section_header *symtab = &elf_data_of(file)->symtab_header;
+    elf_symbol_record *want =
+        vof_elf_get_elf_syms(file, symtab, symbols + 1, 0, nullptr, nullptr, nullptr);
+    ASSERT_NE(want, nullptr);
+    std::vector<asymbol *> syms(size_t(vof_symtab_size(file)) / sizeof(asymbol *));
+    ASSERT_EQ(vof_read_symtab(file, syms.data()), int64_t(symbols));
+    EXPECT_EQ(syms[symbols], nullptr);
+    for (uint32_t i = 1; i <= symbols; ++i) {
+      SCOPED_TRACE(testing::Message() << "symbol " << i);
+      const elf_symbol_record &r = reinterpret_cast<vof_elf_symbol *>(syms[i - 1])->elf_record;
+      EXPECT_EQ(r.st_value, want[i].st_value);
+      EXPECT_EQ(r.st_size, want[i].st_size);
+      EXPECT_EQ(r.st_info, want[i].st_info);
+      EXPECT_EQ(r.st_other, want[i].st_other);
+      EXPECT_EQ(r.st_shndx, want[i].st_shndx);
+      if (testing::Test::HasFailure()) break;
+    }
+    std::free(want);
+    EXPECT_TRUE(vof_close_file(file));
+  }
+}
+
 struct SymtabFault {
   const char *name;
   bool extended;

@@ -50,8 +50,20 @@
 namespace zektest {
 namespace {
 
-minimal_symbol fn_sym{"fn", nullptr, 0x1000, 16, true, mst_text, nullptr};
-minimal_symbol helper_sym{"helper", nullptr, 0x1010, 8, true, mst_text, nullptr};
+minimal_symbol fn_sym{.linkage_name = "fn",
+                      .lazy_demangled_name = nullptr,
+                      .address = 0x1000,
+                      .size = 16,
+                      .section = nullptr,
+                      .type = mst_text,
+                      .has_size = true};
+minimal_symbol helper_sym{.linkage_name = "helper",
+                          .lazy_demangled_name = nullptr,
+                          .address = 0x1010,
+                          .size = 8,
+                          .section = nullptr,
+                          .type = mst_text,
+                          .has_size = true};
 
 bound_minimal_symbol symbol_at(uint64_t pc, obj_section *) {
   for (minimal_symbol *m : {&helper_sym, &fn_sym})
@@ -257,8 +269,20 @@ TEST_F(DisasmTest, BufferedLengthFailsOnAShortBuffer) {
 // The text windows step back through instructions by restarting at the
 // nearest symbol before and walking forward, across symbols; without any
 // symbol the window starts at the pc itself.
-minimal_symbol step_fn{"fn", nullptr, 0x1000, 0x20, true, mst_text, nullptr};
-minimal_symbol step_mid{"mid", nullptr, 0x1020, 0x20, true, mst_text, nullptr};
+minimal_symbol step_fn{.linkage_name = "fn",
+                       .lazy_demangled_name = nullptr,
+                       .address = 0x1000,
+                       .size = 0x20,
+                       .section = nullptr,
+                       .type = mst_text,
+                       .has_size = true};
+minimal_symbol step_mid{.linkage_name = "mid",
+                        .lazy_demangled_name = nullptr,
+                        .address = 0x1020,
+                        .size = 0x20,
+                        .section = nullptr,
+                        .type = mst_text,
+                        .has_size = true};
 
 bound_minimal_symbol step_symbol_at(uint64_t pc, obj_section *) {
   if (pc >= 0x1020 && pc < 0x2000) return {&step_mid, nullptr};

@@ -808,9 +808,27 @@ class PartialFunction : public FrameTest, public ::testing::WithParamInterface<p
     static block fn_block;
     fn_block.start = 0x200, fn_block.end = 0x400, fn_block.function = &fn_sym;
     static minimal_symbol near_sym, far_sym, stray_sym;
-    near_sym = {"near", nullptr, 0x300, 0x40, true, mst_text, &text};
-    far_sym = {"far", nullptr, 0x500, 0x20, true, mst_text, &text};
-    stray_sym = {"stray", nullptr, 0x1f00, 0x10, true, mst_text, nullptr};
+    near_sym = {.linkage_name = "near",
+                .lazy_demangled_name = nullptr,
+                .address = 0x300,
+                .size = 0x40,
+                .section = &text,
+                .type = mst_text,
+                .has_size = true};
+    far_sym = {.linkage_name = "far",
+               .lazy_demangled_name = nullptr,
+               .address = 0x500,
+               .size = 0x20,
+               .section = &text,
+               .type = mst_text,
+               .has_size = true};
+    stray_sym = {.linkage_name = "stray",
+                 .lazy_demangled_name = nullptr,
+                 .address = 0x1f00,
+                 .size = 0x10,
+                 .section = nullptr,
+                 .type = mst_text,
+                 .has_size = true};
     tables_.emplace();
     tables_->blocks = [](uint64_t pc) -> const block * {
       return pc >= 0x200 && pc < 0x400 ? &fn_block : nullptr;

@@ -34,10 +34,34 @@ class TranslateAddress : public TypeTest, public ::testing::WithParamInterface<t
     cli_styling = false;
     set_screen_dimensions(UINT_MAX, UINT_MAX);
     sections_ = {{of_.get(), ".text", 0x1000, 0x2000}, {of_.get(), ".data", 0x3000, 0x4000}};
-    symbols_ = {{"main", nullptr, 0x1000, 0x100, true, mst_text, &sections_[0]},
-                {"g_var", nullptr, 0x3000, 4, true, mst_data, &sections_[1]},
-                {"_ZN2ns1fEv", "ns::f()", 0x1800, 0x10, true, mst_text, &sections_[0]},
-                {"absolute", nullptr, 0x5000, 8, true, mst_abs, nullptr}};
+    symbols_ = {{.linkage_name = "main",
+                 .lazy_demangled_name = nullptr,
+                 .address = 0x1000,
+                 .size = 0x100,
+                 .section = &sections_[0],
+                 .type = mst_text,
+                 .has_size = true},
+                {.linkage_name = "g_var",
+                 .lazy_demangled_name = nullptr,
+                 .address = 0x3000,
+                 .size = 4,
+                 .section = &sections_[1],
+                 .type = mst_data,
+                 .has_size = true},
+                {.linkage_name = "_ZN2ns1fEv",
+                 .lazy_demangled_name = "ns::f()",
+                 .address = 0x1800,
+                 .size = 0x10,
+                 .section = &sections_[0],
+                 .type = mst_text,
+                 .has_size = true},
+                {.linkage_name = "absolute",
+                 .lazy_demangled_name = nullptr,
+                 .address = 0x5000,
+                 .size = 8,
+                 .section = nullptr,
+                 .type = mst_abs,
+                 .has_size = true}};
     current() = this;
     addresses_.emplace();
     addresses_->symbols_at = lookup;

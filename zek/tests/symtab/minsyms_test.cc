@@ -63,6 +63,66 @@ TEST_F(MinsymTest, DuplicatesCompactAndTheSurvivorKeepsAKnownKind) {
   EXPECT_EQ(of->shared_data->recorded_msymbol_count, 5);
 }
 
+// The table of one objfile, name and address a symbol, in order.
+std::vector<std::pair<std::string, uint64_t>> table_of(objfile *of) {
+  std::vector<std::pair<std::string, uint64_t>> rows;
+  for (const minimal_symbol &m : of->shared_data->msymbols)
+    rows.emplace_back(m.linkage_name, m.address);
+  return rows;
+}
+
+// Records past the reserved block go into bunches; a second install merges
+// with the table: each way, one table sorted by address then name, with
+// the duplicates gone wherever they were recorded.
+TEST_F(MinsymTest, ReservedBlockBunchesAndASecondInstallMakeOneTable) {
+  // 300 names in a scattered order, each with a duplicate of one symbol.
+  auto record_all = [](minimal_symbol_reader &reader, int first, int step) {
+    for (int i = first; i < 300; i += step) {
+      int k = (i * 37) % 300;
+      std::string name = "s" + std::to_string(k);
+      reader.record_symbol(name.c_str(), name.size(), true, 0x1000 + 0x40 * k, mst_text, 0);
+      reader.record_symbol("same", 4, true, 0x10, mst_data, 1);
+    }
+  };
+  objfile *reserved = add_file("reserved");
+  {
+    minimal_symbol_reader reader(reserved);
+    reader.reserve(150);
+    record_all(reader, 0, 1);
+    reader.install();
+  }
+  objfile *merged = add_file("merged");
+  for (int half : {0, 1}) {
+    minimal_symbol_reader reader(merged);
+    reader.reserve(200);
+    record_all(reader, half, 2);
+    reader.install();
+  }
+  std::vector<std::pair<std::string, uint64_t>> want{{"same", 0x10}};
+  for (int k = 0; k < 300; ++k) want.emplace_back("s" + std::to_string(k), 0x1000 + 0x40 * k);
+  EXPECT_EQ(table_of(reserved), want);
+  EXPECT_EQ(table_of(merged), want);
+  EXPECT_EQ(reserved->shared_data->recorded_msymbol_count, 600);
+  EXPECT_EQ(lookup_minimal_symbol("s299", nullptr, merged).minsym->address, 0x1000u + 0x40 * 299);
+  EXPECT_EQ(lookup_minimal_symbol("same", nullptr, reserved).minsym->type, mst_data);
+}
+
+// Addresses past 32 bits sort as the narrow ones: by address, then by
+// name.
+TEST_F(MinsymTest, WideAddressesSortByAddressThenName) {
+  objfile *of = add_file("wide");
+  minimal_symbol_reader reader(of);
+  const uint64_t high = uint64_t(1) << 40;
+  reader.record_symbol("z", 1, true, high + 8, mst_text, 0);
+  reader.record_symbol("b", 1, true, high, mst_text, 0);
+  reader.record_symbol("a", 1, true, high, mst_text, 0);
+  reader.record_symbol("low", 3, true, 0x20, mst_text, 0);
+  reader.record_symbol("a", 1, true, high, mst_text, 0);
+  reader.install();
+  EXPECT_EQ(table_of(of), (std::vector<std::pair<std::string, uint64_t>>{
+                              {"low", 0x20}, {"a", high}, {"b", high}, {"z", high + 8}}));
+}
+
 TEST_F(MinsymTest, CompilerMarkersAreNotCodeSymbols) {
   objfile *of = add_file("a");
   minimal_symbol_reader reader(of);

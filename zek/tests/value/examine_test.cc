@@ -24,7 +24,13 @@
 namespace zektest {
 namespace {
 
-minimal_symbol g_arr{"g_arr", nullptr, 0x1000, 16, true, mst_data, nullptr};
+minimal_symbol g_arr{.linkage_name = "g_arr",
+                     .lazy_demangled_name = nullptr,
+                     .address = 0x1000,
+                     .size = 16,
+                     .section = nullptr,
+                     .type = mst_data,
+                     .has_size = true};
 
 bound_minimal_symbol lookup(uint64_t pc, obj_section *) {
   if (pc >= g_arr.address && pc < g_arr.address + 0x100) return {&g_arr, nullptr};

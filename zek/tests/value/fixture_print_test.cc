@@ -157,8 +157,13 @@ class FixturePrintTest : public TypeTest {
         shown = view_.names.emplace_back(demangled).c_str();
         std::free(demangled);
       }
-      view_.msyms.push_back({g.name.c_str(), shown, g.address, g.size, g.size != 0,
-                             g.function ? mst_text : mst_data, home});
+      view_.msyms.push_back({.linkage_name = g.name.c_str(),
+                             .lazy_demangled_name = shown,
+                             .address = g.address,
+                             .size = g.size,
+                             .section = home,
+                             .type = g.function ? mst_text : mst_data,
+                             .has_size = g.size != 0});
     }
     address_view::current() = &view_;
     addresses_.emplace();

@@ -91,9 +91,27 @@ TEST_F(PrintFormatTest, PrintCommandsRefuseSizesCountsAndInstructions) {
 }
 
 // Minimal symbols at fixed addresses, found as the nearest at or before.
-minimal_symbol text_f{"f", nullptr, 0x1000, 0x20, true, mst_text, nullptr};
-minimal_symbol text_g{"_Z1gv", "g()", 0x2000, 0, true, mst_text, nullptr};
-minimal_symbol data_empty{"empty", nullptr, 0x3000, 0, true, mst_data, nullptr};
+minimal_symbol text_f{.linkage_name = "f",
+                      .lazy_demangled_name = nullptr,
+                      .address = 0x1000,
+                      .size = 0x20,
+                      .section = nullptr,
+                      .type = mst_text,
+                      .has_size = true};
+minimal_symbol text_g{.linkage_name = "_Z1gv",
+                      .lazy_demangled_name = "g()",
+                      .address = 0x2000,
+                      .size = 0,
+                      .section = nullptr,
+                      .type = mst_text,
+                      .has_size = true};
+minimal_symbol data_empty{.linkage_name = "empty",
+                          .lazy_demangled_name = nullptr,
+                          .address = 0x3000,
+                          .size = 0,
+                          .section = nullptr,
+                          .type = mst_data,
+                          .has_size = true};
 
 bound_minimal_symbol fake_lookup(uint64_t pc, obj_section *) {
   minimal_symbol *table[] = {&text_f, &text_g, &data_empty};
@@ -171,7 +189,13 @@ TEST_F(SymbolicAddressTest, WithTheAddress) {
 objfile *fake_objfiles[2];
 obj_section data_a{nullptr, ".data", 0x3000, 0x3100};
 obj_section data_b{nullptr, ".data", 0x5000, 0x5100};
-minimal_symbol var_b{"var_b", nullptr, 0x5000, 4, true, mst_data, &data_b};
+minimal_symbol var_b{.linkage_name = "var_b",
+                     .lazy_demangled_name = nullptr,
+                     .address = 0x5000,
+                     .size = 4,
+                     .section = &data_b,
+                     .type = mst_data,
+                     .has_size = true};
 int objfile_count = 1;
 
 bound_minimal_symbol sectioned_lookup(uint64_t pc, obj_section *section) {
