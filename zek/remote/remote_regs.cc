@@ -2,6 +2,7 @@
 // whole register layout, p and P for single registers, and the target's
 // fetch, store and prepare operations on a thread's register cache.
 #include <cstring>
+#include <string>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
+
+// Replies read after a g request before giving up on register data.
+constexpr int max_skipped_g_replies = 3;
 
 bool is_reply_start(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == 'x';
@@ -33,7 +37,15 @@ int remote_target::send_g_request() {
   send_and_receive("g");
   if (classify_reply(rs.buf.data()) == PACKET_ERROR)
     raise_error("Could not read registers; remote failure reply '%s'", rs.buf.data());
-  while (!is_reply_start(rs.buf[0])) {
+  // Replies that carry no registers are skipped, but not without end: a
+  // stub asked again after a silence sends its last answer again, and the
+  // probes that find where the answers are get answers of their own.  The
+  // error names the answer to g itself.
+  std::string first_reply;
+  for (int skipped = 0; !is_reply_start(rs.buf[0]); ++skipped) {
+    if (skipped == 0) first_reply = rs.buf.data();
+    if (skipped == max_skipped_g_replies)
+      raise_error("Could not read registers; remote failure reply '%s'", first_reply.c_str());
     if (zek_session.remote_debug)
       puts_unpaged("Bad register packet; fetching a new packet\n", zek_stdlog);
     // A stub that only sends junk ends in the read's own failure.
