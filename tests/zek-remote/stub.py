@@ -58,8 +58,11 @@ import re
 import socket
 import sys
 
-import stub_fileio
-import stub_trace
+# Its helpers are imported from the source tree, which tests leave as
+# they found it.
+sys.dont_write_bytecode = True
+import stub_fileio  # noqa: E402
+import stub_trace  # noqa: E402
 
 # Modules that add directives and serve packets the script does not expect.
 EXTENSIONS = [stub_fileio, stub_trace]
