@@ -62,6 +62,14 @@ void forget_pending_path(const char *path) {
     }
 }
 
+// The signals that end a link from outside.
+sigset_t ending_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+  return set;
+}
+
 extern "C" void remove_temporaries_and_end(int sig) {
   for (char *volatile &slot : pending_paths)
     if (const char *path = slot) unlink(path);
@@ -80,8 +88,7 @@ void remove_temporaries_on_signals() {
     if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = remove_temporaries_and_end;
-    sigemptyset(&action.sa_mask);
-    for (int blocked : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, blocked);
+    action.sa_mask = ending_signals();
     sigaction(sig, &action, nullptr);
   }
 }
@@ -92,9 +99,7 @@ class ending_signals_held {
  public:
   ending_signals_held() {
     remove_temporaries_on_signals();
-    sigset_t held;
-    sigemptyset(&held);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, sig);
+    const sigset_t held = ending_signals();
     sigprocmask(SIG_BLOCK, &held, &saved_);
   }
   ~ending_signals_held() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
