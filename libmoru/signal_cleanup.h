@@ -1,0 +1,37 @@
+// The temporaries a tool removes when SIGINT, SIGTERM or SIGHUP ends it:
+// their paths are kept where a signal handler may read them, and the
+// handler removes them, newest first, before the signal ends the process as
+// it would have.  A signal ignored when the first path is remembered stays
+// ignored.  Paths are remembered and forgotten on the main thread; threads
+// are started with the signals held, so that only the main thread takes
+// them.
+#pragma once
+
+#include <signal.h>
+
+// Holds the ending signals back on this thread for its scope: around making
+// a temporary and remembering it, so that no signal comes between the two,
+// and around starting a thread, which keeps them held for its life.
+class ending_signals_held {
+ public:
+  ending_signals_held();
+  ~ending_signals_held();
+  ending_signals_held(const ending_signals_held &) = delete;
+  ending_signals_held &operator=(const ending_signals_held &) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+// Adds PATH to what an ending signal removes (a directory is removed once
+// the files remembered in it are).  A name no file can have yet (in a
+// directory of the run's own) may be remembered before its file is made;
+// any other is remembered in the hold that makes it.
+void remember_pending_path(const char *path);
+// Takes PATH off again, once it is renamed, removed or to be kept.
+void forget_pending_path(const char *path);
+
+// mkstemp and mkdtemp, the result remembered in the same hold; on failure
+// nothing is remembered and errno is set.
+int make_pending_temporary(char *name_template);
+char *make_pending_directory(char *name_template);

@@ -1,0 +1,150 @@
+// Tests of the temporaries an ending signal removes: each signal removes
+// what is remembered (files, then the directory they are in) and not what
+// was forgotten, and ends the process by that signal; one ignored at start
+// stays ignored; one that comes while a temporary is made waits for it to
+// be remembered; threads started in the hold never take the signals.  The
+// signals are raised in a forked child, so that the test program keeps its
+// own dispositions.
+#include "libmoru/signal_cleanup.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/param_name.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+// The wait status of a child that runs BODY and then exits with 0.
+int in_child(const std::function<void()> &body) {
+  std::fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
+std::vector<std::string> entries(const std::string &dir) {
+  std::vector<std::string> names;
+  if (DIR *d = opendir(dir.c_str())) {
+    while (const dirent *e = readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+        names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void make_file(const std::string &path) {
+  if (FILE *f = std::fopen(path.c_str(), "w")) std::fclose(f);
+}
+
+struct ending_signal {
+  const char *name;
+  int number;
+};
+
+class SignalCleanup : public testing::TestWithParam<ending_signal> {};
+
+TEST_P(SignalCleanup, RemovesWhatIsRememberedAndEndsByTheSignal) {
+  testsupport::scratch_dir dir;
+  const int sig = GetParam().number;
+  const std::string kept = dir.file("kept");
+  std::string temporary = dir.file("tmpXXXXXX");
+  std::string directory = dir.file("dirXXXXXX");
+  int status = in_child([&] {
+    signal(sig, SIG_DFL);
+    make_file(kept);
+    remember_pending_path(kept.c_str());
+    int fd = make_pending_temporary(temporary.data());
+    if (fd < 0) _exit(10);
+    close(fd);
+    if (make_pending_directory(directory.data()) == nullptr) _exit(11);
+    // A name no file has yet: remembered, then made.
+    std::string member = directory + "/member.o";
+    remember_pending_path(member.c_str());
+    make_file(member);
+    forget_pending_path(kept.c_str());
+    raise(sig);
+    _exit(12);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), sig);
+  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"kept"});
+}
+
+TEST_P(SignalCleanup, ASignalIgnoredAtStartStaysIgnored) {
+  testsupport::scratch_dir dir;
+  const int sig = GetParam().number;
+  std::string temporary = dir.file("tmpXXXXXX");
+  int status = in_child([&] {
+    signal(sig, SIG_IGN);
+    int fd = make_pending_temporary(temporary.data());
+    if (fd < 0) _exit(10);
+    close(fd);
+    raise(sig);
+    _exit(3);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(entries(dir.path()).size(), 1u);
+}
+
+const ending_signal ending_signals[] = {{"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP}};
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalCleanup, testing::ValuesIn(ending_signals),
+                         testsupport::param_names(&ending_signal::name));
+
+// The signal comes between making the temporary and remembering it, as it
+// could in a tool: the hold keeps it until the temporary is remembered.
+TEST(SignalCleanupHold, ASignalWhileATemporaryIsMadeWaitsUntilItIsRemembered) {
+  testsupport::scratch_dir dir;
+  std::string temporary = dir.file("tmpXXXXXX");
+  int status = in_child([&] {
+    signal(SIGTERM, SIG_DFL);
+    {
+      ending_signals_held held;
+      int fd = mkstemp(temporary.data());
+      if (fd < 0) _exit(10);
+      close(fd);
+      raise(SIGTERM);
+      remember_pending_path(temporary.c_str());
+    }
+    _exit(12);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_TRUE(entries(dir.path()).empty());
+}
+
+TEST(SignalCleanupHold, AThreadStartedInTheHoldKeepsTheSignalsHeld) {
+  sigset_t before, in_thread, after;
+  pthread_sigmask(SIG_BLOCK, nullptr, &before);
+  {
+    ending_signals_held held;
+    std::thread helper([&] { pthread_sigmask(SIG_BLOCK, nullptr, &in_thread); });
+    helper.join();
+  }
+  pthread_sigmask(SIG_BLOCK, nullptr, &after);
+  for (const ending_signal &s : ending_signals) {
+    EXPECT_EQ(sigismember(&in_thread, s.number), 1) << s.name;
+    EXPECT_EQ(sigismember(&after, s.number), sigismember(&before, s.number)) << s.name;
+  }
+}
+
+}  // namespace
