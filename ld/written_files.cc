@@ -4,7 +4,6 @@
 #include "ld/written_files.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "libmoru/alloc.h"
+#include "libmoru/signal_cleanup.h"
 #include "vof/vof.h"
 
 namespace {
@@ -29,93 +29,25 @@ bool exists_as_other_than_regular(const char *name) {
 }
 
 // Creates an empty temporary in NAME's directory with the mode a new file
-// would get; false with errno set when it cannot be made.
+// would get, remembered for the signal handler; false with errno set when
+// it cannot be made.
 bool make_temporary_beside(const char *name, std::string *temporary) {
   std::string path = name;
   size_t slash = path.rfind('/');
   *temporary =
       (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "ldXXXXXX";
-  int descriptor = mkstemp(temporary->data());
+  int descriptor = make_pending_temporary(temporary->data());
   if (descriptor < 0) return false;
   mode_t mask = umask(0);
   umask(mask);
   if (fchmod(descriptor, 0666 & ~mask) != 0 || close(descriptor) != 0) {
     int saved = errno;
     unlink(temporary->c_str());
+    forget_pending_path(temporary->c_str());
     errno = saved;
     return false;
   }
   return true;
-}
-
-// Copies of the temporaries not yet renamed nor removed, for the handler
-// of the signals that end a link from outside: it may only read a fixed
-// array.
-constexpr int max_pending_paths = 64;
-char *volatile pending_paths[max_pending_paths];
-
-void forget_pending_path(const char *path) {
-  for (char *volatile &slot : pending_paths)
-    if (char *copy = slot; copy != nullptr && std::strcmp(copy, path) == 0) {
-      slot = nullptr;
-      std::free(copy);
-    }
-}
-
-// The signals that end a link from outside.
-sigset_t ending_signals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
-  return set;
-}
-
-extern "C" void remove_temporaries_and_end(int sig) {
-  for (char *volatile &slot : pending_paths)
-    if (const char *path = slot) unlink(path);
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
-
-// A Ctrl-C, a hang-up or a kill stops the link as the user asked, and its
-// temporaries go with it.  A signal ignored at start stays ignored.
-void remove_temporaries_on_signals() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction old;
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = remove_temporaries_and_end;
-    action.sa_mask = ending_signals();
-    sigaction(sig, &action, nullptr);
-  }
-}
-
-// Holds those signals back while a temporary is made and remembered, so
-// that none can end the link between the two.
-class ending_signals_held {
- public:
-  ending_signals_held() {
-    remove_temporaries_on_signals();
-    const sigset_t held = ending_signals();
-    sigprocmask(SIG_BLOCK, &held, &saved_);
-  }
-  ~ending_signals_held() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
-  ending_signals_held(const ending_signals_held &) = delete;
-  ending_signals_held &operator=(const ending_signals_held &) = delete;
-
- private:
-  sigset_t saved_;
-};
-
-void remember_pending_path(const char *path) {
-  for (char *volatile &slot : pending_paths)
-    if (slot == nullptr) {
-      slot = strdup(path);
-      return;
-    }
 }
 
 }  // namespace
@@ -127,14 +59,12 @@ const char *begin_written_file(const char *name, const char *role) {
     link.written_files.push_back({name, name, false});
     return link.written_files.back().temporary.c_str();
   }
-  ending_signals_held held;
   std::string temporary;
   if (!make_temporary_beside(name, &temporary)) {
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open %s file %s: %E\n", role, name);
   }
   link.written_files.push_back({name, temporary, true});
-  remember_pending_path(link.written_files.back().temporary.c_str());
   return link.written_files.back().temporary.c_str();
 }
 
@@ -214,7 +144,8 @@ void discard_written_file(const char *path) {
 
 void discard_written_files() {
   for (written_file &file : the_link().written_files) {
-    if (file.pending) unlink(file.temporary.c_str());
+    if (!file.pending) continue;
+    unlink(file.temporary.c_str());
     forget_pending_path(file.temporary.c_str());
     file.pending = false;
   }
