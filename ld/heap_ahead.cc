@@ -14,6 +14,8 @@
 #include <mutex>
 #include <thread>
 
+#include "libmoru/signal_cleanup.h"
+
 namespace {
 
 constexpr uintptr_t step = uintptr_t{2} << 20;
@@ -86,6 +88,9 @@ void heap_ahead_expect(size_t bytes) {
   // No more helpers than there are steps to take.
   unsigned count =
       unsigned(std::min<uintptr_t>(helper_count, (s.wanted - s.next + step - 1) / step));
+  // Started with the ending signals held, so that only the main thread
+  // takes them.
+  ending_signals_held held;
   for (unsigned k = 0; k < count; ++k) {
     try {
       s.helpers[k] = std::thread(ready_pages, &s);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/obstack.h"
 #include "vof/elf/elf_vof.h"
 #include "vof/support/tail_order.h"
@@ -549,6 +550,8 @@ void vof_elf_strtab_expect_start(vof_elf_strtab *tab, bool use) {
   if (x == nullptr) return;
   if (use) {
     try {
+      // The ending signals stay with the main thread.
+      ending_signals_held held;
       x->helper = std::thread(work_out_tails, x);
       return;
     } catch (const std::system_error &) {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "libmoru/signal_cleanup.h"
+
 namespace {
 std::atomic<unsigned> worker_limit{0};
 }
@@ -32,13 +34,17 @@ void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t,
   std::vector<size_t> left_over;
   threads.reserve(chunks - 1);
   left_over.reserve(chunks - 1);
-  for (size_t k = 1; k < chunks; ++k) {
-    size_t begin = bounds(k);
-    size_t end = bounds(k + 1);
-    try {
-      threads.emplace_back([&run, begin, end] { run(begin, end); });
-    } catch (const std::system_error &) {
-      left_over.push_back(k);
+  {
+    // Started with the ending signals held: only the main thread takes them.
+    ending_signals_held held;
+    for (size_t k = 1; k < chunks; ++k) {
+      size_t begin = bounds(k);
+      size_t end = bounds(k + 1);
+      try {
+        threads.emplace_back([&run, begin, end] { run(begin, end); });
+      } catch (const std::system_error &) {
+        left_over.push_back(k);
+      }
     }
   }
   run(0, bounds(1));

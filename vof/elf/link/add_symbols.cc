@@ -17,6 +17,7 @@
 #include "vof/elf/link/elf_link.h"
 #include "vof/elf/link/link_internal.h"
 #include "libmoru/obstack.h"
+#include "libmoru/signal_cleanup.h"
 
 namespace {
 
@@ -423,6 +424,8 @@ class symbols_ahead {
       for (uint64_t b = 0; b < blocks; ++b) state_[b].store(unswapped, std::memory_order_relaxed);
       blocks_ = blocks;
       if (hashes_) strings_ = strings;
+      // The ending signals stay with the main thread.
+      ending_signals_held held;
       for (unsigned k = 0; k < most_helpers && k < blocks; ++k) {
         try {
           helpers_[k] = std::thread([this] { work(); });

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "libmoru/signal_cleanup.h"
 #include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/elf/link/versions.h"
@@ -838,11 +839,15 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
   {
     std::thread helpers[split_ranges];
     bool on_main[split_ranges] = {true};
-    for (unsigned k = 1; k < split_ranges; ++k) {
-      try {
-        helpers[k] = std::thread(foresee_range, &work, &ranges[k]);
-      } catch (const std::system_error &) {
-        on_main[k] = true;
+    {
+      // The ending signals stay with the main thread.
+      ending_signals_held held;
+      for (unsigned k = 1; k < split_ranges; ++k) {
+        try {
+          helpers[k] = std::thread(foresee_range, &work, &ranges[k]);
+        } catch (const std::system_error &) {
+          on_main[k] = true;
+        }
       }
     }
     for (unsigned k = 0; k < split_ranges; ++k)
@@ -893,11 +898,14 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
   {
     std::thread placers[split_ranges];
     bool on_main[split_ranges] = {};
-    for (unsigned k = 0; k < split_ranges; ++k) {
-      try {
-        placers[k] = std::thread(place, k);
-      } catch (const std::system_error &) {
-        on_main[k] = true;
+    {
+      ending_signals_held held;
+      for (unsigned k = 0; k < split_ranges; ++k) {
+        try {
+          placers[k] = std::thread(place, k);
+        } catch (const std::system_error &) {
+          on_main[k] = true;
+        }
       }
     }
     staged.names.resize(first + writing);  // reserved: no allocation

@@ -1,6 +1,9 @@
 // Splitting a pass between threads: every item in exactly one chunk, no
-// chunk smaller than asked once there are two, small passes on the caller.
+// chunk smaller than asked once there are two, small passes on the caller,
+// and helpers that leave the signals ending a tool to its main thread.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <atomic>
 #include <mutex>
@@ -78,6 +81,29 @@ TEST(WorkSplit, LimitedWorkers) {
   EXPECT_EQ(vof_worker_count(), std::min(machine, 3u));
   vof_limit_workers(0);
   EXPECT_EQ(vof_worker_count(), machine);
+}
+
+// A signal that ends a tool must find its main thread, where the
+// temporaries it removes are remembered under a hold of those signals.
+TEST(WorkSplit, HelpersHoldTheEndingSignals) {
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, nullptr, &before);
+  std::mutex lock;
+  std::vector<bool> helper_holds;
+  const std::thread::id main = std::this_thread::get_id();
+  vof_for_chunks(100000, 1, [&](size_t, size_t) {
+    if (std::this_thread::get_id() == main) return;
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    std::lock_guard<std::mutex> hold(lock);
+    helper_holds.push_back(sigismember(&mask, SIGINT) == 1 && sigismember(&mask, SIGTERM) == 1 &&
+                           sigismember(&mask, SIGHUP) == 1);
+  });
+  if (helper_holds.empty()) GTEST_SKIP() << "no helper thread on this machine";
+  for (bool holds : helper_holds) EXPECT_TRUE(holds);
+  sigset_t after;
+  pthread_sigmask(SIG_BLOCK, nullptr, &after);
+  EXPECT_EQ(sigismember(&after, SIGTERM), sigismember(&before, SIGTERM));
 }
 
 }  // namespace
