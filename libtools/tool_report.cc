@@ -16,6 +16,7 @@
 #include "libmoru/alloc.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/pex.h"
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 #include "libmoru/written_file.h"
 
@@ -295,7 +296,7 @@ char *temp_name_template(const char *path) {
 
 char *make_temp_output_file(const char *path) {
   vof_heap_text name(temp_name_template(path));
-  int fd = mkstemp(name.get());
+  int fd = make_pending_temporary(name.get());
   if (fd < 0) return nullptr;
   close(fd);
   return name.release();
@@ -308,7 +309,7 @@ char *make_output_target(const char *path) {
 
 char *make_temp_output_dir(const char *path) {
   vof_heap_text name(temp_name_template(path));
-  if (mkdtemp(name.get()) == nullptr) return nullptr;
+  if (make_pending_directory(name.get()) == nullptr) return nullptr;
   return name.release();
 }
 

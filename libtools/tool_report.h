@@ -44,12 +44,15 @@ void print_archive_member_line(FILE *stream, vof *member, bool verbose);
 void format_file_mode(mode_t mode, char *out);
 
 char *temp_name_template(const char *path);
+// A new empty file, or directory, beside PATH, remembered for removal
+// should a signal end the run (libmoru/signal_cleanup.h): whoever renames
+// or removes it forgets it.
 char *make_temp_output_file(const char *path);
+char *make_temp_output_dir(const char *path);
 // The name an output for PATH is written under: a new temporary beside it,
 // or PATH itself when that is a device or FIFO, which keeps its node (the
 // writer then neither renames nor removes it).
 char *make_output_target(const char *path);
-char *make_temp_output_dir(const char *path);
 
 vof_vma parse_address_or_die(const char *text, const char *option_name);
 

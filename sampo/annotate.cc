@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "libmoru/signal_cleanup.h"
 #include "libtools/tool_base.h"
 #include "libtools/tool_report.h"
 #include "sampo/sampo.h"
@@ -108,7 +109,10 @@ bool annotate_source(sampo_run &run, source_file *sf, FILE **out_stream, std::st
     out = temp != nullptr ? std::fopen(temp.get(), "w") : nullptr;
     if (temp != nullptr) *temp_name = temp.get();
     if (out == nullptr) {
-      if (temp != nullptr && out_name != temp.get()) unlink(temp.get());
+      if (temp != nullptr && out_name != temp.get()) {
+        unlink(temp.get());
+        forget_pending_path(temp.get());
+      }
       std::fprintf(stderr, "%s: %s\n", out_name.c_str(), std::strerror(errno));
       close(fd);
       return false;
@@ -250,6 +254,7 @@ void write_annotated_sources(sampo_run &run) {
         std::fprintf(stderr, "%s: %s\n", target.c_str(), std::strerror(errno ? errno : EIO));
         unlink(temp.c_str());
       }
+      forget_pending_path(temp.c_str());
     }
   }
 }

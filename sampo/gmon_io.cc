@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "libtools/tool_base.h"
+#include "libmoru/signal_cleanup.h"
 #include "libtools/tool_report.h"
 #include "sampo/sampo.h"
 #include "vof/support/bytes.h"
@@ -490,8 +491,9 @@ void write_profile_summary(sampo_run &run, const char *name) {
     ok = false;
     saved = errno;
   }
+  if (!ok && !in_place) unlink(temp.get());
+  forget_pending_path(temp.get());
   if (!ok) {
-    if (!in_place) unlink(temp.get());
     fatal("%s: %s\n", name, std::strerror(saved != 0 ? saved : EIO));
   }
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "libtools/tool_report.h"
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/written_file.h"
 #include "libdiag/diagnostic.h"
 #include "ocra/tallo/tallo.h"
@@ -189,6 +190,7 @@ bool finish_written(const char *written, const std::string &name, bool failed) {
   if (!failed && (chmod(written, 0666 & ~mask) != 0 || std::rename(written, name.c_str()) != 0))
     failed = true;
   if (failed) unlink(written);
+  forget_pending_path(written);
   return !failed;
 }
 
@@ -205,7 +207,10 @@ void write_report(tallo_run &run, const cov_source &src, const char *input) {
   std::unique_ptr<char, void (*)(void *)> temp(make_output_target(name.c_str()), std::free);
   FILE *f = temp != nullptr ? std::fopen(temp.get(), "w") : nullptr;
   if (f == nullptr) {
-    if (temp != nullptr && name != temp.get()) unlink(temp.get());
+    if (temp != nullptr && name != temp.get()) {
+      unlink(temp.get());
+      forget_pending_path(temp.get());
+    }
     print_notice(stderr, "Could not open output file '%s'\n", name.c_str());
     return;
   }
@@ -322,7 +327,10 @@ void produce_results(tallo_run &run, const char *input) {
     inter_temp.reset(make_output_target(intermediate_name.c_str()));
     inter = inter_temp != nullptr ? std::fopen(inter_temp.get(), "w") : nullptr;
     if (inter == nullptr) {
-      if (inter_temp != nullptr && intermediate_name != inter_temp.get()) unlink(inter_temp.get());
+      if (inter_temp != nullptr && intermediate_name != inter_temp.get()) {
+        unlink(inter_temp.get());
+        forget_pending_path(inter_temp.get());
+      }
       print_notice(stderr, "Cannot open intermediate output file %s\n", intermediate_name.c_str());
       return;
     }
