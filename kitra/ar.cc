@@ -21,6 +21,7 @@
 #include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 #include "vof/plugin.h"
 
@@ -455,6 +456,8 @@ void forget_temporary_output() {
 
 void clear_unfinished_output() {
   forget_temporary_output();
+  // An archive made for the run stays once the run no longer removes it.
+  if (!unfinished.created_archive.empty()) forget_pending_path(unfinished.created_archive.c_str());
   unfinished.created_archive.clear();
 }
 
@@ -464,6 +467,7 @@ void remove_unfinished_output() {
       static_cast<void>(vof_cache_release(unfinished.library_output));
     if (unfinished.stream != nullptr) std::fclose(unfinished.stream);
     unlink_regular_file(unfinished.name.c_str());
+    forget_pending_path(unfinished.name.c_str());
   }
   if (!unfinished.created_archive.empty()) unlink_regular_file(unfinished.created_archive.c_str());
   clear_unfinished_output();
@@ -498,7 +502,13 @@ namespace {
 // An empty archive made where none was, so that the rest of the run reads
 // it like any other.
 void create_empty_archive(const char *archive_name, const char *target) {
-  vof_file_ptr created(vof_openw(archive_name, target));
+  vof_file_ptr created;
+  {
+    // A signal that ends the run removes it, as a failure does.
+    ending_signals_held held;
+    created.reset(vof_openw(archive_name, target));
+    if (created != nullptr) remember_pending_path(archive_name);
+  }
   if (created == nullptr) vof_error_fatal(archive_name);
   if (!vof_assign_format(created.get(), vof_archive) || !vof_close_checked(std::move(created)))
     vof_error_fatal(archive_name);

@@ -16,6 +16,7 @@
 #include "kitra/common/file_replace.h"
 #include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 #include "libmoru/written_file.h"
 
@@ -272,13 +273,16 @@ void extract_member(vof *member) {
   FILE *out = nullptr;
   auto open_output = [&] {
     if (out != nullptr) return;
-    int fd = in_place ? open(name, O_WRONLY | O_CLOEXEC) : mkstemp(temporary.get());
+    int fd = in_place ? open(name, O_WRONLY | O_CLOEXEC) : make_pending_temporary(temporary.get());
     out = fd < 0 ? nullptr : fdopen(fd, "wb");
     if (out == nullptr) {
       int saved = errno;
       if (fd >= 0) {
         close(fd);
-        if (!in_place) unlink(temporary.get());
+        if (!in_place) {
+          unlink(temporary.get());
+          forget_pending_path(temporary.get());
+        }
       }
       std::fflush(stdout);
       errno = saved;
@@ -299,6 +303,7 @@ void extract_member(vof *member) {
   if (std::fclose(out) != 0) tool_fatal("%s: %s", name, std::strerror(errno));
   if (!in_place && rename(temporary.get(), name) != 0)
     tool_fatal("%s: %s", name, std::strerror(errno));
+  if (!in_place) forget_pending_path(temporary.get());
   clear_unfinished_output();
   if (ar_settings.keep_dates && !in_place) {
     status.st_atime = status.st_mtime;

@@ -17,6 +17,7 @@
 #include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 
 namespace {
@@ -38,6 +39,7 @@ void discard_output() {
     output.file.reset();
   }
   unlink_regular_file(output.temporary.c_str());
+  forget_pending_path(output.temporary.c_str());
   output = output_archive{};
 }
 
@@ -78,7 +80,7 @@ vof *create_temporary_output(const std::string &name, std::string *temporary) {
   std::string directory(name.c_str(), static_cast<size_t>(base - name.c_str()));
   std::string plain = directory + "tmp-" + base;
   std::string unique = plain + "XXXXXX";
-  int fd = mkstemp(unique.data());
+  int fd = make_pending_temporary(unique.data());
   if (fd < 0) {
     *temporary = plain;
     return nullptr;
@@ -89,7 +91,10 @@ vof *create_temporary_output(const std::string &name, std::string *temporary) {
   static_cast<void>(fchmod(fd, 0666 & ~mask));
   *temporary = unique;
   vof *file = vof_open_mode(unique.c_str(), nullptr, "w", fd);
-  if (file == nullptr) unlink(unique.c_str());
+  if (file == nullptr) {
+    unlink(unique.c_str());
+    forget_pending_path(unique.c_str());
+  }
   return file;
 }
 
@@ -320,7 +325,10 @@ void librarian::directory(const std::string &library, const module_list *modules
       stream = opened;
       set_unfinished_output(name.get(), nullptr, opened);
     } else {
-      if (name != nullptr) unlink(name.get());
+      if (name != nullptr) {
+        unlink(name.get());
+        forget_pending_path(name.get());
+      }
       std::fflush(stdout);
       std::fprintf(stderr, "Can't open file %s\n", output_name->c_str());
     }

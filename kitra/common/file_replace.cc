@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "libmoru/signal_cleanup.h"
 #include "libtools/tool_base.h"
 
 namespace {
@@ -108,12 +109,16 @@ int replace_output_file(const char *temporary, const char *destination, bool pre
     if (result != 0) {
       tool_error("unable to rename '%s'; reason: %s", destination, std::strerror(errno));
       unlink(temporary);
-      return result;
     }
+    forget_pending_path(temporary);
+    if (result != 0) return result;
     if (exists) restore_attributes(destination, old);
     return 0;
   }
 
+  // Once the destination is opened for the copy, the temporary may be the
+  // only whole copy: a signal that ends the run leaves it.
+  forget_pending_path(temporary);
   bool touched = false;
   int result = copy_bytes(temporary, destination, &touched);
   if (result != 0) {

@@ -11,7 +11,8 @@
 // Replaces DESTINATION by TEMPORARY; 0 on success.  The temporary is gone
 // afterwards, except when copying into the destination failed after the
 // destination was truncated: the temporary then holds the only good copy
-// and is kept (the message says where).
+// and is kept (the message says where).  Either way TEMPORARY is no longer
+// among what an ending signal removes.
 [[nodiscard]] int replace_output_file(const char *temporary, const char *destination,
                                       bool preserve_dates);
 

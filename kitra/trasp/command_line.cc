@@ -18,6 +18,7 @@
 #include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "libmoru/exit_handlers.h"
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 
 trasp_settings settings;
@@ -393,7 +394,10 @@ int decimal_argument(const char *text) { return static_cast<int>(std::strtol(tex
 std::vector<std::string> unfinished_outputs;
 
 void remove_unfinished_outputs() {
-  for (const auto &path : unfinished_outputs) unlink(path.c_str());
+  for (const auto &path : unfinished_outputs) {
+    unlink(path.c_str());
+    forget_pending_path(path.c_str());
+  }
   unfinished_outputs.clear();
 }
 
@@ -474,6 +478,7 @@ void finish_output(const char *temporary, const char *destination, const struct 
   forget_unfinished_output(temporary);
   if (exit_status != 0) {
     unlink_regular_file(temporary);
+    forget_pending_path(temporary);
     return;
   }
   // A new file gets the rights of a file the program creates, not the

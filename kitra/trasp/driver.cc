@@ -16,6 +16,7 @@
 #include "kitra/common/file_replace.h"
 #include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
+#include "libmoru/signal_cleanup.h"
 #include "vof/archive.h"
 
 namespace {
@@ -173,7 +174,9 @@ void copy_archive_members(vof_file_ptr input, vof_file_ptr output, const char *o
       have_times = vof_stat_member(member, &member_times) == 0;
       if (!have_times) tool_error("internal stat error on %s", member->file_name);
     }
+    // A name new in the run's own directory: remembered before it is made.
     entries.push_back({path, nullptr, false});
+    remember_pending_path(path.c_str());
     bool is_object = vof_test_format(member, vof_object);
     if (!is_object)
       vof_error_message(nullptr, member, nullptr, "Unable to recognise the format of file");
@@ -251,8 +254,10 @@ void copy_archive_members(vof_file_ptr input, vof_file_ptr output, const char *o
       rmdir(it->path.c_str());
     else
       unlink(it->path.c_str());
+    forget_pending_path(it->path.c_str());
   }
   rmdir(dir.c_str());
+  forget_pending_path(dir.c_str());
   forget_unfinished_output(dir);
 }
 

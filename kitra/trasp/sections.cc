@@ -17,6 +17,7 @@
 #include "kitra/common/file_replace.h"
 #include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
+#include "libmoru/signal_cleanup.h"
 #include "vof/elf_info.h"
 
 copy_symbols current_symbols;
@@ -255,6 +256,7 @@ static bool write_dump_file(const char *file, const std::vector<uint8_t> &bytes)
   if (!written) {
     tool_error("error writing section contents to %s (error: %s)", file, std::strerror(errno));
     unlink(temporary.get());
+    forget_pending_path(temporary.get());
     forget_unfinished_output(temporary.get());
     return false;
   }
