@@ -2,7 +2,8 @@
 // the run succeeds; until then a failed or refused run leaves the user's
 // files as they were.  The check against the inputs comes at the rename,
 // once every file the run reads (includes, .incbin data, the sources a
-// listing shows) is known.
+// listing shows) is known.  A signal that ends the run removes the
+// temporaries too.
 #include "assembler/output_files.h"
 
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include "assembler/input.h"
 #include "assembler/messages.h"
 #include "assembler/module_state.h"
+#include "libmoru/signal_cleanup.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ bool begin_output(const std::string &target, std::string *path) {
     std::free(resolved);
   }
   std::string name = p.final + ".XXXXXX";
-  int fd = mkstemp(name.data());
+  int fd = make_pending_temporary(name.data());
   if (fd < 0) return false;
   // The permissions a new file would get, or those of the file replaced.
   mode_t mask = umask(0);
@@ -82,6 +84,7 @@ bool begin_output(const std::string &target, std::string *path) {
   if (fchmod(fd, mode) != 0 || close(fd) != 0) {
     int error = errno;
     unlink(name.c_str());
+    forget_pending_path(name.c_str());
     errno = error;
     return false;
   }
@@ -106,6 +109,7 @@ bool finish_output(const std::string &target) {
     errno = error;
     return false;
   }
+  forget_pending_path(p->temporary.c_str());
   forget(target);
   return true;
 }
@@ -113,13 +117,19 @@ bool finish_output(const std::string &target) {
 void discard_output(const std::string &target) {
   pending_output *p = find_pending(target);
   if (p == nullptr) return;
-  if (!p->temporary.empty()) unlink(p->temporary.c_str());
+  if (!p->temporary.empty()) {
+    unlink(p->temporary.c_str());
+    forget_pending_path(p->temporary.c_str());
+  }
   forget(target);
 }
 
 void discard_outputs() {
-  for (const pending_output &p : run_state().pending)
-    if (!p.temporary.empty()) unlink(p.temporary.c_str());
+  for (const pending_output &p : run_state().pending) {
+    if (p.temporary.empty()) continue;
+    unlink(p.temporary.c_str());
+    forget_pending_path(p.temporary.c_str());
+  }
   run_state().pending.clear();
 }
 
