@@ -116,8 +116,8 @@ int replace_output_file(const char *temporary, const char *destination, bool pre
     return 0;
   }
 
-  // Once the destination is opened for the copy, the temporary may be the
-  // only whole copy: a signal that ends the run leaves it.
+  // Once the copy has begun, the temporary may be the only whole copy: a
+  // signal that ends the run from here on leaves it.
   forget_pending_path(temporary);
   bool touched = false;
   int result = copy_bytes(temporary, destination, &touched);
