@@ -36,6 +36,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
@@ -133,6 +134,9 @@ bool is_class_like(unsigned tag) {
   return tag == DW_TAG_class_type || tag == DW_TAG_interface_type || tag == DW_TAG_structure_type ||
          tag == DW_TAG_union_type;
 }
+
+// The DIEs whose partial symbols are tags (of the struct domain).
+bool is_tag(unsigned tag) { return is_class_like(tag) || tag == DW_TAG_enumeration_type; }
 
 bool name_is_kept_as_is(unsigned tag) {
   return tag == DW_TAG_compile_unit || tag == DW_TAG_partial_unit || tag == DW_TAG_type_unit ||
@@ -1204,6 +1208,8 @@ bool names_descend(unsigned tag, bool cplus) {
 struct names_scratch {
   std::vector<uint32_t> keys;
   std::vector<uint64_t> links;
+  // The tags filed apart: where each DIE starts, and its plain key.
+  std::vector<std::pair<size_t, uint64_t>> tags;
   std::vector<std::pair<size_t, size_t>> skipped;
 };
 
@@ -1307,6 +1313,8 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   us.wildcard = false;
   if (!has_children) return;
   const bool cplus = l == language_cplus;
+  // Where a tag never answers a lookup of other names, it is filed apart.
+  const bool tags_apart = !symbol_domain_satisfies(l, STRUCT_DOMAIN, VAR_DOMAIN);
   size_die_abbrevs(reader);
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   dwarf2_read_section(state->of, &state->str);
@@ -1320,8 +1328,10 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   bool wildcard = false;
   std::vector<uint32_t> &keys = np->scratch->keys;
   std::vector<uint64_t> &links = np->scratch->links;
+  std::vector<std::pair<size_t, uint64_t>> &tags = np->scratch->tags;
   keys.clear();
   links.clear();
+  tags.clear();
   // Children the partial DIEs are not read from give no partial symbols:
   // they are skipped whole, unless a declaration link outside leads into
   // them.
@@ -1330,6 +1340,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   auto add_key = [&](uint64_t key) { keys.push_back(names_slot_key(key)); };
   size_t depth = 1;
   while (depth > 0 && np->usable) {
+    const size_t die_pos = pos;
     const abbrev_entry *abbrev = nullptr;
     uint8_t number = 0x80;
     if (pos < bytes.size() && bytes[pos] < 0x80) {
@@ -1409,23 +1420,32 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     if (!name.empty()) {
       // An operator's lookup builds every unit; other names that cannot
       // be told stand for any.
-      if (key != 0)
+      if (key != 0 && tags_apart && is_tag(tag)) {
+        add_key(dwarf_psymbol_tag_key(key));
+        tags.emplace_back(die_pos, key);
+      } else if (key != 0) {
         add_key(key);
-      else if (name.find("operator") == std::string_view::npos)
+      } else if (name.find("operator") == std::string_view::npos) {
         wildcard = true;
+      }
     } else if (tag == DW_TAG_namespace) {
       add_key(dwarf_psymbol_name_key("(anonymous namespace)"));
     } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
       wildcard = true;
     }
   }
-  fill_key_set(&us.keys, keys);
-  us.children_ends.assign(skipped.begin(), skipped.end());
   for (uint64_t target : links) {
     auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
                                   [](uint64_t x, const auto &r) { return x < r.first; });
     if (after != skipped.begin() && target < std::prev(after)->second) wildcard = true;
+    // A DIE named by a tag it leads to takes the tag's name whatever it
+    // is: the name is filed as any other too.
+    auto tag = std::lower_bound(tags.begin(), tags.end(), target,
+                                [](const auto &t, uint64_t x) { return t.first < x; });
+    if (tag != tags.end() && tag->first == target) add_key(tag->second);
   }
+  fill_key_set(&us.keys, keys);
+  us.children_ends.assign(skipped.begin(), skipped.end());
   us.wildcard = wildcard;
 }
 
@@ -1695,7 +1715,7 @@ bool names_pass_ready(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs 
 
 }  // namespace
 
-void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
+void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   psymtab_storage &s = objfile_psymtabs(of);
   if (!state || !state->deferred_psymtabs) {
@@ -1715,6 +1735,7 @@ void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
   if (!names_pass_ready(of, state, *d)) return;
   std::vector<uint32_t> wanted;
   units_of_key(*d, key, &wanted);
+  if (tags == separate_tags::wanted) units_of_key(*d, dwarf_psymbol_tag_key(key), &wanted);
   build_deferred_units(of, state, *d, wanted);
   finish_deferred_psymtabs(of, state, *d);
 }
@@ -1765,7 +1786,7 @@ void dwarf_build_deferred_psymtabs_for_files(objfile *of,
                                              const std::function<bool(const char *)> &may_match) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) {
-    dwarf_build_deferred_psymtabs(of, nullptr);
+    dwarf_build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
     return;
   }
   std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
