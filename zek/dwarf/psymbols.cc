@@ -135,9 +135,6 @@ bool is_class_like(unsigned tag) {
          tag == DW_TAG_union_type;
 }
 
-// The DIEs whose partial symbols are tags (of the struct domain).
-bool is_tag(unsigned tag) { return is_class_like(tag) || tag == DW_TAG_enumeration_type; }
-
 bool name_is_kept_as_is(unsigned tag) {
   return tag == DW_TAG_compile_unit || tag == DW_TAG_partial_unit || tag == DW_TAG_type_unit ||
          tag == DW_TAG_enumeration_type || tag == DW_TAG_enumerator;
@@ -1187,13 +1184,18 @@ bool key_set_has(const std::vector<uint32_t> &set, uint32_t key) {
   }
 }
 
-// The units still to be built that may have a name under the key.
-void units_of_key(deferred_psymtabs &d, uint64_t full_key, std::vector<uint32_t> *out) {
-  uint32_t key = names_slot_key(full_key);
+// The units still to be built that may have a name under the key, or as
+// a tag filed apart when TAGS wants those.
+void units_of_key(deferred_psymtabs &d, uint64_t full_key, separate_tags tags,
+                  std::vector<uint32_t> *out) {
+  const uint32_t key = names_slot_key(full_key);
+  const bool tag_too = tags == separate_tags::wanted;
+  const uint32_t tag_key = names_slot_key(dwarf_psymbol_tag_key(full_key));
   for (uint32_t u = 0; u < d.units.size(); ++u) {
     const deferred_psymtabs::unit_state &us = d.units[u];
     if (us.built) continue;
-    if (us.wildcard || key_set_has(us.keys, key)) out->push_back(u);
+    if (us.wildcard || key_set_has(us.keys, key) || (tag_too && key_set_has(us.keys, tag_key)))
+      out->push_back(u);
   }
 }
 
@@ -1208,8 +1210,6 @@ bool names_descend(unsigned tag, bool cplus) {
 struct names_scratch {
   std::vector<uint32_t> keys;
   std::vector<uint64_t> links;
-  // The tags filed apart: where each DIE starts, and its plain key.
-  std::vector<std::pair<size_t, uint64_t>> tags;
   std::vector<std::pair<size_t, size_t>> skipped;
 };
 
@@ -1272,6 +1272,21 @@ inline uint64_t read_offset(const uint8_t *p, unsigned size, bool big_endian) {
   return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap64(v);
 }
 
+// The key of the name of the tag DIE at TARGET, a position in the
+// reader's unit; false for any other DIE.
+bool tag_key_at(const die_reader_specs *reader, uint64_t target, uint64_t *key) {
+  const dwarf2_per_cu_data *unit = reader->unit->per_cu;
+  if (target < unit->sect_off || target >= unit->sect_off + unit->length) return false;
+  unsigned length;
+  const abbrev_entry *abbrev = peek_abbreviation(reader, size_t(target), &length);
+  if (!abbrev || !(abbrev->name_flags & abbrev_name_tag)) return false;
+  die_name_scan scan;
+  scan_die_name(reader, size_t(target) + length, abbrev, &scan);
+  if (scan.name.empty()) return false;
+  *key = dwarf_psymbol_name_key(scan.name);
+  return *key != 0;
+}
+
 // Files the names of one unit's DIEs.
 void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
                        void *data) {
@@ -1315,6 +1330,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   const bool cplus = l == language_cplus;
   // Where a tag never answers a lookup of other names, it is filed apart.
   const bool tags_apart = !symbol_domain_satisfies(l, STRUCT_DOMAIN, VAR_DOMAIN);
+  const uint32_t apart = tags_apart ? abbrev_name_tag : 0;
   size_die_abbrevs(reader);
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   dwarf2_read_section(state->of, &state->str);
@@ -1328,10 +1344,8 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   bool wildcard = false;
   std::vector<uint32_t> &keys = np->scratch->keys;
   std::vector<uint64_t> &links = np->scratch->links;
-  std::vector<std::pair<size_t, uint64_t>> &tags = np->scratch->tags;
   keys.clear();
   links.clear();
-  tags.clear();
   // Children the partial DIEs are not read from give no partial symbols:
   // they are skipped whole, unless a declaration link outside leads into
   // them.
@@ -1340,7 +1354,6 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   auto add_key = [&](uint64_t key) { keys.push_back(names_slot_key(key)); };
   size_t depth = 1;
   while (depth > 0 && np->usable) {
-    const size_t die_pos = pos;
     const abbrev_entry *abbrev = nullptr;
     uint8_t number = 0x80;
     if (pos < bytes.size() && bytes[pos] < 0x80) {
@@ -1420,10 +1433,8 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     if (!name.empty()) {
       // An operator's lookup builds every unit; other names that cannot
       // be told stand for any.
-      if (key != 0 && tags_apart && is_tag(tag)) {
-        add_key(dwarf_psymbol_tag_key(key));
-        tags.emplace_back(die_pos, key);
-      } else if (key != 0) {
+      if (key != 0) {
+        if (flags & apart) key = dwarf_psymbol_tag_key(key);
         add_key(key);
       } else if (name.find("operator") == std::string_view::npos) {
         wildcard = true;
@@ -1438,11 +1449,10 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
                                   [](uint64_t x, const auto &r) { return x < r.first; });
     if (after != skipped.begin() && target < std::prev(after)->second) wildcard = true;
-    // A DIE named by a tag it leads to takes the tag's name whatever it
-    // is: the name is filed as any other too.
-    auto tag = std::lower_bound(tags.begin(), tags.end(), target,
-                                [](const auto &t, uint64_t x) { return t.first < x; });
-    if (tag != tags.end() && tag->first == target) add_key(tag->second);
+    // A DIE named by a tag it leads to takes the name whatever it is:
+    // the name is filed as any other too.
+    uint64_t key;
+    if (tags_apart && tag_key_at(reader, target, &key)) add_key(key);
   }
   fill_key_set(&us.keys, keys);
   us.children_ends.assign(skipped.begin(), skipped.end());
@@ -1734,8 +1744,7 @@ void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags 
   }
   if (!names_pass_ready(of, state, *d)) return;
   std::vector<uint32_t> wanted;
-  units_of_key(*d, key, &wanted);
-  if (tags == separate_tags::wanted) units_of_key(*d, dwarf_psymbol_tag_key(key), &wanted);
+  units_of_key(*d, key, tags, &wanted);
   build_deferred_units(of, state, *d, wanted);
   finish_deferred_psymtabs(of, state, *d);
 }
