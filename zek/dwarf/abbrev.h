@@ -63,6 +63,7 @@ enum : uint32_t {
   abbrev_name_main = 16,         // DW_AT_main_subprogram
   abbrev_name_leaves_unit = 32,  // a form that refers outside the unit
   abbrev_name_sibling = 64,      // DW_AT_sibling
+  abbrev_name_tag = 128,         // a struct, union, class or enum (a tag's DIE)
 };
 
 struct abbrev_table {

@@ -857,6 +857,17 @@ void plan_name_reading(const die_reader_specs *reader, abbrev_entry *e) {
   e->name_offset = -1;
   e->name_step = 0;
   e->name_flags = 0;
+  switch (e->tag) {
+    case DW_TAG_class_type:
+    case DW_TAG_interface_type:
+    case DW_TAG_structure_type:
+    case DW_TAG_union_type:
+    case DW_TAG_enumeration_type:
+      e->name_flags |= abbrev_name_tag;
+      break;
+    default:
+      break;
+  }
   int64_t at = 0;
   // Since the last value whose bytes decide its size, and how many came
   // before: where the name lies in the skipping plan's terms.

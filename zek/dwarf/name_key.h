@@ -20,3 +20,11 @@ inline uint32_t names_slot_key(uint64_t key) {
   auto low = uint32_t(key ^ key >> 32);
   return low ? low : 1;
 }
+
+// The key a tag (struct, union, enum) is filed under in a language where
+// no lookup of other names finds one (C): a lookup that no tag answers
+// passes over the units that have the name as a tag only.
+inline uint64_t dwarf_psymbol_tag_key(uint64_t key) {
+  uint64_t salted = key ^ 0x243f6a8885a308d3ull;
+  return salted ? salted : 1;
+}

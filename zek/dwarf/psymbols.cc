@@ -36,6 +36,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/addrmap.h"
+#include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
@@ -1183,13 +1184,18 @@ bool key_set_has(const std::vector<uint32_t> &set, uint32_t key) {
   }
 }
 
-// The units still to be built that may have a name under the key.
-void units_of_key(deferred_psymtabs &d, uint64_t full_key, std::vector<uint32_t> *out) {
-  uint32_t key = names_slot_key(full_key);
+// The units still to be built that may have a name under the key, or as
+// a tag filed apart when TAGS wants those.
+void units_of_key(deferred_psymtabs &d, uint64_t full_key, separate_tags tags,
+                  std::vector<uint32_t> *out) {
+  const uint32_t key = names_slot_key(full_key);
+  const bool tag_too = tags == separate_tags::wanted;
+  const uint32_t tag_key = names_slot_key(dwarf_psymbol_tag_key(full_key));
   for (uint32_t u = 0; u < d.units.size(); ++u) {
     const deferred_psymtabs::unit_state &us = d.units[u];
     if (us.built) continue;
-    if (us.wildcard || key_set_has(us.keys, key)) out->push_back(u);
+    if (us.wildcard || key_set_has(us.keys, key) || (tag_too && key_set_has(us.keys, tag_key)))
+      out->push_back(u);
   }
 }
 
@@ -1266,6 +1272,21 @@ inline uint64_t read_offset(const uint8_t *p, unsigned size, bool big_endian) {
   return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap64(v);
 }
 
+// The key of the name of the tag DIE at TARGET, a position in the
+// reader's unit; false for any other DIE.
+bool tag_key_at(const die_reader_specs *reader, uint64_t target, uint64_t *key) {
+  const dwarf2_per_cu_data *unit = reader->unit->per_cu;
+  if (target < unit->sect_off || target >= unit->sect_off + unit->length) return false;
+  unsigned length;
+  const abbrev_entry *abbrev = peek_abbreviation(reader, size_t(target), &length);
+  if (!abbrev || !(abbrev->name_flags & abbrev_name_tag)) return false;
+  die_name_scan scan;
+  scan_die_name(reader, size_t(target) + length, abbrev, &scan);
+  if (scan.name.empty()) return false;
+  *key = dwarf_psymbol_name_key(scan.name);
+  return *key != 0;
+}
+
 // Files the names of one unit's DIEs.
 void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
                        void *data) {
@@ -1307,6 +1328,9 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   us.wildcard = false;
   if (!has_children) return;
   const bool cplus = l == language_cplus;
+  // Where a tag never answers a lookup of other names, it is filed apart.
+  const bool tags_apart = !symbol_domain_satisfies(l, STRUCT_DOMAIN, VAR_DOMAIN);
+  const uint32_t apart = tags_apart ? abbrev_name_tag : 0;
   size_die_abbrevs(reader);
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
   dwarf2_read_section(state->of, &state->str);
@@ -1409,23 +1433,29 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     if (!name.empty()) {
       // An operator's lookup builds every unit; other names that cannot
       // be told stand for any.
-      if (key != 0)
+      if (key != 0) {
+        if (flags & apart) key = dwarf_psymbol_tag_key(key);
         add_key(key);
-      else if (name.find("operator") == std::string_view::npos)
+      } else if (name.find("operator") == std::string_view::npos) {
         wildcard = true;
+      }
     } else if (tag == DW_TAG_namespace) {
       add_key(dwarf_psymbol_name_key("(anonymous namespace)"));
     } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
       wildcard = true;
     }
   }
-  fill_key_set(&us.keys, keys);
-  us.children_ends.assign(skipped.begin(), skipped.end());
   for (uint64_t target : links) {
     auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
                                   [](uint64_t x, const auto &r) { return x < r.first; });
     if (after != skipped.begin() && target < std::prev(after)->second) wildcard = true;
+    // A DIE named by a tag it leads to takes the name whatever it is:
+    // the name is filed as any other too.
+    uint64_t key;
+    if (tags_apart && tag_key_at(reader, target, &key)) add_key(key);
   }
+  fill_key_set(&us.keys, keys);
+  us.children_ends.assign(skipped.begin(), skipped.end());
   us.wildcard = wildcard;
 }
 
@@ -1695,7 +1725,7 @@ bool names_pass_ready(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs 
 
 }  // namespace
 
-void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
+void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   psymtab_storage &s = objfile_psymtabs(of);
   if (!state || !state->deferred_psymtabs) {
@@ -1714,7 +1744,7 @@ void dwarf_build_deferred_psymtabs(objfile *of, const char *name) {
   }
   if (!names_pass_ready(of, state, *d)) return;
   std::vector<uint32_t> wanted;
-  units_of_key(*d, key, &wanted);
+  units_of_key(*d, key, tags, &wanted);
   build_deferred_units(of, state, *d, wanted);
   finish_deferred_psymtabs(of, state, *d);
 }
@@ -1765,7 +1795,7 @@ void dwarf_build_deferred_psymtabs_for_files(objfile *of,
                                              const std::function<bool(const char *)> &may_match) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) {
-    dwarf_build_deferred_psymtabs(of, nullptr);
+    dwarf_build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
     return;
   }
   std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;

@@ -11,6 +11,7 @@
 
 #include "zek/dwarf/name_key.h"
 #include "zek/dwarf/units.h"
+#include "zek/symtab/symfile.h"
 
 struct partial_symtab;
 struct attribute_block;
@@ -59,7 +60,7 @@ void dwarf_build_partial_symtabs(objfile *of);
 void read_dwarf_psymtab(partial_symtab *pst, objfile *of);
 // The DWARF reader's tables left to be built on demand (see
 // debug_info_reader::build_deferred_psymtabs).
-void dwarf_build_deferred_psymtabs(objfile *of, const char *name);
+void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags);
 partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
 // At least the tables of the units that could hold a file the predicate
 // accepts (given a name's base name, see

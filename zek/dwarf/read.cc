@@ -491,8 +491,8 @@ class dwarf_elf_reader final : public psymbol_reader {
   void expand_psymtab(partial_symtab *pst, objfile *of) const override {
     read_dwarf_psymtab(pst, of);
   }
-  void build_deferred_psymtabs(objfile *of, const char *name) const override {
-    dwarf_build_deferred_psymtabs(of, name);
+  void build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) const override {
+    dwarf_build_deferred_psymtabs(of, name, tags);
   }
   void build_deferred_psymtabs_for_files(
       objfile *of, const std::function<bool(const char *)> &may_match) const override {

@@ -472,7 +472,8 @@ void read_partial_symbols(objfile *of, bool verbose) {
 
 void complete_partial_symbols(objfile *of) {
   if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, nullptr);
+    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, nullptr,
+                                                                  separate_tags::wanted);
 }
 
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
@@ -481,10 +482,11 @@ partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
 }
 
-partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name) {
+partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name,
+                                         separate_tags tags) {
   read_partial_symbols(of, verbose);
   if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, name);
+    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, name, tags);
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
 }
 
@@ -613,6 +615,13 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
 
 namespace {
 
+// Whether a lookup in the domain can find a tag of a language that keeps
+// tags apart.
+separate_tags tags_of_domain(int domain) {
+  return symbol_domain_satisfies(language_c, STRUCT_DOMAIN, domain) ? separate_tags::wanted
+                                                                    : separate_tags::ignored;
+}
+
 int psym_has_symbols(objfile *of) {
   return of->partial_symtabs &&
          (of->partial_symtabs->psymtabs || of->partial_symtabs->deferred_reader);
@@ -628,7 +637,8 @@ void psym_forget_cached_source_info(objfile *of) {
 compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
   compunit_symtab *best = nullptr;
-  for (partial_symtab *pst = partial_symbols_for_name(of, true, name); pst; pst = pst->next) {
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, name, tags_of_domain(domain)); pst;
+       pst = pst->next) {
     if (pst->readin ||
         !find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
       continue;
@@ -662,7 +672,8 @@ void psym_dump(objfile *of) {
 }
 
 void psym_expand_symtabs_for_function(objfile *of, const char *name) {
-  for (partial_symtab *pst = partial_symbols_for_name(of, true, name); pst; pst = pst->next) {
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, name, tags_of_domain(VAR_DOMAIN));
+       pst; pst = pst->next) {
     if (pst->readin) continue;
     if (find_partial_symbol_in_psymtab(of, pst, name, true, VAR_DOMAIN) ||
         find_partial_symbol_in_psymtab(of, pst, name, false, VAR_DOMAIN))
@@ -826,7 +837,8 @@ void psym_map_matching_symbols(objfile *of, const lookup_name_info &name, int do
                                int (*)(const char *, const char *)) {
   int which = global ? GLOBAL_BLOCK : STATIC_BLOCK;
   const char *wanted = name.completion_mode() ? nullptr : name.name().c_str();
-  for (partial_symtab *pst = partial_symbols_for_name(of, true, wanted); pst; pst = pst->next) {
+  for (partial_symtab *pst = partial_symbols_for_name(of, true, wanted, tags_of_domain(domain));
+       pst; pst = pst->next) {
     check_quit();
     if (!pst->readin && !slice_has_match(of, pst, global != 0, name, domain)) continue;
     compunit_symtab *cust = psymtab_to_symtab(of, pst);
@@ -857,6 +869,14 @@ bool search_domain_accepts(const partial_symbol *p, int kind) {
     default:
       return false;
   }
+}
+
+// Whether the search takes a tag (a typedef of the struct domain).
+separate_tags search_finds_tags(int kind) {
+  partial_symbol tag{};
+  tag.domain = STRUCT_DOMAIN;
+  tag.aclass = LOC_TYPEDEF;
+  return search_domain_accepts(&tag, kind) ? separate_tags::wanted : separate_tags::ignored;
 }
 
 // Whether the psymtab (or a shared one it depends on) holds a symbol the
@@ -913,7 +933,8 @@ void psym_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_ma
   const lookup_name_info &wanted = name ? *name : lookup_name_info::match_everything();
   lookup_name_info lookup(wanted.name(), wanted.match_type(), wanted.completion_mode(), true);
   partial_symtab *first = partial_symbols_for_name(
-      of, true, name && !name->completion_mode() ? name->name().c_str() : nullptr);
+      of, true, name && !name->completion_mode() ? name->name().c_str() : nullptr,
+      search_finds_tags(kind));
   for (partial_symtab *pst = first; pst; pst = pst->next) pst->search_state = PST_NOT_SEARCHED;
   for (partial_symtab *pst = first; pst; pst = pst->next) {
     check_quit();

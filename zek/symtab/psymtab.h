@@ -166,7 +166,8 @@ void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst);
 compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst);
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose);
 // The tables a lookup of the name needs (others may still be to come).
-partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name);
+partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name,
+                                         separate_tags tags);
 // Every table built.
 void complete_partial_symbols(objfile *of);
 // Before a lookup of a program's main function by name: where the first

@@ -160,10 +160,10 @@ const debug_info_reader *debug_info_reader::read_elf_debug_info(objfile *) const
 bool debug_info_reader::reads_psymbols() const { return false; }
 void debug_info_reader::read_psymbols(objfile *) const {}
 void debug_info_reader::expand_psymtab(partial_symtab *, objfile *) const {}
-void debug_info_reader::build_deferred_psymtabs(objfile *, const char *) const {}
+void debug_info_reader::build_deferred_psymtabs(objfile *, const char *, separate_tags) const {}
 void debug_info_reader::build_deferred_psymtabs_for_files(
     objfile *of, const std::function<bool(const char *)> &) const {
-  build_deferred_psymtabs(of, nullptr);
+  build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
 }
 partial_symtab *debug_info_reader::deferred_psymtab_at_pc(objfile *, uint64_t) const {
   return nullptr;

@@ -25,6 +25,11 @@ struct symbol;
 struct block;
 struct lookup_name_info;
 
+// Whether a lookup by name can be answered by a struct, union or enum tag
+// of a language whose tags have a namespace of their own (C): a lookup of
+// variables, functions and typedefs there cannot.
+enum class separate_tags : bool { ignored, wanted };
+
 enum symfile_add_flag : unsigned {
   ADD_VERBOSE = 0x02,
   ADD_MAINLINE = 0x04,
@@ -126,10 +131,11 @@ class debug_info_reader {
   virtual void expand_psymtab(partial_symtab *pst, objfile *of) const;
   // For a reader that leaves some units' partial symtabs to be built on
   // demand: given a name, builds at least the tables whose symbols could
-  // match it, given none every table; and the table the address map of
-  // every table would give the pc (an address of the file, before
-  // relocation), building what that needs.
-  virtual void build_deferred_psymtabs(objfile *of, const char *name) const;
+  // match it (with TAGS ignored, not those whose only match is a tag of a
+  // language that keeps tags apart), given none every table; and the
+  // table the address map of every table would give the pc (an address
+  // of the file, before relocation), building what that needs.
+  virtual void build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) const;
   virtual partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const;
   // At least the tables that could hold a file the predicate accepts (it
   // is given file names as the tables would record them); by default

@@ -10,6 +10,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/psymtab.h"
+#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/tests/dwarf_test_env.h"
 
@@ -836,6 +837,62 @@ TEST_F(MainLanguage, FileNameLookupBuildsItsUnits) {
   EXPECT_STREQ(found->filename, "dir/a.c");
   EXPECT_EQ(built(), "101");
   EXPECT_EQ(complaints(), "");
+}
+
+// A C tag (struct, union, enum) has a namespace of its own: a lookup of
+// any other name builds only the units that have the name as something
+// else, or as a C++ class, which its plain name finds; a lookup of the tag
+// builds them all.  A DIE that takes its name from a tag through a link is
+// found by that name as any other.
+TEST_F(MainLanguage, CTagsApartFromOtherNames) {
+  dies a, b, c, d, e;
+  cu_die(a, "a.c", DW_LANG_C99, 0x40000000, 0x10);
+  a.uleb(A_FUNC).str("main").u32(0x40000000).u32(0x10).u8(0);
+  cu_die(b, "b.c", DW_LANG_C99, 0x40000010, 0x10);
+  b.uleb(A_STRUCT_SCOPE).str("node").u8(8).u8(0);
+  b.uleb(A_FUNC).str("fb").u32(0x40000010).u32(0x10).u8(0);
+  cu_die(c, "c.c", DW_LANG_C99, 0x40000020, 0x10);
+  uint32_t int_at = c.here();
+  c.uleb(A_BASE).str("int").u8(4);
+  c.uleb(A_VAR_TYPE).str("node").u32(int_at).u8(0);
+  cu_die(d, "d.cc", DW_LANG_C_plus_plus, 0x40000030, 0x10);
+  d.uleb(A_STRUCT_SCOPE).str("node").u8(8).u8(0).u8(0);
+  cu_die(e, "e.c", DW_LANG_C99, 0x40000040, 0x10);
+  uint32_t tag_at = e.here();
+  e.uleb(A_STRUCT_SCOPE).str("link").u8(8).u8(0);
+  e.uleb(A_FUNC_OF_DECL).u32(tag_at).u32(0x40000040).u32(0x10).u8(0);
+  sections s;
+  for (const auto &u : {unit(4, a.v), unit(4, b.v), unit(4, c.v), unit(4, d.v), unit(4, e.v)})
+    s.info.insert(s.info.end(), u.begin(), u.end());
+  s.abbrev = table();
+  std::vector<testsupport::ElfSymbolDesc> symbols;
+  symbols.push_back({"main", 0x40000000, 0x10, 1, 2, 0, 1});
+  path_ = dir_.write("prog", program(s, symbols));
+  add_main_symbol_file(path_.c_str(), 0, 0, 0);
+  objfile *of = current_program_space()->symfile_objfile;
+  ASSERT_NE(of, nullptr);
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  ASSERT_NE(state, nullptr);
+  ASSERT_EQ(state->all_comp_units.size(), 5u);
+  auto built = [&] {
+    std::string out;
+    for (dwarf2_per_cu_data *p : state->all_comp_units) out += p->v ? '1' : '0';
+    return out;
+  };
+  EXPECT_EQ(built(), "10000");
+  block_symbol found = lookup_symbol_in_scope("node", nullptr, VAR_DOMAIN);
+  ASSERT_NE(found.sym, nullptr);
+  EXPECT_EQ(built(), "10110");
+  dwarf_build_deferred_psymtabs(of, "link", separate_tags::ignored);
+  EXPECT_EQ(built(), "10111");
+  // Asked of the tables themselves: the symtabs expanded so far hold the
+  // C++ unit's node.
+  compunit_symtab *cust =
+      of->debug_reader()->lookup_symbol(of, STATIC_BLOCK, "node", STRUCT_DOMAIN);
+  ASSERT_NE(cust, nullptr);
+  EXPECT_EQ(built(), "11111");
+  ASSERT_NE(cust->filetabs, nullptr);
+  EXPECT_STREQ(cust->filetabs->filename, "b.c");
 }
 
 }  // namespace
