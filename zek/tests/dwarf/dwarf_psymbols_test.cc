@@ -746,6 +746,24 @@ class MainLanguage : public DwarfTest, public ::testing::WithParamInterface<main
     select_language(old_language_);
     DwarfTest::TearDown();
   }
+  // Writes the units as a program whose only symbol is main at 0x40000000
+  // (MAIN_SIZE bytes) and loads it.
+  objfile *load_program(const std::vector<std::vector<uint8_t>> &units, uint32_t main_size) {
+    sections s;
+    for (const auto &u : units) s.info.insert(s.info.end(), u.begin(), u.end());
+    s.abbrev = table();
+    std::vector<testsupport::ElfSymbolDesc> symbols;
+    symbols.push_back({"main", 0x40000000, main_size, 1, 2, 0, 1});
+    path_ = dir_.write("prog", program(s, symbols));
+    add_main_symbol_file(path_.c_str(), 0, 0, 0);
+    return current_program_space()->symfile_objfile;
+  }
+  // Which units are built so far, in order: 1 for built, 0 for not.
+  static std::string built_units(const dwarf2_per_objfile *state) {
+    std::string out;
+    for (dwarf2_per_cu_data *p : state->all_comp_units) out += p->v ? '1' : '0';
+    return out;
+  }
   language old_language_ = language_c;
 };
 
@@ -806,24 +824,12 @@ TEST_F(MainLanguage, FileNameLookupBuildsItsUnits) {
   b.uleb(A_FUNC).str("fb").u32(0x40000020).u32(0x10).u8(0);
   cu_die(c, "c.c", DW_LANG_C99, 0x40000030, 0x10);
   c.uleb(A_FUNC).str("fc").u32(0x40000030).u32(0x10).u8(0);
-  sections s;
-  for (const auto &u : {unit(4, a.v), unit(4, b.v), unit(4, c.v)})
-    s.info.insert(s.info.end(), u.begin(), u.end());
-  s.abbrev = table();
-  std::vector<testsupport::ElfSymbolDesc> symbols;
-  symbols.push_back({"main", 0x40000000, 0x20, 1, 2, 0, 1});
-  path_ = dir_.write("prog", program(s, symbols));
-  add_main_symbol_file(path_.c_str(), 0, 0, 0);
-  objfile *of = current_program_space()->symfile_objfile;
+  objfile *of = load_program({unit(4, a.v), unit(4, b.v), unit(4, c.v)}, 0x20);
   ASSERT_NE(of, nullptr);
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   ASSERT_NE(state, nullptr);
   ASSERT_EQ(state->all_comp_units.size(), 3u);
-  auto built = [&] {
-    std::string out;
-    for (dwarf2_per_cu_data *p : state->all_comp_units) out += p->v ? '1' : '0';
-    return out;
-  };
+  auto built = [&] { return built_units(state); };
   // main's unit, built at load for the language.
   EXPECT_EQ(built(), "100");
   EXPECT_EQ(find_symtab_by_file_name("nowhere.c"), nullptr);
@@ -861,24 +867,13 @@ TEST_F(MainLanguage, CTagsApartFromOtherNames) {
   uint32_t tag_at = e.here();
   e.uleb(A_STRUCT_SCOPE).str("link").u8(8).u8(0);
   e.uleb(A_FUNC_OF_DECL).u32(tag_at).u32(0x40000040).u32(0x10).u8(0);
-  sections s;
-  for (const auto &u : {unit(4, a.v), unit(4, b.v), unit(4, c.v), unit(4, d.v), unit(4, e.v)})
-    s.info.insert(s.info.end(), u.begin(), u.end());
-  s.abbrev = table();
-  std::vector<testsupport::ElfSymbolDesc> symbols;
-  symbols.push_back({"main", 0x40000000, 0x10, 1, 2, 0, 1});
-  path_ = dir_.write("prog", program(s, symbols));
-  add_main_symbol_file(path_.c_str(), 0, 0, 0);
-  objfile *of = current_program_space()->symfile_objfile;
+  objfile *of =
+      load_program({unit(4, a.v), unit(4, b.v), unit(4, c.v), unit(4, d.v), unit(4, e.v)}, 0x10);
   ASSERT_NE(of, nullptr);
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   ASSERT_NE(state, nullptr);
   ASSERT_EQ(state->all_comp_units.size(), 5u);
-  auto built = [&] {
-    std::string out;
-    for (dwarf2_per_cu_data *p : state->all_comp_units) out += p->v ? '1' : '0';
-    return out;
-  };
+  auto built = [&] { return built_units(state); };
   EXPECT_EQ(built(), "10000");
   block_symbol found = lookup_symbol_in_scope("node", nullptr, VAR_DOMAIN);
   ASSERT_NE(found.sym, nullptr);
