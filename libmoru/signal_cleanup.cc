@@ -32,10 +32,15 @@ sigset_t ending_signals() {
   return set;
 }
 
-extern "C" void remove_pending_and_end(int sig) {
+// Async-signal-safe: only unlink and rmdir.
+void remove_listed() {
   for (pending_node *node = pending_head.load(std::memory_order_acquire); node != nullptr;
        node = node->next.load(std::memory_order_acquire))
     if (unlink(node->path) != 0) rmdir(node->path);
+}
+
+extern "C" void remove_pending_and_end(int sig) {
+  remove_listed();
   signal(sig, SIG_DFL);
   raise(sig);
 }
@@ -92,6 +97,18 @@ void forget_pending_path(const char *path) {
       return;
     }
     link = &node->next;
+  }
+}
+
+void remove_pending_paths() {
+  ending_signals_held held;
+  remove_listed();
+  pending_node *node = pending_head.exchange(nullptr, std::memory_order_acq_rel);
+  while (node != nullptr) {
+    pending_node *next = node->next.load(std::memory_order_relaxed);
+    free(node->path);
+    delete node;
+    node = next;
   }
 }
 

@@ -30,6 +30,10 @@ class ending_signals_held {
 void remember_pending_path(const char *path);
 // Takes PATH off again, once it is renamed, removed or to be kept.
 void forget_pending_path(const char *path);
+// Removes every path still remembered, newest first, as an ending signal
+// would, and forgets them: for a run that ends on an error with a
+// temporary directory holding files.
+void remove_pending_paths();
 
 // mkstemp and mkdtemp, the result remembered in the same hold; on failure
 // nothing is remembered and errno is set.

@@ -394,6 +394,8 @@ int decimal_argument(const char *text) { return static_cast<int>(std::strtol(tex
 std::vector<std::string> unfinished_outputs;
 
 void remove_unfinished_outputs() {
+  // The member copies of an archive go before their directory.
+  if (!unfinished_outputs.empty()) remove_pending_paths();
   for (const auto &path : unfinished_outputs) {
     unlink(path.c_str());
     forget_pending_path(path.c_str());

@@ -132,6 +132,29 @@ TEST(SignalCleanupHold, ASignalWhileATemporaryIsMadeWaitsUntilItIsRemembered) {
   EXPECT_TRUE(entries(dir.path()).empty());
 }
 
+// A run that ends on an error removes what it still remembers as a
+// signal would: the files in a temporary directory, then the directory.
+TEST(SignalCleanupOnError, RemovesWhatIsRememberedAndForgetsIt) {
+  testsupport::scratch_dir dir;
+  const std::string kept = dir.file("kept");
+  std::string directory = dir.file("dirXXXXXX");
+  int status = in_child([&] {
+    if (make_pending_directory(directory.data()) == nullptr) _exit(10);
+    std::string member = directory + "/member.o";
+    remember_pending_path(member.c_str());
+    make_file(member);
+    remove_pending_paths();
+    // Nothing is left to remove: a file made later under a forgotten name
+    // stays through a second removal.
+    make_file(kept);
+    remove_pending_paths();
+    _exit(0);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"kept"});
+}
+
 TEST(SignalCleanupHold, AThreadStartedInTheHoldKeepsTheSignalsHeld) {
   sigset_t before, in_thread, after;
   pthread_sigmask(SIG_BLOCK, nullptr, &before);
