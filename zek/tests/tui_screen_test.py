@@ -646,9 +646,11 @@ def case_qemu(tmp):
                   "PC: 0x400011d8" in status, status)
         screen = step(scr, "next", lambda s: re.search(r" >14 ", s) and "L14" in s)
         check("qemu-next-moves", screen is not None, scr.capture())
-        screen = step(scr, "layout regs", "Register group: general")
-        check("qemu-regs-window", screen is not None and "g1 " in screen and "o6 " not in
-              rows(screen)[0], scr.capture())
+        # The window's title can show before its rows: wait for both.
+        screen = step(scr, "layout regs",
+                      lambda s: "Register group: general" in s and "g1 " in s)
+        check("qemu-regs-window", screen is not None and "o6 " not in rows(screen)[0],
+              scr.capture())
         # A few instructions on, the return's restore changes the o registers
         # shown in the window's first page.
         def standout_in_registers(s):
