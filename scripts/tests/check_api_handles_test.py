@@ -12,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import check_api_handles  # noqa: E402
+from tree_files import write_tree  # noqa: E402
 
 HEADER = '''\
 class frame_handle {
@@ -50,14 +51,6 @@ CALLS = [
 ]
 
 
-def write(root, files):
-    for path, text in files.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w') as f:
-            f.write(text)
-
-
 def run(root):
     out = io.StringIO()
     with contextlib.redirect_stdout(out):
@@ -69,21 +62,21 @@ class Calls(unittest.TestCase):
     def test_table(self):
         for label, text, want in CALLS:
             with self.subTest(label), tempfile.TemporaryDirectory() as root:
-                write(root, {'zek/api/handles.h': HEADER, 'zek/python/x.cc': text})
+                write_tree(root, {'zek/api/handles.h': HEADER, 'zek/python/x.cc': text})
                 got = check_api_handles.survey(root)['handle-gets']
                 self.assertEqual(len(got), want, got)
 
     def test_member_of_a_front_end_header(self):
         with tempfile.TemporaryDirectory() as root:
-            write(root, {'zek/api/handles.h': HEADER,
-                         'zek/mi/state.h': 'struct state { frame_handle shown; };\n',
-                         'zek/mi/x.cc': 'void f(state *s) { use(s->shown.get()); }\n'})
+            write_tree(root, {'zek/api/handles.h': HEADER,
+                              'zek/mi/state.h': 'struct state { frame_handle shown; };\n',
+                              'zek/mi/x.cc': 'void f(state *s) { use(s->shown.get()); }\n'})
             self.assertEqual(check_api_handles.survey(root)['handle-gets'], [('zek/mi/x.cc', 1)])
 
     def test_outside_the_front_ends(self):
         with tempfile.TemporaryDirectory() as root:
-            write(root, {'zek/api/handles.h': HEADER,
-                         'zek/cli/x.cc': 'void f(frame_handle fr) { use(fr.get()); }\n'})
+            write_tree(root, {'zek/api/handles.h': HEADER,
+                              'zek/cli/x.cc': 'void f(frame_handle fr) { use(fr.get()); }\n'})
             self.assertEqual(check_api_handles.survey(root)['handle-gets'], [])
 
 
@@ -94,17 +87,17 @@ class Records(unittest.TestCase):
                   'value_ref v(); symbol_list *l(); type &&moved();\n'
                   '/* frame_info *old; */\n')
         with tempfile.TemporaryDirectory() as root:
-            write(root, {'zek/api/x.h': header})
+            write_tree(root, {'zek/api/x.h': header})
             got = check_api_handles.survey(root)['records']
             self.assertEqual(got, [('zek/api/x.h', 1), ('zek/api/x.h', 2)])
 
 
 class Ceilings(unittest.TestCase):
     def tree(self, root, ceiling):
-        write(root, {'zek/api/handles.h': HEADER,
-                     'zek/tui/x.cc': 'void f(frame_handle a) { use(a.get()); }\n',
-                     'scripts/api_handles_allowed.txt':
-                         '# ceilings\nhandle-gets %d\nrecords 1\n' % ceiling})
+        write_tree(root, {'zek/api/handles.h': HEADER,
+                          'zek/tui/x.cc': 'void f(frame_handle a) { use(a.get()); }\n',
+                          'scripts/api_handles_allowed.txt':
+                              '# ceilings\nhandle-gets %d\nrecords 1\n' % ceiling})
 
     def test_at_the_ceiling(self):
         with tempfile.TemporaryDirectory() as root:
@@ -129,8 +122,8 @@ class Ceilings(unittest.TestCase):
 
     def test_no_list_means_zero(self):
         with tempfile.TemporaryDirectory() as root:
-            write(root, {'zek/api/handles.h': HEADER,
-                         'zek/python/x.cc': 'void f(frame_handle a) { use(a.get()); }\n'})
+            write_tree(root, {'zek/api/handles.h': HEADER,
+                              'zek/python/x.cc': 'void f(frame_handle a) { use(a.get()); }\n'})
             self.assertEqual(run(root)[0], 1)
 
 

@@ -15,6 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import check_hooks  # noqa: E402
+from tree_files import write_tree  # noqa: E402
 
 TREE = {
     'zek/lang/type_seams.h': '// hooks\nclass lookups {\n public:\n  virtual int find();\n};\n',
@@ -44,10 +45,7 @@ class TreeCase(unittest.TestCase):
         self.dir.cleanup()
 
     def write(self, path, text):
-        full = os.path.join(self.dir.name, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w') as f:
-            f.write(text)
+        write_tree(self.dir.name, {path: text})
 
 
 class Seams(TreeCase):

@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import check_include_circles  # noqa: E402
+from tree_files import write_tree  # noqa: E402
 
 # Two modules that call each other: the header of one, the source of the
 # other.
@@ -34,14 +35,6 @@ TRIPLE.update({
     'comp/sub/third.cc': '#include "third.h"\n#include "../low.h"\n',
     'comp/high.cc': '#include "comp/high.h"\n#include "comp/sub/third.h"\n',
 })
-
-
-def write_tree(root, tree):
-    for path, text in tree.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w') as f:
-            f.write(text)
 
 
 class IncludeCircles(unittest.TestCase):

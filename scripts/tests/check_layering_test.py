@@ -10,6 +10,7 @@ from unittest import mock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import check_layering  # noqa: E402
+from tree_files import write_tree  # noqa: E402
 
 TREE = {
     # Rule 1: a generic layer reaching into a back end, directly and by a
@@ -36,14 +37,6 @@ TREE = {
     # Outside every component: not checked.
     'tests/support/helper.cc': '#include "vof/elf/elf_vof.h"\n',
 }
-
-
-def write_tree(root, tree):
-    for path, text in tree.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, 'w') as f:
-            f.write(text)
 
 
 class LayeringRules(unittest.TestCase):

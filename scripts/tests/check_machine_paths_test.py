@@ -12,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import check_machine_paths  # noqa: E402
+from tree_files import write_tree  # noqa: E402
 
 
 class MachinePaths(unittest.TestCase):
@@ -34,10 +35,7 @@ class MachinePaths(unittest.TestCase):
         shutil.rmtree(self.top)
 
     def write(self, name, data):
-        path = os.path.join(self.tree, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'wb') as f:
-            f.write(data if isinstance(data, bytes) else data.encode())
+        write_tree(self.tree, {name: data})
 
     def flagged(self):
         problems, _ = check_machine_paths.check(self.tree, [self.build])
