@@ -83,8 +83,7 @@ bool begin_output(const std::string &target, std::string *path) {
   mode_t mode = exists ? (status.st_mode & 07777) : (0666 & ~mask);
   if (fchmod(fd, mode) != 0 || close(fd) != 0) {
     int error = errno;
-    unlink(name.c_str());
-    forget_pending_path(name.c_str());
+    remove_pending_path(name.c_str());
     errno = error;
     return false;
   }
@@ -117,18 +116,14 @@ bool finish_output(const std::string &target) {
 void discard_output(const std::string &target) {
   pending_output *p = find_pending(target);
   if (p == nullptr) return;
-  if (!p->temporary.empty()) {
-    unlink(p->temporary.c_str());
-    forget_pending_path(p->temporary.c_str());
-  }
+  if (!p->temporary.empty()) remove_pending_path(p->temporary.c_str());
   forget(target);
 }
 
 void discard_outputs() {
   for (const pending_output &p : run_state().pending) {
     if (p.temporary.empty()) continue;
-    unlink(p.temporary.c_str());
-    forget_pending_path(p.temporary.c_str());
+    remove_pending_path(p.temporary.c_str());
   }
   run_state().pending.clear();
 }

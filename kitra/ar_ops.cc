@@ -279,10 +279,7 @@ void extract_member(vof *member) {
       int saved = errno;
       if (fd >= 0) {
         close(fd);
-        if (!in_place) {
-          unlink(temporary.get());
-          forget_pending_path(temporary.get());
-        }
+        if (!in_place) remove_pending_path(temporary.get());
       }
       std::fflush(stdout);
       errno = saved;

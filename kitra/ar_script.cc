@@ -91,10 +91,7 @@ vof *create_temporary_output(const std::string &name, std::string *temporary) {
   static_cast<void>(fchmod(fd, 0666 & ~mask));
   *temporary = unique;
   vof *file = vof_open_mode(unique.c_str(), nullptr, "w", fd);
-  if (file == nullptr) {
-    unlink(unique.c_str());
-    forget_pending_path(unique.c_str());
-  }
+  if (file == nullptr) remove_pending_path(unique.c_str());
   return file;
 }
 
@@ -325,10 +322,7 @@ void librarian::directory(const std::string &library, const module_list *modules
       stream = opened;
       set_unfinished_output(name.get(), nullptr, opened);
     } else {
-      if (name != nullptr) {
-        unlink(name.get());
-        forget_pending_path(name.get());
-      }
+      if (name != nullptr) remove_pending_path(name.get());
       std::fflush(stdout);
       std::fprintf(stderr, "Can't open file %s\n", output_name->c_str());
     }

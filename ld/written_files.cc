@@ -42,8 +42,7 @@ bool make_temporary_beside(const char *name, std::string *temporary) {
   umask(mask);
   if (fchmod(descriptor, 0666 & ~mask) != 0 || close(descriptor) != 0) {
     int saved = errno;
-    unlink(temporary->c_str());
-    forget_pending_path(temporary->c_str());
+    remove_pending_path(temporary->c_str());
     errno = saved;
     return false;
   }
@@ -136,8 +135,7 @@ void commit_written_files() {
 void discard_written_file(const char *path) {
   for (written_file &file : the_link().written_files) {
     if (!file.pending || file.temporary != path) continue;
-    unlink(file.temporary.c_str());
-    forget_pending_path(file.temporary.c_str());
+    remove_pending_path(file.temporary.c_str());
     file.pending = false;
   }
 }
@@ -145,8 +143,7 @@ void discard_written_file(const char *path) {
 void discard_written_files() {
   for (written_file &file : the_link().written_files) {
     if (!file.pending) continue;
-    unlink(file.temporary.c_str());
-    forget_pending_path(file.temporary.c_str());
+    remove_pending_path(file.temporary.c_str());
     file.pending = false;
   }
   the_link().written_files.clear();

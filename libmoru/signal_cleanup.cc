@@ -100,6 +100,11 @@ void forget_pending_path(const char *path) {
   }
 }
 
+void remove_pending_path(const char *path) {
+  unlink(path);
+  forget_pending_path(path);
+}
+
 void remove_pending_paths() {
   ending_signals_held held;
   remove_listed();

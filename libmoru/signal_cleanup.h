@@ -30,6 +30,8 @@ class ending_signals_held {
 void remember_pending_path(const char *path);
 // Takes PATH off again, once it is renamed, removed or to be kept.
 void forget_pending_path(const char *path);
+// Removes the file at PATH and takes it off.
+void remove_pending_path(const char *path);
 // Removes every path still remembered, newest first, as an ending signal
 // would, and forgets them: for a run that ends on an error with a
 // temporary directory holding files.

@@ -109,10 +109,7 @@ bool annotate_source(sampo_run &run, source_file *sf, FILE **out_stream, std::st
     out = temp != nullptr ? std::fopen(temp.get(), "w") : nullptr;
     if (temp != nullptr) *temp_name = temp.get();
     if (out == nullptr) {
-      if (temp != nullptr && out_name != temp.get()) {
-        unlink(temp.get());
-        forget_pending_path(temp.get());
-      }
+      if (temp != nullptr && out_name != temp.get()) remove_pending_path(temp.get());
       std::fprintf(stderr, "%s: %s\n", out_name.c_str(), std::strerror(errno));
       close(fd);
       return false;

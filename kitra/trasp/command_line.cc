@@ -396,10 +396,7 @@ std::vector<std::string> unfinished_outputs;
 void remove_unfinished_outputs() {
   // The member copies of an archive go before their directory.
   if (!unfinished_outputs.empty()) remove_pending_paths();
-  for (const auto &path : unfinished_outputs) {
-    unlink(path.c_str());
-    forget_pending_path(path.c_str());
-  }
+  for (const auto &path : unfinished_outputs) remove_pending_path(path.c_str());
   unfinished_outputs.clear();
 }
 

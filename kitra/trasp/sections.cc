@@ -255,8 +255,7 @@ static bool write_dump_file(const char *file, const std::vector<uint8_t> &bytes)
   written = f != nullptr && std::fclose(f.release()) == 0 && written;
   if (!written) {
     tool_error("error writing section contents to %s (error: %s)", file, std::strerror(errno));
-    unlink(temporary.get());
-    forget_pending_path(temporary.get());
+    remove_pending_path(temporary.get());
     forget_unfinished_output(temporary.get());
     return false;
   }

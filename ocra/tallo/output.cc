@@ -207,10 +207,7 @@ void write_report(tallo_run &run, const cov_source &src, const char *input) {
   std::unique_ptr<char, void (*)(void *)> temp(make_output_target(name.c_str()), std::free);
   FILE *f = temp != nullptr ? std::fopen(temp.get(), "w") : nullptr;
   if (f == nullptr) {
-    if (temp != nullptr && name != temp.get()) {
-      unlink(temp.get());
-      forget_pending_path(temp.get());
-    }
+    if (temp != nullptr && name != temp.get()) remove_pending_path(temp.get());
     print_notice(stderr, "Could not open output file '%s'\n", name.c_str());
     return;
   }
@@ -327,10 +324,8 @@ void produce_results(tallo_run &run, const char *input) {
     inter_temp.reset(make_output_target(intermediate_name.c_str()));
     inter = inter_temp != nullptr ? std::fopen(inter_temp.get(), "w") : nullptr;
     if (inter == nullptr) {
-      if (inter_temp != nullptr && intermediate_name != inter_temp.get()) {
-        unlink(inter_temp.get());
-        forget_pending_path(inter_temp.get());
-      }
+      if (inter_temp != nullptr && intermediate_name != inter_temp.get())
+        remove_pending_path(inter_temp.get());
       print_notice(stderr, "Cannot open intermediate output file %s\n", intermediate_name.c_str());
       return;
     }
