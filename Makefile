@@ -42,12 +42,12 @@ check: deps $(CHECK)/build.ninja
 	@bash scripts/check_clean_tree.sh after $(CHECK)/tree-status
 
 # The optimised build users install, with its unit tests (every program
-# whole, in shards and shuffled): what the sanitizer build's slower
-# allocator and timing hide shows here.
+# whole, in shards and shuffled) and its program rows, qemu's included:
+# what the sanitizer build's slower allocator and timing hide shows here.
 check-release:
 	$(MAKE) release RELEASE_TESTS=ON
 	@bash scripts/check_clean_tree.sh before $(RELEASE)/tree-status
-	cd $(RELEASE) && ctest -j $(JOBS) -L unit --output-on-failure --timeout 600
+	cd $(RELEASE) && ctest -j $(JOBS) -L '^(unit|program)$$' --output-on-failure --timeout 600
 	@bash scripts/check_clean_tree.sh after $(RELEASE)/tree-status
 
 # Coverage-guided fuzzers (tests/fuzz/fuzz_engine.cc).  Run one with a memory bound, so that

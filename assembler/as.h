@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
+#include "vof/reloc.h"
+#include "vof/symbol.h"
 
 struct asm_symbol;
 struct section_info;

@@ -2,6 +2,7 @@
 // switches (.text, .data), plus the standard directive table.
 #include <strings.h>
 
+#include "vof/errors.h"
 #include "assembler/assembly.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"

@@ -74,13 +74,6 @@ void report_error_printer(vof_link_info *, const char *format, ...) {
   std::fflush(stderr);
 }
 
-void info_printer(vof_link_info *, const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  ld_vformat(stdout, format, args, false);
-  va_end(args);
-}
-
 void map_printer(vof_link_info *, const char *format, ...) {
   va_list args;
   va_start(args, format);
@@ -136,7 +129,6 @@ const vof_link_callbacks link_callback_table = {
     report_unattached_reloc,
     notice_symbol,
     report_error_printer,
-    info_printer,
     map_printer,
     segment_assignment_override,
     nullptr,

@@ -69,6 +69,7 @@ PUBLIC_HEADERS = {
         'vof/symbol.h',
         'vof/reloc.h',
         'vof/target.h',
+        'vof/format_facts.h',  # a file's flavour, byte order and kind
         'vof/file.h',
         'vof/handle.h',  # owning handles for open files, heap text and name lists
         'vof/byteorder.h',
@@ -79,6 +80,7 @@ PUBLIC_HEADERS = {
         'vof/elf_info.h',  # what the tools ask of ELF files
         'vof/archive.h',  # walking archive members and the symbol index
         'vof/plugin.h',  # choosing the plug-in of the plug-in target
+        'vof/coff_symbols.h',  # COFF symbol entries, for the COFF debug readers
         'vof/support/bytes.h',  # the bounded reader, for the tools' own parsers
         'vof/elf_constants.h',  # ELF numbers by their names
         'vof/dwarf/line_machine.h',  # the line-number program walk

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "vof/hash.h"
-#include "vof/target.h"
+#include "vof/format_facts.h"
 #include "vof/types.h"
 
 // File flags.
@@ -105,14 +105,12 @@ struct vof {
 };
 
 inline const char *vof_file_name(const vof *file) { return file->file_name; }
-inline vof_flavour vof_flavour_of(const vof *file) { return file->vector->format_family; }
-inline bool vof_big_endian(const vof *file) { return file->vector->data_byte_order == ENDIAN_BIG; }
-inline bool vof_little_endian(const vof *file) {
-  return file->vector->data_byte_order == ENDIAN_LITTLE;
-}
-inline bool vof_header_big_endian(const vof *file) {
-  return file->vector->header_byte_order == ENDIAN_BIG;
-}
+// What the file's target vector says; out of line, so that this header
+// needs no operation table.
+vof_flavour vof_flavour_of(const vof *file);
+bool vof_big_endian(const vof *file);
+bool vof_little_endian(const vof *file);
+bool vof_header_big_endian(const vof *file);
 inline vof_section *vof_first_section(const vof *file) { return file->first_section; }
 inline unsigned vof_section_count(const vof *file) { return file->section_count; }
 inline uint32_t vof_file_flags(const vof *file) { return file->flags; }

@@ -117,7 +117,6 @@ struct vof_link_callbacks {
                     vof_link_hash_entry *indirect_target, vof *file, vof_section *section,
                     vof_vma value, uint32_t flags);
   void (*report_error)(vof_link_info *, const char *format, ...);
-  void (*reserved)(vof_link_info *, const char *format, ...);
   void (*report_note)(vof_link_info *, const char *format, ...);
   bool (*override_segment)(vof_link_info *, vof *output, vof_section *section,
                            vof_section *previous, bool new_segment);

@@ -3,7 +3,7 @@
 // reports their symbols.  What the programs set and ask about it.
 #pragma once
 
-#include "vof/target.h"
+#include "vof/format_facts.h"
 #include "vof/types.h"
 
 // The running program's path; the installation's plug-in directories are

@@ -18,6 +18,13 @@ const vof_format_hooks *hooks_of(const vof *file) { return _vof_format_hooks_of(
 
 }  // namespace
 
+vof_flavour vof_flavour_of(const vof *file) { return file->vector->format_family; }
+bool vof_big_endian(const vof *file) { return file->vector->data_byte_order == ENDIAN_BIG; }
+bool vof_little_endian(const vof *file) { return file->vector->data_byte_order == ENDIAN_LITTLE; }
+bool vof_header_big_endian(const vof *file) {
+  return file->vector->header_byte_order == ENDIAN_BIG;
+}
+
 int64_t vof_reloc_vector_size(vof *file, vof_section *section) {
   if (file->format != vof_object) {
     vof_set_error(vof_error_invalid_operation);

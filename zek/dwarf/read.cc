@@ -14,6 +14,7 @@
 #include "vof/file.h"
 #include "vof/debug.h"
 #include "vof/section.h"
+#include "vof/errors.h"
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"

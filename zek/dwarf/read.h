@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "vof/support/bytes.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
 
 struct objfile;
 class debug_info_reader;

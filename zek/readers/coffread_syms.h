@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/coff_symbols.h"
 
 struct compunit_symtab;
 struct objfile;

@@ -19,6 +19,7 @@
 #include "libmoru/strutil.h"
 #include "vof/arch.h"
 #include "vof/section.h"
+#include "vof/errors.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/target_filesystem.h"

@@ -27,6 +27,9 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "vof/archive.h"
+#include "vof/debug.h"
+#include "vof/errors.h"
+#include "vof/section.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/symtab_hooks.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/file.h"
 #include "zek/support/registry.h"
 
 // What the debugger keeps on every handle it has referenced.

@@ -14,6 +14,7 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/target.h"
+#include "vof/errors.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"

@@ -12,6 +12,7 @@
 
 #include "libmoru/argv.h"
 #include "vof/section.h"
+#include "vof/errors.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"

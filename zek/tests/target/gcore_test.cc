@@ -17,6 +17,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/device_nodes.h"
 #include "vof/file.h"
+#include "vof/errors.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/regcache.h"
 #include "zek/inferior/zekthread.h"

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""The object-file library's operation table stays where it is called.
+
+vof/target.h (the target vectors' operation slots) and the headers that
+bring it or the link records in (vof/vof.h, vof/dispatch.h, vof/link.h,
+vof/archive.h) are wide: a header that includes one hands them to every
+file that includes it.  What a file's record needs of its format (flavour,
+byte order, kind) is in vof/format_facts.h.  So no header of the debugger
+or the assembler, nor the library's file, facts and plug-in headers,
+includes an operation header: a source that calls an operation includes
+it itself.  Tests and benches are not held to this.
+
+Usage: check_format_headers.py [ROOT]
+Prints each header that breaks the rule with the include, and exits 1
+when there is any.
+"""
+
+import os
+import re
+import sys
+
+WIDE = ('vof/vof.h', 'vof/target.h', 'vof/dispatch.h', 'vof/link.h', 'vof/archive.h')
+# Folders whose headers are held to the rule, and single headers.
+FOLDERS = ('zek', 'zeksupport', 'assembler')
+HEADERS = ('vof/file.h', 'vof/format_facts.h', 'vof/plugin.h', 'vof/handle.h',
+           'vof/section.h', 'vof/symbol.h', 'vof/types.h')
+SKIPPED = ('tests', 'bench')
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def held_headers(root):
+    for folder in FOLDERS:
+        base = os.path.join(root, folder)
+        for here, dirs, files in os.walk(base):
+            dirs[:] = sorted(d for d in dirs if d not in SKIPPED)
+            for name in sorted(files):
+                if name.endswith('.h'):
+                    yield os.path.relpath(os.path.join(here, name), root)
+    for header in HEADERS:
+        if os.path.exists(os.path.join(root, header)):
+            yield header
+
+
+def violations(root):
+    found = []
+    for header in held_headers(root):
+        with open(os.path.join(root, header), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        for included in INCLUDE.findall(text):
+            if included in WIDE:
+                found.append((header, included))
+    return found
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
+    found = violations(root)
+    for header, included in found:
+        print(f'{header}: includes {included}; include it in the source that calls the operation')
+    return 1 if found else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""The operation-header check on a small made-up tree: a source may include
+the operation table, a debugger or assembler header may not (directly or
+through vof/vof.h), and tests are free."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import check_format_headers  # noqa: E402
+from tree_files import write_tree  # noqa: E402
+
+CLEAN = {
+    'vof/file.h': '#pragma once\n#include "vof/format_facts.h"\n',
+    'zek/symtab/objfiles.h': '#pragma once\n#include "vof/file.h"\n',
+    'zek/symtab/objfiles.cc': '#include "vof/target.h"\n',
+    'zek/tests/fixture.h': '#include "vof/vof.h"\n',
+    'assembler/as.h': '#pragma once\n#include "vof/section.h"\n',
+    'kitra/vexil.h': '#include "vof/vof.h"\n',
+}
+
+
+class FormatHeaders(unittest.TestCase):
+    def check(self, tree):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, tree)
+            return check_format_headers.violations(root)
+
+    def test_sources_and_tests_may_include_the_table(self):
+        self.assertEqual(self.check(CLEAN), [])
+
+    def test_planted_includes_fail(self):
+        cases = [
+            ('zek/symtab/objfiles.h', 'vof/target.h'),
+            ('zek/dwarf/read.h', 'vof/vof.h'),
+            ('assembler/as.h', 'vof/dispatch.h'),
+            ('vof/file.h', 'vof/target.h'),
+            ('zeksupport/x.h', 'vof/link.h'),
+        ]
+        for header, included in cases:
+            with self.subTest(header=header):
+                tree = dict(CLEAN)
+                tree[header] = '#pragma once\n#include "%s"\n' % included
+                self.assertEqual(self.check(tree), [(header, included)])
+
+
+if __name__ == '__main__':
+    unittest.main()
