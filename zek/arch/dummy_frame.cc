@@ -12,6 +12,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_file.h"
 #include "zek/value_record/value_record.h"
@@ -73,7 +74,12 @@ void pop_dummy_frame(dummy_frame **dp) {
   dummy_frame *dummy = *dp;
   zek_assert_as(dummy->id.thread == inferior_thread(), "dummy->id.thread == inferior_thread ()");
   run_dtors(dummy, 1);
-  restore_inferior_call_state(std::move(dummy->caller_state));
+  {
+    // A write the target refuses leaves the record and its saved state for
+    // another pop; the frames unwound through them are rebuilt.
+    scope_exit rebuild_frames([] { reinit_frame_cache(); });
+    dummy->caller_state->restore();
+  }
   frame_breakpoint_hooks().delete_call_breakpoints(dummy->id.id, dummy->id.thread);
   remove_dummy_frame(dp);
   reinit_frame_cache();
@@ -138,7 +144,6 @@ readonly_detached_regcache *inferior_call_state_registers(inferior_call_state *s
   return state->saved_registers();
 }
 
-void restore_inferior_call_state(std::unique_ptr<inferior_call_state> state) { state->restore(); }
 
 void push_dummy_frame(std::unique_ptr<inferior_call_state> caller_state, frame_id id,
                       thread_info *thread) {

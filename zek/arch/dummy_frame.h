@@ -28,8 +28,6 @@ struct inferior_call_state {
   std::unique_ptr<readonly_detached_regcache> registers;
 };
 readonly_detached_regcache *inferior_call_state_registers(inferior_call_state *state);
-// Writes the saved state back into the current thread; consumes it.
-void restore_inferior_call_state(std::unique_ptr<inferior_call_state> state);
 
 using dummy_frame_dtor_ftype = void (*)(void *data, int registers_valid);
 

@@ -158,6 +158,9 @@ int breakpoint_locations_match(const bp_location *loc1, const bp_location *loc2)
 int location_wants_insertion(bp_location *loc) {
   breakpoint *b = loc->owner;
   if (b == nullptr || b->enable_state != bp_enabled || b->disposition == disp_del_at_stop) return 0;
+  // One being deleted stops nothing any more: a call its deletion's
+  // observers make must not trap there.
+  if (b->deleting) return 0;
   if (!loc->enabled || loc->shlib_disabled || loc->duplicate) return 0;
   if (b->number > 0 && loc->pspace != nullptr && loc->pspace->executing_startup) return 0;
   if (loc->pspace != nullptr && loc->pspace->breakpoints_blocked) return 0;

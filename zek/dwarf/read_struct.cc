@@ -375,9 +375,7 @@ void attach_methods(field_info *fi, type *t, die_info *die, dwarf2_cu *cu) {
 // A type cannot hold itself by value: a field that does, directly or
 // through other fields (damaged data), would make the type endless.
 void drop_fields_holding_self(type *t, die_info *die, dwarf2_cu *cu) {
-  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
-    if (field_is_static(&TYPE_FIELD(t, i)) || !type_holds_by_value(TYPE_FIELD_TYPE(t, i), t))
-      continue;
+  for (int i : fields_holding_self(t)) {
     complaint("field '%s' of the type at %s holds that type by value [in module %s]",
               TYPE_FIELD_NAME(t, i) ? TYPE_FIELD_NAME(t, i) : "", offset_text(die->sect_off),
               objfile_name(cu->of()));

@@ -35,6 +35,7 @@
 #include "zek/target/target.h"
 #include "zek/target/target_terminal.h"
 #include "zek/support/command_line.h"
+#include "zek/support/scope_exit.h"
 #include "zek/support/ui.h"
 #include "zek/arch/trace_hooks.h"
 #include "zek/value/value.h"
@@ -75,9 +76,10 @@ struct suspended_call_state : inferior_call_state {
       inferior_call_state::restore();
       return;
     }
-    suspend_state_snapshot *saved = suspend;
-    suspend = nullptr;
-    restore_suspend_state(saved);
+    // Kept until the target took it: a refused write leaves the call's
+    // dummy frame its caller's registers.
+    write_back_suspend_state(suspend);
+    discard_suspend_state(std::exchange(suspend, nullptr));
   }
 
   suspend_state_snapshot *suspend;
@@ -539,12 +541,18 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     zek_assert_as(call_thread->fsm.get() == sm, "call_thread->thread_fsm == sm");
     std::unique_ptr<thread_fsm> done = std::move(call_thread->fsm);
     if (sm->is_finished()) {
-      dummy_frame_pop(dummy_id, call_thread);
-      restore_control_state(saved.take_control());
       value *retval = sm->return_value;
-      done->tear_down(call_thread);
-      done.reset();
-      call_thread->fsm = std::move(saved_sm);
+      {
+        // The thread gets its own state machine back also when the target
+        // refuses the caller's registers (the dummy frame then stays).
+        scope_exit give_back([&] {
+          done->tear_down(call_thread);
+          done.reset();
+          call_thread->fsm = std::move(saved_sm);
+        });
+        dummy_frame_pop(dummy_id, call_thread);
+        restore_control_state(saved.take_control());
+      }
       remove_breakpoints_at_stop();
       zek_assert_as(retval != nullptr, "retval != NULL");
       return retval;

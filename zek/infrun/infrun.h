@@ -286,6 +286,9 @@ struct suspend_state_snapshot;
 struct control_state_snapshot;
 suspend_state_snapshot *save_suspend_state();
 void restore_suspend_state(suspend_state_snapshot *snapshot);
+// Writes SNAPSHOT back into the current thread and keeps it: when the
+// target refuses the registers, the caller still holds them.
+void write_back_suspend_state(const suspend_state_snapshot *snapshot);
 void discard_suspend_state(suspend_state_snapshot *snapshot);
 readonly_detached_regcache *suspend_state_registers(suspend_state_snapshot *snapshot);
 control_state_snapshot *save_control_state();

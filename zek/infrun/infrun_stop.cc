@@ -576,6 +576,10 @@ suspend_state_snapshot *save_suspend_state() {
 
 void restore_suspend_state(suspend_state_snapshot *snapshot) {
   std::unique_ptr<suspend_state_snapshot> owned(snapshot);
+  write_back_suspend_state(snapshot);
+}
+
+void write_back_suspend_state(const suspend_state_snapshot *snapshot) {
   thread_info *tp = inferior_thread();
   tp->suspend = snapshot->suspend;
   regcache *regs = current_thread_regcache();

@@ -483,6 +483,20 @@ void read_vtable_owner(const char **pp, type *t, objfile *of) {
 
 }  // namespace
 
+namespace {
+
+// A member that holds its own struct by value (damaged text) would make
+// the struct endless: it gets the error type, as in the DWARF reader.
+void drop_fields_holding_self(type *t, objfile *of) {
+  for (int i : fields_holding_self(t)) {
+    complaint("member `%s' of a struct holds that struct by value at symtab pos %d",
+              TYPE_FIELD_NAME(t, i) ? TYPE_FIELD_NAME(t, i) : "", stab_state().symnum);
+    TYPE_FIELD_TYPE(t, i) = objfile_builtin_types(of)->ot_error;
+  }
+}
+
+}  // namespace
+
 type *parse_struct_body(const char **pp, type *t, int code, objfile *of) {
   if (TYPE_CODE(t) != TYPE_CODE_UNDEF && !TYPE_STUB(t)) {
     report_struct_redefinition(t);
@@ -499,6 +513,7 @@ type *parse_struct_body(const char **pp, type *t, int code, objfile *of) {
     read_baseclasses(info, pp, t, of);
     read_data_members(info, pp, of);
     attach_fields(info, t);
+    drop_fields_holding_self(t, of);
     read_member_functions(info, pp, t, of);
     read_vtable_owner(pp, t, of);
   } catch (const bad_body &) {

@@ -679,8 +679,16 @@ type *cut_cycle(type *target, const type *defined, objfile *of) {
   return leads_back(target, defined) ? builtin_stab_type(-11, of) : target;
 }
 
-type *read_target_type(const char **pp, type **slot, objfile *of) {
+// The slot of the type being defined (none for an anonymous one), looked
+// up after every read inside its definition: that read may grow the table
+// the slot lives in.
+type **defined_slot(stab_type_number typenums, objfile *of) {
+  return typenums.filenum != -1 ? type_slot(typenums, of) : nullptr;
+}
+
+type *read_target_type(const char **pp, stab_type_number typenums, objfile *of) {
   type *target = read_type(pp, of);
+  type **slot = defined_slot(typenums, of);
   return cut_cycle(target, slot != nullptr ? *slot : nullptr, of);
 }
 
@@ -893,9 +901,10 @@ type *read_sun_floating_type(const char **pp, objfile *of) {
 }
 
 // Prototyped functions ("g"), after the "g".
-type *read_prototyped_function(const char **pp, const char *g, type **slot, objfile *of) {
-  type *return_type = read_target_type(pp, slot, of);
-  type *func = function_type_build(return_type, slot);
+type *read_prototyped_function(const char **pp, const char *g, stab_type_number typenums,
+                               objfile *of) {
+  type *return_type = read_target_type(pp, typenums, of);
+  type *func = function_type_build(return_type, defined_slot(typenums, of));
   std::vector<type *> args;
   while (**pp != '\0' && **pp != '#') args.push_back(read_type(pp, of));
   if (**pp == '#')
@@ -978,7 +987,6 @@ type *read_type(const char **pp, objfile *of) {
   }
   const char descriptor = **pp;
   if (descriptor != '\0') ++*pp;
-  type **slot = typenums.filenum != -1 ? type_slot(typenums, of) : nullptr;
   type *t = nullptr;
   bool store = false;
   switch (descriptor) {
@@ -1011,26 +1019,32 @@ type *read_type(const char **pp, objfile *of) {
       t = xtype;
       break;
     }
-    case '*':
-      t = pointer_type_build(read_target_type(pp, slot, of), slot);
+    case '*': {
+      type *target = read_target_type(pp, typenums, of);
+      t = pointer_type_build(target, defined_slot(typenums, of));
       break;
-    case '&':
-      t = make_reference_type(read_target_type(pp, slot, of), slot, TYPE_CODE_REF);
+    }
+    case '&': {
+      type *target = read_target_type(pp, typenums, of);
+      t = make_reference_type(target, defined_slot(typenums, of), TYPE_CODE_REF);
       break;
-    case 'f':
-      t = function_type_build(read_target_type(pp, slot, of), slot);
+    }
+    case 'f': {
+      type *target = read_target_type(pp, typenums, of);
+      t = function_type_build(target, defined_slot(typenums, of));
       break;
+    }
     case 'g':
-      t = read_prototyped_function(pp, desc_start, slot, of);
+      t = read_prototyped_function(pp, desc_start, typenums, of);
       break;
     case 'k': {
       type *target = read_type(pp, of);
-      t = make_cv_type(1, TYPE_VOLATILE(target), target, slot);
+      t = make_cv_type(1, TYPE_VOLATILE(target), target, defined_slot(typenums, of));
       break;
     }
     case 'B': {
       type *target = read_type(pp, of);
-      t = make_cv_type(TYPE_CONST(target), 1, target, slot);
+      t = make_cv_type(TYPE_CONST(target), 1, target, defined_slot(typenums, of));
       break;
     }
     case '@': {

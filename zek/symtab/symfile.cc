@@ -256,6 +256,44 @@ void objfile_choose_debug_reader(objfile *of, const debug_info_reader *reader) {
   choose_traced(of, of->has_reader(), [=] { of->set_debug_reader(reader); });
 }
 
+bool lay_out_relocatable_sections(vof *handle, std::vector<uint64_t> &starts) {
+  if (vof_file_flags(handle) & (EXEC_P | DYNAMIC)) return false;
+  for (vof_section *s = vof_first_section(handle); s; s = s->next)
+    if ((s->flags & ALLOC) && s->vma != 0) return false;
+  starts.resize(std::max(starts.size(), static_cast<size_t>(zek_vof_count_sections(handle))), 0);
+  // One after another, keeping clear of those the caller placed.
+  uint64_t lowest = 0;
+  for (vof_section *s = vof_first_section(handle); s; s = s->next) {
+    if (!(s->flags & ALLOC)) continue;
+    uint64_t &offset = starts[static_cast<size_t>(s->index)];
+    if (offset != 0) continue;
+    uint64_t align = s->alignment_power < 63 ? uint64_t{1} << s->alignment_power : 1;
+    auto round = [align](uint64_t v) { return (v + align - 1) & ~(align - 1); };
+    uint64_t start = round(lowest);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (vof_section *o = vof_first_section(handle); o; o = o->next) {
+        if (o == s || !(o->flags & ALLOC)) continue;
+        uint64_t ostart = starts[static_cast<size_t>(o->index)];
+        if (ostart == 0) continue;
+        if (start < ostart + o->size && ostart < start + s->size) {
+          start = round(ostart + o->size);
+          moved = true;
+        }
+      }
+    }
+    offset = start;
+    lowest = start + s->size;
+  }
+  for (vof_section *s = vof_first_section(handle); s; s = s->next) {
+    if (!(s->flags & ALLOC)) continue;
+    uint64_t &offset = starts[static_cast<size_t>(s->index)];
+    s->vma = s->lma = offset;
+    offset = 0;
+  }
+  return true;
+}
+
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
   of->num_sections = zek_vof_count_sections(of->ovof);
   of->section_offsets.assign(static_cast<size_t>(of->num_sections), 0);
@@ -264,45 +302,7 @@ void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
       of->section_offsets[static_cast<size_t>(e.section_index)] = e.addr;
 
   vof *handle = of->ovof;
-  uint32_t file_flags = vof_file_flags(handle);
-  if (!(file_flags & (EXEC_P | DYNAMIC))) {
-    bool any_placed = false;
-    for (vof_section *s = vof_first_section(handle); s; s = s->next)
-      if ((s->flags & ALLOC) && s->vma != 0) any_placed = true;
-    if (!any_placed) {
-      // Lay the sections of a relocatable object out one after another,
-      // keeping clear of those the user placed.
-      uint64_t lowest = 0;
-      for (vof_section *s = vof_first_section(handle); s; s = s->next) {
-        if (!(s->flags & ALLOC)) continue;
-        uint64_t &offset = of->section_offsets[static_cast<size_t>(s->index)];
-        if (offset != 0) continue;
-        uint64_t align = s->alignment_power < 63 ? uint64_t{1} << s->alignment_power : 1;
-        auto round = [align](uint64_t v) { return (v + align - 1) & ~(align - 1); };
-        uint64_t start = round(lowest);
-        for (bool moved = true; moved;) {
-          moved = false;
-          for (vof_section *o = vof_first_section(handle); o; o = o->next) {
-            if (o == s || !(o->flags & ALLOC)) continue;
-            uint64_t ostart = of->section_offsets[static_cast<size_t>(o->index)];
-            if (ostart == 0) continue;
-            if (start < ostart + o->size && ostart < start + s->size) {
-              start = round(ostart + o->size);
-              moved = true;
-            }
-          }
-        }
-        offset = start;
-        lowest = start + s->size;
-      }
-      for (vof_section *s = vof_first_section(handle); s; s = s->next) {
-        if (!(s->flags & ALLOC)) continue;
-        uint64_t &offset = of->section_offsets[static_cast<size_t>(s->index)];
-        s->vma = s->lma = offset;
-        offset = 0;
-      }
-    }
-  }
+  lay_out_relocatable_sections(handle, of->section_offsets);
   auto index_of = [&](const char *name) {
     vof_section *s = vof_section_by_name(handle, name);
     return s ? s->index : -1;

@@ -202,6 +202,13 @@ enum class debug_info_kind { dwarf, stabs, ctf };
 void register_debug_reader(debug_info_kind kind, const debug_info_reader *reader);
 const debug_info_reader &debug_reader_for(debug_info_kind kind);
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs);
+// Places the allocated sections of a relocatable object none of whose
+// sections has an address: one after another in file order, each at its
+// alignment, clear of those whose start STARTS gives by section index (0:
+// not placed; grown to the section count).  The starts become the
+// sections' addresses, and STARTS is left zero.  False for a linked file
+// or one already placed.
+bool lay_out_relocatable_sections(vof *handle, std::vector<uint64_t> &starts);
 // One segment over the allocated sections of an executable or dynamic
 // object; null for other files.
 symfile_segment_data_up standard_symfile_segments(vof *handle);

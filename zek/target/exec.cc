@@ -323,6 +323,10 @@ void exec_file_attach(const char *name, int from_tty) {
     if (!vof_test_format(raw, vof_object))
       raise_error("\"%s\": not in executable format: %s", path.c_str(),
                   vof_error_text(vof_last_error()));
+    // A relocatable object is read where its layout places each section,
+    // the layout its symbols get.
+    std::vector<uint64_t> no_placements;
+    lay_out_relocatable_sections(raw, no_placements);
     std::vector<target_section> entries;
     section_table_from_file(raw, entries);
     exec_state &state = the_exec();

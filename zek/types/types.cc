@@ -477,6 +477,14 @@ bool type_holds_by_value(type *from, const type *target) {
   });
 }
 
+std::vector<int> fields_holding_self(type *t) {
+  std::vector<int> found;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i)
+    if (!field_is_static(&TYPE_FIELD(t, i)) && type_holds_by_value(TYPE_FIELD_TYPE(t, i), t))
+      found.push_back(i);
+  return found;
+}
+
 bool type_declarator_reaches(type *from, const type *target) {
   return type_graph_reaches(from, target, [](type *t, std::vector<type *> &next) {
     switch (TYPE_CODE(t)) {

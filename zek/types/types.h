@@ -371,6 +371,9 @@ bool class_or_union_p(const type *t);
 // pointer: through typedefs, arrays and the non-static fields of structs
 // and unions.  A struct reaching itself so holds itself by value.
 bool type_holds_by_value(type *from, const type *target);
+// The non-static fields of T that hold T by value, directly or through
+// other fields: only damaged data makes one, and it would make T endless.
+std::vector<int> fields_holding_self(type *t);
 // Whether TARGET is reached from FROM through the parts of a declarator
 // (pointer, reference, array, typedef and function targets and function
 // parameters), stopping at structs, unions and enums: only damaged data
