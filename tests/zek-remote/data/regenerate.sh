@@ -29,4 +29,7 @@ for fl in hard soft; do
     -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 -x c++ -ffreestanding \
     -fno-rtti -fno-exceptions -S temps.cc -o $out
 done
-sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' temps.s temps-soft.s
+# A caller's variable in an out register across its call (-O2).
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S outs.c -o outs-O2.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' temps.s temps-soft.s outs-O2.s
