@@ -89,6 +89,11 @@ value *sparc32_unwind_register(frame_info *this_frame, void **this_cache, int re
       (cache->saved_mask & (1U << (regnum - SPARC_L0_REGNUM))) != 0)
     return unwind_value_in_memory(
         this_frame, regnum, cache->base + static_cast<CORE_ADDR>(regnum - SPARC_L0_REGNUM) * 4);
+  // A call does not keep its caller's %o0-%o5 (the callee's %i0-%i5, or
+  // a leaf's own outs, are its to reuse), so they are not saved; %o6 and
+  // %o7 come back through the window.
+  if (regnum >= SPARC_O0_REGNUM && regnum < SPARC_SP_REGNUM)
+    return unwind_value_optimized_out(this_frame, regnum);
   if (regnum >= SPARC_O0_REGNUM && regnum <= SPARC_O7_REGNUM &&
       (cache->copied_mask & (1U << (regnum - SPARC_O0_REGNUM))) != 0)
     return unwind_value_in_register(this_frame, regnum, regnum + SPARC_I0_REGNUM - SPARC_O0_REGNUM);

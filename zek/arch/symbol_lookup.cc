@@ -37,6 +37,7 @@ const block *symbol_lookup::get_selected_block() { raise_not_supported("Symbol l
 void symbol_lookup::iterate_over_file_blocks(bool (*)(const block *, void *), void *) {
   raise_not_supported("Symbol lookup");
 }
+void symbol_lookup::expand_units_listing(const char *) { raise_not_supported("Symbol lookup"); }
 unsigned symbol_lookup::symbol_lookup_debug() { raise_not_supported("Symbol lookup"); }
 zekarch *symbol_lookup::block_architecture(const block *) { raise_not_supported("Symbol lookup"); }
 objfile *symbol_lookup::objfile_of_block(const block *) { raise_not_supported("Symbol lookup"); }

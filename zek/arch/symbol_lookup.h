@@ -58,6 +58,9 @@ class symbol_lookup {
                                                        this_field_lookup_result *this_field_hit);
   virtual const block *get_selected_block();
   virtual void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data);
+  // Reads in every unit not yet read whose symbols list NAME, so that the
+  // file blocks hold all its definitions, as after reading every unit.
+  virtual void expand_units_listing(const char *name);
   virtual unsigned symbol_lookup_debug();
   virtual zekarch *block_architecture(const block *b);
   virtual objfile *objfile_of_block(const block *b);

@@ -294,6 +294,9 @@ struct compunit_symtab {
   // Null-terminated list of included units, and the unit including this one.
   compunit_symtab **includes = nullptr;
   compunit_symtab *user = nullptr;
+  // The unit's place in its reader's order of the file (a DWARF unit's
+  // offset): a file-scope name several units define answers from the first.
+  uint64_t unit_order = 0;
 };
 
 inline symtab *compunit_primary_filetab(const compunit_symtab *cust) { return cust->filetabs; }

@@ -356,6 +356,58 @@ void find_method(collect_info *info, std::vector<block_symbol> classes, const ch
   }
 }
 
+// Bounds the names tried through namespaces that import others.
+constexpr int max_import_rewrites = 4;
+
+bool scope_is_a_namespace(const std::vector<block_symbol> &scopes) {
+  for (const block_symbol &c : scopes)
+    if (c.sym->sym_type && TYPE_CODE(check_typedef(c.sym->sym_type)) == TYPE_CODE_NAMESPACE)
+      return true;
+  return false;
+}
+
+void find_candidates_named(linespec_state *state, const std::vector<symtab *> &file_symtabs,
+                           const char *name, symbol_name_match_type match_type, collect_info *info,
+                           int depth) {
+  std::vector<block_symbol> *symbols = info->symbols;
+  std::vector<bound_minimal_symbol> *minimal_symbols = info->minimal_symbols;
+  add_matching_symbols_to_info(name, match_type, FUNCTIONS_DOMAIN, info, state->search_pspace);
+  if (!symbols->empty() || !minimal_symbols->empty()) return;
+
+  // CLASS::METHOD where the method may come from a base class.
+  const char *last = nullptr;
+  for (const char *p = find_top_level_scope_operator(name); p;
+       p = find_top_level_scope_operator(p + 2))
+    last = p;
+  if (!last) return;
+  std::string class_name(name, static_cast<size_t>(last - name));
+  std::vector<block_symbol> classes = lookup_prefix_sym(state, file_symtabs, class_name.c_str());
+  if (!classes.empty()) {
+    bool scope_is_namespace = scope_is_a_namespace(classes);
+    find_method(info, std::move(classes), last + 2);
+    if (!symbols->empty() || !minimal_symbols->empty() || !scope_is_namespace) return;
+  }
+  if (depth >= max_import_rewrites) return;
+  // A namespace of the name that imports another (an inline namespace,
+  // say) has that one's members as its own: the name is tried again with
+  // the imported namespace in place of the importing one, at each scope
+  // of the name from the innermost out.
+  std::vector<const char *> scopes;
+  for (const char *p = find_top_level_scope_operator(name); p;
+       p = find_top_level_scope_operator(p + 2))
+    scopes.push_back(p);
+  for (auto at = scopes.rbegin(); at != scopes.rend(); ++at) {
+    std::string scope(name, static_cast<size_t>(*at - name));
+    if (*at != last && !scope_is_a_namespace(lookup_prefix_sym(state, file_symtabs, scope.c_str())))
+      continue;
+    for (const std::string &source : cp_namespace_imports(scope.c_str())) {
+      find_candidates_named(state, file_symtabs, (source + *at).c_str(), match_type, info,
+                            depth + 1);
+      if (!symbols->empty() || !minimal_symbols->empty()) return;
+    }
+  }
+}
+
 }  // namespace
 
 void find_function_candidates(linespec_state *state, const std::vector<symtab *> &file_symtabs,
@@ -378,29 +430,7 @@ void find_function_candidates(linespec_state *state, const std::vector<symtab *>
   info.symbols = symbols;
   info.minimal_symbols = minimal_symbols;
   // No Objective-C methods are known, so the name is searched as it is.
-  add_matching_symbols_to_info(name, match_type, FUNCTIONS_DOMAIN, &info, state->search_pspace);
-  if (!symbols->empty() || !minimal_symbols->empty()) return;
-
-  // CLASS::METHOD where the method may come from a base class.
-  const char *last = nullptr;
-  for (const char *p = find_top_level_scope_operator(name); p;
-       p = find_top_level_scope_operator(p + 2))
-    last = p;
-  if (!last) return;
-  std::string class_name(name, static_cast<size_t>(last - name));
-  std::vector<block_symbol> classes = lookup_prefix_sym(state, file_symtabs, class_name.c_str());
-  if (classes.empty()) return;
-  bool scope_is_namespace = false;
-  for (const block_symbol &c : classes)
-    if (c.sym->sym_type && TYPE_CODE(check_typedef(c.sym->sym_type)) == TYPE_CODE_NAMESPACE)
-      scope_is_namespace = true;
-  find_method(&info, std::move(classes), last + 2);
-  if (!symbols->empty() || !minimal_symbols->empty() || !scope_is_namespace) return;
-  // NAMESPACE::NAME where NAME is a member of a namespace it imports (of
-  // an inline namespace, say).
-  for (const std::string &source : cp_namespace_imports(class_name.c_str()))
-    add_matching_symbols_to_info((source + "::" + (last + 2)).c_str(), match_type, FUNCTIONS_DOMAIN,
-                                 &info, state->search_pspace);
+  find_candidates_named(state, file_symtabs, name, match_type, &info, 0);
 }
 
 std::vector<block_symbol> find_label_candidates(linespec_state *state,

@@ -977,6 +977,7 @@ compunit_symtab *dwarf_expand_unit(dwarf2_per_cu_data *per_cu, bool skip_partial
         unit->symtab_read = true;
         compunit_symtab *cust = unit->is_debug_types ? finish_type_unit(unit->cu, item.pretend)
                                                      : finish_compile_unit(unit->cu, item.pretend);
+        if (cust) cust->unit_order = dwarf_unit_order(unit);
         if (unit == per_cu)
           wanted = cust;
         else

@@ -746,6 +746,7 @@ partial_symtab *create_unit_psymtab(dwarf2_per_cu_data *per_cu, objfile *of, con
   pst->psymtabs_addrmap_supported = true;
   pst->reader = &elf_dwarf_psymbol_reader;
   pst->read_in_data = per_cu;
+  pst->unit_order = dwarf_unit_order(per_cu);
   per_cu->v = pst;
   return pst;
 }

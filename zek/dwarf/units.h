@@ -65,6 +65,13 @@ struct dwarf2_per_cu_data : psymtab_reader_record {
   std::unique_ptr<std::vector<dwarf2_per_cu_data *>> imported_units;
 };
 
+// A unit's place in the file's order of units: a type unit and a
+// supplementary file's unit come after the file's own units.
+inline uint64_t dwarf_unit_order(const dwarf2_per_cu_data *unit) {
+  const bool apart = unit->is_debug_types || unit->in_supplementary;
+  return unit->sect_off | (apart ? uint64_t(1) << 63 : 0);
+}
+
 struct signatured_type {
   dwarf2_per_cu_data per_cu;  // first: a type unit is handled as a unit
   uint64_t signature = 0;

@@ -480,6 +480,19 @@ bool value_in_thread_stack_temporaries(value *v, thread_info *tp) {
          tp->stack_temporaries.end();
 }
 
+enable_thread_stack_temporaries::enable_thread_stack_temporaries(thread_info *thread)
+    : m_thread(thread) {
+  m_thread->incref();
+  m_thread->stack_temporaries_enabled = true;
+  m_thread->stack_temporaries.clear();
+}
+
+enable_thread_stack_temporaries::~enable_thread_stack_temporaries() {
+  m_thread->stack_temporaries_enabled = false;
+  m_thread->stack_temporaries.clear();
+  m_thread->decref();
+}
+
 value *get_last_thread_stack_temporary(thread_info *tp) {
   zek_assert_as(tp != nullptr, "tp != NULL");
   return tp->stack_temporaries.empty() ? nullptr : tp->stack_temporaries.back();

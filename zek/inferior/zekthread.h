@@ -174,6 +174,18 @@ bool thread_stack_temporaries_enabled(thread_info *thread);
 void push_thread_stack_temporary(thread_info *thread, value *v);
 bool value_in_thread_stack_temporaries(value *v, thread_info *thread);
 value *get_last_thread_stack_temporary(thread_info *thread);
+// Collects the thread's stack temporaries for one top-level evaluation: the
+// values calls return stay where they are until the scope ends.
+class enable_thread_stack_temporaries {
+ public:
+  explicit enable_thread_stack_temporaries(thread_info *thread);
+  ~enable_thread_stack_temporaries();
+  enable_thread_stack_temporaries(const enable_thread_stack_temporaries &) = delete;
+  enable_thread_stack_temporaries &operator=(const enable_thread_stack_temporaries &) = delete;
+
+ private:
+  thread_info *m_thread;
+};
 
 // Thread ids and texts.
 bool inferior_qualified_thread_ids();

@@ -584,6 +584,8 @@ bool add_file_block(const block *b, void *data) {
 }
 
 void add_overload_list_qualified(const char *name, std::vector<symbol *> *list) {
+  // The candidates are every unit's, as when all are read.
+  symbol_lookup_hooks().expand_units_listing(name);
   const block *selected = symbol_lookup_hooks().get_selected_block();
   for (const block *b = selected; b; b = b->superblock) add_overload_list_block(name, b, list);
   // The selected scope's static block was searched on the way out.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "libmoru/hashtab.h"
 #include "libmoru/strutil.h"
@@ -636,12 +637,25 @@ void psym_forget_cached_source_info(objfile *of) {
 
 compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
-  compunit_symtab *best = nullptr;
+  // A file-scope name that several units define answers from the first of
+  // them in the file's order, read or not: never from whichever units
+  // happen to be read already.
+  const bool file_order = block_index == STATIC_BLOCK;
+  std::vector<partial_symtab *> listing;
   for (partial_symtab *pst = partial_symbols_for_name(of, true, name, tags_of_domain(domain)); pst;
        pst = pst->next) {
-    if (pst->readin ||
+    if ((pst->readin && !file_order) ||
         !find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
       continue;
+    listing.push_back(pst);
+  }
+  if (file_order)
+    std::stable_sort(listing.begin(), listing.end(),
+                     [](const partial_symtab *a, const partial_symtab *b) {
+                       return a->unit_order < b->unit_order;
+                     });
+  compunit_symtab *best = nullptr;
+  for (partial_symtab *pst : listing) {
     compunit_symtab *cust = psymtab_to_symtab(of, pst);
     if (cust == nullptr || cust->bv == nullptr) continue;
     symbol *opaque = nullptr;

@@ -63,6 +63,8 @@ struct partial_symtab {
   unsigned text_low_valid : 1;
   unsigned text_high_valid : 1;
   compunit_symtab *cust;
+  // As the compunit's unit_order, known before the unit is read.
+  uint64_t unit_order;
   // The debug-information reader that built it, which expands it (null:
   // it is never expanded), and that reader's record of it.
   const debug_info_reader *reader;

@@ -353,6 +353,10 @@ class symbol_table_answers : public symbol_lookup {
   void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) override {
     return ::iterate_over_file_blocks(callback, data);
   }
+  void expand_units_listing(const char *name) override {
+    for (objfile *of : current_program_space()->objfiles)
+      if (of->has_reader()) of->debug_reader()->expand_symtabs_for_function(of, name);
+  }
   unsigned symbol_lookup_debug() override { return ::symbol_lookup_debug(); }
   zekarch *block_architecture(const block *b) override { return ::block_architecture(b); }
   objfile *objfile_of_block(const block *b) override { return ::objfile_of_block(b); }

@@ -4,8 +4,11 @@
 #include "zek/value/eval.h"
 
 #include <climits>
+#include <optional>
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
+#include "zek/inferior/target_access.h"
+#include "zek/inferior/zekthread.h"
 #include "zek/cli/cli_hooks.h"
 
 #include <cstring>
@@ -1495,13 +1498,23 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
 
 value *evaluate_subexpression(type *expect_type, expression *exp, int *pos, noside mode) {
   if (*pos < 0 || *pos >= exp->nelts) raise_error("Invalid expression");
-  // No program runs, so no call made inside a C++ expression leaves stack
-  // temporaries to collect.
+  // A C++ expression may call a method on what a call returned: those
+  // values stay in the dummy frames' space until the whole expression is
+  // done, and a result still living there is copied out.
+  std::optional<enable_thread_stack_temporaries> temporaries;
+  thread_info *thread = nullptr;
+  if (*pos == 0 && exp->language->la_language == language_cplus &&
+      target_supplies_execution_current())
+    thread = current_thread_or_null();
+  if (thread != nullptr && !thread_stack_temporaries_enabled(thread)) temporaries.emplace(thread);
   const exp_descriptor *ops = exp->language->la_expression_ops;
-  return on_walk_stack(exp, [&] {
+  value *result = on_walk_stack(exp, [&] {
     if (ops->evaluate_element) return ops->evaluate_element(expect_type, exp, pos, mode);
     return evaluate_subexp_standard(expect_type, exp, pos, mode);
   });
+  if (temporaries && value_in_thread_stack_temporaries(result, thread))
+    result = value_detached_copy(result);
+  return result;
 }
 
 // ---- entry points

@@ -21,3 +21,15 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -msoft-float -fintegrated-as -fno-a
 # The folder is recorded as ".": the sources are named relative to it,
 # as clang was given them.
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' count.s deep.s ret.s ret-O2.s fill-O2.s sfloat.s
+# Methods called on returned temporaries, hard and soft float (C++).
+for fl in hard soft; do
+  out=temps.s
+  [ $fl = soft ] && out=temps-soft.s
+  clang --target=sparc-unknown-elf -mcpu=leon3 -m$fl-float -fintegrated-as -fno-addrsig \
+    -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 -x c++ -ffreestanding \
+    -fno-rtti -fno-exceptions -S temps.cc -o $out
+done
+# A caller's variable in an out register across its call (-O2).
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S outs.c -o outs-O2.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' temps.s temps-soft.s outs-O2.s

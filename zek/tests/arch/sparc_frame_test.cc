@@ -24,6 +24,7 @@
 #include "zek/tests/thread_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
+#include "zek/value_record/value_contents.h"
 
 namespace zektest {
 namespace {
@@ -179,7 +180,6 @@ TEST_F(SparcFrameTest, AfterSaveTheCallerIsInTheWindowAndTheIns) {
     uint32_t value;
   } rows[] = {
       {SPARC32_PC_REGNUM, 0x3018},                             // %i7 + 8
-      {SPARC_O0_REGNUM, 0xa0},                                 // the caller's outs are our ins
       {SPARC_SP_REGNUM, 0x7100},                               // its %sp is our %fp
       {SPARC_O7_REGNUM, 0x3010},   {SPARC_L0_REGNUM, 0x5000},  // locals and ins from the save area
       {SPARC_I0_REGNUM, 0x5008},   {SPARC_I7_REGNUM, 0x500f},
@@ -188,6 +188,12 @@ TEST_F(SparcFrameTest, AfterSaveTheCallerIsInTheWindowAndTheIns) {
   for (const auto &r : rows) {
     SCOPED_TRACE(zekarch_register_name(arch_.get(), r.regnum));
     EXPECT_EQ(caller_reg(callee, r.regnum), r.value);
+  }
+  // A call keeps none of the caller's %o0-%o5: our ins hold them only
+  // until we reuse them.
+  for (int regnum = SPARC_O0_REGNUM; regnum < SPARC_SP_REGNUM; ++regnum) {
+    SCOPED_TRACE(zekarch_register_name(arch_.get(), regnum));
+    EXPECT_TRUE(value_fully_optimized_out(frame_unwind_register_value(callee, regnum)));
   }
 }
 
