@@ -338,6 +338,8 @@ const block *block_global_scope(const block *b);
 symbol *block_containing_function(const block *b);
 inline bool symbol_is_cplus(const symbol *sym) { return sym->lang == language_cplus; }
 inline bool symbol_is_typedef(const symbol *sym) { return sym->aclass() == LOC_TYPEDEF; }
+// Whether S names a namespace (a typedef of a namespace type).
+bool namespace_symbol_p(const symbol *s);
 const char *domain_name(int domain);
 // The innermost enclosing function block's symbol, inlined or not, or null.
 symbol *block_innermost_function(const block *b);
@@ -349,6 +351,11 @@ struct block_symbol {
   symbol *sym = nullptr;
   const block *blk = nullptr;
 };
+// FOUND, or when it is a namespace, the function of NAME beside it in its
+// unit's file or global scope: Rust names the items inside a function by
+// a namespace of the function's name, global where the function may be
+// file-local, and as a value the name is the function.
+block_symbol function_beside_namespace(const char *name, block_symbol found);
 
 enum minimal_symbol_type {
   mst_unknown = 0,

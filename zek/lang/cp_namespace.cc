@@ -305,6 +305,9 @@ block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, con
   block_symbol sym = cp_symbol_in_namespace(scope, name, b, domain);
   if (!sym.sym) sym = cp_symbol_via_all_using_directives(scope, name, b, domain);
   if (!sym.sym) sym = symbol_in_namespace_imports(scope, name, b, domain);
+  if (domain == VAR_DOMAIN && sym.sym != nullptr)
+    sym = function_beside_namespace(
+        (scope[0] ? std::string(scope) + "::" + name : std::string(name)).c_str(), sym);
   return trace_result("cp_lookup_symbol_namespace", sym);
 }
 
@@ -361,6 +364,7 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
         sym = cp_symbol_via_all_using_directives(parent_name, nested_name, b, domain);
         if (!sym.sym) sym = symbol_in_namespace_imports(parent_name, nested_name, b, domain);
       }
+      if (domain == VAR_DOMAIN) sym = function_beside_namespace(whole.c_str(), sym);
       return trace_result("cp_lookup_nested_symbol", sym);
     }
     case TYPE_CODE_FUNC:

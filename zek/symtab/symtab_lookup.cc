@@ -584,7 +584,7 @@ block_symbol lookup_symbol_aux(const char *name, symbol_name_match_type match, c
   }
 
   block_symbol found = langdef->la_nonlocal_symbol_lookup(langdef, name, b, domain);
-  if (found.sym) return done(found);
+  if (found.sym) return done(domain == VAR_DOMAIN ? function_beside_namespace(name, found) : found);
   found = lookup_static_linkage_symbol(name, domain);
   if (found.sym || domain != VAR_DOMAIN) return done(found);
   return done(rust_function_by_c_name(name));

@@ -83,3 +83,11 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog5 --crate-type lib \
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
   -x objective-c -S circle.m -o circle.s
+# A crate linked with a C main: Rust and C frames calling each other with
+# records, a generic over slices, a file-local function holding a closure.
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rmix --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=0 -C overflow-checks=off -g -C panic=abort \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rmix.o rmix.rs
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S cmix.c -o cmix.s
