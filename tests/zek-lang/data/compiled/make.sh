@@ -91,3 +91,10 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rmix --crate-type lib \
   --emit obj -o rmix.o rmix.rs
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S cmix.c -o cmix.s
+# flang's recursive module function, whose argument breakpoints' conditions
+# test; mapped to "." as above.
+work=$(mktemp -d)
+flang-new-19 --target=sparc-unknown-elf -g -O0 -module-dir "$work" -S fleet.f90 -o "$work/fleet.s"
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/fleet.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o fleet.o "$work/mapped.s"
+rm -r "$work"
