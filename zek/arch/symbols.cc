@@ -95,6 +95,17 @@ const char *ada_symbol_source_name(const symbol *sym) {
   return decoded;
 }
 
+bool block_takes_objc_messages(const block *b) {
+  const block *global = block_global_scope(b);
+  return global != nullptr && global->compunit != nullptr && global->compunit->objc_messages;
+}
+
+const char *block_this_name(const char *this_name, const block *b) {
+  if (this_name == nullptr || !block_takes_objc_messages(b)) return this_name;
+  const symbol *fn = block_containing_function(b);
+  return fn != nullptr && objc_method_name_p(fn->linkage_name) ? "self" : this_name;
+}
+
 bool namespace_symbol_p(const symbol *s) {
   return s->aclass() == LOC_TYPEDEF && s->sym_type != nullptr &&
          TYPE_CODE(s->sym_type) == TYPE_CODE_NAMESPACE;

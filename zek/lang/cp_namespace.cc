@@ -274,7 +274,8 @@ block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, 
   }
   sym = symbol_lookup_hooks().lookup_global_linkage_symbol(name, b, domain);
   if (sym.sym || lang == nullptr) return sym;
-  block_symbol this_sym = symbol_lookup_hooks().lookup_language_this(lang->la_this_name, b);
+  block_symbol this_sym =
+      symbol_lookup_hooks().lookup_language_this(block_this_name(lang->la_this_name, b), b);
   if (this_sym.sym && symbol_type(this_sym.sym)) {
     type *t = check_typedef(symbol_type(this_sym.sym));
     if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t)) {

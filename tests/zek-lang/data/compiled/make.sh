@@ -98,3 +98,11 @@ flang-new-19 --target=sparc-unknown-elf -g -O0 -module-dir "$work" -S fleet.f90 
 sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/fleet.s" > "$work/mapped.s"
 llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o fleet.o "$work/mapped.s"
 rm -r "$work"
+# clang's Objective-C++ (a C++ class with a virtual function passed by
+# reference to a method), as assembly, and the run time its messages and
+# the debugger's go through, in C.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
+  -fno-exceptions -fno-rtti -x objective-c++ -S meter.mm -o meter.s
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S meter_runtime.c -o meter_runtime.s
