@@ -2,6 +2,8 @@
 // implementations, the scopes of a block and the Ada names of symbols.
 #include "zek/arch/symbols.h"
 
+#include "zek/arch/symbol_lookup.h"
+#include "zek/types/types.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -91,6 +93,35 @@ const char *ada_symbol_source_name(const symbol *sym) {
   // process.
   const_cast<symbol *>(sym)->source_name = decoded;
   return decoded;
+}
+
+bool block_takes_objc_messages(const block *b) {
+  const block *global = block_global_scope(b);
+  return global != nullptr && global->compunit != nullptr && global->compunit->objc_messages;
+}
+
+const char *block_this_name(const char *this_name, const block *b) {
+  if (this_name == nullptr || !block_takes_objc_messages(b)) return this_name;
+  const symbol *fn = block_containing_function(b);
+  return fn != nullptr && objc_method_name_p(fn->linkage_name) ? "self" : this_name;
+}
+
+bool namespace_symbol_p(const symbol *s) {
+  return s->aclass() == LOC_TYPEDEF && s->sym_type != nullptr &&
+         TYPE_CODE(s->sym_type) == TYPE_CODE_NAMESPACE;
+}
+
+block_symbol function_beside_namespace(const char *name, block_symbol found) {
+  if (found.sym == nullptr || found.blk == nullptr || !namespace_symbol_p(found.sym)) return found;
+  const block *global = block_global_scope(found.blk);
+  if (global == nullptr || global->compunit == nullptr || global->compunit->bv == nullptr)
+    return found;
+  // A file block's lookup already puts a namespace after any other symbol.
+  for (const block *scope : {blockvector_block(global->compunit->bv, STATIC_BLOCK), global}) {
+    block_symbol function = symbol_lookup_hooks().lookup_symbol_in_block(name, scope, VAR_DOMAIN);
+    if (function.sym != nullptr && function.sym->aclass() == LOC_BLOCK) return function;
+  }
+  return found;
 }
 
 const block *block_static_scope(const block *b) {

@@ -285,6 +285,8 @@ struct compunit_symtab {
   const char *debugformat = "unknown";
   const char *producer = nullptr;
   const char *dirname = nullptr;
+  // A C++ unit whose expressions also take Objective-C's messages.
+  bool objc_messages = false;
   const blockvector *bv = nullptr;
   int line_section_index = 0;
   bool locations_exact = false;
@@ -341,6 +343,19 @@ const block *block_global_scope(const block *b);
 symbol *block_containing_function(const block *b);
 inline bool symbol_is_cplus(const symbol *sym) { return sym->lang == language_cplus; }
 inline bool symbol_is_typedef(const symbol *sym) { return sym->aclass() == LOC_TYPEDEF; }
+// Whether NAME is an Objective-C method's ("-[Class selector:]"), which
+// names its class itself.
+inline bool objc_method_name_p(const char *name) {
+  return name != nullptr && (name[0] == '-' || name[0] == '+') && name[1] == '[';
+}
+// Whether B lies in a unit of Objective-C++ (C++ with Objective-C's
+// messages).
+bool block_takes_objc_messages(const block *b);
+// The implicit object's name in B for a language that names it THIS_NAME:
+// an Objective-C method of an Objective-C++ unit names it "self".
+const char *block_this_name(const char *this_name, const block *b);
+// Whether S names a namespace (a typedef of a namespace type).
+bool namespace_symbol_p(const symbol *s);
 const char *domain_name(int domain);
 // The innermost enclosing function block's symbol, inlined or not, or null.
 symbol *block_innermost_function(const block *b);
@@ -352,6 +367,11 @@ struct block_symbol {
   symbol *sym = nullptr;
   const block *blk = nullptr;
 };
+// FOUND, or when it is a namespace, the function of NAME beside it in its
+// unit's file or global scope: Rust names the items inside a function by
+// a namespace of the function's name, global where the function may be
+// file-local, and as a value the name is the function.
+block_symbol function_beside_namespace(const char *name, block_symbol found);
 
 enum minimal_symbol_type {
   mst_unknown = 0,

@@ -440,6 +440,8 @@ const char *dwarf_qualified_name(const char *name, die_info *die, dwarf2_cu *cu,
   if (cu->lang == language_ada || (cu->lang == language_fortran && physical))
     if (const char *linkage = dwarf_mangled_name(die, cu)) return linkage;
   if (!name || !scoped_language(cu->lang) || !dwarf_die_needs_scope(die, cu)) return name;
+  // Objective-C++'s methods keep Objective-C's names ("-[Class selector:]").
+  if (cu->objc_messages && objc_method_name_p(name)) return name;
   const char *prefix = dwarf_scope_prefix(die, cu);
   std::string text = name;
   if (*prefix) {

@@ -262,6 +262,7 @@ compunit_symtab *dwarf2_cu::start_symtab(const char *name, const char *comp_dir,
   m_builder->set_debug_format_text(version >= 2 && version <= 5 ? formats[version - 2] : "DWARF");
   m_builder->set_producer_text(producer);
   namespace_info_seen = false;
+  m_builder->get_compunit_symtab()->objc_messages = objc_messages;
   return m_builder->get_compunit_symtab();
 }
 

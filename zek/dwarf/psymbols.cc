@@ -509,8 +509,7 @@ const char *partial_die_full_name(partial_die *pdi, psym_unit &u, bool *built) {
   *built = false;
   // An Objective-C method's name ("-[Crate load]") already names its
   // class; the class it is declared in adds nothing.
-  if (u.cu->lang == language_objc && pdi->name != nullptr &&
-      (pdi->name[0] == '-' || pdi->name[0] == '+') && pdi->name[1] == '[')
+  if ((u.cu->lang == language_objc || u.cu->objc_messages) && objc_method_name_p(pdi->name))
     return pdi->name;
   const char *scope = partial_die_scope(pdi, u);
   if (!scope) return pdi->name;

@@ -636,6 +636,7 @@ language dwarf_language_of(uint64_t dw_lang) {
     case DW_LANG_C11:
       return language_c;
     case DW_LANG_C_plus_plus:
+    case DW_LANG_ObjC_plus_plus:
     case DW_LANG_Java:
     case DW_LANG_C_plus_plus_11:
     case DW_LANG_C_plus_plus_14:
@@ -675,6 +676,8 @@ void prepare_unit_language(dwarf2_cu *cu, die_info *top, language pretend) {
   dwarf2_cu *at = cu;
   attribute *attr = find_die_attr(top, DW_AT_language, &at);
   cu->lang = attr ? dwarf_language_of(uint64_t(constant_attr_value(attr, 0))) : pretend;
+  cu->objc_messages =
+      attr && uint64_t(constant_attr_value(attr, 0)) == uint64_t(DW_LANG_ObjC_plus_plus);
   cu->language_def = language_by_code(cu->lang);
   at = cu;
   cu->producer = string_attr(top, DW_AT_producer, &at);

@@ -151,6 +151,9 @@ struct dwarf2_cu {
   // Call sites by return address; handed to the compunit at its end.
   call_site_table *call_sites = nullptr;
   language lang = language_minimal;
+  // Objective-C++: read as C++, its expressions also take Objective-C's
+  // messages.
+  bool objc_messages = false;
   const language_defn *language_def = nullptr;
   const char *producer = nullptr;
   // The builder while full symbols are read (the unit's own, or that of

@@ -165,6 +165,12 @@ type *objc_tag_type(const char *name, const block *b) {
 
 }  // namespace
 
+bool c_lexer::objc_messages() const {
+  language lang = ps->language()->la_language;
+  return lang == language_objc ||
+         (lang == language_cplus && block_takes_objc_messages(ps->context_block));
+}
+
 c_lexer::c_lexer(parser_state *state) : ps(state) {
   // The scope of the context pc's line, else of the program's position,
   // else the user's macros alone.
@@ -458,7 +464,7 @@ retry:
     case '(':
       ++m_bracket_depth;
       ps->lexptr++;
-      if (c == '[' && ps->language()->la_language == language_objc) {
+      if (c == '[' && objc_messages()) {
         m_after_objc_bracket = true;
         return OBJC_LBRAC;
       }
@@ -512,7 +518,7 @@ retry:
     }
     case '@': {
       const char *p = tokstart + 1;
-      if (ps->language()->la_language == language_objc) {
+      if (objc_messages()) {
         size_t len = std::strlen("selector");
         if (std::strncmp(p, "selector", len) == 0 &&
             (p[len] == '\0' || std::isspace(static_cast<unsigned char>(p[len])))) {
@@ -713,7 +719,8 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool is_quoted
   // the class token would turn "struct Crate" or "(Crate *) p" into a
   // syntax error, and each name would cost a call into the program.  A
   // type name there is looked up as a class by the grammar, once.
-  if (objc && m_last_was_objc_bracket && objc_class_name(lval, copy.c_str())) return CLASSNAME;
+  if (m_last_was_objc_bracket && objc_messages() && objc_class_name(lval, copy.c_str()))
+    return CLASSNAME;
   unsigned radix = radix_config.input_radix;
   char first = copy.empty() ? '\0' : copy[0];
   if ((first >= 'a' && first < static_cast<char>('a' + radix - 10)) ||

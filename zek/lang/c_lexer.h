@@ -153,6 +153,9 @@ class c_lexer {
   int scan_string_literal(c_token_value *lval, bool *host_char, const char *tokstart);
   int classify_inner_name(c_token_value *lval, const block *b, type *context);
   int scan_name_tail(c_token_value *lval, const char *name, int namelen, bool quoted);
+  // Whether messages, selectors and string objects parse: in
+  // Objective-C, and in C++ within a unit of Objective-C++.
+  bool objc_messages() const;
 
   bool m_after_member_access = false;
   bool m_last_was_structop = false;

@@ -274,7 +274,8 @@ block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, 
   }
   sym = symbol_lookup_hooks().lookup_global_linkage_symbol(name, b, domain);
   if (sym.sym || lang == nullptr) return sym;
-  block_symbol this_sym = symbol_lookup_hooks().lookup_language_this(lang->la_this_name, b);
+  block_symbol this_sym =
+      symbol_lookup_hooks().lookup_language_this(block_this_name(lang->la_this_name, b), b);
   if (this_sym.sym && symbol_type(this_sym.sym)) {
     type *t = check_typedef(symbol_type(this_sym.sym));
     if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t)) {
@@ -305,6 +306,9 @@ block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, con
   block_symbol sym = cp_symbol_in_namespace(scope, name, b, domain);
   if (!sym.sym) sym = cp_symbol_via_all_using_directives(scope, name, b, domain);
   if (!sym.sym) sym = symbol_in_namespace_imports(scope, name, b, domain);
+  if (domain == VAR_DOMAIN && sym.sym != nullptr)
+    sym = function_beside_namespace(
+        (scope[0] ? std::string(scope) + "::" + name : std::string(name)).c_str(), sym);
   return trace_result("cp_lookup_symbol_namespace", sym);
 }
 
@@ -361,6 +365,7 @@ block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name,
         sym = cp_symbol_via_all_using_directives(parent_name, nested_name, b, domain);
         if (!sym.sym) sym = symbol_in_namespace_imports(parent_name, nested_name, b, domain);
       }
+      if (domain == VAR_DOMAIN) sym = function_beside_namespace(whole.c_str(), sym);
       return trace_result("cp_lookup_nested_symbol", sym);
     }
     case TYPE_CODE_FUNC:

@@ -303,10 +303,6 @@ namespace {
 
 // A namespace named like a function (Rust names the items inside a
 // function by it) gives way to the function.
-bool namespace_symbol_p(const symbol *s) {
-  return s->aclass() == LOC_TYPEDEF && s->sym_type != nullptr &&
-         TYPE_CODE(s->sym_type) == TYPE_CODE_NAMESPACE;
-}
 
 symbol *prefer_symbol(symbol *a, symbol *b, int domain) {
   if (a == nullptr) return b;

@@ -597,20 +597,21 @@ block_symbol lookup_symbol_aux(const char *name, symbol_name_match_type match, c
   }
 
   if (this_field_hit && domain != STRUCT_DOMAIN) {
-    block_symbol self = lookup_language_this(langdef->la_this_name, b);
+    const char *this_name = block_this_name(langdef->la_this_name, b);
+    block_symbol self = lookup_language_this(this_name, b);
     if (self.sym && self.sym->sym_type) {
       type *t = check_typedef(self.sym->sym_type);
       if (TYPE_CODE(t) == TYPE_CODE_PTR || TYPE_CODE(t) == TYPE_CODE_REF ||
           TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
         t = check_typedef(TYPE_TARGET_TYPE(t));
       if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION)
-        raise_error("Internal error: `%s' is not an aggregate", langdef->la_this_name);
+        raise_error("Internal error: `%s' is not an aggregate", this_name);
       if (find_field_of_this(t, name, this_field_hit)) return done({});
     }
   }
 
   block_symbol found = langdef->la_nonlocal_symbol_lookup(langdef, name, b, domain);
-  if (found.sym) return done(found);
+  if (found.sym) return done(domain == VAR_DOMAIN ? function_beside_namespace(name, found) : found);
   found = lookup_static_linkage_symbol(name, domain);
   if (found.sym || domain != VAR_DOMAIN) return done(found);
   return done(rust_function_by_c_name(name));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "zek/arch/arch.h"
@@ -24,6 +25,7 @@
 #include "zek/support/warnings.h"
 #include "zek/types/type_annotate.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/parse.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
 #include "zek/value/target_float.h"
@@ -196,6 +198,11 @@ void print_value_top_level(value *val, ui_file *stream, const value_print_option
 void value_print_common(value *val, ui_file *stream, int recurse,
                         const value_print_options *options, const language_defn *language) {
   if (!check_value_printable(val, stream, options)) return;
+  // A value printed in a language other than the current one (a frame's
+  // argument in its function's) prints its members in that language too.
+  std::optional<scoped_language> members_language;
+  if (language != nullptr && language != current_language())
+    members_language.emplace(language->la_language);
   // Ada values print under the type fixed for their object.
   if (language && language->la_language == language_ada)
     val = ada_printing_hooks().fix_for_printing(val);

@@ -511,10 +511,10 @@ value *value_this_in_frame(const language_defn *lang) {
   if (!lang->la_this_name) raise_error("no `this' in current language");
   frame_info *frame = get_selected_frame("no frame selected");
   const block *b = get_frame_block(frame, nullptr);
-  block_symbol found =
-      symbol_lookup_hooks().lookup_symbol_in_scope(lang->la_this_name, b, VAR_DOMAIN);
+  const char *this_name = block_this_name(lang->la_this_name, b);
+  block_symbol found = symbol_lookup_hooks().lookup_symbol_in_scope(this_name, b, VAR_DOMAIN);
   if (!found.sym)
-    raise_error("current stack frame does not contain a variable named `%s'", lang->la_this_name);
+    raise_error("current stack frame does not contain a variable named `%s'", this_name);
   return read_var_value(found.sym, found.blk, frame);
 }
 

@@ -76,13 +76,18 @@ struct token_row {
   bool case_sensitive;
 };
 
-constexpr token_row dot_ops[] = {
+// The relational operators in both of the language's spellings; a
+// two-character one is tried before its one-character prefix.
+constexpr token_row operator_tokens[] = {
     {".and.", BOOL_AND, BINOP_END, false}, {".or.", BOOL_OR, BINOP_END, false},
     {".not.", BOOL_NOT, BINOP_END, false}, {".eq.", EQUAL, BINOP_END, false},
     {".eqv.", EQUAL, BINOP_END, false},    {".neqv.", NOTEQUAL, BINOP_END, false},
     {".ne.", NOTEQUAL, BINOP_END, false},  {".le.", LEQ, BINOP_END, false},
     {".ge.", GEQ, BINOP_END, false},       {".gt.", GREATERTHAN, BINOP_END, false},
-    {".lt.", LESSTHAN, BINOP_END, false},
+    {".lt.", LESSTHAN, BINOP_END, false},  {"==", EQUAL, BINOP_END, true},
+    {"/=", NOTEQUAL, BINOP_END, true},     {"<=", LEQ, BINOP_END, true},
+    {">=", GEQ, BINOP_END, true},          {"<", LESSTHAN, BINOP_END, true},
+    {">", GREATERTHAN, BINOP_END, true},
 };
 
 constexpr token_row keywords[] = {
@@ -190,7 +195,7 @@ int f_parser::lex(token_value *v) {
         return BOOLEAN_LITERAL;
       }
     }
-    for (const token_row &row : dot_ops) {
+    for (const token_row &row : operator_tokens) {
       size_t n = std::strlen(row.text);
       if (strncasecmp(p, row.text, n) == 0) {
         ps->lexptr += n;

@@ -1353,25 +1353,6 @@ block_symbol rust_parser::find_symbol(const char *name, const block *b, int doma
   return result;
 }
 
-// The function named NAME in the file or global scope of block B.
-symbol *function_beside(const char *name, const block *b) {
-  if (b == nullptr) return nullptr;
-  lookup_name_info lookup(name, symbol_name_match_full);
-  symbol *found = nullptr;
-  for (const block *scope : {block_static_scope(b), block_global_scope(b)}) {
-    if (scope == nullptr || found != nullptr) continue;
-    iterate_over_block_symbols(
-        scope, lookup, VAR_DOMAIN,
-        [](block_symbol candidate, void *data) {
-          if (candidate.sym->aclass() != LOC_BLOCK) return true;
-          *static_cast<symbol **>(data) = candidate.sym;
-          return false;
-        },
-        &found);
-  }
-  return found;
-}
-
 type *rust_parser::find_type(const char *name, const block *b) {
   if (std::strncmp(name, "::", 2) == 0) {
     name += 2;
@@ -1625,11 +1606,6 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
       }
       std::string name = convert_name(op);
       block_symbol sym = find_symbol(name.c_str(), ps->context_block, VAR_DOMAIN);
-      // A function holding closures or items of its own is also the
-      // namespace they are named in: as a value it is the function.
-      if (sym.sym && symbol_is_typedef(sym.sym) && !want_type && sym.sym->sym_type &&
-          TYPE_CODE(sym.sym->sym_type) == TYPE_CODE_NAMESPACE)
-        if (symbol *f = function_beside(name.c_str(), sym.blk)) sym = {f, sym.blk};
       if (sym.sym == nullptr && !want_type) {
         // A generic function: its one instance, or none of several.
         std::vector<symbol *> instances = rust_generic_instances(name.c_str());

@@ -526,6 +526,13 @@ value *rust_evaluate_index(expression *exp, int *pos, noside mode, bool want_add
 // (a scalar of the same kind), or exactly.
 enum class fit { none, converted, exact };
 
+// A slice of elements (not a str), its data pointer first.
+bool array_slice_p(type *t) {
+  return rust_is_slice_type(t) && TYPE_NAME(t)[1] == '[' && TYPE_NFIELDS(t) == 2 &&
+         TYPE_FIELD_NAME(t, 0) != nullptr && std::strcmp(TYPE_FIELD_NAME(t, 0), "data_ptr") == 0 &&
+         TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(t, 0))) == TYPE_CODE_PTR;
+}
+
 fit argument_fit(type *param, type *arg) {
   param = check_typedef(param);
   arg = check_typedef(arg);
@@ -544,7 +551,11 @@ fit argument_fit(type *param, type *arg) {
                  ? fit::exact
                  : fit::converted;
     default:
-      // Records, slices, enums: the same type by name and size.
+      // Slices by their elements: the name of one the expression built
+      // says nothing of them.
+      if (array_slice_p(param) && array_slice_p(arg))
+        return argument_fit(TYPE_FIELD_TYPE(param, 0), TYPE_FIELD_TYPE(arg, 0));
+      // Records, enums: the same type by name and size.
       return TYPE_NAME(param) && TYPE_NAME(arg) &&
                      std::strcmp(TYPE_NAME(param), TYPE_NAME(arg)) == 0 &&
                      TYPE_LENGTH(param) == TYPE_LENGTH(arg)

@@ -83,3 +83,26 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog5 --crate-type lib \
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
   -x objective-c -S circle.m -o circle.s
+# A crate linked with a C main: Rust and C frames calling each other with
+# records, a generic over slices, a file-local function holding a closure.
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rmix --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=0 -C overflow-checks=off -g -C panic=abort \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rmix.o rmix.rs
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S cmix.c -o cmix.s
+# flang's recursive module function, whose argument breakpoints' conditions
+# test; mapped to "." as above.
+work=$(mktemp -d)
+flang-new-19 --target=sparc-unknown-elf -g -O0 -module-dir "$work" -S fleet.f90 -o "$work/fleet.s"
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/fleet.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o fleet.o "$work/mapped.s"
+rm -r "$work"
+# clang's Objective-C++ (a C++ class with a virtual function passed by
+# reference to a method), as assembly, and the run time its messages and
+# the debugger's go through, in C.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -fobjc-runtime=gcc \
+  -fno-exceptions -fno-rtti -x objective-c++ -S meter.mm -o meter.s
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S meter_runtime.c -o meter_runtime.s
