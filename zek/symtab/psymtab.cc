@@ -196,6 +196,32 @@ void reserve_psymbol_lists(objfile *of, size_t total_symbols) {
   }
 }
 
+namespace {
+
+const char *record_kind_name(psymtab_record_kind kind) {
+  switch (kind) {
+    case psymtab_record_kind::dwarf_unit:
+      return "DWARF unit";
+    case psymtab_record_kind::stabs_unit:
+      return "stabs unit";
+    case psymtab_record_kind::ecoff_file:
+      return "ECOFF file";
+    case psymtab_record_kind::ctf_archive:
+      return "CTF archive";
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+void psymtab_record_mismatch(const partial_symtab *pst, psymtab_record_kind wanted) {
+  raise_internal_error(zek_source_file, __LINE__,
+                       "partial symtab %s holds a %s record where a %s record was asked for",
+                       pst->filename ? pst->filename : "(null)",
+                       record_kind_name(pst->read_in_data->record_kind()),
+                       record_kind_name(wanted));
+}
+
 partial_symtab *new_psymtab_record(const char *filename, objfile *of) {
   psymtab_storage &s = objfile_psymtabs(of);
   partial_symtab *pst = s.recycled_psymtabs;
