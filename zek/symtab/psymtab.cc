@@ -472,7 +472,7 @@ compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
   if (pst->cust) return pst->cust;
   if (!pst->readin && pst->reader) {
     scoped_reading_symtab reading;
-    pst->reader->expand_psymtab(pst, of);
+    traced_table_reader(of, pst->reader)->expand_psymtab(pst, of);
   }
   return pst->cust;
 }
@@ -498,8 +498,8 @@ void read_partial_symbols(objfile *of, bool verbose) {
 
 void complete_partial_symbols(objfile *of) {
   if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, nullptr,
-                                                                  separate_tags::wanted);
+    traced_table_reader(of, of->partial_symtabs->deferred_reader)
+        ->build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
 }
 
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
@@ -512,7 +512,8 @@ partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *
                                          separate_tags tags) {
   read_partial_symbols(of, verbose);
   if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, name, tags);
+    traced_table_reader(of, of->partial_symtabs->deferred_reader)
+        ->build_deferred_psymtabs(of, name, tags);
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
 }
 
@@ -526,7 +527,8 @@ void expand_function_unit_by_address(const char *name) {
     if (!(of->flags & OBJF_QUICK_SYMS_READ) || !s || !s->deferred_reader ||
         m.minsym->type != mst_text)
       return;
-    partial_symtab *pst = s->deferred_reader->deferred_psymtab_of_unit_range(of, m.minsym->address);
+    partial_symtab *pst = traced_table_reader(of, s->deferred_reader)
+                              ->deferred_psymtab_of_unit_range(of, m.minsym->address);
     if (!pst || pst->readin) return;
     // A unit with the function as a global of its own answers the lookup
     // as the first to list it would: a program has one such definition.
@@ -757,7 +759,8 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
   if (psymtab_storage *s = of->partial_symtabs.get();
       s && s->deferred_reader && !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
     // The tables without a place in the map hold no range of their own.
-    pst = s->deferred_reader->deferred_psymtab_at_pc(of, pc - text_offset(of));
+    pst = traced_table_reader(of, s->deferred_reader)
+              ->deferred_psymtab_at_pc(of, pc - text_offset(of));
   } else {
     complete_partial_symbols(of);
     pst = psymtab_at_pc(of, pc, section, msymbol);
@@ -813,9 +816,10 @@ bool psym_map_symtabs_matching_filename(objfile *of, const char *name, const cha
     read_partial_symbols(of, true);
     s = of->partial_symtabs.get();
     if (s && s->deferred_reader)
-      s->deferred_reader->build_deferred_psymtabs_for_files(of, [name_base](const char *file) {
-        return file_name_compare(name_base, path_basename(file)) == 0;
-      });
+      traced_table_reader(of, s->deferred_reader)
+          ->build_deferred_psymtabs_for_files(of, [name_base](const char *file) {
+            return file_name_compare(name_base, path_basename(file)) == 0;
+          });
     first = of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
   } else {
     first = ensure_partial_symbols(of, true);
