@@ -11,6 +11,7 @@
 #include <memory>
 #include <strings.h>
 
+#include "libmoru/alloc.h"
 #include "libmoru/hashtab.h"
 #include "vof/vof.h"
 #include "libmoru/safe_ctype.h"
@@ -207,7 +208,10 @@ minimal_symbol_reader::~minimal_symbol_reader() {
 }
 
 void minimal_symbol_reader::reserve(size_t count) {
-  if (m_block.empty() && !m_bunches) m_block.reserve(count);
+  if (m_block.empty() && !m_bunches) {
+    m_block.reserve(count);
+    advise_large_pages(m_block.data(), m_block.capacity() * sizeof(minimal_symbol));
+  }
 }
 
 void minimal_symbol_reader::record(const char *name, uint64_t address, minimal_symbol_type type) {
