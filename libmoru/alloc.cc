@@ -1,9 +1,12 @@
 // Checked allocation and the tools' out-of-memory report.
 #include "libmoru/alloc.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "libmoru/exit_cleanup.h"
 
@@ -62,4 +65,13 @@ void *checked_calloc(size_t count, size_t size) {
   void *block = std::calloc(count, size);
   if (block == nullptr) report_out_of_memory(count * size);
   return block;
+}
+
+void advise_large_pages(void *block, size_t size) {
+  constexpr uintptr_t large_page = uintptr_t{2} << 20;
+  // Below two pages' worth, at most one whole page lies inside.
+  if (size < 2 * large_page) return;
+  uintptr_t start = (reinterpret_cast<uintptr_t>(block) + large_page - 1) & ~(large_page - 1);
+  uintptr_t end = (reinterpret_cast<uintptr_t>(block) + size) & ~(large_page - 1);
+  if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
 }

@@ -4,15 +4,15 @@
 # then our as and ld with the LEON3 runtime.  FILES sets the number of
 # files (30: 0.7 MB of .debug_info; 150: 3.3 MB; 430: 9.5 MB), JOBS how
 # many are compiled at once; with SOURCE=c++ the same sources are compiled
-# as C++.
-# usage: [FILES=N] [JOBS=N] [SOURCE=c++] build_symbols_program.sh BIN RUNTIME-BUILD RUNTIME-SOURCE DIR
+# as C++; BIG=N adds "struct zz_big" of N members to the first file.
+# usage: [FILES=N] [JOBS=N] [SOURCE=c++] [BIG=N] build_symbols_program.sh BIN RUNTIME-BUILD RUNTIME-SOURCE DIR
 set -e
 bin=$1
 rt=$2
 rtsrc=$3
 dir=$4
 here=$(dirname "$0")
-python3 "$here/gen_symbols_program.py" "$dir/src" ${FILES:-30}
+python3 "$here/gen_symbols_program.py" "$dir/src" ${FILES:-30} 120 ${BIG:-0}
 case ${SOURCE:-c} in
   c) lang="" ;;
   c++) lang="-x c++ -ffreestanding" ;;

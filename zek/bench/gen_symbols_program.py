@@ -3,9 +3,11 @@
 files (30 by default), each with its own structures, enumerations,
 typedefs, globals and functions with parameters, locals and nested
 blocks, all sharing one small header.  Built with the clang command of
-the fixtures and our as and ld, they give about 1.5 MB of DWARF.
+the fixtures and our as and ld, they give about 1.5 MB of DWARF.  With
+BIG-MEMBERS, the first file also defines "struct zz_big" of that many
+members of the shared and the file's own types.
 
-usage: gen_symbols_program.py DIR [FILES] [FUNCTIONS-PER-FILE]
+usage: gen_symbols_program.py DIR [FILES] [FUNCTIONS-PER-FILE] [BIG-MEMBERS]
 """
 import os
 import sys
@@ -13,6 +15,7 @@ import sys
 out_dir = sys.argv[1]
 files = int(sys.argv[2]) if len(sys.argv) > 2 else 30
 per_file = int(sys.argv[3]) if len(sys.argv) > 3 else 120
+big_members = int(sys.argv[4]) if len(sys.argv) > 4 else 0
 os.makedirs(out_dir, exist_ok=True)
 
 header = ["/* Shared declarations of the symbol-loading benchmark. */",
@@ -58,8 +61,20 @@ for f in range(files):
     for n in range(per_file):
         lines.append("  sum += f%d_%d((rec%d_%d_t *)&r, sum & 7, 100);" % (f, n, f, n % 6))
     lines += ["  return sum;", "}"]
+    if f == 0 and big_members:
+        kinds = ["int", "size_type", "struct list *", "struct shared_point", "unsigned char",
+                 "rec0_%d_t *", "enum state0_%d", "double", "char", "long long"]
+        lines.append("struct zz_big {")
+        for m in range(big_members):
+            kind = kinds[m % len(kinds)]
+            if "%d" in kind:
+                kind = kind % (m % 6)
+            lines.append("  %s m%d%s;" % (kind, m, "[8]" if kind == "char" else ""))
+        lines += ["};", "struct zz_big zz_big_var;"]
     if f == 0:
-        lines += ["int main(void) {", "  int s = 0;"]
+        lines += ["int hot_count(int n) {", "  int c = 0;",
+                  "  for (int i = 0; i < n; ++i) c += i & 3;", "  return c;", "}"]
+        lines += ["int main(void) {", "  int s = hot_count(10);"]
         lines += ["  s += unit%d_entry(s);" % i for i in range(files)]
         lines += ["  return s;", "}"]
     with open(os.path.join(out_dir, "unit%d.c" % f), "w") as c:

@@ -15,27 +15,30 @@ bool is_builtin_type_word(std::string_view w) {
   if (w.size() < 3 || w.size() > 8) return false;
   switch (w[0]) {
     case '_':
+      return w == "_Bool" || w == "_Complex" || w == "__int128";
     case 'b':
+      return w == "bool";
     case 'c':
+      return w == "char" || w == "const" || w == "char8_t" || w == "char16_t" || w == "char32_t";
     case 'd':
+      return w == "double";
     case 'f':
+      return w == "float";
     case 'i':
+      return w == "int";
     case 'l':
+      return w == "long";
     case 's':
+      return w == "short" || w == "signed";
     case 'u':
+      return w == "unsigned";
     case 'v':
+      return w == "void" || w == "volatile";
     case 'w':
-      break;
+      return w == "wchar_t";
     default:
       return false;
   }
-  static constexpr std::string_view words[] = {
-      "unsigned", "signed",   "short",    "long",    "int",     "char",     "bool",
-      "float",    "double",   "void",     "wchar_t", "char8_t", "char16_t", "char32_t",
-      "_Bool",    "_Complex", "__int128", "const",   "volatile"};
-  for (std::string_view x : words)
-    if (x == w) return true;
-  return false;
 }
 
 // Characters of a plain identifier.

@@ -46,7 +46,7 @@ inline uint64_t get_cu_length(const comp_unit_head &h) {
   return uint64_t(h.initial_length_size) + h.unit_length;
 }
 
-struct dwarf2_per_cu_data : psymtab_reader_record {
+struct dwarf2_per_cu_data : psymtab_record_of<psymtab_record_kind::dwarf_unit> {
   uint64_t sect_off = 0;
   uint64_t length = 0;
   uint16_t version = 0;

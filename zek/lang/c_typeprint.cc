@@ -64,10 +64,16 @@ const char *find_typedef_for_canonicalize(type *t, void *data) {
   return typedef_hash_find(static_cast<canonical_find_data *>(data)->flags, t);
 }
 
-void print_name_canonical(const char *name, const type_print_options *flags, ui_file *stream) {
+// Only C++ names are canonicalized through their typedefs: that asks a global
+// lookup of every component, which builds the units that define it.  Other
+// languages' names have no scopes or templates to rewrite, only spellings.
+void print_name_canonical(const char *name, language lang, const type_print_options *flags,
+                          ui_file *stream) {
   if (!flags->raw) {
     canonical_find_data data{flags};
-    std::string s = cp_canonicalize_string_full(name, find_typedef_for_canonicalize, &data);
+    std::string s = lang == language_cplus
+                        ? cp_canonicalize_string_full(name, find_typedef_for_canonicalize, &data)
+                        : cp_canonical_name_string(name);
     if (!s.empty()) {
       puts_paged(s.c_str(), stream);
       return;
@@ -131,7 +137,7 @@ void print_self_class(type *t, ui_file *stream, language lang, const type_print_
                       print_offset_data *podata) {
   type *self = internal_type_self_type(t);
   if (self != nullptr && TYPE_NAME(self) != nullptr)
-    print_name_canonical(TYPE_NAME(self), flags, stream);
+    print_name_canonical(TYPE_NAME(self), lang, flags, stream);
   else
     type_print_base_1(self, stream, -1, 0, lang, flags, podata);
   puts_paged("::*", stream);
@@ -371,7 +377,8 @@ void print_template_args(const type_print_options *flags, type *t, ui_file *stre
   if (!first) puts_paged("] ", stream);
 }
 
-void print_derivation_info(ui_file *stream, type *t, const type_print_options *flags) {
+void print_derivation_info(ui_file *stream, type *t, language lang,
+                           const type_print_options *flags) {
   int n = type_n_baseclasses(t);
   for (int i = 0; i < n; ++i) {
     mark_wrap_point("        ");
@@ -382,7 +389,7 @@ void print_derivation_info(ui_file *stream, type *t, const type_print_options *f
     printf_paged(stream, "%s%s ", access, BASETYPE_VIA_VIRTUAL(t, i) ? " virtual" : "");
     const char *name = TYPE_NAME(TYPE_BASECLASS(t, i));
     if (name != nullptr)
-      print_name_canonical(name, flags, stream);
+      print_name_canonical(name, lang, flags, stream);
     else
       puts_paged("(null)", stream);
   }
@@ -510,7 +517,7 @@ void print_struct_union(type *t, ui_file *stream, int show, int level, language 
 
   const char *name = TYPE_NAME(t);
   if (name != nullptr && std::strncmp(name, "{unnamed", 8) != 0) {
-    print_name_canonical(name, flags, stream);
+    print_name_canonical(name, lang, flags, stream);
     if (show > 0) puts_paged(" ", stream);
   }
   if (show < 0) {
@@ -522,7 +529,7 @@ void print_struct_union(type *t, ui_file *stream, int show, int level, language 
   print_template_args(&local_flags, t, stream);
   if (local_flags.local_typedefs != nullptr)
     typedef_hash_add_template_parameters(local_flags.local_typedefs, t);
-  print_derivation_info(stream, t, &local_flags);
+  print_derivation_info(stream, t, lang, &local_flags);
 
   // Nested types and class typedefs print with the table as it was before
   // this class's own typedefs join it.
@@ -625,7 +632,7 @@ void print_enum(type *t, ui_file *stream, int show, language lang,
   if (TYPE_DECLARED_CLASS(t) && lang != language_d) puts_paged("class ", stream);
   const char *name = TYPE_NAME(t);
   if (name != nullptr && std::strncmp(name, "{unnamed", 8) != 0) {
-    print_name_canonical(name, flags, stream);
+    print_name_canonical(name, lang, flags, stream);
     if (show > 0) puts_paged(" ", stream);
   }
   mark_wrap_point("    ");
@@ -659,7 +666,7 @@ void print_flags(type *t, ui_file *stream, int show, int level, language lang,
                  const type_print_options *flags, print_offset_data *podata) {
   c_print_type_qualifiers(t, stream, false, true);
   puts_paged("flag ", stream);
-  print_name_canonical(TYPE_NAME(t) ? TYPE_NAME(t) : "", flags, stream);
+  print_name_canonical(TYPE_NAME(t) ? TYPE_NAME(t) : "", lang, flags, stream);
   if (show <= 0) return;
   type_print_options local = *flags;
   local.local_typedefs = nullptr;
@@ -700,7 +707,7 @@ void type_print_base_1(type *t, ui_file *stream, int show, int level, language l
       else if (TYPE_CODE(t) == TYPE_CODE_ENUM)
         puts_paged("enum ", stream);
     }
-    print_name_canonical(TYPE_NAME(t), flags, stream);
+    print_name_canonical(TYPE_NAME(t), lang, flags, stream);
     return;
   }
   t = check_typedef(t);
@@ -754,7 +761,7 @@ void type_print_base_1(type *t, ui_file *stream, int show, int level, language l
     default:
       if (TYPE_NAME(t) != nullptr) {
         c_print_type_qualifiers(t, stream, false, true);
-        print_name_canonical(TYPE_NAME(t), flags, stream);
+        print_name_canonical(TYPE_NAME(t), lang, flags, stream);
       } else {
         std::string text = "<invalid type code " + std::to_string(TYPE_CODE(t)) + ">";
         puts_metadata(text.c_str(), stream);

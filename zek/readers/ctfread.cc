@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -50,7 +51,7 @@ struct ctf_expansion_state {
   int depth = 0;
 };
 
-struct ctf_read_context : psymtab_reader_record {
+struct ctf_read_context : psymtab_record_of<psymtab_record_kind::ctf_archive> {
   ctf_file *fp;
   objfile *of;
   buildsym_compunit *builder;
@@ -777,9 +778,8 @@ void build_ctf_partial_symtab_from(objfile *of, ctf_archive_handle *arc) {
   registry_set_data(&of->data, container_key(), fp);
 
   partial_symtab *pst = begin_partial_symtab(of, objfile_name(of), 0);
-  auto *ccp = static_cast<ctf_read_context *>(
-      obstack_alloc(&of->objfile_obstack, sizeof(ctf_read_context)));
-  *ccp = ctf_read_context{{}, fp, of, nullptr, nullptr};
+  auto *ccp = new (obstack_alloc(&of->objfile_obstack, sizeof(ctf_read_context)))
+      ctf_read_context{{}, fp, of, nullptr, nullptr};
   pst->read_in_data = ccp;
   pst->reader = &ctf_debug_reader;
 

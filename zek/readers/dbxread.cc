@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -202,9 +203,8 @@ partial_symtab *end_stabs_partial_symtab(scan_state &s, int64_t capping_offset,
   // Looking up a header's name reads the unit that included it.
   for (const char *name : s.includes) {
     partial_symtab *sub = new_psymtab_record(name, of);
-    auto *sub_loc = static_cast<stabs_unit_locator *>(
-        obstack_alloc(&of->objfile_obstack, sizeof(stabs_unit_locator)));
-    *sub_loc = *loc;
+    auto *sub_loc = new (obstack_alloc(&of->objfile_obstack, sizeof(stabs_unit_locator)))
+        stabs_unit_locator(*loc);
     sub_loc->offset = 0;
     sub_loc->length = 0;
     sub->read_in_data = sub_loc;
@@ -249,17 +249,16 @@ void source_file(scan_state &s, const stab_entry &e, const char *name, int64_t s
   }
   if (s.pst != nullptr) return;
   s.pst = begin_partial_symtab(s.of, name, e.value);
-  auto *loc = static_cast<stabs_unit_locator *>(
-      obstack_alloc(&s.of->objfile_obstack, sizeof(stabs_unit_locator)));
   s.lang = language_from_file_name(name);
-  *loc = {{},
-          static_cast<uint32_t>(s.first_so * entry_size),
-          0,
-          entry_size,
-          static_cast<uint32_t>(s.info->table_offset),
-          0,
-          current_stab_stream().file_string_offset,
-          static_cast<uint32_t>(s.lang)};
+  auto *loc = new (obstack_alloc(&s.of->objfile_obstack, sizeof(stabs_unit_locator)))
+      stabs_unit_locator{{},
+                         static_cast<uint32_t>(s.first_so * entry_size),
+                         0,
+                         entry_size,
+                         static_cast<uint32_t>(s.info->table_offset),
+                         0,
+                         current_stab_stream().file_string_offset,
+                         static_cast<uint32_t>(s.lang)};
   s.pst->read_in_data = loc;
   s.pst->reader = &stabs_debug_reader;
   if (s.has_pending_directory) {

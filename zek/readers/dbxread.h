@@ -16,7 +16,7 @@ struct vof_section;
 class debug_info_reader;
 
 // Where a partial symtab's entries are, for its expansion.
-struct stabs_unit_locator : psymtab_reader_record {
+struct stabs_unit_locator : psymtab_record_of<psymtab_record_kind::stabs_unit> {
   uint32_t offset;  // of the unit's first entry, in bytes
   uint32_t length;  // of its entries, in bytes
   uint32_t entry_size;

@@ -262,7 +262,7 @@ struct ecoff_pending_type {
 struct ecoff_parse_frame;
 
 // What the expansion pass needs of one partial table.
-struct ecoff_psymtab_record : psymtab_reader_record {
+struct ecoff_psymtab_record : psymtab_record_of<psymtab_record_kind::ecoff_file> {
   int fdr_idx = 0;
   vof *cur_bfd = nullptr;
   const ecoff_swap_table *debug_swap = nullptr;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <strings.h>
 
+#include "libmoru/alloc.h"
 #include "libmoru/hashtab.h"
 #include "vof/vof.h"
 #include "libmoru/safe_ctype.h"
@@ -207,7 +208,10 @@ minimal_symbol_reader::~minimal_symbol_reader() {
 }
 
 void minimal_symbol_reader::reserve(size_t count) {
-  if (m_block.empty() && !m_bunches) m_block.reserve(count);
+  if (m_block.empty() && !m_bunches) {
+    m_block.reserve(count);
+    advise_large_pages(m_block.data(), m_block.capacity() * sizeof(minimal_symbol));
+  }
 }
 
 void minimal_symbol_reader::record(const char *name, uint64_t address, minimal_symbol_type type) {
@@ -375,33 +379,26 @@ address_order sort_by_address(const std::vector<minimal_symbol> &all) {
   return sorted;
 }
 
-// Puts ALL in the order ORDER gives (the record ORDER[k] moves to k), one
-// record held aside per cycle of the permutation.  The records a cycle
-// reads lie anywhere: each is asked of memory a few steps ahead.
-void permute_in_place(std::vector<minimal_symbol> &all, uint32_t *order) {
-  auto prefetch = [&](size_t k) {
-    __builtin_prefetch(&all[k]);
-    __builtin_prefetch(reinterpret_cast<const char *>(&all[k]) + 64);
-  };
-  for (size_t i = 0; i < all.size(); ++i) {
-    if (order[i] == i) continue;
-    // Whatever it meets, AHEAD only guides the prefetches.
-    size_t ahead = i;
-    for (int step = 0; step < 16; ++step) prefetch(ahead = order[ahead]);
-    minimal_symbol held = all[i];
-    size_t j = i;
-    for (;;) {
-      size_t k = order[j];
-      order[j] = static_cast<uint32_t>(j);
-      prefetch(ahead = order[ahead]);
-      if (k == i) {
-        all[j] = held;
-        break;
-      }
-      all[j] = all[k];
-      j = k;
+// The first COUNT records in the order ORDER gives (the record ORDER[k]
+// goes to k), gathered into a new array: the reads lie anywhere, each
+// asked of memory a few records ahead, the writes follow one another.  In
+// place, along the permutation's cycles, each read waited on the one
+// before it: a quarter of a 980,000-symbol load.
+std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &all,
+                                            const uint32_t *order, size_t count) {
+  constexpr size_t ahead = 16;
+  std::vector<minimal_symbol> out;
+  out.reserve(count);
+  advise_large_pages(out.data(), out.capacity() * sizeof(minimal_symbol));
+  for (size_t i = 0; i < count; ++i) {
+    if (i + ahead < count) {
+      const char *next = reinterpret_cast<const char *>(&all[order[i + ahead]]);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + sizeof(minimal_symbol) - 1);
     }
+    out.push_back(all[order[i]]);
   }
+  return out;
 }
 
 }  // namespace
@@ -444,8 +441,7 @@ void minimal_symbol_reader::install() {
   const uint64_t *address = sorted.address.get();
   uint32_t *order = sorted.place.get();
   // Compact: the same name at the same address and section is one symbol.
-  // The kept come first in ORDER, the dropped after them.
-  std::vector<uint32_t> dropped;
+  // The kept come first in ORDER.
   size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
     if (i + 1 < n && address[i + 1] == address[i]) {
@@ -454,18 +450,14 @@ void minimal_symbol_reader::install() {
       if (a.section_index == b.section_index && a.linkage_name && b.linkage_name &&
           std::strcmp(a.linkage_name, b.linkage_name) == 0) {
         if (b.type == mst_unknown) b.type = a.type;
-        dropped.push_back(order[i]);
         continue;
       }
     }
     order[kept++] = order[i];
   }
-  std::copy(dropped.begin(), dropped.end(), order + kept);
-  std::vector<uint32_t>().swap(dropped);
   sorted.address.reset();
-  permute_in_place(all, order);
+  all = gather_in_order(all, order, kept);
   sorted.place.reset();
-  all.resize(kept);
   if (had_symbols) std::fill(std::begin(d->msymbol_hash), std::end(d->msymbol_hash), nullptr);
   d->msymbols = std::move(all);
   d->demangled_hash_built = false;

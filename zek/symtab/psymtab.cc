@@ -197,6 +197,32 @@ void reserve_psymbol_lists(objfile *of, size_t total_symbols) {
   }
 }
 
+namespace {
+
+const char *record_kind_name(psymtab_record_kind kind) {
+  switch (kind) {
+    case psymtab_record_kind::dwarf_unit:
+      return "DWARF unit";
+    case psymtab_record_kind::stabs_unit:
+      return "stabs unit";
+    case psymtab_record_kind::ecoff_file:
+      return "ECOFF file";
+    case psymtab_record_kind::ctf_archive:
+      return "CTF archive";
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+void psymtab_record_mismatch(const partial_symtab *pst, psymtab_record_kind wanted) {
+  raise_internal_error(zek_source_file, __LINE__,
+                       "partial symtab %s holds a %s record where a %s record was asked for",
+                       pst->filename ? pst->filename : "(null)",
+                       record_kind_name(pst->read_in_data->record_kind()),
+                       record_kind_name(wanted));
+}
+
 partial_symtab *new_psymtab_record(const char *filename, objfile *of) {
   psymtab_storage &s = objfile_psymtabs(of);
   partial_symtab *pst = s.recycled_psymtabs;
@@ -447,7 +473,7 @@ compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
   if (pst->cust) return pst->cust;
   if (!pst->readin && pst->reader) {
     scoped_reading_symtab reading;
-    pst->reader->expand_psymtab(pst, of);
+    traced_table_reader(of, pst->reader)->expand_psymtab(pst, of);
   }
   return pst->cust;
 }
@@ -473,8 +499,8 @@ void read_partial_symbols(objfile *of, bool verbose) {
 
 void complete_partial_symbols(objfile *of) {
   if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, nullptr,
-                                                                  separate_tags::wanted);
+    traced_table_reader(of, of->partial_symtabs->deferred_reader)
+        ->build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
 }
 
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
@@ -487,7 +513,8 @@ partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *
                                          separate_tags tags) {
   read_partial_symbols(of, verbose);
   if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    of->partial_symtabs->deferred_reader->build_deferred_psymtabs(of, name, tags);
+    traced_table_reader(of, of->partial_symtabs->deferred_reader)
+        ->build_deferred_psymtabs(of, name, tags);
   return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
 }
 
@@ -501,7 +528,8 @@ void expand_function_unit_by_address(const char *name) {
     if (!(of->flags & OBJF_QUICK_SYMS_READ) || !s || !s->deferred_reader ||
         m.minsym->type != mst_text)
       return;
-    partial_symtab *pst = s->deferred_reader->deferred_psymtab_of_unit_range(of, m.minsym->address);
+    partial_symtab *pst = traced_table_reader(of, s->deferred_reader)
+                              ->deferred_psymtab_of_unit_range(of, m.minsym->address);
     if (!pst || pst->readin) return;
     // A unit with the function as a global of its own answers the lookup
     // as the first to list it would: a program has one such definition.
@@ -745,7 +773,8 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
   if (psymtab_storage *s = of->partial_symtabs.get();
       s && s->deferred_reader && !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
     // The tables without a place in the map hold no range of their own.
-    pst = s->deferred_reader->deferred_psymtab_at_pc(of, pc - text_offset(of));
+    pst = traced_table_reader(of, s->deferred_reader)
+              ->deferred_psymtab_at_pc(of, pc - text_offset(of));
   } else {
     complete_partial_symbols(of);
     pst = psymtab_at_pc(of, pc, section, msymbol);
@@ -801,9 +830,10 @@ bool psym_map_symtabs_matching_filename(objfile *of, const char *name, const cha
     read_partial_symbols(of, true);
     s = of->partial_symtabs.get();
     if (s && s->deferred_reader)
-      s->deferred_reader->build_deferred_psymtabs_for_files(of, [name_base](const char *file) {
-        return file_name_compare(name_base, path_basename(file)) == 0;
-      });
+      traced_table_reader(of, s->deferred_reader)
+          ->build_deferred_psymtabs_for_files(of, [name_base](const char *file) {
+            return file_name_compare(name_base, path_basename(file)) == 0;
+          });
     first = of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
   } else {
     first = ensure_partial_symbols(of, true);

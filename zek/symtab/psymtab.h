@@ -70,13 +70,26 @@ struct partial_symtab {
   const debug_info_reader *reader;
   psymtab_reader_record *read_in_data;
 };
-// A table's record, of the kind its reader keeps: only that reader is
-// handed the table to expand (its expand_psymtab), so only it asks.
+// A table's record checked against the kind asked for, as LLVM's isa,
+// cast and dyn_cast do: only the reader that made a table is handed it to
+// expand, and a record reaching another reader is an internal error, not a
+// misread.  Tables without a record (included files) give null.
+[[noreturn]] void psymtab_record_mismatch(const partial_symtab *pst, psymtab_record_kind wanted);
+template <typename Record>
+bool psymtab_record_is(const partial_symtab *pst) {
+  static_assert(std::is_base_of_v<psymtab_reader_record, Record>,
+                "a reader's record of a table derives from psymtab_record_of");
+  return pst->read_in_data != nullptr && std::remove_cv_t<Record>::classof(pst->read_in_data);
+}
 template <typename Record>
 Record *psymtab_record(const partial_symtab *pst) {
-  static_assert(std::is_base_of_v<psymtab_reader_record, Record>,
-                "a reader's record of a table derives from psymtab_reader_record");
+  if (pst->read_in_data != nullptr && !psymtab_record_is<Record>(pst))
+    psymtab_record_mismatch(pst, std::remove_cv_t<Record>::kind);
   return static_cast<Record *>(pst->read_in_data);
+}
+template <typename Record>
+Record *psymtab_record_if(const partial_symtab *pst) {
+  return psymtab_record_is<Record>(pst) ? static_cast<Record *>(pst->read_in_data) : nullptr;
 }
 uint64_t psymtab_text_low(const objfile *of, const partial_symtab *pst);
 uint64_t psymtab_text_high(const objfile *of, const partial_symtab *pst);

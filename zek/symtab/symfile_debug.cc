@@ -2,14 +2,18 @@
 // which log each call, and its result, to the debug log before and after
 // asking the real reader.
 #include <cstdarg>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/inferior/progspace.h"
+#include "zek/lang/lookup_name.h"
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/psymtab.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symtab.h"
@@ -37,6 +41,12 @@ const char *name_of(objfile *of) { return objfile_short_name(of); }
 
 const char *compunit_text(compunit_symtab *cust) {
   return cust ? host_pointer_string(cust) : "NULL";
+}
+
+const char *psymtab_text(const partial_symtab *pst) { return pst ? pst->filename : "NULL"; }
+
+const char *lookup_text(const lookup_name_info *name) {
+  return name ? name->name().c_str() : "(null)";
 }
 
 // The readers an objfile is given while tracing: each member logs the
@@ -103,7 +113,31 @@ class tracing_debug_reader final : public debug_info_reader {
     m_real->read_psymbols(of);
   }
   void expand_psymtab(partial_symtab *pst, objfile *of) const override {
+    log("qf->expand_psymtab (%s, \"%s\")\n", name_of(of), pst->filename);
     m_real->expand_psymtab(pst, of);
+    log("qf->expand_psymtab (...) = %s\n", compunit_text(pst->cust));
+  }
+  void build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) const override {
+    log("qf->build_deferred_psymtabs (%s, \"%s\", %s)\n", name_of(of), name ? name : "(all)",
+        tags == separate_tags::wanted ? "tags" : "no tags");
+    m_real->build_deferred_psymtabs(of, name, tags);
+  }
+  partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const override {
+    log("qf->deferred_psymtab_at_pc (%s, %s)\n", name_of(of), prefixed_hex_string(raw_pc));
+    partial_symtab *result = m_real->deferred_psymtab_at_pc(of, raw_pc);
+    log("qf->deferred_psymtab_at_pc (...) = %s\n", psymtab_text(result));
+    return result;
+  }
+  void build_deferred_psymtabs_for_files(
+      objfile *of, const std::function<bool(const char *)> &may_match) const override {
+    log("qf->build_deferred_psymtabs_for_files (%s)\n", name_of(of));
+    m_real->build_deferred_psymtabs_for_files(of, may_match);
+  }
+  partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const override {
+    log("qf->deferred_psymtab_of_unit_range (%s, %s)\n", name_of(of), prefixed_hex_string(raw_pc));
+    partial_symtab *result = m_real->deferred_psymtab_of_unit_range(of, raw_pc);
+    log("qf->deferred_psymtab_of_unit_range (...) = %s\n", psymtab_text(result));
+    return result;
   }
 
   bool has_symbols(objfile *of) const override {
@@ -179,7 +213,8 @@ class tracing_debug_reader final : public debug_info_reader {
   void map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
                             const quick_block_symbol_callback &callback,
                             int (*ordered_compare)(const char *, const char *)) const override {
-    log("qf->map_matching_symbols (%s, %s, %d, %s)\n", name_of(of), domain_name(domain), global,
+    log("qf->map_matching_symbols (%s, \"%s\", %s, %d, %s)\n", name_of(of), name.name().c_str(),
+        domain_name(domain), global,
         host_pointer_string(reinterpret_cast<const void *>(ordered_compare)));
     m_real->map_matching_symbols(of, name, domain, global, callback, ordered_compare);
   }
@@ -187,8 +222,8 @@ class tracing_debug_reader final : public debug_info_reader {
                                const lookup_name_info *name,
                                const quick_symbol_matcher *symbol_matcher,
                                const quick_expansion_notifier *notify, int kind) const override {
-    log("qf->expand_symtabs_matching (%s, %s, %s, %s, %s)\n", name_of(of),
-        host_pointer_string(file_matcher), host_pointer_string(symbol_matcher),
+    log("qf->expand_symtabs_matching (%s, \"%s\", %s, %s, %s, %s)\n", name_of(of),
+        lookup_text(name), host_pointer_string(file_matcher), host_pointer_string(symbol_matcher),
         host_pointer_string(notify), search_domain_name(search_domain(kind)));
     m_real->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
   }
@@ -203,10 +238,12 @@ class tracing_debug_reader final : public debug_info_reader {
   const debug_info_reader *m_real;
 };
 
-// Both of an objfile's tracing readers, kept while tracing is installed.
+// Both of an objfile's tracing readers, kept while tracing is installed,
+// and one for each other reader its tables are built and expanded by.
 struct trace_record {
   tracing_object_reader object;
   tracing_debug_reader debug;
+  std::vector<std::unique_ptr<tracing_debug_reader>> table_readers;
 };
 
 // Registered once, at start-up or on first use; fixed from then.
@@ -226,10 +263,19 @@ trace_record *trace_of(objfile *of) {
 
 bool symfile_debug_installed(objfile *of) { return trace_of(of) != nullptr; }
 
+const debug_info_reader *traced_table_reader(objfile *of, const debug_info_reader *reader) {
+  trace_record *tracer = reader != nullptr ? trace_of(of) : nullptr;
+  if (tracer == nullptr) return reader;
+  if (reader == tracer->debug.real()) return &tracer->debug;
+  for (const std::unique_ptr<tracing_debug_reader> &t : tracer->table_readers)
+    if (t->real() == reader) return t.get();
+  return tracer->table_readers.emplace_back(std::make_unique<tracing_debug_reader>(reader)).get();
+}
+
 void install_symfile_debug_logging(objfile *of) {
   zek_assert_as(!symfile_debug_installed(of), "!symfile_debug_installed (objfile)");
-  auto *tracer = new trace_record{tracing_object_reader(of->object_reader()),
-                                  tracing_debug_reader(of->debug_reader())};
+  auto *tracer = new trace_record{
+      tracing_object_reader(of->object_reader()), tracing_debug_reader(of->debug_reader()), {}};
   registry_set_data(&of->data, trace_key(), tracer);
   of->set_object_reader(&tracer->object);
   of->set_debug_reader(&tracer->debug);

@@ -13,6 +13,8 @@
 
 #include "libmoru/hashtab.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/units.h"
+#include "zek/readers/dbxread.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/types/type_hooks.h"
@@ -351,6 +353,45 @@ TEST_F(PsymtabTest, FileNames) {
   list();
   EXPECT_EQ(names, (std::vector<std::string>{"b.c"}));
   EXPECT_FALSE(psym_reader.map_symtabs_matching_filename(of_, "a.c", nullptr, collect));
+}
+
+// A table's record is asked for by its kind: the kind it was made with
+// answers, another gives null to the question and an internal error to
+// the cast, and a table without a record gives null to both.
+TEST_F(PsymtabTest, RecordKindIsCheckedWhereItIsCast) {
+  partial_symtab *dwarf = unit("d.c", 0x1000, 0x1100, {{"f", 0x1000}});
+  partial_symtab *stabs = unit("s.c", 0x2000, 0x2100, {{"g", 0x2000}});
+  partial_symtab *none = unit("h.h", 0x3000, 0x3000, {});
+  dwarf2_per_cu_data per_cu;
+  stabs_unit_locator locator{};
+  dwarf->read_in_data = &per_cu;
+  stabs->read_in_data = &locator;
+  EXPECT_EQ(per_cu.record_kind(), psymtab_record_kind::dwarf_unit);
+  EXPECT_EQ(locator.record_kind(), psymtab_record_kind::stabs_unit);
+  EXPECT_EQ(stabs_unit_locator(locator).record_kind(), psymtab_record_kind::stabs_unit);
+
+  EXPECT_TRUE(psymtab_record_is<dwarf2_per_cu_data>(dwarf));
+  EXPECT_FALSE(psymtab_record_is<stabs_unit_locator>(dwarf));
+  EXPECT_TRUE(psymtab_record_is<const stabs_unit_locator>(stabs));
+  EXPECT_FALSE(psymtab_record_is<dwarf2_per_cu_data>(none));
+  EXPECT_EQ(psymtab_record_if<stabs_unit_locator>(stabs), &locator);
+  EXPECT_EQ(psymtab_record_if<stabs_unit_locator>(dwarf), nullptr);
+  EXPECT_EQ(psymtab_record_if<dwarf2_per_cu_data>(none), nullptr);
+  EXPECT_EQ(psymtab_record<dwarf2_per_cu_data>(dwarf), &per_cu);
+  EXPECT_EQ(psymtab_record<const stabs_unit_locator>(stabs), &locator);
+  EXPECT_EQ(psymtab_record<stabs_unit_locator>(none), nullptr);
+
+  EXPECT_NE(internal_error_of([&] { (void)psymtab_record<stabs_unit_locator>(dwarf); })
+                .find("partial symtab d.c holds a DWARF unit record where a stabs unit record "
+                      "was asked for"),
+            std::string::npos)
+      << err_.string();
+  EXPECT_NE(internal_error_of([&] {
+              (void)psymtab_record<const dwarf2_per_cu_data>(stabs);
+            }).find("holds a stabs unit record where a DWARF unit record"),
+            std::string::npos)
+      << err_.string();
+  dwarf->read_in_data = stabs->read_in_data = nullptr;
 }
 
 }  // namespace
