@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "vof/compress.h"
@@ -109,7 +110,7 @@ void show_float_abi(ui_file *file, int, cmd_list_element *, const char *) {
     printf_paged(file, "The float ABI is \"%s\".\n", setting);
 }
 
-// The notes of one section of the note's name, decompressed when the
+// The bytes of one section of notes or records, decompressed when the
 // section is compressed; empty when it cannot be read.
 std::vector<uint8_t> note_section_bytes(vof *file, vof_section *sect) {
   if (vof_compression_header_size(file, sect) > 0) {
@@ -138,6 +139,18 @@ sparc_float_abi sparc_float_abi_of_file(vof *file) {
     if (notes_say_soft(note_section_bytes(file, sect))) return sparc_float_abi::soft;
   }
   return sparc_float_abi::hard;
+}
+
+bool sparc_long_double_is_double(vof *file) {
+  if (file == nullptr) return false;
+  static constexpr char clang_record[] = "clang version ";
+  for (vof_section *sect = vof_first_section(file); sect != nullptr; sect = sect->next) {
+    if (sect->name == nullptr || std::strcmp(sect->name, ".comment") != 0) continue;
+    std::vector<uint8_t> bytes = note_section_bytes(file, sect);
+    std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    if (text.find(clang_record) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 void sparc_note_executable_float_abi(vof *exec) {

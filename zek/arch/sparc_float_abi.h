@@ -11,6 +11,11 @@ enum class sparc_float_abi { hard, soft };
 // says soft, hard otherwise (no note, or notes that are damaged).
 sparc_float_abi sparc_float_abi_of_file(vof *file);
 
+// Whether FILE's long double is the 8-byte IEEE double: clang's SPARC
+// code keeps it so, where the ABI's is a 16-byte quad.  Its objects record
+// their compiler in .comment.
+bool sparc_long_double_is_double(vof *file);
+
 // Records the ABI of the executable just attached to the current program
 // space (null: the executable went away).
 void sparc_note_executable_float_abi(vof *exec);

@@ -705,7 +705,12 @@ CORE_ADDR sparc32_pointer_argument_at_entry(frame_info *frame, int argi, type *)
 }  // namespace
 
 zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
-  if (zekarch_list *match = zekarch_list_match_info(arches, &info)) return match->arch;
+  // long double follows the file; with none, the architecture in use does.
+  const bool double_long_double = sparc_long_double_is_double(info.avof);
+  for (zekarch_list *match = zekarch_list_match_info(arches, &info); match != nullptr;
+       match = zekarch_list_match_info(match->next, &info))
+    if (info.avof == nullptr || (zekarch_long_double_bit(match->arch) == 64) == double_long_double)
+      return match->arch;
 
   zekarch *arch = zekarch_create(&info, nullptr);
   auto *tdep =
@@ -720,8 +725,13 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   tdep->cp0_register_count = 8;
   tdep->step_trap = no_step_trap;
 
-  set_zekarch_long_double_bit(arch, 128);
-  set_zekarch_long_double_format(arch, floatformats_ia64_quad);
+  if (double_long_double) {
+    set_zekarch_long_double_bit(arch, 64);
+    set_zekarch_long_double_format(arch, floatformats_ieee_double);
+  } else {
+    set_zekarch_long_double_bit(arch, 128);
+    set_zekarch_long_double_format(arch, floatformats_ia64_quad);
+  }
   set_zekarch_wchar_bit(arch, 16);
   set_zekarch_wchar_signed(arch, 1);
   set_zekarch_num_regs(arch, SPARC32_NUM_REGS);
