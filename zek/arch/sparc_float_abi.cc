@@ -178,10 +178,10 @@ void sparc_add_float_abi_commands() {
   add_setshow_enum_setting(
       "float-abi", class_support, setting_names, &commands().setting,
       "Set the float ABI of the program.", "Show the float ABI of the program.",
-      "The float ABI says where functions return floats and doubles, for finish,\n"
+      "The float ABI says where functions return floating values, for finish,\n"
       "return and calls of the program's functions:\n"
-      "  hard  in the float registers %f0 and %f1;\n"
-      "  soft  in %o0 and %o1, as code built with -msoft-float does;\n"
+      "  hard  in the float registers %f0 to %f3;\n"
+      "  soft  in %o0 to %o3, as code built with -msoft-float does;\n"
       "  auto  as the executable's .note.sparc.float-abi records it (hard\n"
       "        when it has none).",
       nullptr, show_float_abi, &commands().set_list, &commands().show_list);

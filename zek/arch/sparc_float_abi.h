@@ -1,4 +1,4 @@
-// Whether the program passes floats and doubles back in the FPU's registers
+// Whether the program passes floating values back in the FPU's registers
 // or, built for soft float, in the integer ones: what the executable's
 // float-ABI note records, unless "set sparc float-abi" says otherwise.
 #pragma once
