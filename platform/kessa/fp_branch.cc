@@ -5,12 +5,18 @@
 
 namespace {
 
+// The line's first word past any labels before it.
 std::string_view mnemonic_of(std::string_view line) {
-  size_t start = line.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return {};
-  line.remove_prefix(start);
-  size_t end = line.find_first_of(" \t,\r\n");
-  return line.substr(0, end);
+  for (;;) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    line.remove_prefix(start);
+    size_t end = line.find_first_of(" \t,\r\n");
+    std::string_view word = line.substr(0, end);
+    if (word.size() < 2 || word.back() != ':' || word[0] == '!' || end == std::string_view::npos)
+      return word;
+    line.remove_prefix(end);
+  }
 }
 
 bool fp_branch(std::string_view m) { return m.size() >= 2 && m.substr(0, 2) == "fb"; }
