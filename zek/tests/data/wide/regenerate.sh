@@ -15,4 +15,4 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -fdebug-prefix-map=$PWD=. -gdwarf-5 -O2 -S wide.c -o wide5-O2.s
 # The folder is recorded as ".": the source is named relative to it.
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' wide-O2.s wide-soft-O2.s wide5-O2.s
-llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj wide5-O2.s -o wide5-O2.o
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -fdebug-compilation-dir=. wide5-O2.s -o wide5-O2.o
