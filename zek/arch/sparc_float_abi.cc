@@ -141,16 +141,18 @@ sparc_float_abi sparc_float_abi_of_file(vof *file) {
   return sparc_float_abi::hard;
 }
 
-bool sparc_long_double_is_double(vof *file) {
-  if (file == nullptr) return false;
+int sparc_long_double_bits_of_file(vof *file) {
+  if (file == nullptr) return 0;
   static constexpr char clang_record[] = "clang version ";
+  int bits = 0;
   for (vof_section *sect = vof_first_section(file); sect != nullptr; sect = sect->next) {
     if (sect->name == nullptr || std::strcmp(sect->name, ".comment") != 0) continue;
     std::vector<uint8_t> bytes = note_section_bytes(file, sect);
     std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    if (text.find(clang_record) != std::string_view::npos) return true;
+    if (text.find(clang_record) != std::string_view::npos) return 64;
+    if (!text.empty()) bits = 128;
   }
-  return false;
+  return bits;
 }
 
 void sparc_note_executable_float_abi(vof *exec) {

@@ -11,10 +11,11 @@ enum class sparc_float_abi { hard, soft };
 // says soft, hard otherwise (no note, or notes that are damaged).
 sparc_float_abi sparc_float_abi_of_file(vof *file);
 
-// Whether FILE's long double is the 8-byte IEEE double: clang's SPARC
-// code keeps it so, where the ABI's is a 16-byte quad.  Its objects record
-// their compiler in .comment.
-bool sparc_long_double_is_double(vof *file);
+// The bits of FILE's long double, from the compilers its objects record in
+// .comment: 64 (the IEEE double) for clang's SPARC code, 128 (the ABI's
+// quad) for others, 0 when FILE records none (a core file, hand-written
+// code) or there is no FILE.
+int sparc_long_double_bits_of_file(vof *file);
 
 // Records the ABI of the executable just attached to the current program
 // space (null: the executable went away).

@@ -707,11 +707,12 @@ CORE_ADDR sparc32_pointer_argument_at_entry(frame_info *frame, int argi, type *)
 }  // namespace
 
 zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
-  // long double follows the file; with none, the architecture in use does.
-  const bool double_long_double = sparc_long_double_is_double(info.avof);
+  // long double follows the file's compilers; where it names none, the
+  // architecture last in use does.
+  const int long_double_bits = sparc_long_double_bits_of_file(info.avof);
   for (zekarch_list *match = zekarch_list_match_info(arches, &info); match != nullptr;
        match = zekarch_list_match_info(match->next, &info))
-    if (info.avof == nullptr || (zekarch_long_double_bit(match->arch) == 64) == double_long_double)
+    if (long_double_bits == 0 || zekarch_long_double_bit(match->arch) == long_double_bits)
       return match->arch;
 
   zekarch *arch = zekarch_create(&info, nullptr);
@@ -727,7 +728,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   tdep->cp0_register_count = 8;
   tdep->step_trap = no_step_trap;
 
-  if (double_long_double) {
+  if (long_double_bits == 64) {
     set_zekarch_long_double_bit(arch, 64);
     set_zekarch_long_double_format(arch, floatformats_ieee_double);
   } else {
