@@ -142,7 +142,6 @@ sparc_float_abi sparc_float_abi_of_file(vof *file) {
 }
 
 int sparc_long_double_bits_of_file(vof *file) {
-  if (file == nullptr) return 0;
   static constexpr char clang_record[] = "clang version ";
   int bits = 0;
   for (vof_section *sect = vof_first_section(file); sect != nullptr; sect = sect->next) {

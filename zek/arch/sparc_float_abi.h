@@ -14,7 +14,7 @@ sparc_float_abi sparc_float_abi_of_file(vof *file);
 // The bits of FILE's long double, from the compilers its objects record in
 // .comment: 64 (the IEEE double) for clang's SPARC code, 128 (the ABI's
 // quad) for others, 0 when FILE records none (a core file, hand-written
-// code) or there is no FILE.
+// code).
 int sparc_long_double_bits_of_file(vof *file);
 
 // Records the ABI of the executable just attached to the current program

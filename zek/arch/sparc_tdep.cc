@@ -707,9 +707,9 @@ CORE_ADDR sparc32_pointer_argument_at_entry(frame_info *frame, int argi, type *)
 }  // namespace
 
 zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
-  // long double follows the file's compilers; where it names none, the
-  // architecture last in use does.
-  const int long_double_bits = sparc_long_double_bits_of_file(info.avof);
+  // long double follows the file's compilers; a file that names none
+  // takes the architecture last in use, no file the ABI's quad.
+  const int long_double_bits = info.avof ? sparc_long_double_bits_of_file(info.avof) : 128;
   for (zekarch_list *match = zekarch_list_match_info(arches, &info); match != nullptr;
        match = zekarch_list_match_info(match->next, &info))
     if (long_double_bits == 0 || zekarch_long_double_bit(match->arch) == long_double_bits)
