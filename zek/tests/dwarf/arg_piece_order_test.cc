@@ -134,9 +134,6 @@ const piece_case piece_cases[] = {
      {{DW_OP_lit1, DW_OP_stack_value}, {reg(i1), piece, 4, reg(i0), piece, 4}}},
 };
 
-class ArgPieceOrderTest : public DwarfSymtabTest,
-                          public ::testing::WithParamInterface<piece_case> {};
-
 // A unit of one function f (0x40000000, 0x40 bytes) whose parameters are
 // an int, when asked, and v, located as the case says.
 sections unit_of(const piece_case &c) {
@@ -226,23 +223,24 @@ std::vector<bytes> location_of(const symbol *v) {
   }
 }
 
-TEST_P(ArgPieceOrderTest, ReadsTheArgumentInMemoryOrder) {
-  const piece_case &c = GetParam();
-  dwarf2_per_objfile *state = load(unit_of(c));
-  try {
-    ASSERT_NE(dwarf_expand_unit(load_first(state)->per_cu, false), nullptr) << complaints();
-  } catch (const zek_exception &e) {
-    FAIL() << e.what() << complaints();
+class ArgPieceOrderTest : public DwarfSymtabTest, public ::testing::WithParamInterface<piece_case> {
+ protected:
+  // The parameter v of f in the unit of S, read in full.
+  symbol *parameter_v(const sections &s) {
+    dwarf2_per_objfile *state = load(s);
+    try {
+      if (dwarf_expand_unit(load_first(state)->per_cu, false) == nullptr) return nullptr;
+    } catch (const zek_exception &e) {
+      ADD_FAILURE() << e.what() << complaints();
+      return nullptr;
+    }
+    symbol *f = lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "f", VAR_DOMAIN).sym;
+    if (f == nullptr) return nullptr;
+    for (symbol *sym : block_symbols(f->value.blk))
+      if (std::string(sym->linkage_name) == "v") return sym;
+    return nullptr;
   }
-  symbol *f = lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "f", VAR_DOMAIN).sym;
-  ASSERT_NE(f, nullptr);
-  symbol *v = nullptr;
-  for (symbol *sym : block_symbols(f->value.blk))
-    if (std::string(sym->linkage_name) == "v") v = sym;
-  ASSERT_NE(v, nullptr);
-  EXPECT_EQ(location_of(v), c.out);
-  EXPECT_EQ(complaints(), "");
-}
+};
 
 // A list cut short inside its second entry is left as it is, for its
 // readers to refuse.
@@ -255,20 +253,18 @@ TEST_F(ArgPieceOrderTest, LeavesADamagedListAlone) {
                         {}};
   sections s = unit_of(c);
   s.loc.resize(s.loc.size() - 12);
-  dwarf2_per_objfile *state = load(s);
-  try {
-    ASSERT_NE(dwarf_expand_unit(load_first(state)->per_cu, false), nullptr) << complaints();
-  } catch (const zek_exception &e) {
-    FAIL() << e.what() << complaints();
-  }
-  symbol *f = lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "f", VAR_DOMAIN).sym;
-  ASSERT_NE(f, nullptr);
-  for (symbol *sym : block_symbols(f->value.blk)) {
-    ASSERT_EQ(sym->impl_index, dwarf_symbol_impls().loclist);
-    const dwarf2_loclist_baton *b = symbol_loclist_baton(sym);
-    EXPECT_EQ(b->data, state->loc.buffer);
-    EXPECT_THROW(location_of(sym), zek_exception);
-  }
+  symbol *v = parameter_v(s);
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->impl_index, dwarf_symbol_impls().loclist);
+  EXPECT_EQ(symbol_loclist_baton(v)->data, dwarf_objfile_state(v->owner)->loc.buffer);
+  EXPECT_THROW(location_of(v), zek_exception);
+}
+
+TEST_P(ArgPieceOrderTest, ReadsTheArgumentInMemoryOrder) {
+  symbol *v = parameter_v(unit_of(GetParam()));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(location_of(v), GetParam().out);
+  EXPECT_EQ(complaints(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArgPieceOrderTest, ::testing::ValuesIn(piece_cases),
