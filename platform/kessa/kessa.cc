@@ -25,6 +25,7 @@
 #include "libmoru/instrumented.h"
 #include "libmoru/pex_start.h"
 #include "platform/kessa/clang_child.h"
+#include "platform/kessa/fp_branch.h"
 #include "libcpp/pp_output.h"
 #include "libdiag/diagnostic.h"
 
@@ -724,7 +725,7 @@ std::vector<written_identity> existing_written_files(const invocation &inv) {
 
 // Names to remove should the run be stopped by a signal while clang writes
 // them: fixed buffers, as the handler may only unlink.
-char pending_names[2][4096];
+char pending_names[3][4096];
 
 void remove_pending_and_die(int sig) {
   for (char *name : pending_names)
@@ -881,6 +882,48 @@ int run_clang_checked(const invocation &inv, std::vector<std::string> &args) {
   return 0;
 }
 
+// Puts the nops floating-point branches need into the assembly clang
+// wrote to PATH (a regular file; others are left as they are): in place,
+// through a temporary beside it, or onto standard output.
+int mend_assembly(const invocation &inv, const std::string &path, bool to_stdout) {
+  struct stat st;
+  if (!to_stdout && (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) return 0;
+  std::string text;
+  FILE *in = fopen(path.c_str(), "r");
+  bool ok = in != nullptr;
+  if (ok) {
+    char buffer[65536];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+    ok = !ferror(in);
+    fclose(in);
+  }
+  if (!ok) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), path.c_str(), strerror(errno));
+    return 1;
+  }
+  bool changed = false;
+  std::string mended = insert_fp_branch_nops(text, &changed);
+  if (to_stdout)
+    return fwrite(mended.data(), 1, mended.size(), stdout) == mended.size() && fflush(stdout) == 0
+               ? 0
+               : 1;
+  if (!changed) return 0;
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  pending_file output(pending_names[1]);
+  FILE *f = output.make(dir + ".kessaXXXXXX") ? fopen(output.name().c_str(), "w") : nullptr;
+  ok = f != nullptr && fwrite(mended.data(), 1, mended.size(), f) == mended.size();
+  if (f != nullptr && fclose(f) != 0) ok = false;
+  // The mended file keeps the mode clang gave the output.
+  if (ok) ok = chmod(output.name().c_str(), st.st_mode & 07777) == 0;
+  if (!ok || rename(output.name().c_str(), path.c_str()) != 0) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), path.c_str(), strerror(errno));
+    return 1;
+  }
+  output.keep();
+  return 0;
+}
+
 // Compiles with clang: the assembly to the output or, for a header
 // (--output-pch=), clang's precompiled header to that file and an empty
 // assembly file to the output, which the driver does not assemble.
@@ -934,8 +977,19 @@ int compile(const invocation &inv, bool check_reads) {
   args.push_back(inv.input.empty() ? "-" : inv.input);
   args.push_back("-o");
   if (!inv.pch) {
-    args.push_back(inv.output.empty() ? "-" : inv.output);
-    return check_reads ? run_clang_checked(inv, args) : run_clang(inv, args);
+    const std::string out = inv.output.empty() ? "-" : inv.output;
+    // Standard output gets the text once it is mended: clang writes a
+    // temporary first.
+    pending_file piped(pending_names[2]);
+    if (out == "-" && !piped.make(temporary_pattern())) {
+      fprintf(stderr, "%s: error: cannot make a temporary file: %s\n", inv.prog.c_str(),
+              strerror(errno));
+      return 1;
+    }
+    args.push_back(out == "-" ? piped.name() : out);
+    int status = check_reads ? run_clang_checked(inv, args) : run_clang(inv, args);
+    if (status != 0) return status;
+    return mend_assembly(inv, out == "-" ? piped.name() : out, out == "-");
   }
   if (inv.pch_output.empty()) {
     fprintf(stderr, "%s: no file named for the precompiled header\n", inv.prog.c_str());

@@ -603,11 +603,17 @@ _exit:
 
 ! The size the code after the table has always had (two words more in the
 ! C library's start files): an error here means the start-up functions
-! outgrew it.
+! outgrew it.  Code that fills it exactly needs no padding.
 .ifdef LIBC_EXIT
-	.skip	0x1d4 - (. - .Lafter_table)
+	.set	.Lcode_size, 0x1d4
 .else
-	.skip	0x1cc - (. - .Lafter_table)
+	.set	.Lcode_size, 0x1cc
+.endif
+.if (. - .Lafter_table) > .Lcode_size
+	.error	"the start-up code outgrew its place"
+.endif
+.if (. - .Lafter_table) < .Lcode_size
+	.skip	.Lcode_size - (. - .Lafter_table)
 .endif
 
 ! The bounds of the constructor and destructor tables: empty sections that

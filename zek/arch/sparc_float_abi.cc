@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "vof/compress.h"
@@ -109,7 +110,7 @@ void show_float_abi(ui_file *file, int, cmd_list_element *, const char *) {
     printf_paged(file, "The float ABI is \"%s\".\n", setting);
 }
 
-// The notes of one section of the note's name, decompressed when the
+// The bytes of one section of notes or records, decompressed when the
 // section is compressed; empty when it cannot be read.
 std::vector<uint8_t> note_section_bytes(vof *file, vof_section *sect) {
   if (vof_compression_header_size(file, sect) > 0) {
@@ -140,6 +141,19 @@ sparc_float_abi sparc_float_abi_of_file(vof *file) {
   return sparc_float_abi::hard;
 }
 
+int sparc_long_double_bits_of_file(vof *file) {
+  static constexpr char clang_record[] = "clang version ";
+  int bits = 0;
+  for (vof_section *sect = vof_first_section(file); sect != nullptr; sect = sect->next) {
+    if (sect->name == nullptr || std::strcmp(sect->name, ".comment") != 0) continue;
+    std::vector<uint8_t> bytes = note_section_bytes(file, sect);
+    std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    if (text.find(clang_record) != std::string_view::npos) return 64;
+    if (!text.empty()) bits = 128;
+  }
+  return bits;
+}
+
 void sparc_note_executable_float_abi(vof *exec) {
   bool soft = sparc_float_abi_of_file(exec) == sparc_float_abi::soft;
   store_program_space_data(current_program_space(), record_key(), soft ? soft_record() : nullptr);
@@ -165,10 +179,10 @@ void sparc_add_float_abi_commands() {
   add_setshow_enum_setting(
       "float-abi", class_support, setting_names, &commands().setting,
       "Set the float ABI of the program.", "Show the float ABI of the program.",
-      "The float ABI says where functions return floats and doubles, for finish,\n"
+      "The float ABI says where functions return floating values, for finish,\n"
       "return and calls of the program's functions:\n"
-      "  hard  in the float registers %f0 and %f1;\n"
-      "  soft  in %o0 and %o1, as code built with -msoft-float does;\n"
+      "  hard  in the float registers %f0 to %f3;\n"
+      "  soft  in %o0 to %o3, as code built with -msoft-float does;\n"
       "  auto  as the executable's .note.sparc.float-abi records it (hard\n"
       "        when it has none).",
       nullptr, show_float_abi, &commands().set_list, &commands().show_list);

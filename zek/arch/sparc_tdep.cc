@@ -440,10 +440,13 @@ CORE_ADDR sparc32_push_call(zekarch *arch, value *function, regcache *regs, CORE
 
 namespace {
 
-// Soft-float code returns floats and doubles as their bits in %o0 and %o1,
-// where integers of the same sizes go.
+// Soft-float code returns floating values as their bits where integers go:
+// a float in %o0, a double in %o0 and %o1, a complex value's real part
+// before its imaginary part in %o0-%o3.
 bool soft_float_result(const type *t, sparc_float_abi abi) {
-  return abi == sparc_float_abi::soft && sparc_floating_p(t) && TYPE_LENGTH(t) <= 8;
+  if (abi != sparc_float_abi::soft) return false;
+  return (sparc_floating_p(t) && TYPE_LENGTH(t) <= 8) ||
+         (sparc_complex_floating_p(t) && TYPE_LENGTH(t) <= 16);
 }
 
 bool in_float_registers(const type *t, sparc_float_abi abi) {
@@ -475,12 +478,12 @@ void sparc32_extract_return_value(const type *t, regcache *regs, zek_byte *buf,
   }
   zek_assert_as(sparc_integral_or_pointer_p(t) || soft_float_result(t, abi),
                 "sparc_integral_or_pointer_p (type)");
-  zek_byte words[8];
+  zek_byte words[16];
   regs->cooked_read(SPARC_O0_REGNUM, words);
   if (len > 4) {
-    zek_assert_as(len == 8, "len == 8");
-    regs->cooked_read(SPARC_O0_REGNUM + 1, words + 4);
-    std::memcpy(buf, words, 8);
+    zek_assert_as(len == 8 || len == 16, "len == 8 || len == 16");
+    for (int i = 1; i < len / 4; ++i) regs->cooked_read(SPARC_O0_REGNUM + i, words + i * 4);
+    std::memcpy(buf, words, static_cast<size_t>(len));
   } else {
     std::memcpy(buf, words + 4 - len, static_cast<size_t>(len));
   }
@@ -498,9 +501,8 @@ void sparc32_store_return_value(const type *t, regcache *regs, const zek_byte *b
   zek_assert_as(sparc_integral_or_pointer_p(t) || soft_float_result(t, abi),
                 "sparc_integral_or_pointer_p (type)");
   if (len > 4) {
-    zek_assert_as(len == 8, "len == 8");
-    regs->cooked_write(SPARC_O0_REGNUM, buf);
-    regs->cooked_write(SPARC_O0_REGNUM + 1, buf + 4);
+    zek_assert_as(len == 8 || len == 16, "len == 8 || len == 16");
+    for (int i = 0; i < len / 4; ++i) regs->cooked_write(SPARC_O0_REGNUM + i, buf + i * 4);
   } else {
     // The word is written whole: high-order bytes zero.
     zek_byte word[4] = {};
@@ -705,7 +707,13 @@ CORE_ADDR sparc32_pointer_argument_at_entry(frame_info *frame, int argi, type *)
 }  // namespace
 
 zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
-  if (zekarch_list *match = zekarch_list_match_info(arches, &info)) return match->arch;
+  // long double follows the file's compilers; a file that names none
+  // takes the architecture last in use, no file the ABI's quad.
+  const int long_double_bits = info.avof ? sparc_long_double_bits_of_file(info.avof) : 128;
+  for (zekarch_list *match = zekarch_list_match_info(arches, &info); match != nullptr;
+       match = zekarch_list_match_info(match->next, &info))
+    if (long_double_bits == 0 || zekarch_long_double_bit(match->arch) == long_double_bits)
+      return match->arch;
 
   zekarch *arch = zekarch_create(&info, nullptr);
   auto *tdep =
@@ -720,8 +728,13 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   tdep->cp0_register_count = 8;
   tdep->step_trap = no_step_trap;
 
-  set_zekarch_long_double_bit(arch, 128);
-  set_zekarch_long_double_format(arch, floatformats_ia64_quad);
+  if (long_double_bits == 64) {
+    set_zekarch_long_double_bit(arch, 64);
+    set_zekarch_long_double_format(arch, floatformats_ieee_double);
+  } else {
+    set_zekarch_long_double_bit(arch, 128);
+    set_zekarch_long_double_format(arch, floatformats_ia64_quad);
+  }
   set_zekarch_wchar_bit(arch, 16);
   set_zekarch_wchar_signed(arch, 1);
   set_zekarch_num_regs(arch, SPARC32_NUM_REGS);

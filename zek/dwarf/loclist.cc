@@ -114,6 +114,7 @@ loclist_walker::loclist_walker(const dwarf2_loclist_baton *baton)
 
 loclist_entry loclist_walker::next(const char *corrupt_message) {
   loclist_entry e;
+  e.start = m_pos;
   const zek_byte *after = m_pos;
   CORE_ADDR low = 0, high = 0;
   debug_loc_kind kind;
@@ -204,12 +205,14 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
     case DEBUG_LOC_END_OF_LIST:
       m_pos = after;
       e.kind = kind;
+      e.end = after;
       return e;
     case DEBUG_LOC_BASE_ADDRESS:
       m_base = high + m_base_offset;
       m_pos = after;
       e.kind = kind;
       e.low = m_base;
+      e.end = after;
       return e;
     case DEBUG_LOC_START_END:
     case DEBUG_LOC_START_LENGTH:
@@ -234,7 +237,8 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
   e.high = high;
   e.expr = after + r.pos();
   e.expr_length = static_cast<size_t>(length);
-  m_pos = e.expr + e.expr_length;
+  e.length_field = after;
+  m_pos = e.end = e.expr + e.expr_length;
   return e;
 }
 

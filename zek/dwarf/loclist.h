@@ -38,6 +38,8 @@ struct loclist_entry {
   CORE_ADDR low = 0, high = 0;  // relocated; for a base entry the new base in low
   const zek_byte *expr = nullptr;
   size_t expr_length = 0;
+  // The entry's bytes, and where a range entry's length field starts.
+  const zek_byte *start = nullptr, *end = nullptr, *length_field = nullptr;
 };
 class loclist_walker {
  public:
