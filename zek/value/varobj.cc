@@ -198,6 +198,7 @@ std::string plain_value_text(value *v, varobj_display_formats format) {
   try {
     value_print_common(v, &stb, 0, &opts, current_language());
   } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     stb.print_formatted("<error: %s>", ex.what());
   }
   return stb.string();
@@ -252,7 +253,8 @@ bool install_new_value(varobj *var, value *val, bool initial) {
     } else {
       try {
         value_fetch_lazy(val);
-      } catch (const zek_exception_error &) {
+      } catch (const zek_exception_error &ex) {
+        pass_on_target_closed(ex);
         val = nullptr;
       }
     }
@@ -446,7 +448,8 @@ value *root_value_in_scope(varobj *var) {
   }
   try {
     return evaluate_full_expression(root->exp.get());
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     return nullptr;
   }
 }
@@ -457,7 +460,8 @@ value *value_of_root(varobj **var_handle, bool *type_changed) {
     varobj *tmp = nullptr;
     try {
       tmp = create_varobj(nullptr, var->name.c_str(), 0, floating_frame);
-    } catch (const zek_exception_error &) {
+    } catch (const zek_exception_error &ex) {
+      pass_on_target_closed(ex);
       tmp = nullptr;
     }
     if (tmp == nullptr) return nullptr;
@@ -545,7 +549,8 @@ varobj *create_varobj(const char *obj_name, const char *expression, CORE_ADDR fr
     value *val = nullptr;
     try {
       val = evaluate_full_expression(root->exp.get());
-    } catch (const zek_exception_error &) {
+    } catch (const zek_exception_error &ex) {
+      pass_on_target_closed(ex);
       val = nullptr;
     }
     if (val == nullptr) {
@@ -830,7 +835,8 @@ bool varobj_set_value(varobj *var, const char *expression) {
   try {
     expression_up exp = parse_whole_expression(expression);
     val = evaluate_full_expression(exp.get());
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     return false;
   }
   zek_assert_as(varobj_value_is_changeable_p(var), "varobj_value_is_changeable_p (var)");
@@ -838,7 +844,8 @@ bool varobj_set_value(varobj *var, const char *expression) {
   value *assigned;
   try {
     assigned = value_assign(var->value.get(), value_decay_array(val));
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     return false;
   }
   var->updated = install_new_value(var, assigned, false);
