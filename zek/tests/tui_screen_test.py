@@ -785,6 +785,15 @@ def case_stub_unreadable_pc(tmp):
             if tag == "unavailable":
                 check("pc-unavailable-status", "In: <unavailable>" in (got or ""),
                       scr.capture())
+            # Commands that need no registers print only their own text,
+            # and the prompts before them do not tell the error again.
+            told = scr.capture().count(error)
+            shown = step(scr, "echo ALIVE-1\\n", lambda s: any(
+                r.strip() == "ALIVE-1" for r in rows(s)) and last_row(s) == "(zek)")
+            shown = step(scr, "echo ALIVE-2\\n", lambda s: any(
+                r.strip() == "ALIVE-2" for r in rows(s)) and last_row(s) == "(zek)")
+            check("pc-%s-told-once" % tag, shown is not None and shown.count(error) == told,
+                  scr.capture())
             # The debugger is still there: a second step and a command.
             step(scr, "stepi", lambda s: last_row(s) == "(zek)")
             check("pc-%s-goes-on" % tag, step(scr, "echo still-here\\n", lambda s: any(
