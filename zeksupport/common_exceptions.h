@@ -80,6 +80,12 @@ struct zek_exception_quit : public zek_exception {
   explicit zek_exception_quit(zek_exception &&ex);
 };
 
+// Called in a handler that turns errors into a note in the output: the
+// loss of the connection is the command's error, not a value's, and goes on.
+inline void pass_on_target_closed(const zek_exception &ex) {
+  if (ex.error == ERRCODE_TARGET_CLOSED) throw;
+}
+
 // Thrown when memory runs out: a quit that std::bad_alloc handlers catch too.
 struct zek_quit_bad_alloc : public zek_exception_quit, public std::bad_alloc {
   explicit zek_quit_bad_alloc(zek_exception &&ex) noexcept

@@ -605,7 +605,14 @@ void make_frame_selected(frame_info *frame) {
   state().selected_frame = frame;
   if (frame == nullptr) return;
   CORE_ADDR pc;
-  if (!frame_block_lookup_pc_if_available(frame, &pc)) return;
+  // The language follows the frame when its pc can be read; a pc the
+  // target fails to give is the error of whatever needs it, not of the
+  // command that merely selected the frame (an echo asking the architecture).
+  try {
+    if (!frame_block_lookup_pc_if_available(frame, &pc)) return;
+  } catch (const zek_exception_error &) {
+    return;
+  }
   compunit_symtab *cu = symbol_lookup_hooks().compunit_at_pc(pc);
   if (cu == nullptr) return;
   arch_language_hooks().follow_frame_language(symbol_lookup_hooks().compunit_source_language(cu));

@@ -516,6 +516,8 @@ void keep_going_pass_signal(execution_control_state *ecs) {
     try {
       insert_all_breakpoints();
     } catch (const zek_exception &ex) {
+      // A lost line ends the command: its registers are no stop to report.
+      pass_on_target_closed(ex);
       report_exception(zek_stderr, ex);
       stop_waiting(ecs);
       clear_step_over_info();

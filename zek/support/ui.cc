@@ -225,7 +225,15 @@ char *zek_readline_wrapper(const char *prompt, bool interrupt_ends) {
   std::string text;
   bool got_any = false;
   for (;;) {
+    errno = 0;
     int c = std::fgetc(in);
+    // A terminal another program left non-blocking fails a read until a
+    // key is typed: that is no end of input.
+    if (c == EOF && std::ferror(in) && (errno == EAGAIN || errno == EWOULDBLOCK) && fd >= 0) {
+      std::clearerr(in);
+      wait_for_terminal_line(fd);
+      continue;
+    }
     if (c == EOF) break;
     got_any = true;
     if (c == '\n') break;

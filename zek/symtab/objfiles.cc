@@ -21,6 +21,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/types/type_objfile.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
@@ -129,6 +130,9 @@ objfile::objfile(vof *handle, const char *name_, unsigned flags_) : arch(nullptr
 
 objfile::~objfile() {
   if (pspace) zek::observers::events.free_objfile.notify(this);
+  // Printed and kept values outlive the file: their types are copied out
+  // before its storage goes.
+  keep_values_past_objfile(this);
   while (separate_debug_objfile) delete separate_debug_objfile;
   if (objfile *parent = separate_debug_objfile_backlink) {
     objfile **link = &parent->separate_debug_objfile;

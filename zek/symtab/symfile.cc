@@ -52,6 +52,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
+#include "zek/value/varobj.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
@@ -683,6 +684,7 @@ void init_objfile_entry_point(objfile *of) {
 void reset_symbol_users(unsigned add_flags) {
   reinit_frame_cache();
   zek::observers::events.new_objfile.notify(nullptr);
+  invalidate_varobjs();
   if (!(add_flags & ADD_DEFER_BREAKPOINT_RESET)) reset_all_breakpoint_locations();
 }
 

@@ -423,6 +423,55 @@ def case_answers(tmp):
             r.strip() == "answers-done" for r in rows(s))) is not None, scr.capture())
 
 
+def case_nonblocking_terminal(tmp):
+    """A terminal left non-blocking (qemu's -serial stdio in the same
+    terminal): with the windows off and on, a query and the page prompt
+    wait for their key, and "tui enable" typed at the prompt leaves the
+    debugger running."""
+    zek = os.path.join(BIN, "zek")
+    nonblocking = ("import fcntl, os, sys; "
+                   "fcntl.fcntl(0, fcntl.F_SETFL, fcntl.fcntl(0, fcntl.F_GETFL) | os.O_NONBLOCK); "
+                   "os.execv(sys.argv[1], sys.argv[1:])")
+    argv = ["sh", "-c", 'exec python3 -c "$0" "$@" 2>stderr', nonblocking, zek, "-nx", "-q",
+            "-iex", "directory " + PROG_DIR, "prog"]
+    question = "Delete all breakpoints? (y or n)"
+    page = "--Type <RET> for more, q to quit, c to continue without paging--"
+    with quitting(TmuxScreen(argv, tmp, 80, 24), tmp, "nonblocking-sanitizer") as scr:
+        check("nonblocking-startup", scr.wait_for(lambda s: last_row(s) == "(zek)", WAIT)
+              is not None, scr.capture())
+        for mode in ("plain", "windows"):
+            if mode == "windows":
+                step(scr, "tui enable", "No process")
+                check("nonblocking-tui-enable-stays", scr.wait_for(
+                    lambda s: "No process" in s and last_row(s) == "(zek)", WAIT) is not None,
+                    scr.capture())
+            step(scr, "break main", "Breakpoint")
+            step(scr, "break add", lambda s: "Breakpoint" in s and last_row(s) == "(zek)")
+            asked = step(scr, "delete", lambda s: last_row(s) == question or "EOF" in s)
+            check("nonblocking-%s-query-waits" % mode, asked is not None and "EOF" not in asked,
+                  scr.capture())
+            scr.type("n")
+            check("nonblocking-%s-query-no" % mode, scr.wait_for(
+                lambda s: question + " n" in s and last_row(s) == "(zek)", WAIT) is not None,
+                scr.capture())
+            check("nonblocking-%s-kept" % mode, re.search(
+                r"^\d+ +breakpoint .* in add ", output_of(scr, "info breakpoints", mode),
+                re.M) is not None, scr.capture())
+            shown = step(scr, "help all", lambda s: last_row(s) == page or
+                         "unset tdesc filename --" in s)
+            check("nonblocking-%s-page-waits" % mode, shown is not None and
+                  last_row(shown) == page, scr.capture())
+            scr.type("q")
+            # Without the windows the quit's message goes to the standard
+            # error, which is a file here.
+            check("nonblocking-%s-page-quit" % mode, scr.wait_for(
+                lambda s: (mode == "plain" or "Quit" in s) and page + "q" in s and
+                last_row(s) == "(zek)", WAIT) is not None, scr.capture())
+            step(scr, "delete", lambda s: last_row(s) == question)
+            scr.type("y")
+            scr.wait_for(lambda s: question + " y" in s and last_row(s) == "(zek)", WAIT)
+
+
 def case_page_interrupt(tmp):
     """Ctrl-C at a page prompt in the command window ends it as q does, for
     a command's output and a Python print's: the quit is reported, the
@@ -736,6 +785,15 @@ def case_stub_unreadable_pc(tmp):
             if tag == "unavailable":
                 check("pc-unavailable-status", "In: <unavailable>" in (got or ""),
                       scr.capture())
+            # Commands that need no registers print only their own text,
+            # and the prompts before them do not tell the error again.
+            told = scr.capture().count(error)
+            shown = step(scr, "echo ALIVE-1\\n", lambda s: any(
+                r.strip() == "ALIVE-1" for r in rows(s)) and last_row(s) == "(zek)")
+            shown = step(scr, "echo ALIVE-2\\n", lambda s: any(
+                r.strip() == "ALIVE-2" for r in rows(s)) and last_row(s) == "(zek)")
+            check("pc-%s-told-once" % tag, shown is not None and shown.count(error) == told,
+                  scr.capture())
             # The debugger is still there: a second step and a command.
             step(scr, "stepi", lambda s: last_row(s) == "(zek)")
             check("pc-%s-goes-on" % tag, step(scr, "echo still-here\\n", lambda s: any(
@@ -832,7 +890,8 @@ def case_qemu_background(tmp):
 
 
 def main():
-    cases = (case_startup_and_layouts, case_single_key, case_answers, case_page_interrupt,
+    cases = (case_startup_and_layouts, case_single_key, case_answers, case_nonblocking_terminal,
+             case_page_interrupt,
              case_posted_output, case_startup_banner,
              case_wrapped_input, case_completion_burst, case_terminal_errors, case_qemu,
              case_qemu_answers, case_qemu_background, case_stub_unreadable_pc)

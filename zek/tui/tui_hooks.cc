@@ -14,6 +14,7 @@
 #include "zek/tui/tui_regs.h"
 #include "zek/tui/tui_source.h"
 #include "zek/tui/tui_status.h"
+#include "zeksupport/common_exceptions.h"
 
 namespace {
 
@@ -44,7 +45,15 @@ void refresh_after_event(bool registers_too) {
   if (!f) return;
   hook_record &h = hooks();
   uint64_t pc = 0;
-  bool pc_known = f.pc_if_known(&pc);
+  bool pc_known = false;
+  try {
+    pc_known = f.pc_if_known(&pc);
+  } catch (const zek_exception_error &) {
+    // A pc the target fails to give is told once, by the command or the
+    // stop that met it, not again before every prompt.
+    if (!registers_too) return;
+    throw;
+  }
   // Without its pc a frame has no id to follow by; it is shown each time.
   if (pc_known) {
     frame_key id = f.key();

@@ -207,13 +207,42 @@ void prep_terminal(int) {
 
 void deprep_terminal() {}
 
+int read_key_or_interrupt(FILE *f);
+
+// A key from the window.  A terminal another program left non-blocking
+// (an emulator's console in the same terminal) fails a read until a key is
+// typed, which is not the end of input: wait for the key and read again.  Curses keeps
+// the failed read's error for the next call, which is taken once after
+// each wait.  A Ctrl-C meanwhile ends only the page prompt's wait.
+int wait_for_key(WINDOW *w) {
+  bool waited = false;
+  for (;;) {
+    errno = 0;
+    nonl();
+    int ch = wgetch(w);
+    nl();
+    if (ch != ERR) return ch;
+    bool no_key = errno == EAGAIN || errno == EWOULDBLOCK;
+    if (!no_key && !waited) return ch;
+    waited = false;
+    if (!no_key) continue;
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (select_interruptible(&p, 1, -1) >= 0) {
+      waited = true;
+      continue;
+    }
+    if (errno != EINTR) return ERR;
+    if (rl_getc_function == read_key_or_interrupt) {
+      io().answer_interrupted = true;
+      return ERR;
+    }
+  }
+}
+
 int read_key_plain(FILE *) {
   tui_cmd_window *cmd = tui_cmd_win();
   if (!cmd || !cmd->handle) return EOF;
-  nonl();
-  int c = wgetch(cmd->handle);
-  nl();
-  return c;
+  return wait_for_key(cmd->handle);
 }
 
 int tui_read_key(FILE *) {
@@ -221,9 +250,7 @@ int tui_read_key(FILE *) {
   tui_cmd_window *cmd = tui_cmd_win();
   if (!cmd || !cmd->handle) return EOF;
   WINDOW *w = cmd->handle;
-  nonl();
-  int ch = wgetch(w);
-  nl();
+  int ch = wait_for_key(w);
   if (ch == ERR) return EOF;
   if (ch == '\n' || ch == '\r') {
     // Typed ahead, the line may be undrawn; after the newline the

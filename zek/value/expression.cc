@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "libmoru/alloc.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/value/c_eval.h"
 #include "zek/types/language_record.h"
 #include "zek/support/scope_exit.h"
@@ -574,6 +576,17 @@ int operator_check_standard(expression *exp, int pos, int (*callback)(objfile *o
     case OP_VAR_MSYM_VALUE:
       of = elts[1].objfile;
       break;
+    case OP_VAR_VALUE: {
+      // The variable's own file, and the file of the code naming it.
+      const symbol *sym = elts[2].symbol;
+      objfile *home = sym->owner;
+      if (!home && sym->sym_symtab && sym->sym_symtab->compunit)
+        home = sym->sym_symtab->compunit->objfile_owner;
+      if (home && callback(home, data)) return 1;
+      if (elts[1].block) of = symbol_lookup_hooks().objfile_of_block(elts[1].block);
+      t = symbol_type(sym);
+      break;
+    }
     default:
       break;
   }

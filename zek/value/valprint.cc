@@ -227,7 +227,8 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
   if (val != nullptr && value_lazy(val)) value_fetch_lazy(val);
   try {
     require_extent_in_contents(real, embedded_offset, val);
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     metadata_text("<error reading variable>", stream);
     return;
   }
@@ -245,7 +246,8 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
   try {
     language->la_print_value_contents(t, static_cast<int>(embedded_offset), address, stream,
                                       recurse, val, &local);
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     metadata_text("<error reading variable>", stream);
   }
 }

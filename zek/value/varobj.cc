@@ -8,18 +8,23 @@
 #include <cstring>
 #include <memory>
 
+#include "libmoru/hashtab.h"
+#include "zek/arch/symbol_lookup.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/language_record.h"
 #include "zek/types/type_print.h"
+#include "zek/support/observable.h"
 #include "zek/support/scope_exit.h"
 #include "zek/types/types.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/exp_opcode.h"
+#include "zek/value/expression.h"
 #include "zek/value/parse.h"
+#include "zek/value/type_compare.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_fetch.h"
@@ -193,6 +198,7 @@ std::string plain_value_text(value *v, varobj_display_formats format) {
   try {
     value_print_common(v, &stb, 0, &opts, current_language());
   } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     stb.print_formatted("<error: %s>", ex.what());
   }
   return stb.string();
@@ -247,7 +253,8 @@ bool install_new_value(varobj *var, value *val, bool initial) {
     } else {
       try {
         value_fetch_lazy(val);
-      } catch (const zek_exception_error &) {
+      } catch (const zek_exception_error &ex) {
+        pass_on_target_closed(ex);
         val = nullptr;
       }
     }
@@ -441,7 +448,8 @@ value *root_value_in_scope(varobj *var) {
   }
   try {
     return evaluate_full_expression(root->exp.get());
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     return nullptr;
   }
 }
@@ -452,7 +460,8 @@ value *value_of_root(varobj **var_handle, bool *type_changed) {
     varobj *tmp = nullptr;
     try {
       tmp = create_varobj(nullptr, var->name.c_str(), 0, floating_frame);
-    } catch (const zek_exception_error &) {
+    } catch (const zek_exception_error &ex) {
+      pass_on_target_closed(ex);
       tmp = nullptr;
     }
     if (tmp == nullptr) return nullptr;
@@ -540,7 +549,8 @@ varobj *create_varobj(const char *obj_name, const char *expression, CORE_ADDR fr
     value *val = nullptr;
     try {
       val = evaluate_full_expression(root->exp.get());
-    } catch (const zek_exception_error &) {
+    } catch (const zek_exception_error &ex) {
+      pass_on_target_closed(ex);
       val = nullptr;
     }
     if (val == nullptr) {
@@ -587,7 +597,7 @@ void for_each_root_varobj(void (*func)(varobj *var, void *data), void *data) {
 void invalidate_varobjs() {
   for_each_root_varobj(
       [](varobj *var, void *) {
-        if (var->root->floating || var->root->valid_block == nullptr) {
+        if (var->root->floating || (var->root->valid_block == nullptr && !var->root->block_gone)) {
           varobj *tmp = nullptr;
           try {
             tmp = create_varobj(nullptr, var->name.c_str(), 0, in_current_frame);
@@ -605,6 +615,60 @@ void invalidate_varobjs() {
       },
       nullptr);
 }
+
+namespace {
+
+bool type_of_objfile(type *t, objfile *of) {
+  return t && TYPE_OBJFILE_OWNED(t) && TYPE_OBJFILE(t) == of;
+}
+
+bool value_of_objfile(value *v, objfile *of) {
+  return v && (type_of_objfile(v->type, of) || type_of_objfile(v->enclosing_type, of));
+}
+
+// Whether a node of the tree holds a type or value of OF.
+bool tree_holds_objfile(const varobj *var, objfile *of) {
+  if (type_of_objfile(var->type, of) || value_of_objfile(var->value.get(), of)) return true;
+  if (var->visualizer.saved_item && value_of_objfile(var->visualizer.saved_item->value.get(), of))
+    return true;
+  for (const varobj *child : var->children)
+    if (child && tree_holds_objfile(child, of)) return true;
+  return false;
+}
+
+// A root whose expression, block or values lean on an object file about to
+// go keeps nothing of it: its children and value go, its type is copied
+// out, and but for a floating root (evaluated afresh at each update) it is
+// invalid from now on.
+void forget_objfile_in_varobj(varobj *var, void *data) {
+  auto *of = static_cast<objfile *>(data);
+  varobj_root_info *root = var->root;
+  bool uses = root->exp && exp_uses_objfile(root->exp.get(), of);
+  if (root->valid_block && symbol_lookup_hooks().objfile_of_block(root->valid_block) == of)
+    uses = true;
+  if (!uses && !tree_holds_objfile(var, of)) return;
+  delete_children(var);
+  var->num_children = -1;
+  var->visualizer.child_iter.reset();
+  var->visualizer.saved_item.reset();
+  var->value = value_counted_ref();
+  var->print_value.clear();
+  if (type_of_objfile(var->type, of)) {
+    htab *copied = new_copied_types_table(of);
+    var->type = copy_type_recursive(of, var->type, copied);
+    htab_destroy(copied);
+  }
+  root->exp.reset();
+  if (root->valid_block) root->block_gone = true;
+  root->valid_block = nullptr;
+  if (!root->floating) root->is_valid = false;
+}
+
+void forget_objfile_in_varobjs(objfile *of) {
+  if (of) for_each_root_varobj(forget_objfile_in_varobj, of);
+}
+
+}  // namespace
 
 // --- queries -------------------------------------------------------------------------
 
@@ -646,6 +710,8 @@ type *varobj_value_type(const varobj *var) {
 }
 
 int varobj_child_count(varobj *var) {
+  // The symbols an invalid root stood on are gone: nothing is read.
+  if (!var->root->is_valid) return 0;
   if (var->num_children == -1) {
     if (varobj_is_dynamic(var)) {
       bool cchanged = false;
@@ -665,6 +731,10 @@ bool varobj_has_more_children(varobj *var, int to) {
 }
 
 const std::vector<varobj *> &list_varobj_children(varobj *var, int *from, int *to) {
+  if (!var->root->is_valid) {
+    clamp_child_range(var->children.size(), from, to);
+    return var->children;
+  }
   var->visualizer.children_requested = true;
   if (varobj_is_dynamic(var)) {
     bool cchanged = false;
@@ -765,7 +835,8 @@ bool varobj_set_value(varobj *var, const char *expression) {
   try {
     expression_up exp = parse_whole_expression(expression);
     val = evaluate_full_expression(exp.get());
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     return false;
   }
   zek_assert_as(varobj_value_is_changeable_p(var), "varobj_value_is_changeable_p (var)");
@@ -773,7 +844,8 @@ bool varobj_set_value(varobj *var, const char *expression) {
   value *assigned;
   try {
     assigned = value_assign(var->value.get(), value_decay_array(val));
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     return false;
   }
   var->updated = install_new_value(var, assigned, false);
@@ -919,6 +991,7 @@ void reset_varobjs() {
 }
 
 void _initialize_varobj() {
+  zek::observers::events.free_objfile.add_observer(forget_objfile_in_varobjs);
   add_setshow_zuinteger_setting(
       "varobj", class_internals, &state().debug, "Set varobj debugging.", "Show varobj debugging.",
       "When non-zero, varobj debugging is enabled.", nullptr,

@@ -63,6 +63,8 @@ struct varobj_root_info {
   int thread_id = 0;
   bool floating = false;
   bool is_valid = true;
+  // Its block went with its object file: it stays invalid.
+  bool block_gone = false;
   const varobj_lang_ops *lang_ops = nullptr;
   varobj *rootvar = nullptr;
   varobj_root_info *next = nullptr;

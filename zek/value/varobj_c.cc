@@ -35,7 +35,8 @@ void adjust_value_for_child_access(value **v, type **t, bool *was_ptr, bool look
       if (v && *v) {
         try {
           *v = value_dereference(*v);
-        } catch (const zek_exception_error &) {
+        } catch (const zek_exception_error &ex) {
+          pass_on_target_closed(ex);
           *v = nullptr;
         }
       }
@@ -60,7 +61,8 @@ value *value_struct_element_index(value *v, int index) {
   try {
     if (field_is_static(&TYPE_FIELD(t, index))) return value_static_field(t, index);
     return value_primitive_field(v, 0, index, t);
-  } catch (const zek_exception_error &) {
+  } catch (const zek_exception_error &ex) {
+    pass_on_target_closed(ex);
     return nullptr;
   }
 }
@@ -127,7 +129,8 @@ void c_describe_child(const varobj *parent, int index, child_description out) {
       if (out.value && v) {
         try {
           *out.value = value_index_array(v, index + low);
-        } catch (const zek_exception_error &) {
+        } catch (const zek_exception_error &ex) {
+          pass_on_target_closed(ex);
           *out.value = nullptr;
         }
       }
@@ -156,7 +159,8 @@ void c_describe_child(const varobj *parent, int index, child_description out) {
       if (out.value && v) {
         try {
           *out.value = value_dereference(v);
-        } catch (const zek_exception_error &) {
+        } catch (const zek_exception_error &ex) {
+          pass_on_target_closed(ex);
           *out.value = nullptr;
         }
       }
@@ -348,7 +352,8 @@ void cplus_describe_child(const varobj *parent, int index, child_description out
     if (out.value && v) {
       try {
         *out.value = value_cast(TYPE_FIELD_TYPE(t, index), v);
-      } catch (const zek_exception_error &) {
+      } catch (const zek_exception_error &ex) {
+        pass_on_target_closed(ex);
         *out.value = nullptr;
       }
     }

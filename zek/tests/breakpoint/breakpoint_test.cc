@@ -25,6 +25,7 @@
 #include "zek/target/memattr.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/parse.h"
 
 namespace zektest {
@@ -86,6 +87,10 @@ class BreakpointTest : public TypeTest {
     thread_info *tp = frames_->thread();
     bpstat_free_chain(&tp->control.stop_bpstat);
     value_chain_release_all();
+    // Values the listings kept ($_) are of the frames' architecture, which
+    // goes first: the object file's end would copy their types out.
+    clear_all_internalvars();
+    clear_value_history();
     frames_.reset();
     farch_.reset();
     TypeTest::TearDown();
