@@ -434,6 +434,9 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
       // That wait also ends for the UIs' input, so that commands sent while
       // the program runs are answered at once.  An interrupt is the line's
       // to act on, as while it reads.
+      // The stub may hold what it sends next until its last packet is
+      // acknowledged.
+      flush_owed_ack();
       if (first_wait > 0 && rs.remote_desc->bufcnt <= 0) {
         descriptor_wake woken =
             wait_for_descriptor_or_loop_input(rs.remote_desc->fd, first_wait * 1000);
@@ -594,6 +597,9 @@ ptid_t remote_target::wait(ptid_t ptid, target_waitstatus *status, int options) 
   rs.stop_named_known_thread = false;
   ptid_t result = target_is_non_stop_p() ? wait_non_stop(ptid, status, options)
                                          : wait_all_stop(ptid, status, options);
+  // Still running, the program's next packet comes through the event loop:
+  // the stub may hold it until the last one is acknowledged.
+  if (target_is_non_stop_p() || rs.awaiting_stop_reply) flush_owed_ack();
   if (is_async_p() && !rs.queued_stop_replies.empty() && rs.async_event_token != nullptr)
     set_async_event_handler_ready(rs.async_event_token);
   return result;
