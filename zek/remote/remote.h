@@ -384,6 +384,7 @@ class remote_target : public process_stratum_target {
   bool watchpoint_addr_within_range(CORE_ADDR addr, CORE_ADDR start, int length) override;
   int region_ok_for_hw_watchpoint(CORE_ADDR addr, int len) override;
   int can_do_single_step() override;
+  bool keeps_breakpoints_unseen() override;
   void terminal_inferior() override {}
   void terminal_ours() override {}
   void kill() override;
