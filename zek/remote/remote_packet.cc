@@ -562,12 +562,12 @@ int remote_target::putpkt(const char *bytes, int length) {
   check_line();
   if (rs.line_in_doubt) lose_connection(out_of_step_text);
   rs.stop_reply_in_buf = 0;
+  // Framed first: the request may lie in the packet buffer.
+  std::string frame = packet_frame(std::string_view(bytes, static_cast<size_t>(length)));
+  const bool resume = is_resume_request(bytes, length);
   // What was read before the request goes out cannot answer it.
   if (!rs.awaiting_stop_reply && rs.remote_desc->bufcnt > 0) drop_buffered_input();
-  std::string_view request(bytes, static_cast<size_t>(length));
-  std::string frame = packet_frame(request);
 
-  const bool resume = is_resume_request(bytes, length);
   bool after_silence = false;
   for (int tries = 0; tries < 4; ++tries) {
     if (after_silence) {
