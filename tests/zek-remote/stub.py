@@ -18,13 +18,16 @@ writes to PORTFILE.  It plays the case file line by line:
                    stub's frames (or a stub given the request twice)
   answer-held N TEXT   acknowledge and answer TEXT to N copies held before,
                    in one write: a stub whose acknowledgements were held
+  flood N TEXT     send TEXT as a packet N times, each acknowledged, or
+                   until the client sends a packet in place of the "+"
   expect-ack       the next byte from the client must be "+"
   expect-nak       the next byte from the client must be "-"
   ack on|off       whether the stub acknowledges and waits for acknowledgements
   auto REGEX TEXT  from now on a packet matching REGEX that the script does
                    not expect is answered TEXT (the latest matching one wins);
                    "@zeros" answers as many zero bytes as the m request's
-                   second number asks for
+                   second number asks for; QStartNoAckMode answered OK
+                   turns acknowledgements off
   include FILE     play another case file (relative to this one)
   xfer-threads N   from now on serve the qXfer threads object of N threads
                    (ids 1 to N), read at any offset and length
@@ -128,6 +131,8 @@ class Stub:
         self.count = 0
         # A packet matching this is not acknowledged (the hold directive).
         self.hold = None
+        # A byte read back for the next read.
+        self.pushed = b""
 
     def note(self, direction, data):
         self.log.write("%s %r\n" % (direction, data))
@@ -139,6 +144,9 @@ class Stub:
         self.w.flush()
 
     def byte(self):
+        if self.pushed:
+            b, self.pushed = self.pushed, b""
+            return b
         b = self.r.read(1)
         if not b:
             raise EOFError
@@ -169,17 +177,28 @@ class Stub:
             data += b
         cs = self.byte() + self.byte()
         self.note("<-", b"$" + bytes(data) + b"#" + cs)
+        if self.ack and cs.lower() != b"%02x" % checksum(data):
+            # Refused: the client sends it again.
+            self.send(b"-")
+            return self.read_packet()
         held = self.hold is not None and re.fullmatch(self.hold, data.decode("latin-1"), re.S)
         if self.ack and not held:
             self.send(b"+")
         return bytes(data)
 
     def wait_ack(self):
-        if not self.ack:
-            return
-        b = self.byte()
-        if b != b"+":
+        while self.ack:
+            b = self.byte()
+            if b == b"+":
+                return
+            if b == b"-" and self.last_reply is not None:
+                self.note("<-", b)
+                self.send(self.last_reply)
+                continue
             self.note("<- instead of ack", b)
+            if b == b"$":
+                self.pushed = b
+            return
 
     def reply(self, data, start=b"$"):
         f = frame(start, data)
@@ -208,6 +227,9 @@ class Stub:
                 self.reply(b"00" * count)
             else:
                 self.reply(answer.encode("latin-1"))
+                # Agreed no-ack mode starts after the OK.
+                if packet == b"QStartNoAckMode" and answer == "OK":
+                    self.ack = False
             return True
         if packet == b"qTStatus":
             self.reply(b"")
@@ -260,6 +282,13 @@ class Stub:
             elif word == "answer-held":
                 count, _, text = rest.partition(" ")
                 self.send((b"+" + frame(b"$", text.encode("latin-1"))) * int(count))
+            elif word == "flood":
+                count, _, text = rest.partition(" ")
+                for _ in range(int(count)):
+                    # Until the client sends a request in place of the "+".
+                    if self.pushed:
+                        break
+                    self.reply(text.encode("latin-1"))
             elif word == "notify":
                 self.send(frame(b"%", rest.encode("latin-1")))
             elif word == "raw":

@@ -255,6 +255,7 @@ int breakpoints_wanted_in_target_now() {
   if (global_breakpoints()) return 1;
   if (!target_supplies_execution_current()) return 0;
   if (location_config.keep_breakpoints_inserted) return 1;
+  if (top_of_target_stack()->keeps_breakpoints_unseen()) return 1;
   for (thread_info *tp : all_threads_list()) {
     if (tp->executing) return 1;
     if (tp->state != THREAD_EXITED && tp->resumed && tp->suspend.waitstatus_pending_p) return 1;

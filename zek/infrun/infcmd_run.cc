@@ -355,6 +355,9 @@ void detach_command(const char *, int from_tty) {
   if (inferior_ptid == null_ptid) error_not_running();
   confirm_detach_while_tracing(from_tty);
   forget_trace_selection();
+  // Breakpoints kept in while stopped: a detached program must not run
+  // into them.
+  remove_breakpoints_of_inferior(current_inferior());
   top_of_target_stack()->detach(current_inferior(), from_tty);
   reset_breakpoints_for_new_inferior(2);
   if (!zekarch_has_global_solist(target_zekarch())) forget_shared_libraries();

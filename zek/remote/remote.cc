@@ -247,6 +247,12 @@ int remote_target::can_do_single_step() {
   return rs.vcont_actions.s && rs.vcont_actions.S;
 }
 
+bool remote_target::keeps_breakpoints_unseen() {
+  // A stub that plants them (Z0) hides them from memory reads; leaving them
+  // in spares a removal and an insertion at every step.
+  return packet_support_for(PACKET_Z0) == PACKET_ENABLE;
+}
+
 ULONGEST remote_target::get_memory_xfer_limit() {
   return static_cast<ULONGEST>(memory_write_packet_size());
 }

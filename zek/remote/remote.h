@@ -247,6 +247,11 @@ bool remote_register_number_and_offset(zekarch *arch, int regnum, int *remote_nu
 
 // The ptid of an H selection still to send.
 inline constexpr ptid_t not_sent_ptid{42000, -2, 1};
+
+// The most packets one request may bring before its answer (console
+// output, relocation requests, queued stops): a stub that sends them
+// without end must not hold the debugger for good.
+inline constexpr int max_interim_replies = 4096;
 inline constexpr ptid_t magic_null_ptid{42000, -1, 1};
 inline constexpr ptid_t any_thread_ptid{42000, 0, 1};
 
@@ -319,27 +324,13 @@ struct remote_connection_state {
   // fails with that error until the target leaves the stack.
   std::string lost_reason;
 
-  // The line may hold answers not paired with their requests (a late
-  // answer, the answer to a copy sent again, an older answer the stub sent
-  // again when a silence was refused): no answer is used until a request
-  // whose answer no other request gets has been drained up to.
-  bool stream_in_doubt = false;
-  // The exchange under way: its request went out more than once; a silence
-  // was refused with "-" (the stub may then send its previous answer
-  // again); the stub acknowledged the request.
-  bool exchange_repeated = false;
-  bool exchange_refused_silence = false;
-  bool exchange_acknowledged = false;
-  // The request of that exchange is qC or vCont?, the two requests used to
-  // find where the line is; whether this stub answers them in their own
-  // form ("QC...", "vCont..."): qC is tried until the stub has answered it
-  // otherwise.
-  bool request_is_qc = false;
-  bool request_is_vcont_probe = false;
-  bool qc_refused = false;
-  bool vcont_probe_answered = false;
-  // The answer last taken.
-  std::string last_answer;
+  // A request went out again after a silence: the stub may answer the
+  // earlier copy as well, and that copy's acknowledgement would pass for
+  // the next request's, so no later answer can be paired with its request.
+  bool line_in_doubt = false;
+  // The last packet read has not been acknowledged yet: the "+" goes out
+  // with the next write, or before the next read that has to wait.
+  bool ack_owed = false;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
 
@@ -393,6 +384,7 @@ class remote_target : public process_stratum_target {
   bool watchpoint_addr_within_range(CORE_ADDR addr, CORE_ADDR start, int length) override;
   int region_ok_for_hw_watchpoint(CORE_ADDR addr, int len) override;
   int can_do_single_step() override;
+  bool keeps_breakpoints_unseen() override;
   void terminal_inferior() override {}
   void terminal_ours() override {}
   void kill() override;
@@ -538,18 +530,12 @@ class remote_target : public process_stratum_target {
   void check_line();
   int read_packet_body_into_buf();
   int read_packet(bool forever, bool expecting_notif, int *is_notification, int first_wait = 0);
-  // After a request went out more than once, or a silence was refused: the
-  // answer of LENGTH bytes in the buffer is replaced by the one that is
-  // surely the request's own, found by draining up to a marker.
-  int settle_exchange(int length);
-  // Sends a request whose answer no other request gets and drops what comes
-  // before that answer (into SEEN when given); gives up the line when this
-  // stub has no such request or the drain fails.
-  void resync_stream(std::vector<std::string> *seen);
-  // Before a request: what the stub sent since the last answer was taken.
-  void drain_left_over_input();
   // Reads past a packet whose "$" was read, giving up silently on a timeout.
   void skip_stray_packet();
+  // Drops what was read from the line before a request went out.
+  void drop_buffered_input();
+  // Writes the acknowledgement a read left owed.
+  void flush_owed_ack();
   // The answer in the buffer cannot belong to the request just sent.
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.

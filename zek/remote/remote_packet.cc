@@ -451,6 +451,8 @@ int remote_target::read_remote_byte(int timeout) {
     serial_take_buffered_input(rs.remote_desc, 1);
     return *ready;
   }
+  // The stub may wait for the acknowledgement before it sends more.
+  flush_owed_ack();
   int ch;
   {
     scoped_remote_io io(this);
@@ -469,6 +471,16 @@ int remote_target::read_remote_byte(int timeout) {
 
 void remote_target::write_to_remote(const char *bytes, size_t length) {
   check_line();
+  // An acknowledgement owed goes out in the same write.
+  std::string joined;
+  if (rs.ack_owed) {
+    rs.ack_owed = false;
+    joined.reserve(length + 1);
+    joined.push_back('+');
+    joined.append(bytes, length);
+    bytes = joined.data();
+    length = joined.size();
+  }
   int failed;
   {
     scoped_remote_io io(this);
@@ -501,6 +513,14 @@ size_t remote_target::received_packet_cap() {
 
 // ---------------------------------------------------------------------------
 // Sending.
+//
+// The line is read by the protocol's rules alone.  A request is answered
+// by the packet that comes after its "+"; a packet read while that "+" is
+// awaited answers no request of ours (a late answer, a copy the line or
+// the stub sent again) and is acknowledged and dropped.  The stub answers
+// a "-" by sending its last packet again, so a silence is never refused
+// with one: that packet may be the previous request's.  Where the rules
+// cannot tell which request a packet answers, the line is given up.
 
 namespace {
 
@@ -510,6 +530,13 @@ bool is_resume_request(const char *bytes, int length) {
   if (p.empty()) return false;
   return p[0] == 'c' || p[0] == 'C' || p[0] == 's' || p[0] == 'S' || p.starts_with("vCont;") ||
          p == "bc" || p == "bs";
+}
+
+// What a resumption may be answered with: a stop, console output or a
+// File-I/O request.
+bool could_be_stop_reply(const char *reply) {
+  if (std::strcmp(reply, "OK") == 0) return false;
+  return reply[0] != '\0' && std::strchr("STWXNwOF", reply[0]) != nullptr;
 }
 
 }  // namespace
@@ -532,36 +559,28 @@ int remote_target::putpkt(const char *bytes, int length) {
     raise_error(
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
+  check_line();
+  if (rs.line_in_doubt) lose_connection(out_of_step_text);
   rs.stop_reply_in_buf = 0;
-  // While a stop reply is awaited, what comes is that reply.  Otherwise
-  // anything on the line now answers no request of ours; the line is only
-  // looked at when bytes are waiting or an earlier exchange left doubt.
-  if (!rs.awaiting_stop_reply && (rs.stream_in_doubt || rs.remote_desc->bufcnt > 0))
-    drain_left_over_input();
-  std::string_view request(bytes, static_cast<size_t>(length));
-  rs.request_is_qc = request == "qC";
-  rs.request_is_vcont_probe = request == "vCont?";
-  rs.exchange_repeated = false;
-  rs.exchange_refused_silence = false;
-  rs.exchange_acknowledged = false;
+  // Framed first: the request may lie in the packet buffer.
+  std::string frame = packet_frame(std::string_view(bytes, static_cast<size_t>(length)));
+  const bool resume = is_resume_request(bytes, length);
+  // What was read before the request goes out cannot answer it.
+  if (!rs.awaiting_stop_reply && rs.remote_desc->bufcnt > 0) drop_buffered_input();
 
-  std::string frame = packet_frame(request);
-
-  // A request that went out again after a silence may be answered once
-  // per copy (a copy the stub refused with "-" is not answered); a second
-  // resumption cannot be taken back.
   bool after_silence = false;
-  auto note_transmission = [&]() {
-    if (!after_silence) return;
-    if (is_resume_request(bytes, length))
-      lose_connection(
-          "The remote stub may have resumed the program twice: its answers are out "
-          "of step with requests.  Target disconnected.");
-    rs.exchange_repeated = true;
-  };
   for (int tries = 0; tries < 4; ++tries) {
-    note_transmission();
-    after_silence = false;
+    if (after_silence) {
+      // The stub may have had the copy before (its "+" lost or late): a
+      // second resumption cannot be taken back, and the earlier copy's
+      // acknowledgement and answer may still come.
+      if (resume)
+        lose_connection(
+            "The remote stub may have resumed the program twice: its answers are out "
+            "of step with requests.  Target disconnected.");
+      rs.line_in_doubt = true;
+      after_silence = false;
+    }
     if (zek_session.remote_debug) {
       printf_unpaged(zek_stdlog, "Sending packet: %s...",
                      packet_trace_text(frame.data(), frame.size()).c_str());
@@ -582,7 +601,6 @@ int remote_target::putpkt(const char *bytes, int length) {
       switch (ch) {
         case '+':
           remote_trace("Ack\n");
-          rs.exchange_acknowledged = true;
           return 1;
         case '-':
           remote_trace("Nak\n");
@@ -593,17 +611,17 @@ int remote_target::putpkt(const char *bytes, int length) {
           after_silence = true;
           break;
         case '$':
-          // The stub answered before its acknowledgement came (or without
-          // one): it has the request, and the answer is read as any other.
-          // The acknowledgement coming after it is skipped by that read.
-          if (serial_unread_char(rs.remote_desc)) {
-            remote_trace("Packet instead of Ack, taken as the answer\n");
-            rs.exchange_acknowledged = true;
-            return 1;
+          remote_trace("Packet instead of Ack, ignoring it\n");
+          if (!resume) {
+            skip_stray_packet();
+            write_to_remote("+", 1);
+            break;
           }
-          remote_trace("Packet instead of Ack, refused\n");
-          skip_stray_packet();
-          write_to_remote("-", 1);
+          // It may be the stop reply with its "+" behind it: dropped, the
+          // wait for the stop would never end.
+          if (int val = read_packet_body_into_buf(); val < 0 || could_be_stop_reply(rs.buf.data()))
+            lose_connection(out_of_step_text);
+          write_to_remote("+", 1);
           break;
         case '%': {
           int val = read_packet_body_into_buf();
@@ -634,6 +652,10 @@ int remote_target::putpkt(const char *bytes, int length) {
       }
     }
   }
+  // Refused four times, the request is not the stub's; after a silence
+  // any copy may still be acknowledged and answered.
+  if (after_silence || rs.line_in_doubt)
+    lose_connection("The remote stub does not acknowledge requests.  Target disconnected.");
   return 0;
 }
 
@@ -655,97 +677,24 @@ void remote_target::skip_stray_packet() {
   }
 }
 
-void remote_target::drain_left_over_input() {
-  for (;;) {
+void remote_target::drop_buffered_input() {
+  while (rs.remote_desc->bufcnt > 0) {
     int c = read_remote_byte(0);
-    if (c == SERIAL_RESULT_TIMEOUT) break;
     if (c == '%') {
       if (read_packet_body_into_buf() >= 0) accept_notification(rs.buf.data());
-      continue;
+    } else if (c == '$') {
+      remote_trace("Packet before the request, ignoring it\n");
+      skip_stray_packet();
+      if (!rs.ack_disabled) write_to_remote("+", 1);
     }
-    // Stale acknowledgements and noise.
-    if (c != '$') continue;
-    int val = read_packet_body_into_buf();
-    if (val >= 0 && !rs.ack_disabled) write_to_remote("+", 1);
-    // An answer nobody waits for: a late one, a copy's, or a repeat; more
-    // may be on their way.
-    if (zek_session.remote_debug && val >= 0)
-      remote_trace("Answer left on the line: %s\n",
-                   packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
-    rs.stream_in_doubt = true;
+    // Acknowledgements of no request still waiting, and noise.
   }
-  if (rs.stream_in_doubt) resync_stream(nullptr);
 }
 
-void remote_target::resync_stream(std::vector<std::string> *seen) {
-  // qC and vCont? are answered in forms no other request gets; neither
-  // serves when the answers in doubt may be its own.
-  const char *marker = nullptr;
-  const char *form = nullptr;
-  auto answered_as = [&](const char *prefix) { return rs.last_answer.starts_with(prefix); };
-  if (!rs.qc_refused && !rs.request_is_qc && !answered_as("QC")) {
-    marker = "qC";
-    form = "QC";
-  } else if (rs.vcont_probe_answered && !rs.request_is_vcont_probe && !answered_as("vCont")) {
-    marker = "vCont?";
-    form = "vCont";
-  } else {
-    lose_connection(out_of_step_text);
-  }
-  std::string frame = packet_frame(marker);
-  if (zek_session.remote_debug) {
-    printf_unpaged(zek_stdlog, "Finding where the answers are: %s\n", frame.c_str());
-    flush_stream(zek_stdlog);
-  }
-  write_to_remote(frame.data(), frame.size());
-  int silences = 0;
-  size_t dropped = 0;
-  for (;;) {
-    int c = read_remote_byte(zek_session.remote_timeout);
-    if (c == SERIAL_RESULT_TIMEOUT) {
-      if (++silences == 3) lose_connection(out_of_step_text);
-      continue;
-    }
-    if (c == '%') {
-      if (read_packet_body_into_buf() >= 0) accept_notification(rs.buf.data());
-      continue;
-    }
-    // Acknowledgements, refusals of earlier copies, noise.
-    if (c != '$') continue;
-    int val = read_packet_body_into_buf();
-    // A packet that cannot be read may have been any of them.
-    if (val < 0) lose_connection(out_of_step_text);
-    if (!rs.ack_disabled) write_to_remote("+", 1);
-    std::string_view answer(rs.buf.data(), static_cast<size_t>(val));
-    if (answer.starts_with(form)) break;
-    if (++dropped > 64) lose_connection(out_of_step_text);
-    if (zek_session.remote_debug)
-      remote_trace("Answer before the marker's: %s\n",
-                   packet_trace_text(answer.data(), answer.size()).c_str());
-    if (seen != nullptr) seen->emplace_back(answer);
-  }
-  rs.stream_in_doubt = false;
-}
-
-int remote_target::settle_exchange(int length) {
-  std::vector<std::string> seen;
-  seen.emplace_back(rs.buf.data(), static_cast<size_t>(length));
-  resync_stream(&seen);
-  // Every answer before the marker's is this request's (the stub answers
-  // in order) but for an earlier answer sent again on a refused silence:
-  // then the last one is the request's own, unless the request was never
-  // acknowledged and the last one may still be that earlier answer.
-  const std::string *taken = &seen.front();
-  if (rs.exchange_refused_silence) {
-    taken = &seen.back();
-    if (!rs.exchange_acknowledged && *taken == rs.last_answer) lose_connection(out_of_step_text);
-  }
-  rs.exchange_repeated = false;
-  rs.exchange_refused_silence = false;
-  if (taken->size() + 1 > rs.buf.size()) rs.buf.resize(taken->size() + 1);
-  std::memcpy(rs.buf.data(), taken->data(), taken->size());
-  rs.buf[taken->size()] = '\0';
-  return static_cast<int>(taken->size());
+void remote_target::flush_owed_ack() {
+  if (!rs.ack_owed) return;
+  rs.ack_owed = false;
+  write_to_remote("+", 1);
 }
 
 void remote_target::answer_out_of_step() { lose_connection(out_of_step_text); }
@@ -873,49 +822,51 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
 
   rs.reply_timed_out = false;
   for (;;) {
-    int tries = 0;
-    int timeouts = 0;
+    int bad = 0;
+    int silences = 0;
     int c = 0;
     int val = -1;
-    for (; tries < 3; ++tries) {
+    while (bad + silences < 3) {
       for (;;) {
         c = read_remote_byte(timeout);
         if (c == SERIAL_RESULT_TIMEOUT || c == '$' || c == '%') break;
+        // A refusal after the "+" taken for this request's: that "+" was
+        // an earlier copy's, and what comes next answers no one knows what.
+        if (c == '-' && !rs.ack_disabled) lose_connection(out_of_step_text);
       }
       if (c == SERIAL_RESULT_TIMEOUT) {
         if (expecting_notif) return -1;
         if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
         remote_trace("Timed out.\n");
-        ++timeouts;
-        // The stub may answer the "-" with its previous answer.
-        rs.exchange_refused_silence = true;
-      } else {
-        val = read_packet_body_into_buf();
-        if (val >= 0) break;
+        // Not refused: the stub would send its last packet again, which
+        // may be the previous request's answer.  The answer may still come.
+        ++silences;
+        continue;
       }
+      val = read_packet_body_into_buf();
+      if (val >= 0) break;
+      // Without acknowledgements nothing is sent again: what comes next
+      // cannot be told from this packet's rest.
+      if (rs.ack_disabled) lose_connection(out_of_step_text);
+      ++bad;
       write_to_remote("-", 1);
     }
-    if (tries == 3) {
+    if (val < 0) {
       // The data of a refused packet must not pass for a reply.
       std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
       printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
-      rs.reply_timed_out = timeouts == 3;
-      // After a silence the stub may answer still, or send again what it
-      // sent before.
-      if (timeouts > 0) rs.stream_in_doubt = true;
-      rs.exchange_repeated = false;
-      rs.exchange_refused_silence = false;
-      if (!rs.ack_disabled) write_to_remote("+", 1);
+      rs.reply_timed_out = silences == 3;
+      // Without acknowledgements a late answer would pass for the next.
+      if (rs.ack_disabled) lose_connection("Remote target did not answer in time.  Target disconnected.");
+      if (bad > 0) write_to_remote("+", 1);
       return -1;
     }
     if (c == '$') {
       if (zek_session.remote_debug)
         remote_trace("Packet received: %s\n",
                      packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
-      if (!rs.ack_disabled) write_to_remote("+", 1);
+      if (!rs.ack_disabled) rs.ack_owed = true;
       if (is_notification != nullptr) *is_notification = 0;
-      if (rs.exchange_repeated || rs.exchange_refused_silence) val = settle_exchange(val);
-      rs.last_answer.assign(rs.buf.data(), static_cast<size_t>(val));
       return val;
     }
     if (zek_session.remote_debug)

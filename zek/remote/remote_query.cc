@@ -179,9 +179,14 @@ void remote_target::rcmd(const char *command, ui_file *output) {
     raise_error("\"monitor\" command ``%s'' is too long.", command);
   std::string text = "qRcmd," + encode_hex_to_text(command);
   if (putpkt(text.c_str()) < 0) raise_error("Communication problem with target.");
-  for (;;) {
+  for (int replies = 0;; ++replies) {
     check_quit();
-    if (receive_packet(false) < 0 && std::strcmp(rs.buf.data(), "timeout") == 0) continue;
+    if (replies == max_interim_replies) raise_error("Remote target sent too much output.");
+    // A read that failed waited out its silences already.
+    if (receive_packet(false) < 0 && std::strcmp(rs.buf.data(), "timeout") == 0) {
+      if (rs.reply_timed_out) answer_timed_out();
+      continue;
+    }
     const char *reply = rs.buf.data();
     if (reply[0] == '\0') raise_error("Target does not support this command.");
     if (reply[0] == 'O' && reply[1] != 'K') {

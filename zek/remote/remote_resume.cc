@@ -25,7 +25,6 @@ void remote_target::probe_vcont() {
   send_and_receive("vCont?");
   char *reply = rs.buf.data();
   if (std::strncmp(reply, "vCont", 5) == 0) {
-    rs.vcont_probe_answered = true;
     rs.vcont_actions = {};
     bool has_c = false, has_C = false;
     const char *p = reply + 5;

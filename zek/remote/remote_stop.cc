@@ -206,6 +206,8 @@ void remote_target::parse_stop_reply(const char *buf, stop_reply *event) {
     case 'X': {
       ULONGEST value;
       const char *p = parse_hex_number(buf + 1, &value);
+      // No status or signal: not an ending the program is known to have had.
+      if (p == buf + 1) raise_error("unknown stop reply packet: %s", buf);
       if (buf[0] == 'W') {
         event->ws.kind = TARGET_WAITKIND_EXITED;
         event->ws.value = static_cast<int>(value);
@@ -291,7 +293,10 @@ void remote_target::drain_pending_notifications() {
     queue_stop_reply(std::move(event));
   };
   ack(std::move(state->pending_event));
-  for (;;) {
+  for (int replies = 0;; ++replies) {
+    // A stub that has a stop for every request has more than it can hold.
+    if (replies == max_interim_replies)
+      raise_error("Remote target reports more stops than it can have.");
     receive_packet(false);
     if (std::strcmp(rs.buf.data(), "OK") == 0) break;
     notif_trace("notif: ack '%s'\n", "vStopped");
@@ -429,6 +434,9 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
       // That wait also ends for the UIs' input, so that commands sent while
       // the program runs are answered at once.  An interrupt is the line's
       // to act on, as while it reads.
+      // The stub may hold what it sends next until its last packet is
+      // acknowledged.
+      flush_owed_ack();
       if (first_wait > 0 && rs.remote_desc->bufcnt <= 0) {
         descriptor_wake woken =
             wait_for_descriptor_or_loop_input(rs.remote_desc->fd, first_wait * 1000);
@@ -499,10 +507,13 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
         break;
       }
       case 'O':
-        print_console_output(reply + 1);
-        break;
+        if (std::strcmp(reply, "OK") != 0) {
+          print_console_output(reply + 1);
+          break;
+        }
+        [[fallthrough]];
       case '\0':
-        if (rs.legacy_signal != ZEK_SIGNAL_0) {
+        if (reply[0] == '\0' && rs.legacy_signal != ZEK_SIGNAL_0) {
           printf_unpaged(zek_stdout, "Can't send signals to this remote system.  %s not sent.\n",
                          zek_signal_name(rs.legacy_signal));
           rs.legacy_signal = ZEK_SIGNAL_0;
@@ -511,7 +522,13 @@ ptid_t remote_target::wait_all_stop(ptid_t ptid, target_waitstatus *status, int 
         }
         [[fallthrough]];
       default:
+        // Not a stop reply where one is due: the stub does not run the
+        // program as it was asked (or the reply is lost), and waiting on
+        // would never end.  The program is taken as stopped.
+        rs.awaiting_stop_reply = false;
         report_warning("Invalid remote reply: %s", reply);
+        status->kind = TARGET_WAITKIND_STOPPED;
+        status->value = ZEK_SIGNAL_0;
         break;
     }
 
@@ -580,6 +597,9 @@ ptid_t remote_target::wait(ptid_t ptid, target_waitstatus *status, int options) 
   rs.stop_named_known_thread = false;
   ptid_t result = target_is_non_stop_p() ? wait_non_stop(ptid, status, options)
                                          : wait_all_stop(ptid, status, options);
+  // Still running, the program's next packet comes through the event loop:
+  // the stub may hold it until the last one is acknowledged.
+  if (target_is_non_stop_p() || rs.awaiting_stop_reply) flush_owed_ack();
   if (is_async_p() && !rs.queued_stop_replies.empty() && rs.async_event_token != nullptr)
     set_async_event_handler_ready(rs.async_event_token);
   return result;

@@ -114,7 +114,6 @@ void remote_target::select_general_process() {
 ptid_t remote_target::query_current_thread(ptid_t fallback) {
   send_and_receive("qC");
   const char *reply = rs.buf.data();
-  rs.qc_refused = !(reply[0] == 'Q' && reply[1] == 'C');
   if (reply[0] == 'Q' && reply[1] == 'C') {
     const char *rest;
     ptid_t ptid = parse_remote_thread_id(reply + 2, &rest);

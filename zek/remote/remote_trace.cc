@@ -141,8 +141,9 @@ void send_source(remote_target &remote, int number, CORE_ADDR address, const cha
 // The noisy-reply reader.
 
 const char *read_noisy_reply(remote_target &remote) {
-  for (;;) {
+  for (int replies = 0;; ++replies) {
     check_quit();
+    if (replies == max_interim_replies) raise_error("Remote target sent too much output.");
     remote.receive_packet(false);
     const char *buf = remote.rs.buf.data();
     if (buf[0] == 'E') {

@@ -110,6 +110,16 @@ def line_range(bindir, program, folder, line):
     return m.group(1), m.group(2)
 
 
+def breakpoint_address(bindir, program, where):
+    """Where the debugger plants a breakpoint at WHERE."""
+    r = subprocess.run([os.path.join(bindir, "bin", "zek"), "-nx", "-batch",
+                        "-ex", "break %s" % where, program], capture_output=True, text=True)
+    m = re.search(r"Breakpoint 1 at (0x[0-9a-f]+)", r.stdout)
+    if not m:
+        sys.exit("board_bench: no breakpoint at %s: %s" % (where, r.stdout + r.stderr))
+    return m.group(1)
+
+
 def symbol(bindir, program, name):
     r = subprocess.run([os.path.join(bindir, "bin", "zek"), "-nx", "-batch",
                         "-ex", "print/x &%s" % name, program], capture_output=True, text=True)
@@ -126,6 +136,7 @@ def cases(bindir, program, folder, rounds):
     # The client steps while the pc is in a loop's code: line 10's from
     # its start to line 11's, and lines 11-12's up to line 13's.
     line10 = line_range(bindir, program, folder, 10)[0]
+    main = breakpoint_address(bindir, program, "main")
     line11 = line_range(bindir, program, folder, 11)[0]
     line12 = line_range(bindir, program, folder, 12)[0]
     line13 = line_range(bindir, program, folder, 13)[0]
@@ -136,6 +147,11 @@ def cases(bindir, program, folder, rounds):
          ["run-to", line10, "stepi", "1000"]),
         ("4000 stepi", ["tbreak 10", "continue"] + ["stepi"] * 4000,
          ["run-to", line10, "stepi", "4000"]),
+        # The breakpoint at main stays; the client steps with the stub's s.
+        ("1000 hw-stepi", ["break main", "continue"] + ["stepi"] * 1000,
+         ["run-to", main, "hw-stepi", "1000"]),
+        ("4000 hw-stepi", ["break main", "continue"] + ["stepi"] * 4000,
+         ["run-to", main, "hw-stepi", "4000"]),
         ("next over line 10", ["tbreak 10", "continue", "set var limit = %d" % rounds, "next"],
          ["run-to", line10, "poke", limit, str(rounds), "step-range", line10, line11]),
         ("until out of lines 11-12", ["tbreak 12", "continue", "set var limit = %d" % rounds,

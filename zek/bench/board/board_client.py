@@ -12,6 +12,8 @@ Usage: board_client.py PORT ACTION...
   run-to ADDR          breakpoint at ADDR, continue, remove it
   poke ADDR VALUE      write a 32-bit big-endian word (M)
   stepi N              N instruction steps
+  hw-stepi N           N instruction steps by the stub's own step (s), the
+                       registers read after each (the frame's pc)
   step-range LO HI     step while LO <= pc < HI
   read ADDR LEN BLOCK  read LEN bytes in m requests of BLOCK bytes
   cond-break ADDR VAR VALUE
@@ -125,6 +127,11 @@ def main():
         elif action == "stepi":
             for _ in range(num(args.pop(0))):
                 step(client, *client.regs())
+                steps += 1
+        elif action == "hw-stepi":
+            for _ in range(num(args.pop(0))):
+                client.request("s")
+                client.regs()
                 steps += 1
         elif action == "step-range":
             lo, hi = num(args.pop(0)), num(args.pop(0))

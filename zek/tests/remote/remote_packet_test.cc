@@ -31,6 +31,8 @@ TEST_P(RemoteReceiveTest, Receives) {
   remote_.rs.ack_disabled = c.no_ack;
   stub_sends(c.stub);
   int result = remote_.receive_packet(false);
+  // The acknowledgement of a packet goes out with the next write.
+  remote_.flush_owed_ack();
   join();
   EXPECT_EQ(result, c.result);
   if (c.result >= 0) {
@@ -58,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Invalid run length encoding: \n"},
         receive_case{"RunLengthCountTooSmall", framed("ab*\x1c") + framed("OK"), false, 2, "OK",
                      "-+", "Invalid run length encoding: ab\n"},
-        receive_case{"NewPacketInsideOld", "$abc" + framed("OK"), false, -1, "", "---+",
+        // The packet cut by another is refused; silences are not (the stub
+        // would send its previous answer again).
+        receive_case{"NewPacketInsideOld", "$abc" + framed("OK"), false, -1, "", "-+",
                      "Ignoring packet error, continuing...\n"},
         receive_case{"NoiseBeforePacket", "xyz+" + framed("OK"), false, 2, "OK", "+", ""},
         receive_case{"UpperCaseChecksum", "$OK#9A", false, 2, "OK", "+", ""},
@@ -100,6 +104,7 @@ TEST_F(RemotePacketTest, NotificationBeforeReplyIsParkedUnacknowledged) {
   std::snprintf(tail, sizeof tail, "#%02x", sum & 0xff);
   stub_sends("%" + note + tail + framed("OK"));
   EXPECT_EQ(remote_.receive_packet(false), 2);
+  remote_.flush_owed_ack();
   join();
   EXPECT_EQ(client_wrote(), "+");
   ASSERT_NE(remote_.rs.notifications->pending_event, nullptr);
@@ -146,21 +151,47 @@ INSTANTIATE_TEST_SUITE_P(
     Framing, RemoteSendTest,
     ::testing::Values(send_case{"Acknowledged", "+", 1, "$g#67"},
                       send_case{"NakThenAck", "-+", 1, "$g#67$g#67"},
-                      // A reply instead of "+": the stub has the request, and
-                      // the reply is left for the read of the answer.
-                      send_case{"AnswerBeforeAck", framed("OK") + "+", 1, "$g#67"},
-                      send_case{"RunLengthAnswerBeforeAck", framed("a*\"") + "+", 1, "$g#67"},
+                      // A packet instead of "+" answers no request: it is
+                      // acknowledged and dropped.
+                      send_case{"PacketBeforeAck", framed("OK") + "+", 1, "$g#67+"},
+                      send_case{"RunLengthPacketBeforeAck", framed("a*\"") + "+", 1, "$g#67+"},
                       send_case{"FourNaks", "----", 0, "$g#67$g#67$g#67$g#67"},
                       send_case{"JunkThenAck", "zz+", 1, "$g#67"}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
-TEST_F(RemotePacketTest, AnswerBeforeAckIsTheReply) {
-  stub_sends_after_request(framed("T05") + "+");
-  EXPECT_EQ(remote_.putpkt("c"), 1);
-  EXPECT_EQ(remote_.receive_packet(false), 3);
+TEST_F(RemotePacketTest, AnswerIsThePacketAfterTheAck) {
+  // A late copy of an earlier answer, then the request's "+" and answer.
+  stub_sends_after_request(framed("11") + "+" + framed("22"));
+  EXPECT_EQ(remote_.putpkt("m0,1"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 2);
+  remote_.flush_owed_ack();
   join();
-  EXPECT_STREQ(remote_.rs.data(), "T05");
-  EXPECT_EQ(client_wrote(), "$c#63+");
+  EXPECT_STREQ(remote_.rs.data(), "22");
+  EXPECT_EQ(client_wrote(), "$m0,1#fa++");
+}
+
+TEST_F(RemotePacketTest, StopBeforeAckOfResumeGivesTheLineUp) {
+  // The stop may be the resumption's own with its "+" behind it.
+  stub_sends_after_request(framed("T05") + "+");
+  std::string message;
+  try {
+    remote_.putpkt("c");
+  } catch (const zek_exception_error &ex) {
+    message = ex.what();
+  }
+  join();
+  EXPECT_NE(message.find("out of step"), std::string::npos);
+}
+
+TEST_F(RemotePacketTest, AckAndNextRequestGoInOneWrite) {
+  stub_sends(framed("OK"));
+  EXPECT_EQ(remote_.receive_packet(false), 2);
+  join();
+  EXPECT_EQ(client_wrote(), "");
+  stub_sends_after_request("+");
+  remote_.putpkt("g");
+  join();
+  EXPECT_EQ(client_wrote(), "+$g#67");
 }
 
 TEST_F(RemotePacketTest, NotificationWhileWaitingForAckResetsTheCount) {

@@ -1,0 +1,161 @@
+"""A loopback proxy that damages the remote protocol's frames, from a seed.
+
+start(UPSTREAM_PORT, SEED, NO_ACK=False) listens on a free loopback port
+(returned), takes one connection, connects it to the stub on UPSTREAM_PORT
+and passes the frames of both directions ("+", "-", "$...#cc", "%...#cc",
+single other bytes), each chosen by a random.Random(SEED) to be passed as
+it is or:
+
+  the stub's packets: doubled (the copy at once, or held until just before
+  the stub's next frame, as a stub that missed the acknowledgement sends it
+  again), cut short (the stub sends it again when refused), given a wrong
+  checksum, held a few milliseconds, or sent before the "+" that came
+  ahead of them;
+  the stub's "+": doubled, sent after the packet that follows it, or lost
+  in a byte of noise;
+  the client's requests: given a wrong checksum (the stub refuses them).
+
+A stub acknowledges or refuses each copy it gets once: no frame is made
+that tells of a copy the client never sent.  A "+" or "-" for a copy that
+was not sent, coming after the next answer, cannot be told by any reader
+from the one of the next request.  With NO_ACK
+(a link that needs no acknowledgements) packets are only held or cut.
+Standard library only; the threads end with either side's close.
+"""
+import random
+import socket
+import threading
+import time
+
+# Frames pass unharmed this share of the time and more.
+RATE = 0.4
+
+
+def _frames(sock):
+    """The frames of the bytes read from SOCK, in order; ends at its close."""
+    buf = b""
+    while True:
+        while True:
+            if not buf:
+                break
+            if buf[:1] in (b"$", b"%"):
+                end = buf.find(b"#")
+                if end < 0 or len(buf) < end + 3:
+                    break
+                yield buf[:end + 3]
+                buf = buf[end + 3:]
+            else:
+                yield buf[:1]
+                buf = buf[1:]
+        try:
+            data = sock.recv(65536)
+        except OSError:
+            return
+        if not data:
+            if buf:
+                yield buf
+            return
+        buf += data
+
+
+def _bad_checksum(frame):
+    digit = frame[-1:]
+    return frame[:-1] + (b"0" if digit != b"0" else b"1")
+
+
+class _Pipe:
+    """One direction: frames from SRC to DST with faults drawn from RNG."""
+
+    def __init__(self, src, dst, rng, from_stub, no_ack):
+        self.src, self.dst, self.rng = src, dst, rng
+        self.from_stub, self.no_ack = from_stub, no_ack
+        # Frames to send just before the next one, and just after it.
+        self.before_next = []
+        self.after_next = []
+
+    def send(self, data):
+        self.dst.sendall(data)
+
+    def forward(self, frame):
+        held, self.before_next = self.before_next, []
+        after, self.after_next = self.after_next, []
+        out = b"".join(held)
+        if frame is not None:
+            out += self.damage(frame)
+        out += b"".join(after)
+        if out:
+            self.send(out)
+
+    def damage(self, frame):
+        r = self.rng.random() / RATE
+        if not self.from_stub:
+            if frame[:1] == b"$" and not self.no_ack and r < 0.06:
+                return _bad_checksum(frame)
+            return frame
+        if frame[:1] == b"$":
+            if self.no_ack:
+                if r < 0.04:
+                    return frame[:self.rng.randrange(1, len(frame))]
+                if r < 0.15:
+                    time.sleep(self.rng.uniform(0.001, 0.005))
+                return frame
+            if r < 0.06:
+                return frame + frame
+            if r < 0.14:
+                self.before_next.append(frame)
+                return frame
+            if r < 0.18:
+                return frame[:self.rng.randrange(1, len(frame))]
+            if r < 0.24:
+                return _bad_checksum(frame)
+            if r < 0.30:
+                time.sleep(self.rng.uniform(0.001, 0.005))
+            return frame
+        if frame == b"+":
+            if r < 0.05:
+                return b"++"
+            if r < 0.10:
+                # After the packet that follows it.
+                self.after_next.append(b"+")
+                return b""
+            if r < 0.14:
+                return b"~"
+        return frame
+
+    def run(self):
+        try:
+            for frame in _frames(self.src):
+                self.forward(frame)
+            self.forward(None)
+        except OSError:
+            pass
+        finally:
+            for s in (self.src, self.dst):
+                try:
+                    s.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+
+
+def start(upstream_port, seed, no_ack=False):
+    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    server.bind(("127.0.0.1", 0))
+    server.listen(1)
+    port = server.getsockname()[1]
+
+    def serve():
+        client, _ = server.accept()
+        server.close()
+        stub = socket.create_connection(("127.0.0.1", upstream_port))
+        for s in (client, stub):
+            s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        rng = random.Random(seed)
+        up = _Pipe(client, stub, random.Random(rng.random()), False, no_ack)
+        down = _Pipe(stub, client, random.Random(rng.random()), True, no_ack)
+        if seed is None:
+            up.damage = down.damage = lambda frame: frame
+        threading.Thread(target=up.run, daemon=True).start()
+        threading.Thread(target=down.run, daemon=True).start()
+
+    threading.Thread(target=serve, daemon=True).start()
+    return port
