@@ -40,6 +40,8 @@ writes to PORTFILE.  It plays the case file line by line:
                    trace-variable and trace-running fill that state before
                    the client comes (stub_trace.py)
   eof              close the connection
+  complete         the client must play the script to its end: a connection
+                   it closes before then is a mismatch
 
 With --define NAME=TEXT (repeatable) every ${NAME} of a case line reads
 TEXT first, so that one script serves a table of replies.
@@ -314,10 +316,20 @@ class Stub:
                 self.handlers.append(endless_thread_lister(int(rest)))
             elif word == "eof":
                 raise EOFError
+            elif word == "complete":
+                self.must_complete = True
             elif any(ext.directive(self, word, rest) for ext in EXTENSIONS):
                 pass
             else:
                 raise Mismatch("stub: unknown directive '%s'" % word)
+
+
+def report(log, mismatch):
+    """Logs and prints MISMATCH; the stub's exit status."""
+    log.write(str(mismatch) + "\n")
+    sys.stderr.write(str(mismatch) + "\n")
+    sys.stderr.flush()
+    return 1
 
 
 def main():
@@ -343,8 +355,11 @@ def main():
         rfile = sys.stdin.buffer
         wfile = sys.stdout.buffer
     stub = Stub(rfile, wfile, log, defines)
+    stub.must_complete = False
+    finished = False
     try:
         stub.play(args.case)
+        finished = True
         # The script is done: anything more the client sends is unexpected,
         # unless a standing answer covers it or it is the quit's kill or
         # detach of what the session left live (the quit rows expect those).
@@ -354,12 +369,12 @@ def main():
                 raise Mismatch("stub: unexpected packet '%s' after the end of the script"
                                % packet.decode("latin-1"))
     except EOFError:
-        return 0
+        if finished or not stub.must_complete:
+            return 0
+        return report(log, Mismatch("stub: the client closed the connection after packet %d, "
+                                    "before the end of the script" % stub.count))
     except Mismatch as e:
-        log.write(str(e) + "\n")
-        sys.stderr.write(str(e) + "\n")
-        sys.stderr.flush()
-        return 1
+        return report(log, e)
     except BrokenPipeError:
         return 0
 

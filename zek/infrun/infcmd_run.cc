@@ -155,6 +155,9 @@ void disconnect_command(const char *args, int from_tty) {
   dont_repeat_command();
   confirm_detach_while_tracing(from_tty);
   forget_trace_selection();
+  // A stub that hides planted breakpoints keeps them in across stops: take
+  // them out, or the program left behind runs into them.
+  if (args == nullptr) remove_all_breakpoints();
   top_target_disconnect(args, from_tty);
   forget_shared_libraries();
   reset_thread_list();
