@@ -356,12 +356,12 @@ struct masked_watchpoint_kind final : watchpoint_kind {
 };
 
 // The kinds' instances, constant from the start.
-extern const ordinary_breakpoint_kind bkpt_breakpoint_ops;
+extern const ordinary_breakpoint_kind ordinary_breakpoint_ops;
 extern const probe_breakpoint_kind probe_breakpoint_ops;
 extern const dprintf_breakpoint_kind dprintf_breakpoint_ops;
-extern const internal_breakpoint_kind builtin_breakpoint_ops;
-extern const momentary_breakpoint_kind transient_breakpoint_ops;
-extern const tracepoint_kind tracepoint_breakpoint_ops;
+extern const internal_breakpoint_kind internal_breakpoint_ops;
+extern const momentary_breakpoint_kind momentary_breakpoint_ops;
+extern const tracepoint_kind tracepoint_ops;
 extern const tracepoint_kind fast_tracepoint_ops;
 extern const tracepoint_kind static_tracepoint_ops;
 extern const probe_tracepoint_kind probe_tracepoint_ops;
@@ -809,7 +809,7 @@ struct breakpoint_create_options {
   // A location not found yet: an error (false), a pending breakpoint
   // (true), or the user's answer (auto).
   auto_boolean pending_break = AUTO_BOOLEAN_FALSE;
-  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
+  const breakpoint_ops *ops = &ordinary_breakpoint_ops;
   int from_tty = 0;
   bool enabled = true;
   bool internal = false;

@@ -178,8 +178,8 @@ const breakpoint_ops *kind_ops_for_location(const event_location *location, bool
     if (is_tracepoint) return &probe_tracepoint_ops;
     return &probe_breakpoint_ops;
   }
-  if (is_tracepoint) return &tracepoint_breakpoint_ops;
-  return &bkpt_breakpoint_ops;
+  if (is_tracepoint) return &tracepoint_ops;
+  return &ordinary_breakpoint_ops;
 }
 
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,

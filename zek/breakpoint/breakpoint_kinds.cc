@@ -163,12 +163,12 @@ const watchpoint_kind &watchpoint_kind_of(const breakpoint *w) {
 
 // ---- Instances ----
 
-constinit const ordinary_breakpoint_kind bkpt_breakpoint_ops{};
+constinit const ordinary_breakpoint_kind ordinary_breakpoint_ops{};
 constinit const probe_breakpoint_kind probe_breakpoint_ops{};
 constinit const dprintf_breakpoint_kind dprintf_breakpoint_ops{};
-constinit const internal_breakpoint_kind builtin_breakpoint_ops{};
-constinit const momentary_breakpoint_kind transient_breakpoint_ops{};
-constinit const tracepoint_kind tracepoint_breakpoint_ops{};
+constinit const internal_breakpoint_kind internal_breakpoint_ops{};
+constinit const momentary_breakpoint_kind momentary_breakpoint_ops{};
+constinit const tracepoint_kind tracepoint_ops{};
 constinit const tracepoint_kind fast_tracepoint_ops{bp_fast_tracepoint};
 constinit const tracepoint_kind static_tracepoint_ops{bp_static_tracepoint};
 constinit const probe_tracepoint_kind probe_tracepoint_ops{};

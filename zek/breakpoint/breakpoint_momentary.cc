@@ -88,7 +88,7 @@ void make_master(objfile *of, bound_minimal_symbol *slot, const char *name, bpty
   CORE_ADDR address;
   if (!cached_text_symbol(of, slot, name, &address)) return;
   zekarch *arch = objfile_architecture(of);
-  breakpoint *b = make_internal_breakpoint(arch, address, type, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, type, &internal_breakpoint_ops);
   b->location = function_location(name);
   b->enable_state = bp_disabled;
 }
@@ -193,13 +193,13 @@ breakpoint *make_internal_breakpoint(zekarch *arch, CORE_ADDR address, bptype ty
 }
 
 breakpoint *make_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &internal_breakpoint_ops);
   update_global_location_list_quietly(ugll_insert_if_wanted);
   return b;
 }
 
 breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &internal_breakpoint_ops);
   update_global_location_list_quietly(ugll_insert_now);
   if (b->loc == nullptr || !b->loc->inserted) {
     delete_breakpoint(b);
@@ -209,7 +209,7 @@ breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR addr
 }
 
 breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_thread_event, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_thread_event, &internal_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->location = make_address_location(address, nullptr, 0);
   update_global_location_list_quietly(ugll_insert_if_wanted);
@@ -217,7 +217,7 @@ breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
 }
 
 breakpoint *make_jit_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  return make_internal_breakpoint(arch, address, bp_jit_event, &builtin_breakpoint_ops);
+  return make_internal_breakpoint(arch, address, bp_jit_event, &internal_breakpoint_ops);
 }
 
 namespace {
@@ -261,7 +261,7 @@ void make_overlay_event_breakpoints() {
     if (!cached_text_symbol(of, &cache->overlay_hook_symbol, "_ovly_debug_event", &address))
       continue;
     breakpoint *b = make_internal_breakpoint(objfile_architecture(of), address, bp_overlay_event,
-                                             &builtin_breakpoint_ops);
+                                             &internal_breakpoint_ops);
     b->location = function_location("_ovly_debug_event");
     bool automatic = overlay_config.overlay_debugging == 2;
     b->enable_state = automatic ? bp_enabled : bp_disabled;
@@ -308,7 +308,7 @@ void make_exception_masters() {
 momentary_breakpoint_up set_momentary_breakpoint(zekarch *arch, symtab_and_line sal,
                                                  struct frame_id frame_id, bptype type) {
   zek_assert_as(!frame_id_artificial_p(frame_id), "!frame_id_artificial_p (frame_id)");
-  breakpoint *b = make_raw_breakpoint(arch, sal, type, &transient_breakpoint_ops);
+  breakpoint *b = make_raw_breakpoint(arch, sal, type, &momentary_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->disposition = disp_keep;
   b->frame_id = frame_id;
@@ -370,7 +370,7 @@ void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_i
       continue;
     if (b->type != bp_longjmp_master && b->type != bp_exception_master) continue;
     bptype type = b->type == bp_longjmp_master ? bp_longjmp : bp_exception;
-    breakpoint *copy = momentary_copy_of_master(b, type, &transient_breakpoint_ops, true);
+    breakpoint *copy = momentary_copy_of_master(b, type, &momentary_breakpoint_ops, true);
     copy->thread = thread->global_num;
   }
   thread->longjmp_origin_frame_id = frame_id;
@@ -397,7 +397,7 @@ breakpoint *set_longjmp_breakpoint_for_call_dummy() {
         b->loc->pspace != current_program_space())
       continue;
     breakpoint *new_b =
-        momentary_copy_of_master(b, bp_longjmp_call_dummy, &transient_breakpoint_ops, true);
+        momentary_copy_of_master(b, bp_longjmp_call_dummy, &momentary_breakpoint_ops, true);
     new_b->thread = inferior_thread()->global_num;
     zek_assert_as(new_b->related_breakpoint == new_b, "new_b->related_breakpoint == new_b");
     if (ring != nullptr) {
@@ -430,7 +430,7 @@ void set_std_terminate_copies() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
     if (b->type == bp_std_terminate_master && b->loc != nullptr &&
         b->loc->pspace == current_program_space())
-      momentary_copy_of_master(b, bp_std_terminate, &transient_breakpoint_ops, true);
+      momentary_copy_of_master(b, bp_std_terminate, &momentary_breakpoint_ops, true);
 }
 
 void delete_std_terminate_copies() {
@@ -446,7 +446,7 @@ void add_single_step_location(zekarch *arch, const address_space *, CORE_ADDR pc
   if (b == nullptr) {
     std::unique_ptr<breakpoint> owned = std::make_unique<breakpoint>();
     b = owned.get();
-    init_raw_breakpoint_without_location(b, arch, bp_single_step, &transient_breakpoint_ops);
+    init_raw_breakpoint_without_location(b, arch, bp_single_step, &momentary_breakpoint_ops);
     b->disposition = disp_keep;
     b->frame_id = null_frame_id;
     b->thread = tp->global_num;

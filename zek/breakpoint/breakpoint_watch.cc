@@ -621,7 +621,7 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
         zekarch *caller_arch = frame_unwind_caller_arch(wp_frame);
         CORE_ADDR caller_pc = frame_unwind_caller_pc(wp_frame);
         scope_breakpoint = make_internal_breakpoint(caller_arch, caller_pc, bp_watchpoint_scope,
-                                                    &transient_breakpoint_ops);
+                                                    &momentary_breakpoint_ops);
         scope_breakpoint->enable_state = bp_enabled;
         scope_breakpoint->disposition = disp_del;
         scope_breakpoint->frame_id = caller_frame_id;
