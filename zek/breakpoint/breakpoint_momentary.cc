@@ -236,7 +236,7 @@ void delete_of_type_in_current_pspace(bptype type, bool at_stop) {
 void set_overlay_event_state(bool enabled) {
   bool any = false;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->type != bp_overlay_event) continue;
+    if (!is_overlay_event_breakpoint(b)) continue;
     any = true;
     b->enable_state = enabled ? bp_enabled : bp_disabled;
     update_global_location_list(enabled ? ugll_insert_if_wanted : ugll_no_insertion);
@@ -368,9 +368,9 @@ void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_i
     if (b->pspace != current_program_space() &&
         !(b->loc && b->loc->pspace == current_program_space()))
       continue;
-    if (b->type != bp_longjmp_master && b->type != bp_exception_master) continue;
-    bptype type = b->type == bp_longjmp_master ? bp_longjmp : bp_exception;
-    breakpoint *copy = momentary_copy_of_master(b, type, &momentary_breakpoint_ops, true);
+    if (!is_unwind_master(b)) continue;
+    breakpoint *copy =
+        momentary_copy_of_master(b, unwind_copy_type(b), &momentary_breakpoint_ops, true);
     copy->thread = thread->global_num;
   }
   thread->longjmp_origin_frame_id = frame_id;
@@ -379,21 +379,21 @@ void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_i
 void delete_thread_longjmp_breakpoints(int thread) {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if ((b->type == bp_longjmp || b->type == bp_exception) && b->thread == thread)
+    if (is_unwind_copy(b) && b->thread == thread)
       delete_breakpoint(b);
   }
 }
 
 void delete_thread_longjmp_breakpoints_at_stop(int thread) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if ((b->type == bp_longjmp || b->type == bp_exception) && b->thread == thread)
+    if (is_unwind_copy(b) && b->thread == thread)
       b->disposition = disp_del_at_stop;
 }
 
 breakpoint *set_longjmp_breakpoint_for_call_dummy() {
   breakpoint *ring = nullptr;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->type != bp_longjmp_master || b->loc == nullptr ||
+    if (!is_longjmp_master(b) || b->loc == nullptr ||
         b->loc->pspace != current_program_space())
       continue;
     breakpoint *new_b =
@@ -412,9 +412,9 @@ breakpoint *set_longjmp_breakpoint_for_call_dummy() {
 void drop_stale_call_dummy_longjmp_breakpoints(thread_info *thread) {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if (b->type != bp_longjmp_call_dummy || b->thread != thread->global_num) continue;
+    if (!is_call_dummy_longjmp(b) || b->thread != thread->global_num) continue;
     breakpoint *dummy = b->related_breakpoint;
-    while (dummy != b && dummy->type != bp_call_dummy) dummy = dummy->related_breakpoint;
+    while (dummy != b && !is_call_dummy_breakpoint(dummy)) dummy = dummy->related_breakpoint;
     if (dummy == b || find_frame_by_id(dummy->frame_id) != nullptr) continue;
     discard_dummy_frame(dummy->frame_id, thread);
     while (b->related_breakpoint != b) {
@@ -428,7 +428,7 @@ void drop_stale_call_dummy_longjmp_breakpoints(thread_info *thread) {
 
 void set_std_terminate_copies() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (b->type == bp_std_terminate_master && b->loc != nullptr &&
+    if (is_std_terminate_master(b) && b->loc != nullptr &&
         b->loc->pspace == current_program_space())
       momentary_copy_of_master(b, bp_std_terminate, &momentary_breakpoint_ops, true);
 }
@@ -436,7 +436,7 @@ void set_std_terminate_copies() {
 void delete_std_terminate_copies() {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if (b->type == bp_std_terminate) delete_breakpoint(b);
+    if (is_std_terminate_copy(b)) delete_breakpoint(b);
   }
 }
 
