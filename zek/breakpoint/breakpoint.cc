@@ -79,7 +79,6 @@ constexpr bptype_row bptypes[] = {
 };
 static_assert(sizeof bptypes / sizeof bptypes[0] == bptype_count);
 
-
 void set_convenience_number(const char *name, int n) {
   set_internalvar_integer(lookup_internalvar(name), n);
 }
@@ -122,7 +121,6 @@ longjmp_breakpoint::~longjmp_breakpoint() {
   if (thread_info *tp = thread_by_global_number(thread))
     tp->longjmp_origin_frame_id = null_frame_id;
 }
-
 
 void incref_bp_location(bp_location *bl) {
   if (bl != nullptr) ++bl->refc;

@@ -238,7 +238,6 @@ bool new_inferior_deletes(const breakpoint *b) {
   }
 }
 
-
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
   std::unique_ptr<breakpoint> b;
   if (type == bp_longjmp || type == bp_exception)
@@ -283,9 +282,7 @@ bool is_watchpoint_scope(const breakpoint *b) { return b->type == bp_watchpoint_
 bool is_shlib_event_breakpoint(const breakpoint *b) { return b->type == bp_shlib_event; }
 bool is_jit_event_breakpoint(const breakpoint *b) { return b->type == bp_jit_event; }
 bool is_overlay_event_breakpoint(const breakpoint *b) { return b->type == bp_overlay_event; }
-bool is_ifunc_resolver_breakpoint(const breakpoint *b) {
-  return b->type == bp_gnu_ifunc_resolver;
-}
+bool is_ifunc_resolver_breakpoint(const breakpoint *b) { return b->type == bp_gnu_ifunc_resolver; }
 bool is_ifunc_resolver_return_breakpoint(const breakpoint *b) {
   return b->type == bp_gnu_ifunc_resolver_return;
 }

@@ -209,7 +209,8 @@ breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR addr
 }
 
 breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_thread_event, &internal_breakpoint_ops);
+  breakpoint *b =
+      make_internal_breakpoint(arch, address, bp_thread_event, &internal_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->location = make_address_location(address, nullptr, 0);
   update_global_location_list_quietly(ugll_insert_if_wanted);
@@ -379,22 +380,19 @@ void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_i
 void delete_thread_longjmp_breakpoints(int thread) {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if (is_unwind_copy(b) && b->thread == thread)
-      delete_breakpoint(b);
+    if (is_unwind_copy(b) && b->thread == thread) delete_breakpoint(b);
   }
 }
 
 void delete_thread_longjmp_breakpoints_at_stop(int thread) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (is_unwind_copy(b) && b->thread == thread)
-      b->disposition = disp_del_at_stop;
+    if (is_unwind_copy(b) && b->thread == thread) b->disposition = disp_del_at_stop;
 }
 
 breakpoint *set_longjmp_breakpoint_for_call_dummy() {
   breakpoint *ring = nullptr;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (!is_longjmp_master(b) || b->loc == nullptr ||
-        b->loc->pspace != current_program_space())
+    if (!is_longjmp_master(b) || b->loc == nullptr || b->loc->pspace != current_program_space())
       continue;
     breakpoint *new_b =
         momentary_copy_of_master(b, bp_longjmp_call_dummy, &momentary_breakpoint_ops, true);

@@ -127,7 +127,7 @@ void break_range_command(const char *arg, int) {
   event_location_up start_location = parse_event_location(&cursor, current_language());
   linespec_result canonical_start;
   ordinary_breakpoint_ops.create_sals_from_location(start_location.get(), &canonical_start,
-                                                bp_hardware_breakpoint);
+                                                    bp_hardware_breakpoint);
   if (cursor == nullptr || *cursor != ',') raise_error("Too few arguments.");
   symtab_and_line sal_start = single_range_position(
       canonical_start, "Could not find location of the beginning of the range.");

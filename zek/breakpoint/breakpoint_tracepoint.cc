@@ -88,8 +88,7 @@ void trace_command_body(const char *arg, const tracepoint_kind &kind, int from_t
     options.ops = &marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
-    options.ops =
-        &kind == &tracepoint_ops ? kind_ops_for_location(location.get(), true) : &kind;
+    options.ops = &kind == &tracepoint_ops ? kind_ops_for_location(location.get(), true) : &kind;
   }
   options.thread = 0;
   options.extra_string = cursor;

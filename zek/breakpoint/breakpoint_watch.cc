@@ -719,8 +719,8 @@ void watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
 
 void masked_watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   watchpoint *w = static_cast<watchpoint *>(b);
-  fp->print_formatted("%s %s mask 0x%016llx", watch_command_word(b, true),
-                      w->exp_text.c_str(), static_cast<unsigned long long>(w->hw_mask));
+  fp->print_formatted("%s %s mask 0x%016llx", watch_command_word(b, true), w->exp_text.c_str(),
+                      static_cast<unsigned long long>(w->hw_mask));
   print_recreate_thread_suffix(b, fp);
 }
 

@@ -228,8 +228,7 @@ void elf_gnu_ifunc_resolver_stop(breakpoint *b) {
 }
 
 void elf_gnu_ifunc_resolver_return_stop(breakpoint *b) {
-  zek_assert_as(is_ifunc_resolver_return_breakpoint(b),
-                "is_ifunc_resolver_return_breakpoint (b)");
+  zek_assert_as(is_ifunc_resolver_return_breakpoint(b), "is_ifunc_resolver_return_breakpoint (b)");
   while (!is_ifunc_resolver_breakpoint(b)) {
     breakpoint *next = b->related_breakpoint;
     if (!is_ifunc_resolver_return_breakpoint(b))

@@ -99,7 +99,8 @@ class BreakpointTest : public TypeTest {
   }
   // A user breakpoint (or an internal one) at pc, entered in the list.
   breakpoint *make(CORE_ADDR pc, bool internal = false) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &ordinary_breakpoint_ops);
+    breakpoint *b =
+        make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &ordinary_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, internal ? 1 : 0);
     update_global_location_list(ugll_no_insertion);
@@ -182,7 +183,8 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   for (int i = 0; i < 1000; ++i) {
     CORE_ADDR pc = 0x40000 + 4 * (gen() % 4096);
     addresses.push_back(pc);
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &ordinary_breakpoint_ops);
+    breakpoint *b =
+        make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &ordinary_breakpoint_ops);
     number_breakpoint(b, 0);
   }
   update_global_location_list(ugll_no_insertion);
