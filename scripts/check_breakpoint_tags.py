@@ -10,7 +10,8 @@ included) or switches on a type over breakpoint types (`switch (b->type)`
 with `case bp_...` labels), unless it lies in the kinds' file or in a
 member function or the class body of a kind (a definition `NAME_kind::`
 or `breakpoint_ops::`, a `struct NAME_kind`).
-Location types (bp_loc_...) are not breakpoint types.  Tests are not read.
+Location types (bp_loc_...) are not breakpoint types.  Tests are not read
+(the sources are those the hooks check reads).
 
 Usage: check_breakpoint_tags.py [ROOT]
 Prints one line per problem, then the number of files read, and exits 1 on
@@ -21,8 +22,9 @@ import os
 import re
 import sys
 
-SCANNED = ('zek',)
-SKIPPED = {'tests', 'bench', 'fuzz', 'data'}
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_hooks import zek_sources  # noqa: E402
+
 KINDS_FILE = 'zek/breakpoint/breakpoint_kinds.cc'
 TAG_TEST = re.compile(r'\btype\s*[!=]=\s*bp_(?!loc_)\w')
 SWITCH = re.compile(r'\bswitch\s*\(\s*[\w.>\-]*\btype\s*\)')
@@ -35,15 +37,6 @@ KIND_MEMBER = re.compile(r'\b\w+_kind::|\bbreakpoint_ops::|^(?:struct|class)\s+\
                          r'^(?:struct|class)\s+breakpoint_ops\b')
 # How far after a switch its first case label may lie.
 CASE_WINDOW = 4
-
-
-def sources(root):
-    for top in SCANNED:
-        for folder, dirs, files in os.walk(os.path.join(root, top)):
-            dirs[:] = sorted(d for d in dirs if d not in SKIPPED)
-            for name in sorted(files):
-                if name.endswith(('.cc', '.h')):
-                    yield os.path.join(folder, name)
 
 
 def file_problems(rel, lines):
@@ -69,11 +62,9 @@ def file_problems(rel, lines):
 def problems(root):
     found = []
     count = 0
-    for path in sources(root):
+    for path, text in zek_sources(root):
         count += 1
-        rel = os.path.relpath(path, root).replace(os.sep, '/')
-        with open(path, encoding='utf-8', errors='replace') as f:
-            found += file_problems(rel, f.read().split('\n'))
+        found += file_problems(path, text.split('\n'))
     return found, count
 
 
