@@ -589,7 +589,6 @@ void new_ada_exception_catchpoint(zekarch *arch, ada_exception_catchpoint_kind k
     next = loc->next;
     decref_bp_location(&loc);
   }
-  c->type = bp_catchpoint;
   c->enable_state = enabled ? bp_enabled : bp_disabled;
   c->language = language_ada;
   explicit_location wanted;
@@ -636,9 +635,7 @@ std::vector<ada_exception_info> ada_list_exceptions(const char *regexp) {
   return list;
 }
 
-bool ada_is_catchpoint(const breakpoint *b) {
-  return dynamic_cast<const ada_catchpoint_kind *>(b->ops) != nullptr;
-}
+bool ada_is_catchpoint(const breakpoint *b) { return b->ops == &ada_catchpoint_ops; }
 
 void _initialize_ada_exceptions() {
   register_catch_subcommand(

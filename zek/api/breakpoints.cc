@@ -344,7 +344,7 @@ void check_breakpoint_line(const char *text) { parse_line_offset_text(text); }
 
 void create_requested_breakpoint(const breakpoint_request &request, const char *word) {
   bptype type = bp_breakpoint;
-  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
+  const breakpoint_ops *ops = &ordinary_breakpoint_ops;
   switch (request.kind) {
     case breakpoint_request_kind::software:
       break;
@@ -355,7 +355,7 @@ void create_requested_breakpoint(const breakpoint_request &request, const char *
       ops = &dprintf_breakpoint_ops;
       break;
     case breakpoint_request_kind::tracepoint:
-      ops = &tracepoint_breakpoint_ops;
+      ops = &tracepoint_ops;
       break;
     case breakpoint_request_kind::fast_tracepoint:
       ops = &fast_tracepoint_ops;

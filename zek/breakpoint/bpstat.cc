@@ -183,7 +183,7 @@ bpstat *bpstat_build_chain(const address_space *aspace, CORE_ADDR bp_addr,
       zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
       if (!b->ops->breakpoint_hit(bl, aspace, bp_addr, ws)) continue;
       new bpstat(bl, &tail);
-      if (b->type == bp_watchpoint_scope && b->related_breakpoint != b)
+      if (is_watchpoint_scope(b) && b->related_breakpoint != b)
         static_cast<watchpoint *>(b->related_breakpoint)->watchpoint_triggered =
             watch_triggered_yes;
     }
@@ -257,90 +257,96 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
   return stop_chain;
 }
 
+bpstat_what_main_action breakpoint_ops::stop_action(const bpstat *bs, bpstat_action *what) const {
+  bptype type = bs->breakpoint_at->type;
+  bpstat_what_main_action this_action = BPSTAT_WHAT_NOTHING;
+  switch (type) {
+    case bp_none:
+    case bp_gnu_ifunc_resolver_return:
+      break;
+    case bp_breakpoint:
+    case bp_hardware_breakpoint:
+    case bp_single_step:
+    case bp_until:
+    case bp_finish:
+    case bp_shlib_event:
+      this_action = bs->stop ? stop_or_print(bs) : BPSTAT_WHAT_SINGLE;
+      break;
+    case bp_watchpoint:
+    case bp_hardware_watchpoint:
+    case bp_read_watchpoint:
+    case bp_access_watchpoint:
+      if (bs->stop) this_action = stop_or_print(bs);
+      break;
+    case bp_longjmp:
+    case bp_longjmp_call_dummy:
+    case bp_exception:
+      if (bs->stop) {
+        this_action = BPSTAT_WHAT_SET_LONGJMP_RESUME;
+        what->is_longjmp = type != bp_exception;
+      } else {
+        this_action = BPSTAT_WHAT_SINGLE;
+      }
+      break;
+    case bp_longjmp_resume:
+    case bp_exception_resume:
+      if (bs->stop) {
+        this_action = BPSTAT_WHAT_CLEAR_LONGJMP_RESUME;
+        what->is_longjmp = type == bp_longjmp_resume;
+      } else {
+        this_action = BPSTAT_WHAT_SINGLE;
+      }
+      break;
+    case bp_step_resume:
+      this_action = bs->stop ? BPSTAT_WHAT_STEP_RESUME : BPSTAT_WHAT_SINGLE;
+      break;
+    case bp_hp_step_resume:
+      this_action = bs->stop ? BPSTAT_WHAT_HP_STEP_RESUME : BPSTAT_WHAT_SINGLE;
+      break;
+    case bp_watchpoint_scope:
+    case bp_thread_event:
+    case bp_overlay_event:
+    case bp_longjmp_master:
+    case bp_std_terminate_master:
+    case bp_exception_master:
+    case bp_jit_event:
+    case bp_gnu_ifunc_resolver:
+      this_action = BPSTAT_WHAT_SINGLE;
+      break;
+    case bp_call_dummy:
+      this_action = BPSTAT_WHAT_STOP_SILENT;
+      what->dummy_stop = DUMMY_STOP_CALL;
+      break;
+    case bp_std_terminate:
+      this_action = BPSTAT_WHAT_STOP_SILENT;
+      what->dummy_stop = DUMMY_STOP_STD_TERMINATE;
+      break;
+    case bp_catchpoint:
+      if (bs->stop)
+        this_action = stop_or_print(bs);
+      else if (catchpoint_on_code(bs))
+        this_action = BPSTAT_WHAT_SINGLE;
+      break;
+    case bp_tracepoint:
+    case bp_fast_tracepoint:
+    case bp_static_tracepoint:
+      raise_internal_error(zek_source_file, __LINE__, "bpstat_what: tracepoint encountered");
+    case bp_dprintf:
+      this_action = bs->stop ? BPSTAT_WHAT_STOP_SILENT : BPSTAT_WHAT_SINGLE;
+      break;
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "bpstat_what: unhandled bptype %d",
+                           static_cast<int>(type));
+  }
+  return this_action;
+}
+
 bpstat_action bpstat_what(bpstat *bs_head) {
   bpstat_action retval;
   for (bpstat *bs = bs_head; bs != nullptr; bs = bs->next) {
-    if (bs->breakpoint_at == nullptr) continue;
-    bpstat_what_main_action this_action = BPSTAT_WHAT_NOTHING;
-    bptype type = bs->breakpoint_at->type;
-    switch (type) {
-      case bp_none:
-      case bp_gnu_ifunc_resolver_return:
-        break;
-      case bp_breakpoint:
-      case bp_hardware_breakpoint:
-      case bp_single_step:
-      case bp_until:
-      case bp_finish:
-      case bp_shlib_event:
-        this_action = bs->stop ? stop_or_print(bs) : BPSTAT_WHAT_SINGLE;
-        break;
-      case bp_watchpoint:
-      case bp_hardware_watchpoint:
-      case bp_read_watchpoint:
-      case bp_access_watchpoint:
-        if (bs->stop) this_action = stop_or_print(bs);
-        break;
-      case bp_longjmp:
-      case bp_longjmp_call_dummy:
-      case bp_exception:
-        if (bs->stop) {
-          this_action = BPSTAT_WHAT_SET_LONGJMP_RESUME;
-          retval.is_longjmp = type != bp_exception;
-        } else {
-          this_action = BPSTAT_WHAT_SINGLE;
-        }
-        break;
-      case bp_longjmp_resume:
-      case bp_exception_resume:
-        if (bs->stop) {
-          this_action = BPSTAT_WHAT_CLEAR_LONGJMP_RESUME;
-          retval.is_longjmp = type == bp_longjmp_resume;
-        } else {
-          this_action = BPSTAT_WHAT_SINGLE;
-        }
-        break;
-      case bp_step_resume:
-        this_action = bs->stop ? BPSTAT_WHAT_STEP_RESUME : BPSTAT_WHAT_SINGLE;
-        break;
-      case bp_hp_step_resume:
-        this_action = bs->stop ? BPSTAT_WHAT_HP_STEP_RESUME : BPSTAT_WHAT_SINGLE;
-        break;
-      case bp_watchpoint_scope:
-      case bp_thread_event:
-      case bp_overlay_event:
-      case bp_longjmp_master:
-      case bp_std_terminate_master:
-      case bp_exception_master:
-      case bp_jit_event:
-      case bp_gnu_ifunc_resolver:
-        this_action = BPSTAT_WHAT_SINGLE;
-        break;
-      case bp_call_dummy:
-        this_action = BPSTAT_WHAT_STOP_SILENT;
-        retval.dummy_stop = DUMMY_STOP_CALL;
-        break;
-      case bp_std_terminate:
-        this_action = BPSTAT_WHAT_STOP_SILENT;
-        retval.dummy_stop = DUMMY_STOP_STD_TERMINATE;
-        break;
-      case bp_catchpoint:
-        if (bs->stop)
-          this_action = stop_or_print(bs);
-        else if (catchpoint_on_code(bs))
-          this_action = BPSTAT_WHAT_SINGLE;
-        break;
-      case bp_tracepoint:
-      case bp_fast_tracepoint:
-      case bp_static_tracepoint:
-        raise_internal_error(zek_source_file, __LINE__, "bpstat_what: tracepoint encountered");
-      case bp_dprintf:
-        this_action = bs->stop ? BPSTAT_WHAT_STOP_SILENT : BPSTAT_WHAT_SINGLE;
-        break;
-      default:
-        raise_internal_error(zek_source_file, __LINE__, "bpstat_what: unhandled bptype %d",
-                             static_cast<int>(type));
-    }
+    const breakpoint *b = bs->breakpoint_at;
+    if (b == nullptr || breakpoint_is_deleted(b)) continue;
+    bpstat_what_main_action this_action = b->ops->stop_action(bs, &retval);
     if (this_action > retval.main_action) retval.main_action = this_action;
   }
   return retval;
@@ -395,11 +401,11 @@ void bpstat_run_stop_hooks(bpstat *bs) {
   for (; bs != nullptr; bs = bs->next) {
     breakpoint *b = bs->breakpoint_at;
     if (b == nullptr) continue;
-    if (b->type == bp_jit_event) {
+    if (is_jit_event_breakpoint(b)) {
       breakpoint_jit_hooks().event_hit(get_frame_arch(get_current_frame()));
-    } else if (b->type == bp_gnu_ifunc_resolver)
+    } else if (is_ifunc_resolver_breakpoint(b))
       gnu_ifunc_hooks().resolver_stop(b);
-    else if (b->type == bp_gnu_ifunc_resolver_return)
+    else if (is_ifunc_resolver_return_breakpoint(b))
       gnu_ifunc_hooks().resolver_return_stop(b);
   }
 }
@@ -542,7 +548,7 @@ void auto_delete_breakpoints(bpstat *bs) {
 bool shlib_event_breakpoint_hit(const address_space *aspace, CORE_ADDR addr,
                                 const target_waitstatus &ws) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->type != bp_shlib_event) continue;
+    if (!is_shlib_event_breakpoint(b)) continue;
     for (bp_location *bl = b->loc; bl != nullptr; bl = bl->next)
       if (!bl->shlib_disabled && b->ops->breakpoint_hit(bl, aspace, addr, ws)) return true;
   }

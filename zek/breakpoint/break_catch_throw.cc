@@ -243,6 +243,7 @@ void catch_cxx_exception_event(int kind, const char *regex, bool temp, int) {
 
 constinit const exception_catchpoint_kind exception_catchpoint_ops{};
 
+// A kind derived from the exception catchpoints' is one of them too.
 bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
   return dynamic_cast<const exception_catchpoint_kind *>(b->ops) != nullptr;
 }

@@ -79,50 +79,6 @@ constexpr bptype_row bptypes[] = {
 };
 static_assert(sizeof bptypes / sizeof bptypes[0] == bptype_count);
 
-bp_loc_type location_kind_for(bptype type) {
-  switch (type) {
-    case bp_breakpoint:
-    case bp_single_step:
-    case bp_until:
-    case bp_finish:
-    case bp_longjmp:
-    case bp_longjmp_resume:
-    case bp_longjmp_call_dummy:
-    case bp_exception:
-    case bp_exception_resume:
-    case bp_step_resume:
-    case bp_hp_step_resume:
-    case bp_watchpoint_scope:
-    case bp_call_dummy:
-    case bp_std_terminate:
-    case bp_shlib_event:
-    case bp_thread_event:
-    case bp_overlay_event:
-    case bp_jit_event:
-    case bp_longjmp_master:
-    case bp_std_terminate_master:
-    case bp_exception_master:
-    case bp_gnu_ifunc_resolver:
-    case bp_gnu_ifunc_resolver_return:
-    case bp_dprintf:
-      return bp_loc_software_breakpoint;
-    case bp_hardware_breakpoint:
-      return bp_loc_hardware_breakpoint;
-    case bp_hardware_watchpoint:
-    case bp_read_watchpoint:
-    case bp_access_watchpoint:
-      return bp_loc_hardware_watchpoint;
-    case bp_watchpoint:
-    case bp_catchpoint:
-    case bp_tracepoint:
-    case bp_fast_tracepoint:
-    case bp_static_tracepoint:
-      return bp_loc_other;
-    default:
-      zek_assert_not_reached("unknown breakpoint type");
-  }
-}
-
 void set_convenience_number(const char *name, int n) {
   set_internalvar_integer(lookup_internalvar(name), n);
 }
@@ -158,29 +114,12 @@ breakpoint::~breakpoint() { identities().leave(identity); }
 breakpoint *breakpoint_with_identity(unsigned long identity) {
   breakpoint *b = identities().find(identity);
   // A deleted one waits to be freed with its type cleared.
-  return b != nullptr && b->type != bp_none ? b : nullptr;
+  return b != nullptr && !breakpoint_is_deleted(b) ? b : nullptr;
 }
 
 longjmp_breakpoint::~longjmp_breakpoint() {
   if (thread_info *tp = thread_by_global_number(thread))
     tp->longjmp_origin_frame_id = null_frame_id;
-}
-
-std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
-  std::unique_ptr<breakpoint> b;
-  if (type == bp_longjmp || type == bp_exception)
-    b = std::make_unique<longjmp_breakpoint>();
-  else if (type == bp_tracepoint || type == bp_fast_tracepoint || type == bp_static_tracepoint)
-    b = std::make_unique<tracepoint>();
-  else if (type >= bp_watchpoint && type <= bp_access_watchpoint)
-    b = std::make_unique<watchpoint>();
-  else
-    b = std::make_unique<breakpoint>();
-  return b;
-}
-
-bp_location *breakpoint_ops::make_location(breakpoint *b) const {
-  return new bp_location(b, location_kind_for(b->type));
 }
 
 void incref_bp_location(bp_location *bl) {
@@ -193,31 +132,6 @@ void decref_bp_location(bp_location **blp) {
   *blp = nullptr;
 }
 
-bool is_watchpoint(const breakpoint *b) {
-  return b->type >= bp_watchpoint && b->type <= bp_access_watchpoint;
-}
-bool is_hardware_watchpoint(const breakpoint *b) {
-  return b->type >= bp_hardware_watchpoint && b->type <= bp_access_watchpoint;
-}
-bool breakpoint_is_tracepoint_kind(const breakpoint *b) {
-  return b->type >= bp_tracepoint && b->type <= bp_static_tracepoint;
-}
-bool is_code_breakpoint_kind(const breakpoint *b) {
-  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint || b->type == bp_dprintf;
-}
-bool breakpoint_is_catchpoint(const breakpoint *b) { return b->type == bp_catchpoint; }
-bool is_software_watchpoint(const breakpoint *b) { return b->type == bp_watchpoint; }
-bool is_write_watchpoint(const breakpoint *b) {
-  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
-}
-bool is_read_watchpoint(const breakpoint *b) { return b->type == bp_read_watchpoint; }
-bool is_access_watchpoint(const breakpoint *b) { return b->type == bp_access_watchpoint; }
-int watchpoint_access_of(bptype type) {
-  return type == bp_read_watchpoint ? 1 : type == bp_access_watchpoint ? 2 : 0;
-}
-bool breakpoint_is_deleted(const breakpoint *b) { return b->type == bp_none; }
-bool is_hardware_breakpoint(const breakpoint *b) { return b->type == bp_hardware_breakpoint; }
-bool is_single_step_breakpoint(const breakpoint *b) { return b->type == bp_single_step; }
 bool breakpoint_is_pending(const breakpoint *b) { return b->loc == nullptr; }
 
 breakpoint *breakpoint_by_number(int num) {
@@ -349,14 +263,14 @@ namespace {
 // deleted; false when it was deleted already.
 bool retire_breakpoint(breakpoint *bpt) {
   zek_assert_as(bpt != nullptr, "bpt != NULL");
-  if (bpt->type == bp_none || bpt->deleting) return false;
+  if (breakpoint_is_deleted(bpt) || bpt->deleting) return false;
   bpt->deleting = true;
 
   if (bpt->related_breakpoint != bpt) {
     breakpoint *related = bpt->related_breakpoint;
-    if (bpt->type == bp_watchpoint_scope)
+    if (is_watchpoint_scope(bpt))
       related->disposition = disp_del_at_stop;
-    else if (related->type == bp_watchpoint_scope)
+    else if (is_watchpoint_scope(related))
       bpt->disposition = disp_del_at_stop;
     while (related->related_breakpoint != bpt) related = related->related_breakpoint;
     related->related_breakpoint = bpt->related_breakpoint;

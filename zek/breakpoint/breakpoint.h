@@ -215,6 +215,9 @@ struct breakpoint_ops {
   // Called with the first position of B as it is made.
   virtual void note_first_position(breakpoint *, const event_location *,
                                    const symtab_and_line &) const {}
+  // What a stop at BS asks of the stepping; notes in WHAT a longjmp's or a
+  // dummy frame's part in it.
+  virtual bpstat_what_main_action stop_action(const bpstat *bs, bpstat_action *what) const;
 };
 
 // Kinds whose breakpoints are made from, and found again by, the location
@@ -277,6 +280,7 @@ struct dprintf_breakpoint_kind final : ordinary_breakpoint_kind {
   bool keeps_trailing_text() const override { return true; }
   void take_trailing_text(breakpoint *b) const override;
   void re_set(breakpoint *b) const override;
+  void print_mention(breakpoint *b) const override;
   void print_recreate(breakpoint *b, ui_file *fp) const override;
   void after_condition_holds(bpstat *bs) const override;
 };
@@ -356,12 +360,12 @@ struct masked_watchpoint_kind final : watchpoint_kind {
 };
 
 // The kinds' instances, constant from the start.
-extern const ordinary_breakpoint_kind bkpt_breakpoint_ops;
+extern const ordinary_breakpoint_kind ordinary_breakpoint_ops;
 extern const probe_breakpoint_kind probe_breakpoint_ops;
 extern const dprintf_breakpoint_kind dprintf_breakpoint_ops;
-extern const internal_breakpoint_kind builtin_breakpoint_ops;
-extern const momentary_breakpoint_kind transient_breakpoint_ops;
-extern const tracepoint_kind tracepoint_breakpoint_ops;
+extern const internal_breakpoint_kind internal_breakpoint_ops;
+extern const momentary_breakpoint_kind momentary_breakpoint_ops;
+extern const tracepoint_kind tracepoint_ops;
 extern const tracepoint_kind fast_tracepoint_ops;
 extern const tracepoint_kind static_tracepoint_ops;
 extern const probe_tracepoint_kind probe_tracepoint_ops;
@@ -564,6 +568,43 @@ bool breakpoint_is_deleted(const breakpoint *b);
 bool is_hardware_breakpoint(const breakpoint *b);
 // A thread's breakpoint at its next pc while it steps by software.
 bool is_single_step_breakpoint(const breakpoint *b);
+// A user's breakpoint of the plain software flavour ("break", "tbreak").
+bool is_plain_breakpoint(const breakpoint *b);
+// The momentary breakpoint at the return of the frame "finish" leaves.
+bool is_finish_breakpoint(const breakpoint *b);
+// Whether an exec in its program space deletes B (the debugger's own and
+// momentary breakpoints, and those at the default location), and whether
+// a new inferior in it does (its stepping's and dummy frames' breakpoints,
+// the shared-library events').
+bool exec_deletes(const breakpoint *b);
+bool new_inferior_deletes(const breakpoint *b);
+// The breakpoint at the end of the frame of a watched local.
+bool is_watchpoint_scope(const breakpoint *b);
+// The debugger's own breakpoints at the run time's event functions.
+bool is_shlib_event_breakpoint(const breakpoint *b);
+bool is_jit_event_breakpoint(const breakpoint *b);
+bool is_overlay_event_breakpoint(const breakpoint *b);
+// An indirect function's resolver, and the momentary one at its return.
+bool is_ifunc_resolver_breakpoint(const breakpoint *b);
+bool is_ifunc_resolver_return_breakpoint(const breakpoint *b);
+// The masters at longjmp's and the unwinder's targets, whose momentary
+// copies (of UNWIND_COPY_TYPE) a thread's step plants; the longjmp
+// copies of a call dummy and the dummy's own breakpoint.
+bool is_longjmp_master(const breakpoint *b);
+bool is_unwind_master(const breakpoint *b);
+bptype unwind_copy_type(const breakpoint *master);
+bool is_unwind_copy(const breakpoint *b);
+bool is_call_dummy_longjmp(const breakpoint *b);
+bool is_call_dummy_breakpoint(const breakpoint *b);
+// The master at std::terminate and its momentary copies.
+bool is_std_terminate_master(const breakpoint *b);
+bool is_std_terminate_copy(const breakpoint *b);
+// The step-resume breakpoint of a signal handler's return.
+bool is_hp_step_resume(const breakpoint *b);
+// Whether a hardware or software flavour was asked for (TYPE, of a breakpoint
+// being made) and whether its breakpoints belong to no one program space.
+bool asks_hardware_breakpoint(bptype type);
+bool spans_program_spaces(bptype type);
 inline bool breakpoint_is_user_visible(const breakpoint *b) { return b->number > 0; }
 bool breakpoint_is_pending(const breakpoint *b);
 
@@ -809,7 +850,7 @@ struct breakpoint_create_options {
   // A location not found yet: an error (false), a pending breakpoint
   // (true), or the user's answer (auto).
   auto_boolean pending_break = AUTO_BOOLEAN_FALSE;
-  const breakpoint_ops *ops = &bkpt_breakpoint_ops;
+  const breakpoint_ops *ops = &ordinary_breakpoint_ops;
   int from_tty = 0;
   bool enabled = true;
   bool internal = false;

@@ -223,7 +223,7 @@ void switch_breakpoint_off_now(breakpoint *b) {
 }
 
 void switch_breakpoint_off(breakpoint *b) {
-  if (b->type == bp_watchpoint_scope) return;
+  if (is_watchpoint_scope(b)) return;
   switch_breakpoint_off_now(b);
 }
 

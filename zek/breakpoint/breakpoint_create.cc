@@ -114,7 +114,7 @@ void init_breakpoint_sal(breakpoint *b, zekarch *arch, const std::vector<symtab_
                          const breakpoint_ops *ops, bptype type,
                          const breakpoint_create_options &options,
                          const breakpoint_trailing_parts &parts, bool display_canonical) {
-  if (type == bp_hardware_breakpoint) {
+  if (asks_hardware_breakpoint(type)) {
     int target_resources_ok = top_of_target_stack()->can_use_hw_breakpoint(
         bp_hardware_breakpoint, hardware_breakpoints_in_use() + 1, 0);
     if (target_resources_ok == 0) raise_error("No hardware breakpoint support in the target.");
@@ -178,8 +178,8 @@ const breakpoint_ops *kind_ops_for_location(const event_location *location, bool
     if (is_tracepoint) return &probe_tracepoint_ops;
     return &probe_breakpoint_ops;
   }
-  if (is_tracepoint) return &tracepoint_breakpoint_ops;
-  return &bkpt_breakpoint_ops;
+  if (is_tracepoint) return &tracepoint_ops;
+  return &ordinary_breakpoint_ops;
 }
 
 void init_raw_breakpoint_without_location(breakpoint *b, zekarch *arch, bptype type,
@@ -198,7 +198,7 @@ void init_raw_breakpoint(breakpoint *b, zekarch *arch, const symtab_and_line &sa
   init_raw_breakpoint_without_location(b, arch, type, ops);
   add_location_to_breakpoint(b, &sal);
   if (!ops->is_catchpoint()) zek_assert_as(sal.pspace != nullptr, "sal.pspace != NULL");
-  if (type != bp_breakpoint && type != bp_hardware_breakpoint) b->pspace = sal.pspace;
+  if (!spans_program_spaces(type)) b->pspace = sal.pspace;
 }
 
 void prepare_catchpoint(breakpoint *b, zekarch *arch, bool temp, const char *cond_string,
@@ -254,12 +254,11 @@ bp_location *add_location_to_breakpoint(breakpoint *b, const symtab_and_line *sa
   loc->objfile = sal->sym != nullptr ? sal->sym->owner : nullptr;
   loc->arch = loc_arch;
 
-  if (b->type == bp_breakpoint || b->type == bp_hardware_breakpoint ||
-      breakpoint_is_tracepoint_kind(b)) {
+  if (is_plain_breakpoint(b) || is_hardware_breakpoint(b) || breakpoint_is_tracepoint_kind(b)) {
     if (sal->msymbol != nullptr &&
         (sal->msymbol->type == mst_text_gnu_ifunc || sal->msymbol->type == mst_data_gnu_ifunc)) {
       loc->function_name = sal->msymbol->linkage_name;
-      if (b->type == bp_breakpoint && b->loc == loc && loc->next == nullptr &&
+      if (is_plain_breakpoint(b) && b->loc == loc && loc->next == nullptr &&
           b->related_breakpoint == b) {
         b->type = bp_gnu_ifunc_resolver;
         loc->related_address = loc->address;
@@ -543,12 +542,15 @@ void ordinary_breakpoint_kind::print_mention(breakpoint *b) const {
     case bp_hardware_breakpoint:
       uiout->print_message("Hardware assisted breakpoint %d", b->number);
       break;
-    case bp_dprintf:
-      uiout->print_message("Dprintf %d", b->number);
-      break;
     default:
       break;
   }
+  print_breakpoint_place(b);
+}
+
+void dprintf_breakpoint_kind::print_mention(breakpoint *b) const {
+  if (current_uiout->is_mi_like_p()) return;
+  current_uiout->print_message("Dprintf %d", b->number);
   print_breakpoint_place(b);
 }
 

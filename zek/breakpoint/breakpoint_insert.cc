@@ -342,7 +342,7 @@ void resend_inserted_locations() {
 
 int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
   zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
-  zek_assert_as(!breakpoint_is_deleted(bl->owner), "bl->owner->type != bp_none");
+  zek_assert_as(!breakpoint_is_deleted(bl->owner), "!breakpoint_is_deleted (bl->owner)");
   breakpoint *b = bl->owner;
   bool detaching = reason == remove_bp_reason::DETACH_BREAKPOINT;
 
@@ -399,7 +399,7 @@ int remove_breakpoint_1(bp_location *bl, remove_bp_reason reason) {
 
 int remove_breakpoint(bp_location *bl) {
   zek_assert_as(bl->owner != nullptr, "bl->owner != NULL");
-  zek_assert_as(!breakpoint_is_deleted(bl->owner), "bl->owner->type != bp_none");
+  zek_assert_as(!breakpoint_is_deleted(bl->owner), "!breakpoint_is_deleted (bl->owner)");
   location_selection selection(bl);
   return remove_breakpoint_1(bl, remove_bp_reason::REMOVE_BREAKPOINT);
 }

@@ -1,6 +1,7 @@
 // The breakpoint kinds: the base whose operations a kind must supply are
 // internal errors, the code breakpoints and the kinds derived from them,
-// the tracepoint kinds, and their constant instances.
+// the tracepoint kinds, what a breakpoint's type says of it, and the
+// kinds' constant instances.
 #include "zek/breakpoint/breakpoint.h"
 
 #include <cstring>
@@ -161,14 +162,158 @@ const watchpoint_kind &watchpoint_kind_of(const breakpoint *w) {
   return *kind;
 }
 
+// ---- What a breakpoint's type says ----
+
+namespace {
+
+bp_loc_type location_kind_for(bptype type) {
+  switch (type) {
+    case bp_breakpoint:
+    case bp_single_step:
+    case bp_until:
+    case bp_finish:
+    case bp_longjmp:
+    case bp_longjmp_resume:
+    case bp_longjmp_call_dummy:
+    case bp_exception:
+    case bp_exception_resume:
+    case bp_step_resume:
+    case bp_hp_step_resume:
+    case bp_watchpoint_scope:
+    case bp_call_dummy:
+    case bp_std_terminate:
+    case bp_shlib_event:
+    case bp_thread_event:
+    case bp_overlay_event:
+    case bp_jit_event:
+    case bp_longjmp_master:
+    case bp_std_terminate_master:
+    case bp_exception_master:
+    case bp_gnu_ifunc_resolver:
+    case bp_gnu_ifunc_resolver_return:
+    case bp_dprintf:
+      return bp_loc_software_breakpoint;
+    case bp_hardware_breakpoint:
+      return bp_loc_hardware_breakpoint;
+    case bp_hardware_watchpoint:
+    case bp_read_watchpoint:
+    case bp_access_watchpoint:
+      return bp_loc_hardware_watchpoint;
+    case bp_watchpoint:
+    case bp_catchpoint:
+    case bp_tracepoint:
+    case bp_fast_tracepoint:
+    case bp_static_tracepoint:
+      return bp_loc_other;
+    default:
+      zek_assert_not_reached("unknown breakpoint type");
+  }
+}
+
+}  // namespace
+
+bp_location *breakpoint_ops::make_location(breakpoint *b) const {
+  return new bp_location(b, location_kind_for(b->type));
+}
+
+bool exec_deletes(const breakpoint *b) {
+  if (is_finish_breakpoint(b) || breakpoint_is_catchpoint(b)) return false;
+  if (is_single_step_breakpoint(b) || is_jit_event_breakpoint(b)) return true;
+  return (b->type >= bp_longjmp && b->type <= bp_hp_step_resume) ||
+         (b->type >= bp_shlib_event && b->type <= bp_exception_master) ||
+         (b->location != nullptr && event_location_empty_p(b->location.get()));
+}
+
+bool new_inferior_deletes(const breakpoint *b) {
+  switch (b->type) {
+    case bp_single_step:
+    case bp_longjmp_call_dummy:
+    case bp_step_resume:
+    case bp_watchpoint_scope:
+    case bp_call_dummy:
+    case bp_shlib_event:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
+  std::unique_ptr<breakpoint> b;
+  if (type == bp_longjmp || type == bp_exception)
+    b = std::make_unique<longjmp_breakpoint>();
+  else if (type == bp_tracepoint || type == bp_fast_tracepoint || type == bp_static_tracepoint)
+    b = std::make_unique<tracepoint>();
+  else if (type >= bp_watchpoint && type <= bp_access_watchpoint)
+    b = std::make_unique<watchpoint>();
+  else
+    b = std::make_unique<breakpoint>();
+  return b;
+}
+
+bool is_watchpoint(const breakpoint *b) {
+  return b->type >= bp_watchpoint && b->type <= bp_access_watchpoint;
+}
+bool is_hardware_watchpoint(const breakpoint *b) {
+  return b->type >= bp_hardware_watchpoint && b->type <= bp_access_watchpoint;
+}
+bool breakpoint_is_tracepoint_kind(const breakpoint *b) {
+  return b->type >= bp_tracepoint && b->type <= bp_static_tracepoint;
+}
+bool is_code_breakpoint_kind(const breakpoint *b) {
+  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint || b->type == bp_dprintf;
+}
+bool breakpoint_is_catchpoint(const breakpoint *b) { return b->ops->is_catchpoint(); }
+bool is_software_watchpoint(const breakpoint *b) { return b->type == bp_watchpoint; }
+bool is_write_watchpoint(const breakpoint *b) {
+  return b->type == bp_watchpoint || b->type == bp_hardware_watchpoint;
+}
+bool is_read_watchpoint(const breakpoint *b) { return b->type == bp_read_watchpoint; }
+bool is_access_watchpoint(const breakpoint *b) { return b->type == bp_access_watchpoint; }
+int watchpoint_access_of(bptype type) {
+  return type == bp_read_watchpoint ? 1 : type == bp_access_watchpoint ? 2 : 0;
+}
+bool breakpoint_is_deleted(const breakpoint *b) { return b->type == bp_none; }
+bool is_hardware_breakpoint(const breakpoint *b) { return b->type == bp_hardware_breakpoint; }
+bool is_single_step_breakpoint(const breakpoint *b) { return b->type == bp_single_step; }
+bool is_plain_breakpoint(const breakpoint *b) { return b->type == bp_breakpoint; }
+bool is_finish_breakpoint(const breakpoint *b) { return b->type == bp_finish; }
+bool is_watchpoint_scope(const breakpoint *b) { return b->type == bp_watchpoint_scope; }
+bool is_shlib_event_breakpoint(const breakpoint *b) { return b->type == bp_shlib_event; }
+bool is_jit_event_breakpoint(const breakpoint *b) { return b->type == bp_jit_event; }
+bool is_overlay_event_breakpoint(const breakpoint *b) { return b->type == bp_overlay_event; }
+bool is_ifunc_resolver_breakpoint(const breakpoint *b) { return b->type == bp_gnu_ifunc_resolver; }
+bool is_ifunc_resolver_return_breakpoint(const breakpoint *b) {
+  return b->type == bp_gnu_ifunc_resolver_return;
+}
+bool is_longjmp_master(const breakpoint *b) { return b->type == bp_longjmp_master; }
+bool is_unwind_master(const breakpoint *b) {
+  return b->type == bp_longjmp_master || b->type == bp_exception_master;
+}
+bptype unwind_copy_type(const breakpoint *master) {
+  return master->type == bp_longjmp_master ? bp_longjmp : bp_exception;
+}
+bool is_unwind_copy(const breakpoint *b) {
+  return b->type == bp_longjmp || b->type == bp_exception;
+}
+bool is_call_dummy_longjmp(const breakpoint *b) { return b->type == bp_longjmp_call_dummy; }
+bool is_call_dummy_breakpoint(const breakpoint *b) { return b->type == bp_call_dummy; }
+bool is_std_terminate_master(const breakpoint *b) { return b->type == bp_std_terminate_master; }
+bool is_std_terminate_copy(const breakpoint *b) { return b->type == bp_std_terminate; }
+bool is_hp_step_resume(const breakpoint *b) { return b->type == bp_hp_step_resume; }
+bool asks_hardware_breakpoint(bptype type) { return type == bp_hardware_breakpoint; }
+bool spans_program_spaces(bptype type) {
+  return type == bp_breakpoint || type == bp_hardware_breakpoint;
+}
+
 // ---- Instances ----
 
-constinit const ordinary_breakpoint_kind bkpt_breakpoint_ops{};
+constinit const ordinary_breakpoint_kind ordinary_breakpoint_ops{};
 constinit const probe_breakpoint_kind probe_breakpoint_ops{};
 constinit const dprintf_breakpoint_kind dprintf_breakpoint_ops{};
-constinit const internal_breakpoint_kind builtin_breakpoint_ops{};
-constinit const momentary_breakpoint_kind transient_breakpoint_ops{};
-constinit const tracepoint_kind tracepoint_breakpoint_ops{};
+constinit const internal_breakpoint_kind internal_breakpoint_ops{};
+constinit const momentary_breakpoint_kind momentary_breakpoint_ops{};
+constinit const tracepoint_kind tracepoint_ops{};
 constinit const tracepoint_kind fast_tracepoint_ops{bp_fast_tracepoint};
 constinit const tracepoint_kind static_tracepoint_ops{bp_static_tracepoint};
 constinit const probe_tracepoint_kind probe_tracepoint_ops{};

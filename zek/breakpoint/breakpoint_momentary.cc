@@ -88,7 +88,7 @@ void make_master(objfile *of, bound_minimal_symbol *slot, const char *name, bpty
   CORE_ADDR address;
   if (!cached_text_symbol(of, slot, name, &address)) return;
   zekarch *arch = objfile_architecture(of);
-  breakpoint *b = make_internal_breakpoint(arch, address, type, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, type, &internal_breakpoint_ops);
   b->location = function_location(name);
   b->enable_state = bp_disabled;
 }
@@ -193,13 +193,13 @@ breakpoint *make_internal_breakpoint(zekarch *arch, CORE_ADDR address, bptype ty
 }
 
 breakpoint *make_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &internal_breakpoint_ops);
   update_global_location_list_quietly(ugll_insert_if_wanted);
   return b;
 }
 
 breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &builtin_breakpoint_ops);
+  breakpoint *b = make_internal_breakpoint(arch, address, bp_shlib_event, &internal_breakpoint_ops);
   update_global_location_list_quietly(ugll_insert_now);
   if (b->loc == nullptr || !b->loc->inserted) {
     delete_breakpoint(b);
@@ -209,7 +209,8 @@ breakpoint *make_and_insert_shlib_event_breakpoint(zekarch *arch, CORE_ADDR addr
 }
 
 breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  breakpoint *b = make_internal_breakpoint(arch, address, bp_thread_event, &builtin_breakpoint_ops);
+  breakpoint *b =
+      make_internal_breakpoint(arch, address, bp_thread_event, &internal_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->location = make_address_location(address, nullptr, 0);
   update_global_location_list_quietly(ugll_insert_if_wanted);
@@ -217,7 +218,7 @@ breakpoint *make_thread_event_breakpoint(zekarch *arch, CORE_ADDR address) {
 }
 
 breakpoint *make_jit_event_breakpoint(zekarch *arch, CORE_ADDR address) {
-  return make_internal_breakpoint(arch, address, bp_jit_event, &builtin_breakpoint_ops);
+  return make_internal_breakpoint(arch, address, bp_jit_event, &internal_breakpoint_ops);
 }
 
 namespace {
@@ -236,7 +237,7 @@ void delete_of_type_in_current_pspace(bptype type, bool at_stop) {
 void set_overlay_event_state(bool enabled) {
   bool any = false;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->type != bp_overlay_event) continue;
+    if (!is_overlay_event_breakpoint(b)) continue;
     any = true;
     b->enable_state = enabled ? bp_enabled : bp_disabled;
     update_global_location_list(enabled ? ugll_insert_if_wanted : ugll_no_insertion);
@@ -261,7 +262,7 @@ void make_overlay_event_breakpoints() {
     if (!cached_text_symbol(of, &cache->overlay_hook_symbol, "_ovly_debug_event", &address))
       continue;
     breakpoint *b = make_internal_breakpoint(objfile_architecture(of), address, bp_overlay_event,
-                                             &builtin_breakpoint_ops);
+                                             &internal_breakpoint_ops);
     b->location = function_location("_ovly_debug_event");
     bool automatic = overlay_config.overlay_debugging == 2;
     b->enable_state = automatic ? bp_enabled : bp_disabled;
@@ -308,7 +309,7 @@ void make_exception_masters() {
 momentary_breakpoint_up set_momentary_breakpoint(zekarch *arch, symtab_and_line sal,
                                                  struct frame_id frame_id, bptype type) {
   zek_assert_as(!frame_id_artificial_p(frame_id), "!frame_id_artificial_p (frame_id)");
-  breakpoint *b = make_raw_breakpoint(arch, sal, type, &transient_breakpoint_ops);
+  breakpoint *b = make_raw_breakpoint(arch, sal, type, &momentary_breakpoint_ops);
   b->enable_state = bp_enabled;
   b->disposition = disp_keep;
   b->frame_id = frame_id;
@@ -368,9 +369,9 @@ void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_i
     if (b->pspace != current_program_space() &&
         !(b->loc && b->loc->pspace == current_program_space()))
       continue;
-    if (b->type != bp_longjmp_master && b->type != bp_exception_master) continue;
-    bptype type = b->type == bp_longjmp_master ? bp_longjmp : bp_exception;
-    breakpoint *copy = momentary_copy_of_master(b, type, &transient_breakpoint_ops, true);
+    if (!is_unwind_master(b)) continue;
+    breakpoint *copy =
+        momentary_copy_of_master(b, unwind_copy_type(b), &momentary_breakpoint_ops, true);
     copy->thread = thread->global_num;
   }
   thread->longjmp_origin_frame_id = frame_id;
@@ -379,25 +380,22 @@ void set_thread_longjmp_breakpoints(thread_info *thread, struct frame_id frame_i
 void delete_thread_longjmp_breakpoints(int thread) {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if ((b->type == bp_longjmp || b->type == bp_exception) && b->thread == thread)
-      delete_breakpoint(b);
+    if (is_unwind_copy(b) && b->thread == thread) delete_breakpoint(b);
   }
 }
 
 void delete_thread_longjmp_breakpoints_at_stop(int thread) {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if ((b->type == bp_longjmp || b->type == bp_exception) && b->thread == thread)
-      b->disposition = disp_del_at_stop;
+    if (is_unwind_copy(b) && b->thread == thread) b->disposition = disp_del_at_stop;
 }
 
 breakpoint *set_longjmp_breakpoint_for_call_dummy() {
   breakpoint *ring = nullptr;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b->type != bp_longjmp_master || b->loc == nullptr ||
-        b->loc->pspace != current_program_space())
+    if (!is_longjmp_master(b) || b->loc == nullptr || b->loc->pspace != current_program_space())
       continue;
     breakpoint *new_b =
-        momentary_copy_of_master(b, bp_longjmp_call_dummy, &transient_breakpoint_ops, true);
+        momentary_copy_of_master(b, bp_longjmp_call_dummy, &momentary_breakpoint_ops, true);
     new_b->thread = inferior_thread()->global_num;
     zek_assert_as(new_b->related_breakpoint == new_b, "new_b->related_breakpoint == new_b");
     if (ring != nullptr) {
@@ -412,9 +410,9 @@ breakpoint *set_longjmp_breakpoint_for_call_dummy() {
 void drop_stale_call_dummy_longjmp_breakpoints(thread_info *thread) {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if (b->type != bp_longjmp_call_dummy || b->thread != thread->global_num) continue;
+    if (!is_call_dummy_longjmp(b) || b->thread != thread->global_num) continue;
     breakpoint *dummy = b->related_breakpoint;
-    while (dummy != b && dummy->type != bp_call_dummy) dummy = dummy->related_breakpoint;
+    while (dummy != b && !is_call_dummy_breakpoint(dummy)) dummy = dummy->related_breakpoint;
     if (dummy == b || find_frame_by_id(dummy->frame_id) != nullptr) continue;
     discard_dummy_frame(dummy->frame_id, thread);
     while (b->related_breakpoint != b) {
@@ -428,15 +426,15 @@ void drop_stale_call_dummy_longjmp_breakpoints(thread_info *thread) {
 
 void set_std_terminate_copies() {
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
-    if (b->type == bp_std_terminate_master && b->loc != nullptr &&
+    if (is_std_terminate_master(b) && b->loc != nullptr &&
         b->loc->pspace == current_program_space())
-      momentary_copy_of_master(b, bp_std_terminate, &transient_breakpoint_ops, true);
+      momentary_copy_of_master(b, bp_std_terminate, &momentary_breakpoint_ops, true);
 }
 
 void delete_std_terminate_copies() {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
-    if (b->type == bp_std_terminate) delete_breakpoint(b);
+    if (is_std_terminate_copy(b)) delete_breakpoint(b);
   }
 }
 
@@ -446,7 +444,7 @@ void add_single_step_location(zekarch *arch, const address_space *, CORE_ADDR pc
   if (b == nullptr) {
     std::unique_ptr<breakpoint> owned = std::make_unique<breakpoint>();
     b = owned.get();
-    init_raw_breakpoint_without_location(b, arch, bp_single_step, &transient_breakpoint_ops);
+    init_raw_breakpoint_without_location(b, arch, bp_single_step, &momentary_breakpoint_ops);
     b->disposition = disp_keep;
     b->frame_id = null_frame_id;
     b->thread = tp->global_num;

@@ -35,7 +35,7 @@ struct ranged_breakpoint_kind final : ordinary_breakpoint_kind {
   void print_recreate(breakpoint *b, ui_file *fp) const override;
 };
 
-constinit const ranged_breakpoint_kind address_range_breakpoint_ops{};
+constinit const ranged_breakpoint_kind ranged_breakpoint_ops{};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -126,8 +126,8 @@ void break_range_command(const char *arg, int) {
   const char *cursor = arg;
   event_location_up start_location = parse_event_location(&cursor, current_language());
   linespec_result canonical_start;
-  bkpt_breakpoint_ops.create_sals_from_location(start_location.get(), &canonical_start,
-                                                bp_hardware_breakpoint);
+  ordinary_breakpoint_ops.create_sals_from_location(start_location.get(), &canonical_start,
+                                                    bp_hardware_breakpoint);
   if (cursor == nullptr || *cursor != ',') raise_error("Too few arguments.");
   symtab_and_line sal_start = single_range_position(
       canonical_start, "Could not find location of the beginning of the range.");
@@ -164,7 +164,7 @@ void break_range_command(const char *arg, int) {
   }
 
   breakpoint *b = make_raw_breakpoint(current_architecture(), sal_start, bp_hardware_breakpoint,
-                                      &address_range_breakpoint_ops);
+                                      &ranged_breakpoint_ops);
   set_user_breakpoint_count(bp_chain.last_breakpoint_number + 1);
   b->number = bp_chain.last_breakpoint_number;
   b->disposition = disp_keep;

@@ -250,21 +250,7 @@ void update_breakpoints_after_exec() {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
     if (b->pspace != current_program_space()) continue;
-    switch (b->type) {
-      case bp_finish:
-      case bp_catchpoint:
-        continue;
-      case bp_single_step:
-      case bp_jit_event:
-        delete_breakpoint(b);
-        continue;
-      default:
-        break;
-    }
-    if ((b->type >= bp_longjmp && b->type <= bp_hp_step_resume) ||
-        (b->type >= bp_shlib_event && b->type <= bp_exception_master) ||
-        (b->location != nullptr && event_location_empty_p(b->location.get())))
-      delete_breakpoint(b);
+    if (exec_deletes(b)) delete_breakpoint(b);
   }
 }
 
@@ -277,35 +263,22 @@ void reset_breakpoints_for_new_inferior(int context) {
   for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
     next = b->next;
     if (b->loc != nullptr && b->loc->pspace != current_program_space()) continue;
-    switch (b->type) {
-      case bp_single_step:
-      case bp_longjmp_call_dummy:
-      case bp_step_resume:
-      case bp_watchpoint_scope:
-      case bp_call_dummy:
-      case bp_shlib_event:
+    if (new_inferior_deletes(b)) {
+      delete_breakpoint(b);
+    } else if (is_watchpoint(b)) {
+      // Watchpoints of locals go with their frames; the others find
+      // their locations again at the next list update.
+      auto *w = static_cast<watchpoint *>(b);
+      if (w->exp_block != nullptr) {
         delete_breakpoint(b);
-        break;
-      case bp_watchpoint:
-      case bp_hardware_watchpoint:
-      case bp_read_watchpoint:
-      case bp_access_watchpoint:
-        // Watchpoints of locals go with their frames; the others find
-        // their locations again at the next list update.
-        if (static_cast<watchpoint *>(b)->exp_block != nullptr) {
-          delete_breakpoint(b);
-        } else {
-          auto *w = static_cast<watchpoint *>(b);
-          dropped_locations = dropped_locations || w->loc != nullptr;
-          drop_watch_locations(w);
-          if (context == 0) {
-            w->value = {};
-            w->value_valid = false;
-          }
+      } else {
+        dropped_locations = dropped_locations || w->loc != nullptr;
+        drop_watch_locations(w);
+        if (context == 0) {
+          w->value = {};
+          w->value_valid = false;
         }
-        break;
-      default:
-        break;
+      }
     }
   }
   for (bp_location *&loc : bp_chain.moribund_locations) decref_bp_location(&loc);
@@ -337,7 +310,7 @@ void shlib_disable_on_objfile_free(objfile *objf) {
 namespace {
 
 bool library_location_owner_p(const breakpoint *b) {
-  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint || b->type == bp_jit_event ||
+  return is_plain_breakpoint(b) || is_hardware_breakpoint(b) || is_jit_event_breakpoint(b) ||
          breakpoint_is_tracepoint_kind(b);
 }
 

@@ -88,8 +88,7 @@ void trace_command_body(const char *arg, const tracepoint_kind &kind, int from_t
     options.ops = &marker_tracepoint_ops;
   } else {
     location = parse_event_location(&cursor, current_language());
-    options.ops =
-        &kind == &tracepoint_breakpoint_ops ? kind_ops_for_location(location.get(), true) : &kind;
+    options.ops = &kind == &tracepoint_ops ? kind_ops_for_location(location.get(), true) : &kind;
   }
   options.thread = 0;
   options.extra_string = cursor;
@@ -233,7 +232,7 @@ void tracepoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
 }
 
 void trace_command(const char *arg, int from_tty) {
-  trace_command_body(arg, tracepoint_breakpoint_ops, from_tty);
+  trace_command_body(arg, tracepoint_ops, from_tty);
 }
 void ftrace_command(const char *arg, int from_tty) {
   trace_command_body(arg, fast_tracepoint_ops, from_tty);

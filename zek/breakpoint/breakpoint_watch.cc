@@ -207,28 +207,21 @@ void print_watch_mention(breakpoint *b, bool masked) {
   ui_out *uiout = current_uiout;
   const char *text = nullptr;
   const char *tuple_name = nullptr;
-  switch (b->type) {
-    case bp_watchpoint:
-      if (!masked) {
-        text = "Watchpoint ";
-        tuple_name = "wpt";
-      }
-      break;
-    case bp_hardware_watchpoint:
-      text = masked ? "Masked hardware watchpoint " : "Hardware watchpoint ";
+  if (is_software_watchpoint(b)) {
+    if (!masked) {
+      text = "Watchpoint ";
       tuple_name = "wpt";
-      break;
-    case bp_read_watchpoint:
-      text = masked ? "Masked hardware read watchpoint " : "Hardware read watchpoint ";
-      tuple_name = "hw-rwpt";
-      break;
-    case bp_access_watchpoint:
-      text = masked ? "Masked hardware access (read/write) watchpoint "
-                    : "Hardware access (read/write) watchpoint ";
-      tuple_name = "hw-awpt";
-      break;
-    default:
-      break;
+    }
+  } else if (is_write_watchpoint(b)) {
+    text = masked ? "Masked hardware watchpoint " : "Hardware watchpoint ";
+    tuple_name = "wpt";
+  } else if (is_read_watchpoint(b)) {
+    text = masked ? "Masked hardware read watchpoint " : "Hardware read watchpoint ";
+    tuple_name = "hw-rwpt";
+  } else if (is_access_watchpoint(b)) {
+    text = masked ? "Masked hardware access (read/write) watchpoint "
+                  : "Hardware access (read/write) watchpoint ";
+    tuple_name = "hw-awpt";
   }
   if (text == nullptr)
     raise_internal_error(zek_source_file, __LINE__, "Invalid hardware watchpoint type.");
@@ -387,8 +380,7 @@ void watchpoint_del_at_next_stop(watchpoint *w) {
   breakpoint *b = w;
   if (b->related_breakpoint != b) {
     breakpoint *scope = b->related_breakpoint;
-    zek_assert_as(scope->type == bp_watchpoint_scope,
-                  "b->related_breakpoint->type == bp_watchpoint_scope");
+    zek_assert_as(is_watchpoint_scope(scope), "is_watchpoint_scope (b->related_breakpoint)");
     zek_assert_as(scope->related_breakpoint == b, "b->related_breakpoint->related_breakpoint == b");
     scope->disposition = disp_del_at_stop;
     scope->related_breakpoint = scope;
@@ -621,7 +613,7 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
         zekarch *caller_arch = frame_unwind_caller_arch(wp_frame);
         CORE_ADDR caller_pc = frame_unwind_caller_pc(wp_frame);
         scope_breakpoint = make_internal_breakpoint(caller_arch, caller_pc, bp_watchpoint_scope,
-                                                    &transient_breakpoint_ops);
+                                                    &momentary_breakpoint_ops);
         scope_breakpoint->enable_state = bp_enabled;
         scope_breakpoint->disposition = disp_del;
         scope_breakpoint->frame_id = caller_frame_id;
@@ -707,22 +699,12 @@ void awatch_command_entry(const char *arg, int internal) {
 
 namespace {
 
-// The command that re-creates a watchpoint of TYPE; masked ones exist only
+// The command that re-creates watchpoint B; masked ones exist only
 // for the hardware types.
-const char *watch_command_word(bptype type, bool masked) {
-  switch (type) {
-    case bp_watchpoint:
-      if (!masked) return "watch";
-      break;
-    case bp_hardware_watchpoint:
-      return "watch";
-    case bp_read_watchpoint:
-      return "rwatch";
-    case bp_access_watchpoint:
-      return "awatch";
-    default:
-      break;
-  }
+const char *watch_command_word(const breakpoint *b, bool masked) {
+  if (is_software_watchpoint(b) ? !masked : is_write_watchpoint(b)) return "watch";
+  if (is_read_watchpoint(b)) return "rwatch";
+  if (is_access_watchpoint(b)) return "awatch";
   raise_internal_error(zek_source_file, __LINE__, "%s",
                        masked ? "Invalid hardware watchpoint type." : "Invalid watchpoint type.");
 }
@@ -731,14 +713,14 @@ const char *watch_command_word(bptype type, bool masked) {
 
 void watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   watchpoint *w = static_cast<watchpoint *>(b);
-  fp->print_formatted("%s %s", watch_command_word(b->type, false), w->exp_text.c_str());
+  fp->print_formatted("%s %s", watch_command_word(b, false), w->exp_text.c_str());
   print_recreate_thread_suffix(b, fp);
 }
 
 void masked_watchpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   watchpoint *w = static_cast<watchpoint *>(b);
-  fp->print_formatted("%s %s mask 0x%016llx", watch_command_word(b->type, true),
-                      w->exp_text.c_str(), static_cast<unsigned long long>(w->hw_mask));
+  fp->print_formatted("%s %s mask 0x%016llx", watch_command_word(b, true), w->exp_text.c_str(),
+                      static_cast<unsigned long long>(w->hw_mask));
   print_recreate_thread_suffix(b, fp);
 }
 

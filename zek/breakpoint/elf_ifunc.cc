@@ -195,7 +195,7 @@ uint64_t elf_gnu_ifunc_target_at_pc(zekarch *arch, uint64_t pc) {
 }
 
 void elf_gnu_ifunc_resolver_stop(breakpoint *b) {
-  zek_assert_as(b->type == bp_gnu_ifunc_resolver, "b->type == bp_gnu_ifunc_resolver");
+  zek_assert_as(is_ifunc_resolver_breakpoint(b), "is_ifunc_resolver_breakpoint (b)");
   frame_info *caller = get_prev_frame(get_current_frame());
   // A resolver with no caller to return to cannot show its answer.
   if (caller == nullptr) return;
@@ -204,8 +204,8 @@ void elf_gnu_ifunc_resolver_stop(breakpoint *b) {
   const int thread = inferior_thread()->global_num;
 
   for (breakpoint *r = b->related_breakpoint; r != b; r = r->related_breakpoint) {
-    zek_assert_as(r->type == bp_gnu_ifunc_resolver_return,
-                  "b_return->type == bp_gnu_ifunc_resolver_return");
+    zek_assert_as(is_ifunc_resolver_return_breakpoint(r),
+                  "is_ifunc_resolver_return_breakpoint (b_return)");
     zek_assert_as(r->loc != nullptr && r->loc->next == nullptr,
                   "b_return->loc != NULL && b_return->loc->next == NULL");
     zek_assert_as(frame_id_p(r->frame_id), "frame_id_p (b_return->frame_id)");
@@ -228,10 +228,10 @@ void elf_gnu_ifunc_resolver_stop(breakpoint *b) {
 }
 
 void elf_gnu_ifunc_resolver_return_stop(breakpoint *b) {
-  zek_assert_as(b->type == bp_gnu_ifunc_resolver_return, "b->type == bp_gnu_ifunc_resolver_return");
-  while (b->type != bp_gnu_ifunc_resolver) {
+  zek_assert_as(is_ifunc_resolver_return_breakpoint(b), "is_ifunc_resolver_return_breakpoint (b)");
+  while (!is_ifunc_resolver_breakpoint(b)) {
     breakpoint *next = b->related_breakpoint;
-    if (b->type != bp_gnu_ifunc_resolver_return)
+    if (!is_ifunc_resolver_return_breakpoint(b))
       raise_internal_error(
           zek_source_file, __LINE__,
           "handle_inferior_event: Invalid gnu-indirect-function breakpoint type %d",
@@ -241,7 +241,7 @@ void elf_gnu_ifunc_resolver_return_stop(breakpoint *b) {
     b = next;
     if (alone)
       raise_internal_error(zek_source_file, __LINE__, ZEK_ASSERTION_FORMAT, __PRETTY_FUNCTION__,
-                           "b->type == bp_gnu_ifunc_resolver");
+                           "is_ifunc_resolver_breakpoint (b)");
   }
   zek_assert_as(b->loc != nullptr && b->loc->next == nullptr, "b->loc->next == NULL");
 

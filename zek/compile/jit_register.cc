@@ -317,7 +317,7 @@ void jit_attach_observers() {
                                                     &token);
   zek::observers::events.breakpoint_deleted.add_observer(
       [](breakpoint *b) {
-        if (b->type != bp_jit_event) return;
+        if (!is_jit_event_breakpoint(b)) return;
         for (program_space *ps : all_program_spaces()) {
           auto *data =
               static_cast<jit_program_space_data *>(fetch_program_space_data(ps, pspace_key()));

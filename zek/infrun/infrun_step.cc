@@ -333,7 +333,7 @@ void process_event_stop_test(execution_control_state *ecs) {
   if (apply_breakpoint_action(ecs)) return;
 
   breakpoint *sr = tp->control.step_resume_breakpoint;
-  if (tp->stepped_inserted_breakpoint && sr != nullptr && sr->type == bp_hp_step_resume &&
+  if (tp->stepped_inserted_breakpoint && sr != nullptr && is_hp_step_resume(sr) &&
       breakpoint_presence_at(thread_regcache(tp)->aspace(), tp->pc_at_resume) ==
           permanent_breakpoint_present) {
     infrun_debug_printf("infrun: stepped permanent breakpoint, stopped in handler\n");

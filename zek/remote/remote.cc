@@ -221,8 +221,8 @@ bool remote_target::supports_stopped_by_hw_breakpoint() {
 
 int remote_target::can_use_hw_breakpoint(int type, int count, int other_type) {
   // Breakpoint types below the watchpoint kinds ask for hardware breakpoints.
-  constexpr int bp_hardware_breakpoint = 2;
-  if (type == bp_hardware_breakpoint) {
+  constexpr int hardware_breakpoint_type = 2;
+  if (type == hardware_breakpoint_type) {
     if (remote_config.remote_hw_breakpoint_limit == 0) return 0;
     if (remote_config.remote_hw_breakpoint_limit < 0) return 1;
     if (count <= remote_config.remote_hw_breakpoint_limit) return 1;

@@ -104,7 +104,8 @@ class BreakpointTest : public TypeTest {
   }
   // A user breakpoint (or an internal one) at pc, entered in the list.
   breakpoint *make(CORE_ADDR pc, bool internal = false) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    breakpoint *b =
+        make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &ordinary_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, internal ? 1 : 0);
     update_global_location_list(ugll_no_insertion);
@@ -187,7 +188,8 @@ TEST_F(BreakpointTest, ManyBreakpointsKeepTheListSortedAndSearchable) {
   for (int i = 0; i < 1000; ++i) {
     CORE_ADDR pc = 0x40000 + 4 * (gen() % 4096);
     addresses.push_back(pc);
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &bkpt_breakpoint_ops);
+    breakpoint *b =
+        make_raw_breakpoint(farch_.get(), at(pc), bp_breakpoint, &ordinary_breakpoint_ops);
     number_breakpoint(b, 0);
   }
   update_global_location_list(ugll_no_insertion);
@@ -534,23 +536,23 @@ struct creation_row {
 
 const creation_row creation_rows[] = {
     {"defaults", [](breakpoint_create_options &) {}, bp_breakpoint, disp_keep, bp_enabled, true, 0,
-     "", &bkpt_breakpoint_ops},
+     "", &ordinary_breakpoint_ops},
     {"temporary", [](breakpoint_create_options &o) { o.temporary = true; }, bp_breakpoint, disp_del,
-     bp_enabled, true, 0, "", &bkpt_breakpoint_ops},
+     bp_enabled, true, 0, "", &ordinary_breakpoint_ops},
     {"disabled", [](breakpoint_create_options &o) { o.enabled = false; }, bp_breakpoint, disp_keep,
-     bp_disabled, true, 0, "", &bkpt_breakpoint_ops},
+     bp_disabled, true, 0, "", &ordinary_breakpoint_ops},
     {"internal", [](breakpoint_create_options &o) { o.internal = true; }, bp_breakpoint, disp_keep,
-     bp_enabled, false, 0, "", &bkpt_breakpoint_ops},
+     bp_enabled, false, 0, "", &ordinary_breakpoint_ops},
     {"ignored", [](breakpoint_create_options &o) { o.ignore_count = 3; }, bp_breakpoint, disp_keep,
-     bp_enabled, true, 3, "", &bkpt_breakpoint_ops},
+     bp_enabled, true, 3, "", &ordinary_breakpoint_ops},
     {"condition", [](breakpoint_create_options &o) { o.cond_string = "2 > 1"; }, bp_breakpoint,
-     disp_keep, bp_enabled, true, 0, "2 > 1", &bkpt_breakpoint_ops},
+     disp_keep, bp_enabled, true, 0, "2 > 1", &ordinary_breakpoint_ops},
     {"condition_in_extra",
      [](breakpoint_create_options &o) {
        o.extra_string = "if 3 > 1";
        o.parse_extra = true;
      },
-     bp_breakpoint, disp_keep, bp_enabled, true, 0, "3 > 1", &bkpt_breakpoint_ops},
+     bp_breakpoint, disp_keep, bp_enabled, true, 0, "3 > 1", &ordinary_breakpoint_ops},
     {"dprintf",
      [](breakpoint_create_options &o) {
        o.type_wanted = bp_dprintf;
@@ -693,7 +695,7 @@ TEST_F(BreakpointTest, FailedSaveLeavesTheOldScript) {
   make(0x4004)->location = make_address_location(0x4004, nullptr, 0);
   // A kind that cannot write its own line fails midway.
   breakpoint *odd =
-      make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint, &builtin_breakpoint_ops);
+      make_raw_breakpoint(farch_.get(), at(0x4008), bp_breakpoint, &internal_breakpoint_ops);
   number_breakpoint(odd, 0);
   update_global_location_list(ugll_no_insertion);
   EXPECT_ANY_THROW(save_breakpoints_to_file(path.c_str(), 0, nullptr));

@@ -83,7 +83,7 @@ class ResetTest : public TypeTest {
     return sal;
   }
   breakpoint *make(CORE_ADDR pc, bptype type = bp_breakpoint) {
-    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), type, &bkpt_breakpoint_ops);
+    breakpoint *b = make_raw_breakpoint(farch_.get(), at(pc), type, &ordinary_breakpoint_ops);
     b->disposition = disp_keep;
     number_breakpoint(b, type == bp_breakpoint ? 0 : 1);
     update_global_location_list(ugll_no_insertion);

@@ -86,7 +86,7 @@ TEST_F(BreakRange, OneByteRangeIsAnOrdinaryHardwareBreakpoint) {
       "Hardware assisted breakpoint 1 at " + address_text(start_) + ": file prog.c, line 31.\n");
   breakpoint *b = breakpoint_by_number(1);
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->ops, &bkpt_breakpoint_ops);
+  EXPECT_EQ(b->ops, &ordinary_breakpoint_ops);
   EXPECT_EQ(b->location_range_end, nullptr);
 }
 

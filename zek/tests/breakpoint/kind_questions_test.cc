@@ -1,0 +1,130 @@
+// What a breakpoint's kind and type answer: the named questions of the
+// kinds' file, the location a kind makes, what an exec and a new inferior
+// do to it, and what a stop at it asks of the stepping.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "zek/breakpoint/breakpoint.h"
+
+namespace zektest {
+namespace {
+
+// A catchpoint's kind: the questions read only that it is one.
+struct test_catchpoint_kind final : breakpoint_ops {
+  bool is_catchpoint() const override { return true; }
+};
+constinit const test_catchpoint_kind test_catchpoint_ops{};
+
+struct kind_row {
+  const char *name;
+  bptype type;
+  const breakpoint_ops *ops;
+  bool watchpoint, catchpoint, tracepoint, code, hardware, scope;
+  bool exec_deletes, new_inferior_deletes;
+  bp_loc_type location;
+  // What stopping at it and passing it ask, and how a stop there marks
+  // the longjmp and the dummy frame.
+  bpstat_what_main_action stop, pass;
+  bool is_longjmp;
+  dummy_stop_kind dummy;
+};
+
+const kind_row kind_rows[] = {
+    {"Breakpoint", bp_breakpoint, &ordinary_breakpoint_ops, false, false, false, true, false, false,
+     false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE, false,
+     DUMMY_STOP_NONE},
+    {"HardwareBreakpoint", bp_hardware_breakpoint, &ordinary_breakpoint_ops, false, false, false,
+     true, true, false, false, false, bp_loc_hardware_breakpoint, BPSTAT_WHAT_STOP_NOISY,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"Dprintf", bp_dprintf, &dprintf_breakpoint_ops, false, false, false, true, false, false, false,
+     false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_SILENT, BPSTAT_WHAT_SINGLE, false,
+     DUMMY_STOP_NONE},
+    {"SoftwareWatchpoint", bp_watchpoint, &watchpoint_ops, true, false, false, false, false, false,
+     false, false, bp_loc_other, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
+     DUMMY_STOP_NONE},
+    {"ReadWatchpoint", bp_read_watchpoint, &watchpoint_ops, true, false, false, false, false, false,
+     false, false, bp_loc_hardware_watchpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
+     DUMMY_STOP_NONE},
+    {"Catchpoint", bp_catchpoint, &test_catchpoint_ops, false, true, false, false, false, false,
+     false, false, bp_loc_other, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
+     DUMMY_STOP_NONE},
+    {"Tracepoint", bp_tracepoint, &tracepoint_ops, false, false, true, false, false, false, false,
+     false, bp_loc_other, BPSTAT_WHAT_NOTHING, BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
+    {"WatchpointScope", bp_watchpoint_scope, &momentary_breakpoint_ops, false, false, false, false,
+     false, true, false, true, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE, BPSTAT_WHAT_SINGLE,
+     false, DUMMY_STOP_NONE},
+    {"Longjmp", bp_longjmp, &momentary_breakpoint_ops, false, false, false, false, false, false,
+     true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SET_LONGJMP_RESUME, BPSTAT_WHAT_SINGLE,
+     true, DUMMY_STOP_NONE},
+    {"Exception", bp_exception, &momentary_breakpoint_ops, false, false, false, false, false, false,
+     true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SET_LONGJMP_RESUME, BPSTAT_WHAT_SINGLE,
+     false, DUMMY_STOP_NONE},
+    {"CallDummy", bp_call_dummy, &momentary_breakpoint_ops, false, false, false, false, false,
+     false, false, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_SILENT,
+     BPSTAT_WHAT_STOP_SILENT, false, DUMMY_STOP_CALL},
+    {"SingleStep", bp_single_step, &momentary_breakpoint_ops, false, false, false, false, false,
+     false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE,
+     false, DUMMY_STOP_NONE},
+    {"Finish", bp_finish, &momentary_breakpoint_ops, false, false, false, false, false, false,
+     false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE, false,
+     DUMMY_STOP_NONE},
+    {"ShlibEvent", bp_shlib_event, &internal_breakpoint_ops, false, false, false, false, false,
+     false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE,
+     false, DUMMY_STOP_NONE},
+    {"JitEvent", bp_jit_event, &internal_breakpoint_ops, false, false, false, false, false, false,
+     true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE, BPSTAT_WHAT_SINGLE, false,
+     DUMMY_STOP_NONE},
+};
+
+class KindQuestionsTest : public ::testing::TestWithParam<kind_row> {
+ protected:
+  std::unique_ptr<breakpoint> make() const {
+    std::unique_ptr<breakpoint> b = allocate_breakpoint_of_type(GetParam().type);
+    b->type = GetParam().type;
+    b->ops = GetParam().ops;
+    return b;
+  }
+};
+
+TEST_P(KindQuestionsTest, TheKindAnswersWhatItIs) {
+  const kind_row &row = GetParam();
+  std::unique_ptr<breakpoint> b = make();
+  EXPECT_EQ(is_watchpoint(b.get()), row.watchpoint);
+  EXPECT_EQ(breakpoint_is_catchpoint(b.get()), row.catchpoint);
+  EXPECT_EQ(breakpoint_is_tracepoint_kind(b.get()), row.tracepoint);
+  EXPECT_EQ(is_code_breakpoint_kind(b.get()), row.code);
+  EXPECT_EQ(is_hardware_breakpoint(b.get()), row.hardware);
+  EXPECT_EQ(is_watchpoint_scope(b.get()), row.scope);
+  EXPECT_EQ(exec_deletes(b.get()), row.exec_deletes);
+  EXPECT_EQ(new_inferior_deletes(b.get()), row.new_inferior_deletes);
+  EXPECT_FALSE(breakpoint_is_deleted(b.get()));
+  bp_location *loc = b->ops->make_location(b.get());
+  EXPECT_EQ(loc->loc_type, row.location);
+  decref_bp_location(&loc);
+}
+
+TEST_P(KindQuestionsTest, AStopAsksTheKind) {
+  const kind_row &row = GetParam();
+  // A tracepoint is never hit: the target collects its data.
+  if (breakpoint_is_tracepoint_kind(make().get())) GTEST_SKIP();
+  for (bool stop : {true, false}) {
+    std::unique_ptr<breakpoint> b = make();
+    bpstat bs;
+    bs.breakpoint_at = b.get();
+    bs.stop = stop;
+    bpstat_action what;
+    EXPECT_EQ(b->ops->stop_action(&bs, &what), stop ? row.stop : row.pass) << stop;
+    EXPECT_EQ(what.is_longjmp, stop && row.is_longjmp);
+    EXPECT_EQ(what.dummy_stop, row.dummy);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KindQuestionsTest, ::testing::ValuesIn(kind_rows),
+                         [](const ::testing::TestParamInfo<kind_row> &info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace zektest
