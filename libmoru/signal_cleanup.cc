@@ -105,6 +105,12 @@ void remove_pending_path(const char *path) {
   forget_pending_path(path);
 }
 
+void end_removing_pending_paths(int status) {
+  ending_signals_held held;
+  remove_listed();
+  _exit(status);
+}
+
 void remove_pending_paths() {
   ending_signals_held held;
   remove_listed();

@@ -36,6 +36,10 @@ void remove_pending_path(const char *path);
 // would, and forgets them: for a run that ends on an error with a
 // temporary directory holding files.
 void remove_pending_paths();
+// Removes every path still remembered and ends the process at once with
+// STATUS, from any thread: for a run that cannot go on (no memory left),
+// where unwinding or exit handlers could need what is not there.
+[[noreturn]] void end_removing_pending_paths(int status);
 
 // mkstemp and mkdtemp, the result remembered in the same hold; on failure
 // nothing is remembered and errno is set.

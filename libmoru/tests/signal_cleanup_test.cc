@@ -155,6 +155,24 @@ TEST(SignalCleanupOnError, RemovesWhatIsRememberedAndForgetsIt) {
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"kept"});
 }
 
+// A run that cannot go on ends at once from a helper thread, its
+// temporaries gone, with the status it gives.
+TEST(SignalCleanupOnError, EndingAtOnceRemovesWhatIsRemembered) {
+  testsupport::scratch_dir dir;
+  std::string temporary = dir.file("tmpXXXXXX");
+  int status = in_child([&] {
+    int fd = make_pending_temporary(temporary.data());
+    if (fd < 0) _exit(10);
+    close(fd);
+    std::thread helper([] { end_removing_pending_paths(3); });
+    helper.join();
+    _exit(12);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_TRUE(entries(dir.path()).empty());
+}
+
 TEST(SignalCleanupHold, AThreadStartedInTheHoldKeepsTheSignalsHeld) {
   sigset_t before, in_thread, after;
   pthread_sigmask(SIG_BLOCK, nullptr, &before);
