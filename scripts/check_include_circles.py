@@ -20,8 +20,10 @@ import os
 import re
 import sys
 
-# Component folder: the most modules one circle may hold.
-LIMITS = {'assembler': 2}
+# Component folder: the most modules one circle may hold.  The linker's
+# modules still form one circle through its link record and the calls
+# between them: held at its width, so that no further module joins it.
+LIMITS = {'assembler': 2, 'ld': 24}
 
 SKIPPED = ('tests', 'bench')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
