@@ -57,7 +57,8 @@ bool to_be_removed(const pending_node &node) {
 // after it was removed.  Fixed slots: the handler may not allocate.
 constexpr int child_slots = 64;
 std::atomic<pid_t> pending_children[child_slots];
-static_assert(std::atomic<pid_t>::is_always_lock_free, "the handler reads the slots without a lock");
+static_assert(std::atomic<pid_t>::is_always_lock_free,
+              "the handler reads the slots without a lock");
 
 // Newest first: files made in a temporary directory go before it.
 std::atomic<pending_node *> pending_head{nullptr};
@@ -134,7 +135,8 @@ void remember(const char *path, bool only_if_changed) {
   install_handlers();
   // Short of memory, the run still removes it on its usual paths.
   auto *node = new (std::nothrow) pending_node{{pending_head.load(std::memory_order_relaxed)},
-                                               strdup(path), only_if_changed,
+                                               strdup(path),
+                                               only_if_changed,
                                                only_if_changed ? state_of(path) : file_state{}};
   if (node == nullptr) return;
   if (node->path == nullptr) {
