@@ -86,12 +86,17 @@ class TheTreesComponents(unittest.TestCase):
         self.assertEqual(sorted(c for c, _, _ in report), ['assembler', 'ld'])
         self.assertEqual([over for _, _, over in report], [[], []])
 
+    def test_the_link_record_reaches_no_module(self):
+        # It names the modules' states only, each module completing its
+        # own; the settings header it includes has no source of its own.
+        self.assertEqual(check_include_circles.graph(self.ROOT, 'ld')['ld/link_run'], {'ld/ld'})
+
     def test_a_module_joining_the_linkers_circle_fails(self):
         with tempfile.TemporaryDirectory() as root:
             self.copy_of(root, 'ld')
             write_tree(root, {
                 'ld/lang/planted.h': '#pragma once\n',
-                'ld/lang/planted.cc': '#include "ld/lang/planted.h"\n#include "ld/link_run.h"\n',
+                'ld/lang/planted.cc': '#include "ld/lang/planted.h"\n#include "ld/messages.h"\n',
             })
             with open(os.path.join(root, 'ld/messages.cc'), 'a', encoding='utf-8') as f:
                 f.write('#include "ld/lang/planted.h"\n')
