@@ -8,14 +8,7 @@
 // Every module keeps its state behind an owned pointer, made and destroyed
 // in the module's file (module_state.h), so this record names the states
 // without depending on the headers that complete them.
-template <class T>
-struct state_deleter {
-  void operator()(T *state) const;
-};
-template <class T>
-using owned_state = std::unique_ptr<T, state_deleter<T>>;
-template <class T>
-owned_state<T> make_state();
+#include "libmoru/owned_state.h"
 
 // The states: each is made and destroyed in its module's file
 // (module_state.h).  Those other modules read are completed in their

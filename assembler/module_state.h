@@ -6,13 +6,4 @@
 #pragma once
 
 #include "assembler/assembly.h"
-
-template <class T>
-void state_deleter<T>::operator()(T *state) const {
-  delete state;
-}
-
-template <class T>
-owned_state<T> make_state() {
-  return owned_state<T>(new T());
-}
+#include "libmoru/owned_state_make.h"

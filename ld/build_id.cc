@@ -11,8 +11,8 @@
 #include <string>
 
 #include "ld/emul/emulation.h"
-#include "ld/ld.h"
 #include "ld/lang/statements.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "vof/elf_info.h"
@@ -45,7 +45,7 @@ long hex_style_bytes(const char *style) {
 }
 
 vof_section *first_elf_input_with_sections() {
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded)
     if (f->the_file != nullptr && vof_flavour_of(f->the_file) == FLAVOUR_ELF &&
         f->the_file->first_section != nullptr)
@@ -136,16 +136,16 @@ bool build_id_note_bytes(vof *file, const char *style, build_id_checksum_fn chec
 
 void add_build_id_section() {
   link_run &link = the_link();
-  if (link.emulation.build_id_style.empty()) return;
+  if (link.emulation->build_id_style.empty()) return;
   vof_section *first = first_elf_input_with_sections();
   if (first == nullptr) {
-    link.emulation.build_id_style.clear();
+    link.emulation->build_id_style.clear();
     return;
   }
-  size_t size = build_id_size(link.emulation.build_id_style.c_str());
+  size_t size = build_id_size(link.emulation->build_id_style.c_str());
   if (size == 0) {
     ld_report("%P: warning: unrecognized --build-id style ignored.\n");
-    link.emulation.build_id_style.clear();
+    link.emulation->build_id_style.clear();
     return;
   }
   vof_section *s = vof_new_section_with_flags(
@@ -153,9 +153,9 @@ void add_build_id_section() {
       ALLOC | LOAD | READONLY | DATA | CONTENTS_IN_MEMORY | CREATED_BY_LINKER);
   if (s == nullptr || !vof_elf_set_section_type(s, 7 /* SHT_NOTE */) ||
       !vof_elf_set_build_id_writer(link.link_info.output_file, write_build_id_note,
-                                   link.emulation.build_id_style.c_str(), s)) {
+                                   link.emulation->build_id_style.c_str(), s)) {
     ld_report("%P: warning: Cannot create .note.gnu.build-id section, --build-id ignored.\n");
-    link.emulation.build_id_style.clear();
+    link.emulation->build_id_style.clear();
     return;
   }
   s->alignment_power = 2;

@@ -10,14 +10,15 @@
 #include <string>
 #include <utility>
 
-#include "ld/ld.h"
 #include "ld/lang/cref.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/plugin.h"
 #include "ld/search.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/vof.h"
 
 void hash_table_deleter::operator()(vof_hash_table *table) const {
@@ -168,9 +169,9 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
           break;
       }
     }
-    if (!the_link().callbacks.archive_header_printed) {
+    if (!the_link().callbacks->archive_header_printed) {
       ld_map_info("Archive member included to satisfy reference by file (symbol)\n\n");
-      the_link().callbacks.archive_header_printed = true;
+      the_link().callbacks->archive_header_printed = true;
     }
     std::string member_text;
     if (member->containing_archive != nullptr)
@@ -325,7 +326,7 @@ void report_link_warning(vof_link_info *, const char *warning, const char *symbo
     ld_report("%C: %s%s\n", file, found_section, found_address, "warning: ", warning);
     return;
   }
-  for (input_statement *input = the_link().statements.loaded_file_chain.head; input != nullptr;
+  for (input_statement *input = the_link().statements->loaded_file_chain.head; input != nullptr;
        input = input->next_loaded) {
     vof *other = input->the_file;
     if (other == nullptr || other == file) continue;
@@ -339,23 +340,23 @@ void report_link_warning(vof_link_info *, const char *warning, const char *symbo
 
 void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, vof_section *section,
                              vof_vma address, bool is_error) {
-  if (name_in(the_link().callbacks.ignored_undefined_symbols, name)) return;
+  if (name_in(the_link().callbacks->ignored_undefined_symbols, name)) return;
   if (the_link().config.warn_once) add_ignored_undefined_symbol(info, name);
-  if (the_link().callbacks.have_last_undefined &&
-      the_link().callbacks.last_undefined_name == name) {
-    ++the_link().callbacks.undefined_repeats;
+  if (the_link().callbacks->have_last_undefined &&
+      the_link().callbacks->last_undefined_name == name) {
+    ++the_link().callbacks->undefined_repeats;
   } else {
-    the_link().callbacks.undefined_repeats = 0;
-    the_link().callbacks.last_undefined_name = name;
-    the_link().callbacks.have_last_undefined = true;
+    the_link().callbacks->undefined_repeats = 0;
+    the_link().callbacks->last_undefined_name = name;
+    the_link().callbacks->have_last_undefined = true;
   }
   if (section != nullptr) {
-    if (the_link().callbacks.undefined_repeats < 5) {
+    if (the_link().callbacks->undefined_repeats < 5) {
       if (is_error)
         ld_report("%X%C: undefined reference to `%T'\n", file, section, address, name);
       else
         ld_report("%C: warning: undefined reference to `%T'\n", file, section, address, name);
-    } else if (the_link().callbacks.undefined_repeats == 5) {
+    } else if (the_link().callbacks->undefined_repeats == 5) {
       if (is_error)
         ld_report("%X%D: more undefined references to `%T' follow\n", file, section, address, name);
       else
@@ -366,12 +367,12 @@ void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, v
     }
     return;
   }
-  if (the_link().callbacks.undefined_repeats < 5) {
+  if (the_link().callbacks->undefined_repeats < 5) {
     if (is_error)
       ld_report("%X%B: undefined reference to `%T'\n", file, name);
     else
       ld_report("%B: warning: undefined reference to `%T'\n", file, name);
-  } else if (the_link().callbacks.undefined_repeats == 5) {
+  } else if (the_link().callbacks->undefined_repeats == 5) {
     if (is_error)
       ld_report("%X%B: more undefined references to `%T' follow\n", file, name);
     else
@@ -384,10 +385,10 @@ void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, v
 void reloc_overflow(vof_link_info *info, vof_link_hash_entry *entry, const char *name,
                     const char *reloc_name, vof_vma addend, vof *file, vof_section *section,
                     vof_vma address) {
-  if (the_link().callbacks.reloc_overflow_budget == -1) return;
+  if (the_link().callbacks->reloc_overflow_budget == -1) return;
   std::string line = ld_sprint("%X%H:", file, section, address);
-  if (the_link().callbacks.reloc_overflow_budget >= 0 &&
-      the_link().callbacks.reloc_overflow_budget-- == 0) {
+  if (the_link().callbacks->reloc_overflow_budget >= 0 &&
+      the_link().callbacks->reloc_overflow_budget-- == 0) {
     line += " additional relocation overflows omitted from the output\n";
     ld_report("%s", line.c_str());
     return;
@@ -435,7 +436,7 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
                    vof *file, vof_section *section, vof_vma value, uint32_t) {
   if (entry == nullptr) {
     // An as-needed note: only the cross-reference table wants it.
-    if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
+    if (the_link().command_line.cref || the_link().regions->nocrossref_lists != nullptr)
       return cref_as_needed_snapshot(file, static_cast<int>(value));
     return true;
   }
@@ -446,24 +447,24 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
     else
       ld_info("%B: definition of %s\n", file, name);
   }
-  if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
+  if (the_link().command_line.cref || the_link().regions->nocrossref_lists != nullptr)
     add_cross_reference(name, file, section, value);
   return true;
 }
 
 void add_traced_symbol(const char *name) {
-  insert_name(table_in(the_link().link_info.notice_hash, the_link().callbacks.traced_table, 61),
+  insert_name(table_in(the_link().link_info.notice_hash, the_link().callbacks->traced_table, 61),
               name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void add_wrapped_symbol(const char *name) {
-  insert_name(table_in(the_link().link_info.wrap_hash, the_link().callbacks.wrapped_table, 61),
+  insert_name(table_in(the_link().link_info.wrap_hash, the_link().callbacks->wrapped_table, 61),
               name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void add_ignored_undefined_symbol(vof_link_info *, const char *name) {
-  insert_name(table_in(the_link().callbacks.ignored_undefined_symbols,
-                       the_link().callbacks.ignored_table, 61),
+  insert_name(table_in(the_link().callbacks->ignored_undefined_symbols,
+                       the_link().callbacks->ignored_table, 61),
               name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
@@ -480,7 +481,7 @@ void read_retain_symbols_file(const char *file_name) {
     return;
   }
   vof_hash_table *retained =
-      table_in(the_link().link_info.keep_hash, the_link().callbacks.retained_table, 0);
+      table_in(the_link().link_info.keep_hash, the_link().callbacks->retained_table, 0);
   std::string word;
   word.reserve(100);
   auto flush_word = [&] {
@@ -501,3 +502,25 @@ void read_retain_symbols_file(const char *file_name) {
   the_link().link_info.strip = strip_some;
   std::fclose(stream);
 }
+
+// The driver's defaults, with the link's callbacks.
+vof_link_info default_link_info() {
+  vof_link_info info = vof_link_info();
+  info.output_kind = output_executable;
+  info.callbacks = &link_callback_table;
+  info.wrap_char = ':';
+  info.init_name = "_init";
+  info.fini_name = "_fini";
+  info.spare_dynamic_entries = 5;
+  info.allow_missing_versions = 1;
+  info.cache_relocs = 1;
+  info.combine_relocs = 1;
+  info.strip_discarded_symbols = 1;
+  info.make_sysv_hash = 1;
+  info.protected_data_external = -1;
+  info.weak_undefined_dynamic = -1;
+  return info;
+}
+
+template struct state_deleter<callback_state>;
+template owned_state<callback_state> make_state<callback_state>();

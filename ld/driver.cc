@@ -14,19 +14,19 @@
 
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
-#include "ld/ld.h"
-#include "ld/link_run.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
+#include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/options.h"
 #include "ld/plugin.h"
-#include "ld/search.h"
-#include "ld/written_files.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
+#include "ld/search.h"
+#include "ld/written_files.h"
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
 #include "libmoru/exit_cleanup.h"
@@ -112,7 +112,7 @@ void read_main_script() {
   link_run &link = the_link();
   if (link.saved_script_handle == nullptr && link.command_line.default_script != nullptr) {
     open_command_script(link.command_line.default_script);
-    link.lexer.script_input_kind = script_input_script;
+    link.lexer->script_input_kind = script_input_script;
     parse_script();
   }
   const char *builtin_text = nullptr;
@@ -121,12 +121,12 @@ void read_main_script() {
     const char *script = emulation_script_text(&is_file);
     if (is_file) {
       open_default_script(script);
-      link.lexer.script_input_kind = script_input_script;
+      link.lexer->script_input_kind = script_input_script;
       parse_script();
     } else {
       builtin_text = script;
       lex_push_string(script, "built in linker script", 1);
-      link.lexer.script_input_kind = script_input_script;
+      link.lexer->script_input_kind = script_input_script;
       parse_script();
     }
   }
@@ -309,7 +309,7 @@ void run_linker(int argc, char **argv) {
     if (link.version_printed || link.command_line.print_output_format) exit_with_cleanup(0);
     ld_report("%P%F: no input files\n");
   }
-  if (link.trace_files) ld_info("%P: mode %s\n", link.emulation.current_emulation->name);
+  if (link.trace_files) ld_info("%P: mode %s\n", link.emulation->current_emulation->name);
   emulation_scripts_parsed();
   open_map_file();
 
@@ -331,7 +331,7 @@ void run_linker(int argc, char **argv) {
   if (link.config.map_file != nullptr) write_map_file();
   if (link.command_line.cref)
     write_cross_reference_table(link.config.map_file != nullptr ? link.config.map_file : stdout);
-  if (link.regions.nocrossref_lists != nullptr) check_nocrossrefs();
+  if (link.regions->nocrossref_lists != nullptr) check_nocrossrefs();
   if (link.command_line.print_memory_usage) print_memory_usage();
   expression_finish();
   layout_finish();

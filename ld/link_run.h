@@ -9,29 +9,80 @@
 #include <string>
 #include <vector>
 
-#include "ld/callbacks.h"
-#include "ld/emul/emulation.h"
-#include "ld/emul/sparc_layout.h"
-#include "ld/lang/cref.h"
-#include "ld/lang/layout.h"
-#include "ld/lang/map_file.h"
-#include "ld/lang/mapping.h"
-#include "ld/lang/orphans.h"
-#include "ld/lang/regions.h"
-#include "ld/lang/sizing.h"
-#include "ld/lang/statements.h"
-#include "ld/lang/symbols.h"
-#include "ld/lang/versions.h"
 #include "ld/ld.h"
-#include "ld/messages.h"
-#include "ld/options.h"
-#include "ld/plugin.h"
-#include "ld/script/expressions.h"
-#include "ld/script/grammar.h"
-#include "ld/script/lexer.h"
-#include "ld/script/mri.h"
-#include "ld/search.h"
-#include "ld/written_files.h"
+#include "libmoru/owned_state.h"
+
+// Each module keeps its state behind an owned pointer, made and destroyed
+// in the module's file (libmoru/owned_state_make.h), so that the record
+// names the states without the headers that complete them.
+struct message_state;
+struct option_state;
+struct callback_state;
+struct plugin_state;
+struct search_state;
+struct written_file_list;
+struct emulation_state;
+struct sparc_layout_state;
+struct statement_state;
+struct symbol_state;
+struct version_state;
+struct mapping_state;
+struct orphan_state;
+struct region_state;
+struct sizing_state;
+struct layout_state;
+struct map_file_state;
+struct cref_state;
+struct lexer_state;
+struct grammar_state;
+struct evaluator_state;
+struct mri_state;
+
+// Made and destroyed in each module's file only.
+extern template struct state_deleter<message_state>;
+extern template owned_state<message_state> make_state<message_state>();
+extern template struct state_deleter<option_state>;
+extern template owned_state<option_state> make_state<option_state>();
+extern template struct state_deleter<callback_state>;
+extern template owned_state<callback_state> make_state<callback_state>();
+extern template struct state_deleter<plugin_state>;
+extern template owned_state<plugin_state> make_state<plugin_state>();
+extern template struct state_deleter<search_state>;
+extern template owned_state<search_state> make_state<search_state>();
+extern template struct state_deleter<written_file_list>;
+extern template owned_state<written_file_list> make_state<written_file_list>();
+extern template struct state_deleter<emulation_state>;
+extern template owned_state<emulation_state> make_state<emulation_state>();
+extern template struct state_deleter<sparc_layout_state>;
+extern template owned_state<sparc_layout_state> make_state<sparc_layout_state>();
+extern template struct state_deleter<statement_state>;
+extern template owned_state<statement_state> make_state<statement_state>();
+extern template struct state_deleter<symbol_state>;
+extern template owned_state<symbol_state> make_state<symbol_state>();
+extern template struct state_deleter<version_state>;
+extern template owned_state<version_state> make_state<version_state>();
+extern template struct state_deleter<mapping_state>;
+extern template owned_state<mapping_state> make_state<mapping_state>();
+extern template struct state_deleter<orphan_state>;
+extern template owned_state<orphan_state> make_state<orphan_state>();
+extern template struct state_deleter<region_state>;
+extern template owned_state<region_state> make_state<region_state>();
+extern template struct state_deleter<sizing_state>;
+extern template owned_state<sizing_state> make_state<sizing_state>();
+extern template struct state_deleter<layout_state>;
+extern template owned_state<layout_state> make_state<layout_state>();
+extern template struct state_deleter<map_file_state>;
+extern template owned_state<map_file_state> make_state<map_file_state>();
+extern template struct state_deleter<cref_state>;
+extern template owned_state<cref_state> make_state<cref_state>();
+extern template struct state_deleter<lexer_state>;
+extern template owned_state<lexer_state> make_state<lexer_state>();
+extern template struct state_deleter<grammar_state>;
+extern template owned_state<grammar_state> make_state<grammar_state>();
+extern template struct state_deleter<evaluator_state>;
+extern template owned_state<evaluator_state> make_state<evaluator_state>();
+extern template struct state_deleter<mri_state>;
+extern template owned_state<mri_state> make_state<mri_state>();
 
 struct link_run {
   // Becomes the link in progress until it is destroyed; the one it
@@ -65,35 +116,35 @@ struct link_run {
   const char *default_target = nullptr;    // the emulation's default target name
 
   // The driver's modules.
-  message_state messages;
-  option_state options;
-  callback_state callbacks;
-  plugin_state plugins;
-  search_state search;
-  written_file_list written_files;
+  owned_state<message_state> messages = make_state<message_state>();
+  owned_state<option_state> options = make_state<option_state>();
+  owned_state<callback_state> callbacks = make_state<callback_state>();
+  owned_state<plugin_state> plugins = make_state<plugin_state>();
+  owned_state<search_state> search = make_state<search_state>();
+  owned_state<written_file_list> written_files = make_state<written_file_list>();
 
   // The emulation.
-  emulation_state emulation;
-  sparc_layout_state sparc_layout;
+  owned_state<emulation_state> emulation = make_state<emulation_state>();
+  owned_state<sparc_layout_state> sparc_layout = make_state<sparc_layout_state>();
 
   // The statement list and the layout (every record lives in the
   // statements' arena).
-  statement_state statements;
-  symbol_state symbols;
-  version_state versions;
-  mapping_state mapping;
-  orphan_state orphans;
-  region_state regions;
-  sizing_state sizing;
-  layout_state layout;
-  map_file_state map_file;
-  cref_state cref;
+  owned_state<statement_state> statements = make_state<statement_state>();
+  owned_state<symbol_state> symbols = make_state<symbol_state>();
+  owned_state<version_state> versions = make_state<version_state>();
+  owned_state<mapping_state> mapping = make_state<mapping_state>();
+  owned_state<orphan_state> orphans = make_state<orphan_state>();
+  owned_state<region_state> regions = make_state<region_state>();
+  owned_state<sizing_state> sizing = make_state<sizing_state>();
+  owned_state<layout_state> layout = make_state<layout_state>();
+  owned_state<map_file_state> map_file = make_state<map_file_state>();
+  owned_state<cref_state> cref = make_state<cref_state>();
 
   // The script reader.
-  lexer_state lexer;
-  grammar_state grammar;
-  evaluator_state expressions;
-  mri_state mri;
+  owned_state<lexer_state> lexer = make_state<lexer_state>();
+  owned_state<grammar_state> grammar = make_state<grammar_state>();
+  owned_state<evaluator_state> expressions = make_state<evaluator_state>();
+  owned_state<mri_state> mri = make_state<mri_state>();
 
  private:
   link_run *replaced_;

@@ -6,12 +6,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
 
 #include "ld/heap_ahead.h"
 #include "ld/ld.h"
+#include "libmoru/alloc.h"
+#include "libmoru/signal_cleanup.h"
 
 namespace {
 
@@ -40,6 +46,16 @@ bool space_limited() {
   return false;
 }
 
+// Under an address-space limit the main thread's stack grows only while
+// the heap has left room: a link that filled it would end by SIGSEGV at
+// its next deeper call.  The stack a link uses is touched once up front,
+// so that it is there whatever the heap takes later.
+[[gnu::noinline]] void keep_stack_room() {
+  constexpr size_t room = size_t{1} << 20;
+  volatile char block[room];
+  for (size_t at = 0; at < room; at += 4096) block[at] = 0;
+}
+
 void prefer_large_pages() {
   constexpr size_t step = size_t{256} << 20;
   constexpr uintptr_t large_page = uintptr_t{2} << 20;
@@ -57,7 +73,10 @@ void prefer_large_pages() {
   free(const_cast<char *>(probe));
   // Under a limit the step is taken once, when it fits, and the heap
   // then grows by what is asked; a step that does not fit is dropped.
-  if (!probe || space_limited()) mallopt(M_TOP_PAD, usual_top_pad);
+  if (!probe || space_limited()) {
+    mallopt(M_TOP_PAD, usual_top_pad);
+    keep_stack_room();
+  }
   if (!probe) return;
   // Taken once the probe is back: freeing it may have lowered the break,
   // and advice over a range past the break fails.
@@ -69,6 +88,42 @@ void prefer_large_pages() {
     heap_ahead_enable(start, end, heap_in_use_end);
 }
 
+// Set once an allocation has failed.  Most such failures are met where
+// they happen (a smaller way, or the link's own "memory exhausted"); one
+// that is not would end the process by std::terminate, whether it reached
+// the top of a thread or an unwinding met a helper thread still running.
+std::atomic<bool> ran_out{false};
+
+void allocation_failed() {
+  ran_out.store(true, std::memory_order_relaxed);
+  throw std::bad_alloc();
+}
+
+// The end of a link that ran out of memory where nothing met it: the
+// files it was writing go, and the usual exit path, which itself
+// allocates, is not taken.  From any thread; only the first one reports.
+[[noreturn]] void memory_exhausted() {
+  static std::atomic_flag reported;
+  if (reported.test_and_set()) {
+    for (;;) pause();
+  }
+  constexpr char tail[] = ": memory exhausted\n";
+  ssize_t written = write(STDERR_FILENO, program_name, std::strlen(program_name));
+  written = write(STDERR_FILENO, tail, sizeof tail - 1);
+  static_cast<void>(written);
+  end_removing_pending_paths(1);
+}
+
+std::terminate_handler usual_terminate = nullptr;
+
+[[noreturn]] void terminated() {
+  if (ran_out.load(std::memory_order_relaxed)) memory_exhausted();
+  if (usual_terminate != nullptr) usual_terminate();
+  std::abort();
+}
+
+[[noreturn]] void memory_exhausted_allocating(size_t) { memory_exhausted(); }
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -76,6 +131,9 @@ int main(int argc, char **argv) {
   // failed write, and the temporaries go; the signal would end the link
   // with them left behind.
   signal(SIGXFSZ, SIG_IGN);
+  std::set_new_handler(allocation_failed);
+  usual_terminate = std::set_terminate(terminated);
+  set_out_of_memory_handler(memory_exhausted_allocating);
   prefer_large_pages();
   run_linker(argc, argv);
 }

@@ -9,13 +9,14 @@
 #include <unordered_map>
 
 #include "ld/emul/emulation.h"
-#include "ld/ld.h"
 #include "ld/lang/statements.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/lexer.h"
 #include "libmoru/demangle.h"
 #include "libmoru/exit_cleanup.h"
+#include "libmoru/owned_state_make.h"
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
 #include "vof/vof.h"
@@ -77,7 +78,7 @@ void append_symbol(std::string &out, const char *name) {
 }  // namespace
 
 asymbol **input_symbols(vof *file) {
-  auto &cache = the_link().messages.input_symbols;
+  auto &cache = the_link().messages->input_symbols;
   auto found = cache.find(file->id);
   if (found != cache.end()) return found->second.data();
   std::vector<asymbol *> symbols;
@@ -113,7 +114,7 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
     append_file(out, nullptr);
     out += ':';
     append_offset_in_section(out, section, offset);
-    link.messages.memo.set = false;
+    link.messages->memo.set = false;
     return;
   }
   asymbol **symbols = input_symbols(file);
@@ -127,26 +128,26 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
     append_file(out, file);
     out += ':';
     append_offset_in_section(out, section, offset);
-    link.messages.memo.set = false;
+    link.messages->memo.set = false;
     return;
   }
   bool keep_memo = false;
   if (function != nullptr && (directive == 'C' || directive == 'H')) {
     bool same =
-        link.messages.memo.set && link.messages.memo.file == file &&
-        link.messages.memo.has_source &&
-        (source == nullptr || file_name_compare(link.messages.memo.source.c_str(), source) == 0) &&
-        link.messages.memo.function == function;
+        link.messages->memo.set && link.messages->memo.file == file &&
+        link.messages->memo.has_source &&
+        (source == nullptr || file_name_compare(link.messages->memo.source.c_str(), source) == 0) &&
+        link.messages->memo.function == function;
     if (!same) {
       append_file(out, file);
       out += ": In function `";
       append_symbol(out, function);
       out += "':\n";
-      link.messages.memo.set = true;
-      link.messages.memo.file = file;
-      link.messages.memo.has_source = source != nullptr;
-      link.messages.memo.source = source != nullptr ? source : "";
-      link.messages.memo.function = function;
+      link.messages->memo.set = true;
+      link.messages->memo.file = file;
+      link.messages->memo.has_source = source != nullptr;
+      link.messages->memo.source = source != nullptr ? source : "";
+      link.messages->memo.function = function;
     }
     keep_memo = true;
   } else {
@@ -172,7 +173,7 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
   } else {
     append_offset_in_section(out, section, offset);
   }
-  if (!keep_memo) link.messages.memo.set = false;
+  if (!keep_memo) link.messages->memo.set = false;
 }
 
 void append_input(std::string &out, const input_statement *input) {
@@ -201,7 +202,7 @@ void append_script_position(std::string &out, const expression_tree *node) {
     line = node->line;
   } else {
     name = lex_current_file_name();
-    line = the_link().lexer.script_line_number;
+    line = the_link().lexer->script_line_number;
   }
   if (name == nullptr) return;
   out += name;
@@ -388,7 +389,7 @@ void ld_map_info(const char *format, ...) {
     const char *library = va_arg(args, const char *);
     vof *file = va_arg(args, vof *);
     const char *symbol = va_arg(args, const char *);
-    the_link().messages.as_needed_notes.push_back(
+    the_link().messages->as_needed_notes.push_back(
         {library != nullptr ? library : "", file, symbol != nullptr ? symbol : ""});
   } else if (the_link().config.map_file != nullptr) {
     ld_vformat(the_link().config.map_file, format, args, false);
@@ -438,3 +439,6 @@ void print_ld_version(int level) {
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
 }
+
+template struct state_deleter<message_state>;
+template owned_state<message_state> make_state<message_state>();

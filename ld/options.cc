@@ -15,22 +15,23 @@
 
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
-#include "ld/ld.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/plugin.h"
-#include "ld/search.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
+#include "ld/search.h"
 #include "libmoru/demangle.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
+#include "libmoru/owned_state_make.h"
 #include "toolchain_config.h"
 #include "vof/vof.h"
 
@@ -493,7 +494,7 @@ void read_script_file(const char *name, int kind) {
   open_command_script(name);
   if (kind == script_input_version || kind == script_input_dynamic_list)
     the_link().saved_script_handle = previous;
-  the_link().lexer.script_input_kind = kind;
+  the_link().lexer->script_input_kind = kind;
   parse_script();
   if (kind == script_input_script) the_link().previous_script_handle = nullptr;
 }
@@ -578,13 +579,13 @@ bool apply_input_option(int code) {
       break;
     case '(':
       begin_group();
-      ++the_link().options.open_groups;
+      ++the_link().options->open_groups;
       break;
     case ')':
-      if (the_link().options.open_groups == 0)
+      if (the_link().options->open_groups == 0)
         ld_report("%P%F: group ended before it began (--help for usage)\n");
       end_group();
-      --the_link().options.open_groups;
+      --the_link().options->open_groups;
       break;
     case 'T':
       read_script_file(optarg, script_input_script);
@@ -606,7 +607,7 @@ bool apply_input_option(int code) {
         the_link().command_line.symbolic = symbolic_unset;
       break;
     case code_defsym:
-      parse_defsym(optarg, ++the_link().options.defsym_count);
+      parse_defsym(optarg, ++the_link().options->defsym_count);
       break;
     case 'b':
       add_target_statement(optarg);
@@ -678,8 +679,8 @@ bool apply_input_option(int code) {
       if (add_plugin_option(optarg) != 0) ld_report("%P%F: bad -plugin-opt option\n");
       break;
     case 'Y':
-      the_link().options.y_path = std::strncmp(optarg, "P,", 2) == 0 ? optarg + 2 : optarg;
-      the_link().options.y_path_given = true;
+      the_link().options->y_path = std::strncmp(optarg, "P,", 2) == 0 ? optarg + 2 : optarg;
+      the_link().options->y_path_given = true;
       break;
     default:
       return false;
@@ -1085,7 +1086,7 @@ bool apply_report_option(int code) {
       print_ld_version(1);
       the_link().version_printed = true;
       the_link().verbose = true;
-      the_link().callbacks.reloc_overflow_budget = -2;
+      the_link().callbacks->reloc_overflow_budget = -2;
       if (optarg != nullptr && whole_number(optarg) > 1)
         the_link().link_extra.report_plugin_symbols = true;
       break;
@@ -1236,13 +1237,13 @@ void finish_options() {
     ld_report("%P: SONAME must not be empty string; ignored\n");
     the_link().command_line.soname = nullptr;
   }
-  for (; the_link().options.open_groups > 0; --the_link().options.open_groups) end_group();
-  if (the_link().options.y_path_given) {
-    for (size_t start = 0; start <= the_link().options.y_path.size();) {
-      size_t end = the_link().options.y_path.find(':', start);
-      if (end == std::string::npos) end = the_link().options.y_path.size();
+  for (; the_link().options->open_groups > 0; --the_link().options->open_groups) end_group();
+  if (the_link().options->y_path_given) {
+    for (size_t start = 0; start <= the_link().options->y_path.size();) {
+      size_t end = the_link().options->y_path.find(':', start);
+      if (end == std::string::npos) end = the_link().options->y_path.size();
       if (end > start)
-        add_library_search_dir(the_link().options.y_path.substr(start, end - start).c_str(), true);
+        add_library_search_dir(the_link().options->y_path.substr(start, end - start).c_str(), true);
       start = end + 1;
     }
   }
@@ -1320,7 +1321,7 @@ void parse_link_options(int argc, char **argv) {
 void set_segment_start(const char *section, const char *address_text) {
   vof_vma address = hex_address(address_text);
   std::string name = section + 1;
-  for (segment_start_entry *entry = the_link().options.segment_starts; entry != nullptr;
+  for (segment_start_entry *entry = the_link().options->segment_starts; entry != nullptr;
        entry = entry->next) {
     if (entry->name == name) {
       // No second section start, but the one made first moves with the
@@ -1331,11 +1332,11 @@ void set_segment_start(const char *section, const char *address_text) {
     }
   }
   auto *entry = statement_alloc<segment_start_entry>();
-  entry->next = the_link().options.segment_starts;
+  entry->next = the_link().options->segment_starts;
   entry->name = name;
   entry->value = address;
   entry->used = false;
-  the_link().options.segment_starts = entry;
+  the_link().options->segment_starts = entry;
   entry->statement = add_section_address(section, new_int_node(address), entry);
 }
 
@@ -1406,3 +1407,6 @@ void print_help(FILE *stream) {
   list_emulation_options(stream);
   std::fprintf(stream, "\nReport bugs to %s\n", TOOLCHAIN_BUG_URL);
 }
+
+template struct state_deleter<option_state>;
+template owned_state<option_state> make_state<option_state>();

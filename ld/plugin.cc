@@ -18,13 +18,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ld/ld.h"
+#include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/search.h"
-#include "vof/link.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/elf_info.h"
+#include "vof/link.h"
 #include "vof/plugin.h"
 #include "vof/section.h"
 #include "vof/target.h"
@@ -120,7 +122,7 @@ using onload_fn = int (*)(transfer_entry *);
 // A call into a plug-in, with the marker the services check.
 template <class F, class... Args>
 int call_plugin(plugin_record *p, F function, Args... args) {
-  plugin_state &plugins = the_link().plugins;
+  plugin_state &plugins = *the_link().plugins;
   plugin_record *outer = plugins.called;
   plugins.called = p;
   int result = function(args...);
@@ -129,7 +131,7 @@ int call_plugin(plugin_record *p, F function, Args... args) {
 }
 
 void require_caller() {
-  if (the_link().plugins.called == nullptr) ld_assert_failed(__FILE__, __LINE__);
+  if (the_link().plugins->called == nullptr) ld_assert_failed(__FILE__, __LINE__);
 }
 
 constexpr uint32_t placeholder_flags = LINKER_CREATED | PLUGIN;
@@ -142,7 +144,7 @@ bool placeholder_section(const vof_section *s) { return s != nullptr && is_place
 
 // Only handles the linker gave out are trusted.
 plugin_input *input_of_handle(const void *handle) {
-  for (plugin_input *input : the_link().plugins.inputs)
+  for (plugin_input *input : the_link().plugins->inputs)
     if (input == handle) return input;
   return nullptr;
 }
@@ -151,19 +153,19 @@ plugin_input *input_of_handle(const void *handle) {
 
 int register_claim(claim_handler handler) {
   require_caller();
-  the_link().plugins.called->claim = handler;
+  the_link().plugins->called->claim = handler;
   return status_ok;
 }
 
 int register_all_symbols_read(plain_handler handler) {
   require_caller();
-  the_link().plugins.called->all_symbols_read = handler;
+  the_link().plugins->called->all_symbols_read = handler;
   return status_ok;
 }
 
 int register_cleanup(plain_handler handler) {
   require_caller();
-  the_link().plugins.called->cleanup = handler;
+  the_link().plugins->called->cleanup = handler;
   return status_ok;
 }
 
@@ -255,7 +257,7 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
   plugin_input *input = input_of_handle(handle);
   if (input == nullptr) return status_bad_handle;
   // Symbols are written into the placeholder while its claim is asked.
-  if (input != the_link().plugins.claiming) return status_error;
+  if (input != the_link().plugins->claiming) return status_error;
   vof *file = input->placeholder;
   if (count < 0 || (count > 0 && symbols == nullptr)) return status_error;
   vof_size_type slots = static_cast<vof_size_type>(count) + 1;
@@ -281,7 +283,7 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
     if (table[i] == nullptr) return status_error;
   }
   if (!vof_assign_symbol_table(file, table, static_cast<unsigned>(count))) return status_error;
-  the_link().plugins.claimed_symbols[file] = {count, records};
+  the_link().plugins->claimed_symbols[file] = {count, records};
   return status_ok;
 }
 
@@ -289,7 +291,7 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
 void merge_plugin_visibilities() {
   link_run &link = the_link();
   if (!elf_output() || link.link_info.hash == nullptr) return;
-  for (const auto &[file, added] : link.plugins.claimed_symbols)
+  for (const auto &[file, added] : link.plugins->claimed_symbols)
     for (int i = 0; i < added.count; ++i) {
       const symbol_record &record = added.records[i];
       if (record.visibility <= 0 || record.visibility > 3) continue;
@@ -361,10 +363,10 @@ bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
                                        : elf_visibility_of[symbol.visibility & 3];
     return visibility == 0 || visibility == 3;  // default or protected
   }
-  if (link.symbols.entry_symbol != nullptr &&
-      std::strcmp(link.symbols.entry_symbol, symbol.name) == 0)
+  if (link.symbols->entry_symbol != nullptr &&
+      std::strcmp(link.symbols->entry_symbol, symbol.name) == 0)
     return true;
-  for (name_node *n = link.symbols.undefined_symbol_list; n != nullptr; n = n->next)
+  for (name_node *n = link.symbols->undefined_symbol_list; n != nullptr; n = n->next)
     if (std::strcmp(n->name, symbol.name) == 0) return true;
   return false;
 }
@@ -382,7 +384,7 @@ int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_recor
     section = h->u.common.info->section;
   else
     ld_report("%P%F: %s: plugin symbol table corrupt (sym type %d)\n",
-              the_link().plugins.called->name.c_str(), static_cast<int>(h->type));
+              the_link().plugins->called->name.c_str(), static_cast<int>(h->type));
   vof *owner = section != nullptr ? section->owner : nullptr;
   bool ours = owner != nullptr && owner == file;
   // A file that only refers to a name, or whose comdat copy of it was
@@ -427,9 +429,9 @@ int get_symbols(const void *handle, int count, symbol_record *symbols, bool seco
   if (input == nullptr) return status_bad_handle;
   vof *file = input->placeholder;
   // What the link was told of each symbol, when the counts agree.
-  auto found = the_link().plugins.claimed_symbols.find(file);
+  auto found = the_link().plugins->claimed_symbols.find(file);
   const added_symbols *added =
-      found != the_link().plugins.claimed_symbols.end() ? &found->second : nullptr;
+      found != the_link().plugins->claimed_symbols.end() ? &found->second : nullptr;
   for (int i = 0; i < count; ++i) {
     const symbol_record *told = added != nullptr && i < added->count ? &added->records[i] : nullptr;
     symbols[i].resolution = symbol_resolution(file, symbols[i], told, second_form);
@@ -570,7 +572,7 @@ vof *make_placeholder(vof *candidate) {
 }
 
 bool claim_probe(vof *file) {
-  plugin_state &plugins = the_link().plugins;
+  plugin_state &plugins = *the_link().plugins;
   if (is_placeholder(file)) return false;
   if (file->plugin_state != 0) return file->plugin_state == 1;
   file->plugin_state = 2;
@@ -649,10 +651,10 @@ bool plugin_notice_symbol(vof_link_info *info, vof_link_hash_entry *h,
       }
     }
   }
-  if (h == nullptr || the_link().plugins.saved_notice_all ||
+  if (h == nullptr || the_link().plugins->saved_notice_all ||
       (info->notice_hash != nullptr &&
        vof_hash_lookup(info->notice_hash, h->root.string, false, false) != nullptr))
-    return the_link().plugins.saved_notice(info, h, indirect, file, section, value, flags);
+    return the_link().plugins->saved_notice(info, h, indirect, file, section, value, flags);
   return true;
 }
 
@@ -667,11 +669,11 @@ void register_plugin(const char *name) {
   auto p = std::make_unique<plugin_record>();
   p->name = name;
   p->handle = handle;
-  the_link().plugins.registered.push_back(std::move(p));
+  the_link().plugins->registered.push_back(std::move(p));
 }
 
 int add_plugin_option(const char *option) {
-  plugin_state &plugins = the_link().plugins;
+  plugin_state &plugins = *the_link().plugins;
   if (plugins.registered.empty()) {
     plugins.error_plugin = "<no plugin>";
     return -1;
@@ -686,7 +688,7 @@ int add_plugin_option(const char *option) {
   return 0;
 }
 
-bool plugins_active() { return the_link().plugins.loaded; }
+bool plugins_active() { return the_link().plugins->loaded; }
 
 vof *claimed_placeholder(vof *member) {
   if (!plugins_active() || member == nullptr || member->plugin_state != 1) return nullptr;
@@ -704,7 +706,7 @@ void offer_input_to_plugins(input_statement *record) {
 
 void load_plugins() {
   link_run &link = the_link();
-  plugin_state &plugins = link.plugins;
+  plugin_state &plugins = *link.plugins;
   if (plugins.registered.empty()) return;
   for (auto &p : plugins.registered) {
     void *entry = dlsym(p->handle, "onload");
@@ -730,7 +732,7 @@ void load_plugins() {
 }
 
 int plugin_all_symbols_read() {
-  plugin_state &plugins = the_link().plugins;
+  plugin_state &plugins = *the_link().plugins;
   plugins.no_more_claiming = true;
   merge_plugin_visibilities();
   for (auto &p : plugins.registered)
@@ -740,18 +742,18 @@ int plugin_all_symbols_read() {
 }
 
 void splice_plugin_inputs() {
-  link_statement **end = the_link().statements.statement_list_main.tail;
+  link_statement **end = the_link().statements->statement_list_main.tail;
   if (plugin_all_symbols_read() != 0)
     ld_report("%P%F: %s: plugin reported error after all symbols read\n", plugin_error_name());
   link_statement *added = *end;
   if (added == nullptr) return;
   open_statement_inputs(added, open_normal);
   // Archives may now be needed for what the added files refer to.
-  open_statement_inputs(the_link().statements.statement_list_main.head, open_rescan);
+  open_statement_inputs(the_link().statements->statement_list_main.head, open_rescan);
 }
 
 void plugin_cleanup_all() {
-  plugin_state &plugins = the_link().plugins;
+  plugin_state &plugins = *the_link().plugins;
   for (auto &p : plugins.registered) {
     if (p->cleanup != nullptr && !p->cleanup_done) {
       p->cleanup_done = true;
@@ -775,6 +777,9 @@ void plugin_cleanup_all() {
 }
 
 const char *plugin_error_name() {
-  return the_link().plugins.error_plugin.empty() ? "<no plugin>"
-                                                 : the_link().plugins.error_plugin.c_str();
+  return the_link().plugins->error_plugin.empty() ? "<no plugin>"
+                                                  : the_link().plugins->error_plugin.c_str();
 }
+
+template struct state_deleter<plugin_state>;
+template owned_state<plugin_state> make_state<plugin_state>();

@@ -15,12 +15,13 @@
 #include <memory>
 
 #include "ld/emul/emulation.h"
-#include "ld/ld.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/statements.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/lexer.h"
+#include "libmoru/owned_state_make.h"
 #include "libmoru/relocate.h"
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
@@ -35,7 +36,7 @@ constexpr const char *tool_bin_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARG
 bool is_absolute(const char *name) { return name[0] == '/'; }
 
 const std::string &find_script_dir() {
-  search_state &search = the_link().search;
+  search_state &search = *the_link().search;
   if (search.script_dir_searched) return search.script_dir;
   search.script_dir_searched = true;
   struct relocation_pair {
@@ -66,7 +67,7 @@ FILE *find_script(const char *name, bool default_only, std::string *opened_path,
   }
   std::vector<std::string> dirs;
   if (!default_only)
-    for (const search_dir_entry &entry : the_link().search.search_dirs) dirs.push_back(entry.name);
+    for (const search_dir_entry &entry : the_link().search->search_dirs) dirs.push_back(entry.name);
   const std::string &scripts = find_script_dir();
   if (!scripts.empty()) dirs.push_back(scripts);
   for (const std::string &dir : dirs) {
@@ -85,12 +86,12 @@ void find_and_open_script(const char *name, bool default_only) {
   bool sysrooted = false;
   FILE *stream = find_script(name, default_only, &path, &sysrooted);
   if (stream == nullptr) {
-    errno = the_link().search.last_script_open_errno;
+    errno = the_link().search->last_script_open_errno;
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open linker script file %s: %E\n", name);
   }
   lex_push_script_file(stream, statement_strdup(path), sysrooted);
-  the_link().lexer.script_line_number = 1;
+  the_link().lexer->script_line_number = 1;
   the_link().saved_script_handle = stream;
 }
 
@@ -110,8 +111,8 @@ bool names_other_output_format(const char *path) {
   FILE *previous_handle = link.saved_script_handle;
   find_and_open_script(path, false);
   FILE *stream = link.saved_script_handle;
-  link.lexer.assumed_script = true;
-  link.lexer.script_input_kind = script_input_none;
+  link.lexer->assumed_script = true;
+  link.lexer->script_input_kind = script_input_none;
   lex_enter_both();
   bool skip = false;
   const char *target = choose_output_target();
@@ -120,20 +121,20 @@ bool names_other_output_format(const char *path) {
     if ((token = yylex()) != '(') continue;
     std::vector<std::string> names;
     if ((token = yylex()) != tok::NAME) continue;
-    names.push_back(link.lexer.yylval.name);
+    names.push_back(link.lexer->yylval.name);
     token = yylex();
     if (token == ',') {
       if (yylex() != tok::NAME) continue;
-      names.push_back(link.lexer.yylval.name);
+      names.push_back(link.lexer->yylval.name);
       if (yylex() != ',' || yylex() != tok::NAME) continue;
-      names.push_back(link.lexer.yylval.name);
+      names.push_back(link.lexer->yylval.name);
       token = yylex();
     }
     if (token != ')') continue;
     if (target != nullptr && std::strcmp(chosen_format(names), target) != 0) skip = true;
   }
   lex_pop_mode();
-  link.lexer.assumed_script = false;
+  link.lexer->assumed_script = false;
   std::fclose(stream);
   // The probe's stream is gone; the handle --verbose reads stays the last
   // real script.
@@ -160,7 +161,7 @@ bool regular_file_status(const char *path, struct stat *status) {
 // Stops the link when PATH, a regular file of STATUS, is one of the files
 // it writes.
 void refuse_if_written(const char *path, const struct stat &status) {
-  for (const written_target &target : the_link().search.written_targets)
+  for (const written_target &target : the_link().search->written_targets)
     if (status.st_dev == target.identity.device && status.st_ino == target.identity.inode)
       refuse_written_as_input(path, target.role, target.identity.path.c_str());
 }
@@ -168,14 +169,14 @@ void refuse_if_written(const char *path, const struct stat &status) {
 // Stops the link when PATH is one of the files it writes.
 void refuse_if_written(const char *path) {
   struct stat status;
-  if (the_link().search.written_targets.empty() || !regular_file_status(path, &status)) return;
+  if (the_link().search->written_targets.empty() || !regular_file_status(path, &status)) return;
   refuse_if_written(path, status);
 }
 
 void note_file_read(const char *path) {
   struct stat status;
   if (regular_file_status(path, &status))
-    the_link().search.files_read.push_back({status.st_dev, status.st_ino, path});
+    the_link().search->files_read.push_back({status.st_dev, status.st_ino, path});
 }
 
 // The file a member's bytes come from: a thin archive's member is a file of
@@ -250,13 +251,13 @@ bool first_search_candidate(const search_request &request, std::string *found,
   if (!has(input_flag_search_dirs)) return exists(name);
   bool library = has(input_flag_library);
   bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&link.link_info);
-  for (const std::string &arch : link.search.search_arch_names) {
+  for (const std::string &arch : link.search->search_arch_names) {
     if (!library) {
       if (has(input_flag_sysrooted) && is_absolute(name)) return exists(link.sysroot + name);
       if (exists(name)) return true;
       if (is_absolute(name)) return false;
     }
-    for (const search_dir_entry &dir : link.search.search_dirs) {
+    for (const search_dir_entry &dir : link.search->search_dirs) {
       std::string base = dir.name + "/";
       bool full = !library || has(input_flag_full_name);
       if (dynamic_search && library &&
@@ -306,12 +307,12 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
   FILE *stream = std::fopen(path, "r");
   if (stream == nullptr) return names;
   FILE *previous_handle = link.saved_script_handle;
-  int previous_kind = link.lexer.script_input_kind;
-  unsigned previous_line = link.lexer.script_line_number;
+  int previous_kind = link.lexer->script_input_kind;
+  unsigned previous_line = link.lexer->script_line_number;
   lex_push_script_file(stream, statement_strdup(path), false);
-  link.lexer.script_line_number = 1;
-  link.lexer.assumed_script = true;
-  link.lexer.script_input_kind = script_input_none;
+  link.lexer->script_line_number = 1;
+  link.lexer->assumed_script = true;
+  link.lexer->script_input_kind = script_input_none;
   lex_enter_both();
   int depth = 0;
   bool listing = false;
@@ -325,10 +326,10 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
     if (token == '(') ++depth;
     if (token == ')' && --depth == 0) listing = false;
-    if (token == tok::NAME && link.lexer.yylval.name != "AS_NEEDED")
-      names.emplace_back(link.lexer.yylval.name, inherited | input_flag_search_dirs);
+    if (token == tok::NAME && link.lexer->yylval.name != "AS_NEEDED")
+      names.emplace_back(link.lexer->yylval.name, inherited | input_flag_search_dirs);
     if (token == tok::LNAME) {
-      std::string name = link.lexer.yylval.name;
+      std::string name = link.lexer->yylval.name;
       uint16_t flags = inherited | input_flag_search_dirs | input_flag_library;
       if (!name.empty() && name[0] == ':') {
         name.erase(0, 1);
@@ -338,11 +339,11 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
   }
   lex_pop_mode();
-  link.lexer.assumed_script = false;
+  link.lexer->assumed_script = false;
   std::fclose(stream);
   link.saved_script_handle = previous_handle;
-  link.lexer.script_input_kind = previous_kind;
-  link.lexer.script_line_number = previous_line;
+  link.lexer->script_input_kind = previous_kind;
+  link.lexer->script_line_number = previous_line;
   return names;
 }
 
@@ -358,14 +359,14 @@ void add_library_search_dir(const char *name, bool from_command_line) {
   if (the_link().config.only_cmd_line_lib_dirs && !from_command_line) return;
   std::string dir = name;
   if (!dir.empty() && dir.front() == '=') dir = the_link().sysroot + dir.substr(1);
-  the_link().search.search_dirs.push_back({dir, from_command_line});
+  the_link().search->search_dirs.push_back({dir, from_command_line});
 }
 
 void add_search_arch(const char *name) {
   std::string lowered = name;
   for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  the_link().search.search_arch_names.push_back(lowered);
-  the_link().search.output_machine_name = name;
+  the_link().search->search_arch_names.push_back(lowered);
+  the_link().search->output_machine_name = name;
 }
 
 void set_output_arch(const char *name, const vof_arch_info *default_arch) {
@@ -375,7 +376,7 @@ void set_output_arch(const char *name, const vof_arch_info *default_arch) {
       ld_report("%P%F: cannot represent machine `%s'\n", name);
     arch = default_arch;
   }
-  search_state &search = the_link().search;
+  search_state &search = *the_link().search;
   search.output_architecture = arch->arch;
   search.output_machine = arch->mach;
   search.output_machine_name = arch->printable_name;
@@ -430,7 +431,7 @@ bool try_open_input_file(const char *path, input_statement *input) {
       }
     }
   }
-  if (regular) the_link().search.files_read.push_back({status.st_dev, status.st_ino, path});
+  if (regular) the_link().search->files_read.push_back({status.st_dev, status.st_ino, path});
   if (starts_as_thin_archive(file))
     for (const std::string &member : thin_archive_members(path)) check_file_read(member.c_str());
   input->the_file = owned.release();
@@ -454,7 +455,7 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
   }
   bool dynamic_search =
       input->has(input_flag_dynamic) && !vof_link_relocatable(&the_link().link_info);
-  for (const search_dir_entry &dir : the_link().search.search_dirs) {
+  for (const search_dir_entry &dir : the_link().search->search_dirs) {
     if (dynamic_search && emulation_open_shared_library(arch, &dir, input)) return true;
     std::string path = dir.name + "/";
     if (input->has(input_flag_library) && !input->has(input_flag_full_name))
@@ -482,7 +483,7 @@ void open_input_file(input_statement *input) {
     link.current_input_flags.bits |= input_flag_missing;
     return;
   }
-  for (const std::string &arch : link.search.search_arch_names) {
+  for (const std::string &arch : link.search->search_arch_names) {
     if (search_input_file(arch.c_str(), input, "lib", ".a") ||
         emulation_more_library_names(arch.c_str(), input) != 0) {
       input->flags &= static_cast<uint16_t>(~input_flag_search_dirs);
@@ -505,10 +506,10 @@ FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
   link_run &link = the_link();
   refuse_if_written(path);
   FILE *stream = std::fopen(path, "r");
-  if (stream == nullptr) link.search.last_script_open_errno = errno;
+  if (stream == nullptr) link.search->last_script_open_errno = errno;
   struct stat status;
   if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
-    link.search.files_read.push_back({status.st_dev, status.st_ino, path});
+    link.search->files_read.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
   if (stream != nullptr && link.canonical_sysroot_length > 0) {
     vof_heap_text real(realpath_copy(path));
@@ -519,7 +520,7 @@ FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
   }
   if (link.verbose)
     ld_info(stream != nullptr ? "opened script file %s\n" : "cannot find script file %s\n", path);
-  errno = link.search.last_script_open_errno;
+  errno = link.search->last_script_open_errno;
   return stream;
 }
 
@@ -538,14 +539,14 @@ void refuse_inputs_as_written(const char *name, const char *role) {
         status.st_ino == written.st_ino)
       refuse_written_as_input(path, role, name);
   };
-  for (const file_identity &read : the_link().search.files_read)
+  for (const file_identity &read : the_link().search->files_read)
     if (read.device == written.st_dev && read.inode == written.st_ino)
       refuse_written_as_input(read.path.c_str(), role, name);
   // Inputs not opened yet: the first candidate of each search, the members
   // of thin archives, and the INPUT and GROUP names of scripts given as
   // inputs (or found as libraries), followed here with each file once.
   std::vector<search_request> pending;
-  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->input_statement_chain.head; f != nullptr;
        f = f->next_input)
     if (f->filename != nullptr && f->has(input_flag_real) && f->the_file == nullptr)
       pending.push_back({f->filename, f->flags});
@@ -573,10 +574,13 @@ void refuse_inputs_as_written(const char *name, const char *role) {
       pending.push_back({script_names.back()->c_str(), flags});
     }
   }
-  the_link().search.written_targets.push_back({{written.st_dev, written.st_ino, name}, role});
+  the_link().search->written_targets.push_back({{written.st_dev, written.st_ino, name}, role});
 }
 
 void check_file_read(const char *path) {
   refuse_if_written(path);
   note_file_read(path);
 }
+
+template struct state_deleter<search_state>;
+template owned_state<search_state> make_state<search_state>();

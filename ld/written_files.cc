@@ -18,6 +18,7 @@
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "libmoru/alloc.h"
+#include "libmoru/owned_state_make.h"
 #include "libmoru/signal_cleanup.h"
 #include "vof/vof.h"
 
@@ -55,23 +56,23 @@ const char *begin_written_file(const char *name, const char *role) {
   link_run &link = the_link();
   refuse_inputs_as_written(name, role);
   if (exists_as_other_than_regular(name)) {
-    link.written_files.push_back({name, name, false});
-    return link.written_files.back().temporary.c_str();
+    link.written_files->push_back({name, name, false});
+    return link.written_files->back().temporary.c_str();
   }
   std::string temporary;
   if (!make_temporary_beside(name, &temporary)) {
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open %s file %s: %E\n", role, name);
   }
-  link.written_files.push_back({name, temporary, true});
-  return link.written_files.back().temporary.c_str();
+  link.written_files->push_back({name, temporary, true});
+  return link.written_files->back().temporary.c_str();
 }
 
 namespace {
 
 // The record of the temporary standing for NAME, the latest one.
 const written_file *written_file_for(const char *name) {
-  for (auto it = the_link().written_files.rbegin(); it != the_link().written_files.rend(); ++it)
+  for (auto it = the_link().written_files->rbegin(); it != the_link().written_files->rend(); ++it)
     if (it->target == name) return &*it;
   return nullptr;
 }
@@ -121,7 +122,7 @@ bool close_written_output(vof *output) {
 }
 
 void commit_written_files() {
-  for (written_file &file : the_link().written_files) {
+  for (written_file &file : *the_link().written_files) {
     if (!file.pending) continue;
     if (rename(file.temporary.c_str(), file.target.c_str()) != 0) {
       vof_set_error(vof_error_system_call);
@@ -133,7 +134,7 @@ void commit_written_files() {
 }
 
 void discard_written_file(const char *path) {
-  for (written_file &file : the_link().written_files) {
+  for (written_file &file : *the_link().written_files) {
     if (!file.pending || file.temporary != path) continue;
     remove_pending_path(file.temporary.c_str());
     file.pending = false;
@@ -141,10 +142,13 @@ void discard_written_file(const char *path) {
 }
 
 void discard_written_files() {
-  for (written_file &file : the_link().written_files) {
+  for (written_file &file : *the_link().written_files) {
     if (!file.pending) continue;
     remove_pending_path(file.temporary.c_str());
     file.pending = false;
   }
-  the_link().written_files.clear();
+  the_link().written_files->clear();
 }
+
+template struct state_deleter<written_file_list>;
+template owned_state<written_file_list> make_state<written_file_list>();

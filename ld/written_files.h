@@ -16,7 +16,7 @@ struct written_file {
 };
 // The files a link writes, in the order begun; a deque keeps the paths
 // handed out where they are.
-using written_file_list = std::deque<written_file>;
+struct written_file_list : std::deque<written_file> {};
 
 // Checks NAME against every file the link reads (refuse_inputs_as_written)
 // and makes the temporary it is written to; returns the path to open for

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/written_file.h"
 #include "libdiag/diagnostic.h"
 
@@ -220,19 +221,21 @@ void pp_output_finish(pp_output *o) {
 namespace {
 
 // Temporaries not yet renamed: a fatal error ends the process through
-// exit(), past every destructor, so they are removed at exit too.
+// exit(), past every destructor, so they are removed at exit too; an
+// ending signal removes them through the shared list.
 std::vector<std::string> &pending_temporaries() {
   static std::vector<std::string> names;
   return names;
 }
 
 void remove_pending_temporaries() {
-  for (const std::string &name : pending_temporaries()) unlink(name.c_str());
+  for (const std::string &name : pending_temporaries()) remove_pending_path(name.c_str());
 }
 
 void forget_temporary(const std::string &name) {
   std::vector<std::string> &names = pending_temporaries();
   names.erase(std::remove(names.begin(), names.end(), name), names.end());
+  forget_pending_path(name.c_str());
 }
 
 }  // namespace
@@ -258,7 +261,7 @@ FILE *pp_output_file::open(const char *name) {
   std::vector<std::string> &pending = pending_temporaries();
   static const bool registered = std::atexit(remove_pending_temporaries) == 0;
   static_cast<void>(registered);
-  int fd = mkstemp(written_.data());
+  int fd = make_pending_temporary(written_.data());
   if (fd < 0) {
     written_.clear();
     return nullptr;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/pex_start.h"
+#include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 
 extern char **environ;
@@ -110,10 +112,12 @@ struct child_request {
   char *const *argv;
   char *const *env;
   int in, out, errdes, toclose, report_read, report_write;
+  const sigset_t *mask;  // the signal mask the program starts with, or null
 };
 
 void run_child_request(void *data) {
   const auto *r = static_cast<const child_request *>(data);
+  if (r->mask != nullptr) sigprocmask(SIG_SETMASK, r->mask, nullptr);
   child_start(r->obj, r->flags, r->executable, r->argv, r->env, r->in, r->out, r->errdes,
               r->toclose, r->report_read, r->report_write);
 }
@@ -124,8 +128,13 @@ pid_t unix_start_child(pex_obj *obj, int flags, const char *executable, char *co
   int report[2] = {-1, -1};
   if (pipe2(report, O_CLOEXEC) < 0) report[0] = report[1] = -1;
   char **saved_environ = environ;
-  child_request request{obj, flags,  executable, argv,      env,      in,
-                        out, errdes, toclose,    report[0], report[1]};
+  // Held from the start until the child is remembered, so that no ending
+  // signal finds it running unknown; the program starts without the hold.
+  std::optional<ending_signals_held> held;
+  if (obj->flags & PEX_ENDS_WITH_CALLER) held.emplace();
+  child_request request{obj,     flags,     executable, argv,
+                        env,     in,        out,        errdes,
+                        toclose, report[0], report[1],  held ? &held->saved() : nullptr};
   const pid_t pid = pex_start_process(run_child_request, &request, *obj->starter);
   if (pid < 0) {
     const int error = errno;
@@ -165,10 +174,11 @@ pid_t unix_start_child(pex_obj *obj, int flags, const char *executable, char *co
       *err = errno;
       return -1;
     }
+  if (held) remember_pending_child(pid);
   return pid;
 }
 
-int unix_wait_child(pex_obj *, pid_t pid, int *status, pex_time *time, int done,
+int unix_wait_child(pex_obj *obj, pid_t pid, int *status, pex_time *time, int done,
                     const char **errmsg, int *err) {
   if (done) kill(pid, SIGTERM);
   pid_t got;
@@ -186,6 +196,7 @@ int unix_wait_child(pex_obj *, pid_t pid, int *status, pex_time *time, int done,
     do got = waitpid(pid, status, 0);
     while (got < 0 && errno == EINTR);
   }
+  if (obj->flags & PEX_ENDS_WITH_CALLER) forget_pending_child(pid);
   if (got < 0) {
     *errmsg = "wait";
     *err = errno;

@@ -12,6 +12,9 @@ enum : int {
   PEX_TIMES = 1,       // record CPU times of the programs
   PEX_PIPES = 2,       // connect programs by pipes, not temporary files
   PEX_KEEP_TEMPS = 4,  // leave intermediate files behind
+  // A signal that ends the caller (signal_cleanup.h) is passed on to the
+  // programs, which are waited for before the caller's files go.
+  PEX_ENDS_WITH_CALLER = 8,
 };
 
 // Run flags, per program.

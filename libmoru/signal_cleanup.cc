@@ -5,7 +5,11 @@
 
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <cstring>
@@ -13,17 +17,55 @@
 
 namespace {
 
+// What a file was when it was remembered, for one removed only if it
+// changed since.
+struct file_state {
+  bool existed;
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  timespec modified;
+};
+
 struct pending_node {
   std::atomic<pending_node *> next;
   char *path;
+  bool only_if_changed;
+  file_state before;
 };
+
+file_state state_of(const char *path) {
+  struct stat status;
+  if (stat(path, &status) != 0) return {};
+  return {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+// Async-signal-safe (only stat): a file remembered as it was is removed
+// only when it is a regular file that is no longer what it was.
+bool to_be_removed(const pending_node &node) {
+  if (!node.only_if_changed) return true;
+  struct stat status;
+  if (stat(node.path, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const file_state &b = node.before;
+  return !b.existed || b.device != status.st_dev || b.inode != status.st_ino ||
+         b.size != status.st_size || b.modified.tv_sec != status.st_mtim.tv_sec ||
+         b.modified.tv_nsec != status.st_mtim.tv_nsec;
+}
+
+// The children whose files are remembered: an ending signal is passed on
+// to each and waited out before their files go, so that none writes one
+// after it was removed.  Fixed slots: the handler may not allocate.
+constexpr int child_slots = 64;
+std::atomic<pid_t> pending_children[child_slots];
+static_assert(std::atomic<pid_t>::is_always_lock_free,
+              "the handler reads the slots without a lock");
 
 // Newest first: files made in a temporary directory go before it.
 std::atomic<pending_node *> pending_head{nullptr};
 static_assert(std::atomic<pending_node *>::is_always_lock_free,
               "the handler reads the list without a lock");
 
-constexpr int ending_signal_numbers[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int ending_signal_numbers[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 sigset_t ending_signals() {
   sigset_t set;
@@ -32,14 +74,28 @@ sigset_t ending_signals() {
   return set;
 }
 
-// Async-signal-safe: only unlink and rmdir.
+// Async-signal-safe: only stat, unlink and rmdir.
 void remove_listed() {
   for (pending_node *node = pending_head.load(std::memory_order_acquire); node != nullptr;
        node = node->next.load(std::memory_order_acquire))
-    if (unlink(node->path) != 0) rmdir(node->path);
+    if (to_be_removed(*node) && unlink(node->path) != 0) rmdir(node->path);
+}
+
+// Async-signal-safe: only kill and waitpid.
+void end_children(int sig) {
+  for (std::atomic<pid_t> &slot : pending_children) {
+    pid_t child = slot.load(std::memory_order_acquire);
+    if (child <= 0) continue;
+    kill(child, sig);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
 }
 
 extern "C" void remove_pending_and_end(int sig) {
+  int saved = errno;
+  end_children(sig);
+  errno = saved;
   remove_listed();
   signal(sig, SIG_DFL);
   raise(sig);
@@ -73,17 +129,50 @@ ending_signals_held::ending_signals_held() {
 
 ending_signals_held::~ending_signals_held() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
 
-void remember_pending_path(const char *path) {
+namespace {
+
+void remember(const char *path, bool only_if_changed) {
   install_handlers();
   // Short of memory, the run still removes it on its usual paths.
-  auto *node =
-      new (std::nothrow) pending_node{{pending_head.load(std::memory_order_relaxed)}, strdup(path)};
+  auto *node = new (std::nothrow) pending_node{{pending_head.load(std::memory_order_relaxed)},
+                                               strdup(path),
+                                               only_if_changed,
+                                               only_if_changed ? state_of(path) : file_state{}};
   if (node == nullptr) return;
   if (node->path == nullptr) {
     delete node;
     return;
   }
   pending_head.store(node, std::memory_order_release);
+}
+
+}  // namespace
+
+void remember_pending_path(const char *path) { remember(path, false); }
+
+void remember_pending_output(const char *path) { remember(path, true); }
+
+bool pending_output_changed(const char *path) {
+  for (pending_node *node = pending_head.load(std::memory_order_relaxed); node != nullptr;
+       node = node->next.load(std::memory_order_relaxed))
+    if (node->only_if_changed && std::strcmp(node->path, path) == 0) return to_be_removed(*node);
+  return true;
+}
+
+bool remember_pending_child(pid_t child) {
+  install_handlers();
+  for (std::atomic<pid_t> &slot : pending_children) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, child, std::memory_order_acq_rel)) return true;
+  }
+  return false;
+}
+
+void forget_pending_child(pid_t child) {
+  for (std::atomic<pid_t> &slot : pending_children) {
+    pid_t expected = child;
+    if (slot.compare_exchange_strong(expected, 0, std::memory_order_acq_rel)) return;
+  }
 }
 
 void forget_pending_path(const char *path) {
@@ -103,6 +192,12 @@ void forget_pending_path(const char *path) {
 void remove_pending_path(const char *path) {
   unlink(path);
   forget_pending_path(path);
+}
+
+void end_removing_pending_paths(int status) {
+  ending_signals_held held;
+  remove_listed();
+  _exit(status);
 }
 
 void remove_pending_paths() {

@@ -18,6 +18,7 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/orphans.h"
 #include "ld/lang/sizing.h"
+#include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/script/expressions.h"
@@ -104,8 +105,8 @@ void make_link(link_inputs &in, int file_count) {
     input->the_file = f;
     input->flags = input_flag_real | input_flag_loaded;
     f->client_data = input;
-    *link.statements.loaded_file_chain.tail = input;
-    link.statements.loaded_file_chain.tail = &input->next_loaded;
+    *link.statements->loaded_file_chain.tail = input;
+    link.statements->loaded_file_chain.tail = &input->next_loaded;
   }
 }
 
@@ -138,7 +139,7 @@ phase_times lay_out() {
   clock_type::time_point start = clock_type::now();
   compute_octets_per_byte();
   advance_layout_pass();
-  map_inputs_to_outputs(the_link().statements.statement_list_main.head, nullptr, nullptr);
+  map_inputs_to_outputs(the_link().statements->statement_list_main.head, nullptr, nullptr);
   t.map = since(&start);
   place_orphans();
   t.orphans = since(&start);

@@ -188,7 +188,7 @@ bool search_needed_library(needed_search *s, bool force) {
       list.remove_prefix(end + 1);
     }
   }
-  for (const search_dir_entry &dir : the_link().search.search_dirs) {
+  for (const search_dir_entry &dir : the_link().search->search_dirs) {
     if (dir.from_command_line) continue;
     std::string path = dir.name + "/" + name;
     if (try_needed_library(s, path.c_str(), force)) return true;

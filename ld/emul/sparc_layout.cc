@@ -20,6 +20,7 @@
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/dispatch.h"
 #include "vof/elf_info.h"
 #include "vof/file.h"
@@ -81,7 +82,7 @@ bool same_elf_type(vof_section *output_section, vof_section *input) {
 void add_stack_note() {
   link_run &link = the_link();
   if (link.link_info.stack_exec == link.link_info.stack_noexec) return;
-  input_statement *first = link.statements.loaded_file_chain.head;
+  input_statement *first = link.statements->loaded_file_chain.head;
   if (first == nullptr || first->the_file == nullptr) return;
   uint32_t flags = link.link_info.stack_exec ? uint32_t{CODE | READONLY} : uint32_t{READONLY};
   (void)vof_new_section_with_flags(first->the_file, ".note.GNU-stack", flags);
@@ -106,7 +107,7 @@ void add_eh_frame_header() {
   vof *dwarf_file = nullptr;
   int first_kind = 0;
   bool warning_armed = false;
-  for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = link.statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     int kind = frame_kind(f->the_file);
@@ -166,7 +167,7 @@ namespace {
 // A .gnu.warning section's text is a warning for every link with the file;
 // the section itself takes no room.
 void report_gnu_warnings() {
-  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->input_statement_chain.head; f != nullptr;
        f = f->next_input) {
     if (f->has(input_flag_just_syms) || f->the_file == nullptr) continue;
     if (vof_format_of(f->the_file) != vof_object) continue;
@@ -202,8 +203,8 @@ void size_dynamic_sections() {
   if (!vof_elf_size_dynamic_output(
           link.link_info.output_file, link.command_line.soname,
           run_path.empty() ? nullptr : run_path.c_str(), link.command_line.filter_shlib,
-          link.emulation.audit_list.empty() ? nullptr : link.emulation.audit_list.c_str(),
-          link.emulation.depaudit_list.empty() ? nullptr : link.emulation.depaudit_list.c_str(),
+          link.emulation->audit_list.empty() ? nullptr : link.emulation->audit_list.c_str(),
+          link.emulation->depaudit_list.empty() ? nullptr : link.emulation->depaudit_list.c_str(),
           filters.data(), &link.link_info, &interpreter))
     ld_report("%P%F: failed to set dynamic section sizes: %E\n");
   if (link.command_line.interpreter != nullptr && interpreter != nullptr) {
@@ -320,8 +321,8 @@ void sparc_layout_done() {
     uint64_t before = 0;
     uint64_t after = 0;
     if (!vof_elf_map_sections_to_segments(output, &link.link_info,
-                                          link.regions.program_header_list.head != nullptr, &before,
-                                          &after))
+                                          link.regions->program_header_list.head != nullptr,
+                                          &before, &after))
       ld_report("%F%P: map sections to segments failed: %E\n");
     if (after == before) return;
     if (tries >= 4 && after < before) {
@@ -342,8 +343,8 @@ output_section_statement *find_relocation_anchor(const char *name, bool dynamic)
   bool rela = std::strlen(name) > 4 && name[4] == 'a';
   output_section_statement *last = nullptr, *last_alloc = nullptr, *last_ro_alloc = nullptr;
   output_section_statement *last_rel = nullptr, *last_rel_alloc = nullptr;
-  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
-       os = os->next_output) {
+  for (output_section_statement *os = the_link().statements->output_section_list.head;
+       os != nullptr; os = os->next_output) {
     if (os->constraint >= 0 && starts_with(os->name, ".rel")) {
       bool os_rela = os->name[4] == 'a';
       const char *rest = os->name + (os_rela ? 5 : 4);
@@ -371,7 +372,7 @@ output_section_statement *find_relocation_anchor(const char *name, bool dynamic)
 uint32_t combined_flags(vof_section *section, const char *name) {
   uint32_t flags = section->flags;
   bool started = false;
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     if (f->the_file == section->owner) started = true;
     if (!started || f->the_file == nullptr || f->has(input_flag_just_syms)) continue;
@@ -407,7 +408,7 @@ bool is_relocation_section(const vof_section *s, const vof *file) {
 output_section_statement *sparc_orphan_placement(vof_section *section, const char *name,
                                                  int constraint) {
   link_run &link = the_link();
-  sparc_layout_state &sparc_layout = link.sparc_layout;
+  sparc_layout_state &sparc_layout = *link.sparc_layout;
   vof *input = section->owner;
   bool dynamic_relocs = false;
   if (!vof_link_relocatable(&link.link_info) && link.link_info.combine_relocs &&
@@ -501,7 +502,10 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
     after = place->statement;
     if (after == nullptr)
       after = find_output_section_by_flags(section, flags, &place->statement, same_type_match);
-    if (after == nullptr) after = link.statements.absolute_output_section;
+    if (after == nullptr) after = link.statements->absolute_output_section;
   }
   return insert_orphan_section(section, name, constraint, after, place, nullptr, nullptr);
 }
+
+template struct state_deleter<sparc_layout_state>;
+template owned_state<sparc_layout_state> make_state<sparc_layout_state>();

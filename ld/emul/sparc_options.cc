@@ -8,8 +8,8 @@
 #include <strings.h>
 
 #include "ld/emul/emulation.h"
-#include "ld/ld.h"
 #include "ld/lang/statements.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "vof/vof.h"
@@ -187,10 +187,10 @@ bool sparc_handle_extra_option(int code) {
       return true;
     case 'P':
     case code_depaudit:
-      append_to_path_list(link.emulation.depaudit_list, optarg);
+      append_to_path_list(link.emulation->depaudit_list, optarg);
       return true;
     case code_audit:
-      append_to_path_list(link.emulation.audit_list, optarg);
+      append_to_path_list(link.emulation->audit_list, optarg);
       return true;
     case code_bgroup:
       link.link_info.dynamic_flags_1 |= DF_1_GROUP;
@@ -198,11 +198,11 @@ bool sparc_handle_extra_option(int code) {
       link.link_info.unresolved_in_libraries = unresolved_error;
       return true;
     case code_build_id:
-      link.emulation.build_id_style.clear();
+      link.emulation->build_id_style.clear();
       if (optarg == nullptr)
-        link.emulation.build_id_style = "sha1";
+        link.emulation->build_id_style = "sha1";
       else if (std::strcmp(optarg, "none") != 0)
-        link.emulation.build_id_style = optarg;
+        link.emulation->build_id_style = optarg;
       return true;
     case code_compress_debug:
       for (const compress_choice &choice : compress_choices) {

@@ -12,15 +12,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ld/ld.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
+#include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/tokens.h"
 #include "libmoru/demangle.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/vof.h"
 
 namespace {
@@ -44,9 +45,9 @@ int compare_set_elements(const set_element &a, const set_element &b) {
 
 void print_set_element_line(const constructor_set &set, const set_element &e) {
   if (the_link().config.map_file == nullptr) return;
-  if (!the_link().cref.set_map_header_printed) {
+  if (!the_link().cref->set_map_header_printed) {
     ld_map_info("\nSet                 Symbol\n\n");
-    the_link().cref.set_map_header_printed = true;
+    the_link().cref->set_map_header_printed = true;
   }
   std::string line = set.symbol->root.string;
   size_t column = line.size();
@@ -164,7 +165,7 @@ std::string cref_line(const std::string &name, const cref_entry &entry) {
 // ------------------------------------------------------------ NOCROSSREFS
 
 const name_node *list_holding(const char *section_name) {
-  for (nocrossref_list *l = the_link().regions.nocrossref_lists; l != nullptr; l = l->next)
+  for (nocrossref_list *l = the_link().regions->nocrossref_lists; l != nullptr; l = l->next)
     for (name_node *n = l->list; n != nullptr; n = n->next)
       if (std::strcmp(n->name, section_name) == 0) return l->list;
   return nullptr;
@@ -245,7 +246,7 @@ int constructor_priority(const char *name) {
 
 void add_set_element(vof_link_hash_entry *symbol, vof_reloc_code code, const char *name,
                      vof_section *section, vof_vma value) {
-  cref_state &cref = the_link().cref;
+  cref_state &cref = *the_link().cref;
   constructor_set *set = nullptr;
   for (constructor_set &s : cref.constructor_sets)
     if (s.symbol == symbol) set = &s;
@@ -270,17 +271,17 @@ void add_set_element(vof_link_hash_entry *symbol, vof_reloc_code code, const cha
 }
 
 void build_constructor_sets() {
-  cref_state &cref = the_link().cref;
+  cref_state &cref = *the_link().cref;
   if (cref.sets_built) return;
   cref.sets_built = true;
-  if (the_link().grammar.sort_constructors)
+  if (the_link().grammar->sort_constructors)
     for (constructor_set &set : cref.constructor_sets)
       std::stable_sort(set.elements.begin(), set.elements.end(),
                        [](const set_element &a, const set_element &b) {
                          return compare_set_elements(a, b) < 0;
                        });
-  statement_list_init(&the_link().statements.constructor_list);
-  push_stat_ptr(&the_link().statements.constructor_list);
+  statement_list_init(&the_link().statements->constructor_list);
+  push_stat_ptr(&the_link().statements->constructor_list);
   for (auto set = cref.constructor_sets.rbegin(); set != cref.constructor_sets.rend(); ++set)
     if (!is_defined(set->symbol)) build_one_set(*set);
   pop_stat_ptr();
@@ -289,7 +290,7 @@ void build_constructor_sets() {
 // -------------------------------------------------------------- references
 
 void add_cross_reference(const char *name, vof *file, vof_section *section, vof_vma) {
-  cref_state &cref = the_link().cref;
+  cref_state &cref = *the_link().cref;
   if (!cref.cref_table) cref.cref_table.emplace();
   cref_entry &entry = (*cref.cref_table)[name];
   cref_reference *ref = nullptr;
@@ -308,7 +309,7 @@ void add_cross_reference(const char *name, vof *file, vof_section *section, vof_
 }
 
 bool cref_as_needed_snapshot(vof *, int action) {
-  cref_state &cref = the_link().cref;
+  cref_state &cref = *the_link().cref;
   switch (action) {
     case 0:
       cref.snapshot_taken_without_table = !cref.cref_table.has_value();
@@ -330,7 +331,7 @@ bool cref_as_needed_snapshot(vof *, int action) {
 }
 
 void print_cross_references(FILE *stream) {
-  cref_state &cref = the_link().cref;
+  cref_state &cref = *the_link().cref;
   std::string out = "\nCross Reference Table\n\nSymbol";
   out.append(44, ' ');
   out += "File\n";
@@ -363,8 +364,8 @@ void print_cross_references(FILE *stream) {
 }
 
 void check_nocrossrefs() {
-  if (!the_link().cref.cref_table) return;
-  for (const auto &[name, entry] : *the_link().cref.cref_table) {
+  if (!the_link().cref->cref_table) return;
+  for (const auto &[name, entry] : *the_link().cref->cref_table) {
     vof_link_hash_entry *h = main_lookup(name.c_str());
     if (h == nullptr) {
       ld_report("%P: symbol `%T' missing from main hash table\n", name.c_str());
@@ -376,7 +377,7 @@ void check_nocrossrefs() {
     reference_check check{name.c_str(), h->u.def.section, list, true};
     for (const cref_reference &r : entry.references) check_references_from(r.file, check);
   }
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     vof *file = f->the_file;
     if (file == nullptr || vof_format_of(file) != vof_object) continue;
@@ -397,3 +398,6 @@ void check_nocrossrefs() {
 }
 
 void write_cross_reference_table(FILE *stream) { print_cross_references(stream); }
+
+template struct state_deleter<cref_state>;
+template owned_state<cref_state> make_state<cref_state>();

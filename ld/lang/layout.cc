@@ -19,15 +19,17 @@
 #include "ld/lang/orphans.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
+#include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/plugin.h"
+#include "ld/script/expressions.h"
 #include "ld/search.h"
 #include "ld/written_files.h"
-#include "ld/script/expressions.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/arch.h"
 #include "vof/dispatch.h"
 #include "vof/errors.h"
@@ -55,7 +57,7 @@ vof_link_hash_entry *lookup(const char *name) {
 
 }  // namespace
 
-void set_default_entry(const char *name) { the_link().layout.default_entry_name = name; }
+void set_default_entry(const char *name) { the_link().layout->default_entry_name = name; }
 
 void enter_undefined_symbol(const char *name) {
   vof_link_hash_entry *h = vof_link_hash_lookup(the_link().link_info.hash, name, true, false, true);
@@ -72,12 +74,12 @@ void add_required_symbol(const char *name) {
   if (the_link().link_info.hash != nullptr) enter_undefined_symbol(name);
   auto *n = statement_alloc<name_node>();
   n->name = statement_strdup(name);
-  n->next = the_link().layout.required_symbols;
-  the_link().layout.required_symbols = n;
+  n->next = the_link().layout->required_symbols;
+  the_link().layout->required_symbols = n;
 }
 
 void check_required_symbols() {
-  for (name_node *n = the_link().layout.required_symbols; n != nullptr; n = n->next)
+  for (name_node *n = the_link().layout->required_symbols; n != nullptr; n = n->next)
     if (!is_defined(lookup(n->name)))
       ld_report("%P%X: required symbol `%s' not defined\n", n->name);
 }
@@ -144,7 +146,7 @@ const char *target_with_endianness(const char *name) {
 
 const char *choose_output_target() {
   link_run &link = the_link();
-  statement_state &statements = link.statements;
+  statement_state &statements = *link.statements;
   if (statements.output_target != nullptr) return statements.output_target;
   if (statements.current_input_target != nullptr && link.default_target != nullptr &&
       std::strcmp(statements.current_input_target, link.default_target) != 0)
@@ -159,7 +161,7 @@ const char *choose_output_target() {
 void open_output_statement(link_statement *statement, void *) {
   link_run &link = the_link();
   if (statement->kind == statement_kind::target) {
-    link.statements.current_input_target = static_cast<target_statement *>(statement)->target;
+    link.statements->current_input_target = static_cast<target_statement *>(statement)->target;
     return;
   }
   if (statement->kind != statement_kind::output) return;
@@ -177,7 +179,7 @@ void open_output_statement(link_statement *statement, void *) {
   link.link_info.output_file = output;
   if (!vof_assign_format(output, vof_object))
     ld_report("%P%F:%s: can not make object file: %E\n", name);
-  if (!vof_set_arch_mach(output, link.search.output_architecture, link.search.output_machine))
+  if (!vof_set_arch_mach(output, link.search->output_architecture, link.search->output_machine))
     ld_report("%P%F:%s: can not set architecture: %E\n", name);
   link.link_info.hash = vof_create_link_hash_table(output);
   if (link.link_info.hash == nullptr) ld_report("%P%F: can not create hash table: %E\n");
@@ -202,7 +204,7 @@ void open_output_statement(link_statement *statement, void *) {
 void check_input_compatibility() {
   link_run &link = the_link();
   vof *output = link.link_info.output_file;
-  for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = link.statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     vof *input = f->the_file;
     if (input == nullptr || f->has(input_flag_claimed)) continue;
@@ -318,7 +320,7 @@ void mark_kept_sections(link_statement *s) {
         mark_kept_sections(static_cast<group_statement *>(s)->children.head);
         break;
       case statement_kind::constructors:
-        mark_kept_sections(the_link().statements.constructor_list.head);
+        mark_kept_sections(the_link().statements->constructor_list.head);
         break;
       default:
         break;
@@ -335,7 +337,7 @@ namespace {
 // links scan too (indirect functions, TLS sequences); the linker sections
 // that stay empty are dropped before allocation.
 void check_relocations() {
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     if (f->the_file == nullptr || f->has(input_flag_claimed) || f->has(input_flag_just_syms))
       continue;
@@ -348,9 +350,9 @@ void check_relocations() {
 
 void collect_garbage() {
   link_run &link = the_link();
-  mark_kept_sections(link.statements.statement_list_main.head);
+  mark_kept_sections(link.statements->statement_list_main.head);
   if (vof_link_relocatable(&link.link_info)) {
-    for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
+    for (input_statement *f = link.statements->loaded_file_chain.head; f != nullptr;
          f = f->next_loaded) {
       if (f->the_file == nullptr || f->has(input_flag_claimed)) continue;
       for (vof_section *s = f->the_file->first_section; s != nullptr; s = s->next)
@@ -378,7 +380,7 @@ void define_startof_sizeof() {
     h = lookup(size.c_str());
     if (h != nullptr && (h->type == link_hash_undefined || h->type == link_hash_undefweak)) {
       h->type = link_hash_defined;
-      h->u.def.value = s->size >> the_link().sizing.octets_per_byte_shift;
+      h->u.def.value = s->size >> the_link().sizing->octets_per_byte_shift;
       h->u.def.section = vof_abs_section_ptr;
     }
   }
@@ -400,14 +402,14 @@ void check_section_addresses() {
     vof_section *p = loaded[i - 1];
     vof_section *s = loaded[i];
     uint64_t p_start = p->lma;
-    uint64_t p_end = p_start + (p->size >> link.sizing.octets_per_byte_shift) - 1;
+    uint64_t p_end = p_start + (p->size >> link.sizing->octets_per_byte_shift) - 1;
     uint64_t s_start = s->lma;
-    uint64_t s_end = s_start + (s->size >> link.sizing.octets_per_byte_shift) - 1;
+    uint64_t s_end = s_start + (s->size >> link.sizing->octets_per_byte_shift) - 1;
     if (s_start <= p_end || p_end < p_start)
       ld_report("%X%P: section %s loaded at [%V,%V] overlaps section %s loaded at [%V,%V]\n",
                 s->name, s_start, s_end, p->name, p_start, p_end);
   }
-  for (memory_region *r = link.regions.memory_region_list.head; r != nullptr; r = r->next)
+  for (memory_region *r = link.regions->memory_region_list.head; r != nullptr; r = r->next)
     if (r->had_full_message)
       ld_report("%X%P: region `%s' overflowed by %ld bytes\n", r->names.name,
                 static_cast<long>(r->current - (r->origin + r->length)));
@@ -415,7 +417,7 @@ void check_section_addresses() {
 
 void set_entry_address() {
   link_run &link = the_link();
-  symbol_state &symbols = link.symbols;
+  symbol_state &symbols = *link.symbols;
   bool executable =
       link.link_info.output_kind == output_executable || link.link_info.output_kind == output_pie;
   bool warn = executable ||
@@ -426,7 +428,7 @@ void set_entry_address() {
     ld_report("%P%F: gc-sections requires either an entry or an undefined symbol\n");
   const char *name = symbols.entry_symbol;
   if (name == nullptr) {
-    name = link.layout.default_entry_name;
+    name = link.layout->default_entry_name;
     warn = false;
   }
   vof *output = link.link_info.output_file;
@@ -458,8 +460,8 @@ namespace {
 
 void set_gc_roots() {
   link_run &link = the_link();
-  layout_state &layout = link.layout;
-  symbol_state &symbols = link.symbols;
+  layout_state &layout = *link.layout;
+  symbol_state &symbols = *link.symbols;
   layout.gc_root_nodes.clear();
   std::vector<const char *> names;
   if (link.link_info.fini_name != nullptr) names.push_back(link.link_info.fini_name);
@@ -487,18 +489,18 @@ bool relaxation_enabled() { return static_cast<unsigned>(the_link().link_extra.r
 
 void process_link_statements() {
   link_run &link = the_link();
-  statement_state &statements = link.statements;
+  statement_state &statements = *link.statements;
   finalize_dynamic_list();
   statements.current_input_target = link.default_target;
   for_each_statement(open_output_statement, nullptr);
   if (link.link_info.output_file == nullptr)
     ld_internal_error(__FILE__, __LINE__, "process_link_statements");
   compute_octets_per_byte();
-  link.expressions.expression_hooks.section_for_assignment = section_for_assignment;
+  link.expressions->expression_hooks.section_for_assignment = section_for_assignment;
   emulation_add_output_sections();
   // Oldest first, as they were given.
   std::vector<const char *> undefined;
-  for (name_node *n = link.symbols.undefined_symbol_list; n != nullptr; n = n->next)
+  for (name_node *n = link.symbols->undefined_symbol_list; n != nullptr; n = n->next)
     undefined.push_back(n->name);
   for (auto it = undefined.rbegin(); it != undefined.rend(); ++it) enter_undefined_symbol(*it);
   if (!vof_already_linked_table_setup()) ld_report("%P%F: Failed to create hash table\n");
@@ -515,7 +517,7 @@ void process_link_statements() {
   build_constructor_sets();
   run_assignments(phase_mark);
   evaluate_region_bounds();
-  link.expressions.expression_state.phase = phase_first;
+  link.expressions->expression_state.phase = phase_first;
   allocate_commons();
   if (!vof_link_relocatable(&link.link_info)) check_relocations();
   collect_garbage();
@@ -538,8 +540,8 @@ void process_link_statements() {
   emulation_layout_starting();
   record_program_headers();
   if (link.link_extra.relro && !vof_link_relocatable(&link.link_info) &&
-      (link.sizing.relro_start_statement == nullptr ||
-       !find_relro_inputs(link.sizing.relro_start_statement)))
+      (link.sizing->relro_start_statement == nullptr ||
+       !find_relro_inputs(link.sizing->relro_start_statement)))
     link.link_extra.relro = false;
   size_sections(nullptr, !relaxation_enabled());
   emulation_layout_done();
@@ -551,3 +553,6 @@ void process_link_statements() {
   check_required_symbols();
   set_entry_address();
 }
+
+template struct state_deleter<layout_state>;
+template owned_state<layout_state> make_state<layout_state>();

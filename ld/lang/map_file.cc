@@ -15,6 +15,7 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
+#include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
@@ -22,6 +23,7 @@
 #include "ld/script/grammar.h"
 #include "ld/script/tokens.h"
 #include "libmoru/demangle.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/file.h"
 #include "vof/handle.h"
 #include "vof/link.h"
@@ -41,7 +43,7 @@ bool in_output(const vof_section *section) {
          section->output_section->owner == the_link().link_info.output_file;
 }
 
-uint64_t target_size(uint64_t octets) { return octets >> the_link().sizing.octets_per_byte_shift; }
+uint64_t target_size(uint64_t octets) { return octets >> the_link().sizing->octets_per_byte_shift; }
 
 std::string spaces(size_t count) { return std::string(count, ' '); }
 
@@ -78,7 +80,7 @@ bool collect_section_symbol(vof_link_hash_entry *h, void *) {
   if (section == nullptr || section->owner == nullptr ||
       section->owner == the_link().link_info.output_file)
     return true;
-  the_link().map_file.section_symbols[section].push_back(h);
+  the_link().map_file->section_symbols[section].push_back(h);
   return true;
 }
 
@@ -89,8 +91,8 @@ uint64_t symbol_address(const vof_link_hash_entry *h) {
 }
 
 void print_section_symbols(vof_section *section) {
-  auto found = the_link().map_file.section_symbols.find(section);
-  if (found == the_link().map_file.section_symbols.end()) return;
+  auto found = the_link().map_file->section_symbols.find(section);
+  if (found == the_link().map_file->section_symbols.end()) return;
   std::vector<vof_link_hash_entry *> sorted = found->second;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const vof_link_hash_entry *a, const vof_link_hash_entry *b) {
@@ -100,15 +102,15 @@ void print_section_symbols(vof_section *section) {
 }
 
 void print_output_section(output_section_statement *os) {
-  if (os == the_link().statements.absolute_output_section) return;
+  if (os == the_link().statements->absolute_output_section) return;
   vof_section *section = os->section;
   if (section != nullptr) {
-    the_link().map_file.map_dot = section->vma;
+    the_link().map_file->map_dot = section->vma;
     ld_map_info("\n%s", name_column(os->name).c_str());
     ld_map_info("0x%V %W", section->vma, target_size(section->size));
     if (section->vma != section->lma) ld_map_info(" load address 0x%V", section->lma);
     if (os->end_expression != nullptr)
-      fold_tree(os->end_expression, section, &the_link().map_file.map_dot);
+      fold_tree(os->end_expression, section, &the_link().map_file->map_dot);
   } else {
     ld_map_info("\n%s", os->name);
   }
@@ -117,7 +119,7 @@ void print_output_section(output_section_statement *os) {
 }
 
 void print_assignment(assignment_statement *statement, output_section_statement *output) {
-  evaluator_state &expressions = the_link().expressions;
+  evaluator_state &expressions = *the_link().expressions;
   expression_tree *tree = statement->expression;
   ld_map_info("%s", spaces(16).c_str());
   vof_section *section =
@@ -128,7 +130,7 @@ void print_assignment(assignment_statement *statement, output_section_statement 
   bool valid = false;
   if (tree->kind != node_class::provide) {
     expressions.expression_state.assign_name = is_dot ? nullptr : target;
-    fold_tree(tree->left, section, &the_link().map_file.map_dot);
+    fold_tree(tree->left, section, &the_link().map_file->map_dot);
     valid = expressions.expression_state.result.valid;
   }
   if (valid) {
@@ -137,7 +139,7 @@ void print_assignment(assignment_statement *statement, output_section_statement 
       if (expressions.expression_state.result.section != nullptr)
         value += expressions.expression_state.result.section->vma;
       ld_map_info("0x%V", value);
-      if (is_dot) the_link().map_file.map_dot = value;
+      if (is_dot) the_link().map_file->map_dot = value;
     } else {
       vof_link_hash_entry *h =
           the_link().link_info.hash != nullptr
@@ -193,7 +195,7 @@ void print_data_statement(data_statement *d) {
     print_expression(d->expression);
   }
   ld_map_info("\n");
-  the_link().map_file.map_dot = address + static_cast<uint64_t>(size);
+  the_link().map_file->map_dot = address + static_cast<uint64_t>(size);
 }
 
 void print_reloc_statement(reloc_statement *r) {
@@ -207,7 +209,7 @@ void print_reloc_statement(reloc_statement *r) {
     ld_map_info("%s+", r->section->name);
   print_expression(r->addend_expression);
   ld_map_info("\n");
-  the_link().map_file.map_dot = address + size;
+  the_link().map_file->map_dot = address + size;
 }
 
 void print_padding(padding_statement *p) {
@@ -215,12 +217,12 @@ void print_padding(padding_statement *p) {
   uint64_t size = target_size(p->size);
   ld_map_info(" *fill*%s0x%V %W %s\n", spaces(9).c_str(), address, size,
               fill_bytes(p->fill).c_str());
-  the_link().map_file.map_dot = address + size;
+  the_link().map_file->map_dot = address + size;
 }
 
 void print_discarded_sections() {
   bool header = false;
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     vof *file = f->the_file;
     if (file == nullptr || (file->flags & (LINKER_CREATED | DYNAMIC)) != 0 ||
@@ -243,7 +245,7 @@ void print_memory_configuration() {
   std::string header = padded("Name", 16) + " " + padded("Origin", 18) + " " +
                        padded("Length", 18) + " Attributes\n";
   ld_map_info("%s", header.c_str());
-  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions->memory_region_list.head; r != nullptr; r = r->next) {
     char origin[24];
     std::snprintf(origin, sizeof origin, "%016" PRIx64, r->origin);
     ld_map_info("%s 0x%s 0x%V", padded(r->names.name, 16).c_str(), origin, r->length);
@@ -264,9 +266,9 @@ void print_memory_configuration() {
 }  // namespace
 
 void map_print_as_needed_notes() {
-  if (the_link().config.map_file == nullptr || the_link().messages.as_needed_notes.empty()) return;
+  if (the_link().config.map_file == nullptr || the_link().messages->as_needed_notes.empty()) return;
   ld_map_info("%s", "\nAs-needed library included to satisfy reference by file (symbol)\n\n");
-  for (const as_needed_note &note : the_link().messages.as_needed_notes) {
+  for (const as_needed_note &note : the_link().messages->as_needed_notes) {
     std::string line = note.library;
     size_t column = line.size();
     if (column >= 29) {
@@ -282,10 +284,10 @@ void map_print_as_needed_notes() {
 
 void map_print_common_symbol(const char *name, uint64_t size, vof *file) {
   if (the_link().config.map_file == nullptr) return;
-  if (!the_link().map_file.common_header_printed) {
+  if (!the_link().map_file->common_header_printed) {
     ld_map_info("\nAllocating common symbols\n");
     ld_map_info("Common symbol       size              file\n\n");
-    the_link().map_file.common_header_printed = true;
+    the_link().map_file->common_header_printed = true;
   }
   std::string line = name;
   vof_heap_text plain(the_link().demangling ? vof_demangle_symbol(the_link().link_info.output_file,
@@ -327,7 +329,7 @@ void map_print_symbol(vof_link_hash_entry *h, vof_section *section) {
 }
 
 void map_print_input_section(vof_section *section, bool discarded) {
-  map_file_state &map_file = the_link().map_file;
+  map_file_state &map_file = *the_link().map_file;
   uint64_t size = target_size(section->size);
   std::string line = name_column(std::string(" ") + section->name);
   bool placed = in_output(section);
@@ -347,7 +349,7 @@ void map_print_input_section(vof_section *section, bool discarded) {
 }
 
 void map_print_statement(link_statement *s, output_section_statement *output) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   switch (s->kind) {
     case statement_kind::output_section:
       print_output_section(static_cast<output_section_statement *>(s));
@@ -410,8 +412,8 @@ void map_print_statement(link_statement *s, output_section_statement *output) {
     }
     case statement_kind::constructors:
       if (statements.constructor_list.head != nullptr) {
-        ld_map_info(the_link().grammar.sort_constructors ? " SORT (CONSTRUCTORS)\n"
-                                                         : " CONSTRUCTORS\n");
+        ld_map_info(the_link().grammar->sort_constructors ? " SORT (CONSTRUCTORS)\n"
+                                                          : " CONSTRUCTORS\n");
         print_children(&statements.constructor_list, output);
       }
       break;
@@ -425,23 +427,26 @@ void write_map_file() {
   print_discarded_sections();
   print_memory_configuration();
   ld_map_info("\nLinker script and memory map\n\n");
-  the_link().map_file.section_symbols.clear();
+  the_link().map_file->section_symbols.clear();
   if (the_link().link_info.hash != nullptr)
     vof_link_hash_for_each(the_link().link_info.hash, collect_section_symbol, nullptr);
   advance_layout_pass();
-  for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+  for (link_statement *s = the_link().statements->statement_list_main.head; s != nullptr;
        s = s->next)
-    map_print_statement(s, the_link().statements.absolute_output_section);
+    map_print_statement(s, the_link().statements->absolute_output_section);
   if (the_link().config.map_file != nullptr)
     emulation_map_file_extra(the_link().link_info.output_file, &the_link().link_info,
                              the_link().config.map_file);
-  the_link().map_file.section_symbols.clear();
+  the_link().map_file->section_symbols.clear();
 }
 
 void debug_print_statements(link_statement *statement, int count) {
   FILE *saved = the_link().config.map_file;
   the_link().config.map_file = stderr;
   for (; statement != nullptr && count != 0; statement = statement->next, --count)
-    map_print_statement(statement, the_link().statements.absolute_output_section);
+    map_print_statement(statement, the_link().statements->absolute_output_section);
   the_link().config.map_file = saved;
 }
+
+template struct state_deleter<map_file_state>;
+template owned_state<map_file_state> make_state<map_file_state>();

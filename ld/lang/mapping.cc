@@ -14,10 +14,12 @@
 
 #include "ld/lang/layout.h"
 #include "ld/lang/orphans.h"
+#include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/options.h"
 #include "ld/script/tokens.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/archive.h"
 #include "vof/dispatch.h"
 #include "vof/file.h"
@@ -86,7 +88,7 @@ void choose_scanner(wild_statement *w) {
 }
 
 output_section_statement *new_output_section_entry(const char *name, int constraint) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   auto *os = statement_alloc<output_section_statement>();
   os->name = name;
   os->constraint = constraint;
@@ -129,12 +131,12 @@ wild_statement *lang_new_wild(wildcard_spec *file_spec, section_pattern *pattern
   w->section_list = ordered;
   w->keep_sections = keep;
   choose_scanner(w);
-  statement_list_append(the_link().statements.current_statement_list, w);
+  statement_list_append(the_link().statements->current_statement_list, w);
   return w;
 }
 
 output_section_statement *output_section_get(const char *name, int constraint, bool create) {
-  mapping_state &mapping = the_link().mapping;
+  mapping_state &mapping = *the_link().mapping;
   auto it = mapping.output_section_table.find(name);
   if (it == mapping.output_section_table.end()) {
     if (!create) return nullptr;
@@ -159,8 +161,8 @@ output_section_statement *output_section_get(const char *name, int constraint, b
 
 output_section_statement *next_same_name_output_section(output_section_statement *statement,
                                                         int constraint) {
-  auto it = the_link().mapping.output_section_table.find(statement->name);
-  if (it == the_link().mapping.output_section_table.end() ||
+  auto it = the_link().mapping->output_section_table.find(statement->name);
+  if (it == the_link().mapping->output_section_table.end() ||
       it->second.front()->name != statement->name)
     ld_internal_error(__FILE__, __LINE__, "next_same_name_output_section");
   bool after = false;
@@ -544,7 +546,7 @@ void walk_wild_file(wild_statement *wild, input_statement *input, wild_callback 
     return;
   }
   std::vector<input_statement *> members;
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded)
     if (f->the_file != nullptr && f->the_file->containing_archive == file) members.push_back(f);
   std::stable_sort(members.begin(), members.end(), [](input_statement *a, input_statement *b) {
@@ -556,7 +558,7 @@ void walk_wild_file(wild_statement *wild, input_statement *input, wild_callback 
 }  // namespace
 
 void walk_wild_statement(wild_statement *wild, wild_callback callback, void *data) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   const char *pattern = wild->filename;
   if (pattern == nullptr) {
     for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
@@ -730,15 +732,15 @@ output_section_statement *section_user_data(const vof_section *section) {
 }
 
 void add_unique_section_name(const char *pattern) {
-  for (const std::string &p : the_link().mapping.unique_section_patterns)
+  for (const std::string &p : the_link().mapping->unique_section_patterns)
     if (p == pattern) return;
-  the_link().mapping.unique_section_patterns.emplace_back(pattern);
+  the_link().mapping->unique_section_patterns.emplace_back(pattern);
 }
 
 bool is_unique_section(const vof_section *section, const output_section_statement *output) {
   if (vof_link_relocatable(&the_link().link_info) && (section->flags & GROUP) != 0)
     return output == nullptr || std::strcmp(output->name, "/DISCARD/") != 0;
-  for (const std::string &p : the_link().mapping.unique_section_patterns)
+  for (const std::string &p : the_link().mapping->unique_section_patterns)
     if (match_name(p.c_str(), section->name)) return true;
   return false;
 }
@@ -892,21 +894,21 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
   if (section->alignment_power > out->alignment_power)
     out->alignment_power = section->alignment_power;
   section->output_section = out;
-  if (!link.mapping.output_section_maps_cleared) append_to_section_map(out, section);
+  if (!link.mapping->output_section_maps_cleared) append_to_section_map(out, section);
   auto *statement = statement_alloc<input_section_statement>();
   statement->section = section;
   statement_list_append(list, statement);
 }
 
 void clear_output_section_maps() {
-  if (the_link().mapping.output_section_maps_cleared) return;
-  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
-       os = os->next_output) {
+  if (the_link().mapping->output_section_maps_cleared) return;
+  for (output_section_statement *os = the_link().statements->output_section_list.head;
+       os != nullptr; os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     os->section->map_head = nullptr;
     os->section->map_tail = nullptr;
   }
-  the_link().mapping.output_section_maps_cleared = true;
+  the_link().mapping->output_section_maps_cleared = true;
 }
 
 // ------------------------------------------------------------ the mapping walk
@@ -934,7 +936,7 @@ void check_constraint_inputs(link_statement *s, readonly_check *check) {
         walk_wild_statement(static_cast<wild_statement *>(s), note_writable_input, check);
         break;
       case statement_kind::constructors:
-        check_constraint_inputs(the_link().statements.constructor_list.head, check);
+        check_constraint_inputs(the_link().statements->constructor_list.head, check);
         break;
       case statement_kind::group:
         check_constraint_inputs(static_cast<group_statement *>(s)->children.head, check);
@@ -983,14 +985,14 @@ void map_inputs_to_outputs(link_statement *first, const char *target,
       case statement_kind::wild: {
         auto *wild = static_cast<wild_statement *>(s);
         map_wild_statement(wild, output);
-        if (the_link().orphans.default_common_output == nullptr)
+        if (the_link().orphans->default_common_output == nullptr)
           for (section_pattern *p = wild->section_list; p != nullptr; p = p->next)
             if (p->spec.name != nullptr && std::strcmp(p->spec.name, "COMMON") == 0)
-              the_link().orphans.default_common_output = output;
+              the_link().orphans->default_common_output = output;
         break;
       }
       case statement_kind::constructors:
-        map_inputs_to_outputs(the_link().statements.constructor_list.head, target, output);
+        map_inputs_to_outputs(the_link().statements->constructor_list.head, target, output);
         break;
       case statement_kind::group:
         map_inputs_to_outputs(static_cast<group_statement *>(s)->children.head, target, output);
@@ -1083,3 +1085,6 @@ void apply_sort_section_option(link_statement *first) {
   };
   walker::apply(first, false);
 }
+
+template struct state_deleter<mapping_state>;
+template owned_state<mapping_state> make_state<mapping_state>();

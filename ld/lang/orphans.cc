@@ -12,11 +12,13 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
+#include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/target.h"
@@ -81,7 +83,7 @@ bool is_c_identifier(const char *name) {
 // Unlinks OS (the last entry) from output_section_list and puts it after
 // AFTER.
 void move_output_statement(output_section_statement *os, output_section_statement *after) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   if (after == nullptr || after == os || after->next_output == os) return;
   output_section_statement *prev = os->prev_output;
   if (prev != nullptr) prev->next_output = os->next_output;
@@ -112,7 +114,7 @@ vof_section *previous_output_section(output_section_statement *statement) {
 link_statement **orphan_insert_point(output_section_statement *after) {
   link_statement **where = &after->next;
   link_statement **assign = nullptr;
-  bool ignore_first = after == the_link().statements.absolute_output_section;
+  bool ignore_first = after == the_link().statements->absolute_output_section;
   for (link_statement *s = after->next; s != nullptr; where = &s->next, s = s->next) {
     switch (s->kind) {
       case statement_kind::assignment: {
@@ -151,7 +153,7 @@ link_statement **orphan_insert_point(output_section_statement *after) {
 output_section_statement *find_output_section_by_flags(const vof_section *section, uint32_t flags,
                                                        output_section_statement **exact,
                                                        section_match_fn match) {
-  output_section_statement *first = the_link().statements.absolute_output_section->next_output;
+  output_section_statement *first = the_link().statements->absolute_output_section->next_output;
   vof *input = section->owner;
   auto flags_of = [](const output_section_statement *os) {
     return os->section != nullptr ? os->section->flags : os->script_flags;
@@ -232,8 +234,8 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
                                                 orphan_place *place, expression_tree *address,
                                                 statement_list *children) {
   link_run &link = the_link();
-  evaluator_state &expressions = link.expressions;
-  statement_state &statements = link.statements;
+  evaluator_state &expressions = *link.expressions;
+  statement_state &statements = *link.statements;
   statement_list local;
   if (after != nullptr) push_stat_ptr(&local);
   if (vof_link_relocatable(&link.link_info) || !loaded_or_allocated(section))
@@ -315,7 +317,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
 }
 
 void place_orphans() {
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     for (vof_section *s = f->the_file->first_section; s != nullptr; s = s->next)
@@ -327,7 +329,7 @@ namespace {
 
 void place_orphan_sections(vof_section *s, input_statement *input) {
   link_run &link = the_link();
-  orphan_state &orphans = link.orphans;
+  orphan_state &orphans = *link.orphans;
   if (input->has(input_flag_just_syms)) {
     input->the_file->vector->op_link_just_symbols(s, &link.link_info);
     return;
@@ -370,7 +372,7 @@ void place_orphan_sections(vof_section *s, input_statement *input) {
 // ------------------------------------------------------------------ INSERT
 
 void apply_insert_statements() {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   for (;;) {
     output_section_statement *first_in_run = nullptr;
     output_section_statement *last_in_run = nullptr;
@@ -484,7 +486,7 @@ void apply_insert_statements() {
 // ------------------------------------------------------ empty output sections
 
 void strip_empty_output_sections() {
-  evaluator_state &expressions = the_link().expressions;
+  evaluator_state &expressions = *the_link().expressions;
   if (expressions.expression_state.phase != phase_mark) {
     expressions.expression_state.phase = phase_mark;
     expressions.expression_state.data_segment.phase = segment_none;
@@ -492,8 +494,8 @@ void strip_empty_output_sections() {
     reset_regions_and_sizes();
   }
   vof *out = output_file();
-  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
-       os = os->next_output) {
+  for (output_section_statement *os = the_link().statements->output_section_list.head;
+       os != nullptr; os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     vof_section *s = os->section;
     if (s == vof_abs_section_ptr || s->owner != out) continue;
@@ -512,3 +514,6 @@ void strip_empty_output_sections() {
     --out->section_count;
   }
 }
+
+template struct state_deleter<orphan_state>;
+template owned_state<orphan_state> make_state<orphan_state>();

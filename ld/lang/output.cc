@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ld/lang/mapping.h"
+#include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
@@ -52,7 +53,7 @@ void check_output_owner(const vof_section *output) {
 bool unknown_order_little_endian() {
   if (the_link().command_line.endian == endian_big) return false;
   if (the_link().command_line.endian == endian_little) return true;
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded)
     if (f->the_file != nullptr) return vof_little_endian(f->the_file);
   return false;

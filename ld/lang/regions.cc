@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "ld/lang/mapping.h"
+#include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/file.h"
 #include "vof/section.h"
 
@@ -25,7 +27,7 @@ constexpr const char *default_region_name = "*default*";
 const expression_tree *no_position() { return nullptr; }
 
 memory_region *find_region(const char *name) {
-  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next)
+  for (memory_region *r = the_link().regions->memory_region_list.head; r != nullptr; r = r->next)
     for (name_node *n = &r->names; n != nullptr; n = n->next)
       if (std::strcmp(n->name, name) == 0) return r;
   return nullptr;
@@ -58,8 +60,8 @@ memory_region *memory_region_get(const char *name, bool declaring) {
     ld_report("%P:%S: warning: memory region `%s' not declared\n", no_position(), name);
   auto *r = statement_alloc<memory_region>();
   r->names.name = statement_strdup(name);
-  *the_link().regions.memory_region_list.tail = r;
-  the_link().regions.memory_region_list.tail = &r->next;
+  *the_link().regions->memory_region_list.tail = r;
+  the_link().regions->memory_region_list.tail = &r->next;
   return r;
 }
 
@@ -68,7 +70,7 @@ void memory_region_add_alias(const char *alias, const char *region_name) {
       std::strcmp(alias, default_region_name) == 0)
     ld_report("%F%P:%S: error: alias for default memory region\n", no_position());
   memory_region *target = nullptr;
-  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next)
+  for (memory_region *r = the_link().regions->memory_region_list.head; r != nullptr; r = r->next)
     for (name_node *n = &r->names; n != nullptr; n = n->next) {
       if (target == nullptr && std::strcmp(n->name, region_name) == 0) target = r;
       if (std::strcmp(n->name, alias) == 0)
@@ -138,7 +140,7 @@ output_section_statement *lang_begin_output_section(const char *name, expression
                                                     expression_tree *subalign, expression_tree *at,
                                                     int constraint, int align_with_input) {
   output_section_statement *os = output_section_get(name, constraint, true);
-  the_link().regions.current_output_section = os;
+  the_link().regions->current_output_section = os;
   if (os->address == nullptr) os->address = address;
   os->section_type = section_type;
   os->script_flags = section_type == section_type_noload ? uint32_t{NEVER_LOAD} : uint32_t{0};
@@ -155,7 +157,7 @@ output_section_statement *lang_begin_output_section(const char *name, expression
 
 void lang_end_output_section(fill_pattern *fill, const char *region_name, phdr_ref *phdrs,
                              const char *load_region_name) {
-  output_section_statement *os = the_link().regions.current_output_section;
+  output_section_statement *os = the_link().regions->current_output_section;
   if (os == nullptr) ld_internal_error(__FILE__, __LINE__, "lang_end_output_section");
   resolve_section_regions(&os->region, &os->load_region, region_name, load_region_name,
                           os->load_address != nullptr, os->address != nullptr);
@@ -169,7 +171,7 @@ void lang_end_output_section(fill_pattern *fill, const char *region_name, phdr_r
 }
 
 void begin_overlay(expression_tree *address, expression_tree *subalign) {
-  region_state &regions = the_link().regions;
+  region_state &regions = *the_link().regions;
   if (regions.overlay.address != nullptr || regions.overlay.subalign != nullptr ||
       regions.overlay.maximum != nullptr)
     ld_internal_error(__FILE__, __LINE__, "begin_overlay");
@@ -178,7 +180,7 @@ void begin_overlay(expression_tree *address, expression_tree *subalign) {
 }
 
 void begin_overlay_section(const char *name) {
-  region_state &regions = the_link().regions;
+  region_state &regions = *the_link().regions;
   output_section_statement *os =
       lang_begin_output_section(name, regions.overlay.address, section_type_overlay, nullptr,
                                 regions.overlay.subalign, nullptr, 0, 0);
@@ -192,7 +194,7 @@ void begin_overlay_section(const char *name) {
 }
 
 void end_overlay_section(fill_pattern *fill, phdr_ref *phdrs) {
-  const char *name = the_link().regions.current_output_section->name;
+  const char *name = the_link().regions->current_output_section->name;
   lang_end_output_section(fill, default_region_name, phdrs, nullptr);
   std::string clean;
   for (const char *p = name; *p != '\0'; ++p)
@@ -209,7 +211,7 @@ void end_overlay_section(fill_pattern *fill, phdr_ref *phdrs) {
 
 void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill, const char *region_name,
                  phdr_ref *phdrs, const char *load_region_name) {
-  region_state &regions = the_link().regions;
+  region_state &regions = *the_link().regions;
   memory_region *region = nullptr;
   memory_region *load_region = nullptr;
   resolve_section_regions(&region, &load_region, region_name, load_region_name, at != nullptr,
@@ -246,14 +248,14 @@ void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill, cons
 void add_nocrossref_list(name_node *list) {
   auto *n = statement_alloc<nocrossref_list>();
   n->list = list;
-  n->next = the_link().regions.nocrossref_lists;
-  the_link().regions.nocrossref_lists = n;
+  n->next = the_link().regions->nocrossref_lists;
+  the_link().regions->nocrossref_lists = n;
   the_link().link_info.notice_all = 1;
 }
 
 void add_program_header(const char *name, expression_tree *type, bool filehdr, bool phdrs,
                         expression_tree *at, expression_tree *flags) {
-  region_state &regions = the_link().regions;
+  region_state &regions = *the_link().regions;
   auto *p = statement_alloc<program_header_spec>();
   p->name = statement_strdup(name);
   p->type = static_cast<uint32_t>(expression_int(type, 0, "program header type"));
@@ -282,7 +284,7 @@ memory_region *default_region_for(uint32_t flags) {
   if ((flags & (ALLOC | READONLY | CODE)) == ALLOC) flags |= DATA;
   // A region with only negated attributes, such as ram (!rx), takes what
   // they do not exclude; requiring a shared bit would leave it nothing.
-  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions->memory_region_list.head; r != nullptr; r = r->next) {
     bool accepts = (r->flags & flags) != 0 || (r->flags == 0 && r->not_flags != 0);
     if (accepts && (r->not_flags & flags) == 0) return r;
   }
@@ -308,29 +310,29 @@ void check_region_fit(output_section_statement *statement, memory_region *region
 
 void evaluate_region_bounds() {
   link_run &link = the_link();
-  for (memory_region *r = link.regions.memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = link.regions->memory_region_list.head; r != nullptr; r = r->next) {
     if (r->origin_expression != nullptr) {
       fold_tree_no_dot(r->origin_expression);
-      if (!link.expressions.expression_state.result.valid)
+      if (!link.expressions->expression_state.result.valid)
         ld_report("%F%P: invalid origin for memory region %s\n", r->names.name);
-      r->origin = link.expressions.expression_state.result.value;
+      r->origin = link.expressions->expression_state.result.value;
       r->current = r->origin;
     }
     if (r->length_expression != nullptr) {
       fold_tree_no_dot(r->length_expression);
-      if (!link.expressions.expression_state.result.valid)
+      if (!link.expressions->expression_state.result.valid)
         ld_report("%F%P: invalid length for memory region %s\n", r->names.name);
-      r->length = link.expressions.expression_state.result.value;
+      r->length = link.expressions->expression_state.result.value;
     }
   }
 }
 
 void record_program_headers() {
   link_run &link = the_link();
-  for (program_header_spec *p = link.regions.program_header_list.head; p != nullptr; p = p->next) {
+  for (program_header_spec *p = link.regions->program_header_list.head; p != nullptr; p = p->next) {
     std::vector<vof_section *> sections;
     phdr_ref *last = nullptr;
-    for (output_section_statement *os = link.statements.output_section_list.head; os != nullptr;
+    for (output_section_statement *os = link.statements->output_section_list.head; os != nullptr;
          os = os->next_output) {
       if (os->constraint < 0) continue;
       phdr_ref *refs = os->phdrs;
@@ -365,7 +367,7 @@ void record_program_headers() {
                          sections.data()))
       ld_report("%F%P: vof_record_phdr failed: %E\n");
   }
-  for (output_section_statement *os = link.statements.output_section_list.head; os != nullptr;
+  for (output_section_statement *os = link.statements->output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     for (phdr_ref *r = os->phdrs; r != nullptr; r = r->next)
@@ -401,7 +403,7 @@ std::string size_scaled_text(uint64_t value) {
 
 void print_memory_usage() {
   std::string out = "Memory region         Used Size  Region Size  %age Used\n";
-  for (memory_region *r = the_link().regions.memory_region_list.head;
+  for (memory_region *r = the_link().regions->memory_region_list.head;
        r != nullptr && r->next != nullptr; r = r->next) {
     std::string name = r->names.name;
     if (name.size() < 16) out.append(16 - name.size(), ' ');
@@ -420,3 +422,6 @@ void print_memory_usage() {
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::fflush(stdout);
 }
+
+template struct state_deleter<region_state>;
+template owned_state<region_state> make_state<region_state>();

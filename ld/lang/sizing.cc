@@ -10,11 +10,13 @@
 
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
+#include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/arch.h"
 #include "vof/dispatch.h"
 #include "vof/file.h"
@@ -24,8 +26,8 @@
 
 namespace {
 
-uint64_t to_address(uint64_t size) { return size >> the_link().sizing.octets_per_byte_shift; }
-uint64_t to_size(uint64_t address) { return address << the_link().sizing.octets_per_byte_shift; }
+uint64_t to_address(uint64_t size) { return size >> the_link().sizing->octets_per_byte_shift; }
+uint64_t to_size(uint64_t address) { return address << the_link().sizing->octets_per_byte_shift; }
 
 uint64_t align_power(uint64_t value, unsigned power) {
   if (power >= 64) return 0;
@@ -60,7 +62,7 @@ padding_statement *insert_padding(link_statement *previous, link_statement **slo
     if (list->tail == slot) list->tail = &pad->next;
     *slot = pad;
     pad->output_section = output;
-    pad->fill = fill != nullptr ? fill : &the_link().sizing.empty_fill;
+    pad->fill = fill != nullptr ? fill : &the_link().sizing->empty_fill;
   }
   pad->output_offset = dot - output->vma;
   pad->size = size;
@@ -110,7 +112,7 @@ void report_missing_region(output_section_statement *os) {
 }
 
 bool script_declared_regions() {
-  memory_region *first = the_link().regions.memory_region_list.head;
+  memory_region *first = the_link().regions->memory_region_list.head;
   if (first == nullptr) return false;
   return std::strcmp(first->names.name, "*default*") != 0 || first->next != nullptr;
 }
@@ -118,7 +120,7 @@ bool script_declared_regions() {
 uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *relax_again,
                              bool check_regions) {
   link_run &link = the_link();
-  evaluator_state &expressions = link.expressions;
+  evaluator_state &expressions = *link.expressions;
   if (os->constraint == -1) return dot;
   if (os->address != nullptr) {
     os->processed_vma = false;
@@ -235,8 +237,8 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
 // a script that says either twice is refused at the second (EXPRESSION, the
 // statement's, places the message).
 void note_relro_marker(link_statement *s, const expression_tree *expression) {
-  sizing_state &sizing = the_link().sizing;
-  int &marker = the_link().expressions.expression_state.data_segment.relro;
+  sizing_state &sizing = *the_link().sizing;
+  int &marker = the_link().expressions->expression_state.data_segment.relro;
   if (marker == 1) {
     if (sizing.relro_start_statement == nullptr)
       sizing.relro_start_statement = s;
@@ -259,7 +261,7 @@ bool is_assignment_to_symbol(const expression_tree *e) {
 }  // namespace
 
 void compute_octets_per_byte() {
-  sizing_state &sizing = the_link().sizing;
+  sizing_state &sizing = *the_link().sizing;
   unsigned opb = vof_octets_per_byte(the_link().link_info.output_file);
   if (opb == 0 || (opb & (opb - 1)) != 0)
     ld_internal_error(__FILE__, __LINE__, "compute_octets_per_byte");
@@ -268,8 +270,8 @@ void compute_octets_per_byte() {
 }
 
 void advance_layout_pass() {
-  ++the_link().sizing.layout_pass_counter;
-  the_link().expressions.definedness_iteration = (the_link().sizing.layout_pass_counter & 1) != 0;
+  ++the_link().sizing->layout_pass_counter;
+  the_link().expressions->definedness_iteration = (the_link().sizing->layout_pass_counter & 1) != 0;
 }
 
 uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os,
@@ -286,7 +288,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
                                   check_regions);
         break;
       case statement_kind::constructors:
-        dot = lang_size_sections_1(&link.statements.constructor_list, os, fill, dot, relax_again,
+        dot = lang_size_sections_1(&link.statements->constructor_list, os, fill, dot, relax_again,
                                    check_regions);
         break;
       case statement_kind::wild:
@@ -315,7 +317,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
         uint64_t here = dot;
         fold_tree(d->expression, vof_abs_section_ptr, &here);
         uint64_t size = data_statement_size(d->type, "data_size");
-        uint64_t octets = uint64_t{1} << link.sizing.octets_per_byte_shift;
+        uint64_t octets = uint64_t{1} << link.sizing->octets_per_byte_shift;
         if (size < octets) size = octets;
         dot += to_address(size);
         o->size = to_size(dot - o->vma);
@@ -342,12 +344,12 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
       case statement_kind::assignment: {
         auto *a = static_cast<assignment_statement *>(s);
         uint64_t newdot = dot;
-        link.expressions.expression_state.data_segment.relro = 0;
+        link.expressions->expression_state.data_segment.relro = 0;
         fold_tree(a->expression, os->section, &newdot);
         note_relro_marker(s, a->expression);
         if (is_assignment_to_symbol(a->expression)) os->dot_relative = true;
         if (os->ignored) break;
-        if (os == link.statements.absolute_output_section) {
+        if (os == link.statements->absolute_output_section) {
           default_memory_region()->current = newdot;
         } else if (newdot != dot && os->section != nullptr) {
           // The padding goes right after the assignment (it may use dot)
@@ -380,18 +382,18 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
 
 void size_sections_pass(bool *relax_again, bool check_regions) {
   advance_layout_pass();
-  (void)lang_size_sections_1(&the_link().statements.statement_list_main,
-                             the_link().statements.absolute_output_section, nullptr, 0, relax_again,
-                             check_regions);
+  (void)lang_size_sections_1(&the_link().statements->statement_list_main,
+                             the_link().statements->absolute_output_section, nullptr, 0,
+                             relax_again, check_regions);
 }
 
 void reset_regions_and_sizes() {
-  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions->memory_region_list.head; r != nullptr; r = r->next) {
     r->current = r->origin;
     r->last_output_section = nullptr;
   }
-  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
-       os = os->next_output) {
+  for (output_section_statement *os = the_link().statements->output_section_list.head;
+       os != nullptr; os = os->next_output) {
     os->processed_vma = false;
     os->processed_lma = false;
   }
@@ -404,8 +406,8 @@ void reset_regions_and_sizes() {
 
 void size_sections(bool *relax_again, bool check_regions) {
   link_run &link = the_link();
-  data_segment_state &ds = link.expressions.expression_state.data_segment;
-  link.expressions.expression_state.phase = phase_allocating;
+  data_segment_state &ds = link.expressions->expression_state.data_segment;
+  link.expressions->expression_state.phase = phase_allocating;
   ds.phase = segment_none;
   size_sections_pass(relax_again, check_regions);
   uint64_t page = ds.pagesize != 0 ? ds.pagesize : 1;
@@ -431,8 +433,8 @@ void size_sections(bool *relax_again, bool check_regions) {
       reset_regions_and_sizes();
       size_sections_pass(relax_again, check_regions);
     }
-    link.sizing.relro_area_start = ds.base;
-    link.sizing.relro_area_end = ds.relro_end;
+    link.sizing->relro_area_start = ds.base;
+    link.sizing->relro_area_end = ds.relro_end;
   } else if (ds.phase == segment_end_seen) {
     uint64_t first = (0 - ds.base) & (page - 1);
     uint64_t last = ds.end & (page - 1);
@@ -474,8 +476,8 @@ void relax_sections(bool need_layout) {
 uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *os,
                                fill_pattern *fill, uint64_t dot, bool *found_end) {
   link_run &link = the_link();
-  evaluator_state &expressions = link.expressions;
-  sizing_state &sizing = link.sizing;
+  evaluator_state &expressions = *link.expressions;
+  sizing_state &sizing = *link.sizing;
   for (link_statement *s = list->head; s != nullptr; s = s->next) {
     switch (s->kind) {
       case statement_kind::output_section: {
@@ -494,7 +496,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         break;
       }
       case statement_kind::constructors:
-        dot = lang_do_assignments_1(&link.statements.constructor_list, os, fill, dot, found_end);
+        dot = lang_do_assignments_1(&link.statements->constructor_list, os, fill, dot, found_end);
         break;
       case statement_kind::wild:
         dot = lang_do_assignments_1(&static_cast<wild_statement *>(s)->children, os, fill, dot,
@@ -510,7 +512,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         expression_tree *e = a->expression;
         if (e != nullptr && e->kind != node_class::assert_node && e->name != nullptr) {
           const char *p = e->name;
-          if (os == link.statements.absolute_output_section && std::strcmp(p, ".") == 0)
+          if (os == link.statements->absolute_output_section && std::strcmp(p, ".") == 0)
             sizing.prefer_next_section = true;
           while (*p == '_') ++p;
           if (std::strcmp(p, "end") == 0) *found_end = true;
@@ -568,13 +570,13 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
 
 void run_assignments(int phase) {
   link_run &link = the_link();
-  link.sizing.current_assignment_output = nullptr;
-  link.sizing.prefer_next_section = false;
-  link.expressions.expression_state.phase = phase;
+  link.sizing->current_assignment_output = nullptr;
+  link.sizing->prefer_next_section = false;
+  link.expressions->expression_state.phase = phase;
   advance_layout_pass();
   bool found_end = false;
-  (void)lang_do_assignments_1(&link.statements.statement_list_main,
-                              link.statements.absolute_output_section, nullptr, 0, &found_end);
+  (void)lang_do_assignments_1(&link.statements->statement_list_main,
+                              link.statements->absolute_output_section, nullptr, 0, &found_end);
 }
 
 namespace {
@@ -587,7 +589,7 @@ bool gone(const vof_section *s) { return (s->flags & EXCLUDE) != 0; }
 
 // The output section statement after the current assignment at its level.
 output_section_statement *next_output_statement() {
-  for (link_statement *s = the_link().sizing.current_assignment; s != nullptr; s = s->next)
+  for (link_statement *s = the_link().sizing->current_assignment; s != nullptr; s = s->next)
     if (s->kind == statement_kind::output_section)
       return static_cast<output_section_statement *>(s);
   return nullptr;
@@ -596,7 +598,7 @@ output_section_statement *next_output_statement() {
 }  // namespace
 
 vof_section *section_for_assignment() {
-  sizing_state &sizing = the_link().sizing;
+  sizing_state &sizing = *the_link().sizing;
   vof *out = the_link().link_info.output_file;
   if (sizing.current_assignment_output == nullptr || sizing.prefer_next_section) {
     output_section_statement *os = next_output_statement();
@@ -633,7 +635,7 @@ void note_relro_input(wild_statement *, section_pattern *, vof_section *section,
 
 void search_relro(link_statement *s, relro_search *search) {
   for (; s != nullptr && !search->found && !search->done; s = s->next) {
-    if (s == the_link().sizing.relro_end_statement) {
+    if (s == the_link().sizing->relro_end_statement) {
       search->done = true;
       return;
     }
@@ -648,7 +650,7 @@ void search_relro(link_statement *s, relro_search *search) {
         search_relro(static_cast<group_statement *>(s)->children.head, search);
         break;
       case statement_kind::constructors:
-        search_relro(the_link().statements.constructor_list.head, search);
+        search_relro(the_link().statements->constructor_list.head, search);
         break;
       default:
         break;
@@ -663,3 +665,6 @@ bool find_relro_inputs(link_statement *first) {
   search_relro(first, &search);
   return search.found;
 }
+
+template struct state_deleter<sizing_state>;
+template owned_state<sizing_state> make_state<sizing_state>();

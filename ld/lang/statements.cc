@@ -18,12 +18,14 @@
 #include "ld/lang/versions.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
+#include "ld/plugin.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
 #include "ld/script/mri.h"
 #include "ld/script/tokens.h"
 #include "ld/search.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/archive.h"
 #include "vof/dispatch.h"
 #include "vof/errors.h"
@@ -32,7 +34,7 @@
 #include "vof/section.h"
 #include "vof/target.h"
 
-statement_arena_t &link_statement_arena() { return the_link().statements.statement_arena; }
+statement_arena_t &link_statement_arena() { return the_link().statements->statement_arena; }
 
 const char *statement_arena_t::copy(std::string_view text) {
   auto *copy = make<std::string>(text);
@@ -60,7 +62,7 @@ void statement_list_append(statement_list *list, link_statement *statement) {
 }
 
 void push_stat_ptr(statement_list *list) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   if (statements.stat_stack_count >= statement_state::stat_stack_size)
     ld_internal_error(__FILE__, __LINE__, "push_stat_ptr");
   statements.stat_stack[statements.stat_stack_count++] = statements.current_statement_list;
@@ -68,7 +70,7 @@ void push_stat_ptr(statement_list *list) {
 }
 
 void pop_stat_ptr() {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   if (statements.stat_stack_count <= 0) ld_internal_error(__FILE__, __LINE__, "pop_stat_ptr");
   statements.current_statement_list = statements.stat_stack[--statements.stat_stack_count];
 }
@@ -76,7 +78,7 @@ void pop_stat_ptr() {
 namespace {
 template <class T>
 T *append_new(T *statement) {
-  statement_list_append(the_link().statements.current_statement_list, statement);
+  statement_list_append(the_link().statements->current_statement_list, statement);
   return statement;
 }
 }  // namespace
@@ -154,31 +156,31 @@ insert_statement *add_insert_statement(const char *where, bool is_before) {
 }
 
 void set_output_filename(const char *name, bool from_script) {
-  if (from_script && the_link().statements.output_filename_from_command_line) return;
-  if (!from_script) the_link().statements.output_filename_from_command_line = true;
+  if (from_script && the_link().statements->output_filename_from_command_line) return;
+  if (!from_script) the_link().statements->output_filename_from_command_line = true;
   the_link().output_filename = name;
 }
 
 void set_output_format(const char *name, const char *big_endian, const char *little_endian,
                        bool from_script) {
-  if (from_script && the_link().statements.output_target != nullptr) return;
+  if (from_script && the_link().statements->output_target != nullptr) return;
   const char *chosen = name;
   if (the_link().command_line.endian == endian_big && big_endian != nullptr)
     chosen = big_endian;
   else if (the_link().command_line.endian == endian_little && little_endian != nullptr)
     chosen = little_endian;
-  the_link().statements.output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
+  the_link().statements->output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
 }
 
 void set_startup_file(const char *name) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   if (statements.startup_input->filename != nullptr) ld_report("%P%F: multiple STARTUP files\n");
   statements.startup_input->filename = statement_strdup(name);
   statements.startup_input->local_name = statements.startup_input->filename;
   statements.startup_input->flags |= input_flag_real;
 }
 
-void set_float_flag(bool value) { the_link().statements.float_flag = value ? 1 : 2; }
+void set_float_flag(bool value) { the_link().statements->float_flag = value ? 1 : 2; }
 
 void accept_map_letters(const char *letters) {
   // The letters of an old map option are read and have no effect.
@@ -196,14 +198,14 @@ void enable_script_features(const char *text) {
     std::string word(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
     if (strcasecmp(word.c_str(), "SANE_EXPR") == 0)
-      the_link().expressions.expression_state.sane_expressions = true;
+      the_link().expressions->expression_state.sane_expressions = true;
     else
       ld_report("%X%P: unknown feature `%s'\n", word.c_str());
   }
 }
 
 input_statement *make_input_statement(const char *name, int kind, const char *target, bool append) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   the_link().has_input_file = true;
   auto *p = statement_alloc<input_statement>();
   if (append) statement_list_append(statements.current_statement_list, p);
@@ -311,13 +313,13 @@ void walk_list(link_statement *s, void (*function)(link_statement *, void *), vo
 }
 
 void walk_constructors(void (*function)(link_statement *, void *), void *data) {
-  walk_list(the_link().statements.constructor_list.head, function, data);
+  walk_list(the_link().statements->constructor_list.head, function, data);
 }
 
 }  // namespace
 
 void for_each_statement(void (*function)(link_statement *, void *), void *data) {
-  walk_list(the_link().statements.statement_list_main.head, function, data);
+  walk_list(the_link().statements->statement_list_main.head, function, data);
 }
 
 void for_each_statement_in(statement_list *list, void (*function)(link_statement *, void *),
@@ -326,13 +328,13 @@ void for_each_statement_in(statement_list *list, void (*function)(link_statement
 }
 
 void for_each_input_file(void (*function)(input_statement *, void *), void *data) {
-  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->input_statement_chain.head; f != nullptr;
        f = f->next_input)
     function(f, data);
 }
 
 void for_each_loaded_file(void (*function)(input_statement *, void *), void *data) {
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded)
     function(f, data);
 }
@@ -340,11 +342,11 @@ void for_each_loaded_file(void (*function)(input_statement *, void *), void *dat
 // ------------------------------------------------------------ input files
 
 void register_loaded_file(input_statement *entry) {
-  *the_link().statements.loaded_file_chain.tail = entry;
-  the_link().statements.loaded_file_chain.tail = &entry->next_loaded;
+  *the_link().statements->loaded_file_chain.tail = entry;
+  the_link().statements->loaded_file_chain.tail = &entry->next_loaded;
   vof *file = entry->the_file;
   vof_link_info &link_info = the_link().link_info;
-  vof *&last_input_file = the_link().statements.last_input_file;
+  vof *&last_input_file = the_link().statements->last_input_file;
   if (link_info.input_files == nullptr) {
     last_input_file = nullptr;
   } else if (last_input_file == nullptr) {
@@ -395,7 +397,7 @@ std::vector<const char *> names_in_order(name_node *list) {
 
 bool load_archive(input_statement *entry) {
   vof *archive = entry->the_file;
-  for (const char *name : names_in_order(the_link().statements.export_excluded_libraries)) {
+  for (const char *name : names_in_order(the_link().statements->export_excluded_libraries)) {
     if (excluded_library(name, archive->file_name)) {
       archive->exports_hidden = 1;
       break;
@@ -435,7 +437,7 @@ void expect_heap_for_symbols(vof *file) {
 }  // namespace
 
 bool load_symbols(input_statement *entry, statement_list *place) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   if (entry->has(input_flag_loaded)) return true;
   open_input_file(entry);
   if (entry->has(input_flag_missing) || entry->the_file == nullptr) return true;
@@ -472,10 +474,10 @@ bool load_symbols(input_statement *entry, statement_list *place) {
                                    input_flag_as_needed | input_flag_whole_archive;
     the_link().current_input_flags.bits = static_cast<uint16_t>(
         (the_link().current_input_flags.bits & ~inherited) | (entry->flags & inherited));
-    the_link().lexer.assumed_script = true;
-    the_link().lexer.script_input_kind = script_input_script;
+    the_link().lexer->assumed_script = true;
+    the_link().lexer->script_input_kind = script_input_script;
     parse_script();
-    the_link().lexer.assumed_script = false;
+    the_link().lexer->assumed_script = false;
     statements.new_input_script_depth = saved_depth;
     uint16_t missing = the_link().current_input_flags.bits & input_flag_missing;
     the_link().current_input_flags = saved;
@@ -524,7 +526,7 @@ void close_unused_archives() {
   for (vof *f = the_link().link_info.input_files; f != nullptr;
        f = static_cast<vof *>(f->link_slot))
     for (vof *a = f->containing_archive; a != nullptr; a = a->containing_archive) used.insert(a);
-  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+  for (input_statement *s = the_link().statements->input_statement_chain.head; s != nullptr;
        s = s->next_input) {
     vof *file = s->the_file;
     if (file == nullptr || vof_format_of(file) != vof_archive || used.count(file) != 0) continue;
@@ -534,7 +536,7 @@ void close_unused_archives() {
 
 input_statement *find_or_load_input(const char *name) {
   input_statement *found = nullptr;
-  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+  for (input_statement *s = the_link().statements->input_statement_chain.head; s != nullptr;
        s = s->next_input) {
     if (s->local_name != nullptr && std::strcmp(s->local_name, name) == 0) {
       found = s;
@@ -559,7 +561,7 @@ void open_list(link_statement *s, int mode) {
 }
 
 void open_input_statement(input_statement *entry, int mode) {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   statements.current_input_target = entry->target;
   // A group pass or a rescan searches a loaded archive again.  (No plug-in
   // insertion point can be pending: plug-ins add no files here yet.)
@@ -588,7 +590,7 @@ void open_input_statement(input_statement *entry, int mode) {
 void open_one(link_statement *s, int mode) {
   switch (s->kind) {
     case statement_kind::constructors:
-      open_list(the_link().statements.constructor_list.head, mode);
+      open_list(the_link().statements->constructor_list.head, mode);
       break;
     case statement_kind::output_section:
       open_list(static_cast<output_section_statement *>(s)->children.head, mode);
@@ -616,7 +618,7 @@ void open_one(link_statement *s, int mode) {
       break;
     }
     case statement_kind::target:
-      the_link().statements.current_input_target = static_cast<target_statement *>(s)->target;
+      the_link().statements->current_input_target = static_cast<target_statement *>(s)->target;
       break;
     case statement_kind::input: {
       auto *entry = static_cast<input_statement *>(s);
@@ -644,18 +646,21 @@ void add_export_excluded_libraries(const char *list) {
     std::string_view piece = rest.substr(0, end);
     auto *node = statement_alloc<name_node>();
     node->name = statement_strdup(piece);
-    node->next = the_link().statements.export_excluded_libraries;
-    the_link().statements.export_excluded_libraries = node;
+    node->next = the_link().statements->export_excluded_libraries;
+    the_link().statements->export_excluded_libraries = node;
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
 }
 
 void layout_init() {
-  statement_state &statements = the_link().statements;
+  statement_state &statements = *the_link().statements;
   statements.startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
   statements.absolute_output_section = output_section_get("*ABS*", 0, true);
   statements.absolute_output_section->section = vof_abs_section_ptr;
 }
 
-void layout_finish() { the_link().mapping.output_section_table.clear(); }
+void layout_finish() { the_link().mapping->output_section_table.clear(); }
+
+template struct state_deleter<statement_state>;
+template owned_state<statement_state> make_state<statement_state>();

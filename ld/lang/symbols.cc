@@ -4,9 +4,10 @@
 
 #include "ld/lang/layout.h"
 #include "ld/link_run.h"
+#include "libmoru/owned_state_make.h"
 
 void set_entry_symbol(const char *name, bool from_command_line) {
-  symbol_state &symbols = the_link().symbols;
+  symbol_state &symbols = *the_link().symbols;
   // A script's ENTRY does not override -e.
   if (!from_command_line && symbols.entry_from_command_line) return;
   symbols.entry_symbol = statement_strdup(name);
@@ -14,7 +15,7 @@ void set_entry_symbol(const char *name, bool from_command_line) {
 }
 
 void add_undefined_symbol(const char *name, bool from_command_line) {
-  symbol_state &symbols = the_link().symbols;
+  symbol_state &symbols = *the_link().symbols;
   if (from_command_line) symbols.undefined_from_command_line = true;
   auto *n = statement_alloc<name_node>();
   n->name = statement_strdup(name);
@@ -26,3 +27,6 @@ void add_undefined_symbol(const char *name, bool from_command_line) {
   if (the_link().link_info.output_file != nullptr && the_link().link_info.hash != nullptr)
     enter_undefined_symbol(n->name);
 }
+
+template struct state_deleter<symbol_state>;
+template owned_state<symbol_state> make_state<symbol_state>();

@@ -17,6 +17,7 @@
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "libmoru/demangle.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/vof.h"
 
 namespace {
@@ -229,7 +230,7 @@ vof_version_node *new_version_node(vof_version_pattern *globals, vof_version_pat
 
 void register_version_node(const char *name, vof_version_node *node,
                            vof_version_dependency *dependencies) {
-  version_state &versions = the_link().versions;
+  version_state &versions = *the_link().versions;
   if (name == nullptr) name = "";
   if (versions.version_list != nullptr &&
       (name[0] == '\0' || versions.version_list->name[0] == '\0')) {
@@ -257,7 +258,7 @@ vof_version_dependency *add_version_dependency(vof_version_dependency *list, con
   auto *d = statement_alloc<vof_version_dependency>();
   *d = vof_version_dependency{};
   d->next = list;
-  for (vof_version_node *t = the_link().versions.version_list; t != nullptr; t = t->next)
+  for (vof_version_node *t = the_link().versions->version_list; t != nullptr; t = t->next)
     if (std::strcmp(t->name, name) == 0) {
       d->node = t;
       return d;
@@ -267,7 +268,7 @@ vof_version_dependency *add_version_dependency(vof_version_dependency *list, con
 }
 
 void append_dynamic_list(vof_version_pattern *patterns) {
-  version_state &versions = the_link().versions;
+  version_state &versions = *the_link().versions;
   if (patterns == nullptr) return;
   vof_version_pattern *last = patterns;
   while (last->next != nullptr) last = last->next;
@@ -290,13 +291,13 @@ void dynamic_list_add_new_delete() {
 }
 
 void finalize_dynamic_list() {
-  if (the_link().versions.dynamic_list_node != nullptr)
-    finalize_version_patterns(&the_link().versions.dynamic_list_node->global);
+  if (the_link().versions->dynamic_list_node != nullptr)
+    finalize_version_patterns(&the_link().versions->dynamic_list_node->global);
 }
 
 void add_version_exports(const char *version_name) {
   vof_version_pattern *globals = nullptr;
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = the_link().statements->loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     vof_section *s = vof_section_by_name(f->the_file, ".exports");
@@ -326,3 +327,6 @@ void add_version_exports(const char *version_name) {
   vof_version_pattern *locals = new_version_pattern(nullptr, "*", nullptr, false);
   register_version_node(version_name, new_version_node(globals, locals), nullptr);
 }
+
+template struct state_deleter<version_state>;
+template owned_state<version_state> make_state<version_state>();

@@ -21,6 +21,7 @@
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
 #include "ld/script/tokens.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/dispatch.h"
 #include "vof/file.h"
 #include "vof/link.h"
@@ -31,19 +32,19 @@ namespace {
 vof_section *abs_section() { return vof_abs_section_ptr; }
 
 void clear_result() {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   E.result = expression_result{};
 }
 
 void new_number(uint64_t value) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   E.result = expression_result{};
   E.result.value = value;
   E.result.valid = true;
 }
 
 void new_rel(uint64_t value, vof_section *section) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   E.result = expression_result{};
   E.result.value = value;
   E.result.section = section;
@@ -53,14 +54,14 @@ void new_rel(uint64_t value, vof_section *section) {
 void new_abs(uint64_t value) { new_rel(value, abs_section()); }
 
 void new_rel_from_abs(uint64_t value) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   vof_section *section = E.current_section != nullptr ? E.current_section : abs_section();
   E.relative_from_absolute = true;
   new_rel(value - section->vma, section);
 }
 
 void make_abs() {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   if (E.result.section != nullptr) E.result.value += E.result.section->vma;
   E.result.section = abs_section();
 }
@@ -91,7 +92,7 @@ expression_tree *make_node(node_class kind, int code) {
   node->kind = kind;
   node->code = code;
   node->file = lex_current_file_name();
-  node->line = the_link().lexer.script_line_number;
+  node->line = the_link().lexer->script_line_number;
   return node;
 }
 
@@ -99,7 +100,7 @@ expression_tree *make_node(node_class kind, int code) {
 // a value node.  A chain such as y + y + ... + y stays one level deeper per
 // operator, so its depth is bounded before anything recurses over it.
 expression_tree *fold_or_keep(const expression_tree &node) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   expression_tree copy = node;
   copy.depth = 1;
   for (const expression_tree *child : {node.left, node.right, node.third})
@@ -171,7 +172,7 @@ expression_tree *new_named_node(int code, const char *name) {
   node.kind = node_class::name;
   node.code = code;
   node.file = lex_current_file_name();
-  node.line = the_link().lexer.script_line_number;
+  node.line = the_link().lexer->script_line_number;
   node.name = name != nullptr ? statement_strdup(name) : nullptr;
   return fold_or_keep(node);
 }
@@ -183,7 +184,7 @@ expression_tree *assignment_like(node_class kind, const char *destination, expre
   node->kind = kind;
   node->code = '=';
   node->file = source != nullptr ? source->file : lex_current_file_name();
-  node->line = source != nullptr ? source->line : the_link().lexer.script_line_number;
+  node->line = source != nullptr ? source->line : the_link().lexer->script_line_number;
   node->name = statement_strdup(destination);
   node->left = source;
   node->hidden = hidden;
@@ -220,7 +221,7 @@ expression_tree *new_assert_node(expression_tree *child, const char *message) {
 // ----------------------------------------------------------- evaluation
 
 void fold_node(expression_tree *tree) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   if (tree == nullptr) {
     clear_result();
     return;
@@ -279,7 +280,7 @@ int64_t signed_divide(int64_t a, int64_t b, bool remainder) {
 void fold_segment_start(expression_tree *tree) {
   link_run &link = the_link();
   const char *name = tree->right != nullptr ? tree->right->name : nullptr;
-  for (segment_start_entry *seg = link.options.segment_starts; seg != nullptr && name != nullptr;
+  for (segment_start_entry *seg = link.options->segment_starts; seg != nullptr && name != nullptr;
        seg = seg->next) {
     if (seg->name != name) continue;
     if (!seg->used && link.config.magic_demand_paged && link.config.maxpagesize != 0 &&
@@ -293,7 +294,7 @@ void fold_segment_start(expression_tree *tree) {
 }
 
 void fold_binary(expression_tree *tree) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   fold_node(tree->left);
   if (!E.result.valid) {
     fold_node(tree->right);
@@ -458,7 +459,7 @@ void fold_binary(expression_tree *tree) {
 }
 
 void fold_unary(expression_tree *tree) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   fold_node(tree->left);
   if (!E.result.valid) return;
   switch (tree->code) {
@@ -519,7 +520,7 @@ void fold_unary(expression_tree *tree) {
 // The output section statement a SIZEOF, ADDR... names; fatal in the final
 // phase when there is none.
 output_section_statement *section_operand(expression_tree *tree) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   output_section_statement *os = output_section_get(tree->name, 0, false);
   if (os == nullptr && E.phase == phase_final)
     ld_report("%F%S: undefined section `%s' referenced in expression\n", tree, tree->name);
@@ -528,7 +529,7 @@ output_section_statement *section_operand(expression_tree *tree) {
 
 void fold_symbol_name(expression_tree *tree) {
   link_run &link = the_link();
-  evaluator_state &expressions = link.expressions;
+  evaluator_state &expressions = *link.expressions;
   evaluation_state &E = expressions.expression_state;
   const char *name = tree->name;
   if (E.assign_name != nullptr && std::strcmp(E.assign_name, name) == 0) {
@@ -580,7 +581,7 @@ void fold_symbol_name(expression_tree *tree) {
 
 void fold_name(expression_tree *tree) {
   link_run &link = the_link();
-  evaluation_state &E = link.expressions.expression_state;
+  evaluation_state &E = link.expressions->expression_state;
   clear_result();
   if (E.phase == phase_first && tree->code != tok::CONSTANT) return;
   switch (tree->code) {
@@ -605,7 +606,7 @@ void fold_name(expression_tree *tree) {
                  (h->type == link_hash_defined || h->type == link_hash_defweak ||
                   h->type == link_hash_common) &&
                  (def == nullptr || def->by_object ||
-                  def->iteration == link.expressions.definedness_iteration));
+                  def->iteration == link.expressions->definedness_iteration));
       break;
     }
     case tok::SIZEOF:
@@ -678,7 +679,7 @@ bool is_script_symbol_value(const expression_tree *tree, uint64_t value) {
   if (tree == nullptr || tree->kind != node_class::name || tree->code != tok::NAME) return false;
   definedness_entry *def = definedness_lookup(tree->name, false);
   if (def == nullptr || !def->by_script ||
-      def->iteration != the_link().expressions.definedness_iteration)
+      def->iteration != the_link().expressions->definedness_iteration)
     return false;
   vof_link_hash_entry *h = lookup_symbol(tree->name, false);
   return h != nullptr && h->type == link_hash_defined && h->u.def.section == abs_section() &&
@@ -700,7 +701,7 @@ bool is_align_conditional(const expression_tree *tree) {
 }
 
 void fold_dot_assignment(expression_tree *tree) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   if (tree->kind != node_class::assignment)
     ld_report("%F%S can not PROVIDE assignment to location counter\n", tree);
   if (E.phase == phase_first) {
@@ -739,7 +740,7 @@ void fold_dot_assignment(expression_tree *tree) {
 }
 
 void copy_type_from(vof_link_hash_entry *h, const expression_tree *source) {
-  evaluator_state &expressions = the_link().expressions;
+  evaluator_state &expressions = *the_link().expressions;
   evaluation_state &E = expressions.expression_state;
   if (source == nullptr) return;
   if (source->kind == node_class::name && source->code == tok::NAME) {
@@ -754,7 +755,7 @@ void copy_type_from(vof_link_hash_entry *h, const expression_tree *source) {
 }
 
 void fold_assignment(expression_tree *tree) {
-  evaluator_state &expressions = the_link().expressions;
+  evaluator_state &expressions = *the_link().expressions;
   evaluation_state &E = expressions.expression_state;
   const char *name = tree->name;
   if (std::strcmp(name, ".") == 0) {
@@ -823,7 +824,7 @@ expression_layout_hooks::expression_layout_hooks()
       copy_source_symbol_type(default_copy_source_symbol_type) {}
 
 void fold_tree(expression_tree *tree, vof_section *current_section, uint64_t *dot) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   E.relative_from_absolute = false;
   E.dot = dot != nullptr ? *dot : 0;
   E.dot_pointer = dot;
@@ -832,7 +833,7 @@ void fold_tree(expression_tree *tree, vof_section *current_section, uint64_t *do
 }
 
 void fold_tree_no_dot(expression_tree *tree) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   E.dot = 0;
   E.dot_pointer = nullptr;
   E.current_section = vof_abs_section_ptr;
@@ -840,7 +841,7 @@ void fold_tree_no_dot(expression_tree *tree) {
 }
 
 uint64_t expression_vma(expression_tree *tree, uint64_t default_value, const char *description) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   if (tree == nullptr) return default_value;
   fold_tree_no_dot(tree);
   if (E.result.valid) return E.result.value;
@@ -856,7 +857,7 @@ int expression_int(expression_tree *tree, int default_value, const char *descrip
 
 uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value,
                             const char *description) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   if (tree == nullptr) return default_value;
   fold_tree_no_dot(tree);
   if (E.result.valid) {
@@ -871,7 +872,7 @@ uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value,
 
 fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
                               const char *description) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  evaluation_state &E = the_link().expressions->expression_state;
   if (tree == nullptr) return default_fill;
   fold_tree_no_dot(tree);
   if (!E.result.valid) {
@@ -916,7 +917,7 @@ fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
 }
 
 definedness_entry *definedness_lookup(const char *name, bool create) {
-  evaluator_state &expressions = the_link().expressions;
+  evaluator_state &expressions = *the_link().expressions;
   if (expressions.definedness_table == nullptr) {
     if (!create) return nullptr;
     expressions.definedness_table =
@@ -1140,8 +1141,8 @@ void print_expression_token(int code, bool spaced) {
 }
 
 void expression_finish_symbols() {
-  if (the_link().expressions.definedness_table == nullptr) return;
-  for (auto &[name, def] : *the_link().expressions.definedness_table) {
+  if (the_link().expressions->definedness_table == nullptr) return;
+  for (auto &[name, def] : *the_link().expressions->definedness_table) {
     // A symbol a script defined relative to a section but that ended up
     // absolute becomes relative to its final section.
     if (def.final_section == nullptr || def.final_section == vof_abs_section_ptr) continue;
@@ -1154,4 +1155,7 @@ void expression_finish_symbols() {
   }
 }
 
-void expression_finish() { the_link().expressions.definedness_table.reset(); }
+void expression_finish() { the_link().expressions->definedness_table.reset(); }
+
+template struct state_deleter<evaluator_state>;
+template owned_state<evaluator_state> make_state<evaluator_state>();

@@ -25,6 +25,7 @@
 #include "ld/script/tokens.h"
 #include "ld/search.h"
 #include "libmoru/exit_cleanup.h"
+#include "libmoru/owned_state_make.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ constexpr int error_context_size = grammar_state::error_context_size;
 constexpr size_t max_stack_entries = 10000;
 
 void push_error_context(const char *name) {
-  grammar_state &grammar = the_link().grammar;
+  grammar_state &grammar = *the_link().grammar;
   if (grammar.error_context_count < error_context_size)
     grammar.error_contexts[grammar.error_context_count] = name;
   ++grammar.error_context_count;
 }
 
 void pop_error_context() {
-  if (the_link().grammar.error_context_count > 0) --the_link().grammar.error_context_count;
+  if (the_link().grammar->error_context_count > 0) --the_link().grammar->error_context_count;
 }
 
 const expression_tree *no_position() { return nullptr; }
@@ -140,7 +141,7 @@ class parser {
   }
   void read_into(int slot) {
     look_[slot].code = yylex();
-    look_[slot].value = the_link().lexer.yylval;
+    look_[slot].value = the_link().lexer->yylval;
     have_ = slot + 1;
   }
   token take() {
@@ -891,7 +892,7 @@ void parser::memory_spec_list_opt() {
 }
 
 void parser::memory_spec() {
-  grammar_state &grammar = the_link().grammar;
+  grammar_state &grammar = *the_link().grammar;
   if (accept(tok::INCLUDE)) {
     include_file(&parser::memory_spec_list_opt);
     return;
@@ -960,7 +961,7 @@ void parser::sec_or_group_p1() {
 }
 
 void parser::atype() {
-  grammar_state &grammar = the_link().grammar;
+  grammar_state &grammar = *the_link().grammar;
   if (peek() != '(') {
     grammar.pending_section_type = section_type_normal;
     return;
@@ -988,7 +989,7 @@ void parser::atype() {
 }
 
 expression_tree *parser::opt_exp_with_type() {
-  grammar_state &grammar = the_link().grammar;
+  grammar_state &grammar = *the_link().grammar;
   expression_tree *address = nullptr;
   int t = peek();
   if (t == tok::BIND) {
@@ -1090,8 +1091,8 @@ void parser::output_section(const char *name) {
     constraint = t;
   }
   expect('{');
-  lang_begin_output_section(name, address, the_link().grammar.pending_section_type, align, subalign,
-                            at, constraint, align_with_input);
+  lang_begin_output_section(name, address, the_link().grammar->pending_section_type, align,
+                            subalign, at, constraint, align_with_input);
   statement_list_opt();
   expect('}');
   lex_pop_mode();
@@ -1164,7 +1165,7 @@ void parser::statement_list_opt() {
 }
 
 bool parser::statement() {
-  grammar_state &grammar = the_link().grammar;
+  grammar_state &grammar = *the_link().grammar;
   int t = peek();
   switch (t) {
     case ';':
@@ -1280,7 +1281,7 @@ void parser::input_section_with_spec(wildcard_spec spec) {
   expect('(');
   section_pattern *patterns = file_name_list(')');
   expect(')');
-  lang_new_wild(&spec, patterns, the_link().grammar.keep_pending);
+  lang_new_wild(&spec, patterns, the_link().grammar->keep_pending);
 }
 
 void parser::input_section_after_name(const char *name, section_flag_info *flags) {
@@ -1290,7 +1291,7 @@ void parser::input_section_after_name(const char *name, section_flag_info *flags
   if (peek() == '(') {
     input_section_with_spec(spec);
   } else {
-    lang_new_wild(&spec, nullptr, the_link().grammar.keep_pending);
+    lang_new_wild(&spec, nullptr, the_link().grammar->keep_pending);
   }
 }
 
@@ -1307,9 +1308,9 @@ void parser::input_section_spec_no_keep() {
     if (flags != nullptr) {
       wildcard_spec spec;
       spec.section_flags = flags;
-      lang_new_wild(&spec, patterns, the_link().grammar.keep_pending);
+      lang_new_wild(&spec, patterns, the_link().grammar->keep_pending);
     } else {
-      lang_new_wild(nullptr, patterns, the_link().grammar.keep_pending);
+      lang_new_wild(nullptr, patterns, the_link().grammar->keep_pending);
     }
   } else if (starts_wildcard_spec(t)) {
     wildcard_spec spec = wildcard_spec_rule();
@@ -1621,7 +1622,7 @@ vof_version_pattern *parser::vers_defns_semi() {
 }
 
 vof_version_pattern *parser::vers_defn(vof_version_pattern *list) {
-  grammar_state &grammar = the_link().grammar;
+  grammar_state &grammar = *the_link().grammar;
   int t = peek();
   switch (t) {
     case tok::VERS_IDENTIFIER:
@@ -1646,7 +1647,7 @@ vof_version_pattern *parser::vers_defn(vof_version_pattern *list) {
 // EXTERN NAME '{' vers_defns opt_semicolon '}': the inner patterns in front
 // of the outer list.
 vof_version_pattern *parser::vers_extern_block(vof_version_pattern *outer) {
-  grammar_state &grammar = the_link().grammar;
+  grammar_state &grammar = *the_link().grammar;
   depth_guard guard(*this);
   take();
   std::string language = take().value.name;
@@ -1822,8 +1823,8 @@ void parser::mri_command() {
 }  // namespace
 
 void report_script_syntax_error(const char *text) {
-  grammar_state &grammar = the_link().grammar;
-  if (the_link().lexer.assumed_script)
+  grammar_state &grammar = *the_link().grammar;
+  if (the_link().lexer->assumed_script)
     ld_report("%P:%s: file format not recognized; treating as linker script\n",
               lex_current_file_name());
   if (grammar.error_context_count >= 1 && grammar.error_context_count < error_context_size)
@@ -1843,10 +1844,13 @@ int parse_script() {
 void parse_script_text(const std::string &text, const char *pseudo_file_name, int input_kind,
                        unsigned first_line) {
   lex_push_string(text, pseudo_file_name, first_line);
-  the_link().lexer.script_input_kind = input_kind;
+  the_link().lexer->script_input_kind = input_kind;
   parse_script();
 }
 
 void parse_defsym(const std::string &text, unsigned count) {
   parse_script_text(text, "--defsym", script_input_defsym, count);
 }
+
+template struct state_deleter<grammar_state>;
+template owned_state<grammar_state> make_state<grammar_state>();

@@ -17,6 +17,7 @@
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
+#include "libmoru/owned_state_make.h"
 #include "vof/errors.h"
 
 namespace {
@@ -25,8 +26,8 @@ constexpr int mode_stack_size = lexer_state::mode_stack_size;
 constexpr size_t max_script_size = size_t{64} << 20;
 
 const char *intern_name(const char *name) {
-  the_link().lexer.names.emplace_back(name != nullptr ? name : "");
-  return the_link().lexer.names.back().c_str();
+  the_link().lexer->names.emplace_back(name != nullptr ? name : "");
+  return the_link().lexer->names.back().c_str();
 }
 
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -363,7 +364,7 @@ const char *invalid_suffix(lexer_mode mode) {
 }
 
 void report_invalid_character(int c, lexer_mode mode) {
-  if (the_link().lexer.assumed_script) {
+  if (the_link().lexer->assumed_script) {
     vof_set_error(vof_error_file_not_recognized);
     ld_report("%F%s: file not recognized: %E\n", lex_current_file_name());
   }
@@ -377,7 +378,7 @@ void report_invalid_character(int c, lexer_mode mode) {
 }
 
 void push_mode(lexer_mode mode) {
-  lexer_state &lexer = the_link().lexer;
+  lexer_state &lexer = *the_link().lexer;
   if (lexer.mode_count >= mode_stack_size) {
     // Balanced grammar use stays far below the limit; anything deeper is a
     // script the grammar cannot accept anyway.
@@ -388,7 +389,7 @@ void push_mode(lexer_mode mode) {
 }
 
 input_level *current_input() {
-  return the_link().lexer.inputs.empty() ? nullptr : &the_link().lexer.inputs.back();
+  return the_link().lexer->inputs.empty() ? nullptr : &the_link().lexer->inputs.back();
 }
 
 void set_sysrooted(bool on) {
@@ -404,7 +405,7 @@ void skip_block_comment(input_level *in) {
   size_t p = in->position;
   while (p < t.size()) {
     if (t[p] == '\n') {
-      ++the_link().lexer.script_line_number;
+      ++the_link().lexer->script_line_number;
     } else if (t[p] == '*' && p + 1 < t.size() && t[p + 1] == '/') {
       in->position = p + 2;
       return;
@@ -418,19 +419,19 @@ void skip_block_comment(input_level *in) {
 void echo(int c) { std::fputc(c, stdout); }
 
 int return_name(int token, std::string_view text) {
-  the_link().lexer.yylval.token = token;
-  the_link().lexer.yylval.name.assign(text.data(), text.size());
+  the_link().lexer->yylval.token = token;
+  the_link().lexer->yylval.name.assign(text.data(), text.size());
   return token;
 }
 
 int return_token(int token) {
-  the_link().lexer.yylval.token = token;
+  the_link().lexer->yylval.token = token;
   return token;
 }
 
 // The three version modes.
 int scan_version(input_level *in, char c) {
-  lexer_state &lexer = the_link().lexer;
+  lexer_state &lexer = *the_link().lexer;
   std::string_view rest(in->text.data() + in->position, in->text.size() - in->position);
   lexer_mode mode = lexer.mode;
   if (c == '{') {
@@ -497,7 +498,7 @@ int scan_version(input_level *in, char c) {
 
 // Script, input-list, expression, both, defsym and MRI modes.
 int scan_general(input_level *in, char c) {
-  lexer_state &lexer = the_link().lexer;
+  lexer_state &lexer = *the_link().lexer;
   std::string_view rest(in->text.data() + in->position, in->text.size() - in->position);
   lexer_mode mode = lexer.mode;
   const bool numbers = mode != lexer_mode::input_list;
@@ -655,7 +656,7 @@ int scan_general(input_level *in, char c) {
 }  // namespace
 
 int yylex() {
-  lexer_state &lexer = the_link().lexer;
+  lexer_state &lexer = *the_link().lexer;
   if (lexer.script_input_kind != script_input_none) {
     int kind = lexer.script_input_kind;
     lexer.script_input_kind = script_input_none;
@@ -748,15 +749,15 @@ void lex_enter_version_start() { push_mode(lexer_mode::version_start); }
 void lex_enter_version_script() { push_mode(lexer_mode::version_script); }
 
 void lex_pop_mode() {
-  lexer_state &lexer = the_link().lexer;
+  lexer_state &lexer = *the_link().lexer;
   if (lexer.mode_count > 0) lexer.mode = lexer.modes[static_cast<size_t>(--lexer.mode_count)];
 }
 
-lexer_mode lex_current_mode() { return the_link().lexer.mode; }
+lexer_mode lex_current_mode() { return the_link().lexer->mode; }
 
 namespace {
 void push_input(std::string text, const char *name, unsigned line, bool sysrooted) {
-  lexer_state &lexer = the_link().lexer;
+  lexer_state &lexer = *the_link().lexer;
   input_level level;
   level.text = std::move(text);
   level.name = intern_name(name);
@@ -770,7 +771,7 @@ void push_input(std::string text, const char *name, unsigned line, bool sysroote
 }  // namespace
 
 void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted) {
-  if (the_link().lexer.inputs.size() >= max_script_levels)
+  if (the_link().lexer->inputs.size() >= max_script_levels)
     ld_report("%F:includes nested too deeply\n");
   std::string text;
   char block[8192];
@@ -787,17 +788,20 @@ void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted) {
 }
 
 void lex_push_string(const std::string &text, const char *pseudo_file_name, unsigned first_line) {
-  if (the_link().lexer.inputs.size() >= max_script_levels)
+  if (the_link().lexer->inputs.size() >= max_script_levels)
     ld_report("%F: macros nested too deeply\n");
   push_input(text, pseudo_file_name, first_line,
              (the_link().current_input_flags.bits & input_flag_sysrooted) != 0);
 }
 
 const char *lex_current_file_name() {
-  lexer_state &lexer = the_link().lexer;
+  lexer_state &lexer = *the_link().lexer;
   if (!lexer.inputs.empty()) return lexer.inputs.back().name;
   return lexer.outer_name;
 }
 
-int lex_mode_depth() { return the_link().lexer.mode_count; }
-int lex_input_depth() { return static_cast<int>(the_link().lexer.inputs.size()); }
+int lex_mode_depth() { return the_link().lexer->mode_count; }
+int lex_input_depth() { return static_cast<int>(the_link().lexer->inputs.size()); }
+
+template struct state_deleter<lexer_state>;
+template owned_state<lexer_state> make_state<lexer_state>();

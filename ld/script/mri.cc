@@ -13,6 +13,7 @@
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/tokens.h"
+#include "libmoru/owned_state_make.h"
 
 namespace {
 
@@ -40,12 +41,14 @@ mri_section_entry *mri_section_slot(const char *name, mri_section_entry **list) 
 }
 
 void mri_set_section_address(const char *name, expression_tree *address) {
-  mri_section_slot(name, &the_link().mri.address_list)->vma = address;
+  mri_section_slot(name, &the_link().mri->address_list)->vma = address;
 }
 
-void mri_add_only_load(const char *name) { mri_section_slot(name, &the_link().mri.only_load_list); }
+void mri_add_only_load(const char *name) {
+  mri_section_slot(name, &the_link().mri->only_load_list);
+}
 
-void mri_add_order(const char *name) { mri_section_slot(name, &the_link().mri.order_list); }
+void mri_add_order(const char *name) { mri_section_slot(name, &the_link().mri->order_list); }
 
 void mri_add_alias(const char *wanted, const char *existing, int number) {
   std::string name;
@@ -56,21 +59,21 @@ void mri_add_alias(const char *wanted, const char *existing, int number) {
     std::snprintf(buffer, sizeof buffer, "%d", number);
     name = buffer;
   }
-  mri_section_slot(name.c_str(), &the_link().mri.alias_list)->alias = statement_strdup(wanted);
+  mri_section_slot(name.c_str(), &the_link().mri->alias_list)->alias = statement_strdup(wanted);
 }
 
 void mri_set_alignment(const char *name, expression_tree *alignment) {
-  mri_section_slot(name, &the_link().mri.alignment_list)->align = alignment;
+  mri_section_slot(name, &the_link().mri->alignment_list)->align = alignment;
 }
 
 void mri_set_subalignment(const char *name, expression_tree *alignment) {
-  mri_section_slot(name, &the_link().mri.subalignment_list)->subalign = alignment;
+  mri_section_slot(name, &the_link().mri->subalignment_list)->subalign = alignment;
 }
 
-void mri_set_base(expression_tree *expression) { the_link().mri.base = expression; }
+void mri_set_base(expression_tree *expression) { the_link().mri->base = expression; }
 
 void mri_load_file(const char *name) {
-  the_link().mri.base = nullptr;
+  the_link().mri->base = nullptr;
   lang_new_input(name, input_kind_file, nullptr);
 }
 
@@ -94,7 +97,7 @@ void mri_define_public(const char *name, expression_tree *value) {
 void mri_ignore_truncate(int number) { (void)number; }
 
 void mri_build_statements() {
-  mri_state &mri = the_link().mri;
+  mri_state &mri = *the_link().mri;
   if (mri.built) return;
   if (mri.address_list != nullptr) {
     if (mri.order_list == nullptr) mri.order_list = mri.address_list;
@@ -137,3 +140,6 @@ void mri_build_statements() {
   }
   mri.built = true;
 }
+
+template struct state_deleter<mri_state>;
+template owned_state<mri_state> make_state<mri_state>();

@@ -106,7 +106,7 @@ TEST_F(CallbacksTest, TenOverflowsInFullThenOneOmissionLine) {
 }
 
 TEST_F(CallbacksTest, VerboseReportsEveryOverflow) {
-  the_link().callbacks.reloc_overflow_budget = -2;
+  the_link().callbacks->reloc_overflow_budget = -2;
   testing::internal::CaptureStderr();
   vof_link_hash_entry entry = defined_entry("target", data_, 0);
   for (int i = 0; i < 12; ++i)
@@ -267,8 +267,8 @@ TEST_F(CallbacksTest, ArchiveMembersAreListedInTheMap) {
             "lib.a(m.o)                    main.o (sym)\n"
             "lib.a(a_member_with_a_long_name.o)\n"
             "                              ld generated (other)\n");
-  ASSERT_NE(the_link().statements.loaded_file_chain.head, nullptr);
-  EXPECT_EQ(the_link().statements.loaded_file_chain.head->the_file, member);
+  ASSERT_NE(the_link().statements->loaded_file_chain.head, nullptr);
+  EXPECT_EQ(the_link().statements->loaded_file_chain.head->the_file, member);
 
   the_link().link_info.output_file = nullptr;
   the_link().link_info.input_files = nullptr;

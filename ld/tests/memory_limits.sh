@@ -9,7 +9,12 @@
 # The cases: ld starts and links (its heap reservation does not fit and
 # is dropped); an input whose 256 MiB string table cannot be held is
 # reported as memory exhausted, not as a damaged symbol, and leaves no
-# output behind.
+# output behind.  In plain builds, a link of 400,000 globals and one of
+# 400,000 weak definitions overridden by as many strong ones, each under a
+# table of limits from far too little to enough: at every limit the link
+# either succeeds quietly or says "memory exhausted" as its last line,
+# with status 1 and nothing left behind (no output, no temporary), wherever
+# in the link the memory ran out.
 mode=$1 bin=$2 data=$3
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -41,8 +46,40 @@ if [ "$mode" = plain ]; then
     fail "a small link under the limit: status $s"
     cat small.err
   }
+
+  python3 "$data/limits/many_globals.py" 400000 strong.s &&
+    python3 "$data/limits/many_globals.py" 400000 weak.s weak &&
+    "$bin/as" -o strong.o strong.s && "$bin/as" -o weak.o weak.s || exit 1
+  rm -f strong.s weak.s
+  # One step below each limit of the table runs too, so that a boundary
+  # that falls between two allocations is met from both sides.
+  for limit in 40000 72000 104000 136000 152000 168000 184000 200000 232000 264000 296000 \
+    328000 360000 392000 424000; do
+    for inputs in strong.o "weak.o strong.o"; do
+      for kb in $((limit - 1000)) $limit; do
+        what="a link of $inputs under $kb KB"
+        mkdir out || exit 1
+        # The hang guard is many times what the link takes.
+        (ulimit -v $kb && cd out && exec timeout 300 "$bin/ld" -e sym0_global_name -o prog \
+          $(for i in $inputs; do printf '../%s ' $i; done)) 2> limit.err
+        s=$?
+        left=$(ls out)
+        if [ $s -eq 0 ]; then
+          [ "$left" = prog ] && [ ! -s limit.err ] || fail "$what: succeeded, leaving '$left'"
+        elif [ $s -eq 1 ]; then
+          tail -n 1 limit.err | grep -q 'memory exhausted$' || fail "$what: status 1 without memory exhausted"
+          [ -z "$left" ] || fail "$what: '$left' left behind"
+        else
+          fail "$what: status $s"
+        fi
+        [ $s -eq 0 ] || [ $s -eq 1 ] || cat limit.err
+        rm -rf out limit.err
+      done
+    done
+  done
+  rm -f strong.o weak.o
 else
-  echo "skipped in a sanitizer build: ld --version and a small link under ulimit -v"
+  echo "skipped in a sanitizer build: ld --version, a small link and links of 400,000 globals under ulimit -v"
 fi
 
 python3 "$data/limits/big_strtab.py" big.o || exit 1

@@ -148,9 +148,9 @@ TEST_F(MessagesTest, MapInfoWithoutMapFileIsSilentAndQueuesAsNeededNotes) {
   ld_map_info("%P: nothing\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ld_map_info("%!", "libm.so", static_cast<vof *>(nullptr), "sin");
-  ASSERT_EQ(the_link().messages.as_needed_notes.size(), 1u);
-  EXPECT_EQ(the_link().messages.as_needed_notes[0].library, "libm.so");
-  EXPECT_EQ(the_link().messages.as_needed_notes[0].symbol, "sin");
+  ASSERT_EQ(the_link().messages->as_needed_notes.size(), 1u);
+  EXPECT_EQ(the_link().messages->as_needed_notes[0].library, "libm.so");
+  EXPECT_EQ(the_link().messages->as_needed_notes[0].symbol, "sin");
 }
 
 TEST_F(MessagesTest, VersionBannerLevels) {

@@ -16,8 +16,8 @@
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
-#include "ld/search.h"
 #include "ld/script/expressions.h"
+#include "ld/search.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class OptionsTest : public testing::Test {
 
   static std::vector<input_statement *> inputs() {
     std::vector<input_statement *> all;
-    for (input_statement *i = the_link().statements.input_statement_chain.head; i != nullptr;
+    for (input_statement *i = the_link().statements->input_statement_chain.head; i != nullptr;
          i = i->next_input)
       if (i->filename != nullptr) all.push_back(i);
     return all;
@@ -53,7 +53,7 @@ class OptionsTest : public testing::Test {
 
   static unsigned address_statements() {
     unsigned count = 0;
-    for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+    for (link_statement *s = the_link().statements->statement_list_main.head; s != nullptr;
          s = s->next)
       if (s->kind == statement_kind::address) ++count;
     return count;
@@ -189,12 +189,12 @@ TEST_F(OptionsTest, UnresolvedSymbolHandling) {
 TEST_F(OptionsTest, SegmentStartGivenTwiceUpdatesOneEntry) {
   parse({"-Tdata", "1000", "-Tdata", "0x2000", "-Ttext-segment", "40000000"});
   EXPECT_EQ(address_statements(), 2u);
-  ASSERT_NE(the_link().options.segment_starts, nullptr);
-  EXPECT_EQ(the_link().options.segment_starts->name, "text-segment");
-  EXPECT_EQ(the_link().options.segment_starts->value, 0x40000000u);
-  ASSERT_NE(the_link().options.segment_starts->next, nullptr);
-  EXPECT_EQ(the_link().options.segment_starts->next->name, "data");
-  EXPECT_EQ(the_link().options.segment_starts->next->value, 0x2000u);
+  ASSERT_NE(the_link().options->segment_starts, nullptr);
+  EXPECT_EQ(the_link().options->segment_starts->name, "text-segment");
+  EXPECT_EQ(the_link().options->segment_starts->value, 0x40000000u);
+  ASSERT_NE(the_link().options->segment_starts->next, nullptr);
+  EXPECT_EQ(the_link().options->segment_starts->next->name, "data");
+  EXPECT_EQ(the_link().options->segment_starts->next->value, 0x2000u);
 }
 
 TEST_F(OptionsTest, HashSizeZeroFailsTheLinkButParsingGoesOn) {
@@ -212,12 +212,12 @@ TEST_F(OptionsTest, LibraryDirectoriesFromEveryPlace) {
   the_link().sysroot = "/sr";
   parse({"-lfoo", "-L/x", "-L=/usr/lib", "-Y", "P,/y1:/y2"});
   the_link().sysroot.clear();
-  ASSERT_EQ(the_link().search.search_dirs.size(), 4u);
-  EXPECT_EQ(the_link().search.search_dirs[0].name, "/x");
-  EXPECT_EQ(the_link().search.search_dirs[1].name, "/sr/usr/lib");
-  EXPECT_EQ(the_link().search.search_dirs[2].name, "/y1");
-  EXPECT_EQ(the_link().search.search_dirs[3].name, "/y2");
-  EXPECT_TRUE(the_link().search.search_dirs[3].from_command_line);
+  ASSERT_EQ(the_link().search->search_dirs.size(), 4u);
+  EXPECT_EQ(the_link().search->search_dirs[0].name, "/x");
+  EXPECT_EQ(the_link().search->search_dirs[1].name, "/sr/usr/lib");
+  EXPECT_EQ(the_link().search->search_dirs[2].name, "/y1");
+  EXPECT_EQ(the_link().search->search_dirs[3].name, "/y2");
+  EXPECT_TRUE(the_link().search->search_dirs[3].from_command_line);
 }
 
 TEST_F(OptionsTest, SymbolicModesNeedASharedLibrary) {
@@ -248,8 +248,8 @@ TEST_F(OptionsTest, EmptySonameKeepsThePreviousOneOrIsDropped) {
 
 TEST_F(OptionsTest, GroupsLeftOpenAreClosed) {
   parse({"-(", "a.o", "--start-group", "b.o"});
-  EXPECT_EQ(the_link().statements.current_statement_list,
-            &the_link().statements.statement_list_main);
+  EXPECT_EQ(the_link().statements->current_statement_list,
+            &the_link().statements->statement_list_main);
 }
 
 TEST_F(OptionsTest, MissingArgumentOnlyForTheOptionsOwnDashes) {

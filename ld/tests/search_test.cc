@@ -161,15 +161,15 @@ TEST_F(SearchTest, NostdlibKeepsOnlyCommandLineDirectories) {
   the_link().config.only_cmd_line_lib_dirs = true;
   add_library_search_dir("/from/script", false);
   add_library_search_dir("/from/command/line", true);
-  ASSERT_EQ(the_link().search.search_dirs.size(), 1u);
-  EXPECT_EQ(the_link().search.search_dirs[0].name, "/from/command/line");
+  ASSERT_EQ(the_link().search->search_dirs.size(), 1u);
+  EXPECT_EQ(the_link().search->search_dirs[0].name, "/from/command/line");
 }
 
 TEST_F(SearchTest, ArchitectureNamesAreLowerCased) {
   add_search_arch("SPARC");
-  ASSERT_EQ(the_link().search.search_arch_names.size(), 2u);
-  EXPECT_EQ(the_link().search.search_arch_names[1], "sparc");
-  EXPECT_EQ(the_link().search.output_machine_name, "SPARC");
+  ASSERT_EQ(the_link().search->search_arch_names.size(), 2u);
+  EXPECT_EQ(the_link().search->search_arch_names[1], "sparc");
+  EXPECT_EQ(the_link().search->output_machine_name, "SPARC");
 }
 
 TEST_F(SearchTest, UnknownMachineWithoutDefaultStops) {

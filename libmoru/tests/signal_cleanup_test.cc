@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,9 @@ int in_child(const std::function<void()> &body) {
   std::fflush(nullptr);
   pid_t child = fork();
   if (child == 0) {
+    // SIGQUIT would leave a core file.
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     body();
     _exit(0);
   }
@@ -105,7 +109,8 @@ TEST_P(SignalCleanup, ASignalIgnoredAtStartStaysIgnored) {
   EXPECT_EQ(entries(dir.path()).size(), 1u);
 }
 
-const ending_signal ending_signals[] = {{"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP}};
+const ending_signal ending_signals[] = {
+    {"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP}, {"QUIT", SIGQUIT}, {"PIPE", SIGPIPE}};
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalCleanup, testing::ValuesIn(ending_signals),
                          testsupport::param_names(&ending_signal::name));
@@ -153,6 +158,68 @@ TEST(SignalCleanupOnError, RemovesWhatIsRememberedAndForgetsIt) {
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"kept"});
+}
+
+// A child writing a remembered file gets the signal and is waited for
+// before the files go, so that it cannot make one again after; a file
+// remembered as it was is removed only if it changed.
+TEST(SignalCleanupChildren, TheChildEndsBeforeItsFilesGo) {
+  testsupport::scratch_dir dir;
+  const std::string written = dir.file("written.s");
+  const std::string unchanged = dir.file("unchanged.o");
+  const std::string rewritten = dir.file("rewritten.o");
+  const std::string done = dir.file("child-done");
+  make_file(unchanged);
+  make_file(rewritten);
+  int status = in_child([&] {
+    signal(SIGTERM, SIG_DFL);
+    remember_pending_path(written.c_str());
+    remember_pending_output(unchanged.c_str());
+    remember_pending_output(rewritten.c_str());
+    int ready[2];
+    if (pipe(ready) != 0) _exit(10);
+    pid_t writer = fork();
+    if (writer == 0) {
+      // Writes its file, says so, and makes it again once its parent's
+      // handler would have removed it, unless the signal ends it first.
+      make_file(written);
+      if (FILE *f = std::fopen(rewritten.c_str(), "w")) {
+        std::fputs("new", f);
+        std::fclose(f);
+      }
+      if (write(ready[1], "x", 1) != 1) _exit(1);
+      pause();
+      make_file(done);
+      _exit(0);
+    }
+    close(ready[1]);
+    char byte;
+    if (writer < 0 || read(ready[0], &byte, 1) != 1) _exit(11);
+    if (!remember_pending_child(writer)) _exit(12);
+    raise(SIGTERM);
+    _exit(13);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"unchanged.o"});
+}
+
+// A run that cannot go on ends at once from a helper thread, its
+// temporaries gone, with the status it gives.
+TEST(SignalCleanupOnError, EndingAtOnceRemovesWhatIsRemembered) {
+  testsupport::scratch_dir dir;
+  std::string temporary = dir.file("tmpXXXXXX");
+  int status = in_child([&] {
+    int fd = make_pending_temporary(temporary.data());
+    if (fd < 0) _exit(10);
+    close(fd);
+    std::thread helper([] { end_removing_pending_paths(3); });
+    helper.join();
+    _exit(12);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_TRUE(entries(dir.path()).empty());
 }
 
 TEST(SignalCleanupHold, AThreadStartedInTheHoldKeepsTheSignalsHeld) {

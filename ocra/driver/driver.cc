@@ -429,7 +429,7 @@ int driver_main(int argc, char **argv) {
       decode_command_line(argc, const_cast<const char *const *>(argv), CL_DRIVER);
 
   if (atexit(remove_temp_files) != 0) fatal_error("atexit failed");
-  install_fatal_signal_handlers();
+  signal(SIGCHLD, SIG_DFL);
   struct rlimit rlim;
   const rlim_t child_stack = rlim_t(64) * 1024 * 1024 * moru_stack_scale;
   if (getrlimit(RLIMIT_STACK, &rlim) == 0 && rlim.rlim_cur != RLIM_INFINITY &&

@@ -185,15 +185,8 @@ struct driver_state {
 
   // Temporary files.
   std::vector<std::string> always_delete;
+  // A file a failed step left as it found it is the user's, and stays.
   std::vector<std::string> failure_delete;
-  // What each failure-list name was when registered: a file a failed step
-  // left as it found it is the user's, and stays.
-  struct file_snapshot {
-    bool existed = false;
-    unsigned long dev = 0, ino = 0;
-    long long size = 0, mtime_ns = 0;
-  };
-  std::vector<file_snapshot> failure_before;
   // The files the run writes, as written_files_variable carries them.
   std::string written_files;
 
@@ -292,7 +285,6 @@ void register_temp_file(const char *filename, bool always_delete, bool fail_dele
 void remove_temp_files();
 void remove_failure_files();
 void clear_failure_queue();
-void install_fatal_signal_handlers();
 std::string make_temp_file(const char *suffix);
 // Writes the words to a new temporary response file (removed at exit unless
 // temporaries are kept) and returns its name.

@@ -10,51 +10,10 @@
 
 #include "libmoru/argv.h"
 #include "libmoru/pex.h"
+#include "libmoru/signal_cleanup.h"
 #include "ocra/driver/driver.h"
 
 namespace {
-
-// The fatal signals whose handler walks the temporary-file lists; they are
-// held off while a list changes so that the handler never sees it half done.
-class fatal_signals_blocked {
- public:
-  fatal_signals_blocked() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int s : {SIGINT, SIGHUP, SIGTERM, SIGPIPE}) sigaddset(&set, s);
-    sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~fatal_signals_blocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  fatal_signals_blocked(const fatal_signals_blocked &) = delete;
-  fatal_signals_blocked &operator=(const fatal_signals_blocked &) = delete;
-
- private:
-  sigset_t old_;
-};
-
-driver_state::file_snapshot snapshot_of(const char *name) {
-  driver_state::file_snapshot snap;
-  struct stat st;
-  if (stat(name, &st) == 0) {
-    snap.existed = true;
-    snap.dev = st.st_dev;
-    snap.ino = st.st_ino;
-    snap.size = st.st_size;
-    snap.mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  }
-  return snap;
-}
-
-// True when the failure-list file I is the one that was there before the
-// step, unchanged (children write through a temporary, so a failed one
-// leaves it so); only stat, which a signal handler may call.
-bool left_as_found(const driver_state &d, size_t i) {
-  if (i >= d.failure_before.size() || !d.failure_before[i].existed) return false;
-  driver_state::file_snapshot now = snapshot_of(d.failure_delete[i].c_str());
-  const driver_state::file_snapshot &then = d.failure_before[i];
-  return now.existed && now.dev == then.dev && now.ino == then.ino && now.size == then.size &&
-         now.mtime_ns == then.mtime_ns;
-}
 
 void delete_if_ordinary(const char *name, bool report) {
   struct stat st;
@@ -388,7 +347,9 @@ int run_commands() {
     }
   }
   for (std::vector<std::string> &command : commands) pass_long_arguments_in_file(command);
-  int flags = d.use_pipes ? PEX_PIPES : 0;
+  // An ending signal is passed on to the steps and waited out before the
+  // files they write are removed.
+  int flags = PEX_ENDS_WITH_CALLER | (d.use_pipes ? PEX_PIPES : 0);
   if (d.report_times || d.report_times_to_file) flags |= PEX_TIMES;
   std::string temp_base = d.temp_names.empty() ? "" : d.temp_names.front().filename;
   pex_obj *pex = pex_create(flags, d.progname, temp_base.empty() ? nullptr : temp_base.c_str());
@@ -460,70 +421,60 @@ int run_commands() {
   return ret;
 }
 
+// Remembered as it is made, so that an ending signal removes it whatever
+// the run goes on to make of it.
 std::string make_temp_file(const char *suffix) {
+  ending_signals_held held;
   char *name = create_temp_file(suffix);
+  remember_pending_path(name);
   std::string out = name;
   free(name);
   return out;
 }
 
+// The lists are the driver's own; what an ending signal removes is
+// remembered beside them, the failure list's files as they are now, so
+// that one a step left as it found it stays.
 void register_temp_file(const char *filename, bool always, bool fail) {
   driver_state &d = driver();
-  fatal_signals_blocked hold;
   if (always) {
     bool seen = false;
     for (const std::string &s : d.always_delete) seen |= s == filename;
-    if (!seen) d.always_delete.push_back(filename);
+    if (!seen) {
+      d.always_delete.push_back(filename);
+      // Once only: a name made here was remembered when it was made.
+      ending_signals_held held;
+      forget_pending_path(filename);
+      remember_pending_path(filename);
+    }
   }
   if (fail) {
     bool seen = false;
     for (const std::string &s : d.failure_delete) seen |= s == filename;
     if (!seen) {
       d.failure_delete.push_back(filename);
-      d.failure_before.push_back(snapshot_of(filename));
+      remember_pending_output(filename);
     }
   }
 }
 
 void remove_temp_files() {
   driver_state &d = driver();
-  fatal_signals_blocked hold;
-  for (const std::string &s : d.always_delete) delete_if_ordinary(s.c_str(), d.verbose);
+  for (const std::string &s : d.always_delete) {
+    delete_if_ordinary(s.c_str(), d.verbose);
+    forget_pending_path(s.c_str());
+  }
   d.always_delete.clear();
 }
 
 void remove_failure_files() {
   driver_state &d = driver();
-  fatal_signals_blocked hold;
-  for (size_t i = 0; i < d.failure_delete.size(); i++)
-    if (!left_as_found(d, i)) delete_if_ordinary(d.failure_delete[i].c_str(), d.verbose);
+  for (const std::string &s : d.failure_delete)
+    if (pending_output_changed(s.c_str())) delete_if_ordinary(s.c_str(), d.verbose);
 }
 
 void clear_failure_queue() {
-  fatal_signals_blocked hold;
-  driver().failure_delete.clear();
-  driver().failure_before.clear();
-}
-
-namespace {
-
-void on_fatal_signal(int signum) {
-  signal(signum, SIG_DFL);
   driver_state &d = driver();
-  // Only unlink: the lists cannot change while this runs (see above).
-  for (size_t i = 0; i < d.failure_delete.size(); i++)
-    if (!left_as_found(d, i)) unlink(d.failure_delete[i].c_str());
-  for (const std::string &s : d.always_delete) unlink(s.c_str());
-  kill(getpid(), signum);
-}
-
-}  // namespace
-
-void install_fatal_signal_handlers() {
-  for (int s : {SIGINT, SIGHUP, SIGTERM, SIGPIPE}) {
-    struct sigaction old;
-    sigaction(s, nullptr, &old);
-    if (old.sa_handler != SIG_IGN) signal(s, on_fatal_signal);
-  }
-  signal(SIGCHLD, SIG_DFL);
+  for (const std::string &s : d.failure_delete) forget_pending_path(s.c_str());
+  d.failure_delete.clear();
 }

@@ -9,6 +9,7 @@
 
 void run_clang_child(void *data) {
   const auto *c = static_cast<const clang_child *>(data);
+  if (c->mask != nullptr) sigprocmask(SIG_SETMASK, c->mask, nullptr);
   if (c->out != 1) dup2(c->out, 1);
   if (c->err < 0) {
     int null = open("/dev/null", O_WRONLY);

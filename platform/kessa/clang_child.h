@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+
 // clang in a child process: its standard output and error on the given
-// descriptors (-1: error output dropped), one descriptor closed.
+// descriptors (-1: error output dropped), one descriptor closed, started
+// with MASK as its signal mask (null: the caller's).
 struct clang_child {
   char *const *argv;
   int out, err, toclose;
+  const sigset_t *mask = nullptr;
 };
 
 // Runs in the vforked child: descriptors and exec only.

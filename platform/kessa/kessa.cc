@@ -24,6 +24,7 @@
 #include "libmoru/argv.h"
 #include "libmoru/instrumented.h"
 #include "libmoru/pex_start.h"
+#include "libmoru/signal_cleanup.h"
 #include "platform/kessa/clang_child.h"
 #include "platform/kessa/fp_branch.h"
 #include "libcpp/pp_output.h"
@@ -637,10 +638,13 @@ std::string temporary_pattern() {
   return std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
 }
 
-// A new file of a unique NAME in TMPDIR (or /tmp): its descriptor, or -1.
+// A new file of a unique NAME in TMPDIR (or /tmp), which an ending signal
+// removes until it is forgotten: its descriptor, or -1.
 int make_temporary(std::string &name) {
   name = temporary_pattern();
-  return mkostemp(name.data(), O_CLOEXEC);
+  int fd = make_pending_temporary(name.data());
+  if (fd >= 0) fcntl(fd, F_SETFD, FD_CLOEXEC);
+  return fd;
 }
 
 // The system refuses to start a program whose one word passes 128 KiB, or
@@ -652,7 +656,7 @@ constexpr size_t max_clang_command_bytes = size_t(128) * 1024 - 4096;
 struct temporary_file {
   std::string name;
   ~temporary_file() {
-    if (!name.empty()) unlink(name.c_str());
+    if (!name.empty()) remove_pending_path(name.c_str());
   }
 };
 
@@ -668,7 +672,10 @@ bool pass_long_arguments_in_file(const invocation &inv, std::vector<std::string>
   FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
   if (f == nullptr) {
     fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
-    if (fd >= 0) close(fd);
+    if (fd >= 0) {
+      close(fd);
+      remove_pending_path(name.c_str());
+    }
     return false;
   }
   file.name = name;
@@ -692,14 +699,23 @@ int run_clang(const invocation &inv, std::vector<std::string> &args) {
   for (std::string &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   if (inv.spooled) lseek(0, 0, SEEK_SET);
-  clang_child child{argv.data(), 1, 2, -1};
-  pid_t pid = pex_start_process(run_clang_child, &child);
+  pid_t pid;
+  {
+    // clang writes the run's files: an ending signal is passed on to it and
+    // waited out before they go, so it is remembered before any comes.
+    ending_signals_held held;
+    clang_child child{argv.data(), 1, 2, -1, &held.saved()};
+    pid = pex_start_process(run_clang_child, &child);
+    if (pid >= 0) remember_pending_child(pid);
+  }
   if (pid < 0) {
     fprintf(stderr, "%s: %s\n", inv.prog.c_str(), pex_start_failure(argv[0], errno).c_str());
     return 1;
   }
   int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return 1;
+  pid_t waited = waitpid(pid, &status, 0);
+  forget_pending_child(pid);
+  if (waited < 0) return 1;
   // clang says why it failed, but not that it crashed.
   if (WIFSIGNALED(status))
     fprintf(stderr, "%s: clang killed by signal %d\n", inv.prog.c_str(), WTERMSIG(status));
@@ -723,60 +739,36 @@ std::vector<written_identity> existing_written_files(const invocation &inv) {
   return ids;
 }
 
-// Names to remove should the run be stopped by a signal while clang writes
-// them: fixed buffers, as the handler may only unlink.
-char pending_names[3][4096];
-
-void remove_pending_and_die(int sig) {
-  for (char *name : pending_names)
-    if (name[0] != '\0') unlink(name);
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
-
 // A file of the run's own that goes with its owner, or with the run when a
 // signal stops it.
 class pending_file {
  public:
-  explicit pending_file(char *slot) : slot_(slot) {}
+  pending_file() = default;
   ~pending_file() { drop(); }
   pending_file(const pending_file &) = delete;
   pending_file &operator=(const pending_file &) = delete;
   // A new empty file named from NAME, a pattern ending in XXXXXX; false
   // when none could be made.
   bool make(std::string name) {
-    if (name.size() >= sizeof pending_names[0]) return false;
-    static const bool handled = [] {
-      for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
-        if (signal(sig, remove_pending_and_die) == SIG_IGN) signal(sig, SIG_IGN);
-      return true;
-    }();
-    static_cast<void>(handled);
-    int fd = mkostemp(name.data(), O_CLOEXEC);
+    int fd = make_pending_temporary(name.data());
     if (fd < 0) return false;
     close(fd);
     name_ = name;
-    // The first byte last: a signal meanwhile sees an empty slot, never
-    // part of a name.
-    memcpy(slot_ + 1, name.c_str() + 1, name.size());
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    slot_[0] = name[0];
     return true;
   }
   const std::string &name() const { return name_; }
   // The file is someone else's now (renamed), or goes.
   void keep() {
-    slot_[0] = '\0';
+    if (!name_.empty()) forget_pending_path(name_.c_str());
     name_.clear();
   }
   void drop() {
     if (name_.empty()) return;
-    unlink(name_.c_str());
-    keep();
+    remove_pending_path(name_.c_str());
+    name_.clear();
   }
 
  private:
-  char *slot_;
   std::string name_;
 };
 
@@ -845,7 +837,7 @@ int check_files_read(const invocation &inv);
 int run_clang_checked(const invocation &inv, std::vector<std::string> &args) {
   std::vector<written_identity> written = existing_written_files(inv);
   if (written.empty()) return run_clang(inv, args);
-  pending_file deps(pending_names[0]), output(pending_names[1]);
+  pending_file deps, output;
   if (!deps.make(temporary_pattern())) {
     fprintf(stderr, "%s: error: cannot make a temporary file: %s\n", inv.prog.c_str(),
             strerror(errno));
@@ -910,7 +902,7 @@ int mend_assembly(const invocation &inv, const std::string &path, bool to_stdout
   if (!changed) return 0;
   size_t slash = path.rfind('/');
   std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  pending_file output(pending_names[1]);
+  pending_file output;
   FILE *f = output.make(dir + ".kessaXXXXXX") ? fopen(output.name().c_str(), "w") : nullptr;
   ok = f != nullptr && fwrite(mended.data(), 1, mended.size(), f) == mended.size();
   if (f != nullptr && fclose(f) != 0) ok = false;
@@ -980,7 +972,7 @@ int compile(const invocation &inv, bool check_reads) {
     const std::string out = inv.output.empty() ? "-" : inv.output;
     // Standard output gets the text once it is mended: clang writes a
     // temporary first.
-    pending_file piped(pending_names[2]);
+    pending_file piped;
     if (out == "-" && !piped.make(temporary_pattern())) {
       fprintf(stderr, "%s: error: cannot make a temporary file: %s\n", inv.prog.c_str(),
               strerror(errno));
@@ -1063,7 +1055,7 @@ int spool(const invocation &inv, int fd, const std::string &shown) {
     fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), name.c_str(), strerror(errno));
     return -1;
   }
-  unlink(name.c_str());
+  remove_pending_path(name.c_str());
   size_t total = 0;
   char buffer[65536];
   for (;;) {
@@ -1251,10 +1243,12 @@ struct main_call {
   int argc;
   char **argv;
   int status;
+  const sigset_t *mask;  // the thread's signal mask
 };
 
 void *run_main(void *call) {
   main_call *c = static_cast<main_call *>(call);
+  pthread_sigmask(SIG_SETMASK, c->mask, nullptr);
   c->status = kessa_main(c->argc, c->argv);
   return nullptr;
 }
@@ -1264,9 +1258,11 @@ void *run_main(void *call) {
 // The preprocessor's nesting limits are set for the stack the driver gives
 // its children (64 MiB, more in an instrumented build); the stand-in does
 // its work on a thread with that much, also when it runs on its own under
-// a smaller limit.
+// a smaller limit.  That thread takes the ending signals: the files it
+// makes go with the run when one comes.
 int main(int argc, char **argv) {
-  main_call call{argc, argv, 1};
+  ending_signals_held held;
+  main_call call{argc, argv, 1, &held.saved()};
   pthread_attr_t attr;
   pthread_t thread;
   if (pthread_attr_init(&attr) == 0 &&
@@ -1275,5 +1271,6 @@ int main(int argc, char **argv) {
     pthread_join(thread, nullptr);
     return call.status;
   }
+  pthread_sigmask(SIG_SETMASK, &held.saved(), nullptr);
   return kessa_main(argc, argv);
 }

@@ -65,5 +65,47 @@ class IncludeCircles(unittest.TestCase):
         self.assertEqual((component, widest, len(over)), ('comp', n + 1, 1))
 
 
+
+class TheTreesComponents(unittest.TestCase):
+    """The check over this tree's own components: each passes as it is,
+    and a module planted in the linker that joins its circle fails it."""
+
+    ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+
+    def copy_of(self, root, component):
+        for path in check_include_circles.module_files(self.ROOT, component):
+            target = os.path.join(root, path)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(os.path.join(self.ROOT, path), encoding='utf-8', errors='replace') as f:
+                text = f.read()
+            with open(target, 'w', encoding='utf-8') as f:
+                f.write(text)
+
+    def test_every_component_is_covered_and_passes(self):
+        report = check_include_circles.violations(self.ROOT)
+        self.assertEqual(sorted(c for c, _, _ in report), ['assembler', 'ld'])
+        self.assertEqual([over for _, _, over in report], [[], []])
+
+    def test_the_link_record_reaches_no_module(self):
+        # It names the modules' states only, each module completing its
+        # own; the settings header it includes has no source of its own.
+        self.assertEqual(check_include_circles.graph(self.ROOT, 'ld')['ld/link_run'], {'ld/ld'})
+
+    def test_a_module_joining_the_linkers_circle_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.copy_of(root, 'ld')
+            write_tree(root, {
+                'ld/lang/planted.h': '#pragma once\n',
+                'ld/lang/planted.cc': '#include "ld/lang/planted.h"\n#include "ld/messages.h"\n',
+            })
+            with open(os.path.join(root, 'ld/messages.cc'), 'a', encoding='utf-8') as f:
+                f.write('#include "ld/lang/planted.h"\n')
+            (component, widest, over), = check_include_circles.violations(
+                root, {'ld': check_include_circles.LIMITS['ld']})
+            self.assertEqual(component, 'ld')
+            self.assertEqual(widest, check_include_circles.LIMITS['ld'] + 1)
+            self.assertIn('ld/lang/planted', over[0])
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -81,10 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     else
       parse_script_text(text, "fuzz.ld", kind);
     for (int phase : {phase_first, phase_mark, phase_allocating}) {
-      the_link().expressions.expression_state.phase = phase;
-      the_link().expressions.expression_state.data_segment =
+      the_link().expressions->expression_state.phase = phase;
+      the_link().expressions->expression_state.data_segment =
           data_segment_state{};  // as each sizing pass does
-      evaluate(the_link().statements.statement_list_main.head, vof_abs_section_ptr, &section);
+      evaluate(the_link().statements->statement_list_main.head, vof_abs_section_ptr, &section);
     }
   } catch (const fatal_exit &) {
   }

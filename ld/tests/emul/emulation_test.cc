@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Emulation, SelectionSkipsTheGldPrefix) {
   select_emulation("gldelf32_sparc");
-  EXPECT_STREQ(the_link().emulation.current_emulation->name, "elf32_sparc");
+  EXPECT_STREQ(the_link().emulation->current_emulation->name, "elf32_sparc");
 }
 
 TEST(Emulation, UnknownNameStopsWithTheSupportedList) {

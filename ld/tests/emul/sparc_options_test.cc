@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SparcOptions, LongOptions) {
   handle_long("build-id", "md5");
   handle_long("build-id", "none");
-  EXPECT_EQ(the_link().emulation.build_id_style, "");
+  EXPECT_EQ(the_link().emulation->build_id_style, "");
   handle_long("build-id", nullptr);
-  EXPECT_EQ(the_link().emulation.build_id_style, "sha1");
+  EXPECT_EQ(the_link().emulation->build_id_style, "sha1");
   handle_long("hash-style", "both");
   EXPECT_TRUE(the_link().link_info.make_sysv_hash && the_link().link_info.make_gnu_hash);
   handle_long("hash-style", "gnu");
@@ -157,7 +157,7 @@ TEST(SparcOptions, AuditListsKeepEachNameOnce) {
   handle_long("audit", "a.so");
   handle_long("audit", "b.so");
   handle_long("audit", "a.so");
-  EXPECT_EQ(the_link().emulation.audit_list, "a.so:b.so");
+  EXPECT_EQ(the_link().emulation->audit_list, "a.so:b.so");
   std::string list = "liba.so:libab.so";
   append_to_path_list(list, "liba");
   EXPECT_EQ(list, "liba.so:libab.so:liba");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ld/lang/cref.h"
+#include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/script/grammar.h"
 #include "ld/tests/lang/layout_test_support.h"
@@ -54,7 +55,7 @@ class constructor_sets : public ldtest::layout_test {
   // The statements the sets became, one per line.
   static std::string table() {
     std::string out;
-    for (link_statement *s = the_link().statements.constructor_list.head; s != nullptr;
+    for (link_statement *s = the_link().statements->constructor_list.head; s != nullptr;
          s = s->next) {
       if (s->kind == statement_kind::assignment)
         out += expression_text(static_cast<assignment_statement *>(s)->expression);
@@ -90,7 +91,7 @@ TEST_F(constructor_sets, ThreeElementsMakeCountEntriesAndEnd) {
 TEST_F(constructor_sets, SortPutsTheHighestPriorityFirst) {
   add_set_element(set, VOF_RELOC_32, "_GLOBAL_.I.00100", text, 0);
   add_set_element(set, VOF_RELOC_32, "_GLOBAL_.I.65535", text, 4);
-  the_link().grammar.sort_constructors = true;
+  the_link().grammar->sort_constructors = true;
   ::testing::internal::CaptureStdout();
   FILE *map = std::tmpfile();
   the_link().config.map_file = map;
@@ -113,7 +114,7 @@ TEST_F(constructor_sets, SetDefinedByAnObjectMakesNoTable) {
   set->u.def.section = text;
   set->u.def.value = 0;
   build_constructor_sets();
-  EXPECT_EQ(the_link().statements.constructor_list.head, nullptr);
+  EXPECT_EQ(the_link().statements->constructor_list.head, nullptr);
 }
 
 TEST_F(constructor_sets, DifferentRelocsFailTheLink) {
@@ -131,7 +132,7 @@ TEST_F(constructor_sets, UnsupportedRelocationSkipsTheSet) {
       r.err.find("ld: elf32-sparc does not support reloc VOF_RELOC_CTOR for set __CTOR_LIST__\n"),
       std::string::npos)
       << r.err;
-  EXPECT_EQ(the_link().statements.constructor_list.head, nullptr);
+  EXPECT_EQ(the_link().statements->constructor_list.head, nullptr);
   EXPECT_FALSE(the_link().config.make_executable);
 }
 

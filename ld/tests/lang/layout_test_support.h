@@ -78,10 +78,10 @@ class layout_test : public ::testing::Test {
     input->the_file = f;
     input->flags = input_flag_real | input_flag_loaded;
     f->client_data = input;
-    *the_link().statements.input_statement_chain.tail = input;
-    the_link().statements.input_statement_chain.tail = &input->next_input;
-    *the_link().statements.loaded_file_chain.tail = input;
-    the_link().statements.loaded_file_chain.tail = &input->next_loaded;
+    *the_link().statements->input_statement_chain.tail = input;
+    the_link().statements->input_statement_chain.tail = &input->next_input;
+    *the_link().statements->loaded_file_chain.tail = input;
+    the_link().statements->loaded_file_chain.tail = &input->next_loaded;
     return input;
   }
 
@@ -114,13 +114,13 @@ class layout_test : public ::testing::Test {
   }
 
   void map() {
-    map_inputs_to_outputs(the_link().statements.statement_list_main.head, nullptr, nullptr);
+    map_inputs_to_outputs(the_link().statements->statement_list_main.head, nullptr, nullptr);
   }
 
   // One allocation pass, as the layout pass runs it.
   void size() {
     compute_octets_per_byte();
-    the_link().expressions.expression_state.phase = phase_allocating;
+    the_link().expressions->expression_state.phase = phase_allocating;
     reset_regions_and_sizes();
     size_sections_pass(nullptr, true);
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ld/lang/map_file.h"
+#include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
@@ -86,10 +87,10 @@ TEST_F(map_lines, UnusedProvideAndSelfReference) {
   parse("foo = 8; foo = foo + 4; PROVIDE(bar = 1);");
   run_assignments(phase_final);
   advance_layout_pass();  // as the map walk does: a new pass
-  for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+  for (link_statement *s = the_link().statements->statement_list_main.head; s != nullptr;
        s = s->next)
     if (s->kind == statement_kind::assignment)
-      map_print_statement(s, the_link().statements.absolute_output_section);
+      map_print_statement(s, the_link().statements->absolute_output_section);
   std::string t = text();
   std::string blank(16, ' ');
   EXPECT_NE(t.find(blank + "[0x000000000000000c]" + blank + "foo = (foo + 0x4)\n"),

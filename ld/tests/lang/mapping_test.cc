@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ld/lang/orphans.h"
+#include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 #include "tests/support/param_name.h"
@@ -143,7 +145,7 @@ TEST_F(layout_test, OnlyIfReadOnlyGivesWayToOnlyIfReadWrite) {
   output_section_statement *rw = output_section_get(".data", tok::ONLY_IF_RW, false);
   ASSERT_NE(rw, nullptr);
   EXPECT_EQ(ro, nullptr);  // dropped: its constraint is now -1
-  EXPECT_EQ(section_of(the_link().statements.loaded_file_chain.head, ".data")->output_section,
+  EXPECT_EQ(section_of(the_link().statements->loaded_file_chain.head, ".data")->output_section,
             rw->section);
   EXPECT_EQ((rw->section->flags & READONLY), 0u);
 }
@@ -160,9 +162,9 @@ TEST_F(layout_test, AttachingJoinsFlagsAndKeepsTheLargestAlignment) {
   add_input("a.o", {{".rodata", rodata | MERGE, 8, 2}});
   add_input("b.o", {{".rodata", rodata | MERGE, 8, 3}});
   add_input("c.o", {{".rodata", data, 4, 1}});
-  vof_section_by_name(the_link().statements.loaded_file_chain.head->the_file, ".rodata")
+  vof_section_by_name(the_link().statements->loaded_file_chain.head->the_file, ".rodata")
       ->entry_size = 1;
-  vof_section_by_name(the_link().statements.loaded_file_chain.head->next_loaded->the_file,
+  vof_section_by_name(the_link().statements->loaded_file_chain.head->next_loaded->the_file,
                       ".rodata")
       ->entry_size = 4;
   parse("SECTIONS { .rodata : { *(.rodata) } }");
@@ -188,8 +190,8 @@ TEST_F(layout_test, NoLoadSectionLosesContentsInElf) {
 TEST_F(layout_test, FirstCommonPatternIsTheHomeOfCommons) {
   parse("SECTIONS { .sbss : { *(.sbss) } .bss : { *(.bss) *(COMMON) } .x : { *(COMMON) } }");
   map();
-  ASSERT_NE(the_link().orphans.default_common_output, nullptr);
-  EXPECT_STREQ(the_link().orphans.default_common_output->name, ".bss");
+  ASSERT_NE(the_link().orphans->default_common_output, nullptr);
+  EXPECT_STREQ(the_link().orphans->default_common_output->name, ".bss");
 }
 
 struct sort_option_case {
@@ -205,8 +207,8 @@ class SortSectionOption : public layout_test,
 TEST_P(SortSectionOption, ChangesOnlyWhatItMay) {
   parse(GetParam().script);
   the_link().config.sort_section = GetParam().option;
-  apply_sort_section_option(the_link().statements.statement_list_main.head);
-  output_section_statement *os = the_link().statements.absolute_output_section->next_output;
+  apply_sort_section_option(the_link().statements->statement_list_main.head);
+  output_section_statement *os = the_link().statements->absolute_output_section->next_output;
   ASSERT_NE(os, nullptr);
   auto *w = static_cast<wild_statement *>(os->children.head);
   EXPECT_EQ(w->section_list->spec.sorted, GetParam().expected);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
@@ -19,7 +20,7 @@ constexpr uint32_t rodata = ALLOC | LOAD | HAS_CONTENTS | READONLY | DATA;
 // top-level assignment.
 std::string top_level() {
   std::string out;
-  for (link_statement *s = the_link().statements.absolute_output_section->next; s != nullptr;
+  for (link_statement *s = the_link().statements->absolute_output_section->next; s != nullptr;
        s = s->next) {
     if (s->kind == statement_kind::output_section)
       out += std::string(static_cast<output_section_statement *>(s)->name) + "\n";
@@ -67,7 +68,7 @@ TEST_F(orphans, ThreadLocalDataStopsBeforeTbss) {
   parse("SECTIONS { .data : { *(.data) } .tbss : { *(.tbss) } }");
   map();
   vof_section *tdata =
-      vof_section_by_name(the_link().statements.loaded_file_chain.head->the_file, ".tdata.x");
+      vof_section_by_name(the_link().statements->loaded_file_chain.head->the_file, ".tdata.x");
   output_section_statement *found =
       find_output_section_by_flags(tdata, tdata->flags, nullptr, nullptr);
   ASSERT_NE(found, nullptr);
@@ -100,11 +101,12 @@ TEST_F(orphans, ErrorHandlingNamesEveryOrphanAndFailsTheLink) {
   the_link().config.orphan_handling = orphan_handling_error;
   ldtest::run_result r = ldtest::run_capturing([&] { place(); });
   EXPECT_FALSE(r.fatal);
-  EXPECT_EQ(r.err,
-            "ld: error: unplaced orphan section `.one' from `" +
-                std::string(vof_file_name(the_link().statements.loaded_file_chain.head->the_file)) +
-                "'.\nld: error: unplaced orphan section `.two' from `" +
-                vof_file_name(the_link().statements.loaded_file_chain.head->the_file) + "'.\n");
+  EXPECT_EQ(
+      r.err,
+      "ld: error: unplaced orphan section `.one' from `" +
+          std::string(vof_file_name(the_link().statements->loaded_file_chain.head->the_file)) +
+          "'.\nld: error: unplaced orphan section `.two' from `" +
+          vof_file_name(the_link().statements->loaded_file_chain.head->the_file) + "'.\n");
   EXPECT_FALSE(the_link().config.make_executable);
   EXPECT_EQ(output_sections(), ".one .two");
 }

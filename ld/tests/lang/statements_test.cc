@@ -9,8 +9,9 @@
 
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
-#include "ld/tests/lang/layout_test_support.h"
 #include "ld/link_run.h"
+#include "ld/script/expressions.h"
+#include "ld/tests/lang/layout_test_support.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
 
@@ -21,14 +22,14 @@ using ldtest::run_capturing;
 class statement_list_test : public ldtest::script_test {};
 
 TEST_F(statement_list_test, init_makes_startup_then_absolute_section) {
-  ASSERT_NE(the_link().statements.statement_list_main.head, nullptr);
-  EXPECT_EQ(the_link().statements.statement_list_main.head, the_link().statements.startup_input);
-  EXPECT_EQ(the_link().statements.startup_input->filename, nullptr);
-  EXPECT_EQ(the_link().statements.statement_list_main.head->next,
-            the_link().statements.absolute_output_section);
-  EXPECT_STREQ(the_link().statements.absolute_output_section->name, "*ABS*");
-  EXPECT_EQ(the_link().statements.output_section_list.head,
-            the_link().statements.absolute_output_section);
+  ASSERT_NE(the_link().statements->statement_list_main.head, nullptr);
+  EXPECT_EQ(the_link().statements->statement_list_main.head, the_link().statements->startup_input);
+  EXPECT_EQ(the_link().statements->startup_input->filename, nullptr);
+  EXPECT_EQ(the_link().statements->statement_list_main.head->next,
+            the_link().statements->absolute_output_section);
+  EXPECT_STREQ(the_link().statements->absolute_output_section->name, "*ABS*");
+  EXPECT_EQ(the_link().statements->output_section_list.head,
+            the_link().statements->absolute_output_section);
 }
 
 struct input_case {
@@ -51,7 +52,7 @@ TEST_P(input_statements, names_and_flags) {
   EXPECT_STREQ(s->local_name, c.local_name);
   EXPECT_EQ(s->flags, c.flags | input_flag_whole_archive);  // reload is not copied
   EXPECT_TRUE(the_link().has_input_file);
-  EXPECT_EQ(*the_link().statements.input_statement_chain.tail, nullptr);
+  EXPECT_EQ(*the_link().statements->input_statement_chain.tail, nullptr);
   EXPECT_EQ(s->next_input, nullptr);
 }
 
@@ -85,7 +86,7 @@ TEST_F(statement_list_test, inputs_chain_in_creation_order) {
   lang_new_input("a.o", input_kind_search_file, nullptr);
   make_input_statement("b.o", input_kind_search_file, nullptr, false);
   std::string names;
-  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+  for (input_statement *s = the_link().statements->input_statement_chain.head; s != nullptr;
        s = s->next_input)
     names += std::string(s->filename != nullptr ? s->filename : "-") + " ";
   EXPECT_EQ(names, "- a.o b.o ");  // startup_input first; b.o not in the main list
@@ -114,14 +115,14 @@ TEST_F(statement_list_test, list_stack_holds_ten) {
 TEST_F(statement_list_test, output_format_follows_endianness) {
   the_link().command_line.endian = endian_big;
   set_output_format("elf32-sparc", "elf32-big", "elf32-little", true);
-  EXPECT_STREQ(the_link().statements.output_target, "elf32-big");
+  EXPECT_STREQ(the_link().statements->output_target, "elf32-big");
   set_output_format("other", nullptr, nullptr, true);  // a script does not override
-  EXPECT_STREQ(the_link().statements.output_target, "elf32-big");
+  EXPECT_STREQ(the_link().statements->output_target, "elf32-big");
 }
 
 TEST_F(statement_list_test, script_features) {
   auto r = run_capturing([] { enable_script_features("SANE_EXPR, bogus"); });
-  EXPECT_TRUE(the_link().expressions.expression_state.sane_expressions);
+  EXPECT_TRUE(the_link().expressions->expression_state.sane_expressions);
   EXPECT_EQ(r.err, "ld: unknown feature `bogus'\n");
   EXPECT_FALSE(the_link().config.make_executable);
 }
@@ -129,7 +130,7 @@ TEST_F(statement_list_test, script_features) {
 TEST_F(statement_list_test, export_excluded_libraries_split_at_commas_and_colons) {
   add_export_excluded_libraries("libfoo.a:libbar,ALL");
   std::string names;
-  for (name_node *n = the_link().statements.export_excluded_libraries; n != nullptr; n = n->next)
+  for (name_node *n = the_link().statements->export_excluded_libraries; n != nullptr; n = n->next)
     names += std::string(n->name) + " ";
   EXPECT_EQ(names, "ALL libbar libfoo.a ");
 }
@@ -161,7 +162,7 @@ TEST_P(wild_scanners, chosen_by_pattern_shape) {
                                        ") } }");
   ASSERT_FALSE(r.fatal) << r.err;
   auto *os = static_cast<output_section_statement *>(
-      the_link().statements.statement_list_main.head->next->next);
+      the_link().statements->statement_list_main.head->next->next);
   auto *w = static_cast<wild_statement *>(os->children.head);
   EXPECT_STREQ(wild_scanner_name(w), GetParam().scanner);
 }
@@ -226,7 +227,7 @@ TEST_F(statement_list_test, text_inputs_are_read_as_scripts) {
   lang_new_input(plain.c_str(), input_kind_file, nullptr);
   lang_new_input(nullptr, input_kind_placeholder, nullptr);
   auto r = run_capturing(
-      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
+      [] { open_statement_inputs(the_link().statements->statement_list_main.head, open_normal); });
   std::remove(with_sections.c_str());
   std::remove(plain.c_str());
   ASSERT_FALSE(r.fatal) << r.err;
@@ -241,7 +242,7 @@ TEST_F(statement_list_test, unknown_binary_input_is_not_recognized) {
   std::string bad = write_temp("\x01\x02junk");
   lang_new_input(bad.c_str(), input_kind_file, nullptr);
   auto r = run_capturing(
-      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
+      [] { open_statement_inputs(the_link().statements->statement_list_main.head, open_normal); });
   std::remove(bad.c_str());
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, bad + ": file not recognized: file format not recognized\n");
@@ -251,7 +252,7 @@ TEST_F(statement_list_test, text_input_with_syntax_error_says_it_was_treated_as_
   std::string bad = write_temp("this is not a script\n");
   lang_new_input(bad.c_str(), input_kind_file, nullptr);
   auto r = run_capturing(
-      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
+      [] { open_statement_inputs(the_link().statements->statement_list_main.head, open_normal); });
   std::remove(bad.c_str());
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "ld:" + bad + ": file format not recognized; treating as linker script\n" +

@@ -40,14 +40,14 @@ TEST_F(versions, NumbersAndDependencies) {
   auto r = version_script("VERS_1 { global: foo; local: *; }; VERS_2 { global: foo; } VERS_1;");
   ASSERT_FALSE(r.fatal) << r.err;
   EXPECT_EQ(r.err, "");  // foo in both globals is no duplicate
-  ASSERT_NE(the_link().versions.version_list, nullptr);
-  ASSERT_NE(the_link().versions.version_list->next, nullptr);
-  EXPECT_EQ(the_link().versions.version_list->version_number, 1u);
-  EXPECT_EQ(the_link().versions.version_list->next->version_number, 2u);
-  EXPECT_EQ(the_link().versions.version_list->next->version_deps->node,
-            the_link().versions.version_list);
-  EXPECT_EQ(the_link().link_info.version_script, the_link().versions.version_list);
-  EXPECT_EQ(the_link().versions.version_list->match, match_version_pattern);
+  ASSERT_NE(the_link().versions->version_list, nullptr);
+  ASSERT_NE(the_link().versions->version_list->next, nullptr);
+  EXPECT_EQ(the_link().versions->version_list->version_number, 1u);
+  EXPECT_EQ(the_link().versions->version_list->next->version_number, 2u);
+  EXPECT_EQ(the_link().versions->version_list->next->version_deps->node,
+            the_link().versions->version_list);
+  EXPECT_EQ(the_link().link_info.version_script, the_link().versions->version_list);
+  EXPECT_EQ(the_link().versions->version_list->match, match_version_pattern);
 }
 
 TEST_F(versions, DuplicateTagIsReported) {
@@ -69,7 +69,7 @@ TEST_F(versions, AnonymousTagAfterANamedOne) {
 TEST_F(versions, EscapedStarIsLiteral) {
   auto r = version_script("{ global: foo\\*; bar*; };");
   ASSERT_FALSE(r.fatal) << r.err;
-  vof_version_pattern_head *g = &the_link().versions.version_list->global;
+  vof_version_pattern_head *g = &the_link().versions->version_list->global;
   EXPECT_EQ(match(g, "foo*"), "foo*");
   EXPECT_EQ(match(g, "foox"), "-");
   EXPECT_EQ(match(g, "barx"), "bar*");
@@ -79,13 +79,13 @@ TEST_F(versions, EqualLiteralsKeepOnePerLanguage) {
   auto r = version_script("{ global: foo; foo; extern \"C++\" { foo; }; zap*; other; };");
   ASSERT_FALSE(r.fatal) << r.err;
   // Literals first, a run of equal texts together; wildcards last.
-  EXPECT_EQ(patterns(the_link().versions.version_list->global), "other/1 foo/2 foo/1 zap*/1");
+  EXPECT_EQ(patterns(the_link().versions->version_list->global), "other/1 foo/2 foo/1 zap*/1");
 }
 
 TEST_F(versions, LiteralBeforeWildcardAndFurtherMatches) {
   auto r = version_script("{ global: f*; foo; *; };");
   ASSERT_FALSE(r.fatal) << r.err;
-  vof_version_pattern_head *g = &the_link().versions.version_list->global;
+  vof_version_pattern_head *g = &the_link().versions->version_list->global;
   vof_version_pattern *first = match_version_pattern(g, nullptr, "foo");
   ASSERT_NE(first, nullptr);
   EXPECT_STREQ(first->pattern, "foo");
@@ -103,19 +103,19 @@ TEST_F(versions, LiteralBeforeWildcardAndFurtherMatches) {
 TEST_F(versions, CplusPatternMatchesTheDemangledName) {
   auto r = version_script("{ global: extern \"C++\" { \"ns::f(int)\"; ns::g*; }; local: *; };");
   ASSERT_FALSE(r.fatal) << r.err;
-  vof_version_pattern_head *g = &the_link().versions.version_list->global;
+  vof_version_pattern_head *g = &the_link().versions->version_list->global;
   EXPECT_EQ(match(g, "_ZN2ns1fEi"), "ns::f(int)");
   EXPECT_EQ(match(g, "_ZN2ns1gEv"), "ns::g*");
   EXPECT_EQ(match(g, "_ZN2ns1hEv"), "-");
-  EXPECT_EQ(match(&the_link().versions.version_list->local, "_ZN2ns1hEv"), "*");
+  EXPECT_EQ(match(&the_link().versions->version_list->local, "_ZN2ns1hEv"), "*");
 }
 
 TEST_F(versions, UnknownDependencyIsReportedAndParsingGoesOn) {
   auto r = version_script("V2 { global: foo; } NOSUCH; V3 { global: bar; };");
   EXPECT_EQ(r.err, "ld: unable to find version dependency `NOSUCH'\n");
-  ASSERT_NE(the_link().versions.version_list, nullptr);
-  ASSERT_NE(the_link().versions.version_list->next, nullptr);
-  EXPECT_STREQ(the_link().versions.version_list->next->name, "V3");
+  ASSERT_NE(the_link().versions->version_list, nullptr);
+  ASSERT_NE(the_link().versions->version_list->next, nullptr);
+  EXPECT_STREQ(the_link().versions->version_list->next->name, "V3");
 }
 
 TEST_F(versions, UnknownLanguageIsReportedAsC) {

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/options.h"
+#include "ld/script/expressions.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
 #include "vof/file.h"
@@ -26,7 +28,7 @@ expression_tree *parsed_source(const std::string &text) {
   EXPECT_FALSE(r.fatal) << r.err;
   if (r.fatal) return nullptr;
   auto *a = static_cast<assignment_statement *>(
-      the_link().statements.statement_list_main.head->next->next);
+      the_link().statements->statement_list_main.head->next->next);
   return a->expression->left;
 }
 
@@ -111,16 +113,16 @@ TEST_F(script_expressions, value_node_keeps_hex_digits) {
 TEST_F(script_expressions, nodes_remember_where_they_were_built) {
   ASSERT_FALSE(ldtest::parse_script_string("\n\nx = y\n + 1;", "loc.ld").fatal);
   auto *a = static_cast<assignment_statement *>(
-      the_link().statements.statement_list_main.head->next->next);
+      the_link().statements->statement_list_main.head->next->next);
   EXPECT_STREQ(a->expression->file, "loc.ld");
   EXPECT_EQ(a->expression->line, 3u);  // from its source's first operand
 }
 
 TEST_F(script_expressions, segment_start_uses_the_command_line_value) {
   segment_start_entry text{nullptr, "text-segment", 0x40000000, false};
-  the_link().options.segment_starts = &text;
+  the_link().options->segment_starts = &text;
   expression_tree *tree = parsed_source("SEGMENT_START(\"text-segment\", 0x10000)");
-  the_link().options.segment_starts = nullptr;
+  the_link().options->segment_starts = nullptr;
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(expression_text(tree), "0x40000000");
   EXPECT_TRUE(text.used);
@@ -173,7 +175,7 @@ class location_counter : public ldtest::script_test {
     auto r = ldtest::parse_script_string("SECTIONS { .out : { . = " + source + "; } }", "d.ld");
     EXPECT_FALSE(r.fatal) << r.err;
     auto *os = static_cast<output_section_statement *>(
-        the_link().statements.statement_list_main.head->next->next);
+        the_link().statements->statement_list_main.head->next->next);
     return static_cast<assignment_statement *>(os->children.head)->expression;
   }
   vof_section section_{};
@@ -181,7 +183,7 @@ class location_counter : public ldtest::script_test {
 
 TEST_F(location_counter, moves_forward_inside_a_section) {
   expression_tree *tree = dot_assignment(". + 0x10");
-  the_link().expressions.expression_state.phase = phase_allocating;
+  the_link().expressions->expression_state.phase = phase_allocating;
   uint64_t dot = 0x1008;
   fold_tree(tree, &section_, &dot);
   EXPECT_EQ(dot, 0x1018u);
@@ -189,7 +191,7 @@ TEST_F(location_counter, moves_forward_inside_a_section) {
 
 TEST_F(location_counter, cannot_move_backwards) {
   expression_tree *tree = dot_assignment(". - 4");
-  the_link().expressions.expression_state.phase = phase_allocating;
+  the_link().expressions->expression_state.phase = phase_allocating;
   uint64_t dot = 0x1010;
   auto r = run_capturing([&] { fold_tree(tree, &section_, &dot); });
   EXPECT_TRUE(r.fatal);
@@ -201,8 +203,8 @@ TEST_F(location_counter, cannot_move_backwards) {
 TEST_F(location_counter, assignment_outside_sections_is_fatal) {
   ASSERT_FALSE(ldtest::parse_script_string(". = 0x100;", "o.ld").fatal);
   auto *a = static_cast<assignment_statement *>(
-      the_link().statements.statement_list_main.head->next->next);
-  the_link().expressions.expression_state.phase = phase_allocating;
+      the_link().statements->statement_list_main.head->next->next);
+  the_link().expressions->expression_state.phase = phase_allocating;
   auto r = run_capturing([&] { fold_tree_no_dot(a->expression); });
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "o.ld:1 assignment to location counter invalid outside of SECTIONS\n");
@@ -211,8 +213,8 @@ TEST_F(location_counter, assignment_outside_sections_is_fatal) {
 TEST_F(location_counter, group_without_address_is_an_invalid_assignment) {
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { GROUP : { } }", "g.ld").fatal);
   auto *a = static_cast<assignment_statement *>(
-      the_link().statements.statement_list_main.head->next->next);
-  the_link().expressions.expression_state.phase = phase_final;
+      the_link().statements->statement_list_main.head->next->next);
+  the_link().expressions->expression_state.phase = phase_final;
   uint64_t dot = 0;
   auto r = run_capturing([&] { fold_tree(a->expression, vof_abs_section_ptr, &dot); });
   EXPECT_TRUE(r.fatal);
@@ -229,7 +231,7 @@ class mark_phase_keep : public location_counter, public ::testing::WithParamInte
 
 TEST_P(mark_phase_keep, marks_section) {
   expression_tree *tree = dot_assignment(GetParam().source);
-  the_link().expressions.expression_state.phase = phase_mark;
+  the_link().expressions->expression_state.phase = phase_mark;
   uint64_t dot = 0x1000;
   auto r = run_capturing([&] { fold_tree(tree, &section_, &dot); });
   ASSERT_FALSE(r.fatal) << r.err;
@@ -252,12 +254,12 @@ TEST_F(script_expressions, division_by_zero_in_mark_phase_is_zero) {
   ASSERT_NE(tree, nullptr);
   // y is unresolved before the link: give the right operand a value.
   tree->right = new_int_node(0);
-  the_link().expressions.expression_state.phase = phase_mark;
+  the_link().expressions->expression_state.phase = phase_mark;
   auto r = run_capturing([&] { fold_tree_no_dot(tree); });
   EXPECT_FALSE(r.fatal);
-  EXPECT_TRUE(the_link().expressions.expression_state.result.valid);
-  EXPECT_EQ(the_link().expressions.expression_state.result.value, 0u);
-  the_link().expressions.expression_state.phase = phase_final;
+  EXPECT_TRUE(the_link().expressions->expression_state.result.valid);
+  EXPECT_EQ(the_link().expressions->expression_state.result.value, 0u);
+  the_link().expressions->expression_state.phase = phase_final;
   r = run_capturing([&] { fold_tree_no_dot(tree); });
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "script.ld:1 / by zero\n");
@@ -270,22 +272,22 @@ TEST_F(script_expressions, section_relative_arithmetic) {
   expression_tree *left = new_section_value_node(&a, 0x10);
   expression_tree *right = new_section_value_node(&a, 0x4);
   expression_tree *difference = new_binary_node('-', left, right);  // not folded while parsing
-  the_link().expressions.expression_state.phase = phase_final;
+  the_link().expressions->expression_state.phase = phase_final;
   // Two offsets in one section subtract to a plain number.
   fold_tree_no_dot(difference);
-  EXPECT_EQ(the_link().expressions.expression_state.result.section, nullptr);
-  EXPECT_EQ(the_link().expressions.expression_state.result.value, 0xcu);
+  EXPECT_EQ(the_link().expressions->expression_state.result.section, nullptr);
+  EXPECT_EQ(the_link().expressions->expression_state.result.value, 0xcu);
   // An offset plus a number stays in its section.
-  the_link().expressions.expression_state.current_section = vof_abs_section_ptr;
+  the_link().expressions->expression_state.current_section = vof_abs_section_ptr;
   expression_tree sum;
   sum.kind = node_class::binary;
   sum.code = '+';
   sum.left = left;
   sum.right = new_int_node(4);
-  the_link().expressions.expression_state.sane_expressions = true;  // so the 4 is a plain number
+  the_link().expressions->expression_state.sane_expressions = true;  // so the 4 is a plain number
   fold_tree_no_dot(&sum);
-  EXPECT_EQ(the_link().expressions.expression_state.result.section, &a);
-  EXPECT_EQ(the_link().expressions.expression_state.result.value, 0x14u);
+  EXPECT_EQ(the_link().expressions->expression_state.result.section, &a);
+  EXPECT_EQ(the_link().expressions->expression_state.result.value, 0x14u);
 }
 
 TEST_F(script_expressions, token_texts) {
@@ -322,7 +324,7 @@ class symbol_assignment : public ldtest::script_test {
   }
   // The expression of the Nth statement after the two layout_init makes.
   expression_tree *statement_expression(int n) {
-    link_statement *s = the_link().statements.statement_list_main.head->next->next;
+    link_statement *s = the_link().statements->statement_list_main.head->next->next;
     while (n-- > 0) s = s->next;
     return static_cast<assignment_statement *>(s)->expression;
   }
@@ -336,7 +338,7 @@ class symbol_assignment : public ldtest::script_test {
     h->u.def.value = value;
   }
   void run(int phase, expression_tree *tree) {
-    the_link().expressions.expression_state.phase = phase;
+    the_link().expressions->expression_state.phase = phase;
     fold_tree_no_dot(tree);
   }
 

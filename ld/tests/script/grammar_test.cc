@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "ld/lang/regions.h"
+#include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
 #include "ld/link_run.h"
-#include "vof/section.h"
+#include "ld/script/expressions.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
+#include "vof/section.h"
 
 namespace {
 
@@ -126,24 +128,24 @@ TEST_F(script_grammar, settings_and_records) {
       "ENTRY(_start) EXTERN(a b, c) OUTPUT(prog.elf) FORCE_COMMON_ALLOCATION "
       "STARTUP(crt0.o) NOCROSSREFS(.a .b) LD_FEATURE(SANE_EXPR)");
   ASSERT_FALSE(r.fatal) << r.err;
-  EXPECT_STREQ(the_link().symbols.entry_symbol, "_start");
+  EXPECT_STREQ(the_link().symbols->entry_symbol, "_start");
   std::string undefined;
-  for (name_node *n = the_link().symbols.undefined_symbol_list; n != nullptr; n = n->next)
+  for (name_node *n = the_link().symbols->undefined_symbol_list; n != nullptr; n = n->next)
     undefined = std::string(n->name) + " " + undefined;
   EXPECT_EQ(undefined, "a b c ");
   EXPECT_EQ(the_link().output_filename, "prog.elf");
   EXPECT_TRUE(the_link().config.force_common_definition);
-  EXPECT_STREQ(the_link().statements.startup_input->filename, "crt0.o");
-  ASSERT_NE(the_link().regions.nocrossref_lists, nullptr);
-  EXPECT_STREQ(the_link().regions.nocrossref_lists->list->name, ".a");
-  EXPECT_STREQ(the_link().regions.nocrossref_lists->list->next->name, ".b");
-  EXPECT_TRUE(the_link().expressions.expression_state.sane_expressions);
+  EXPECT_STREQ(the_link().statements->startup_input->filename, "crt0.o");
+  ASSERT_NE(the_link().regions->nocrossref_lists, nullptr);
+  EXPECT_STREQ(the_link().regions->nocrossref_lists->list->name, ".a");
+  EXPECT_STREQ(the_link().regions->nocrossref_lists->list->next->name, ".b");
+  EXPECT_TRUE(the_link().expressions->expression_state.sane_expressions);
 }
 
 TEST_F(script_grammar, script_entry_does_not_override_command_line) {
   set_entry_symbol("main", true);
   ASSERT_FALSE(parse_script_string("ENTRY(_start)").fatal);
-  EXPECT_STREQ(the_link().symbols.entry_symbol, "main");
+  EXPECT_STREQ(the_link().symbols->entry_symbol, "main");
 }
 
 TEST_F(script_grammar, script_output_does_not_override_command_line) {
@@ -157,7 +159,7 @@ TEST_F(script_grammar, memory_regions_and_aliases) {
       "MEMORY { rom (rx) : ORIGIN = 0x1000, LENGTH = 64K\n ram (!rx) : o = 0, len = 2M }\n"
       "REGION_ALIAS(\"text\", rom)");
   ASSERT_FALSE(r.fatal) << r.err;
-  memory_region *rom = the_link().regions.memory_region_list.head;
+  memory_region *rom = the_link().regions->memory_region_list.head;
   ASSERT_NE(rom, nullptr);
   EXPECT_STREQ(rom->names.name, "rom");
   ASSERT_NE(rom->names.next, nullptr);
@@ -191,7 +193,7 @@ TEST_F(script_grammar, program_headers) {
       "PHDRS { text PT_LOAD FILEHDR PHDRS ; data PT_LOAD FLAGS(6) AT(0x100) ; "
       "note 4 ; }");
   ASSERT_FALSE(r.fatal) << r.err;
-  program_header_spec *text = the_link().regions.program_header_list.head;
+  program_header_spec *text = the_link().regions->program_header_list.head;
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->type, 1u);
   EXPECT_TRUE(text->filehdr);
@@ -213,7 +215,7 @@ TEST_F(script_grammar, program_header_errors_let_the_parse_go_on) {
             "ld:script.ld:3: unknown phdr type `PT_GNU_RELRO' (try integer literal)\n");
   EXPECT_FALSE(the_link().config.make_executable);
   int count = 0;
-  for (program_header_spec *p = the_link().regions.program_header_list.head; p != nullptr;
+  for (program_header_spec *p = the_link().regions->program_header_list.head; p != nullptr;
        p = p->next)
     ++count;
   EXPECT_EQ(count, 3);
@@ -223,21 +225,21 @@ TEST_F(script_grammar, version_command) {
   auto r =
       parse_script_string("VERSION { V1 { global: foo; \"lit*\"; local: *; }; V2 { bar; } V1; }");
   ASSERT_FALSE(r.fatal) << r.err;
-  ASSERT_NE(the_link().versions.version_list, nullptr);
-  EXPECT_STREQ(the_link().versions.version_list->name, "V1");
-  EXPECT_EQ(the_link().versions.version_list->version_number, 1u);
-  vof_version_pattern *globals = the_link().versions.version_list->global.list;
+  ASSERT_NE(the_link().versions->version_list, nullptr);
+  EXPECT_STREQ(the_link().versions->version_list->name, "V1");
+  EXPECT_EQ(the_link().versions->version_list->version_number, 1u);
+  vof_version_pattern *globals = the_link().versions->version_list->global.list;
   ASSERT_NE(globals, nullptr);
   EXPECT_STREQ(globals->pattern, "lit*");  // newest first; quoted stays literal
   EXPECT_EQ(globals->literal, 1u);
   EXPECT_STREQ(globals->next->pattern, "foo");
-  EXPECT_STREQ(the_link().versions.version_list->local.list->pattern, "*");
-  EXPECT_EQ(the_link().versions.version_list->local.list->literal, 0u);
-  vof_version_node *v2 = the_link().versions.version_list->next;
+  EXPECT_STREQ(the_link().versions->version_list->local.list->pattern, "*");
+  EXPECT_EQ(the_link().versions->version_list->local.list->literal, 0u);
+  vof_version_node *v2 = the_link().versions->version_list->next;
   ASSERT_NE(v2, nullptr);
   EXPECT_STREQ(v2->name, "V2");
   ASSERT_NE(v2->version_deps, nullptr);
-  EXPECT_EQ(v2->version_deps->node, the_link().versions.version_list);
+  EXPECT_EQ(v2->version_deps->node, the_link().versions->version_list);
 }
 
 TEST_F(script_grammar, version_script_with_extern_block) {
@@ -246,10 +248,10 @@ TEST_F(script_grammar, version_script_with_extern_block) {
                       "v.map", script_input_version);
   });
   ASSERT_FALSE(r.fatal) << r.err;
-  ASSERT_NE(the_link().versions.version_list, nullptr);
-  EXPECT_STREQ(the_link().versions.version_list->name, "");
+  ASSERT_NE(the_link().versions->version_list, nullptr);
+  EXPECT_STREQ(the_link().versions->version_list->name, "");
   std::string globals;
-  for (vof_version_pattern *p = the_link().versions.version_list->global.list; p != nullptr;
+  for (vof_version_pattern *p = the_link().versions->version_list->global.list; p != nullptr;
        p = p->next)
     globals += std::string(p->pattern) + "/" +
                std::to_string(static_cast<script_version_pattern *>(p)->language) + " ";
@@ -260,9 +262,9 @@ TEST_F(script_grammar, dynamic_list) {
   auto r = ldtest::run_capturing(
       [] { parse_script_text("{ foo; bar*; };", "list", script_input_dynamic_list); });
   ASSERT_FALSE(r.fatal) << r.err;
-  ASSERT_NE(the_link().versions.dynamic_list, nullptr);
-  EXPECT_STREQ(the_link().versions.dynamic_list->pattern, "bar*");
-  EXPECT_STREQ(the_link().versions.dynamic_list->next->pattern, "foo");
+  ASSERT_NE(the_link().versions->dynamic_list, nullptr);
+  EXPECT_STREQ(the_link().versions->dynamic_list->pattern, "bar*");
+  EXPECT_STREQ(the_link().versions->dynamic_list->next->pattern, "foo");
 }
 
 struct error_case {
@@ -324,7 +326,7 @@ TEST_F(script_grammar, defsym_builds_defsym_assignment) {
   ASSERT_FALSE(r.fatal) << r.err;
   EXPECT_EQ(dump_script_statements(), "assign start = (0x4000 - base)\n");
   auto *a = static_cast<assignment_statement *>(
-      the_link().statements.statement_list_main.head->next->next);
+      the_link().statements->statement_list_main.head->next->next);
   EXPECT_TRUE(a->expression->defsym);
 }
 
@@ -361,8 +363,8 @@ TEST_F(script_grammar, include_at_every_level) {
   EXPECT_EQ(dump_script_statements(),
             "input inc.o\nsection .inc region=*default*\n"
             "section .t region=*default*\n  wild (none) (.inc)\nassign x = 0x1\n");
-  ASSERT_NE(the_link().regions.memory_region_list.head, nullptr);
-  EXPECT_STREQ(the_link().regions.memory_region_list.head->names.name, "m");
+  ASSERT_NE(the_link().regions->memory_region_list.head, nullptr);
+  EXPECT_STREQ(the_link().regions->memory_region_list.head->names.name, "m");
 }
 
 TEST_F(script_grammar, include_nesting_stops_at_ten_inputs) {

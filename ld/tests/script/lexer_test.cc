@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ld/link_run.h"
+#include "ld/script/lexer.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
 
@@ -56,10 +57,10 @@ std::string tokens(lexer_mode mode, const std::string &text) {
     }
     out += script_token_name(t);
     if (t == tok::NAME || t == tok::LNAME || t == tok::VERS_TAG || t == tok::VERS_IDENTIFIER) {
-      out += "(" + the_link().lexer.yylval.name + ")";
+      out += "(" + the_link().lexer->yylval.name + ")";
     } else if (t == tok::INT) {
-      out += "(" + std::to_string(the_link().lexer.yylval.integer);
-      if (the_link().lexer.yylval.has_digits) out += "," + the_link().lexer.yylval.digits;
+      out += "(" + std::to_string(the_link().lexer->yylval.integer);
+      if (the_link().lexer->yylval.has_digits) out += "," + the_link().lexer->yylval.digits;
       out += ")";
     }
   }
@@ -159,9 +160,9 @@ TEST_F(script_lexer, first_token_names_the_input_kind) {
       {script_input_defsym, tok::INPUT_DEFSYM},
   };
   for (auto [kind, token] : kinds) {
-    the_link().lexer.script_input_kind = kind;
+    the_link().lexer->script_input_kind = kind;
     EXPECT_EQ(yylex(), token);
-    EXPECT_EQ(the_link().lexer.script_input_kind, script_input_none);
+    EXPECT_EQ(the_link().lexer->script_input_kind, script_input_none);
   }
 }
 
@@ -169,13 +170,13 @@ TEST_F(script_lexer, lines_counted_in_comments_and_quotes) {
   lex_push_string("a\n/* one\ntwo */\n\"x\ny\"\nb", "t", 1);
   lex_enter_script();
   EXPECT_EQ(yylex(), tok::NAME);
-  EXPECT_EQ(the_link().lexer.script_line_number, 1u);
+  EXPECT_EQ(the_link().lexer->script_line_number, 1u);
   EXPECT_EQ(yylex(), tok::NAME);  // the quoted name, read to its end on line 5
-  EXPECT_EQ(the_link().lexer.yylval.name, "x\ny");
-  EXPECT_EQ(the_link().lexer.script_line_number, 5u);
+  EXPECT_EQ(the_link().lexer->yylval.name, "x\ny");
+  EXPECT_EQ(the_link().lexer->script_line_number, 5u);
   EXPECT_EQ(yylex(), tok::NAME);
-  EXPECT_EQ(the_link().lexer.yylval.name, "b");
-  EXPECT_EQ(the_link().lexer.script_line_number, 6u);
+  EXPECT_EQ(the_link().lexer->yylval.name, "b");
+  EXPECT_EQ(the_link().lexer->script_line_number, 6u);
 }
 
 TEST_F(script_lexer, end_of_included_input_returns_end_and_restores_line) {
@@ -185,12 +186,12 @@ TEST_F(script_lexer, end_of_included_input_returns_end_and_restores_line) {
   lex_push_string("inner", "inner", 7);
   EXPECT_STREQ(lex_current_file_name(), "inner");
   EXPECT_EQ(yylex(), tok::NAME);
-  EXPECT_EQ(the_link().lexer.script_line_number, 7u);
+  EXPECT_EQ(the_link().lexer->script_line_number, 7u);
   EXPECT_EQ(yylex(), tok::END);
   EXPECT_STREQ(lex_current_file_name(), "outer");
-  EXPECT_EQ(the_link().lexer.script_line_number, 1u);
+  EXPECT_EQ(the_link().lexer->script_line_number, 1u);
   EXPECT_EQ(yylex(), tok::NAME);
-  EXPECT_EQ(the_link().lexer.yylval.name, "outer2");
+  EXPECT_EQ(the_link().lexer->yylval.name, "outer2");
   EXPECT_EQ(yylex(), 0);
   EXPECT_STREQ(lex_current_file_name(), "outer");  // the name outlives the input
 }
@@ -202,7 +203,7 @@ TEST_F(script_lexer, eof_in_comment_is_fatal) {
 }
 
 TEST_F(script_lexer, invalid_character_in_assumed_script_is_fatal) {
-  the_link().lexer.assumed_script = true;
+  the_link().lexer->assumed_script = true;
   auto r = run_capturing([] {
     tokens(lexer_mode::script,
            "\x7f"
@@ -253,7 +254,7 @@ TEST_F(script_lexer, file_input_reads_its_stream) {
   std::fclose(stream);  // read whole: the stream may go
   lex_enter_script();
   EXPECT_EQ(yylex(), tok::NAME);
-  EXPECT_EQ(the_link().lexer.yylval.name, "last");
+  EXPECT_EQ(the_link().lexer->yylval.name, "last");
 }
 
 // The mode stack holds 20 saved modes; a 21st push is a clean fatal

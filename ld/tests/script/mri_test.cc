@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/link_run.h"
 #include "ld/script/mri.h"
@@ -63,7 +64,7 @@ class mri_script : public ldtest::script_test {};
 
 TEST_F(mri_script, format_names) {
   ASSERT_FALSE(parse_mri("FORMAT S\n").fatal);
-  EXPECT_STREQ(the_link().statements.output_target, "srec");
+  EXPECT_STREQ(the_link().statements->output_target, "srec");
   auto r = parse_mri("FORMAT elf\n");
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "ld: unknown format type elf\n");
@@ -85,7 +86,7 @@ TEST_F(mri_script, list_start_and_name) {
   auto r = parse_mri("LIST everything\nSTART main\nNAME prog\n");
   ASSERT_FALSE(r.fatal) << r.err;
   EXPECT_STREQ(the_link().config.map_filename, "-");
-  EXPECT_STREQ(the_link().symbols.entry_symbol, "main");
+  EXPECT_STREQ(the_link().symbols->entry_symbol, "main");
   EXPECT_EQ(the_link().output_filename, "prog");
 }
 

@@ -195,7 +195,7 @@ inline run_result parse_script_string(const std::string &text, const char *name 
 }
 
 inline std::string dump_statements(
-    statement_list *list = &the_link().statements.statement_list_main) {
+    statement_list *list = &the_link().statements->statement_list_main) {
   std::string out;
   detail::dump_list(out, list->head, 0);
   return out;
@@ -204,7 +204,7 @@ inline std::string dump_statements(
 inline std::string dump_script_statements() {
   // Skip startup_input and *ABS*.
   std::string out;
-  link_statement *first = the_link().statements.statement_list_main.head;
+  link_statement *first = the_link().statements->statement_list_main.head;
   if (first != nullptr && first->next != nullptr) detail::dump_list(out, first->next->next, 0);
   return out;
 }

@@ -1268,7 +1268,9 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
       symbols.reset(vof_elf_get_elf_syms(file, a.symtab, external, a.first_external, nullptr,
                                          nullptr, nullptr));
     if (!symbols) {
-      _vof_report_error("%pB: cannot read the symbol table", file);
+      // Short of memory the caller's report says so; the table is sound.
+      if (vof_last_error() != vof_error_no_memory)
+        _vof_report_error("%pB: cannot read the symbol table", file);
       return false;
     }
     if (!t->symbol_hashes) {

@@ -1,0 +1,42 @@
+#!/bin/sh
+# ld against ld.lld on one object of N global data symbols, alternated
+# pairs pinned to the same two processors, then ld's output compared over
+# five links.  Two shapes of names: sym<k>_global_name (the memory-limit
+# test's generator) and the C-like names of copy_ratio_bench.py.  ld.lld
+# links the same assembly text as a sparcv9 object (it does not link
+# 32-bit SPARC).
+#
+# usage: ld/bench/lld_globals_bench.sh BIN WORK [SYMBOLS [PAIRS [CPUS]]]
+#   BIN: a release build's bin (as, ld); WORK: a folder for the inputs,
+#   kept between runs; SYMBOLS 1600000, PAIRS 21, CPUS 4,5 by default.
+set -e
+bin=$(cd "$1" && pwd) work=$2 n=${3:-1600000} pairs=${4:-21} cpus=${5:-4,5}
+src=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir -p "$work"
+cd "$work"
+if [ ! -e plain.o ] || [ ! -e plain-v9.o ]; then
+  python3 "$src/ld/tests/data/limits/many_globals.py" "$n" plain.s
+  "$bin/as" -o plain.o plain.s
+  llvm-mc -triple=sparcv9 -filetype=obj -o plain-v9.o plain.s
+  rm -f plain.s
+fi
+if [ ! -e big.o ] || [ ! -e big-v9.o ]; then
+  python3 -c "import sys; sys.path.insert(0, '$src/ld/bench'); import copy_ratio_bench as c; \
+c.write_big('big.s', $n)"
+  "$bin/as" -o big.o big.s
+  llvm-mc -triple=sparcv9 -filetype=obj -o big-v9.o big.s
+  rm -f big.s
+fi
+for shape in plain:sym0_global_name big:buffer0_init; do
+  input=${shape%%:*} entry=${shape#*:}
+  echo "== $input.o, $n symbols, entry $entry"
+  taskset -c "$cpus" python3 "$src/zek/bench/pair_ratio.py" -n "$pairs" --warmup 2 -- \
+    "$bin/ld" -e "$entry" -o "$input.out" "$input.o" \
+    --vs ld.lld -e "$entry" -o "$input-v9.out" "$input-v9.o"
+  cp "$input.out" "$input.first"
+  for i in 1 2 3 4 5; do
+    "$bin/ld" -e "$entry" -o "$input.out" "$input.o"
+    cmp -s "$input.out" "$input.first" || { echo "$input: output $i differs"; exit 1; }
+  done
+  echo "$input: ld's output byte-identical over 5 links"
+done
