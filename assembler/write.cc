@@ -24,7 +24,9 @@
 #include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
+#include "vof/dispatch.h"
 #include "vof/elf_info.h"
+#include "vof/errors.h"
 
 namespace {
 

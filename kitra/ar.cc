@@ -18,12 +18,17 @@
 #include <vector>
 
 #include "kitra/common/file_replace.h"
-#include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
+#include "libtools/tool_report.h"
+#include "vof/archive.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/handle.h"
 #include "vof/plugin.h"
+#include "vof/target.h"
 
 archiver_settings ar_settings;
 

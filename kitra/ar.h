@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "vof/vof.h"
+#include "vof/types.h"
 
 // Which program the code behaves as; the build sets it per program.
 enum archiver_personality : int {

@@ -14,11 +14,16 @@
 
 #include "kitra/ar.h"
 #include "kitra/common/file_replace.h"
-#include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 #include "libmoru/written_file.h"
+#include "libtools/tool_report.h"
+#include "vof/archive.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/format_facts.h"
+#include "vof/target.h"
 
 namespace {
 

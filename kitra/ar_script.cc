@@ -14,11 +14,15 @@
 #include "kitra/ar.h"
 #include "kitra/ar_script.h"
 #include "kitra/common/file_replace.h"
-#include "libtools/tool_report.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
+#include "libtools/tool_report.h"
+#include "vof/archive.h"
+#include "vof/file.h"
+#include "vof/format_facts.h"
+#include "vof/handle.h"
 
 namespace {
 

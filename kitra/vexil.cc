@@ -10,11 +10,13 @@
 #include <cstring>
 
 #include "kitra/common/archive_walk.h"
+#include "kitra/dwarf/dwarf_display.h"
+#include "kitra/vexil.h"
 #include "libtools/demangle_any.h"
 #include "libtools/option_table.h"
 #include "libtools/tool_report.h"
-#include "kitra/dwarf/dwarf_display.h"
-#include "kitra/vexil.h"
+#include "vof/errors.h"
+#include "vof/target.h"
 
 vexil_settings vexil;
 vexil_object_symbols vexil_syms;

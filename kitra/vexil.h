@@ -11,7 +11,8 @@
 #include "libtools/text_line.h"
 #include "kitra/common/tool_symbols.h"
 #include "opcodes/dis_asm.h"
-#include "vof/vof.h"
+#include "vof/format_facts.h"
+#include "vof/types.h"
 
 struct vexil_section_name {
   const char *name;

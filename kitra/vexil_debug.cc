@@ -3,11 +3,12 @@
 // declarations or as tags lines.
 #include <cstdio>
 
-#include "libtools/tool_base.h"
-#include "libtools/tool_report.h"
 #include "kitra/debug/print_c.h"
 #include "kitra/debug/read_debug.h"
 #include "kitra/vexil.h"
+#include "libtools/tool_base.h"
+#include "libtools/tool_report.h"
+#include "vof/file.h"
 
 bool dump_debugging_info(vof *file) {
   std::unique_ptr<debug_model> model =

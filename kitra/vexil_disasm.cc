@@ -17,9 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "libtools/tool_report.h"
 #include "kitra/vexil.h"
 #include "libmoru/strutil.h"
+#include "libtools/tool_report.h"
+#include "vof/arch.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/reloc.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -9,8 +9,14 @@
 
 #include "kitra/dwarf/dwarf_display.h"
 #include "kitra/dwarf/elf_support.h"
-#include "libtools/tool_report.h"
 #include "kitra/vexil.h"
+#include "libtools/tool_report.h"
+#include "vof/arch.h"
+#include "vof/compress.h"
+#include "vof/dispatch.h"
+#include "vof/file.h"
+#include "vof/format_facts.h"
+#include "vof/reloc.h"
 
 namespace {
 

@@ -10,11 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "libtools/tool_report.h"
 #include "kitra/vexil.h"
 #include "libmoru/demangle.h"
+#include "libtools/tool_report.h"
+#include "vof/arch.h"
+#include "vof/compress.h"
 #include "vof/elf_info.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/format_facts.h"
+#include "vof/handle.h"
+#include "vof/reloc.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 namespace {
 

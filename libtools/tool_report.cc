@@ -19,6 +19,15 @@
 #include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
 #include "libmoru/written_file.h"
+#include "vof/alloc.h"
+#include "vof/dispatch.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/format_facts.h"
+#include "vof/handle.h"
+#include "vof/plugin.h"
+#include "vof/section.h"
+#include "vof/target.h"
 
 namespace {
 

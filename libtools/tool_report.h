@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "libtools/tool_base.h"
-#include "vof/vof.h"
+#include "vof/types.h"
 
 // The object format files are opened with unless a tool names another.
 inline constexpr const char *kToolDefaultTarget = "sparc-unknown-rtems4.11";

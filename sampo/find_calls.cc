@@ -7,6 +7,8 @@
 
 #include "libtools/tool_base.h"
 #include "sampo/sampo.h"
+#include "vof/arch.h"
+#include "vof/section.h"
 
 namespace sampo {
 

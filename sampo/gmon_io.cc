@@ -11,10 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "libtools/tool_base.h"
 #include "libmoru/signal_cleanup.h"
+#include "libtools/tool_base.h"
 #include "libtools/tool_report.h"
 #include "sampo/sampo.h"
+#include "vof/arch.h"
 #include "vof/support/bytes.h"
 
 namespace sampo {

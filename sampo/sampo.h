@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "libtools/text_line.h"
-#include "vof/vof.h"
+#include "vof/file.h"
 
 namespace sampo {
 

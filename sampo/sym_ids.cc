@@ -6,6 +6,7 @@
 
 #include "libtools/tool_base.h"
 #include "sampo/sampo.h"
+#include "vof/target.h"
 
 namespace sampo {
 

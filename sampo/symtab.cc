@@ -7,9 +7,14 @@
 #include <cstring>
 #include <algorithm>
 
-#include "libtools/tool_base.h"
 #include "libmoru/strutil.h"
+#include "libtools/tool_base.h"
 #include "sampo/sampo.h"
+#include "vof/dispatch.h"
+#include "vof/errors.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
+#include "vof/target.h"
 
 namespace sampo {
 

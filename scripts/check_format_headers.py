@@ -2,13 +2,14 @@
 """The object-file library's operation table stays where it is called.
 
 vof/target.h (the target vectors' operation slots) and the headers that
-bring it or the link records in (vof/vof.h, vof/dispatch.h, vof/link.h,
-vof/archive.h) are wide: a header that includes one hands them to every
-file that includes it.  What a file's record needs of its format (flavour,
-byte order, kind) is in vof/format_facts.h.  So no header of the debugger
-or the assembler, nor the library's file, facts and plug-in headers,
-includes an operation header: a source that calls an operation includes
-it itself.  Tests and benches are not held to this.
+bring it or the link records in (vof/vof.h, vof/dispatch.h, vof/link.h)
+are wide: a header that includes one hands them to every file that
+includes it.  What a file's record needs of its format (flavour, byte
+order, kind) is in vof/format_facts.h.  So no header of the debugger, the
+assembler, the object tools, the profiler or the tools' shared library,
+nor the library's file, facts, archive and plug-in headers and its shared
+internals, includes an operation header: a source that calls an operation
+includes it itself.  Tests and benches are not held to this.
 
 Usage: check_format_headers.py [ROOT]
 Prints each header that breaks the rule with the include, and exits 1
@@ -19,11 +20,13 @@ import os
 import re
 import sys
 
-WIDE = ('vof/vof.h', 'vof/target.h', 'vof/dispatch.h', 'vof/link.h', 'vof/archive.h')
+WIDE = ('vof/vof.h', 'vof/target.h', 'vof/dispatch.h', 'vof/link.h')
 # Folders whose headers are held to the rule, and single headers.
-FOLDERS = ('zek', 'zeksupport', 'assembler')
+FOLDERS = ('zek', 'zeksupport', 'assembler', 'kitra', 'sampo', 'libtools')
 HEADERS = ('vof/file.h', 'vof/format_facts.h', 'vof/plugin.h', 'vof/handle.h',
-           'vof/section.h', 'vof/symbol.h', 'vof/types.h')
+           'vof/section.h', 'vof/symbol.h', 'vof/types.h', 'vof/archive.h',
+           'vof/elf_info.h', 'vof/core/libvof.h', 'vof/archive/libarchive.h',
+           'vof/dwarf/dwarf2.h')
 SKIPPED = ('tests', 'bench')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "vof/file.h"
-#include "vof/target.h"
 #include "vof/types.h"
 
 // One symbol-index entry: the member whose header lies at `position`
@@ -31,9 +30,7 @@ unsigned long vof_next_armap_entry(vof *archive, unsigned long previous, vof_arm
 [[nodiscard]] bool vof_set_archive_first_member(vof *archive, vof *first);
 
 // Mode, owner, group, size and date of a member from its header.
-inline int vof_stat_member(vof *member, struct stat *status) {
-  return member->vector->op_stat_member(member, status);
-}
+int vof_stat_member(vof *member, struct stat *status);
 
 // Ways of putting a member's name into a 60-byte header (the vectors'
 // op_fit_member_name): keep it whole (longer names go to the long-name

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/types.h"
 
 // True for a symbol of an ELF file's own tables (symbol table, dynamic
 // symbol table or section symbols); false for the library's synthetic and

@@ -23,6 +23,7 @@
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "vof/elf_info.h"
+#include "vof/errors.h"
 
 namespace {
 

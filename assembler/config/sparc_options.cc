@@ -14,6 +14,8 @@
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "opcodes/sparc_opcodes.h"
+#include "vof/arch.h"
+#include "vof/dispatch.h"
 #include "vof/elf_info.h"
 
 namespace {

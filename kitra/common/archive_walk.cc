@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "vof/archive.h"
+#include "vof/errors.h"
 
 archive_walk::archive_walk(vof *archive, bool clear_error)
     : archive_(archive), clear_error_(clear_error) {}

@@ -5,7 +5,7 @@
 // Members are only read: closing one has nothing to write or report.
 #pragma once
 
-#include "vof/vof.h"
+#include "vof/handle.h"
 
 class archive_walk {
  public:

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "libmoru/alloc.h"
+#include "vof/dispatch.h"
+#include "vof/symbol.h"
 
 bool symbol_has_compiler_mark(const char *name) {
   return name != nullptr && (std::strstr(name, "tolk_compiled") != nullptr ||

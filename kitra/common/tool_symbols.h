@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "vof/vof.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
+#include "vof/types.h"
 
 // The symbol's value plus its section's address.
 inline vof_vma symbol_address(const asymbol *symbol) {

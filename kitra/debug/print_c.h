@@ -10,7 +10,7 @@
 
 #include "kitra/debug/model.h"
 #include "kitra/debug/write_walk.h"
-#include "vof/vof.h"
+#include "vof/types.h"
 
 struct pr_stack_entry {
   std::unique_ptr<pr_stack_entry> next;

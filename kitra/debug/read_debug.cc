@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "libtools/tool_base.h"
 #include "kitra/debug/coff_reader.h"
 #include "kitra/debug/stabs_reader.h"
+#include "libtools/tool_base.h"
+#include "vof/dispatch.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/format_facts.h"
+#include "vof/section.h"
 #include "vof/support/bytes.h"
+#include "vof/symbol.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "kitra/debug/model.h"
-#include "vof/vof.h"
+#include "vof/types.h"
 
 // The model of FILE's debugging information, or null when it has none
 // (reported unless QUIET) or a reader failed.

@@ -13,6 +13,8 @@
 #include "libmoru/cp_demangle.h"
 #include "libmoru/cplus_demangle_old.h"
 #include "libmoru/demangle.h"
+#include "vof/handle.h"
+#include "vof/section.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 #include <cstring>
 
 #include "kitra/debug/stabs_reader.h"
+#include "vof/file.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kitra/debug/model.h"
-#include "vof/vof.h"
+#include "vof/types.h"
 
 // The stab types the reader acts on.
 enum : int {

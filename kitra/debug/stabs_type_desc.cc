@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "libtools/tool_base.h"
 #include "kitra/debug/stabs_reader.h"
 #include "kitra/debug/stabs_writer.h"
+#include "libtools/tool_base.h"
+#include "vof/file.h"
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "libtools/tool_base.h"
 #include "kitra/debug/stabs_reader.h"
 #include "libmoru/strutil.h"
+#include "libtools/tool_base.h"
+#include "vof/file.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "kitra/debug/model.h"
 #include "kitra/debug/write_walk.h"
-#include "vof/vof.h"
+#include "vof/types.h"
 
 struct stab_type_entry {
   std::unique_ptr<stab_type_entry> next;

@@ -8,6 +8,8 @@
 
 #include "kitra/ar.h"
 #include "tests/support/param_name.h"
+#include "vof/file.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -13,13 +13,17 @@
 #include <cstring>
 #include <string>
 
-#include "libmoru/written_file.h"
 #include "kitra/common/file_replace.h"
-#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/signal_cleanup.h"
 #include "libmoru/strutil.h"
+#include "libmoru/written_file.h"
+#include "libtools/tool_report.h"
+#include "vof/arch.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 trasp_settings settings;
 trasp_requests requests;

@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "kitra/common/file_replace.h"
-#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "libmoru/signal_cleanup.h"
+#include "libtools/tool_report.h"
+#include "vof/arch.h"
 #include "vof/archive.h"
+#include "vof/errors.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 namespace {
 

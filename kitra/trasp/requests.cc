@@ -13,8 +13,10 @@
 #include <memory>
 #include <string_view>
 
-#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
+#include "libtools/tool_report.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
 
 namespace {
 

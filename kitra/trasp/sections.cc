@@ -15,10 +15,21 @@
 #include <vector>
 
 #include "kitra/common/file_replace.h"
-#include "libtools/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "libmoru/signal_cleanup.h"
+#include "libtools/tool_report.h"
+#include "vof/arch.h"
+#include "vof/compress.h"
+#include "vof/debug.h"
+#include "vof/dispatch.h"
 #include "vof/elf_info.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/format_facts.h"
+#include "vof/handle.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
+#include "vof/target.h"
 
 copy_symbols current_symbols;
 

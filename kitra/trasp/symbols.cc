@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "libtools/tool_report.h"
 #include "kitra/debug/read_debug.h"
 #include "kitra/debug/stabs_writer.h"
 #include "kitra/trasp/trasp.h"
+#include "libtools/tool_report.h"
+#include "vof/dispatch.h"
 #include "vof/elf_info.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/reloc.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/types.h"
 
 // 1 builds the stripper, 0 the copier; negative decides from the program name.
 enum class trasp_personality : int { by_name = -1, copier = 0, stripper = 1 };

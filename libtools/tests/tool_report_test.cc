@@ -15,6 +15,10 @@
 #include <string>
 
 #include "tests/support/param_name.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/section.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sampo/sampo.h"
+#include "vof/section.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The operation-header check on a small made-up tree: a source may include
-the operation table, a debugger or assembler header may not (directly or
-through vof/vof.h), and tests are free."""
+the operation table, a header of the debugger, the assembler, the object
+tools, the profiler or the library's internals may not (directly or through
+vof/vof.h), and tests are free."""
 
 import os
 import sys
@@ -18,7 +19,12 @@ CLEAN = {
     'zek/symtab/objfiles.cc': '#include "vof/target.h"\n',
     'zek/tests/fixture.h': '#include "vof/vof.h"\n',
     'assembler/as.h': '#pragma once\n#include "vof/section.h"\n',
-    'kitra/vexil.h': '#include "vof/vof.h"\n',
+    'kitra/vexil.h': '#pragma once\n#include "vof/types.h"\n',
+    'kitra/nm.cc': '#include "vof/dispatch.h"\n',
+    'kitra/tests/fixture.h': '#include "vof/vof.h"\n',
+    'sampo/sampo.h': '#pragma once\n#include "vof/archive.h"\n',
+    'vof/core/libvof.h': '#pragma once\n#include "vof/file.h"\n',
+    'vof/core/format.cc': '#include "vof/target.h"\n',
 }
 
 
@@ -38,6 +44,13 @@ class FormatHeaders(unittest.TestCase):
             ('assembler/as.h', 'vof/dispatch.h'),
             ('vof/file.h', 'vof/target.h'),
             ('zeksupport/x.h', 'vof/link.h'),
+            ('kitra/vexil.h', 'vof/vof.h'),
+            ('kitra/debug/read_debug.h', 'vof/dispatch.h'),
+            ('sampo/sampo.h', 'vof/target.h'),
+            ('libtools/tool_report.h', 'vof/vof.h'),
+            ('vof/core/libvof.h', 'vof/vof.h'),
+            ('vof/archive.h', 'vof/target.h'),
+            ('vof/archive/libarchive.h', 'vof/link.h'),
         ]
         for header, included in cases:
             with self.subTest(header=header):

@@ -8,8 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "vof/arch.h"
 #include "vof/core/libvof.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 extern const vof_format_vector sparc_aout_sunos_be_vec;
 

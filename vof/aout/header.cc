@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "vof/aout/aout.h"
+#include "vof/arch.h"
 #include "vof/archive/libarchive.h"
+#include "vof/byteorder.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 namespace {
 

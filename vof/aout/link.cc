@@ -3,7 +3,11 @@
 // member's raw records rather than from its canonical symbols.
 #include <cstring>
 
+#include "vof/alloc.h"
 #include "vof/aout/sunos_link.h"
+#include "vof/arch.h"
+#include "vof/file.h"
+#include "vof/handle.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "vof/aout/sunos_link.h"
+#include "vof/byteorder.h"
+#include "vof/link.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vof/aout/aout.h"
+#include "vof/target.h"
 
 namespace {
 

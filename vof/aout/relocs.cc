@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "vof/aout/aout.h"
+#include "vof/arch.h"
+#include "vof/byteorder.h"
 #include "vof/support/bytes.h"
 
 namespace {

@@ -5,6 +5,12 @@
 #include <cstring>
 
 #include "vof/aout/sunos_link.h"
+#include "vof/alloc.h"
+#include "vof/arch.h"
+#include "vof/byteorder.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/link.h"
 #include "vof/support/bytes.h"
 
 namespace {

@@ -4,8 +4,11 @@
 // symbol information and compact symbols.
 #include <cstring>
 
+#include "vof/alloc.h"
 #include "vof/aout/aout.h"
+#include "vof/byteorder.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 namespace {
 

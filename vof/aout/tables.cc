@@ -2,6 +2,7 @@
 // readers of the stabs they hold: checked against the file's end, so that
 // a hostile header is an error rather than a read past it.
 #include "vof/aout/aout.h"
+#include "vof/byteorder.h"
 
 bool vof_aout_symbol_tables(vof *file, vof_aout_tables *out) {
   if (!aout_is_aout(file)) {

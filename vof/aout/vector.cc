@@ -3,6 +3,8 @@
 // back end fills and the core's generic operations elsewhere.
 #include "vof/aout/sunos_link.h"
 #include "vof/archive/libarchive.h"
+#include "vof/byteorder.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "vof/aout/aout.h"
+#include "vof/arch.h"
 
 namespace {
 

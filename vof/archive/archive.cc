@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "vof/alloc.h"
 #include "vof/archive/libarchive.h"
+#include "vof/link.h"
+#include "vof/target.h"
 
 namespace {
 
@@ -420,6 +423,10 @@ vof *_vof_member_at_index(vof *archive, unsigned long index) {
     return nullptr;
   }
   return _vof_get_member_at(archive, data->symbols[index].position);
+}
+
+int vof_stat_member(vof *member, struct stat *status) {
+  return member->vector->op_stat_member(member, status);
 }
 
 int _vof_stat_member(vof *member, struct stat *status) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vof/archive/libarchive.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "libmoru/strutil.h"
 #include "vof/archive/libarchive.h"
+#include "vof/target.h"
 
 namespace {
 

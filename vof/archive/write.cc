@@ -9,7 +9,9 @@
 #include <cstring>
 #include <ctime>
 
+#include "vof/alloc.h"
 #include "vof/archive/libarchive.h"
+#include "vof/target.h"
 
 namespace {
 

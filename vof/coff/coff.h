@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "vof/arch.h"
 #include "vof/coff_symbols.h"
 #include "vof/core/libvof.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 // ---------------------------------------------------------------------------
 // File layout

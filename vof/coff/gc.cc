@@ -7,6 +7,7 @@
 #include "vof/coff/coff.h"
 #include "vof/link.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 

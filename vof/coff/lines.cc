@@ -6,6 +6,7 @@
 #include "vof/coff/coff.h"
 #include "vof/dwarf/dwarf2.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // big-endian; a cursor that runs short leaves zeros and its sticky error.
 #include <cstring>
 
+#include "vof/byteorder.h"
 #include "vof/coff/coff.h"
 
 namespace {

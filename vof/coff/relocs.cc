@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vof/coff/coff.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "vof/arch.h"
+#include "vof/byteorder.h"
 #include "vof/coff/coff.h"
 #include "vof/link.h"
+#include "vof/target.h"
 
 namespace {
 

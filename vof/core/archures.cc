@@ -6,7 +6,10 @@
 #include <cstring>
 #include <strings.h>
 
+#include "vof/alloc.h"
+#include "vof/arch.h"
 #include "vof/core/libvof.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -14,9 +14,14 @@
 #include <string>
 
 #include "libmoru/strutil.h"
+#include "vof/alloc.h"
+#include "vof/compress.h"
 #include "vof/core/libvof.h"
 #include "vof/debug.h"
+#include "vof/handle.h"
+#include "vof/plugin.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 
 #include "libmoru/strutil.h"
 #include "vof/core/libvof.h"
+#include "vof/debug.h"
+#include "vof/handle.h"
 
 const char *const vof_errmsgs[23] = {
     "no error",

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "vof/alloc.h"
+#include "vof/arch.h"
 #include "vof/core/libvof.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "libmoru/obstack.h"
+#include "vof/alloc.h"
 #include "vof/core/libvof.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // ends: I/O operation tables, error reporting with %pA/%pB, the generic slot
 // implementations that fill target vectors, the process-wide counters, and the
 // hooks through which a format answers the core about its private records.
+// Only the records are included: a unit that calls an operation or fills a
+// vector includes vof/target.h (or vof/dispatch.h, vof/link.h) itself.
 #pragma once
 
 #include <sys/stat.h>
@@ -11,7 +13,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/hash.h"
+#include "vof/reloc.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
+#include "vof/types.h"
 
 // Heap blocks are owned through vof_heap_ptr (vof/handle.h), so that a local
 // owns what the C-style interfaces hand out and every exit path releases it.

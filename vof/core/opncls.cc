@@ -10,7 +10,11 @@
 #include <unistd.h>
 
 #include "libmoru/obstack.h"
+#include "vof/alloc.h"
+#include "vof/arch.h"
 #include "vof/core/libvof.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 unsigned vof_use_reserved_id = 0;
 

@@ -10,7 +10,10 @@
 
 #include "libmoru/demangle.h"
 #include "libmoru/strutil.h"
+#include "vof/arch.h"
 #include "vof/core/libvof.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 namespace {
 

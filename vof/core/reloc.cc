@@ -5,7 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "vof/alloc.h"
+#include "vof/arch.h"
+#include "vof/byteorder.h"
+#include "vof/compress.h"
 #include "vof/core/libvof.h"
+#include "vof/handle.h"
+#include "vof/hash.h"
+#include "vof/link.h"
+#include "vof/section.h"
+#include "vof/target.h"
 
 const vof_reloc_howto vof_howto_vrt32 = vof_make_howto(
     0, 0, 2, 32, false, 0, OVERFLOW_NONE, nullptr, "VRT32", false, 0xffffffffu, 0xffffffffu, true);

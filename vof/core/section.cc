@@ -6,7 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "vof/alloc.h"
+#include "vof/compress.h"
 #include "vof/core/libvof.h"
+#include "vof/elf_info.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 int _vof_section_id = 16;
 

@@ -5,8 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "vof/alloc.h"
+#include "vof/compress.h"
 #include "vof/core/libvof.h"
 #include "vof/debug.h"
+#include "vof/link.h"
 #include "vof/link/liblink.h"
 
 namespace {

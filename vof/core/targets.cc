@@ -8,7 +8,10 @@
 #include <string>
 
 #include "libmoru/strutil.h"
+#include "vof/alloc.h"
 #include "vof/core/libvof.h"
+#include "vof/handle.h"
+#include "vof/target.h"
 
 // Vectors whose formats are not built yet are left out of the list rather
 // than pretending to recognise anything.

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "vof/alloc.h"
 #include "vof/core/libvof.h"
 
 namespace {

@@ -9,11 +9,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "libmoru/dwarf_constants.h"
+#include "vof/alloc.h"
+#include "vof/compress.h"
 #include "vof/debug.h"
 #include "vof/dwarf/dwarf2.h"
-#include "libmoru/dwarf_constants.h"
 #include "vof/dwarf/form_value.h"
 #include "vof/dwarf/units.h"
+#include "vof/handle.h"
+#include "vof/link.h"
+#include "vof/plugin.h"
 
 const dwarf_debug_section_name dwarf_debug_section_names[24] = {
     {".debug_abbrev", ".zdebug_abbrev"},

@@ -9,6 +9,7 @@
 
 #include "vof/debug.h"
 #include "vof/dwarf/dwarf2.h"
+#include "vof/handle.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "vof/core/libvof.h"
+#include "vof/handle.h"
 #include "vof/support/bytes.h"
 
 struct dwarf_debug_state;

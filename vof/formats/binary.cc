@@ -7,9 +7,12 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "vof/arch.h"
 #include "vof/archive/libarchive.h"
+#include "vof/byteorder.h"
 #include "vof/core/libvof.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 

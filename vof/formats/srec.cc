@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "vof/dispatch.h"
 #include "vof/formats/text_records.h"
 
 unsigned int _vof_srec_len = 16;

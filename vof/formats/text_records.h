@@ -9,10 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "vof/arch.h"
 #include "vof/archive/libarchive.h"
+#include "vof/byteorder.h"
 #include "vof/core/libvof.h"
 #include "vof/link/liblink.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 // Reads a file from a position onwards in blocks and hands out one byte at a
 // time through a cursor over the current block, so a record of any length

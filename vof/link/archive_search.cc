@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "vof/archive/libarchive.h"
+#include "vof/byteorder.h"
+#include "vof/link.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 

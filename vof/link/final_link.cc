@@ -4,7 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vof/alloc.h"
+#include "vof/arch.h"
+#include "vof/dispatch.h"
+#include "vof/handle.h"
+#include "vof/link.h"
 #include "vof/link/liblink.h"
+#include "vof/section.h"
+#include "vof/target.h"
 
 namespace {
 

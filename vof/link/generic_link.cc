@@ -3,7 +3,11 @@
 // input's symbols, and the small symbol slots of the generic vectors.
 #include <cstring>
 
+#include "vof/arch.h"
+#include "vof/byteorder.h"
+#include "vof/link.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "vof/core/libvof.h"
+#include "vof/link.h"
 
 // ---------------------------------------------------------------------------
 // Adding symbols and archive search

@@ -3,7 +3,11 @@
 // the version-script node for a symbol, and the inputs' byte-order check.
 #include <cstring>
 
+#include "vof/compress.h"
+#include "vof/handle.h"
+#include "vof/link.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -7,7 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "vof/alloc.h"
 #include "vof/core/libvof.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/link.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -7,6 +7,11 @@
 #include <span>
 #include <vector>
 
+#include "vof/alloc.h"
+#include "vof/compress.h"
+#include "vof/debug.h"
+#include "vof/file.h"
+#include "vof/handle.h"
 #include "vof/link/liblink.h"
 #include "vof/support/bytes.h"
 #include "vof/support/tail_order.h"

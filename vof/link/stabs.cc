@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "vof/compress.h"
+#include "vof/handle.h"
 #include "vof/link/liblink.h"
+#include "vof/section.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 namespace {
 

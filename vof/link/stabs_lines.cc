@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "vof/alloc.h"
+#include "vof/compress.h"
+#include "vof/handle.h"
 #include "vof/link/liblink.h"
+#include "vof/section.h"
 #include "vof/support/bytes.h"
+#include "vof/target.h"
 
 struct vof_stab_index_entry {
   vof_vma address;

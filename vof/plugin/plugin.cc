@@ -18,7 +18,10 @@
 #include "libmoru/relocate.h"
 #include "libmoru/strutil.h"
 #include "vof/archive/libarchive.h"
+#include "vof/handle.h"
+#include "vof/plugin.h"
 #include "vof/plugin/libplugin.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "vof/archive/libarchive.h"
+#include "vof/byteorder.h"
 #include "vof/link/liblink.h"
 #include "vof/plugin/libplugin.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // The "coff-sparc" target vector: SPARC COFF objects and executables through
 // the generic COFF code of vof/coff/, with the SPARC magic numbers and
 // architecture, and the back-end record of sizes and hooks.
+#include "vof/arch.h"
 #include "vof/archive/libarchive.h"
+#include "vof/byteorder.h"
 #include "vof/coff/coff.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 

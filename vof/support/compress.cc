@@ -6,7 +6,13 @@
 #include <cstring>
 #include <zlib.h>
 
+#include "vof/alloc.h"
+#include "vof/byteorder.h"
+#include "vof/coff_symbols.h"
 #include "vof/core/libvof.h"
+#include "vof/handle.h"
+#include "vof/hash.h"
+#include "vof/target.h"
 
 namespace {
 

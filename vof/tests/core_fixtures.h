@@ -12,6 +12,7 @@
 
 #include "tests/support/scratch_dir.h"
 #include "vof/core/libvof.h"
+#include "vof/vof.h"
 
 namespace vof_test {
 

@@ -144,7 +144,6 @@ readonly_detached_regcache *inferior_call_state_registers(inferior_call_state *s
   return state->saved_registers();
 }
 
-
 void push_dummy_frame(std::unique_ptr<inferior_call_state> caller_state, frame_id id,
                       thread_info *thread) {
   auto *dummy = new dummy_frame{dummy_frame_stack, {id, thread}, std::move(caller_state), nullptr};

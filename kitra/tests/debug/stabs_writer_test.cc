@@ -5,6 +5,8 @@
 #include "kitra/debug/stabs_reader.h"
 #include "kitra/debug/stabs_writer.h"
 #include "kitra/tests/debug/debug_test_util.h"
+#include "vof/file.h"
+#include "vof/target.h"
 
 namespace {
 

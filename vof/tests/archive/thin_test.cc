@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "tests/support/param_name.h"
+#include "vof/dispatch.h"
 #include "vof/tests/archive/archive_fixtures.h"
 
 using archive_test::header;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "tests/support/param_name.h"
+#include "vof/target.h"
 #include "vof/tests/archive/archive_fixtures.h"
 
 using archive_test::scratch_dir;

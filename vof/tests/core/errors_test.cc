@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/support/param_name.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::captured_report;

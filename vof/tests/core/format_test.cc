@@ -122,6 +122,8 @@ TEST(FormatName, Names) {
 
 #include "tests/support/elf_builder.h"
 #include "tests/support/param_name.h"
+#include "vof/compress.h"
+#include "vof/target.h"
 
 namespace {
 

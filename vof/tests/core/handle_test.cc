@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "vof/handle.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::temp_file;

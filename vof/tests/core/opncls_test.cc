@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/param_name.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::temp_file;

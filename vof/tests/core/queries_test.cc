@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/support/elf_builder.h"
 #include "libmoru/demangle.h"
+#include "tests/support/elf_builder.h"
+#include "vof/arch.h"
+#include "vof/compress.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::temp_file;

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "tests/support/param_name.h"
+#include "vof/arch.h"
+#include "vof/byteorder.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/param_name.h"
 #include "libmoru/obstack.h"
+#include "tests/support/param_name.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {

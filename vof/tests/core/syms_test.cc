@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "tests/support/param_name.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {

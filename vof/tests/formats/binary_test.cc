@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "vof/dispatch.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::temp_file;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/param_name.h"
+#include "vof/dispatch.h"
 #include "vof/tests/link/link_fixtures.h"
 
 namespace {

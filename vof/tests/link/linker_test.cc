@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tests/support/param_name.h"
+#include "vof/link.h"
+#include "vof/target.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {

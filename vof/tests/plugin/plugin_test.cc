@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "tests/support/param_name.h"
+#include "vof/dispatch.h"
 #include "vof/plugin/libplugin.h"
+#include "vof/target.h"
 #include "vof/tests/archive/archive_fixtures.h"
 
 namespace {

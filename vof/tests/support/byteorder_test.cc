@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "tests/support/param_name.h"
+#include "vof/byteorder.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {

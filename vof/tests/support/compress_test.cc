@@ -5,6 +5,7 @@
 #include <cstring>
 #include <zlib.h>
 
+#include "vof/compress.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::temp_file;
