@@ -41,13 +41,20 @@ that is a hook must be installed there.  The check fails
     set_ function taking a function pointer, an alias of one, or a record
     of nothing but function pointers): a hook of an older form;
   - on answers installed, or anything registered (a register_ call), by a
-    static initialiser (a variable initialised by a lambda called in place,
+    static initialiser rather than by the module's installer (answers and
+    session resets) or initialiser (commands, settings, other entries),
+    which start-up runs in the order of the modules (zek/*/modules.txt): a
+    variable at namespace scope initialised by a lambda called in place,
     by an install or register call or by a call of a function of its file
-    that makes one, or a record whose constructor does) rather than by the
-    module's initialiser or installer, which
-    start-up runs in the order of the modules (zek/*/modules.txt), and on
-    an installer (_install_NAME) that no row of a modules.txt names, which
-    nothing runs;
+    that makes one, or a variable, at namespace scope or static in a
+    function, of a record whose constructor does, the record declared with
+    it, in a header or anywhere else (one derived from such a record
+    included);
+  - on a session reset (register_session_*) registered anywhere but in
+    the body of an installer: the unit tests run the installers, not the
+    initialisers;
+  - on an installer (_install_NAME) that no row of a modules.txt names,
+    which nothing runs;
   - on a file of zek whose name says "seam" (the old word for a hook) or
     "pending", or whose comments say "seam", "stand-in", "not built" or "not (something) yet", without
     a row.
@@ -218,13 +225,19 @@ def interface_problems(root, table):
     for path, setter in sorted(set(pointer_setters(sources))):
         out.append('%s: %s sets a function pointer, a hook of an older form: declare an '
                    'interface and install it with install_hooks' % (path, setter))
-    for path, name, registers in sorted(set(static_installs(sources))):
-        if registers:
+    for path, name, registers in sorted(set(static_installs(sources)), key=lambda f: f[:2]):
+        if registers == 'reset':
+            out.append("%s: %s registers a session reset from a static initialiser: register "
+                       "it from the module's installer" % (path, name))
+        elif registers:
             out.append('%s: %s registers from a static initialiser: register from the '
                        "module's initialiser or installer" % (path, name))
         else:
             out.append('%s: %s installs answers from a static initialiser: install them from '
                        "the module's installer" % (path, name))
+    for path, line in resets_outside_installers(sources):
+        out.append("%s:%d: registers a session reset outside the module's installer: register "
+                   'it from the _install_ function, which the unit tests run too' % (path, line))
     for path, name in unlisted_installers(root, sources):
         out.append('%s: %s is no installer of a module: name it in its row of modules.txt' %
                    (path, name))
@@ -237,6 +250,7 @@ def interface_problems(root, table):
 
 INSTALLS = re.compile(r'\binstall_\w+\s*[<(]')
 REGISTERS = re.compile(r'\bregister_\w+\s*[<(]')
+RESET_REGISTRATION = re.compile(r'\bregister_session_\w+\s*\(')
 STATIC_LAMBDA = re.compile(r'^(?:static\s+)?(?:const\s+)?(?:bool|auto|int)\s+(\w+)\s*=\s*'
                            r'\[[^\]\n]*\]\s*(?:\(\s*\))?\s*\{', re.M)
 STATIC_RECORD = re.compile(r'^(?:static\s+)?(?:const\s+)?struct\s+(\w+)\s*\{', re.M)
@@ -247,38 +261,100 @@ CALLED = re.compile(r'\b(\w+)\s*\(')
 KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return'}
 
 
+RECORD_DECLARATION = re.compile(r'\b(?:struct|class)\s+(\w+)(?:\s+final)?\s*(?::([^;{]*))?\{')
+# A constructor's head, its initialisers included, up to its body.
+CONSTRUCTOR = r'\s*\([^;{]*?\)\s*(?::[^;{]*?)?\{'
+
+
+def making(text):
+    """What TEXT makes itself: None, answers installed (False), a session
+    reset registered ('reset') or another registration (True)."""
+    if INSTALLS.search(text):
+        return False
+    if RESET_REGISTRATION.search(text):
+        return 'reset'
+    if REGISTERS.search(text):
+        return True
+    return None
+
+
+def makers_of(code):
+    """The functions of CODE that install or register, by name, with what
+    they make (making())."""
+    makers = {}
+    for match in FUNCTION.finditer(code):
+        if match.group(1) in KEYWORDS:
+            continue
+        kind = making(braced(code, match.end() - 1))
+        if kind is not None:
+            makers[match.group(1)] = kind
+    return makers
+
+
+def made_by(text, makers):
+    """What TEXT makes (making()), itself or through a call of one of MAKERS."""
+    kind = making(text)
+    if kind is not None:
+        return kind
+    for name in CALLED.findall(text):
+        if name in makers:
+            return makers[name]
+    return None
+
+
+def making_records(codes):
+    """The records of zek's code whose constructor installs or registers,
+    wherever they are declared (a header, most often) and their
+    constructors defined, those derived from one included: by name, whether
+    they register (True) or install (False)."""
+    records, bases = {}, {}
+    for code, makers in codes.values():
+        for record in RECORD_DECLARATION.finditer(code):
+            name = record.group(1)
+            bases.setdefault(name, set()).update(re.findall(r'\w+', record.group(2) or ''))
+            body = braced(code, record.end() - 1)
+            for constructor in re.finditer(r'(?<![~\w])%s%s' % (name, CONSTRUCTOR), body):
+                kind = made_by(braced(body, constructor.end() - 1), makers)
+                if kind is not None:
+                    records[name] = kind
+        for constructor in re.finditer(r'\b(\w+)::\1%s' % CONSTRUCTOR, code):
+            kind = made_by(braced(code, constructor.end() - 1), makers)
+            if kind is not None:
+                records[constructor.group(1)] = kind
+    grown = True
+    while grown:
+        grown = False
+        for name, of in bases.items():
+            inherited = [records[b] for b in sorted(of) if b in records]
+            if name not in records and inherited:
+                records[name] = inherited[0]
+                grown = True
+    return records
+
+
 def static_installs(sources):
     """(path, variable or record, whether it registers rather than installs)
     of each static initialiser of zek's code that installs answers or
     registers."""
+    codes = {}
     for path, text in sorted(sources.items()):
         code = COMMENT.sub(' ', text)
-        # The functions of the file that install or register, by name.
-        makers = {}
-        for match in FUNCTION.finditer(code):
-            if match.group(1) in KEYWORDS:
-                continue
-            body = braced(code, match.end() - 1)
-            if INSTALLS.search(body) or REGISTERS.search(body):
-                makers[match.group(1)] = bool(REGISTERS.search(body)) and not INSTALLS.search(body)
-
-        def made(text):
-            """None, or whether TEXT registers (True) or installs (False)."""
-            if INSTALLS.search(text):
-                return False
-            if REGISTERS.search(text):
-                return True
-            for name in CALLED.findall(text):
-                if name in makers:
-                    return makers[name]
-            return None
-
+        codes[path] = (code, makers_of(code))
+    records = making_records(codes)
+    # A variable of such a record at namespace scope, or static in a
+    # function: its constructor runs at load or at the first call, not
+    # when the module is installed.
+    record_variable = re.compile(
+        r'^(?:(?:static|inline|const|constexpr)\s+)*(?:::)?(?:\w+::)*(%s)\s+(\w+)\s*[({=;]|'
+        r'^[ \t]+static\s+(?:const\s+)?(?:::)?(?:\w+::)*(%s)\s+(\w+)\s*[({=;]'
+        % (('|'.join(map(re.escape, sorted(records))),) * 2), re.M) if records else None
+    for path, (code, makers) in codes.items():
         for match in STATIC_LAMBDA.finditer(code):
-            kind = made(braced(code, match.end() - 1))
+            kind = made_by(braced(code, match.end() - 1), makers)
             if kind is not None:
                 yield path, match.group(1), kind
         for match in STATIC_CALL.finditer(code):
-            kind = made(match.group(2))
+            kind = made_by(match.group(2), makers)
             if kind is not None:
                 yield path, match.group(1), kind
         for match in STATIC_RECORD.finditer(code):
@@ -286,13 +362,40 @@ def static_installs(sources):
             body = braced(code, start)
             after = code[start + len(body) + 2:start + len(body) + 80]
             # A record declared with its variable: its constructor runs at load.
-            kind = made(body)
+            kind = made_by(body, makers)
             if re.match(r'\s*\w+\s*[;{(=]', after) and kind is not None:
                 yield path, match.group(1), kind
+        for match in record_variable.finditer(code) if record_variable else ():
+            record, variable = match.group(1) or match.group(3), match.group(2) or match.group(4)
+            if code[match.end() - 1] == '(':
+                _, end = parenthesised(code, match.end() - 1)
+                if re.match(r'\s*(?:const\s*)?\{', code[end + 1:]):
+                    continue  # a function that returns one
+            yield path, variable, records[record]
 
 
 INSTALLER_DEFINITION = re.compile(r'^void (_install_\w+)\(\)\s*\{', re.M)
 MODULE_ROW = re.compile(r'^\s*\d+\s*\|[^|]*\|[^|]*\|(.*)$', re.M)
+
+
+# Where the registration functions are made.
+RESET_FUNCTIONS = ('zek/support/session_reset.h', 'zek/support/session_reset.cc')
+
+
+def resets_outside_installers(sources):
+    """(path, line) of each session reset zek's code registers other than
+    in the body of an installer: lazily at a first call, in an
+    initialiser, which the unit tests do not run, or at load."""
+    for path, text in sorted(sources.items()):
+        if path in RESET_FUNCTIONS:
+            continue
+        code = COMMENT.sub(lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text)
+        spans = []
+        for match in INSTALLER_DEFINITION.finditer(code):
+            spans.append((match.end(), match.end() + len(braced(code, match.end() - 1))))
+        for match in RESET_REGISTRATION.finditer(code):
+            if not any(start <= match.start() < end for start, end in spans):
+                yield path, code.count('\n', 0, match.start()) + 1
 
 
 def unlisted_installers(root, sources):

@@ -5,8 +5,9 @@ is gone, a stand-in replaced from a folder that does not exist, a proving
 test that is not in the tree, a hook of an older form (a row without an
 interface), a default of a hook that answers where its row does not say why,
 a process-wide setter of a function pointer, answers installed or anything
-registered by a static initialiser, answers swapped by hand and a malformed
-row fail."""
+registered by a static initialiser (a record declared in a header included),
+a session reset registered outside an installer, answers swapped by hand and
+a malformed row fail."""
 
 import os
 import sys
@@ -241,13 +242,68 @@ class Interfaces(TreeCase):
             '} resets_registration_;\n'
             '}  // namespace\n'
             'void _initialize_resets() { register_session_reset([] {}); }\n'
-            'void _install_resets() { register_all(); }\n'))
+            'void _install_resets() {\n'
+            '  register_all();\n'
+            '  register_session_reset([] {});\n'
+            '}\n'))
         self.write('zek/mi/modules.txt', '4 | zek/resets | _initialize_resets | _install_resets\n')
+        resets = ('reset_registered', 'resets_registration')
         self.assertEqual(self.check(self.ROWS), [
+            "zek/mi/resets.cc: %s registers a session reset from a static initialiser: register "
+            "it from the module's installer" % name if name in resets else
             "zek/mi/resets.cc: %s registers from a static initialiser: register from the "
             "module's initialiser or installer" % name
             for name in ('all_registered', 'called_registered', 'reader_registered',
-                         'reset_registered', 'resets_registration')])
+                         'reset_registered', 'resets_registration')] + [
+            "zek/mi/resets.cc:%d: registers a session reset outside the module's installer: "
+            'register it from the _install_ function, which the unit tests run too' % line
+            for line in (3, 13, 16)])
+
+    def test_a_record_declared_in_a_header_registering_from_a_static_initialiser_fails(self):
+        # The records' constructors register: in the class, out of it in
+        # another file, or through a record derived from one that does.
+        self.write('zek/support/resets.h', (
+            'struct reset_registration {\n'
+            '  template <typename F>\n'
+            '  explicit reset_registration(F &&reset) { register_session_reset(reset); }\n'
+            '};\n'
+            'class later_registration {\n'
+            ' public:\n'
+            '  later_registration();\n'
+            '};\n'
+            'struct derived_registration final : reset_registration {\n'
+            '  derived_registration() : reset_registration([] {}) {}\n'
+            '};\n'
+            'struct plain_record {\n'
+            '  explicit plain_record(int n) : count(n) {}\n'
+            '  int count;\n'
+            '};\n'))
+        self.write('zek/support/resets.cc', (
+            'later_registration::later_registration() { register_debug_reader(1, this); }\n'))
+        self.write('zek/value/uses.cc', (
+            'namespace {\n'
+            'const reset_registration value_reset([] { values().clear(); });\n'
+            'later_registration later;\n'
+            'static const derived_registration derived;\n'
+            'const plain_record plain(3);\n'
+            '// const reset_registration commented([] {});\n'
+            'reset_registration made_by(int n) { return reset_registration([n] {}); }\n'
+            'std::vector<int> &values() {\n'
+            '  static std::vector<int> list;\n'
+            '  static reset_registration local_reset([] { list.clear(); });\n'
+            '  return list;\n'
+            '}\n'
+            '}  // namespace\n'
+            'void _install_uses() { register_session_reset([] { values().clear(); }); }\n'))
+        self.write('zek/value/modules.txt', '4 | zek/uses | - | _install_uses\n')
+        self.assertEqual(self.check(self.ROWS), [
+            "zek/value/uses.cc: later registers from a static initialiser: register from the "
+            "module's initialiser or installer" if name == 'later' else
+            "zek/value/uses.cc: %s registers a session reset from a static initialiser: register "
+            "it from the module's installer" % name
+            for name in ('derived', 'later', 'local_reset', 'value_reset')] + [
+            "zek/support/resets.h:3: registers a session reset outside the module's installer: "
+            'register it from the _install_ function, which the unit tests run too'])
 
     def test_answers_swapped_by_hand_fail(self):
         self.write('zek/lang/swaps.cc', (

@@ -81,11 +81,6 @@ type *sized_by_variable(type *f) {
 
 }  // namespace
 
-void _install_ada_fix() {
-  static ada_fixing answers;
-  install_hooks<ada_printing_interface>(answers);
-}
-
 bool ada_is_ada_type(type *t) {
   if (!t) return false;
   t = check_typedef(t);
@@ -214,7 +209,6 @@ namespace {
 // live as long as that type's owner: an object file's go with it.
 std::unordered_map<const type_main_record *, type *> &static_forms() {
   static std::unordered_map<const type_main_record *, type *> forms;
-  static session_reset_registration reset([] { forms.clear(); });
   static const bool watching = [] {
     zek::observers::events.free_objfile.add_observer([](objfile *) { forms.clear(); });
     return true;
@@ -784,4 +778,10 @@ value *ada_decoded_value(value *v) {
     if (ada_is_constrained_packed_array(t)) return ada_unpack_array_value(v);
   }
   return ada_fixed_value_of(v);
+}
+
+void _install_ada_fix() {
+  register_session_reset([] { static_forms().clear(); });
+  static ada_fixing answers;
+  install_hooks<ada_printing_interface>(answers);
 }

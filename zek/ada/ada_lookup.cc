@@ -425,9 +425,6 @@ lookup_cache *cache_of(program_space *pspace, bool create) {
   return c;
 }
 
-// Unit tests share one program space: each starts with an empty cache.
-const session_reset_registration reset_cache([] { ada_lookup_cache_clear(); });
-
 cache_entry *cache_find(const char *name, int domain, cache_match match) {
   lookup_cache *c = cache_of(current_program_space(), false);
   if (!c) return nullptr;
@@ -973,4 +970,9 @@ bool ada_integer_variable_value(const std::string &name, int64_t *out) {
   if (!v) return false;
   *out = value_to_longest(v);
   return true;
+}
+
+void _install_ada_lookup() {
+  // Unit tests share one program space: each starts with an empty cache.
+  register_session_reset([] { ada_lookup_cache_clear(); });
 }

@@ -46,13 +46,11 @@ struct placeholder {
 
 std::map<std::string, std::unique_ptr<placeholder>> &placeholders() {
   static std::map<std::string, std::unique_ptr<placeholder>> table;
-  static session_reset_registration reset([] { table.clear(); });
   return table;
 }
 
 int &limited_warning_count() {
   static int count = 0;
-  static session_reset_registration reset([] { count = 0; });
   return count;
 }
 
@@ -703,3 +701,8 @@ void ada_limited_warning(const char *format, ...) {
 }
 
 void ada_reset_limited_warnings() { limited_warning_count() = 0; }
+
+void _install_ada_resolve() {
+  register_session_reset([] { placeholders().clear(); });
+  register_session_reset([] { limited_warning_count() = 0; });
+}

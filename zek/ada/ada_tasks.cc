@@ -274,11 +274,6 @@ uint64_t called_task_of(uint64_t task_id) {
   return called ? static_cast<uint64_t>(value_to_longest(called)) & 0xffffffffu : 0;
 }
 
-const session_reset_registration reset_tasks([] {
-  state() = task_state();
-  fat_fields() = fat_string_fields();
-});
-
 ada_task_entry read_tcb(uint64_t task_id) {
   if (!state().types.initialized)
     if (const char *why = read_types()) raise_error("%s. Aborting", why);
@@ -674,4 +669,11 @@ class ada_task_answers final : public ada_tasks_interface {
 void ada_tasks_install_hooks() {
   static ada_task_answers answers;
   install_hooks<ada_tasks_interface>(answers);
+}
+
+void _install_ada_tasks() {
+  register_session_reset([] {
+    state() = task_state();
+    fat_fields() = fat_string_fields();
+  });
 }

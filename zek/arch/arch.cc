@@ -40,7 +40,6 @@ registry_data_registry &zekarch_data_registry() {
 }
 
 unsigned int zekarch_debug = 0;
-const session_snapshot_registration zekarch_debug_reset(zekarch_debug);
 
 namespace {
 
@@ -431,6 +430,7 @@ class arch_record_answers : public type_arch {
 }  // namespace
 
 void _install_arch() {
+  register_session_snapshot(zekarch_debug);
   static arch_record_answers answers;
   install_type_arch(answers);
 }

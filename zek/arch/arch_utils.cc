@@ -250,15 +250,6 @@ zekarch *target_zekarch() {
   return s.target_arch;
 }
 
-// Back to the architecture start-up picks, told as a user's change is, so
-// observers and register caches let go of the old one.
-const session_reset_registration target_arch_reset([] {
-  registry_state &s = state();
-  if (s.target_arch == nullptr || s.target_arch == s.startup_arch) return;
-  s.target_arch = nullptr;
-  set_target_zekarch(target_zekarch());
-});
-
 void set_target_zekarch(zekarch *arch) {
   zek_assert_as(arch != nullptr, "new_zekarch != NULL");
   zek_assert_as(arch->initialized_p, "new_zekarch->initialized_p");
@@ -458,6 +449,14 @@ class target_arch_spaces final : public address_space_interface {
 }  // namespace
 
 void _install_arch_utils() {
+  // Back to the architecture start-up picks, told as a user's change is, so
+  // observers and register caches let go of the old one.
+  register_session_reset([] {
+    registry_state &s = state();
+    if (s.target_arch == nullptr || s.target_arch == s.startup_arch) return;
+    s.target_arch = nullptr;
+    set_target_zekarch(target_zekarch());
+  });
   static cli_arch answers;
   install_hooks<current_arch_interface>(answers);
   static target_arch_spaces address_space_answers;

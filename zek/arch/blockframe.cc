@@ -174,9 +174,6 @@ bool find_function_entry_range_from_pc(CORE_ADDR pc, const char **name, CORE_ADD
 
 void clear_function_lookup_cache() { lookup_cache() = function_lookup_cache{}; }
 
-// A new session has looked nothing up.
-const session_reset_registration function_lookup_cache_reset(clear_function_lookup_cache);
-
 type *function_type_at_entry_pc(CORE_ADDR pc) {
   const block *fb = function_block_of(symbol_lookup_hooks().block_at_pc(pc));
   if (fb == nullptr || block_entry_pc(fb) != pc) return nullptr;
@@ -201,4 +198,9 @@ frame_info *innermost_frame_of_block(const block *b) {
     if (fb != nullptr && block_contained_in(fb, b, false)) return frame;
   }
   return nullptr;
+}
+
+void _install_blockframe() {
+  // A new session has looked nothing up.
+  register_session_reset(clear_function_lookup_cache);
 }

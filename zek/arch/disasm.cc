@@ -284,7 +284,6 @@ void set_disassembler_options(const char *text) {
 namespace {
 
 char *prospective_options = nullptr;
-const session_text_snapshot_registration prospective_options_reset(prospective_options);
 
 void set_disassembler_options_command(const char *, int, cmd_list_element *) {
   set_disassembler_options(prospective_options);
@@ -606,3 +605,5 @@ void _initialize_disasm() {
       show_disassembler_options, &cli_lists.setlist, &cli_lists.showlist, &set_cmd, nullptr);
   set_command_completer(set_cmd, disassembler_options_completer);
 }
+
+void _install_disasm() { register_session_text_snapshot(prospective_options); }

@@ -178,9 +178,6 @@ void discard_all_dummy_frames() {
   while (dummy_frame_stack != nullptr) discard_dummy_frame_at(&dummy_frame_stack);
 }
 
-// A fresh session has made no inferior calls.
-const session_reset_registration dummy_frames_reset(discard_all_dummy_frames);
-
 frame_id default_dummy_frame_id(zekarch *, frame_info *this_frame) {
   return make_frame_id(frame_stack_pointer(this_frame), get_frame_pc(this_frame));
 }
@@ -215,4 +212,9 @@ void _initialize_dummy_frame() {
               &cli_lists.maintenanceprintlist);
   zek::observers::events.inferior_created.add_observer(
       [](target_ops *, int) { discard_all_dummy_frames(); });
+}
+
+void _install_dummy_frame() {
+  // A fresh session has made no inferior calls.
+  register_session_reset(discard_all_dummy_frames);
 }

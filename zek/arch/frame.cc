@@ -84,7 +84,6 @@ struct frame_info {
 };
 
 set_backtrace_options user_set_backtrace_options;
-const session_snapshot_registration backtrace_options_reset(user_set_backtrace_options);
 unsigned int frame_debug = 0;
 
 namespace {
@@ -1477,6 +1476,7 @@ class frame_caches final : public frame_cache_interface {
 }  // namespace
 
 void _install_frame() {
+  register_session_snapshot(user_set_backtrace_options);
   static frame_caches answers;
   install_hooks<frame_cache_interface>(answers);
 }

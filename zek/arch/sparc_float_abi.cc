@@ -54,12 +54,6 @@ registry_data *record_key() {
   return key;
 }
 
-const session_reset_registration reset_float_abi([] {
-  commands().setting = setting_auto;
-  for (program_space *pspace : all_program_spaces())
-    store_program_space_data(pspace, record_key(), nullptr);
-});
-
 void *soft_record() {
   static int soft;
   return &soft;
@@ -186,4 +180,12 @@ void sparc_add_float_abi_commands() {
       "  auto  as the executable's .note.sparc.float-abi records it (hard\n"
       "        when it has none).",
       nullptr, show_float_abi, &commands().set_list, &commands().show_list);
+}
+
+void _install_sparc_float_abi() {
+  register_session_reset([] {
+    commands().setting = setting_auto;
+    for (program_space *pspace : all_program_spaces())
+      store_program_space_data(pspace, record_key(), nullptr);
+  });
 }

@@ -99,8 +99,6 @@ void forget_prologues() {
   prologue_memos.space = nullptr;
 }
 
-const session_reset_registration prologue_memos_reset(forget_prologues);
-
 }  // namespace
 
 // Through the code cache, so that a step's decode and the frame analysis
@@ -364,3 +362,5 @@ bool sparc_after_return_insn_p(CORE_ADDR pc) {
   unsigned long insn = sparc_read_instruction(pc - 4);
   return x_op(insn) == 2 && x_op3(insn) == 0x39;
 }
+
+void _install_sparc_prologue() { register_session_reset(forget_prologues); }

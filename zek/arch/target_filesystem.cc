@@ -27,10 +27,6 @@ const char *&target_file_system_kind() {
   return kind;
 }
 
-const session_reset_registration kind_reset([] {
-  target_file_system_kind() = file_system_kind_auto;
-});
-
 void show_target_file_system_kind(ui_file *file, int, cmd_list_element *, const char *value) {
   if (target_file_system_kind() == file_system_kind_auto)
     printf_paged(file,
@@ -69,4 +65,8 @@ void _initialize_target_file_system_kind() {
       "is the default), to let ZEK decide, based on its\nknowledge of the target operating "
       "system.",
       nullptr, show_target_file_system_kind, &cli_lists.setlist, &cli_lists.showlist);
+}
+
+void _install_target_filesystem() {
+  register_session_reset([] { target_file_system_kind() = file_system_kind_auto; });
 }

@@ -247,8 +247,6 @@ using xml_tdesc_list = std::vector<std::pair<std::string, const target_desc *>>;
 
 xml_tdesc_list &xml_tdesc() {
   static xml_tdesc_list list;
-  static const bool reset_registered = (register_session_reset([] { list.clear(); }), true);
-  (void)reset_registered;
   return list;
 }
 
@@ -337,4 +335,8 @@ void maintenance_check_xml_descriptions(const char *dir, int) {
   }
   printf_paged(zek_stdout, "Tested %lu XML files, %d failed\n",
                static_cast<unsigned long>(xml_tdesc().size()), failed);
+}
+
+void _install_tdesc_c() {
+  register_session_reset([] { xml_tdesc().clear(); });
 }

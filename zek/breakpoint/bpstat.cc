@@ -29,7 +29,6 @@
 static const char zek_source_file[] = "zek/breakpoint";
 
 breakpoint_command_state breakpoint_commands_run;
-const session_snapshot_registration breakpoint_commands_run_reset(breakpoint_commands_run);
 
 bpstat::bpstat(bp_location *bl, bpstat ***bs_link_pointer)
     : bp_location_at(bl), breakpoint_at(bl->owner) {
@@ -370,6 +369,7 @@ class elf_ifunc final : public gnu_ifunc_interface {
 }  // namespace
 
 void _install_bpstat() {
+  register_session_snapshot(breakpoint_commands_run);
   static elf_ifunc operations;
   install_hooks<gnu_ifunc_interface>(operations);
 }

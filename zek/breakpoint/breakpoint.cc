@@ -244,9 +244,6 @@ void clear_breakpoint_state() {
   bp_chain = breakpoint_chain();
 }
 
-// A fresh session has no breakpoints and numbers them from 1.
-const session_reset_registration breakpoint_chain_reset(clear_breakpoint_state);
-
 void append_breakpoint_to_chain(std::unique_ptr<breakpoint> b) {
   b->next = nullptr;
   breakpoint *raw = b.release();
@@ -482,6 +479,8 @@ class frame_breakpoints final : public frame_breakpoint_interface {
 }  // namespace
 
 void _install_breakpoint() {
+  // A fresh session has no breakpoints and numbers them from 1.
+  register_session_reset(clear_breakpoint_state);
   static frame_breakpoints answers;
   install_hooks<frame_breakpoint_interface>(answers);
 }

@@ -40,7 +40,6 @@
 static const char zek_source_file[] = "zek/breakpoint";
 
 breakpoint_create_settings breakpoint_create_config;
-const session_snapshot_registration breakpoint_create_config_reset(breakpoint_create_config);
 const char dprintf_style_zek[] = "zek";
 const char dprintf_style_call[] = "call";
 const char dprintf_style_agent[] = "agent";
@@ -645,3 +644,5 @@ void dprintf_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
   printf_unpaged(fp, "dprintf %s,%s", text != nullptr ? text : "", b->extra_string.c_str());
   print_recreate_thread_suffix(b, fp);
 }
+
+void _install_breakpoint_create() { register_session_snapshot(breakpoint_create_config); }

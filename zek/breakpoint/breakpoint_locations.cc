@@ -21,7 +21,6 @@
 static const char zek_source_file[] = "zek/breakpoint";
 
 location_settings location_config;
-const session_snapshot_registration location_config_reset(location_config);
 const char condition_evaluation_auto[] = "auto";
 const char condition_evaluation_host[] = "host";
 const char condition_evaluation_target[] = "target";
@@ -485,3 +484,5 @@ bp_location *detach_locations_of_program_space(breakpoint *b, program_space *psp
   }
   return head;
 }
+
+void _install_breakpoint_locations() { register_session_snapshot(location_config); }

@@ -235,7 +235,6 @@ void complete_skip_numbers(cmd_list_element *, completion_tracker &tracker, cons
 }  // namespace
 
 bool skip_debug = false;
-const session_snapshot_registration skip_debug_reset(skip_debug);
 
 skiplist_entry::skiplist_entry(bool file_is_glob, std::string file, bool function_is_regexp,
                                std::string function, private_key)
@@ -388,3 +387,5 @@ void _initialize_step_skip() {
       "When non-zero, debug output about skipping files and functions is displayed.", nullptr,
       nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
+
+void _install_skip() { register_session_snapshot(skip_debug); }

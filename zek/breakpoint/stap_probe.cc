@@ -36,7 +36,6 @@
 #include "zek/support/utils.h"
 
 unsigned int stap_expression_debug = 0;
-const session_snapshot_registration stap_expression_debug_reset(stap_expression_debug);
 
 namespace {
 
@@ -702,3 +701,5 @@ void _initialize_stap_probe() {
       "When non-zero, the internal representation of SystemTap expressions will be printed.",
       nullptr, show_stap_expression_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
+
+void _install_stap_probe() { register_session_snapshot(stap_expression_debug); }

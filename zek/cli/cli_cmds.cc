@@ -51,10 +51,6 @@ static const char script_ext_strict[] = "strict";
 static const char *const script_ext_enums[] = {script_ext_off, script_ext_soft, script_ext_strict,
                                                nullptr};
 const char *script_ext_mode = script_ext_soft;
-const session_snapshot_registration script_ext_mode_reset(script_ext_mode);
-
-// A fresh session is back in the directory start-up chose.
-const session_text_snapshot_registration current_directory_reset(current_directory);
 
 // The line editor's tilde expansion; a name it cannot expand stays as is.
 static std::string tilde_expanded_name(const char *name) {
@@ -925,4 +921,10 @@ void _initialize_copying() {
               "Various kinds of warranty you do not have.", &cli_lists.showlist);
   add_info_command("copying", show_copying_command, "Conditions for redistributing copies of ZEK.");
   add_info_command("warranty", show_warranty_command, "Various kinds of warranty you do not have.");
+}
+
+void _install_cli_cmds() {
+  register_session_snapshot(script_ext_mode);
+  // A fresh session is back in the directory start-up chose.
+  register_session_text_snapshot(current_directory);
 }

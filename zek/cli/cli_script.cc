@@ -32,7 +32,6 @@
 static const char zek_source_file[] = "zek/cli/cli-script";
 
 script_settings script_config;
-const session_snapshot_registration script_config_reset(script_config);
 
 namespace {
 
@@ -859,3 +858,5 @@ void _initialize_cli_script() {
       "commands as to the first ones.",
       &cli_lists.cmdlist);
 }
+
+void _install_cli_script() { register_session_snapshot(script_config); }

@@ -15,7 +15,6 @@
 static const char zek_source_file[] = "zek/cli/cli-style";
 
 bool source_styling = true;
-const session_snapshot_registration source_styling_reset(source_styling);
 
 const char *const style_color_names[] = {"none", "black",   "red",  "green", "yellow",
                                          "blue", "magenta", "cyan", "white", nullptr};
@@ -136,6 +135,7 @@ class set_styles final : public output_style_interface {
 }  // namespace
 
 void _install_cli_style() {
+  register_session_snapshot(source_styling);
   static set_styles answers;
   install_hooks<output_style_interface>(answers);
 }

@@ -24,11 +24,6 @@ static const char zek_source_file[] = "zek/completer";
 
 int max_completions = 200;
 
-namespace {
-const session_snapshot_registration max_completions_reset(max_completions);
-const session_snapshot_registration query_items_reset(rl_completion_query_items);
-}  // namespace
-
 const char zek_completer_command_word_break_characters[] = " \t\n!@#$%^&*()+=|~`}{[]\"';:?/><,";
 const char zek_completer_file_name_break_characters[] = " \t\n*|\"';:?><";
 
@@ -591,4 +586,9 @@ void _initialize_completer() {
       "\"unlimited\" or -1\ndisables limiting.  Note that setting either no limit or\na very "
       "large limit can make completion slow.",
       nullptr, show_max_completions, &cli_lists.setlist, &cli_lists.showlist);
+}
+
+void _install_completer() {
+  register_session_snapshot(max_completions);
+  register_session_snapshot(rl_completion_query_items);
 }

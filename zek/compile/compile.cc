@@ -78,18 +78,6 @@ compile_state &state() {
   return s;
 }
 
-// A run keeps its temporary directory until it ends; a reset forgets the
-// settings, not the files (the final clean-up removes them).
-session_reset_registration reset_compile([] {
-  compile_state &s = state();
-  s.debug = false;
-  free(s.args);
-  s.args = strdup(default_compile_args);
-  s.argv.reset(build_argument_vector(s.args));
-  free(s.ocra_driver);
-  s.ocra_driver = strdup("");
-});
-
 struct compile_options {
   bool raw = false;
 };
@@ -559,4 +547,18 @@ void _initialize_compile() {
     }
   } language_answers;
   install_hooks<compile_language_interface>(language_answers);
+}
+
+void _install_compile() {
+  // A run keeps its temporary directory until it ends; a reset forgets the
+  // settings, not the files (the final clean-up removes them).
+  register_session_reset([] {
+    compile_state &s = state();
+    s.debug = false;
+    free(s.args);
+    s.args = strdup(default_compile_args);
+    s.argv.reset(build_argument_vector(s.args));
+    free(s.ocra_driver);
+    s.ocra_driver = strdup("");
+  });
 }

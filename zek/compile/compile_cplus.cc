@@ -42,7 +42,6 @@ cplus_debug &debug() {
   static cplus_debug d;
   return d;
 }
-session_reset_registration reset_cplus_debug([] { debug() = cplus_debug(); });
 
 std::string arg_text(const char *s) { return s != nullptr ? s : "NULL"; }
 std::string arg_text(const ocra_type_array *a) {
@@ -806,4 +805,8 @@ void _initialize_compile_cplus_types() {
                               "When enabled debugging messages are printed about definition "
                               "scopes during\nC++ type conversion for the compile commands.",
                               nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+}
+
+void _install_compile_cplus() {
+  register_session_reset([] { debug() = cplus_debug(); });
 }

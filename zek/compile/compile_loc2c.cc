@@ -37,7 +37,6 @@ unsigned &scope_counter() {
   static unsigned counter = 0;
   return counter;
 }
-session_reset_registration reset_scope_counter([] { scope_counter() = 0; });
 
 std::string hex(uint64_t v) {
   char buffer[32];
@@ -586,6 +585,7 @@ class location_translator final : public compile_location_interface {
 }  // namespace
 
 void _install_compile_loc2c() {
+  register_session_reset([] { scope_counter() = 0; });
   static location_translator answers;
   install_hooks<compile_location_interface>(answers);
 }

@@ -85,12 +85,6 @@ compile_call_services &compile_call_services_record() {
   return services;
 }
 
-namespace {
-const session_reset_registration compile_call_services_reset([] {
-  compile_call_services_record() = default_services();
-});
-}  // namespace
-
 void compile_object_run(compile_module_up module) {
   int executed = 0;
   auto *data = new module_cleanup_record;
@@ -146,4 +140,8 @@ void compile_object_run(compile_module_up module) {
   bool dtor_found = services.dtor_registered(module_cleanup, data);
   if (dtor_found || !executed)
     raise_internal_error(zek_source_file, __LINE__, "%s", "!dtor_found && executed");
+}
+
+void _install_compile_object_run() {
+  register_session_reset([] { compile_call_services_record() = default_services(); });
 }

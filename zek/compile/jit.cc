@@ -56,13 +56,6 @@ void unload_reader(jit_state &s) {
   s.reader.reset();
 }
 
-// A new session has no reader loaded and its JIT debugging off.
-const session_reset_registration jit_state_reset([] {
-  jit_state &s = state();
-  if (s.reader) unload_reader(s);
-  s.debug = 0;
-});
-
 void show_jit_debug(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "JIT debugging is %s.\n", value);
 }
@@ -318,4 +311,13 @@ void _initialize_jit() {
                   "Do \"help jit-reader-load\" for info on loading debug info readers.",
                   &cli_lists.cmdlist);
   set_command_completer(c, null_completer);
+}
+
+void _install_jit() {
+  // A new session has no reader loaded and its JIT debugging off.
+  register_session_reset([] {
+    jit_state &s = state();
+    if (s.reader) unload_reader(s);
+    s.debug = 0;
+  });
 }

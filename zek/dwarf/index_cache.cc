@@ -24,16 +24,13 @@
 #include "zeksupport/errors.h"
 
 index_cache global_index_cache;
-const session_snapshot_registration global_index_cache_reset(global_index_cache);
 bool debug_index_cache = false;
-const session_snapshot_registration debug_index_cache_reset(debug_index_cache);
 
 namespace {
 
 constexpr char zek_source_file[] = "zek/dwarf-index-cache";
 
 char *index_cache_directory = nullptr;
-const session_text_snapshot_registration index_cache_directory_reset(index_cache_directory);
 // The prefix commands' lists, filled at start-up: a command table, not
 // session state.
 struct index_cache_command_lists {
@@ -226,4 +223,10 @@ void _initialize_index_cache() {
                               "Show display of index-cache debug messages.",
                               "When non-zero, debugging output for the index cache is displayed.",
                               nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+}
+
+void _install_index_cache() {
+  register_session_snapshot(global_index_cache);
+  register_session_snapshot(debug_index_cache);
+  register_session_text_snapshot(index_cache_directory);
 }

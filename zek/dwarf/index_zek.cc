@@ -57,9 +57,6 @@ bool slots_inside_pool(const mapped_index &index) {
 
 void reset_zek_index_warnings() { index_warned = index_warnings(); }
 
-// A fresh session warns again.
-const session_reset_registration index_warnings_reset(reset_zek_index_warnings);
-
 uint32_t mapped_index::name_offset(uint32_t slot) const {
   vof_cursor c = little(symbol_table);
   c.seek(size_t{slot} * 8);
@@ -355,4 +352,9 @@ void zek_index_units_for_search(const mapped_index &index, const zek_index_cu_ve
     }
     expand(unit);
   }
+}
+
+void _install_index_zek() {
+  // A fresh session warns again.
+  register_session_reset(reset_zek_index_warnings);
 }

@@ -73,7 +73,6 @@ const dwarf2_debug_sections dwarf2_elf_names = {
 };
 
 dwarf_read_settings dwarf_read_config;
-const session_snapshot_registration dwarf_read_config_reset(dwarf_read_config);
 
 bool section_matches_name(const char *section_name, const dwarf_section_name &row) {
   if (!section_name) return false;
@@ -525,6 +524,7 @@ const debug_info_reader &elf_dwarf_psymbol_reader = dwarf_reader_instance;
 // The reader is installed with the others, so its key must exist by then:
 // registered before any objfile exists, every objfile has its slot.
 void _install_dwarf2_read() {
+  register_session_snapshot(dwarf_read_config);
   dwarf_key();
   register_debug_reader(debug_info_kind::dwarf, &dwarf_reader_instance);
 }

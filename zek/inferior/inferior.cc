@@ -75,7 +75,6 @@ void exit_inferior_1(inferior *inf, bool silent) {
 }  // namespace
 
 inferior_event_settings event_printing;
-const session_snapshot_registration event_printing_reset(event_printing);
 
 void refcounted_object::decref() {
   --m_refcount;
@@ -201,8 +200,6 @@ void reset_inferior_list() {
 
 }  // namespace
 
-const session_reset_registration inferior_list_reset(reset_inferior_list);
-
 inferior *current_inferior() {
   if (state().current == nullptr) current_program_space();
   return state().current;
@@ -287,4 +284,9 @@ void *fetch_inferior_data(inferior *inf, registry_data *key) {
 void clear_inferior_data(inferior *inf) {
   registry_grow_data(&inferior_data_registry(), &inf->registry);
   registry_clear_data(&inferior_data_registry(), call_adapted, inf, &inf->registry);
+}
+
+void _install_inferior() {
+  register_session_snapshot(event_printing);
+  register_session_reset(reset_inferior_list);
 }

@@ -52,8 +52,6 @@ void start_afresh(int fd) {
   record().fd = fd;
 }
 
-const session_reset_registration terminal_record_reset([] { start_afresh(STDIN_FILENO); });
-
 bool is_terminal() { return isatty(record().fd) == 1; }
 
 bool read_settings(terminal_settings *out) {
@@ -187,4 +185,8 @@ void child_pass_ctrlc() {
     set_current_inferior(previous);
     return;
   }
+}
+
+void _install_inferior_terminal() {
+  register_session_reset([] { start_afresh(STDIN_FILENO); });
 }

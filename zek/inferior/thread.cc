@@ -62,7 +62,6 @@ void delete_thread_1(thread_info *thr, bool silent) {
 }  // namespace
 
 ptid_t inferior_ptid = null_ptid;
-const session_snapshot_registration inferior_ptid_reset(inferior_ptid);
 thread_info *step_over_queue_head = nullptr;
 
 private_thread_info::~private_thread_info() = default;
@@ -516,3 +515,5 @@ const char *thread_id_text(thread_info *thread) {
 }
 
 bool several_threads_seen() { return threads_state().highest_thread_num > 1; }
+
+void _install_thread() { register_session_snapshot(inferior_ptid); }

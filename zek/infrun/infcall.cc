@@ -51,7 +51,6 @@
 static const char zek_source_file[] = "zek/infcall";
 
 infcall_settings infcall_config;
-const session_snapshot_registration infcall_config_reset(infcall_config);
 
 // ---------------------------------------------------------------------------
 // The caller's saved state.
@@ -752,3 +751,5 @@ bool call_argument_parts_interface::argument_parts(CORE_ADDR, value *, type *,
 call_argument_parts_interface &call_argument_parts_hooks() {
   return *installed_interface<call_argument_parts_interface>();
 }
+
+void _install_infcall() { register_session_snapshot(infcall_config); }

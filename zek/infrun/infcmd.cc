@@ -168,7 +168,6 @@ bool needs_shell_escape(char c) {
 }  // namespace
 
 attach_detach_hooks infcmd_hooks;
-const session_snapshot_registration infcmd_hooks_reset(infcmd_hooks);
 
 void set_inferior_tty(const char *name) {
   inferior *inf = current_inferior();
@@ -318,3 +317,5 @@ void _initialize_infcmd() {
   init_resume_commands();
   init_register_commands();
 }
+
+void _install_infcmd() { register_session_snapshot(infcmd_hooks); }

@@ -228,7 +228,6 @@ value *siginfo_make_value(zekarch *arch, internalvar *, void *) { return make_si
 }  // namespace
 
 run_control_settings run_control;
-const session_snapshot_registration run_control_reset(run_control);
 const char follow_fork_mode_child[] = "child";
 const char follow_fork_mode_parent[] = "parent";
 const char follow_exec_mode_new[] = "new";
@@ -595,3 +594,5 @@ void _initialize_infrun() {
                               set_observer_mode, show_observer_mode, &cli_lists.setlist,
                               &cli_lists.showlist);
 }
+
+void _install_infrun() { register_session_snapshot(run_control); }

@@ -296,7 +296,6 @@ bool finish_step_over(execution_control_state *ecs) {
 }  // namespace
 
 stop_event_state stop_events;
-const session_snapshot_registration stop_events_reset(stop_events);
 
 stop_kind get_inferior_stop_soon(execution_control_state *ecs) {
   inferior *inf = find_inferior_pid(ecs->ptid.pid);
@@ -615,3 +614,5 @@ void handle_signal_stop(execution_control_state *ecs) {
     keep_going(ecs);
   }
 }
+
+void _install_infrun_events() { register_session_snapshot(stop_events); }

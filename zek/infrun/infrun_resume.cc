@@ -821,5 +821,7 @@ void reset_step_over_state() {
   displaced_states().clear();
 }
 
-// A fresh session steps over nothing.
-const session_reset_registration step_over_reset(reset_step_over_state);
+void _install_infrun_resume() {
+  // A fresh session steps over nothing.
+  register_session_reset(reset_step_over_state);
+}

@@ -530,9 +530,6 @@ void reset_run_control_state() {
   forget_unanswered_interrupt();
 }
 
-// A fresh session has not run or stopped.
-const session_reset_registration run_control_state_reset(reset_run_control_state);
-
 // ---------------------------------------------------------------------------
 // Stop state kept across inferior calls.
 
@@ -645,4 +642,9 @@ void discard_control_state(control_state_snapshot *snapshot) {
   if (c.exception_resume_breakpoint != nullptr)
     c.exception_resume_breakpoint->disposition = disp_del_at_stop;
   bpstat_free_chain(&c.stop_bpstat);
+}
+
+void _install_infrun_stop() {
+  // A fresh session has not run or stopped.
+  register_session_reset(reset_run_control_state);
 }

@@ -19,7 +19,6 @@
 #include "zeksupport/errors.h"
 
 int cpnameyydebug = 0;
-const session_snapshot_registration cpnameyydebug_reset(cpnameyydebug);
 
 namespace {
 
@@ -707,3 +706,5 @@ void merge_parse_records(demangle_parse_record *dest, demangle_component *dest_n
   src->chunks.clear();
   for (auto &s : src->string_pool) dest->string_pool.push_back(std::move(s));
 }
+
+void _install_cp_name_parser() { register_session_snapshot(cpnameyydebug); }

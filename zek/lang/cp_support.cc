@@ -630,9 +630,7 @@ thread_local int demangler_crash_signal = 0;
 std::atomic<bool> core_dump_flag{false};
 // A crash is reported once a session.
 std::atomic<bool> crash_reported{false};
-const session_reset_registration crash_reported_reset([] { crash_reported.store(false); });
 bool catch_crashes = true;
-const session_snapshot_registration catch_crashes_reset(catch_crashes);
 
 void demangler_crash_signal_handler(int signo) {
   if (core_dump_flag.load()) {
@@ -974,4 +972,9 @@ void _initialize_cp_support() {
                               "display the offending symbol.",
                               nullptr, nullptr, &cli_lists.maintenance_set_cmdlist,
                               &cli_lists.maintenance_show_cmdlist);
+}
+
+void _install_cp_support() {
+  register_session_reset([] { crash_reported.store(false); });
+  register_session_snapshot(catch_crashes);
 }

@@ -427,15 +427,6 @@ language_state &state() {
   return s;
 }
 
-// The language start-up selected, through the selection so range and case
-// checking follow it.
-const session_reset_registration language_reset([start = std::optional<language>()]() mutable {
-  if (start)
-    select_language(*start);
-  else
-    start = state().current->la_language;
-});
-
 // The record in force for a table entry: the installed one, if any.
 const language_defn *record_of(const language_defn *lang) {
   roof_language_interface *roof = roof_language(lang->la_language);
@@ -967,6 +958,14 @@ class language_table_frame_answers : public arch_language {
 }  // namespace
 
 void _install_language() {
+  // The language start-up selected, through the selection so range and case
+  // checking follow it.
+  register_session_reset([start = std::optional<language>()]() mutable {
+    if (start)
+      select_language(*start);
+    else
+      start = state().current->la_language;
+  });
   static language_readers answers;
   install_hooks<variable_reader_interface>(answers);
   static language_table_selection language_selection_answers;

@@ -42,7 +42,6 @@
 static const char zek_source_file[] = "zek/auto-load";
 
 auto_load_settings auto_load_config;
-const session_snapshot_registration auto_load_config_reset(auto_load_config);
 
 namespace {
 
@@ -88,17 +87,6 @@ void set_text(char *&slot, const char *text) {
   std::free(slot);
   slot = checked_strdup(text);
 }
-
-const session_reset_registration state_reset([] {
-  auto_load_state &s = state();
-  s.zek_scripts = s.python_scripts = true;
-  s.debug = false;
-  s.advice_printed = false;
-  s.spaces.clear();
-  if (s.safe_path_text) set_text(s.safe_path_text, default_dirs);
-  if (s.scripts_directory) set_text(s.scripts_directory, default_dirs);
-  s.safe_path_vec.clear();
-});
 
 void trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
 void trace(const char *fmt, ...) {
@@ -788,4 +776,18 @@ void auto_load_initialize() {
   zek::observers::events.zek_datadir_changed.add_observer([] { rebuild_safe_path_patterns(); },
                                                           &token);
   rebuild_safe_path_patterns();
+}
+
+void _install_auto_load() {
+  register_session_snapshot(auto_load_config);
+  register_session_reset([] {
+    auto_load_state &s = state();
+    s.zek_scripts = s.python_scripts = true;
+    s.debug = false;
+    s.advice_printed = false;
+    s.spaces.clear();
+    if (s.safe_path_text) set_text(s.safe_path_text, default_dirs);
+    if (s.scripts_directory) set_text(s.scripts_directory, default_dirs);
+    s.safe_path_vec.clear();
+  });
 }

@@ -58,8 +58,6 @@ dispatch_state &state() {
   return s;
 }
 
-const session_reset_registration state_reset([] { state() = dispatch_state(); });
-
 // The source command's choice: a language with script operations runs the
 // file; one without them is an error only when recognition is strict.
 bool source_by_suffix(FILE *stream, const char *file) {
@@ -316,4 +314,8 @@ void register_extension_observers() {
   zek::observers::events.before_prompt.remove_observer(token);
   zek::observers::events.before_prompt.add_observer(
       [](const char *prompt) { ext_lang_before_prompt(prompt); }, &token);
+}
+
+void _install_extension_lang() {
+  register_session_reset([] { state() = dispatch_state(); });
 }

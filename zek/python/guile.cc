@@ -31,8 +31,6 @@ guile_commands &commands() {
   return c;
 }
 
-const session_snapshot_registration print_excp_reset(commands().print_excp);
-
 bool has_argument(const char *arg) {
   while (arg && (*arg == ' ' || *arg == '\t')) ++arg;
   return arg && *arg;
@@ -104,3 +102,5 @@ void guile_initialize() {
                "stack will be printed."},
               nullptr, nullptr, c.set_guile_list, c.show_guile_list, excp_enums);
 }
+
+void _install_guile() { register_session_snapshot(commands().print_excp); }

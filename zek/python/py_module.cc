@@ -257,9 +257,6 @@ std::vector<zekpy_event> &deferred_events() {
   return events;
 }
 
-// A fresh session has none.
-const session_reset_registration deferred_events_reset([] { deferred_events().clear(); });
-
 void queue_deferred_events() {
   std::vector<zekpy_event> due;
   due.swap(deferred_events());
@@ -431,4 +428,9 @@ PyMethodDef *zekpy_module_methods() {
       {nullptr, nullptr, 0, nullptr},
   };
   return methods;
+}
+
+void _install_py_module() {
+  // A fresh session has none.
+  register_session_reset([] { deferred_events().clear(); });
 }

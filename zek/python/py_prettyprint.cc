@@ -128,7 +128,6 @@ int &replacement_nesting() {
   static int depth = 0;
   return depth;
 }
-const session_reset_registration replacement_reset([] { replacement_nesting() = 0; });
 
 string_repr_result print_string_repr(PyObject *printer, const std::string &hint, ui_file *stream,
                                      int recurse, const print_settings &options,
@@ -595,4 +594,8 @@ class python_extension_language final : public value_extension {
 void zekpy_install_extension_language() {
   static python_extension_language answers;
   install_value_extension(&answers);
+}
+
+void _install_py_prettyprint() {
+  register_session_reset([] { replacement_nesting() = 0; });
 }

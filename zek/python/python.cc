@@ -707,8 +707,6 @@ void register_commands() {
               nullptr, nullptr, c.set_python_list, c.show_python_list, print_stack_enums);
 }
 
-const session_snapshot_registration print_stack_reset(commands().print_stack);
-
 }  // namespace
 
 const extension_language_defn extension_language_python = {
@@ -818,3 +816,5 @@ void _initialize_python() {
   zekpy_attach_event_observers();
   zekpy_initialize_unwind_hooks();
 }
+
+void _install_python() { register_session_snapshot(commands().print_stack); }

@@ -158,7 +158,6 @@ void show_coff_pe_read_debug(ui_file *file, int, cmd_list_element *, const char 
 }  // namespace
 
 unsigned coff_pe_read_debug = 0;
-const session_snapshot_registration coff_pe_read_debug_reset(coff_pe_read_debug);
 
 unsigned pe_read_u16_at(vof *file, file_ptr offset) {
   return static_cast<unsigned>(read_le_at(file, offset, 2));
@@ -404,3 +403,5 @@ void _initialize_coff_pe_read() {
       "When set, debugging messages for coff reading of exported symbols are displayed.", nullptr,
       show_coff_pe_read_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
+
+void _install_coff_pe_read() { register_session_snapshot(coff_pe_read_debug); }

@@ -28,9 +28,6 @@ stab_reader_state &stab_state() {
   return state;
 }
 
-// A new session has read no stabs: nothing of the last unit read stays.
-const session_reset_registration stab_state_reset([] { stab_state() = stab_reader_state{}; });
-
 namespace {
 
 constexpr int builtin_stab_type_count = 34;
@@ -1137,3 +1134,8 @@ type *read_type(const char **pp, objfile *of) {
 }  // namespace
 
 type *parse_stab_type(const char **pp, objfile *of) { return read_type(pp, of); }
+
+void _install_stabsread() {
+  // A new session has read no stabs: nothing of the last unit read stays.
+  register_session_reset([] { stab_state() = stab_reader_state{}; });
+}

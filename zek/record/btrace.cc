@@ -54,11 +54,6 @@ btrace_module &module() {
   return m;
 }
 
-const session_reset_registration reset_btrace([] {
-  module().threads.clear();
-  module().lookup = nullptr;
-});
-
 const btrace_code_lookup &lookup() {
   const btrace_code_lookup *l = module().lookup;
   return l != nullptr ? *l : btrace_default_lookup();
@@ -989,4 +984,11 @@ void _initialize_btrace() {
   zek::observers::events.free_objfile.add_observer([](objfile *) { btrace_forget_objfile(); });
   zek::observers::events.thread_exit.add_observer(
       [](thread_info *tp, int) { module().threads.erase(tp); });
+}
+
+void _install_btrace() {
+  register_session_reset([] {
+    module().threads.clear();
+    module().lookup = nullptr;
+  });
 }

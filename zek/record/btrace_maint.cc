@@ -31,8 +31,6 @@ maint_state &state() {
   return s;
 }
 
-const session_reset_registration reset_btrace_maint([] { state().skip_pad = true; });
-
 thread_info *current_or_error() {
   if (inferior_ptid == null_ptid) raise_error("No thread.");
   return inferior_thread();
@@ -215,4 +213,8 @@ void _initialize_btrace_maint() {
       "Show whether PAD packets should be skipped in the btrace packet history.",
       "When enabled, PAD packets are ignored in the btrace packet history.", nullptr, show_skip_pad,
       &s.set_pt_list, &s.show_pt_list);
+}
+
+void _install_btrace_maint() {
+  register_session_reset([] { state().skip_pad = true; });
 }

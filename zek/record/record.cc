@@ -46,13 +46,6 @@ record_module &module() {
   return m;
 }
 
-const session_reset_registration reset_record([] {
-  record_module &m = module();
-  m.debug = 0;
-  m.insn_history_control = m.insn_history = 10;
-  m.call_history_control = m.call_history = 10;
-});
-
 void trace(const char *fmt, const char *name) {
   if (record_debug() != 0) printf_unpaged(zek_stdlog, fmt, name);
 }
@@ -539,4 +532,13 @@ void _initialize_record() {
       "When enabled, debugging output for record/replay feature is "
       "displayed.",
       nullptr, show_record_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+}
+
+void _install_record() {
+  register_session_reset([] {
+    record_module &m = module();
+    m.debug = 0;
+    m.insn_history_control = m.insn_history = 10;
+    m.call_history_control = m.call_history = 10;
+  });
 }

@@ -116,17 +116,6 @@ void reset_conf(btrace_config &conf) {
   conf.pt_size = 16 * 1024;
 }
 
-const session_reset_registration reset_record_btrace([] {
-  btrace_module_state &s = state();
-  reset_conf(s.conf);
-  s.replay_memory_access = replay_memory_access_read_only;
-  s.direction = EXEC_FORWARD;
-  s.generating_core = false;
-  s.cpu_state = btrace_module_state::cpu_auto;
-  s.cpu = btrace_cpu{};
-  if (s.event_handler != nullptr) delete_async_event_handler(&s.event_handler);
-});
-
 void dprintf1(const char *fmt, ...) ZEK_PRINTF(1, 2);
 void dprintf1(const char *fmt, ...) {
   if (record_debug() == 0) return;
@@ -1480,4 +1469,17 @@ void _initialize_record_btrace() {
               "Do not enable errata workarounds for trace decode.", &s.set_cpu_list);
   add_command("cpu", class_support, show_cpu_command, "Show the cpu to be used for trace decode.",
               &s.show_list);
+}
+
+void _install_record_btrace() {
+  register_session_reset([] {
+    btrace_module_state &s = state();
+    reset_conf(s.conf);
+    s.replay_memory_access = replay_memory_access_read_only;
+    s.direction = EXEC_FORWARD;
+    s.generating_core = false;
+    s.cpu_state = btrace_module_state::cpu_auto;
+    s.cpu = btrace_cpu{};
+    if (s.event_handler != nullptr) delete_async_event_handler(&s.event_handler);
+  });
 }

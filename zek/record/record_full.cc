@@ -51,11 +51,6 @@ void trace1(const char *text) {
 
 record_full_log_state &log_state() { return record_full_log(); }
 
-const session_reset_registration reset_run([] {
-  record_full_run_state &r = record_full_run();
-  r = record_full_run_state();
-});
-
 struct full_cmd_lists {
   cmd_list record_full, set_full, show_full;
 };
@@ -655,4 +650,11 @@ void _initialize_record_full() {
         add_alias_of(a.name, set_target.c_str(), class_none, 1, show_record_cmdlist());
     deprecate_command(show_alias, a.show_text);
   }
+}
+
+void _install_record_full() {
+  register_session_reset([] {
+    record_full_run_state &r = record_full_run();
+    r = record_full_run_state();
+  });
 }

@@ -60,8 +60,6 @@ core_state &core() {
   return s;
 }
 
-const session_reset_registration reset_core([] { record_full_core_release(); });
-
 void trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
 void trace(const char *fmt, ...) {
   if (record_debug() == 0) return;
@@ -461,4 +459,8 @@ void record_full_save(target_ops *, const char *filename) {
   }
   out.commit();
   printf_unpaged(zek_stdout, "Saved core file %s with execution log.\n", filename);
+}
+
+void _install_record_full_core() {
+  register_session_reset([] { record_full_core_release(); });
 }

@@ -56,15 +56,6 @@ void empty_pending() {
   s.arch_list_head = s.arch_list_tail = nullptr;
 }
 
-const session_reset_registration reset_log([] {
-  record_full_reset_log();
-  record_full_log_state &s = record_full_log();
-  s.insn_max_num = 200000;
-  s.stop_at_limit = true;
-  s.memory_query = false;
-  s.operation_disabled = false;
-});
-
 }  // namespace
 
 record_full_log_state &record_full_log() {
@@ -319,4 +310,15 @@ record_full_suspend_logging_guard::record_full_suspend_logging_guard()
 
 record_full_suspend_logging_guard::~record_full_suspend_logging_guard() {
   record_full_log().operation_disabled = m_saved;
+}
+
+void _install_record_full_log() {
+  register_session_reset([] {
+    record_full_reset_log();
+    record_full_log_state &s = record_full_log();
+    s.insn_max_num = 200000;
+    s.stop_at_limit = true;
+    s.memory_query = false;
+    s.operation_disabled = false;
+  });
 }

@@ -49,11 +49,6 @@ bookmark_state &bookmarks() {
   return s;
 }
 
-const session_reset_registration reset_bookmarks([] {
-  bookmarks().list.clear();
-  bookmarks().last_number = 0;
-});
-
 void run_command_in_reverse(const char *forward, const char *args, int from_tty) {
   if (run_control.execution_direction == EXEC_REVERSE)
     raise_error("Already in reverse mode.  Use '%s' or 'set exec-dir forward'.", forward);
@@ -249,4 +244,11 @@ void _initialize_reverse() {
                   "the 'bookmark' command, or the special arguments:\n"
                   "  start (beginning of recording)\n"
                   "  end   (end of recording)");
+}
+
+void _install_reverse() {
+  register_session_reset([] {
+    bookmarks().list.clear();
+    bookmarks().last_number = 0;
+  });
 }

@@ -64,7 +64,6 @@ static const char interrupt_sequence_break_g[] = "BREAK-g";
 static const char *const interrupt_sequence_modes[] = {
     interrupt_sequence_control_c, interrupt_sequence_break, interrupt_sequence_break_g, nullptr};
 remote_settings remote_config;
-const session_snapshot_registration remote_config_reset(remote_config);
 static char *remote_exec_file_var = nullptr;
 
 // Each program space's remote executable ("set remote exec-file").
@@ -766,3 +765,5 @@ void reset_remote_module_state() {
   remote_config.udp_warning_given = false;
   for (packet_config &config : remote_packet_settings()) config.user_choice = AUTO_BOOLEAN_AUTO;
 }
+
+void _install_remote() { register_session_snapshot(remote_config); }

@@ -281,7 +281,6 @@ std::array<packet_config, PACKET_MAX> &remote_packet_settings() {
 }
 
 packet_settings packet_sizes;
-const session_snapshot_registration packet_sizes_reset(packet_sizes);
 
 packet_support packet_config_support(const packet_config &config, packet_support detected) {
   switch (config.user_choice) {
@@ -555,3 +554,5 @@ void describe_memory_packet_size(const memory_packet_config &config) {
                    "The actual limit will be further reduced dependent on the target.\n");
   }
 }
+
+void _install_remote_config() { register_session_snapshot(packet_sizes); }

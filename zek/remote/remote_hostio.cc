@@ -39,7 +39,6 @@ struct transfer_warnings {
   bool no_transfer_warned = false;
 };
 transfer_warnings transfer_warned;
-const session_snapshot_registration transfer_warned_reset(transfer_warned);
 
 // A request built within the packet size: the builders refuse what does
 // not fit with "Packet too long for target.".
@@ -477,3 +476,5 @@ void init_remote_file_commands() {
   add_command("delete", class_files, remote_delete_command, "Delete a remote file.",
               &remote_cmdlist());
 }
+
+void _install_remote_hostio() { register_session_snapshot(transfer_warned); }

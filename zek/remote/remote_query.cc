@@ -27,7 +27,6 @@ namespace {
 constexpr const char *zek_source_file = "zek/remote";
 
 bool use_agent_flag = false;
-const session_snapshot_registration use_agent_flag_reset(use_agent_flag);
 
 }  // namespace
 
@@ -263,3 +262,5 @@ void init_remote_query_commands() {
               "initial `$' character, and the\nterminating `#' character and checksum.",
               &cli_lists.maintenancelist);
 }
+
+void _install_remote_query() { register_session_snapshot(use_agent_flag); }

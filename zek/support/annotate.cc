@@ -100,5 +100,7 @@ annotation_terminal_interface &annotation_terminal_hooks() {
 }
 void annotation_terminal_interface::restore(int) {}
 
-// A new session starts with no marker printed.
-const session_reset_registration annotation_reset(reset_annotation_state);
+void _install_annotate() {
+  // A new session starts with no marker printed.
+  register_session_reset(reset_annotation_state);
+}

@@ -65,13 +65,6 @@ void run_pending() {
   }
 }
 
-const session_reset_registration hold_reset([] {
-  state().holder = nullptr;
-  state().any_command = false;
-  state().release_depth = 0;
-  run_pending();
-});
-
 }  // namespace
 
 scoped_callback_hold::scoped_callback_hold(const char *holder, bool any_command)
@@ -111,4 +104,13 @@ void release_when_unheld(std::function<void()> release) {
     state().pending.push_back(std::move(release));
   else
     release();
+}
+
+void _install_callback_hold() {
+  register_session_reset([] {
+    state().holder = nullptr;
+    state().any_command = false;
+    state().release_depth = 0;
+    run_pending();
+  });
 }

@@ -52,12 +52,6 @@ void reset_command_repeat_state() {
   s.dont_repeat_suppressed = 0;
 }
 
-// A fresh session repeats nothing and reports every change.
-const session_reset_registration command_line_reset([] {
-  reset_command_repeat_state();
-  cli_suppress_notification = cli_suppress_notification_flags{};
-});
-
 void dont_repeat_command() {
   repeat_state &s = state();
   if (s.dont_repeat_suppressed || zek_session.server_command) return;
@@ -201,3 +195,11 @@ void disable_console_input() { console_input_hooks().disable_console_input(); }
 void reenable_console_input() { console_input_hooks().reenable_console_input(); }
 
 void zek_rl_callback_handler_reinstall() { console_input_hooks().reinstall_line_editor(); }
+
+void _install_command_line() {
+  // A fresh session repeats nothing and reports every change.
+  register_session_reset([] {
+    reset_command_repeat_state();
+    cli_suppress_notification = cli_suppress_notification_flags{};
+  });
+}

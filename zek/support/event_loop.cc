@@ -96,9 +96,6 @@ struct async_event_handler {
 
 void (*event_loop_error_recovery)() = nullptr;
 void (*after_char_processing_hook)() = nullptr;
-// The front end installs these at start-up; a fresh session has them so.
-const session_snapshot_registration error_recovery_reset(event_loop_error_recovery);
-const session_snapshot_registration after_char_processing_reset(after_char_processing_hook);
 
 namespace {
 
@@ -593,4 +590,10 @@ void reset_event_loop_state() {
   if (s.wakeup_event) close_serial(s.wakeup_event);
   s.~event_loop_record();
   new (&s) event_loop_record;
+}
+
+void _install_event_loop() {
+  // The front end installs these at start-up; a fresh session has them so.
+  register_session_snapshot(event_loop_error_recovery);
+  register_session_snapshot(after_char_processing_hook);
 }

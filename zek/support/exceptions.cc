@@ -43,8 +43,6 @@ void print_exception_text(ui_file *file, const zek_exception &ex) {
 }  // namespace
 
 void (*deprecated_error_begin_hook)() = nullptr;
-// A front end's, installed at start-up; a fresh session has it so.
-const session_snapshot_registration error_begin_hook_reset(deprecated_error_begin_hook);
 
 void annotation_error_begin() {
   if (zek_session.annotation_level > 1) puts_paged("\n\032\032error-begin\n", zek_stderr);
@@ -74,4 +72,9 @@ void report_exception_prefixed(ui_file *file, const zek_exception &ex, const cha
     va_end(args);
     print_exception_text(file, ex);
   }
+}
+
+void _install_exceptions() {
+  // A front end's, installed at start-up; a fresh session has it so.
+  register_session_snapshot(deprecated_error_begin_hook);
 }

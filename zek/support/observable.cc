@@ -8,8 +8,6 @@
 namespace zek::observers {
 
 unsigned int observer_debug = 0;
-// A setting: a fresh session traces as start-up left it.
-const session_snapshot_registration observer_debug_reset(observer_debug);
 
 void trace_notification(const char *name) {
   if (current_ui) printf_unpaged(zek_stdlog, "observable %s notify() called\n", name);
@@ -46,3 +44,8 @@ scoped_attach_place::~scoped_attach_place() { places().held = m_saved; }
 event_table events;
 
 }  // namespace zek::observers
+
+void _install_observable() {
+  // A setting: a fresh session traces as start-up left it.
+  register_session_snapshot(zek::observers::observer_debug);
+}

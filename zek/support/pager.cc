@@ -157,20 +157,6 @@ void line_overflow(ui_file *stream) {
 }  // namespace
 
 pager_settings pager_config;
-const session_snapshot_registration pager_config_reset(pager_config);
-
-namespace {
-
-// The screen size goes back through its setter, so the line editor learns it.
-const session_reset_registration screen_reset(
-    [start = std::optional<std::pair<unsigned int, unsigned int>>()]() mutable {
-      if (start)
-        set_screen_dimensions(start->first, start->second);
-      else
-        start.emplace(pager_config.lines_per_page, pager_config.chars_per_line);
-    });
-
-}  // namespace
 
 void reset_pager_state() {
   pager = pager_state();
@@ -575,4 +561,16 @@ batch_mode_scope::~batch_mode_scope() {
   pager_config.chars_per_line = m_chars;
   zek_session.batch_flag = m_batch;
   width_setting_changed();
+}
+
+void _install_pager() {
+  register_session_snapshot(pager_config);
+  // The screen size goes back through its setter, so the line editor learns it.
+  register_session_reset(
+      [start = std::optional<std::pair<unsigned int, unsigned int>>()]() mutable {
+        if (start)
+          set_screen_dimensions(start->first, start->second);
+        else
+          start.emplace(pager_config.lines_per_page, pager_config.chars_per_line);
+      });
 }

@@ -197,8 +197,6 @@ void debug_trace_item(serial *record, int kind, int value, int timeout) {
 }  // namespace
 
 int (*deprecated_ui_loop_hook)(int) = nullptr;
-// A front end's, installed at start-up; a fresh session has it so.
-const session_snapshot_registration ui_loop_hook_reset(deprecated_ui_loop_hook);
 
 serial *open_serial(const char *name) {
   const char *backend = nullptr;
@@ -465,4 +463,9 @@ void reset_serial_state() {
   set_serial_hardware_flow(false);
   set_tcp_auto_retry(true);
   set_tcp_connect_timeout(15);
+}
+
+void _install_serial() {
+  // A front end's, installed at start-up; a fresh session has it so.
+  register_session_snapshot(deprecated_ui_loop_hook);
 }

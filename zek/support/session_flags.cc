@@ -5,6 +5,7 @@
 #include "zek/support/session_reset.h"
 
 session_flags zek_session;
-const session_snapshot_registration session_flags_reset(zek_session);
 
 ui_out *current_uiout = nullptr;
+
+void _install_session_flags() { register_session_snapshot(zek_session); }

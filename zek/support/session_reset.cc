@@ -1,5 +1,6 @@
 // The resets of the process-wide records, kept in a function-local list so
-// that registrations from static constructors find it built.
+// that registrations from installers run at load (the benches' and fuzz
+// targets') find it built.
 #include "zek/support/session_reset.h"
 
 #include <cstdlib>

@@ -1,7 +1,9 @@
 // A fresh session's state.  Each module that keeps a process-wide record
-// registers how to put it back to its start-up value; zek_session_reset()
-// puts them all back, so that several scenarios (the unit tests' cases) run
-// in one process without one's settings reaching the next.
+// registers how to put it back to its start-up value, from its installer
+// (a _install_<file>() on its module's row of modules.txt, which the unit
+// tests run too); zek_session_reset() puts them all back, so that several
+// scenarios (the unit tests' cases) run in one process without one's
+// settings reaching the next.
 #pragma once
 
 #include <functional>
@@ -9,9 +11,8 @@
 #include <utility>
 
 // An empty reset at the end of the list, which register_session_reset()
-// fills in place: most register from static constructors, and a function
-// moved or copied into a list runs code of its own, a page of the program
-// that start-up does not otherwise touch.
+// fills in place: a function moved or copied into a list runs code of its
+// own, a page of the program that start-up does not otherwise touch.
 std::optional<std::function<void()>> &new_session_reset_slot();
 
 // Adds a reset, run by every later zek_session_reset() in registration order.
@@ -22,15 +23,6 @@ void register_session_reset(F &&reset) {
 
 // Runs every registered reset.
 void zek_session_reset();
-
-// Registers its reset when constructed: a module declares one at namespace
-// scope beside the record it owns.
-struct session_reset_registration {
-  template <typename F>
-  explicit session_reset_registration(F &&reset) {
-    register_session_reset(std::forward<F>(reset));
-  }
-};
 
 // Registers a reset that puts `record` back to the value it held at the
 // first zek_session_reset(): the session as start-up left it, settings read
@@ -45,21 +37,8 @@ void register_session_snapshot(T &record) {
   });
 }
 
-// The same, declared at namespace scope beside the record.
-struct session_snapshot_registration {
-  template <typename T>
-  explicit session_snapshot_registration(T &record) {
-    register_session_snapshot(record);
-  }
-};
-
 // Registers a reset that puts an owned text setting (malloc'd, freed by its
 // setter) back to the text it held at the first zek_session_reset(): the
 // current text is freed and a fresh copy put in, never the old pointer,
 // which the setter may have freed since.
 void register_session_text_snapshot(char *&text);
-
-// The same, declared at namespace scope beside the setting.
-struct session_text_snapshot_registration {
-  explicit session_text_snapshot_registration(char *&text) { register_session_text_snapshot(text); }
-};

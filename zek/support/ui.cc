@@ -26,11 +26,6 @@
 ui *current_ui = nullptr;
 ui *main_ui = nullptr;
 
-// A fresh session reads from its main UI.
-const session_reset_registration current_ui_reset([] {
-  if (main_ui != nullptr) current_ui = main_ui;
-});
-
 namespace {
 
 struct ui_builders {
@@ -245,4 +240,11 @@ char *zek_readline_wrapper(const char *prompt, bool interrupt_ends) {
   if (!line) return nullptr;
   std::memcpy(line, text.c_str(), text.size() + 1);
   return line;
+}
+
+void _install_ui() {
+  // A fresh session reads from its main UI.
+  register_session_reset([] {
+    if (main_ui != nullptr) current_ui = main_ui;
+  });
 }

@@ -217,9 +217,10 @@ long ui_file_read(ui_file *file, char *buf, long length) { return file->read(buf
 void ui_file_puts(const char *text, ui_file *file) { file->write_string(text); }
 
 bool cli_styling = true;
-const session_snapshot_registration cli_styling_reset(cli_styling);
 
 bool term_allows_styling() {
   const char *term = std::getenv("TERM");
   return term && std::strcmp(term, "dumb") != 0;
 }
+
+void _install_ui_file() { register_session_snapshot(cli_styling); }

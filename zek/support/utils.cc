@@ -44,7 +44,6 @@ uint64_t cut_address(int addr_bit, uint64_t addr) {
 }  // namespace
 
 bool sevenbit_strings = false;
-const session_snapshot_registration sevenbit_strings_reset(sevenbit_strings);
 
 void emit_quoted_char(int c, quoted_char_writer writer, ui_file *stream, int quoter) {
   c &= 0xff;
@@ -134,9 +133,6 @@ int parse_c_escape(zekarch *arch, const char **pos) {
 }
 
 void reset_escaped_debug_state() { debug_dump = escaped_debug_state(); }
-
-// A fresh session's debug output starts a line.
-const session_reset_registration escaped_debug_reset(reset_escaped_debug_state);
 
 void puts_escaped_debug(const char *prefix, const char *text, const char *suffix) {
   escaped_debug_state &s = debug_dump;
@@ -409,3 +405,9 @@ void zek_argv::reparse(const char *text) {
 }
 
 int zek_argv::count() const { return m_argv ? countargv(m_argv) : 0; }
+
+void _install_utils() {
+  register_session_snapshot(sevenbit_strings);
+  // A fresh session's debug output starts a line.
+  register_session_reset(reset_escaped_debug_state);
+}

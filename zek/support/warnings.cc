@@ -87,7 +87,6 @@ internal_problem &demangler_warning_problem() { return zek_warnings.demangler_wa
 void default_quit_handler_hook() {}
 
 warning_state zek_warnings;
-const session_snapshot_registration warning_state_reset(zek_warnings);
 
 void install_problem_handlers() {
   static debugger_problem_handlers handlers;
@@ -354,3 +353,5 @@ std::string vof_error_message_text(int code, char **matching) {
   std::free(matching);
   return text;
 }
+
+void _install_warnings() { register_session_snapshot(zek_warnings); }

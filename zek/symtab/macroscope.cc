@@ -88,8 +88,6 @@ void reset_user_macros() {
   macro_allow_redefinitions(macro_user_macros);
 }
 
-const session_reset_registration user_macros_reset(reset_user_macros);
-
 namespace {
 
 // Units read from debug information keep their tables in their compunits.
@@ -117,3 +115,5 @@ void _initialize_macroscope() {
   static compunit_dirs dirs;
   install_hooks<macro_compunit_dirs>(dirs);
 }
+
+void _install_macroscope() { register_session_reset(reset_user_macros); }

@@ -24,7 +24,6 @@
 #include "zeksupport/errors.h"
 
 overlay_settings overlay_config;
-const session_snapshot_registration overlay_config_reset(overlay_config);
 
 namespace {
 
@@ -344,3 +343,5 @@ void _initialize_overlay() {
   add_command("load-target", class_support, overlay_load_command,
               "Read the overlay mapping state from the target.", &overlaylist());
 }
+
+void _install_overlay() { register_session_snapshot(overlay_config); }

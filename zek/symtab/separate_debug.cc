@@ -25,13 +25,10 @@
 #include "zeksupport/host.h"
 
 bool separate_debug_file_debug = false;
-const session_snapshot_registration separate_debug_file_debug_reset(separate_debug_file_debug);
 
 namespace {
 
 char *debug_file_directory_staging = nullptr;
-const session_text_snapshot_registration debug_file_directory_staging_reset(
-    debug_file_directory_staging);
 
 void trace(const char *fmt, const char *text) {
   if (!separate_debug_file_debug) return;
@@ -197,4 +194,9 @@ void _initialize_separate_debug() {
       "Show printing of separate debug info file search debug.",
       "When on, ZEK prints the searched locations while looking for separate debug info files.",
       nullptr, nullptr, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
+}
+
+void _install_separate_debug() {
+  register_session_snapshot(separate_debug_file_debug);
+  register_session_text_snapshot(debug_file_directory_staging);
 }

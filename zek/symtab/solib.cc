@@ -52,14 +52,11 @@
 // The library operations, chosen at start-up: not session state.
 const target_so_ops *current_target_so_ops = nullptr;
 bool auto_solib_add = true;
-const session_snapshot_registration auto_solib_add_reset(auto_solib_add);
 
 namespace {
 
 char *sysroot_staging = nullptr;
-const session_text_snapshot_registration sysroot_staging_reset(sysroot_staging);
 char *solib_search_path = nullptr;
-const session_text_snapshot_registration solib_search_path_reset(solib_search_path);
 
 const target_so_ops *ops() { return current_target_so_ops; }
 
@@ -630,4 +627,10 @@ void _initialize_solib() {
       "Show the search path for loading non-absolute shared library symbol files.",
       "This takes precedence over the environment variables PATH and LD_LIBRARY_PATH.",
       set_solib_search_path, show_solib_search_path, &cli_lists.setlist, &cli_lists.showlist);
+}
+
+void _install_solib() {
+  register_session_snapshot(auto_solib_add);
+  register_session_text_snapshot(sysroot_staging);
+  register_session_text_snapshot(solib_search_path);
 }

@@ -39,7 +39,6 @@
 constexpr char zek_source_file[] = "zek/source";
 
 char *source_path = nullptr;
-const session_text_snapshot_registration source_path_reset(source_path);
 
 namespace {
 
@@ -443,7 +442,6 @@ const char *symtab_full_path(symtab *st) {
 }
 
 const char *filename_display_string = filename_display_relative;
-const session_snapshot_registration filename_display_string_reset(filename_display_string);
 
 const char *symtab_display_file_name(symtab *st) {
   if (filename_display_string == filename_display_basename) return path_basename(st->filename);
@@ -534,4 +532,9 @@ void _initialize_source() {
       "display a filename relative to the compilation directory\n  absolute - display an "
       "absolute filename\nBy default, relative filenames are displayed.",
       nullptr, show_filename_display, &cli_lists.setlist, &cli_lists.showlist);
+}
+
+void _install_symtab_source() {
+  register_session_text_snapshot(source_path);
+  register_session_snapshot(filename_display_string);
 }

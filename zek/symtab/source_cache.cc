@@ -20,8 +20,6 @@
 constexpr char zek_source_file[] = "zek/source-cache";
 
 source_cache g_source_cache;
-// The files may have changed since: a fresh session reads them again.
-const session_reset_registration source_cache_reset([] { g_source_cache.clear(); });
 
 namespace {
 
@@ -119,4 +117,9 @@ bool source_cache::get_line_charpos(symtab *st, const std::vector<int64_t> **off
 void source_cache::clear() {
   m_texts.clear();
   m_offset_cache.clear();
+}
+
+void _install_source_cache() {
+  // The files may have changed since: a fresh session reads them again.
+  register_session_reset([] { g_source_cache.clear(); });
 }

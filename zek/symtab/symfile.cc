@@ -57,7 +57,6 @@
 #include "zeksupport/host.h"
 
 symfile_settings symfile_config;
-const session_snapshot_registration symfile_config_reset(symfile_config);
 
 // A file named without a directory is looked for in the current
 // directory, then along PATH; the found path is made canonical.
@@ -995,3 +994,5 @@ void map_symbol_filenames_all(const quick_file_name_callback &callback, bool nee
   for (objfile *of : current_program_space()->objfiles)
     of->debug_reader()->map_symbol_filenames(of, callback, need_fullname);
 }
+
+void _install_symfile() { register_session_snapshot(symfile_config); }

@@ -23,7 +23,6 @@
 #include "zeksupport/print_utils.h"
 
 bool debug_symfile = false;
-const session_snapshot_registration debug_symfile_reset(debug_symfile);
 
 namespace {
 
@@ -315,3 +314,5 @@ void _initialize_symfile_debug() {
       "When enabled, all calls to the symfile functions are logged.", set_debug_symfile,
       show_debug_symfile, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
+
+void _install_symfile_debug() { register_session_snapshot(debug_symfile); }

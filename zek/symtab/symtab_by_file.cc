@@ -25,7 +25,6 @@
 constexpr char zek_source_file[] = "zek/symtab";
 
 bool basenames_may_differ = false;
-const session_snapshot_registration basenames_may_differ_reset(basenames_may_differ);
 
 namespace {
 
@@ -153,3 +152,5 @@ void _initialize_symtab_by_file() {
       "file name comparisons more efficiently.",
       nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
 }
+
+void _install_symtab_by_file() { register_session_snapshot(basenames_may_differ); }

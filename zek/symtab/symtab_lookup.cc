@@ -108,10 +108,6 @@ std::unordered_map<program_space *, std::unique_ptr<symbol_cache>> &caches() {
   return map;
 }
 
-// A new session has looked nothing up: no slot may name an object file of
-// an earlier one.
-const session_reset_registration symbol_cache_reset([] { caches().clear(); });
-
 void resize_cache(symbol_cache *cache, unsigned n) {
   if ((cache->global_symbols && cache->global_symbols->slots.size() == n) ||
       (!cache->global_symbols && n == 0))
@@ -750,6 +746,9 @@ class symbol_table_type_lookups final : public type_lookup_interface {
 }  // namespace
 
 void _install_symtab_lookup() {
+  // A new session has looked nothing up: no slot may name an object file of
+  // an earlier one.
+  register_session_reset([] { caches().clear(); });
   static table_defaults answers;
   install_hooks<language_symbol_defaults>(answers);
   // The type system looks names up in the symbol tables.

@@ -44,7 +44,6 @@ struct vof_cache_settings {
   unsigned debug_vof_cache = 0;
 };
 vof_cache_settings vof_cache_config;
-const session_snapshot_registration vof_cache_config_reset(vof_cache_config);
 
 // Name, modification time, size, inode and device: two opens of an
 // unchanged file agree on all five.
@@ -434,3 +433,5 @@ void _initialize_zek_vof() {
       "Show vof cache debugging.", "When non-zero, vof cache specific debugging is enabled.",
       nullptr, show_vof_cache_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
+
+void _install_zek_vof() { register_session_snapshot(vof_cache_config); }

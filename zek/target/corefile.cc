@@ -184,7 +184,6 @@ void write_memory_signed(CORE_ADDR addr, int len, int order, LONGEST value) {
 
 // The front ends add their hooks at start-up; a fresh session has them so.
 exec_file_hook_fn deprecated_exec_file_display_hook = nullptr;
-const session_snapshot_registration exec_file_display_hook_reset(deprecated_exec_file_display_hook);
 // The core target's file, opened and released with it.
 vof *core_vof = nullptr;
 const char *tolktarget = nullptr;
@@ -195,8 +194,6 @@ std::vector<exec_file_hook_fn> &extra_exec_file_hooks() {
   static std::vector<exec_file_hook_fn> hooks;
   return hooks;
 }
-
-const session_snapshot_registration extra_exec_file_hooks_reset(extra_exec_file_hooks());
 
 void call_all_exec_file_hooks(const char *name) {
   for (exec_file_hook_fn hook : extra_exec_file_hooks()) hook(name);
@@ -214,11 +211,6 @@ void tolktarget_set_hook(const char *, int, cmd_list_element *) {
   tolktarget_text[n] = '\0';
   tolktarget = std::strcmp(tolktarget_text, "auto") == 0 ? nullptr : tolktarget_text;
 }
-
-// A fresh session's target name is the one start-up chose: the text back
-// through a copy, then the name read from it again.
-const session_text_snapshot_registration tolktarget_text_reset(tolktarget_text);
-const session_reset_registration tolktarget_reset([] { tolktarget_set_hook(nullptr, 0, nullptr); });
 
 void show_tolktarget(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "The current VOF target is \"%s\".\n", value);
@@ -307,4 +299,13 @@ void initialize_corefile_module() {
   add_alias_cmd("g", c, class_files, 1, &cli_lists.setlist);
   const char *env = std::getenv("TOLKTARGET");
   set_default_object_target(env != nullptr ? env : "auto");
+}
+
+void _install_corefile() {
+  register_session_snapshot(deprecated_exec_file_display_hook);
+  register_session_snapshot(extra_exec_file_hooks());
+  // A fresh session's target name is the one start-up chose: the text back
+  // through a copy, then the name read from it again.
+  register_session_text_snapshot(tolktarget_text);
+  register_session_reset([] { tolktarget_set_hook(nullptr, 0, nullptr); });
 }

@@ -40,7 +40,6 @@ struct cache_settings {
   bool remotecache_setting = false;
 };
 cache_settings cache_config;
-const session_snapshot_registration cache_config_reset(cache_config);
 
 struct memory_cache_line {
   memory_cache_line *prev = nullptr;
@@ -476,3 +475,5 @@ void _initialize_dcache() {
                                 nullptr, set_dcache_size, nullptr, &dcache_lists().dcache_set_list,
                                 &dcache_lists().dcache_show_list);
 }
+
+void _install_dcache() { register_session_snapshot(cache_config); }

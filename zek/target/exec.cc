@@ -39,7 +39,6 @@
 #include "libmoru/argv.h"
 
 bool write_files = false;
-const session_snapshot_registration write_files_reset(write_files);
 
 static const char zek_source_file[] = "zek/exec";
 
@@ -433,3 +432,5 @@ void _initialize_exec() {
                               show_write_files, &cli_lists.setlist, &cli_lists.showlist);
   register_target_type(exec_target_identity, open_exec_target, filename_completer);
 }
+
+void _install_exec() { register_session_snapshot(write_files); }

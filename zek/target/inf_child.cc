@@ -77,8 +77,6 @@ bool &opened_explicitly() {
   return opened;
 }
 
-const session_reset_registration opened_explicitly_reset([] { opened_explicitly() = false; });
-
 // A request the host call cannot take: invalid argument.
 int invalid(int *target_errno) {
   *target_errno = 22;
@@ -215,4 +213,8 @@ void host_status_to_waitstatus(target_waitstatus *status, int host_status) {
   else
     *status =
         target_waitstatus(TARGET_WAITKIND_SIGNALLED, zek_signal_from_host(host_status & 0x7f));
+}
+
+void _install_inf_child() {
+  register_session_reset([] { opened_explicitly() = false; });
 }

@@ -47,7 +47,6 @@ std::vector<memory_region> &active_regions() {
 }  // namespace
 
 bool inaccessible_by_default = true;
-const session_snapshot_registration inaccessible_by_default_reset(inaccessible_by_default);
 
 bool use_target_regions() { return !lists().user_active; }
 
@@ -451,3 +450,5 @@ void _initialize_mem() {
       nullptr, show_inaccessible_by_default, &memattr_lists().mem_set_list,
       &memattr_lists().mem_show_list);
 }
+
+void _install_memattr() { register_session_snapshot(inaccessible_by_default); }

@@ -36,8 +36,6 @@
 #include "zeksupport/print_utils.h"
 
 int (*deprecated_ui_load_progress_hook)(const char *, unsigned long) = nullptr;
-// The front ends install it at start-up; a fresh session has it so.
-const session_snapshot_registration ui_load_progress_hook_reset(deprecated_ui_load_progress_hook);
 
 namespace {
 
@@ -169,4 +167,9 @@ void load_by_memory_writes(const char *args, int) {
   auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(finish - start).count();
   print_transfer_performance(totals.bytes_written, totals.writes_done,
                              elapsed < 1000 ? -1 : elapsed / 1000);
+}
+
+void _install_memory_load() {
+  // The front ends install it at start-up; a fresh session has it so.
+  register_session_snapshot(deprecated_ui_load_progress_hook);
 }

@@ -30,7 +30,6 @@
 static const char zek_source_file[] = "zek/ravenscar-thread";
 
 bool ravenscar_task_support = true;
-const session_snapshot_registration ravenscar_task_support_reset(ravenscar_task_support);
 
 namespace {
 
@@ -287,3 +286,5 @@ void _initialize_ravenscar() {
                               &ravenscar_thread_lists().set_ravenscar_list,
                               &ravenscar_thread_lists().show_ravenscar_list);
 }
+
+void _install_ravenscar_thread() { register_session_snapshot(ravenscar_task_support); }

@@ -59,7 +59,6 @@ target_ops *&native_target_slot() {
 }  // namespace
 
 target_settings target_config;
-const session_snapshot_registration target_config_reset(target_config);
 
 // ---------------------------------------------------------------------------
 // The stack object.
@@ -596,3 +595,5 @@ void init_target_layer() {
   init_target_frontend_commands();
   init_flash_erase_command();
 }
+
+void _install_target() { register_session_snapshot(target_config); }

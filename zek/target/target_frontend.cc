@@ -23,7 +23,6 @@
 static const char zek_source_file[] = "zek/target";
 
 target_permissions target_permission;
-const session_snapshot_registration target_permission_reset(target_permission);
 
 namespace {
 
@@ -47,7 +46,6 @@ permission_copies &copies() {
   static permission_copies c;
   return c;
 }
-const session_snapshot_registration copies_reset(copies());
 
 }  // namespace
 
@@ -334,6 +332,8 @@ class top_target_names final : public process_name_interface {
 }  // namespace
 
 void _install_target_frontend() {
+  register_session_snapshot(target_permission);
+  register_session_snapshot(copies());
   static top_target_names answers;
   install_hooks<process_name_interface>(answers);
   // The floors beneath ask the target stack through its answers.

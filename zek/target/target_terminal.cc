@@ -82,7 +82,9 @@ void target_terminal::reset() {
   m_inferior_state = ours;
 }
 
-// A fresh session holds its terminal.
-const session_reset_registration terminal_state_reset(target_terminal::reset);
-
 bool top_target_supports_terminal_ours() { return top_of_target_stack()->supports_terminal_ours(); }
+
+void _install_target_terminal() {
+  // A fresh session holds its terminal.
+  register_session_reset(target_terminal::reset);
+}

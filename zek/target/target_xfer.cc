@@ -30,7 +30,6 @@
 static const char zek_source_file[] = "zek/target";
 
 xfer_settings xfer_config;
-const session_snapshot_registration xfer_config_reset(xfer_config);
 
 scoped_show_memory_breakpoints::scoped_show_memory_breakpoints(bool show)
     : m_saved(xfer_config.reveal_inserted_breakpoints) {
@@ -386,3 +385,5 @@ void init_target_transfer_settings() {
       "performance improvement for remote targets.",
       nullptr, show_trust_readonly, &cli_lists.setlist, &cli_lists.showlist);
 }
+
+void _install_target_xfer() { register_session_snapshot(xfer_config); }

@@ -11,11 +11,6 @@ const char *const stop_reason_names[7] = {"tunknown",      "tnotrun",    "tstop"
 
 trace_status *trace_status_record() {
   static trace_status record;
-  static const bool registered = [] {
-    register_session_reset([] { record = trace_status(); });
-    return true;
-  }();
-  (void)registered;
   return &record;
 }
 
@@ -167,4 +162,8 @@ void parse_status_reply(const char *text, trace_status *ts) {
         break;
     }
   }
+}
+
+void _install_trace_status() {
+  register_session_reset([] { *trace_status_record() = trace_status(); });
 }

@@ -55,7 +55,6 @@ input_state &state() {
 // Set by the termination signal's handler; a fresh session has no request
 // to leave pending.
 volatile sig_atomic_t termination_requested = 0;
-const session_reset_registration termination_reset([] { termination_requested = 0; });
 
 void handle_termination(int) { termination_requested = 1; }
 
@@ -158,6 +157,7 @@ class line_reader final : public command_reader_interface {
 }  // namespace
 
 void _install_command_input() {
+  register_session_reset([] { termination_requested = 0; });
   // The floors beneath read a line through it.
   static line_reader answers;
   install_hooks<command_reader_interface>(answers);

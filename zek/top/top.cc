@@ -93,9 +93,6 @@ void reset_top_state() {
   zek_session.source_line_number = 0;
 }
 
-// A fresh session reads no script.
-const session_reset_registration top_state_reset(reset_top_state);
-
 const char *get_prompt_text() { return state().prompt ? state().prompt : ""; }
 
 void set_prompt_text(const char *text) {
@@ -290,7 +287,6 @@ static void new_ui_console_command(const char *args, int) {
 
 // "set data-directory": the staged text becomes the data directory.
 char *data_directory_staging = nullptr;
-const session_text_snapshot_registration data_directory_staging_reset(data_directory_staging);
 
 static void set_data_directory_command(const char *, int, cmd_list_element *) {
   set_data_directory(data_directory_staging ? data_directory_staging : "");
@@ -604,6 +600,9 @@ class top_console final : public console_interface {
 }  // namespace
 
 void _install_top() {
+  // A fresh session reads no script.
+  register_session_reset(reset_top_state);
+  register_session_text_snapshot(data_directory_staging);
   // The floors beneath run a command through it.
   static command_runner answers;
   install_hooks<command_runner_interface>(answers);

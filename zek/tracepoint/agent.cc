@@ -32,7 +32,6 @@ struct agent_state {
 
 agent_state &state() {
   static agent_state s;
-  static session_reset_registration reset([] { s = agent_state(); });
   return s;
 }
 
@@ -101,4 +100,8 @@ void register_agent_setting() {
     bool agent_library_loaded() override { return agent_symbols_found(); }
   } answers;
   install_hooks<agent_interface>(answers);
+}
+
+void _install_agent() {
+  register_session_reset([] { state() = agent_state(); });
 }

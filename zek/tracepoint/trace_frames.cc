@@ -305,7 +305,6 @@ struct tsv_state {
 
 tsv_state &tsvs() {
   static tsv_state s;
-  static session_reset_registration reset([] { s = tsv_state(); });
   return s;
 }
 
@@ -625,4 +624,8 @@ void supply_traceframe_registers(regcache *regs, int regno, const zek_byte *bloc
     return;
   }
   zekarch_guess_tracepoint_registers(arch, regs, t->loc->address);
+}
+
+void _install_trace_frames() {
+  register_session_reset([] { tsvs() = tsv_state(); });
 }

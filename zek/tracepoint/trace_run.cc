@@ -357,7 +357,6 @@ struct traceframe_info_cache {
 
 traceframe_info_cache &info_cache() {
   static traceframe_info_cache c;
-  static session_reset_registration reset([] { c = traceframe_info_cache(); });
   return c;
 }
 
@@ -438,4 +437,8 @@ void register_trace_run_commands() {
                            "Show the notes string to use for future tstop commands.", nullptr,
                            set_trace_stop_notes_cmd, nullptr, &cli_lists.setlist,
                            &cli_lists.showlist, nullptr, nullptr);
+}
+
+void _install_trace_run() {
+  register_session_reset([] { info_cache() = traceframe_info_cache(); });
 }

@@ -19,24 +19,6 @@ tui_state_record &tui_state() {
   return r;
 }
 
-namespace {
-
-// Settings go back to their defaults between sessions; the windows of a
-// live screen stay with it.
-const session_reset_registration reset_settings([] {
-  tui_state_record &s = tui_state();
-  if (s.active) return;
-  s.border_kind = "acs";
-  s.border_mode = "normal";
-  s.active_border_mode = "bold-standout";
-  s.tab_width = 8;
-  s.tab_width_setting = 8;
-  s.compact_source = false;
-  s.resize_message = false;
-});
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // The base window.
 
@@ -316,4 +298,20 @@ void tui_scroll_left(tui_win_info *w, int n) {
 }
 void tui_scroll_right(tui_win_info *w, int n) {
   if (w) w->scroll_columns(-(n == 0 ? 1 : n));
+}
+
+void _install_tui_data() {
+  // Settings go back to their defaults between sessions; the windows of a
+  // live screen stay with it.
+  register_session_reset([] {
+    tui_state_record &s = tui_state();
+    if (s.active) return;
+    s.border_kind = "acs";
+    s.border_mode = "normal";
+    s.active_border_mode = "bold-standout";
+    s.tab_width = 8;
+    s.tab_width_setting = 8;
+    s.compact_source = false;
+    s.resize_message = false;
+  });
 }

@@ -392,14 +392,6 @@ void hook_event_loop(io_record &r) {
   r.loop_hooked = true;
 }
 
-const session_reset_registration reset_loop_hooks([] {
-  io_record &r = io();
-  if (!r.loop_hooked) return;
-  sigaction(SIGCONT, &r.old_cont, nullptr);
-  r.cont_token = nullptr;
-  r.loop_hooked = false;
-});
-
 }  // namespace
 
 void tui_initialize_io() {
@@ -583,4 +575,14 @@ void tui_redraw_input_line() {
   cmd->cursor_row = std::max(0, cmd->cursor_row - (lines - 1));
   wrefresh(w);
   std::fflush(stdout);
+}
+
+void _install_tui_rl() {
+  register_session_reset([] {
+    io_record &r = io();
+    if (!r.loop_hooked) return;
+    sigaction(SIGCONT, &r.old_cont, nullptr);
+    r.cont_token = nullptr;
+    r.loop_hooked = false;
+  });
 }

@@ -33,10 +33,6 @@ void show_complaints(ui_file *file, int, cmd_list_element *, const char *value) 
 
 }  // namespace
 
-namespace {
-const session_snapshot_registration complaint_limit_reset(state().limit);
-}  // namespace
-
 int &stop_whining() { return state().limit; }
 
 unsigned complaint_count() { return state().reported; }
@@ -69,3 +65,5 @@ void _initialize_complaints() {
                                "Show max number of complaints about incorrect symbols.", nullptr,
                                nullptr, show_complaints, &cli_lists.setlist, &cli_lists.showlist);
 }
+
+void _install_complaints() { register_session_snapshot(state().limit); }

@@ -15,8 +15,6 @@ type_print_options &default_ptype_flags() {
   return flags;
 }
 
-const session_snapshot_registration ptype_flags_reset(default_ptype_flags());
-
 void print_type_current_language_with(type *t, const char *varstring, ui_file *stream, int show,
                                       int level, const type_print_options *flags) {
   const language_defn *lang = current_language();
@@ -36,3 +34,5 @@ std::string type_as_string(type *t) {
   }
   return stb.release();
 }
+
+void _install_type_print() { register_session_snapshot(default_ptype_flags()); }

@@ -50,16 +50,6 @@ charset_state &state() {
   return s;
 }
 
-// Back to the start-up values; the names iconv offers stay, as they describe
-// the machine, not the session.
-const session_reset_registration charset_reset([] {
-  charset_state &s = state();
-  charset_state fresh;
-  fresh.storage = std::move(s.storage);
-  fresh.names = std::move(s.names);
-  s = std::move(fresh);
-});
-
 bool can_convert(const char *to, const char *from) {
   iconv_t d = iconv_open(to, from);
   if (d == reinterpret_cast<iconv_t>(-1)) return false;
@@ -422,6 +412,15 @@ class escape_charset final : public target_charset_interface {
 }  // namespace
 
 void _install_charset() {
+  // Back to the start-up values; the names iconv offers stay, as they describe
+  // the machine, not the session.
+  register_session_reset([] {
+    charset_state &s = state();
+    charset_state fresh;
+    fresh.storage = std::move(s.storage);
+    fresh.names = std::move(s.names);
+    s = std::move(fresh);
+  });
   static escape_charset answers;
   install_hooks<target_charset_interface>(answers);
 }

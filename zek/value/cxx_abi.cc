@@ -8,7 +8,6 @@
 #include "zeksupport/errors.h"
 
 cxx_abi_ops current_cp_abi;
-const session_snapshot_registration cp_abi_reset(current_cp_abi);
 
 namespace {
 
@@ -134,3 +133,5 @@ int cxx_abi_pass_by_reference(type *t) {
   if (current_cp_abi.pass_by_reference == nullptr) return 0;
   return current_cp_abi.pass_by_reference(t);
 }
+
+void _install_cxx_abi() { register_session_snapshot(current_cp_abi); }

@@ -15,10 +15,12 @@ demangle_flags &flags() {
   return f;
 }
 
-const session_snapshot_registration demangle_reset(flags().demangle);
-const session_snapshot_registration asm_demangle_reset(flags().asm_demangle);
-
 }  // namespace
 
 bool &demangle() { return flags().demangle; }
 bool &asm_demangle() { return flags().asm_demangle; }
+
+void _install_demangle_flags() {
+  register_session_snapshot(flags().demangle);
+  register_session_snapshot(flags().asm_demangle);
+}

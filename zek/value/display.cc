@@ -250,9 +250,6 @@ void clear_displays() { displays.display_chain.clear(); }
 
 void reset_display_state() { displays = display_state(); }
 
-// A fresh session has no displays.
-const session_reset_registration display_state_reset(reset_display_state);
-
 void disable_current_display() {
   if (displays.current_display_number == -1) return;
   if (display *d = find_display(displays.current_display_number)) d->enabled = false;
@@ -311,4 +308,9 @@ void _initialize_display() {
               "\"info display\" to see current list of code numbers.",
               &cli_lists.deletelist);
   zek::observers::events.free_objfile.add_observer(clear_dangling_display_expressions);
+}
+
+void _install_display() {
+  // A fresh session has no displays.
+  register_session_reset(reset_display_state);
 }

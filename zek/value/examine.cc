@@ -232,9 +232,6 @@ void clear_examine_state() {
   last_format = 0;
 }
 
-// A new session has examined nothing.
-const session_reset_registration examine_state_reset(clear_examine_state);
-
 void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_ADDR addr) {
   examine_at.next_address_arch = arch;
   examine_at.next_address = addr;
@@ -385,4 +382,9 @@ void _initialize_examine() {
       "format and size letters are those previously used.\nDefault count is 1.  Default address "
       "is following last thing printed\nwith this command or \"print\".");
   set_command_completer(c, expression_text_completer);
+}
+
+void _install_examine() {
+  // A new session has examined nothing.
+  register_session_reset(clear_examine_state);
 }

@@ -87,9 +87,6 @@ void set_last_displayed_location(program_space *pspace, uint64_t pc, symtab *st,
 
 void clear_last_displayed_location() { last_displayed() = {}; }
 
-// A new session has shown nothing yet.
-const session_reset_registration last_displayed_reset(clear_last_displayed_location);
-
 const char *symbol_print_name(const symbol *sym) {
   return demangle() || sym->linkage_name == nullptr ? symbol_source_name(sym) : sym->linkage_name;
 }
@@ -616,4 +613,9 @@ bool frame_source_interface::shown_elsewhere() {
 
 frame_source_interface &frame_source_hooks() {
   return *installed_interface<frame_source_interface>();
+}
+
+void _install_frame_print() {
+  // A new session has shown nothing yet.
+  register_session_reset(clear_last_displayed_location);
 }

@@ -190,11 +190,6 @@ void reset_frame_print_state() {
   clear_last_displayed_location();
 }
 
-namespace {
-// The frame-printing settings and the last location shown are the session's.
-const session_reset_registration frame_print_reset(reset_frame_print_state);
-}  // namespace
-
 void _initialize_frame_print() {
   zek::option::add_setshow_cmds_for_options(
       class_stack, &user_frame_print_options, frame_print_option_defs,
@@ -224,4 +219,9 @@ void _initialize_frame_print() {
       "If OFF (which is the default), never display the disassembly of the next\n"
       "source line.",
       nullptr, show_disassemble_next_line, &cli_lists.setlist, &cli_lists.showlist);
+}
+
+void _install_frame_print_options() {
+  // The frame-printing settings and the last location shown are the session's.
+  register_session_reset(reset_frame_print_state);
 }

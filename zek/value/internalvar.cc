@@ -447,12 +447,7 @@ void clear_set_internalvars() {
       clear_internalvar(var);
 }
 
-const session_reset_registration internalvar_values_reset(clear_set_internalvars);
-
 }  // namespace
-
-// A new session has printed nothing.
-const session_reset_registration value_history_reset(clear_value_history);
 
 void keep_values_past_objfile(objfile *of) {
   htab *copied = new_copied_types_table(of);
@@ -598,6 +593,9 @@ class cli_variables final : public convenience_variable_interface {
 }  // namespace
 
 void _install_internalvar() {
+  register_session_reset(clear_set_internalvars);
+  // A new session has printed nothing.
+  register_session_reset(clear_value_history);
   static cli_variables answers;
   install_hooks<convenience_variable_interface>(answers);
 }

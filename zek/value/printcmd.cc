@@ -42,7 +42,6 @@ static const char zek_source_file[] = "zek/printcmd";
 
 // The format of the last "print/F"; a fresh session has printed nothing.
 char last_format = 0;
-const session_reset_registration last_format_reset([] { last_format = 0; });
 
 format_data decode_format(const char **text, int default_format, int default_size) {
   format_data val;
@@ -460,4 +459,8 @@ void _initialize_printcmd() {
   _initialize_display();
   _initialize_printf();
   _initialize_symbolic_address();
+}
+
+void _install_printcmd() {
+  register_session_reset([] { last_format = 0; });
 }

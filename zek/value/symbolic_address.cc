@@ -29,7 +29,6 @@
 static const char zek_source_file[] = "zek/printcmd";
 
 symbolic_address_settings symbolic_address_config;
-const session_snapshot_registration symbolic_address_config_reset(symbolic_address_config);
 
 static const char *symbol_name_for(const symbol *sym, bool do_demangle) {
   if ((do_demangle || asm_demangle()) && demangle()) return symbol_source_name(sym);
@@ -371,6 +370,7 @@ class symbolic_address_answers : public disasm_symbols {
 }  // namespace
 
 void _install_symbolic_address() {
+  register_session_snapshot(symbolic_address_config);
   static symbolic_address_answers answers;
   install_disasm_symbols(answers);
 }

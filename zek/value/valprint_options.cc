@@ -18,7 +18,6 @@
 
 value_print_options user_print_options;
 radix_settings radix_config;
-const session_snapshot_registration radix_config_reset(radix_config);
 print_raw_command_lists &print_raw_lists() {
   static print_raw_command_lists record;
   return record;
@@ -268,3 +267,5 @@ void _initialize_valprint_options() {
               "Use 'show input-radix' or 'show output-radix' to independently show each.",
               &cli_lists.showlist);
 }
+
+void _install_valprint_options() { register_session_snapshot(radix_config); }

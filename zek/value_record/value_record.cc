@@ -346,9 +346,6 @@ void value_chain_release_all() {
 
 size_t value_chain_length() { return all_values().size(); }
 
-// A new session holds no temporary values.
-const session_reset_registration value_chain_reset(value_chain_release_all);
-
 // ---- bit ranges
 
 static bool ranges_overlap(LONGEST o1, LONGEST l1, LONGEST o2, LONGEST l2) {
@@ -429,4 +426,9 @@ void check_value_size_limit(ULONGEST length, type *t) {
                 TYPE_NAME(t), static_cast<uint64_t>(length));
   raise_error("value requires %" PRIu64 " bytes, which is more than max-value-size",
               static_cast<uint64_t>(length));
+}
+
+void _install_value_record() {
+  // A new session holds no temporary values.
+  register_session_reset(value_chain_release_all);
 }

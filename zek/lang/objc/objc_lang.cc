@@ -92,7 +92,6 @@ struct selector_builder {
 
 selector_builder &builder() {
   static selector_builder b;
-  static const session_reset_registration reset([] { b = selector_builder(); });
   return b;
 }
 
@@ -509,6 +508,7 @@ class objc_support final : public objc_support_interface {
 }  // namespace
 
 void _install_objc_lang() {
+  register_session_reset([] { builder() = selector_builder(); });
   // Installed in the language table before any module initialises, with the grammar's selector
   // builder and the run-time's class and string lookups.
   static roof_language_record<objc_language_interface> record(&objc_language_defn);
