@@ -174,7 +174,7 @@ bool write_build_id_note(vof *output) {
     return true;
   }
   std::vector<uint8_t> note;
-  bool big = output->vector->data_byte_order == ENDIAN_BIG;
+  bool big = vof_big_endian(output);
   if (!build_id_note_bytes(output, style, vof_elf_checksum_contents, static_cast<size_t>(s->size),
                            big, &note)) {
     ld_report("%X%P: cannot compute the %s build ID of %B\n", style, output);
