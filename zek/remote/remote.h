@@ -328,7 +328,7 @@ struct remote_connection_state {
   // earlier copy as well, and that copy's acknowledgement would pass for
   // the next request's, so no later answer can be paired with its request.
   bool line_in_doubt = false;
-  // The last packet read has not been acknowledged yet: the "+" goes out
+  // The last packet read still waits for its acknowledgement: the "+" goes out
   // with the next write, or before the next read that has to wait.
   bool ack_owed = false;
   // The last read found no answer because none came in time.
