@@ -857,7 +857,8 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
       rs.reply_timed_out = silences == 3;
       // Without acknowledgements a late answer would pass for the next.
-      if (rs.ack_disabled) lose_connection("Remote target did not answer in time.  Target disconnected.");
+      if (rs.ack_disabled)
+        lose_connection("Remote target did not answer in time.  Target disconnected.");
       if (bad > 0) write_to_remote("+", 1);
       return -1;
     }
