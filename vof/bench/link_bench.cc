@@ -14,6 +14,7 @@
 
 #include "vof/core/libvof.h"
 #include "vof/link/liblink.h"
+#include "vof/target.h"
 
 namespace {
 
