@@ -1,9 +1,8 @@
 #!/bin/sh
-# Runs a command with host addresses (long, not zero-padded, and the reading
-# function's, which may be short) and the case's own folder masked in its
-# standard output, so dumps that print record addresses compare from run
-# to run.
+# Runs a command with host addresses (host_addresses.sed) and the case's own
+# folder masked in its standard output, so dumps that print record
+# addresses compare from run to run.
 set -e
 "$@" > masked.tmp
-sed "s/0x[1-9a-f][0-9a-f]\{8,\}/HOST/g; s/by function at 0x[0-9a-f]*/by function at HOST/; s#$PWD#WORK#g" masked.tmp
+sed -f "$(dirname "$0")/host_addresses.sed" -e "s#$PWD#WORK#g" masked.tmp
 rm -f masked.tmp

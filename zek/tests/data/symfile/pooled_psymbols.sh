@@ -5,6 +5,7 @@
 # difference is shown and fails the run.
 # usage: pooled_psymbols.sh ZEK
 zek=$1
+mask=$(dirname "$0")/host_addresses.sed
 status=0
 for f in $(ls); do
   [ -f "$f" ] || continue
@@ -15,8 +16,7 @@ for f in $(ls); do
   for n in 0 8; do
     "$zek" -nx -batch -iex "maint set worker-threads $n" -ex 'maint info psymtabs' \
       -ex 'maint print psymbols' "$f" 2>&1 |
-      sed "s/0x[1-9a-f][0-9a-f]\{8,\}/HOST/g; s/by function at 0x[0-9a-f]*/by function at HOST/" \
-        > "pooled.$n.tmp"
+      sed -f "$mask" > "pooled.$n.tmp"
   done
   if ! cmp -s pooled.0.tmp pooled.8.tmp; then
     echo "$f: differs"
