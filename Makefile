@@ -23,11 +23,14 @@ $(CHECK)/build.ninja:
 	cmake -S . -B $(CHECK) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DTOOLCHAIN_SANITIZE=ON -DTOOLCHAIN_WERROR=ON
 
+# The programs name PREFIX as their standard prefix (what they fall back
+# on, as the test build's do); ./stage is only where they are copied, and
+# the copy finds its parts relative to its programs.
 release: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_INSTALL_PREFIX=$(STAGE) -DTOOLCHAIN_TESTS=$(RELEASE_TESTS) -DTOOLCHAIN_WERROR=ON
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DTOOLCHAIN_TESTS=$(RELEASE_TESTS) -DTOOLCHAIN_WERROR=ON
 	cmake --build $(RELEASE) -j $(JOBS)
-	cmake --install $(RELEASE)
+	cmake --install $(RELEASE) --prefix $(STAGE)
 
 install: release
 	cmake --install $(RELEASE) --prefix $(PREFIX)
