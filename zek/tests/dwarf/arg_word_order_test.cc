@@ -223,7 +223,7 @@ std::vector<bytes> location_of(const symbol *v) {
   }
 }
 
-class ArgPieceOrderTest : public DwarfSymtabTest, public ::testing::WithParamInterface<piece_case> {
+class ArgWordOrderTest : public DwarfSymtabTest, public ::testing::WithParamInterface<piece_case> {
  protected:
   // The parameter v of f in the unit of S, read in full.
   symbol *parameter_v(const sections &s) {
@@ -244,7 +244,7 @@ class ArgPieceOrderTest : public DwarfSymtabTest, public ::testing::WithParamInt
 
 // A list cut short inside its second entry is left as it is, for its
 // readers to refuse.
-TEST_F(ArgPieceOrderTest, LeavesADamagedListAlone) {
+TEST_F(ArgWordOrderTest, LeavesADamagedListAlone) {
   const piece_case c = {"cut",
                         "clang version 14.0.6",
                         false,
@@ -260,14 +260,14 @@ TEST_F(ArgPieceOrderTest, LeavesADamagedListAlone) {
   EXPECT_THROW(location_of(v), zek_exception);
 }
 
-TEST_P(ArgPieceOrderTest, ReadsTheArgumentInMemoryOrder) {
+TEST_P(ArgWordOrderTest, ReadsTheArgumentInMemoryOrder) {
   symbol *v = parameter_v(unit_of(GetParam()));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(location_of(v), GetParam().out);
   EXPECT_EQ(complaints(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArgPieceOrderTest, ::testing::ValuesIn(piece_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, ArgWordOrderTest, ::testing::ValuesIn(piece_cases),
                          testsupport::param_names(&piece_case::name));
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The memory order of clang's pieces of a 64-bit SPARC argument (see
-// arg_piece_order.h).  clang describes an argument as it came in, in two
+// arg_word_order.h).  clang describes an argument as it came in, in two
 // registers, the high word's and the next (%i0 and %i1, or those it was
 // copied to), low word first: "%i1 piece 4, %i0 piece 4" for a double in
 // %i0:%i1, "%i1 piece 4" once %i0 is reused.  Values it computes later
 // are described in memory order, so only the argument's own locations,
 // the first ones of its list, are put right.
-#include "zek/dwarf/arg_piece_order.h"
+#include "zek/dwarf/arg_word_order.h"
 
 #include <cstring>
 #include <vector>
@@ -265,7 +265,7 @@ void fix_list(dwarf2_loclist_baton *baton, int word, dwarf2_cu *cu) {
 
 }  // namespace
 
-void dwarf_fix_argument_piece_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
+void dwarf_fix_argument_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (die->parent == nullptr || die->parent->tag != DW_TAG_subprogram ||
       !clang_producer(cu->producer) || !two_word_scalar(sym->sym_type) || !sparc32_unit(cu))
     return;

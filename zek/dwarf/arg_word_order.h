@@ -12,4 +12,4 @@ struct symbol;
 // Rewrites SYM's location (just decoded from DIE, a parameter of a
 // function) into memory order where its unit is clang's 32-bit SPARC code
 // and the location has the argument's known shape; otherwise leaves it.
-void dwarf_fix_argument_piece_order(die_info *die, symbol *sym, dwarf2_cu *cu);
+void dwarf_fix_argument_word_order(die_info *die, symbol *sym, dwarf2_cu *cu);
