@@ -14,6 +14,7 @@
 
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
+#include "ld/lang/inputs.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"

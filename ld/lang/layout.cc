@@ -14,6 +14,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/emul/sparc_layout.h"
 #include "ld/lang/cref.h"
+#include "ld/lang/inputs.h"
 #include "ld/lang/map_file.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/orphans.h"

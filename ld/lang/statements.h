@@ -1,7 +1,7 @@
 // The statement list: everything the command line, the scripts and the
 // built-in script tell the linker, as one ordered list of statement records
-// that every later stage walks; the operations that append to it; input
-// statements and the loading of input files (object, archive or script).
+// that every later stage walks; the operations that append to it and walk
+// it (the input files are loaded in inputs.h).
 #pragma once
 
 #include <cstdint>
@@ -329,18 +329,9 @@ void for_each_statement_in(statement_list *list, void (*function)(link_statement
 void for_each_input_file(void (*function)(input_statement *, void *), void *data);
 void for_each_loaded_file(void (*function)(input_statement *, void *), void *data);
 
-// Input files.
-[[nodiscard]] bool load_symbols(input_statement *entry, statement_list *place);
 // Bytes of a BYTE/SHORT/LONG/QUAD/SQUAD statement; another keyword is an
 // internal error reported as WHERE.
 unsigned data_statement_size(int keyword, const char *where);
-// Closes the archives that gave the link no member: nothing else reaches
-// them (an archive that gave members lives as long as they do).
-void close_unused_archives();
-input_statement *find_or_load_input(const char *name);
-void register_loaded_file(input_statement *entry);
-enum open_mode : int { open_normal = 0, open_force = 1, open_rescan = 2 };
-void open_statement_inputs(link_statement *first, int mode);
 void add_export_excluded_libraries(const char *list);
 
 // The first records of a new link's list: the STARTUP marker and the
