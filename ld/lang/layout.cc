@@ -145,20 +145,6 @@ const char *target_with_endianness(const char *name) {
 
 }  // namespace
 
-const char *choose_output_target() {
-  link_run &link = the_link();
-  statement_state &statements = *link.statements;
-  if (statements.output_target != nullptr) return statements.output_target;
-  if (statements.current_input_target != nullptr && link.default_target != nullptr &&
-      std::strcmp(statements.current_input_target, link.default_target) != 0)
-    return statements.current_input_target;
-  for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
-    if (f->has(input_flag_real) && f->the_file != nullptr &&
-        vof_format_of(f->the_file) == vof_object)
-      return f->the_file->vector->format_name;
-  return link.default_target;
-}
-
 void open_output_statement(link_statement *statement, void *) {
   link_run &link = the_link();
   if (statement->kind == statement_kind::target) {
