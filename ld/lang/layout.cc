@@ -484,6 +484,7 @@ void process_link_statements() {
     ld_internal_error(__FILE__, __LINE__, "process_link_statements");
   compute_octets_per_byte();
   link.expressions->expression_hooks.section_for_assignment = section_for_assignment;
+  link.symbols->enter_undefined = enter_undefined_symbol;
   emulation_add_output_sections();
   // Oldest first, as they were given.
   std::vector<const char *> undefined;
