@@ -1340,6 +1340,27 @@ void set_segment_start(const char *section, const char *address_text) {
   entry->statement = add_section_address(section, new_int_node(address), entry);
 }
 
+void print_ld_version(int level) {
+  std::string out = "TOLK ld ";
+  out += TOOLCHAIN_RELEASE_TEXT;
+  out += '\n';
+  if ((level & 2) != 0) {
+    out +=
+        "Copyright (C) the TOLK authors.\n"
+        "This program is free software; you may redistribute it under the terms of\n"
+        "its licence.  This program has absolutely no warranty.\n";
+  }
+  if ((level & 1) != 0) {
+    out += "  Supported emulations:\n";
+    for (const emulation_ops *const *e = emulation_list; *e != nullptr; ++e) {
+      out += "   ";
+      out += (*e)->name;
+      out += '\n';
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
 void print_help(FILE *stream) {
   std::string out = ld_sprint("Usage: %s [options] file...\n", program_name);
   out += "Options:\n";

@@ -59,3 +59,6 @@ struct option_state {
 
 // The --help text (without the final exit).
 void print_help(FILE *stream);
+// Version banner on standard output.  Level bit 1 (value 1) adds the
+// emulation list, bit 2 (value 2) the legal notice.
+void print_ld_version(int level);
