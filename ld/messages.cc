@@ -8,11 +8,10 @@
 #include <memory>
 #include <unordered_map>
 
-#include "ld/emul/emulation.h"
-#include "ld/lang/statements.h"
+#include "ld/lang/statement_records.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
-#include "ld/script/expressions.h"
+#include "ld/script/expression_tree.h"
 #include "ld/script/lexer.h"
 #include "libmoru/demangle.h"
 #include "libmoru/exit_cleanup.h"

@@ -24,7 +24,7 @@ import sys
 # modules still form one circle through the calls between them (its link
 # record is out of it): held at its width, so that no further module
 # joins it.
-LIMITS = {'assembler': 2, 'ld': 24}
+LIMITS = {'assembler': 2, 'ld': 12}
 
 SKIPPED = ('tests', 'bench')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "ld/lang/layout.h"
-#include "ld/lang/orphans.h"
+#include "ld/lang/orphan_state.h"
 #include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
-#include "ld/options.h"
+#include "ld/option_state.h"
+#include "ld/script/expression_tree.h"
 #include "ld/script/tokens.h"
 #include "libmoru/owned_state_make.h"
 #include "vof/archive.h"

@@ -9,9 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ld/script/expressions.h"
-
-#include "ld/lang/statements.h"
+#include "ld/lang/statement_records.h"
 
 enum sort_kind : int {
   sort_none = 0,
