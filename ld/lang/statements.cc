@@ -6,32 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
-#include "ld/emul/emulation.h"
-#include "ld/heap_ahead.h"
 #include "ld/lang/mapping.h"
-#include "ld/lang/regions.h"
-#include "ld/lang/symbols.h"
-#include "ld/lang/versions.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
-#include "ld/plugin.h"
-#include "ld/script/expressions.h"
-#include "ld/script/grammar.h"
-#include "ld/script/lexer.h"
-#include "ld/script/mri.h"
 #include "ld/script/tokens.h"
-#include "ld/search.h"
 #include "libmoru/owned_state_make.h"
-#include "vof/archive.h"
-#include "vof/dispatch.h"
-#include "vof/errors.h"
-#include "vof/file.h"
-#include "vof/handle.h"
 #include "vof/section.h"
-#include "vof/target.h"
 
 statement_arena_t &link_statement_arena() { return the_link().statements->statement_arena; }
 
@@ -184,22 +166,6 @@ void set_float_flag(bool value) { the_link().statements->float_flag = value ? 1 
 void accept_map_letters(const char *letters) {
   // The letters of an old map option are read and have no effect.
   for (const char *p = letters; p != nullptr && *p != '\0'; ++p) {
-  }
-}
-
-void enable_script_features(const char *text) {
-  std::string_view rest = text != nullptr ? text : "";
-  while (!rest.empty()) {
-    size_t start = rest.find_first_not_of(", \t\n\r\f\v");
-    if (start == std::string_view::npos) break;
-    rest.remove_prefix(start);
-    size_t end = rest.find_first_of(", \t\n\r\f\v");
-    std::string word(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
-    if (strcasecmp(word.c_str(), "SANE_EXPR") == 0)
-      the_link().expressions->expression_state.sane_expressions = true;
-    else
-      ld_report("%X%P: unknown feature `%s'\n", word.c_str());
   }
 }
 

@@ -129,7 +129,6 @@ void set_output_format(const char *name, const char *big_endian, const char *lit
 void set_startup_file(const char *name);
 void set_float_flag(bool value);
 void accept_map_letters(const char *letters);
-void enable_script_features(const char *text);
 
 input_statement *make_input_statement(const char *name, int kind, const char *target, bool append);
 input_statement *lang_new_input(const char *name, int kind, const char *target);

@@ -126,5 +126,9 @@ std::string expression_text(expression_tree *tree);
 void print_expression_token(int code, bool spaced);
 const char *expression_token_text(int code);
 
+// LD_FEATURE: the words of TEXT, separated by commas or blanks; SANE_EXPR
+// is the one known.
+void enable_script_features(const char *text);
+
 void expression_finish_symbols();
 void expression_finish();
