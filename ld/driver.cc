@@ -33,7 +33,12 @@
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/strutil.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/hash.h"
+#include "vof/link.h"
+#include "vof/target.h"
 
 const char *program_name = "ld";
 

@@ -33,7 +33,10 @@
 #include "libmoru/exit_handlers.h"
 #include "libmoru/owned_state_make.h"
 #include "toolchain_config.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/link.h"
+#include "vof/target.h"
 
 namespace {
 

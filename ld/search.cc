@@ -24,8 +24,14 @@
 #include "libmoru/relocate.h"
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
+#include "vof/arch.h"
 #include "vof/archive.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/link.h"
+#include "vof/section.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/search.h"
-#include "vof/vof.h"
+#include "vof/arch.h"
+#include "vof/file.h"
+#include "vof/link.h"
 
 const emulation_ops elf32_sparc_emulation = {
     sparc_init_defaults,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ld/lang/statements.h"
-#include "vof/target.h"
+#include "vof/link.h"
 
 // The layout pass's state in a link.
 struct layout_state {

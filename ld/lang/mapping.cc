@@ -21,7 +21,6 @@
 #include "ld/script/tokens.h"
 #include "libmoru/owned_state_make.h"
 #include "vof/archive.h"
-#include "vof/dispatch.h"
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/target.h"
