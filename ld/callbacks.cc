@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ld/lang/cref.h"
+#include "ld/lang/inputs.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"

@@ -14,6 +14,7 @@
 
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
+#include "ld/lang/inputs.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
@@ -32,7 +33,12 @@
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/strutil.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/hash.h"
+#include "vof/link.h"
+#include "vof/target.h"
 
 const char *program_name = "ld";
 

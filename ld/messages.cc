@@ -1,5 +1,5 @@
 // The linker's message formatter: its % directives, the four entry points
-// that choose a stream, the internal-error stops and the version banner.
+// that choose a stream and the internal-error stops.
 // A message is built whole in a string and written with one call.
 #include "ld/messages.h"
 
@@ -8,17 +8,15 @@
 #include <memory>
 #include <unordered_map>
 
-#include "ld/emul/emulation.h"
-#include "ld/lang/statements.h"
+#include "ld/lang/statement_records.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
-#include "ld/script/expressions.h"
+#include "ld/script/expression_tree.h"
 #include "ld/script/lexer.h"
 #include "libmoru/demangle.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/owned_state_make.h"
 #include "libmoru/strutil.h"
-#include "toolchain_config.h"
 #include "vof/vof.h"
 
 namespace {
@@ -417,27 +415,6 @@ void ld_internal_error(const char *file, int line, const char *function) {
     ld_report("%P: internal error: aborting at %s:%d\n", file, line);
   ld_report("%P%F: please report this bug\n");
   exit_with_cleanup(1);
-}
-
-void print_ld_version(int level) {
-  std::string out = "TOLK ld ";
-  out += TOOLCHAIN_RELEASE_TEXT;
-  out += '\n';
-  if ((level & 2) != 0) {
-    out +=
-        "Copyright (C) the TOLK authors.\n"
-        "This program is free software; you may redistribute it under the terms of\n"
-        "its licence.  This program has absolutely no warranty.\n";
-  }
-  if ((level & 1) != 0) {
-    out += "  Supported emulations:\n";
-    for (const emulation_ops *const *e = emulation_list; *e != nullptr; ++e) {
-      out += "   ";
-      out += (*e)->name;
-      out += '\n';
-    }
-  }
-  std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
 template struct state_deleter<message_state>;

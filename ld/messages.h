@@ -48,10 +48,6 @@ void map_print_newline();
 #define ld_assert(cond) ((cond) ? (void)0 : ld_assert_failed(__FILE__, __LINE__))
 #define ld_abort() ld_internal_error(__FILE__, __LINE__, __func__)
 
-// Version banner on standard output.  Level bit 1 (value 1) adds the
-// emulation list, bit 2 (value 2) the legal notice.
-void print_ld_version(int level);
-
 // A shared library that was linked only because a symbol needed it.
 struct as_needed_note {
   std::string library;

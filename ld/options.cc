@@ -33,7 +33,10 @@
 #include "libmoru/exit_handlers.h"
 #include "libmoru/owned_state_make.h"
 #include "toolchain_config.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/link.h"
+#include "vof/target.h"
 
 namespace {
 
@@ -1338,6 +1341,27 @@ void set_segment_start(const char *section, const char *address_text) {
   entry->used = false;
   the_link().options->segment_starts = entry;
   entry->statement = add_section_address(section, new_int_node(address), entry);
+}
+
+void print_ld_version(int level) {
+  std::string out = "TOLK ld ";
+  out += TOOLCHAIN_RELEASE_TEXT;
+  out += '\n';
+  if ((level & 2) != 0) {
+    out +=
+        "Copyright (C) the TOLK authors.\n"
+        "This program is free software; you may redistribute it under the terms of\n"
+        "its licence.  This program has absolutely no warranty.\n";
+  }
+  if ((level & 1) != 0) {
+    out += "  Supported emulations:\n";
+    for (const emulation_ops *const *e = emulation_list; *e != nullptr; ++e) {
+      out += "   ";
+      out += (*e)->name;
+      out += '\n';
+    }
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
 void print_help(FILE *stream) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ld/option_state.h"
 #include "vof/types.h"
 
 enum option_argument : unsigned char { arg_none, arg_required, arg_optional };
@@ -37,25 +38,8 @@ void parse_link_options(int argc, char **argv);
 // ".text", ".text-segment", ".rodata-segment", ".ldata-segment".
 void set_segment_start(const char *section, const char *address_text);
 
-struct address_statement;
-
-// The command line's segment starts, newest first; SEGMENT_START reads them.
-struct segment_start_entry {
-  segment_start_entry *next;
-  std::string name;  // without its first character: "text", "text-segment"...
-  vof_vma value;
-  bool used;
-  address_statement *statement = nullptr;  // the section start made with the entry
-};
-
-// The parser's state in a link.
-struct option_state {
-  segment_start_entry *segment_starts = nullptr;
-  unsigned defsym_count = 0;
-  std::string y_path;
-  bool y_path_given = false;
-  unsigned open_groups = 0;
-};
-
 // The --help text (without the final exit).
 void print_help(FILE *stream);
+// Version banner on standard output.  Level bit 1 (value 1) adds the
+// emulation list, bit 2 (value 2) the legal notice.
+void print_ld_version(int level);

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ld/lang/inputs.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/ld.h"

@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "ld/emul/emulation.h"
-#include "ld/lang/layout.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
@@ -25,8 +24,14 @@
 #include "libmoru/relocate.h"
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
+#include "vof/arch.h"
 #include "vof/archive.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/link.h"
+#include "vof/section.h"
+#include "vof/target.h"
 
 namespace {
 
@@ -380,6 +385,20 @@ void set_output_arch(const char *name, const vof_arch_info *default_arch) {
   search.output_architecture = arch->arch;
   search.output_machine = arch->mach;
   search.output_machine_name = arch->printable_name;
+}
+
+const char *choose_output_target() {
+  link_run &link = the_link();
+  statement_state &statements = *link.statements;
+  if (statements.output_target != nullptr) return statements.output_target;
+  if (statements.current_input_target != nullptr && link.default_target != nullptr &&
+      std::strcmp(statements.current_input_target, link.default_target) != 0)
+    return statements.current_input_target;
+  for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    if (f->has(input_flag_real) && f->the_file != nullptr &&
+        vof_format_of(f->the_file) == vof_object)
+      return f->the_file->vector->format_name;
+  return link.default_target;
 }
 
 bool try_open_input_file(const char *path, input_statement *input) {

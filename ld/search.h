@@ -61,6 +61,8 @@ struct search_state {
 void add_library_search_dir(const char *name, bool from_command_line);
 void add_search_arch(const char *name);
 void set_output_arch(const char *name, const vof_arch_info *default_arch);
+// The output target of the link (the driver and the layout also ask).
+const char *choose_output_target();
 
 void open_input_file(input_statement *input);
 [[nodiscard]] bool search_input_file(const char *arch, input_statement *input, const char *prefix,

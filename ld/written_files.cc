@@ -20,7 +20,9 @@
 #include "libmoru/alloc.h"
 #include "libmoru/owned_state_make.h"
 #include "libmoru/signal_cleanup.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -20,11 +20,8 @@ import os
 import re
 import sys
 
-# Component folder: the most modules one circle may hold.  The linker's
-# modules still form one circle through the calls between them (its link
-# record is out of it): held at its width, so that no further module
-# joins it.
-LIMITS = {'assembler': 2, 'ld': 23}
+# Component folder: the most modules one circle may hold.
+LIMITS = {'assembler': 2, 'ld': 2}
 
 SKIPPED = ('tests', 'bench')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

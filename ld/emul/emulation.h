@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ld/emul/builtin_scripts.h"
 #include "vof/link.h"
 
 struct input_statement;
@@ -53,6 +52,7 @@ struct emulation_ops {
 
 // Null-terminated; this build lists only elf32_sparc.
 extern const emulation_ops *const emulation_list[];
+// The SPARC table (sparc_emulation.cc).
 extern const emulation_ops elf32_sparc_emulation;
 
 // The emulation of a link, and the SPARC emulation options its hooks read.
@@ -106,14 +106,6 @@ void default_output_arch_setup();
 void default_link_finishing();
 void default_scripts_parsed();
 void default_nothing();
-
-// SPARC hooks of this file's Part.
-void sparc_init_defaults();
-void sparc_scripts_parsed();
-const char *sparc_script_text(bool *is_file);
-// The built-in script the current settings choose.
-builtin_script choose_builtin_script();
-bool sparc_known_input(input_statement *input);
 
 // SPARC emulation options (sparc_options.cc).
 void sparc_extra_options(std::string &short_options, std::vector<option> &long_options,

@@ -12,7 +12,8 @@
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/link.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/emul/sparc_layout.h"
 #include "ld/lang/cref.h"
+#include "ld/lang/inputs.h"
 #include "ld/lang/map_file.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/orphans.h"
@@ -143,20 +144,6 @@ const char *target_with_endianness(const char *name) {
 }
 
 }  // namespace
-
-const char *choose_output_target() {
-  link_run &link = the_link();
-  statement_state &statements = *link.statements;
-  if (statements.output_target != nullptr) return statements.output_target;
-  if (statements.current_input_target != nullptr && link.default_target != nullptr &&
-      std::strcmp(statements.current_input_target, link.default_target) != 0)
-    return statements.current_input_target;
-  for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
-    if (f->has(input_flag_real) && f->the_file != nullptr &&
-        vof_format_of(f->the_file) == vof_object)
-      return f->the_file->vector->format_name;
-  return link.default_target;
-}
 
 void open_output_statement(link_statement *statement, void *) {
   link_run &link = the_link();
@@ -497,6 +484,7 @@ void process_link_statements() {
     ld_internal_error(__FILE__, __LINE__, "process_link_statements");
   compute_octets_per_byte();
   link.expressions->expression_hooks.section_for_assignment = section_for_assignment;
+  link.symbols->enter_undefined = enter_undefined_symbol;
   emulation_add_output_sections();
   // Oldest first, as they were given.
   std::vector<const char *> undefined;

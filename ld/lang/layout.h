@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ld/lang/statements.h"
-#include "vof/target.h"
+#include "vof/link.h"
 
 // The layout pass's state in a link.
 struct layout_state {
@@ -22,8 +22,6 @@ void add_required_symbol(const char *name);
 void enter_undefined_symbol(const char *name);
 void check_required_symbols();
 
-// The output target of the link (the driver also asks).
-const char *choose_output_target();
 // How alike two target names are, byte order words left out.
 int target_name_similarity(const char *a, const char *b);
 

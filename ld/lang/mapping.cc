@@ -12,16 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "ld/lang/layout.h"
-#include "ld/lang/orphans.h"
+#include "ld/lang/orphan_state.h"
 #include "ld/lang/statements.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
-#include "ld/options.h"
+#include "ld/option_state.h"
+#include "ld/script/expression_tree.h"
 #include "ld/script/tokens.h"
 #include "libmoru/owned_state_make.h"
 #include "vof/archive.h"
-#include "vof/dispatch.h"
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/target.h"
@@ -206,6 +205,14 @@ const char *archive_name_of(const vof *file) {
 }
 
 }  // namespace
+
+input_statement *loaded_input_named(const char *name) {
+  for (input_statement *s = the_link().statements->input_statement_chain.head; s != nullptr;
+       s = s->next_input)
+    if (s->local_name != nullptr && std::strcmp(s->local_name, name) == 0)
+      return s->has(input_flag_loaded) || !s->has(input_flag_real) ? s : nullptr;
+  return nullptr;
+}
 
 input_statement *input_of(const vof *file) {
   return file != nullptr ? static_cast<input_statement *>(file->client_data) : nullptr;
@@ -571,7 +578,7 @@ void walk_wild_statement(wild_statement *wild, wild_callback callback, void *dat
       if (f->filename != nullptr && match_glob(pattern, f->filename))
         walk_wild_file(wild, f, callback, data);
   } else {
-    input_statement *f = find_or_load_input(pattern);
+    input_statement *f = the_link().mapping->named_input(pattern);
     if (f != nullptr) walk_wild_file(wild, f, callback, data);
   }
 }

@@ -9,9 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ld/script/expressions.h"
-
-#include "ld/lang/statements.h"
+#include "ld/lang/statement_records.h"
 
 enum sort_kind : int {
   sort_none = 0,
@@ -130,6 +128,8 @@ bool is_unique_section(const vof_section *section, const output_section_statemen
 
 // The input statement an object file joined the link with, or null.
 input_statement *input_of(const vof *file);
+// The input statement called NAME if its file is loaded (or it has none).
+input_statement *loaded_input_named(const char *name);
 
 // The section mapping's state in a link.
 struct mapping_state {
@@ -139,4 +139,7 @@ struct mapping_state {
   std::vector<std::string> unique_section_patterns;
   // Once link orders are built the output sections' map lists hold them.
   bool output_section_maps_cleared = false;
+  // The input a wild statement names, loaded when it is not yet: the
+  // inputs set it when they are opened; until then a loaded input only.
+  input_statement *(*named_input)(const char *name) = loaded_input_named;
 };

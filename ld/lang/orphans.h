@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "ld/lang/orphan_state.h"
 #include "ld/lang/statements.h"
 
 // Where orphans of one class go: after the script section NAME, and then
@@ -25,11 +26,6 @@ struct orphan_place {
 // The emulation's test of compatible section types.
 using section_match_fn = bool (*)(vof *output, vof_section *candidate, vof *input,
                                   vof_section *input_section);
-
-// Orphan placement's state in a link.
-struct orphan_state {
-  output_section_statement *default_common_output = nullptr;
-};
 
 void place_orphans();
 output_section_statement *find_output_section_by_flags(const vof_section *section, uint32_t flags,

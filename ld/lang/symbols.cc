@@ -2,7 +2,6 @@
 // layout pass enters the undefined names into the link.
 #include "ld/lang/symbols.h"
 
-#include "ld/lang/layout.h"
 #include "ld/link_run.h"
 #include "libmoru/owned_state_make.h"
 
@@ -24,8 +23,9 @@ void add_undefined_symbol(const char *name, bool from_command_line) {
   // Names that arrive once the output is open (EXTERN in a script read as
   // an input file, the emulation's hooks) would miss the layout pass's
   // entry of the list: enter them now.
-  if (the_link().link_info.output_file != nullptr && the_link().link_info.hash != nullptr)
-    enter_undefined_symbol(n->name);
+  if (symbols.enter_undefined != nullptr && the_link().link_info.output_file != nullptr &&
+      the_link().link_info.hash != nullptr)
+    symbols.enter_undefined(n->name);
 }
 
 template struct state_deleter<symbol_state>;

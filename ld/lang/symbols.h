@@ -10,6 +10,9 @@ struct symbol_state {
   bool entry_from_command_line = false;
   name_node *undefined_symbol_list = nullptr;  // newest first
   bool undefined_from_command_line = false;
+  // Enters a name into the link's table: the layout sets it once the
+  // output is open, and names that arrive later go in at once.
+  void (*enter_undefined)(const char *name) = nullptr;
 };
 
 void set_entry_symbol(const char *name, bool from_command_line);

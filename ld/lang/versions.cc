@@ -18,7 +18,11 @@
 #include "ld/messages.h"
 #include "libmoru/demangle.h"
 #include "libmoru/owned_state_make.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/link.h"
+#include "vof/section.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -5,10 +5,13 @@
 // section-relativeness through.
 #include "ld/script/expressions.h"
 
+#include <strings.h>
+
 #include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "ld/lang/mapping.h"
@@ -17,8 +20,7 @@
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
-#include "ld/options.h"
-#include "ld/script/grammar.h"
+#include "ld/option_state.h"
 #include "ld/script/lexer.h"
 #include "ld/script/tokens.h"
 #include "libmoru/owned_state_make.h"
@@ -1156,6 +1158,22 @@ void expression_finish_symbols() {
 }
 
 void expression_finish() { the_link().expressions->definedness_table.reset(); }
+
+void enable_script_features(const char *text) {
+  std::string_view rest = text != nullptr ? text : "";
+  while (!rest.empty()) {
+    size_t start = rest.find_first_not_of(", \t\n\r\f\v");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    size_t end = rest.find_first_of(", \t\n\r\f\v");
+    std::string word(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+    if (strcasecmp(word.c_str(), "SANE_EXPR") == 0)
+      the_link().expressions->expression_state.sane_expressions = true;
+    else
+      ld_report("%X%P: unknown feature `%s'\n", word.c_str());
+  }
+}
 
 template struct state_deleter<evaluator_state>;
 template owned_state<evaluator_state> make_state<evaluator_state>();

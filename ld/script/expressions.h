@@ -9,47 +9,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "ld/script/expression_tree.h"
 #include "vof/section.h"
 #include "vof/types.h"
 
 struct fill_pattern;
 struct vof_hash_table;
-
-enum class node_class : int {
-  binary = 0,
-  trinary = 1,
-  unary = 2,
-  name = 3,
-  assignment = 4,
-  provide = 5,
-  provided = 6,
-  value = 7,
-  assert_node = 8,
-  section_value = 9,
-};
-
-// One node; the fields after the header are used by the classes named.
-struct expression_tree {
-  int code = 0;                // a token code or an operator character
-  uint32_t line = 0;           // where the node was built
-  const char *file = nullptr;  //
-  node_class kind = node_class::value;
-  expression_tree *left = nullptr;   // binary left, trinary condition, unary child,
-                                     // assignment source, assert child
-  expression_tree *right = nullptr;  // binary right, trinary then
-  expression_tree *third = nullptr;  // trinary else
-  const char *name = nullptr;        // name node, assignment destination, assert message
-  uint64_t value = 0;                // value node; section value offset
-  const char *digits = nullptr;      // value node: hex digits of a "0x" literal
-  bool defsym = false;               // assignment made by --defsym
-  bool hidden = false;               // HIDDEN / PROVIDE_HIDDEN
-  vof_section *section = nullptr;    // section value: the input section
-  uint32_t depth = 1;                // levels of operator nodes down to a leaf
-};
-
-// Evaluation, the map printer and the emulation's walk of assignments all
-// recurse over a tree, so a deeper one is refused when it is built.
-constexpr uint32_t max_expression_depth = 2000;
 
 enum evaluation_phase : int {
   phase_first = 0,
@@ -160,6 +125,10 @@ void print_expression(expression_tree *tree);
 std::string expression_text(expression_tree *tree);
 void print_expression_token(int code, bool spaced);
 const char *expression_token_text(int code);
+
+// LD_FEATURE: the words of TEXT, separated by commas or blanks; SANE_EXPR
+// is the one known.
+void enable_script_features(const char *text);
 
 void expression_finish_symbols();
 void expression_finish();

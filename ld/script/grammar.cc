@@ -29,22 +29,9 @@
 
 namespace {
 
-constexpr int error_context_size = grammar_state::error_context_size;
-
 // Stack entries in use, as a table-driven parser would count them; past
 // the limit the parse stops with "memory exhausted".
 constexpr size_t max_stack_entries = 10000;
-
-void push_error_context(const char *name) {
-  grammar_state &grammar = *the_link().grammar;
-  if (grammar.error_context_count < error_context_size)
-    grammar.error_contexts[grammar.error_context_count] = name;
-  ++grammar.error_context_count;
-}
-
-void pop_error_context() {
-  if (the_link().grammar->error_context_count > 0) --the_link().grammar->error_context_count;
-}
 
 const expression_tree *no_position() { return nullptr; }
 
@@ -1821,19 +1808,6 @@ void parser::mri_command() {
 }
 
 }  // namespace
-
-void report_script_syntax_error(const char *text) {
-  grammar_state &grammar = *the_link().grammar;
-  if (the_link().lexer->assumed_script)
-    ld_report("%P:%s: file format not recognized; treating as linker script\n",
-              lex_current_file_name());
-  if (grammar.error_context_count >= 1 && grammar.error_context_count < error_context_size)
-    ld_report("%P%F:%S: %s in %s\n", no_position(), text,
-              grammar.error_contexts[grammar.error_context_count - 1]);
-  else
-    ld_report("%P%F:%S: %s\n", no_position(), text);
-  exit_with_cleanup(1);
-}
 
 int parse_script() {
   parser p;

@@ -9,10 +9,6 @@
 // pushes the input first.  Every error is fatal, so a return means success.
 int parse_script();
 
-// "syntax error" / "memory exhausted": reports through the formatter, with
-// the innermost error context, and stops the link.
-[[noreturn]] void report_script_syntax_error(const char *text);
-
 struct memory_region;
 
 // The parser's state in a link.
@@ -23,9 +19,6 @@ struct grammar_state {
   int pending_section_type = 0;  // section_type_normal, or another output_section_type
   bool keep_pending = false;
   const char *version_language = nullptr;
-  static constexpr int error_context_size = 20;
-  const char *error_contexts[error_context_size] = {};
-  int error_context_count = 0;
 };
 
 // Convenience entry points for the driver, option parser and tests: push the

@@ -15,10 +15,11 @@
 #include "ld/ld.h"
 #include "ld/link_run.h"
 #include "ld/messages.h"
-#include "ld/script/expressions.h"
-#include "ld/script/grammar.h"
+#include "libmoru/exit_cleanup.h"
 #include "libmoru/owned_state_make.h"
 #include "vof/errors.h"
+
+struct expression_tree;
 
 namespace {
 
@@ -802,6 +803,30 @@ const char *lex_current_file_name() {
 
 int lex_mode_depth() { return the_link().lexer->mode_count; }
 int lex_input_depth() { return static_cast<int>(the_link().lexer->inputs.size()); }
+
+void push_error_context(const char *name) {
+  lexer_state &lexer = *the_link().lexer;
+  if (lexer.error_context_count < lexer_state::error_context_size)
+    lexer.error_contexts[lexer.error_context_count] = name;
+  ++lexer.error_context_count;
+}
+
+void pop_error_context() {
+  if (the_link().lexer->error_context_count > 0) --the_link().lexer->error_context_count;
+}
+
+void report_script_syntax_error(const char *text) {
+  lexer_state &lexer = *the_link().lexer;
+  if (lexer.assumed_script)
+    ld_report("%P:%s: file format not recognized; treating as linker script\n",
+              lex_current_file_name());
+  if (lexer.error_context_count >= 1 && lexer.error_context_count < lexer_state::error_context_size)
+    ld_report("%P%F:%S: %s in %s\n", static_cast<const expression_tree *>(nullptr), text,
+              lexer.error_contexts[lexer.error_context_count - 1]);
+  else
+    ld_report("%P%F:%S: %s\n", static_cast<const expression_tree *>(nullptr), text);
+  exit_with_cleanup(1);
+}
 
 template struct state_deleter<lexer_state>;
 template owned_state<lexer_state> make_state<lexer_state>();

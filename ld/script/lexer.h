@@ -73,6 +73,11 @@ struct lexer_state {
   const char *outer_name = nullptr;  // the name level 0 held last
   // Every name ever pushed, so that expression nodes may keep the pointer.
   std::deque<std::string> names;
+  // What is being parsed ("VERSION script", ...), innermost last, for the
+  // syntax error to name.
+  static constexpr int error_context_size = 20;
+  const char *error_contexts[error_context_size] = {};
+  int error_context_count = 0;
 };
 
 int yylex();
@@ -98,6 +103,14 @@ void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted);
 // Pushes a text; it is copied, so the caller may free it.
 void lex_push_string(const std::string &text, const char *pseudo_file_name, unsigned first_line);
 const char *lex_current_file_name();
+
+// What the parse reads now, for a syntax error's report.
+void push_error_context(const char *name);
+void pop_error_context();
+// "syntax error" / "memory exhausted": reports through the formatter at the
+// current script position, with the innermost error context, and stops the
+// link.
+[[noreturn]] void report_script_syntax_error(const char *text);
 
 // Depth of the saved-mode and input stacks (for tests).
 int lex_mode_depth();

@@ -13,6 +13,7 @@
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"
+#include "ld/options.h"
 #include "ld/script/expressions.h"
 #include "tests/support/param_name.h"
 #include "vof/vof.h"

@@ -91,20 +91,24 @@ class TheTreesComponents(unittest.TestCase):
         # own; the settings header it includes has no source of its own.
         self.assertEqual(check_include_circles.graph(self.ROOT, 'ld')['ld/link_run'], {'ld/ld'})
 
-    def test_a_module_joining_the_linkers_circle_fails(self):
+    def test_a_module_joining_the_linkers_widest_circle_fails(self):
+        # The limit is the width of the widest circle, so that a module one
+        # member includes and that includes another member fails it.
+        widest = check_include_circles.circles(check_include_circles.graph(self.ROOT, 'ld'))[0]
+        limit = check_include_circles.LIMITS['ld']
+        self.assertEqual(len(widest), limit)
+        including, included = widest[0], widest[-1]
         with tempfile.TemporaryDirectory() as root:
             self.copy_of(root, 'ld')
             write_tree(root, {
                 'ld/lang/planted.h': '#pragma once\n',
-                'ld/lang/planted.cc': '#include "ld/lang/planted.h"\n#include "ld/messages.h"\n',
+                'ld/lang/planted.cc': f'#include "ld/lang/planted.h"\n#include "{included}.h"\n',
             })
-            with open(os.path.join(root, 'ld/messages.cc'), 'a', encoding='utf-8') as f:
+            with open(os.path.join(root, including + '.cc'), 'a', encoding='utf-8') as f:
                 f.write('#include "ld/lang/planted.h"\n')
-            (component, widest, over), = check_include_circles.violations(
-                root, {'ld': check_include_circles.LIMITS['ld']})
-            self.assertEqual(component, 'ld')
-            self.assertEqual(widest, check_include_circles.LIMITS['ld'] + 1)
-            self.assertIn('ld/lang/planted', over[0])
+            (component, wider, over), = check_include_circles.violations(root, {'ld': limit})
+            self.assertEqual((component, wider), ('ld', limit + 1))
+            self.assertEqual(over, [sorted(widest + ['ld/lang/planted'])])
 
 
 if __name__ == '__main__':

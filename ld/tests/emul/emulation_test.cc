@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ld/emul/sparc_emulation.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/link_run.h"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ld/lang/inputs.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
 #include "ld/link_run.h"
