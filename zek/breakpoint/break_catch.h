@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_kinds.h"
 #include "zek/cli/cli_decode.h"
 #include "zeksupport/common_utils.h"
 

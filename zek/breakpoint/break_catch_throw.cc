@@ -11,6 +11,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/location.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/inferior/progspace.h"

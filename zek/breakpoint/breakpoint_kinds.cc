@@ -2,7 +2,7 @@
 // internal errors, the code breakpoints and the kinds derived from them,
 // the tracepoint kinds, what a breakpoint's type says of it, and the
 // kinds' constant instances.
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 
 #include <cstring>
 
@@ -274,6 +274,7 @@ int watchpoint_access_of(bptype type) {
   return type == bp_read_watchpoint ? 1 : type == bp_access_watchpoint ? 2 : 0;
 }
 bool breakpoint_is_deleted(const breakpoint *b) { return b->type == bp_none; }
+bool breakpoint_is_user_visible(const breakpoint *b) { return b->number > 0; }
 bool is_hardware_breakpoint(const breakpoint *b) { return b->type == bp_hardware_breakpoint; }
 bool is_single_step_breakpoint(const breakpoint *b) { return b->type == bp_single_step; }
 bool is_plain_breakpoint(const breakpoint *b) { return b->type == bp_breakpoint; }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 
 namespace zektest {
 namespace {
