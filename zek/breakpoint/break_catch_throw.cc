@@ -244,9 +244,10 @@ void catch_cxx_exception_event(int kind, const char *regex, bool temp, int) {
 
 constinit const exception_catchpoint_kind exception_catchpoint_ops{};
 
-// A kind derived from the exception catchpoints' is one of them too.
+// A kind derived from the exception catchpoints' is one of them too: it
+// answers as theirs.
 bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
-  return dynamic_cast<const exception_catchpoint_kind *>(b->ops) != nullptr;
+  return b->ops != nullptr && b->ops->is_exception_catchpoint_kind();
 }
 
 void _initialize_break_catch_throw() {

@@ -150,16 +150,16 @@ std::vector<symtab_and_line> probe_tracepoint_kind::decode_location(
 
 // ---- Kinds of a breakpoint ----
 
+// The kind says what class it is; only then is it taken as that class.
 const tracepoint_kind &tracepoint_kind_of(const breakpoint *b) {
-  const auto *kind = dynamic_cast<const tracepoint_kind *>(b->ops);
-  zek_assert_as(kind != nullptr, "breakpoint_is_tracepoint_kind (b)");
-  return *kind;
+  zek_assert_as(b->ops != nullptr && b->ops->is_tracepoint_kind(),
+                "breakpoint_is_tracepoint_kind (b)");
+  return *static_cast<const tracepoint_kind *>(b->ops);
 }
 
 const watchpoint_kind &watchpoint_kind_of(const breakpoint *w) {
-  const auto *kind = dynamic_cast<const watchpoint_kind *>(w->ops);
-  zek_assert_as(kind != nullptr, "is_watchpoint (w)");
-  return *kind;
+  zek_assert_as(w->ops != nullptr && w->ops->is_watchpoint_kind(), "is_watchpoint (w)");
+  return *static_cast<const watchpoint_kind *>(w->ops);
 }
 
 // ---- What a breakpoint's type says ----

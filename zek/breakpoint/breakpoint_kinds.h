@@ -67,6 +67,12 @@ struct breakpoint_ops {
   virtual void take_trailing_text(breakpoint *b) const;
   // Whether it stops at a process event rather than at code.
   virtual bool is_catchpoint() const { return false; }
+  // Whether it is the tracepoints' kind, the watchpoints' or the C++
+  // exception catchpoints' (a kind derived from one answers as it does):
+  // only then is it taken as that class.
+  virtual bool is_tracepoint_kind() const { return false; }
+  virtual bool is_watchpoint_kind() const { return false; }
+  virtual bool is_exception_catchpoint_kind() const { return false; }
   // Whether the listing shows it in the columns of a code breakpoint
   // although it is a catchpoint (those at a language run time's functions).
   virtual bool listed_as_code() const { return false; }
@@ -150,6 +156,7 @@ struct dprintf_breakpoint_kind final : ordinary_breakpoint_kind {
 struct tracepoint_kind : located_kind {
   constexpr explicit tracepoint_kind(bptype type = bp_tracepoint) : type_(type) {}
   bptype type_made(bptype) const override { return type_; }
+  bool is_tracepoint_kind() const final { return true; }
   // Fast tracepoints jump to the target's collector instead of trapping.
   bool is_fast() const { return type_ == bp_fast_tracepoint; }
   // Static ones probe one of the program's markers.
@@ -187,6 +194,7 @@ struct probe_tracepoint_kind final : tracepoint_kind {
 // Watchpoints: their locations are the watched memory, their hits the
 // target's reports or a changed value.
 struct watchpoint_kind : breakpoint_ops {
+  bool is_watchpoint_kind() const final { return true; }
   // Whether a hit is a change of the value, which it keeps to compare.
   virtual bool compares_values() const { return true; }
   // Whether the target's report of a data access at ADDR is a hit of LOC.
