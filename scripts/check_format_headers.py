@@ -11,9 +11,14 @@ nor the library's file, facts, archive and plug-in headers and its shared
 internals, includes an operation header: a source that calls an operation
 includes it itself.  Tests and benches are not held to this.
 
+The breakpoints' headers are held the same way: one of zek/breakpoint/
+longer than WIDE_LINES lines reaches, directly or through other headers,
+at most WIDE_SOURCES of zek's sources (tests and benches aside), so that
+the records and kinds stay with the sources that need them.
+
 Usage: check_format_headers.py [ROOT]
-Prints each header that breaks the rule with the include, and exits 1
-when there is any.
+Prints each header that breaks a rule with the include, or with its
+length and the sources it reaches, and exits 1 when there is any.
 """
 
 import os
@@ -28,6 +33,9 @@ HEADERS = ('vof/file.h', 'vof/format_facts.h', 'vof/plugin.h', 'vof/handle.h',
            'vof/elf_info.h', 'vof/core/libvof.h', 'vof/archive/libarchive.h',
            'vof/dwarf/dwarf2.h')
 SKIPPED = ('tests', 'bench')
+REACH_FOLDER = 'zek/breakpoint'
+WIDE_LINES = 400
+WIDE_SOURCES = 20
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -55,12 +63,70 @@ def violations(root):
     return found
 
 
+def zek_files(root):
+    for here, dirs, files in os.walk(os.path.join(root, 'zek')):
+        dirs[:] = sorted(d for d in dirs if d not in SKIPPED)
+        for name in sorted(files):
+            if name.endswith(('.h', '.cc')):
+                yield os.path.relpath(os.path.join(here, name), root)
+
+
+def resolve(root, including, name):
+    """The tree's file an include names, or None (a system or generated one)."""
+    for candidate in (name, os.path.join(os.path.dirname(including), name)):
+        candidate = os.path.normpath(candidate)
+        if os.path.isfile(os.path.join(root, candidate)):
+            return candidate
+    return None
+
+
+def reach_violations(root):
+    """Each long breakpoint header that reaches too many sources: (header,
+    its lines, the sources it reaches)."""
+    folder = os.path.join(root, REACH_FOLDER)
+    long_headers = {}
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            if name.endswith('.h'):
+                path = os.path.join(REACH_FOLDER, name)
+                with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+                    lines = f.read().count('\n')
+                if lines > WIDE_LINES:
+                    long_headers[path] = lines
+    if not long_headers:
+        return []
+    included_by = {}
+    for path in zek_files(root):
+        with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        for name in INCLUDE.findall(text):
+            target = resolve(root, path, name)
+            if target is not None:
+                included_by.setdefault(target, set()).add(path)
+    found = []
+    for header, lines in long_headers.items():
+        seen, todo = {header}, [header]
+        while todo:
+            for includer in included_by.get(todo.pop(), ()):
+                if includer not in seen:
+                    seen.add(includer)
+                    todo.append(includer)
+        sources = sum(1 for p in seen if p.endswith('.cc'))
+        if sources > WIDE_SOURCES:
+            found.append((header, lines, sources))
+    return found
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
     found = violations(root)
     for header, included in found:
         print(f'{header}: includes {included}; include it in the source that calls the operation')
-    return 1 if found else 0
+    wide = reach_violations(root)
+    for header, lines, sources in wide:
+        print(f'{header}: {lines} lines reach {sources} sources (at most {WIDE_SOURCES} over '
+              f'{WIDE_LINES} lines); split what its callers need into a small header')
+    return 1 if found or wide else 0
 
 
 if __name__ == '__main__':

@@ -2,7 +2,8 @@
 """The operation-header check on a small made-up tree: a source may include
 the operation table, a header of the debugger, the assembler, the object
 tools, the profiler or the library's internals may not (directly or through
-vof/vof.h), and tests are free."""
+vof/vof.h), and tests are free.  A long breakpoint header may reach only a
+few sources, counted through the headers between, tests aside."""
 
 import os
 import sys
@@ -57,6 +58,35 @@ class FormatHeaders(unittest.TestCase):
                 tree = dict(CLEAN)
                 tree[header] = '#pragma once\n#include "%s"\n' % included
                 self.assertEqual(self.check(tree), [(header, included)])
+
+
+def breakpoint_tree(lines, sources, tests=0):
+    """A breakpoint header of LINES lines, reached by SOURCES sources (half of
+    them through a small header) and by TESTS tests."""
+    tree = {
+        'zek/breakpoint/big.h': '#pragma once\n' + '//\n' * (lines - 1),
+        'zek/breakpoint/small.h': '#pragma once\n#include "zek/breakpoint/big.h"\n',
+    }
+    for i in range(sources):
+        header = 'big.h' if i % 2 else 'small.h'
+        tree['zek/infrun/s%d.cc' % i] = '#include "zek/breakpoint/%s"\n' % header
+    for i in range(tests):
+        tree['zek/tests/t%d.cc' % i] = '#include "zek/breakpoint/big.h"\n'
+    return tree
+
+
+class BreakpointHeaderReach(unittest.TestCase):
+    def check(self, tree):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, tree)
+            return check_format_headers.reach_violations(root)
+
+    def test_a_short_header_or_few_sources_pass(self):
+        self.assertEqual(self.check(breakpoint_tree(400, 40)), [])
+        self.assertEqual(self.check(breakpoint_tree(401, 20, tests=30)), [])
+
+    def test_a_long_header_in_many_sources_fails(self):
+        self.assertEqual(self.check(breakpoint_tree(401, 21)), [('zek/breakpoint/big.h', 401, 21)])
 
 
 if __name__ == '__main__':

@@ -18,7 +18,7 @@
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
 #include "zek/breakpoint/break_catch.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"

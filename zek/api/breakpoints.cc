@@ -4,7 +4,7 @@
 #include "zek/api/handles.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/line_location_lexer.h"
 #include "zek/breakpoint/location.h"

@@ -56,6 +56,11 @@ struct macro_table;
 struct dynamic_prop;
 
 class ui_file;
+// Whose tables a symbol's operations are: a reader whose tables carry more
+// than these (DWARF's) says so in them, and takes them as its own class
+// only when they say they are its.
+enum class symbol_ops_reader : uint8_t { none, dwarf };
+
 struct symbol_computed_ops {
   value *(*read_variable)(symbol *sym, frame_info *frame);
   symbol_needs_kind (*get_symbol_read_needs)(symbol *sym);
@@ -64,6 +69,7 @@ struct symbol_computed_ops {
   // The value at function entry; raises the no-entry-value error when none
   // is known.
   value *(*read_variable_at_entry)(symbol *sym, frame_info *frame) = nullptr;
+  symbol_ops_reader reader = symbol_ops_reader::none;
 };
 
 struct symbol_register_ops {
@@ -75,6 +81,7 @@ struct symbol_block_ops {
   // The frame-base expression in force at the pc.
   void (*find_frame_base_location)(symbol *function, uint64_t pc, const uint8_t **start,
                                    size_t *length) = nullptr;
+  symbol_ops_reader reader = symbol_ops_reader::none;
 };
 
 // The plain address classes are the first entries of the implementation

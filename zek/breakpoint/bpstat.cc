@@ -6,7 +6,7 @@
 #include "zek/support/installed_interface.h"
 #include "zek/support/session_reset.h"
 #include "zek/arch/frame.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/elf_ifunc.h"
 #include "zek/inferior/zekthread.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_kinds.h"
 #include "zek/cli/cli_decode.h"
 #include "zeksupport/common_utils.h"
 
@@ -47,6 +47,7 @@ struct exception_catchpoint : breakpoint {
 // at its functions, which they find through decode_location.
 struct exception_catchpoint_kind : ordinary_breakpoint_kind {
   bool is_catchpoint() const override { return true; }
+  bool is_exception_catchpoint_kind() const final { return true; }
   bp_location *make_location(breakpoint *b) const override;
   void re_set(breakpoint *b) const override;
   void check_stop_status(bpstat *bs) const override;

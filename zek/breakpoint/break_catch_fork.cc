@@ -7,6 +7,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/pager.h"

@@ -9,6 +9,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/inferior/progspace.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

@@ -10,6 +10,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"

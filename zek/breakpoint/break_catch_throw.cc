@@ -11,6 +11,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/location.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/inferior/progspace.h"
@@ -243,9 +244,10 @@ void catch_cxx_exception_event(int kind, const char *regex, bool temp, int) {
 
 constinit const exception_catchpoint_kind exception_catchpoint_ops{};
 
-// A kind derived from the exception catchpoints' is one of them too.
+// A kind derived from the exception catchpoints' is one of them too: it
+// answers as theirs.
 bool breakpoint_is_exception_catchpoint(const breakpoint *b) {
-  return dynamic_cast<const exception_catchpoint_kind *>(b->ops) != nullptr;
+  return b->ops != nullptr && b->ops->is_exception_catchpoint_kind();
 }
 
 void _initialize_break_catch_throw() {

@@ -1,7 +1,7 @@
 // The breakpoint chain and the location objects: allocation by type,
 // numbering, predicates, deletion, and the kind operation tables every
 // breakpoint points to.
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 
 #include "zek/breakpoint/location_completer.h"
 #include "zek/breakpoint/break_catch.h"

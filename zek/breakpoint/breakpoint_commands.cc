@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "zek/value/frame_print.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/cli_hooks.h"
 #include "zek/inferior/zekthread.h"

@@ -10,7 +10,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/value/frame_print.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/progspace.h"
 #include "zek/infrun/tid_parse.h"

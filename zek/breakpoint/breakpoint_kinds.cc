@@ -2,7 +2,7 @@
 // internal errors, the code breakpoints and the kinds derived from them,
 // the tracepoint kinds, what a breakpoint's type says of it, and the
 // kinds' constant instances.
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 
 #include <cstring>
 
@@ -150,16 +150,16 @@ std::vector<symtab_and_line> probe_tracepoint_kind::decode_location(
 
 // ---- Kinds of a breakpoint ----
 
+// The kind says what class it is; only then is it taken as that class.
 const tracepoint_kind &tracepoint_kind_of(const breakpoint *b) {
-  const auto *kind = dynamic_cast<const tracepoint_kind *>(b->ops);
-  zek_assert_as(kind != nullptr, "breakpoint_is_tracepoint_kind (b)");
-  return *kind;
+  zek_assert_as(b->ops != nullptr && b->ops->is_tracepoint_kind(),
+                "breakpoint_is_tracepoint_kind (b)");
+  return *static_cast<const tracepoint_kind *>(b->ops);
 }
 
 const watchpoint_kind &watchpoint_kind_of(const breakpoint *w) {
-  const auto *kind = dynamic_cast<const watchpoint_kind *>(w->ops);
-  zek_assert_as(kind != nullptr, "is_watchpoint (w)");
-  return *kind;
+  zek_assert_as(w->ops != nullptr && w->ops->is_watchpoint_kind(), "is_watchpoint (w)");
+  return *static_cast<const watchpoint_kind *>(w->ops);
 }
 
 // ---- What a breakpoint's type says ----
@@ -274,6 +274,7 @@ int watchpoint_access_of(bptype type) {
   return type == bp_read_watchpoint ? 1 : type == bp_access_watchpoint ? 2 : 0;
 }
 bool breakpoint_is_deleted(const breakpoint *b) { return b->type == bp_none; }
+bool breakpoint_is_user_visible(const breakpoint *b) { return b->number > 0; }
 bool is_hardware_breakpoint(const breakpoint *b) { return b->type == bp_hardware_breakpoint; }
 bool is_single_step_breakpoint(const breakpoint *b) { return b->type == bp_single_step; }
 bool is_plain_breakpoint(const breakpoint *b) { return b->type == bp_breakpoint; }

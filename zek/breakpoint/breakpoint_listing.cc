@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/support/dump_file.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"

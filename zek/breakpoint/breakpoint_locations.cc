@@ -7,7 +7,7 @@
 #include "zek/arch/arch.h"
 #include "zek/support/session_reset.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"

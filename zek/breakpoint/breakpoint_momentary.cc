@@ -8,7 +8,7 @@
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/inferior/inferior_hooks.h"
 #include "zek/infrun/infrun.h"

@@ -5,7 +5,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/location.h"
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"

@@ -6,7 +6,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/lang/language.h"

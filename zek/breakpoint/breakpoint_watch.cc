@@ -7,7 +7,7 @@
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"

@@ -4,7 +4,7 @@
 // control asks for (writes by the debugger, inferior calls, single-stepping).
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/progspace.h"
 #include "zek/inferior/zekthread.h"

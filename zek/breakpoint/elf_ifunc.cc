@@ -16,7 +16,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/location.h"
 #include "zek/infrun/thread_fsm.h"
 #include "zek/inferior/inferior.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui.h"

@@ -446,7 +446,7 @@ void loclist_frame_base_location(symbol *framefunc, CORE_ADDR pc, const zek_byte
 
 dwarf2_per_cu_data *frame_base_unit(symbol *framefunc) {
   const symbol_frame_base_ops *ops = symbol_dwarf_frame_base_ops(framefunc);
-  if (ops == &dwarf2_block_frame_base_loclist_funcs) return symbol_loclist_baton(framefunc)->per_cu;
+  if (ops != nullptr && ops->is_location_list) return symbol_loclist_baton(framefunc)->per_cu;
   return symbol_locexpr_baton(framefunc)->per_cu;
 }
 
@@ -510,29 +510,29 @@ void dwarf2_compile_property_to_c(string_file *stream, const char *result_name, 
 }
 
 const symbol_location_ops dwarf2_locexpr_funcs = {
-    {locexpr_read_value, locexpr_read_needs, locexpr_describe_location,
-     locexpr_read_value_at_entry},
+    {locexpr_read_value, locexpr_read_needs, locexpr_describe_location, locexpr_read_value_at_entry,
+     symbol_ops_reader::dwarf},
     0,
     locexpr_compile_to_agent,
     locexpr_generate_c_code,
 };
 
 const symbol_location_ops dwarf2_loclist_funcs = {
-    {loclist_read_value, loclist_read_needs, loclist_describe_location,
-     loclist_read_value_at_entry},
+    {loclist_read_value, loclist_read_needs, loclist_describe_location, loclist_read_value_at_entry,
+     symbol_ops_reader::dwarf},
     1,
     loclist_compile_to_agent,
     loclist_generate_c_code,
 };
 
 const symbol_frame_base_ops dwarf2_block_frame_base_locexpr_funcs = {
-    dwarf_get_frame_base,
-    locexpr_frame_base_location,
+    {dwarf_get_frame_base, locexpr_frame_base_location, symbol_ops_reader::dwarf},
+    0,
 };
 
 const symbol_frame_base_ops dwarf2_block_frame_base_loclist_funcs = {
-    dwarf_get_frame_base,
-    loclist_frame_base_location,
+    {dwarf_get_frame_base, loclist_frame_base_location, symbol_ops_reader::dwarf},
+    1,
 };
 
 const dwarf_symbol_impl_indices &dwarf_symbol_impls() {
@@ -550,15 +550,12 @@ void register_dwarf_symbol_impls() { (void)dwarf_symbol_impls(); }
 
 const symbol_location_ops *symbol_dwarf_location_ops(const symbol *sym) {
   const symbol_computed_ops *ops = sym->impl().ops_computed;
-  if (ops == &dwarf2_locexpr_funcs || ops == &dwarf2_loclist_funcs)
-    return static_cast<const symbol_location_ops *>(ops);
-  return nullptr;
+  if (ops == nullptr || ops->reader != symbol_ops_reader::dwarf) return nullptr;
+  return static_cast<const symbol_location_ops *>(ops);
 }
 
 const symbol_frame_base_ops *symbol_dwarf_frame_base_ops(const symbol *sym) {
   const symbol_block_ops *ops = sym->impl().ops_block;
-  if (ops == &dwarf2_block_frame_base_locexpr_funcs ||
-      ops == &dwarf2_block_frame_base_loclist_funcs)
-    return ops;
-  return nullptr;
+  if (ops == nullptr || ops->reader != symbol_ops_reader::dwarf) return nullptr;
+  return static_cast<const symbol_frame_base_ops *>(ops);
 }

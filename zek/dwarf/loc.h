@@ -92,7 +92,11 @@ struct symbol_location_ops : symbol_computed_ops {
                           std::vector<bool> *registers_used, CORE_ADDR pc, const char *result_name);
 };
 
-using symbol_frame_base_ops = symbol_block_ops;
+// The block operations of DWARF's functions, whose frame base is a
+// location expression or a location list.
+struct symbol_frame_base_ops : symbol_block_ops {
+  int is_location_list;
+};
 
 extern const symbol_location_ops dwarf2_locexpr_funcs;
 extern const symbol_location_ops dwarf2_loclist_funcs;

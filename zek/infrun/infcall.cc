@@ -16,6 +16,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/infrun/infrun.h"

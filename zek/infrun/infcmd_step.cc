@@ -16,6 +16,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread.h"

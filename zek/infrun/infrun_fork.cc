@@ -7,6 +7,7 @@
 
 #include "zek/arch/target_descriptions.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/inferior/inferior.h"
 #include "zek/infrun/inflow.h"
 #include "zek/infrun/infrun.h"

@@ -15,6 +15,7 @@
 #include "zek/types/types.h"
 #include "zek/cli/cli_script.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/zekthread.h"

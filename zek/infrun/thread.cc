@@ -32,6 +32,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
+#include "zek/target/target.h"
 #include "zek/support/annotate.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"

@@ -7,6 +7,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/arch/bp_target_info.h"
 #include "zek/remote/remote.h"
 #include "zek/target/mem_break.h"
 #include "zeksupport/errors.h"

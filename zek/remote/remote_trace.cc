@@ -25,6 +25,7 @@
 #include "zek/support/ui.h"
 #include "zek/arch/trace_hooks.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/target/trace_definitions.h"
 #include "zek/target/trace_status.h"
 #include "zek/target/traceframe_info.h"

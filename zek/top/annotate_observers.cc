@@ -15,7 +15,7 @@ namespace {
 
 // Internal breakpoints (number 0 or below) are no business of a front end.
 void breakpoint_changed(breakpoint *b) {
-  if (b->number > 0) annotation_breakpoints_invalid();
+  if (breakpoint_is_user_visible(b)) annotation_breakpoints_invalid();
 }
 
 void thread_exited(thread_info *tp, int) {

@@ -20,6 +20,7 @@
 #include "zek/api/console.h"
 #include "zek/arch/trace_hooks.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/breakpoint/rbreak.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"

@@ -6,6 +6,7 @@
 
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/support/installed_interface.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/session_flags.h"

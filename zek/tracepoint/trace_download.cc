@@ -2,6 +2,7 @@
 // definition fields, its condition as bytecode and its encoded actions.
 
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_kinds.h"
 #include "zek/breakpoint/location.h"
 #include "zek/remote/remote_trace.h"
 #include "zek/support/installed_interface.h"

@@ -18,6 +18,7 @@
 #include "zek/value/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"

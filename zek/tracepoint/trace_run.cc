@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_kinds.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/support/command_line.h"

@@ -19,6 +19,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/target_descriptions.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/remote/remote.h"

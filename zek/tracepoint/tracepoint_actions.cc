@@ -13,6 +13,7 @@
 #include "zek/value/frame_print.h"
 #include "zek/arch/regcache.h"
 #include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_record.h"
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
 #include "zek/lang/language.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "zek/api/breakpoints.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/tests/installed_hooks.h"
 #include "zeksupport/errors.h"
 

@@ -13,7 +13,7 @@
 
 #include "zek/arch/sparc_tdep.h"
 #include "tests/support/scratch_dir.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/location.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/support/cli_out.h"

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/break_catch.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 
 namespace zektest {
 namespace {
@@ -123,6 +124,54 @@ TEST_P(KindQuestionsTest, AStopAsksTheKind) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, KindQuestionsTest, ::testing::ValuesIn(kind_rows),
                          [](const ::testing::TestParamInfo<kind_row> &info) {
+                           return std::string(info.param.name);
+                         });
+
+// A kind derived from the exception catchpoints' answers as theirs.
+struct test_exception_kind final : exception_catchpoint_kind {};
+constinit const test_exception_kind test_exception_ops{};
+
+struct class_row {
+  const char *name;
+  const breakpoint_ops *ops;
+  bool tracepoint, watchpoint, exception;
+};
+
+const class_row class_rows[] = {
+    {"Ordinary", &ordinary_breakpoint_ops, false, false, false},
+    {"Dprintf", &dprintf_breakpoint_ops, false, false, false},
+    {"Momentary", &momentary_breakpoint_ops, false, false, false},
+    {"Tracepoint", &tracepoint_ops, true, false, false},
+    {"FastTracepoint", &fast_tracepoint_ops, true, false, false},
+    {"StaticTracepoint", &static_tracepoint_ops, true, false, false},
+    {"ProbeTracepoint", &probe_tracepoint_ops, true, false, false},
+    {"Watchpoint", &watchpoint_ops, false, true, false},
+    {"MaskedWatchpoint", &masked_watchpoint_ops, false, true, false},
+    {"ExceptionCatchpoint", &exception_catchpoint_ops, false, false, true},
+    {"DerivedExceptionCatchpoint", &test_exception_ops, false, false, true},
+    {"Catchpoint", &test_catchpoint_ops, false, false, false},
+};
+
+class KindClassTest : public ::testing::TestWithParam<class_row> {};
+
+// The kind says which class it is, and the breakpoint's kind is then that
+// very table taken as its class.
+TEST_P(KindClassTest, TheKindSaysItsClass) {
+  const class_row &row = GetParam();
+  EXPECT_EQ(row.ops->is_tracepoint_kind(), row.tracepoint);
+  EXPECT_EQ(row.ops->is_watchpoint_kind(), row.watchpoint);
+  EXPECT_EQ(row.ops->is_exception_catchpoint_kind(), row.exception);
+  breakpoint b;
+  b.ops = row.ops;
+  EXPECT_EQ(breakpoint_is_exception_catchpoint(&b), row.exception);
+  if (row.tracepoint)
+    EXPECT_EQ(static_cast<const breakpoint_ops *>(&tracepoint_kind_of(&b)), row.ops);
+  if (row.watchpoint)
+    EXPECT_EQ(static_cast<const breakpoint_ops *>(&watchpoint_kind_of(&b)), row.ops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KindClassTest, ::testing::ValuesIn(class_rows),
+                         [](const ::testing::TestParamInfo<class_row> &info) {
                            return std::string(info.param.name);
                          });
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "zek/arch/sparc_tdep.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/breakpoint/probe.h"
 #include "zek/support/cli_out.h"
 #include "zek/inferior/progspace.h"

@@ -291,6 +291,25 @@ TEST_F(LocTest, UninitAndFrameBaseErrors) {
             "Could not find the frame base for \"callee\".");
 }
 
+// A function whose frame base is a location list: its table says so, and
+// the base is the list's entry at the frame's pc.
+TEST_F(LocTest, AFrameBaseListIsReadAtThePc) {
+  // [0x4000, 0x4010): %fp + 8.
+  kept_.push_back(
+      {0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, 2, DW_OP_breg0 + 30, 8, 0, 0, 0, 0, 0, 0, 0, 0});
+  dwarf2_loclist_baton list;
+  list.data = kept_.back().data();
+  list.size = kept_.back().size();
+  list.per_cu = unit_.per_cu();
+  functions_[0].set_aclass_index(dwarf_symbol_impls().loclist_block);
+  functions_[0].location_baton = &list;
+  ASSERT_NE(symbol_dwarf_frame_base_ops(&functions_[0]), nullptr);
+  EXPECT_TRUE(symbol_dwarf_frame_base_ops(&functions_[0])->is_location_list);
+  target_.set(30, 0x5000);
+  target_.put_words(0x5000 + 8 - 20, {0x4321});
+  EXPECT_EQ(as_long(eval_as(bt_->bt_int, {DW_OP_fbreg, 0x6c})), 0x4321);
+}
+
 // ---- pieces
 
 TEST_F(LocTest, PiecesReadFromTwoRegistersAndMarkAMissingOne) {

@@ -75,6 +75,24 @@ TEST_F(SymbolImplsTest, RegistrationsRefuseWrongClassesAndIncompleteTables) {
         << c.condition;
 }
 
+// Another reader's tables say they are none of DWARF's, so they are never
+// taken as its.  The table may be full here, so a child puts them in the
+// plain entries of its own copy.
+TEST_F(SymbolImplsTest, OnlyDwarfsOwnTablesAreTakenAsDwarfs) {
+  auto ask = [] {
+    symbol_impl_table &table = symbol_impl_record();
+    table.entries[LOC_COMPUTED].ops_computed = &complete_computed;
+    table.entries[LOC_BLOCK].ops_block = &complete_block;
+    symbol sym;
+    sym.set_aclass_index(LOC_COMPUTED);
+    if (symbol_dwarf_location_ops(&sym) != nullptr) std::_Exit(1);
+    sym.set_aclass_index(LOC_BLOCK);
+    if (symbol_dwarf_frame_base_ops(&sym) != nullptr) std::_Exit(2);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(ask(), ::testing::ExitedWithCode(0), "");
+}
+
 // The readers' own registrations run first, as at start-up; whatever is
 // left is filled in a child, whose next registration must be refused.
 TEST_F(SymbolImplsTest, RegistrationPastTheLastSlotIsAnInternalError) {

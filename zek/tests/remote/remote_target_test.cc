@@ -5,7 +5,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/session_reset.h"

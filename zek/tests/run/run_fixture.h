@@ -15,7 +15,7 @@
 #include "tests/support/scratch_dir.h"
 #include "vof/vof.h"
 #include "zek/arch/regcache.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/support/cli_out.h"
 #include "zek/infrun/infrun.h"
 #include "zek/inferior/zekthread.h"

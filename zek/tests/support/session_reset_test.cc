@@ -15,7 +15,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/symtab/complaints.h"
 #include "zek/support/session_flags.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/infrun/infrun.h"
 #include "zek/remote/remote.h"

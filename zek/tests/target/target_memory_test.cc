@@ -17,7 +17,7 @@
 #include "zek/target/target_flash.h"
 #include "zek/tests/process_target_fake.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 
 namespace zektest {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "zek/breakpoint/breakpoint.h"
+#include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/inferior/inferior.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/annotate.h"
