@@ -336,7 +336,11 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
                    const uint32_t *order, uint32_t *walk, uint32_t *bucket, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
+  // The counts of a large table lie all over it: each one is fetched some
+  // nodes ahead, its bucket worked out twice.
+  constexpr uint32_t count_ahead = 16;
   for (uint32_t n = 1; n <= limit; ++n) {
+    if (n + count_ahead <= limit) __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
     uint32_t b = by_buckets.of(hashes[n]);
     bucket[n] = b;
     ++ends[b];
