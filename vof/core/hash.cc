@@ -340,7 +340,8 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
   // nodes ahead, its bucket worked out twice.
   constexpr uint32_t count_ahead = 16;
   for (uint32_t n = 1; n <= limit; ++n) {
-    if (n + count_ahead <= limit) __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
+    if (n + count_ahead <= limit)
+      __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
     uint32_t b = by_buckets.of(hashes[n]);
     bucket[n] = b;
     ++ends[b];
