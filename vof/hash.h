@@ -25,6 +25,9 @@ struct vof_hash_node {
   const char *string;
   uint64_t hash;
   uint32_t next;  // the next node of the chain, 0 at its end
+  // While chains are deferred: where the key's probe of the slots starts
+  // (vof_hash_probe).
+  uint32_t probe;
 };
 
 struct vof_hash_table;
@@ -141,18 +144,34 @@ uint64_t vof_hash_string(const char *key);
 // Lookups of many keys one after another each wait on memory for the
 // bucket, then the node, then the entry and its key.  A caller that knows the keys to
 // come fetches these ahead, a step at a time (hints only: nothing changes).
-inline uint32_t vof_hash_slot_of(const vof_hash_table *table, uint64_t hash) {
-  // The top bits of the product: names that differ little hash to values
-  // that differ little, and those bits spread them.
-  return static_cast<uint32_t>((hash * 0x9e3779b97f4a7c15ull) >> table->slot_shift);
+
+// What a key's probe of the slots of a table whose chains are deferred
+// starts from: its hash, which names that differ in a digit or two often
+// share (the hash sums the bytes' shifted values), mixed with the key's
+// first bytes.
+inline uint32_t vof_hash_probe(const char *key, uint64_t hash) {
+  uint64_t head = 0;
+  for (unsigned i = 0; i < 8 && key[i] != '\0'; ++i)
+    head |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+  uint64_t x = hash ^ (head * 0x9e3779b97f4a7c15ull);
+  x ^= x >> 32;
+  x *= 0xd6e8feb86659fd93ull;
+  x ^= x >> 32;
+  return static_cast<uint32_t>(x);
 }
-// The hash bits a taken slot keeps beside its node number.
-inline uint32_t vof_hash_slot_tag(const vof_hash_table *table, uint64_t hash) {
+inline uint32_t vof_hash_slot_of(const vof_hash_table *table, uint32_t probe) {
+  // The top bits of the product: they spread probes that differ little.
+  return static_cast<uint32_t>((probe * 0x9e3779b97f4a7c15ull) >> table->slot_shift);
+}
+// The probe's bits a taken slot keeps beside its node number.
+inline uint32_t vof_hash_slot_tag(const vof_hash_table *table, uint32_t probe) {
   // The low half of the product: the slot number is its top bits.
-  return static_cast<uint32_t>(hash * 0x9e3779b97f4a7c15ull) & ~table->slot_node_mask;
+  return static_cast<uint32_t>(probe * 0x9e3779b97f4a7c15ull) & ~table->slot_node_mask;
 }
-inline const uint32_t *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
-  if (table->chains_deferred) return &table->slots[vof_hash_slot_of(table, hash)];
+// `probe` is the key's vof_hash_probe, read only while chains are deferred.
+inline const uint32_t *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash,
+                                          uint32_t probe) {
+  if (table->chains_deferred) return &table->slots[vof_hash_slot_of(table, probe)];
   return table->bucket_count ? &table->buckets[hash % table->bucket_count] : nullptr;
 }
 // The next lookup of `table`, if its key is this very string, may take
@@ -162,16 +181,16 @@ inline void vof_hash_hint(vof_hash_table *table, const char *key, uint64_t hash)
   table->hinted_key = key;
   table->hinted_hash = hash;
 }
-inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash) {
-  if (auto *bucket = vof_hash_bucket_of(table, hash)) __builtin_prefetch(bucket);
+inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash, uint32_t probe) {
+  if (auto *bucket = vof_hash_bucket_of(table, hash, probe)) __builtin_prefetch(bucket);
 }
-inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash) {
-  auto *bucket = vof_hash_bucket_of(table, hash);
+inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash, uint32_t probe) {
+  auto *bucket = vof_hash_bucket_of(table, hash, probe);
   if (!bucket || !*bucket) return;
   uint32_t n = *bucket;
   if (table->chains_deferred) {
     // Another key's node is not read.
-    if ((n & ~table->slot_node_mask) != vof_hash_slot_tag(table, hash)) return;
+    if ((n & ~table->slot_node_mask) != vof_hash_slot_tag(table, probe)) return;
     n &= table->slot_node_mask;
   }
   __builtin_prefetch(&table->nodes[n]);
@@ -179,13 +198,13 @@ inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash) 
 // The key of the first entry with this hash and the whole of that entry:
 // the caller goes on to read the entry's fields, which lie on further
 // cache lines of a large entry.
-inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash) {
-  auto *bucket = vof_hash_bucket_of(table, hash);
+inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash, uint32_t probe) {
+  auto *bucket = vof_hash_bucket_of(table, hash, probe);
   if (!bucket) return;
   uint32_t n = *bucket;
   if (table->chains_deferred) {
     // The first node of the probe; a collision is rare at half full.
-    if (!n || (n & ~table->slot_node_mask) != vof_hash_slot_tag(table, hash)) return;
+    if (!n || (n & ~table->slot_node_mask) != vof_hash_slot_tag(table, probe)) return;
     n &= table->slot_node_mask;
     if (table->nodes[n].hash != hash) return;
   } else {

@@ -67,7 +67,7 @@ bool reserve_node(vof_hash_table *table) {
 // A new node for `entry` (key and hash set), chained after nothing yet.
 uint32_t add_node(vof_hash_table *table, vof_hash_entry *entry) {
   uint32_t n = ++table->entry_count;
-  table->nodes[n] = {entry, entry->string, entry->hash, 0};
+  table->nodes[n] = {entry, entry->string, entry->hash, 0, 0};
   entry->node = n;
   return n;
 }
@@ -194,9 +194,9 @@ uint32_t next_bucket_count(uint32_t buckets) {
 
 constexpr uint32_t first_slot_count = 8192;
 
-// What a slot holds for node `n` of hash `hash`.
-uint32_t slot_value(const vof_hash_table *table, uint32_t n, uint64_t hash) {
-  return n | vof_hash_slot_tag(table, hash);
+// What a slot holds for node `n` of probe `probe`.
+uint32_t slot_value(const vof_hash_table *table, uint32_t n, uint32_t probe) {
+  return n | vof_hash_slot_tag(table, probe);
 }
 
 void place_slot(uint32_t *slots, uint32_t mask, uint32_t at, uint32_t value) {
@@ -221,8 +221,9 @@ bool resize_slots(vof_hash_table *table, uint64_t capacity) {
   table->slot_shift = 64 - static_cast<uint32_t>(__builtin_ctzll(capacity));
   table->slot_node_mask = node_mask_for(capacity);
   for (uint32_t n = 1; n <= table->entry_count; ++n) {
-    uint64_t hash = table->nodes[n].hash;
-    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, hash), slot_value(table, n, hash));
+    uint32_t probe = table->nodes[n].probe;
+    place_slot(slots, table->slot_mask, vof_hash_slot_of(table, probe),
+               slot_value(table, n, probe));
   }
   return true;
 }
@@ -239,12 +240,12 @@ bool reserve_slot(vof_hash_table *table) {
 }
 
 // The node of `key`, or 0 with `*free_at` the free slot its probe ended on.
-uint32_t find_deferred(const vof_hash_table *table, const char *key, uint64_t hash,
+uint32_t find_deferred(const vof_hash_table *table, const char *key, uint64_t hash, uint32_t probe,
                        uint32_t *free_at) {
   const vof_hash_node *nodes = table->nodes;
   const uint32_t mask = table->slot_node_mask;
-  const uint32_t tag = vof_hash_slot_tag(table, hash);
-  for (uint32_t at = vof_hash_slot_of(table, hash);; at = (at + 1) & table->slot_mask) {
+  const uint32_t tag = vof_hash_slot_tag(table, probe);
+  for (uint32_t at = vof_hash_slot_of(table, probe);; at = (at + 1) & table->slot_mask) {
     uint32_t value = table->slots[at];
     if (!value) {
       *free_at = at;
@@ -271,7 +272,7 @@ uint32_t quick_insert_limit(const vof_hash_table *table) {
 // An entry whose key is in no node yet; `free_at` is the free slot the
 // failed lookup ended on, in the slots as they are now.
 vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t hash,
-                                uint32_t free_at) {
+                                uint32_t probe, uint32_t free_at) {
   const bool quick = table->entry_count < table->quick_insert_below;
   if (!quick && (!reserve_node(table) || !reserve_slot(table))) return nullptr;
   vof_hash_entry *entry = table->new_entry(nullptr, table, key);
@@ -279,13 +280,14 @@ vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t
   entry->string = key;
   entry->hash = hash;
   uint32_t n = add_node(table, entry);
+  table->nodes[n].probe = probe;
   if (quick) {
-    table->slots[free_at] = slot_value(table, n, hash);
+    table->slots[free_at] = slot_value(table, n, probe);
     return entry;
   }
   // The slots may have been made anew.
-  place_slot(table->slots, table->slot_mask, vof_hash_slot_of(table, hash),
-             slot_value(table, n, hash));
+  place_slot(table->slots, table->slot_mask, vof_hash_slot_of(table, probe),
+             slot_value(table, n, probe));
   // The growth the chains would have had here, counted only.
   if (!table->frozen && table->entry_count > table->bucket_count * 3 / 4) {
     if (uint32_t next = next_bucket_count(table->bucket_count))
@@ -334,7 +336,12 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
                    const uint32_t *order, uint32_t *walk, uint32_t *bucket, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
+  // The counts of a large table lie all over it: each one is fetched some
+  // nodes ahead, its bucket worked out twice.
+  constexpr uint32_t count_ahead = 16;
   for (uint32_t n = 1; n <= limit; ++n) {
+    if (n + count_ahead <= limit)
+      __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
     uint32_t b = by_buckets.of(hashes[n]);
     bucket[n] = b;
     ++ends[b];
@@ -624,8 +631,10 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
   table->hinted_key = nullptr;
   uint64_t hash = hinted ? table->hinted_hash : hash_key(key, &length);
   uint32_t free_at = 0;
+  uint32_t probe = 0;
   if (table->chains_deferred) {
-    if (uint32_t n = find_deferred(table, key, hash, &free_at)) return table->nodes[n].entry;
+    probe = vof_hash_probe(key, hash);
+    if (uint32_t n = find_deferred(table, key, hash, probe, &free_at)) return table->nodes[n].entry;
   } else if (table->bucket_count) {
     const vof_hash_node *nodes = table->nodes;
     for (uint32_t n = table->buckets[hash % table->bucket_count]; n; n = nodes[n].next)
@@ -639,7 +648,7 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
     memcpy(key_copy, key, length + 1);
     key = key_copy;
   }
-  if (table->chains_deferred) return insert_deferred(table, key, hash, free_at);
+  if (table->chains_deferred) return insert_deferred(table, key, hash, probe, free_at);
   return vof_hash_insert(table, key, hash);
 }
 
@@ -648,8 +657,9 @@ vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t
     // A second entry of one key: which one a lookup finds depends on the
     // chains, so they are built first.
     uint32_t free_at = 0;
-    if (!find_deferred(table, key, hash, &free_at))
-      return insert_deferred(table, key, hash, free_at);
+    uint32_t probe = vof_hash_probe(key, hash);
+    if (!find_deferred(table, key, hash, probe, &free_at))
+      return insert_deferred(table, key, hash, probe, free_at);
     if (!build_chains(table)) return nullptr;
   }
   if (table->bucket_count == 0) {
@@ -713,7 +723,8 @@ void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash
   uint32_t *link = link_to(table, old_entry);
   if (!link) VOF_ABORT("vof_hash_replace");
   uint32_t n = *link;
-  table->nodes[n] = {new_entry, new_entry->string, new_entry->hash, table->nodes[n].next};
+  table->nodes[n] = {new_entry, new_entry->string, new_entry->hash, table->nodes[n].next,
+                     table->nodes[n].probe};
   new_entry->node = n;
   forget_made_order(table);
 }

@@ -79,6 +79,23 @@ void radix_sort(keyed *items, size_t count, scratch &spare) {
 
 constexpr size_t radix_threshold = 512;
 
+// A deeper piece of each text of a run: the texts lie anywhere, so the
+// record of each (its start and length) is fetched far ahead and then,
+// nearer, the piece itself.
+template <class Texts>
+void key_run(const Texts &texts, keyed *first, keyed *last, size_t depth) {
+  constexpr ptrdiff_t far = 16, near = 8;
+  const size_t skip = piece * (depth + 1);
+  for (keyed *it = first; it != last; ++it) {
+    if (last - it > far) texts.prefetch(it[far].index);
+    if (last - it > near) {
+      const vof_tail_text t = texts[it[near].index];
+      __builtin_prefetch(t.bytes + (t.length > skip ? t.length - skip : 0));
+    }
+    it->key = key_at(texts[it->index], depth);
+  }
+}
+
 struct range {
   size_t begin;
   size_t end;
@@ -110,15 +127,16 @@ void order_range(const Texts &texts, keyed *items, size_t begin, size_t end, uin
     pending.pop_back();
     keyed *first = items + r.begin;
     keyed *last = items + r.end;
-    if (r.depth != 0)
-      for (auto it = first; it != last; ++it) it->key = key_at(texts[it->index], r.depth);
+    if (r.depth != 0) key_run(texts, first, last, r.depth);
     // Equal keys go on to the next piece, so their order here is free.
     if (r.end - r.begin >= radix_threshold)
       radix_sort(first, r.end - r.begin, spare);
     else
       std::sort(first, last, [](const keyed &a, const keyed &b) { return a.key < b.key; });
     size_t covered = piece * (r.depth + 1);
+    constexpr ptrdiff_t ahead = 16;
     for (keyed *run = first; run != last;) {
+      if (last - run > ahead) texts.prefetch(run[ahead].index);
       keyed *run_end = run + 1;
       bool longer = texts[run->index].length > covered;
       for (; run_end != last && run_end->key == run->key; ++run_end)
@@ -256,6 +274,18 @@ struct named_texts {
   vof_tail_text operator[](size_t i) const {
     return {reinterpret_cast<const uint8_t *>(names[i]), size_t(lengths[i] - 1)};
   }
+  void prefetch(size_t i) const {
+    __builtin_prefetch(names + i);
+    __builtin_prefetch(lengths + i);
+  }
+};
+
+// The texts of a span, read as named_texts are.
+struct spanned_texts {
+  std::span<const vof_tail_text> texts;
+  size_t size() const { return texts.size(); }
+  vof_tail_text operator[](size_t i) const { return texts[i]; }
+  void prefetch(size_t i) const { __builtin_prefetch(texts.data() + i); }
 };
 
 // The order into `items` (count of them), the first keys given or taken.
@@ -297,7 +327,7 @@ void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared,
 
 std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
   std::unique_ptr<keyed[]> items(new keyed[texts.size()]);
-  order_all(texts, nullptr, nullptr, items.get());
+  order_all(spanned_texts{texts}, nullptr, nullptr, items.get());
   std::vector<size_t> order;
   order.reserve(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) order.push_back(items[i].index);
@@ -314,7 +344,7 @@ void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_
     own.reset(new keyed[texts.size()]);
     items = own.get();
   }
-  order_all(texts, first_keys, shared, items);
+  order_all(spanned_texts{texts}, first_keys, shared, items);
   for (size_t i = 0; i < texts.size(); ++i) order[i] = uint32_t(items[i].index);
 }
 

@@ -572,12 +572,20 @@ class lookup_prefetcher {
   // Called before symbol i is entered.
   void before(uint64_t i) {
     if (!table_) return;
-    if (i == 0)
-      for (uint64_t j = 0; j < bucket_ahead && j < count_; ++j) start(j);
-    if (i + bucket_ahead < count_) start(i + bucket_ahead);
-    if (i + entry_ahead < count_)
-      vof_hash_prefetch_entry(table_, hashes_[(i + entry_ahead) % ring]);
-    if (i + key_ahead < count_) vof_hash_prefetch_key(table_, hashes_[(i + key_ahead) % ring]);
+    if (i == 0) {
+      for (uint64_t j = 0; j < name_ahead && j < count_; ++j) start(j);
+      for (uint64_t j = 0; j < bucket_ahead && j < count_; ++j) fetch_bucket(j);
+    }
+    if (i + name_ahead < count_) start(i + name_ahead);
+    if (i + bucket_ahead < count_) fetch_bucket(i + bucket_ahead);
+    if (i + entry_ahead < count_) {
+      uint64_t j = (i + entry_ahead) % ring;
+      vof_hash_prefetch_entry(table_, hashes_[j], probes_[j]);
+    }
+    if (i + key_ahead < count_) {
+      uint64_t j = (i + key_ahead) % ring;
+      vof_hash_prefetch_key(table_, hashes_[j], probes_[j]);
+    }
     vof_hash_hint(table_, names_[i % ring], hashes_[i % ring]);
   }
   // No hint outlives the loop: the names' memory may go with their file.
@@ -586,11 +594,12 @@ class lookup_prefetcher {
   }
 
  private:
-  static constexpr uint64_t bucket_ahead = 12, entry_ahead = 6, key_ahead = 3, ring = 16;
+  static constexpr uint64_t name_ahead = 12, bucket_ahead = 9, entry_ahead = 6, key_ahead = 3,
+                            ring = 16;
 
  public:
   // The furthest symbol read ahead of the one entered.
-  static constexpr uint64_t reach = bucket_ahead;
+  static constexpr uint64_t reach = name_ahead;
 
  private:
   void start(uint64_t j) {
@@ -607,7 +616,18 @@ class lookup_prefetcher {
       hash = vof_hash_string(name);
     hashes_[j % ring] = hash;
     names_[j % ring] = name;
-    if (name) vof_hash_prefetch_bucket(table_, hash);
+  }
+  // The probe reads the name's first bytes, fetched by start a few symbols
+  // before.
+  void fetch_bucket(uint64_t j) {
+    const char *name = names_[j % ring];
+    uint32_t probe = 0;
+    if (name) {
+      uint64_t hash = hashes_[j % ring];
+      if (table_->chains_deferred) probe = vof_hash_probe(name, hash);
+      vof_hash_prefetch_bucket(table_, hash, probe);
+    }
+    probes_[j % ring] = probe;
   }
 
   vof *file_;
@@ -616,6 +636,7 @@ class lookup_prefetcher {
   const elf_symbol_record *symbols_;
   uint64_t count_;
   uint64_t hashes_[ring] = {};
+  uint32_t probes_[ring] = {};
   const char *names_[ring] = {};
   const symbols_ahead *ahead_ = nullptr;
   loaded_strings strings_;

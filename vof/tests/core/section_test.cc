@@ -386,7 +386,8 @@ TEST(HashTable, WalkOrderFollowsTheChainsThroughGrowth) {
 // bucket count and lookup is the one a table that built them as it went
 // would give, whenever the first walk comes (before any growth, right at
 // one, after many), with equal hashes in runs and apart, and with entries
-// made, renamed and doubled after the chains were built.
+// made, renamed and doubled after the chains were built; with keys that
+// begin alike too, so that equal hashes also probe the slots alike.
 struct deferred_case {
   const char *name;
   int first_walk_at;    // entries made before the first walk
@@ -394,6 +395,7 @@ struct deferred_case {
   int expect_at = -1;   // entries made before room is made for more
   int expect_more = 0;  // how many more
   int total = 2500;     // entries made in all
+  const char *head = "sym";  // every key's first bytes
 };
 
 class DeferredChains : public ::testing::TestWithParam<deferred_case> {};
@@ -413,7 +415,7 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
   vof_hash_defer_chains(&deferred);
   ASSERT_TRUE(deferred.chains_deferred);
   std::vector<std::string> keys;
-  for (int i = 0; i < total; ++i) keys.push_back("sym" + std::to_string(i * 7));
+  for (int i = 0; i < total; ++i) keys.push_back(c.head + std::to_string(i * 7));
   auto hash_of = [&](int i) {
     return i < c.equal_hashes ? uint64_t(i % 40) * 7919 : vof_hash_string(keys[size_t(i)].c_str());
   };
@@ -511,7 +513,9 @@ INSTANTIATE_TEST_SUITE_P(
         deferred_case{"past_the_slots_doubling", 5000, 600, -1, 0, 5000},
         deferred_case{"past_two_slot_doublings", 9000, 600, 8999, 1, 9000},
         deferred_case{"walk_right_after_the_slots_doubled", 4097, 600, -1, 0, 5000},
-        deferred_case{"room_made_just_before_the_slots_double", 5000, 0, 4096, 1, 5000}),
+        deferred_case{"room_made_just_before_the_slots_double", 5000, 0, 4096, 1, 5000},
+        deferred_case{"equal_hashes_and_heads", 5000, 2500, -1, 0, 5000, "symbol_name_"},
+        deferred_case{"equal_heads_own_hashes", 5000, 0, -1, 0, 5000, "symbol_name_"}),
     testsupport::param_names(&deferred_case::name));
 
 TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {

@@ -514,7 +514,7 @@ nodes_table add_nodes(const nodes_case &c, bool at_once) {
       others[k] = names[k];
       text = &others[k];
     }
-    nodes[k + 1] = {nullptr, text->c_str(), vof_hash_string(text->c_str()), 0};
+    nodes[k + 1] = {nullptr, text->c_str(), vof_hash_string(text->c_str()), 0, 0};
     if (c.skipped_every == 0 || k % c.skipped_every != 2) numbers.push_back(uint32_t(k + 1));
   }
   strtab_ptr tab(vof_elf_strtab_new_sized(uint32_t(names.size())));
