@@ -1,7 +1,8 @@
 // Pieces shared by the text formats (Intel hex, S-records, Tektronix hex,
 // Verilog hex): a bounded streaming reader of a file's bytes, a buffered
 // record writer, the address-sorted list of contents recorded for output,
-// hex digits, and the vector slots these formats have in common.
+// hex digits, and the slot functions these formats have in common (the
+// vector they share is built in formats/text_vector.h).
 #pragma once
 
 #include <cstdint>
