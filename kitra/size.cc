@@ -13,7 +13,12 @@
 #include "libtools/option_table.h"
 #include "libtools/tool_report.h"
 #include "kitra/common/tool_symbols.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
+#include "vof/target_list.h"
 
 namespace {
 

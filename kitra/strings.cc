@@ -21,7 +21,9 @@
 
 #include "libtools/text_line.h"
 #include "libtools/tool_report.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/section.h"
 
 namespace {
 

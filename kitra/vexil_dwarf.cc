@@ -13,10 +13,10 @@
 #include "libtools/tool_report.h"
 #include "vof/arch.h"
 #include "vof/compress.h"
-#include "vof/dispatch.h"
 #include "vof/file.h"
 #include "vof/format_facts.h"
 #include "vof/reloc.h"
+#include "vof/section.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ class vexil_dwarf_host final : public dwarf_host {
     if (storage <= 0) return storage == 0;
     if (vexil_syms.symbols == nullptr) return true;
     std::vector<vof_reloc_entry *> records(size_t(storage) / sizeof(vof_reloc_entry *) + 1);
-    int64_t count = vof_read_relocs(file, section, records.data(), vexil_syms.symbols);
+    int64_t count = vof_read_section_relocs(file, section, records.data(), vexil_syms.symbols);
     if (count < 0) return false;
     for (int64_t i = 0; i < count; ++i) {
       vof_reloc_entry *entry = records[size_t(i)];
@@ -139,17 +139,13 @@ void dump_dwarf_sections(vof *file) {
   set_dwarf_host(&host);
   file_is_relocatable = (vof_file_flags(file) & (EXEC_P | DYNAMIC)) == 0;
   dwarf_options.eh_address_size = vof_address_bits(file) / 8;
-  switch (file->vector->data_byte_order) {
-    case ENDIAN_BIG:
-      dwarf_set_big_endian(true);
-      break;
-    case ENDIAN_LITTLE:
-      dwarf_set_big_endian(false);
-      break;
-    default:
-      warn("File %s does not contain any dwarf debug information\n",
-           vof_get_archive_filename(file));
-      return;
+  if (vof_big_endian(file)) {
+    dwarf_set_big_endian(true);
+  } else if (vof_little_endian(file)) {
+    dwarf_set_big_endian(false);
+  } else {
+    warn("File %s does not contain any dwarf debug information\n", vof_get_archive_filename(file));
+    return;
   }
   if (file->architecture != nullptr) {
     unsigned arch = file->architecture->arch;

@@ -17,7 +17,10 @@
 #include "libctf/ctf_impl.h"
 #include "libmoru/written_file.h"
 #include "vof/elf/elf_vof.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/handle.h"
+#include "vof/section.h"
 
 // An archive in memory: its bytes (a private mapping of a file, or a
 // caller's buffer) with the header fields already checked.

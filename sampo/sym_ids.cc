@@ -6,7 +6,7 @@
 
 #include "libtools/tool_base.h"
 #include "sampo/sampo.h"
-#include "vof/target.h"
+#include "vof/file.h"
 
 namespace sampo {
 
@@ -62,7 +62,7 @@ bool spec_matches(sampo_run &run, const profile_symbol &pattern, const profile_s
   if (pattern.line != 0 && pattern.line != sym.line) return false;
   if (pattern.name != nullptr) {
     const char *name = sym.name ? sym.name : "";
-    char lead = run.exe->vector->leading_char;
+    char lead = vof_leading_char(run.exe);
     if (lead != '\0' && name[0] == lead) ++name;
     if (std::strcmp(pattern.name, name) != 0) return false;
   }

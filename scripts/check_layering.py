@@ -69,6 +69,7 @@ PUBLIC_HEADERS = {
         'vof/symbol.h',
         'vof/reloc.h',
         'vof/target.h',
+        'vof/target_list.h',  # the compiled-in vectors and lookup by name
         'vof/format_facts.h',  # a file's flavour, byte order and kind
         'vof/file.h',
         'vof/handle.h',  # owning handles for open files, heap text and name lists

@@ -111,6 +111,9 @@ vof_flavour vof_flavour_of(const vof *file);
 bool vof_big_endian(const vof *file);
 bool vof_little_endian(const vof *file);
 bool vof_header_big_endian(const vof *file);
+const char *vof_vector_name(const vof *file);
+// The character the format puts before symbol names, 0 for none.
+char vof_leading_char(const vof *file);
 inline vof_section *vof_first_section(const vof *file) { return file->first_section; }
 inline unsigned vof_section_count(const vof *file) { return file->section_count; }
 inline uint32_t vof_file_flags(const vof *file) { return file->flags; }

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "libtools/tool_base.h"
-#include "vof/vof.h"
+#include "vof/coff_symbols.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/section.h"
+#include "vof/symbol.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/symbol.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ bool record_variable(debug_model *m, stab_handle *h, const char *name, debug_typ
 // The address of a global variable: its symbol's, when the object has one.
 uint64_t global_address(stab_handle *h, const char *name, uint64_t value) {
   if (name == nullptr || h->syms == nullptr) return value;
-  char leading = h->abfd != nullptr ? h->abfd->vector->leading_char : 0;
+  char leading = h->abfd != nullptr ? vof_leading_char(h->abfd) : 0;
   for (long i = 0; i < h->symcount; ++i) {
     asymbol *s = h->syms[i];
     if (s == nullptr || s->name == nullptr) continue;

@@ -23,7 +23,7 @@
 #include "vof/arch.h"
 #include "vof/file.h"
 #include "vof/handle.h"
-#include "vof/target.h"
+#include "vof/target_list.h"
 
 trasp_settings settings;
 trasp_requests requests;

@@ -20,8 +20,8 @@
 #include "vof/arch.h"
 #include "vof/archive.h"
 #include "vof/errors.h"
+#include "vof/file.h"
 #include "vof/handle.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ vof_file_ptr open_output(const char *temporary, const char *output_name, const c
 // One object (or core file) into a new output file.
 void copy_one_object(vof_file_ptr input, const char *temporary, const char *output_name,
                      const char *output_target, const vof_arch_info *binary_architecture) {
-  const char *target = output_target != nullptr ? output_target : input->vector->format_name;
+  const char *target = output_target != nullptr ? output_target : vof_vector_name(input.get());
   vof_file_ptr output(open_output(temporary, output_name, target));
   if (output == nullptr) {
     vof_error_message(output_name, nullptr, nullptr, nullptr);
@@ -184,7 +184,7 @@ void copy_archive_members(vof_file_ptr input, vof_file_ptr output, const char *o
     bool is_object = vof_test_format(member, vof_object);
     if (!is_object)
       vof_error_message(nullptr, member, nullptr, "Unable to recognise the format of file");
-    const char *target = force_target || !is_object ? output_target : member->vector->format_name;
+    const char *target = force_target || !is_object ? output_target : vof_vector_name(member);
     vof_file_ptr copy(vof_openw(path.c_str(), target));
     if (copy == nullptr) {
       vof_error_message(path.c_str(), nullptr, nullptr, nullptr);
@@ -296,7 +296,7 @@ void copy_input_file(const char *input_name, const char *temporary, const char *
       return;
     }
     bool force = output_target != nullptr;
-    const char *target = force ? output_target : input->vector->format_name;
+    const char *target = force ? output_target : vof_vector_name(input.get());
     vof_file_ptr output(open_output(temporary, output_name, target));
     if (output == nullptr) {
       vof_error_message(output_name, nullptr, nullptr, nullptr);

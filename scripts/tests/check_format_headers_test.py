@@ -2,8 +2,10 @@
 """The operation-header check on a small made-up tree: a source may include
 the operation table, a header of the debugger, the assembler, the object
 tools, the profiler or the library's internals may not (directly or through
-vof/vof.h), and tests are free.  A long breakpoint header may reach only a
-few sources, counted through the headers between, tests aside."""
+vof/vof.h), a back end's header may hold link records but not the table
+unless it builds vectors, and tests are free.  A long breakpoint header may
+reach only a few sources, counted through the headers between, tests
+aside."""
 
 import os
 import sys
@@ -26,6 +28,11 @@ CLEAN = {
     'sampo/sampo.h': '#pragma once\n#include "vof/archive.h"\n',
     'vof/core/libvof.h': '#pragma once\n#include "vof/file.h"\n',
     'vof/core/format.cc': '#include "vof/target.h"\n',
+    'vof/elf/elf_vof.h': '#pragma once\n#include "vof/file.h"\n',
+    'vof/elf/elf_vector.h': '#pragma once\n#include "vof/target.h"\n',
+    'vof/elf/link/elf_link.h': '#pragma once\n#include "vof/link.h"\n',
+    'vof/vof.h': '#pragma once\n#include "vof/target.h"\n#include "vof/dispatch.h"\n',
+    'vof/tests/elf/fixture.h': '#pragma once\n#include "vof/vof.h"\n',
 }
 
 
@@ -52,6 +59,11 @@ class FormatHeaders(unittest.TestCase):
             ('vof/core/libvof.h', 'vof/vof.h'),
             ('vof/archive.h', 'vof/target.h'),
             ('vof/archive/libarchive.h', 'vof/link.h'),
+            ('vof/target_list.h', 'vof/link.h'),
+            ('vof/elf/elf_vof.h', 'vof/vof.h'),
+            ('vof/elf/link/elf_link.h', 'vof/target.h'),
+            ('vof/coff/coff.h', 'vof/target.h'),
+            ('vof/formats/text_records.h', 'vof/dispatch.h'),
         ]
         for header, included in cases:
             with self.subTest(header=header):

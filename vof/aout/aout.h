@@ -11,7 +11,6 @@
 #include "vof/arch.h"
 #include "vof/core/libvof.h"
 #include "vof/link/liblink.h"
-#include "vof/target.h"
 
 extern const vof_format_vector sparc_aout_sunos_be_vec;
 
@@ -172,7 +171,7 @@ inline aout_private_data *aout_data(const vof *file) {
   return static_cast<aout_private_data *>(file->format_data);
 }
 inline bool aout_is_aout(const vof *file) {
-  return file && file->vector && file->vector->format_family == FLAVOUR_AOUT &&
+  return file && file->vector && vof_flavour_of(file) == FLAVOUR_AOUT &&
          file->format == vof_object && file->format_data != nullptr;
 }
 
@@ -190,7 +189,7 @@ struct aout_backend_record {
 extern const aout_backend_record sunos_backend;
 
 inline const aout_backend_record *aout_backend(const vof *file) {
-  return static_cast<const aout_backend_record *>(file->vector->backend);
+  return static_cast<const aout_backend_record *>(_vof_vector_backend(file));
 }
 
 // ---------------------------------------------------------------------------

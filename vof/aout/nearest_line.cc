@@ -5,7 +5,6 @@
 #include <string>
 
 #include "vof/aout/aout.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ bool aout_32_find_nearest_line(vof *file, asymbol **symbols, vof_section *sectio
   };
   for (asymbol **p = symbols; *p; ++p) {
     const asymbol *s = *p;
-    if (!s->owner || s->owner->vector->format_family != FLAVOUR_AOUT) continue;
+    if (!s->owner || vof_flavour_of(s->owner) != FLAVOUR_AOUT) continue;
     const aout_symbol *q = as_aout(s);
     vof_vma value = s->value;
     bool done = false;
@@ -116,7 +115,7 @@ bool aout_32_find_nearest_line(vof *file, asymbol **symbols, vof_section *sectio
   }
   std::string func;
   if (function && function->name) {
-    char lead = file->vector->leading_char;
+    char lead = vof_leading_char(file);
     if (lead) func.push_back(lead);
     const char *colon = strchr(function->name, ':');
     func.append(function->name, colon ? size_t(colon - function->name) : strlen(function->name));

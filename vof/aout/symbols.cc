@@ -8,7 +8,6 @@
 #include "vof/aout/aout.h"
 #include "vof/byteorder.h"
 #include "vof/support/bytes.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -256,8 +255,7 @@ asymbol *aout_32_make_empty_symbol(vof *file) {
 namespace {
 
 bool is_aout_symbol(const asymbol *symbol) {
-  return symbol->owner && symbol->owner->vector &&
-         symbol->owner->vector->format_family == FLAVOUR_AOUT &&
+  return symbol->owner && symbol->owner->vector && vof_flavour_of(symbol->owner) == FLAVOUR_AOUT &&
          symbol->owner->format == vof_object && !(symbol->flags & SYM_SYNTHETIC);
 }
 

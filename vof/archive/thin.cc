@@ -8,7 +8,6 @@
 
 #include "libmoru/strutil.h"
 #include "vof/archive/libarchive.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ const char *_vof_thin_member_path(vof *archive, const char *name) {
 }
 
 vof *_vof_open_thin_member_file(const char *name, vof *archive) {
-  const char *target = archive->vector_defaulted ? nullptr : archive->vector->format_name;
+  const char *target = archive->vector_defaulted ? nullptr : vof_vector_name(archive);
   vof *member = vof_open_for_reading(name, target);
   if (!member) return nullptr;
   member->lto_output_file = archive->lto_output_file;

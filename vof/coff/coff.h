@@ -12,7 +12,6 @@
 #include "vof/coff_symbols.h"
 #include "vof/core/libvof.h"
 #include "vof/support/bytes.h"
-#include "vof/target.h"
 
 // ---------------------------------------------------------------------------
 // File layout
@@ -246,7 +245,7 @@ struct coff_backend {
 };
 
 inline const coff_backend *coff_backend_of(const vof *file) {
-  return static_cast<const coff_backend *>(file->vector->backend);
+  return static_cast<const coff_backend *>(_vof_vector_backend(file));
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "vof/archive/libarchive.h"
 #include "vof/coff/coff.h"
 #include "vof/dwarf/dwarf2.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -178,7 +177,7 @@ bool coff_no_long_section_names(vof *, int) { return false; }
 
 bool coff_close_cleanup(vof *file) {
   // The line readers' state lives on the heap, not in the arena.
-  if (file->format == vof_object && file->vector->format_family == FLAVOUR_COFF) {
+  if (file->format == vof_object && vof_flavour_of(file) == FLAVOUR_COFF) {
     if (coff_object_data *data = coff_data(file)) _vof_dwarf2_cleanup(file, &data->dwarf2_state);
   }
   return _vof_archive_close_cleanup(file);

@@ -7,7 +7,6 @@
 #include "vof/coff/coff.h"
 #include "vof/link.h"
 #include "vof/link/liblink.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ bool starts_with(const char *name, const char *prefix) {
 }
 
 bool is_coff(const vof *file) {
-  return file && file->vector && file->vector->format_family == FLAVOUR_COFF;
+  return file && file->vector && vof_flavour_of(file) == FLAVOUR_COFF;
 }
 
 bool has_relocs(const vof_section *s) { return (s->flags & RELOC) && s->reloc_count > 0; }

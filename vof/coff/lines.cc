@@ -6,7 +6,6 @@
 #include "vof/coff/coff.h"
 #include "vof/dwarf/dwarf2.h"
 #include "vof/link/liblink.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -88,8 +87,8 @@ bool coff_nearest_line_with_sections(vof *file, asymbol **symbols, vof_section *
   if (!file_name) file_name = &unused_file;
   if (!function_name) function_name = &unused_function;
   if (!line) line = &unused_line;
-  if (file->format != vof_object || file->vector->format_family != FLAVOUR_COFF ||
-      !coff_data(file) || !section) {
+  if (file->format != vof_object || vof_flavour_of(file) != FLAVOUR_COFF || !coff_data(file) ||
+      !section) {
     vof_set_error(vof_error_invalid_operation);
     return false;
   }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "vof/coff/coff.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -112,7 +111,7 @@ bool resolve_names(vof *file, coff_native_entry *table, uint64_t count, uint64_t
 
 coff_symbol *coff_symbol_from(asymbol *symbol) {
   if (!symbol || !symbol->owner || !symbol->owner->vector ||
-      symbol->owner->vector->format_family != FLAVOUR_COFF || !symbol->owner->format_data)
+      vof_flavour_of(symbol->owner) != FLAVOUR_COFF || !symbol->owner->format_data)
     return nullptr;
   return reinterpret_cast<coff_symbol *>(symbol);
 }

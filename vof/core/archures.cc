@@ -9,7 +9,7 @@
 #include "vof/alloc.h"
 #include "vof/arch.h"
 #include "vof/core/libvof.h"
-#include "vof/target.h"
+#include "vof/target_list.h"
 
 namespace {
 
@@ -199,8 +199,7 @@ unsigned vof_bits_per_byte(const vof *file) {
 const char *vof_printable_arch_name(const vof *file) { return file->architecture->printable_name; }
 
 unsigned vof_section_octets_per_byte(const vof *file, const vof_section *section) {
-  if (file->vector && file->vector->format_family == FLAVOUR_ELF && section &&
-      (section->flags & OCTETS))
+  if (file->vector && vof_flavour_of(file) == FLAVOUR_ELF && section && (section->flags & OCTETS))
     return 1;
   return vof_octets_per_byte_for_arch(file->architecture->arch, file->architecture->mach);
 }

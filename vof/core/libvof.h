@@ -359,6 +359,10 @@ struct vof_format_hooks {
                      vof_vma *common_page_size, vof_vma *relro_page_size);
 };
 
+// The back-end record of the file's vector, for the back end's own casts;
+// out of line, so that the back ends' headers need no operation table.
+const void *_vof_vector_backend(const vof *file);
+
 // The hooks of the vector's family, or null (see above).
 const vof_format_hooks *_vof_format_hooks_of(const vof_format_vector *vector);
 

@@ -27,6 +27,9 @@ bool vof_little_endian(const vof *file) { return file->vector->data_byte_order =
 bool vof_header_big_endian(const vof *file) {
   return file->vector->header_byte_order == ENDIAN_BIG;
 }
+const char *vof_vector_name(const vof *file) { return file->vector->format_name; }
+char vof_leading_char(const vof *file) { return file->vector->leading_char; }
+const void *_vof_vector_backend(const vof *file) { return file->vector->backend; }
 
 int64_t vof_reloc_vector_size(vof *file, vof_section *section) {
   if (file->format != vof_object) {

@@ -1,6 +1,6 @@
 // Names of the stabs type codes, shared by the dumpers and symbol listers
 // that show debugging symbols.
-#include "vof/vof.h"
+#include "vof/symbol.h"
 
 namespace {
 

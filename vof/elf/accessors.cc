@@ -3,6 +3,7 @@
 // flag, the file class and the gp value.  The answers for compression and the
 // file queries are in compress.cc and queries.cc beside this file.
 #include "vof/elf/elf_vof.h"
+#include "vof/target.h"
 
 namespace {
 

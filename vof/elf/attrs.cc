@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/link.h"
 #include "vof/support/bytes.h"
 
 namespace {
@@ -101,7 +102,7 @@ void write_attr(std::vector<uint8_t> &out, unsigned tag, const vof_elf_attribute
 
 void write_word(vof *file, std::vector<uint8_t> &out, uint64_t value) {
   uint8_t word[4];
-  file->vector->data_put32(value, word);
+  vof_put_bits(value, word, 32, vof_big_endian(file));
   out.insert(out.end(), word, word + 4);
 }
 

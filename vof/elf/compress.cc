@@ -25,16 +25,16 @@ int _vof_elf_compression_header_size(const vof *file, const vof_section *section
 bool _vof_elf_read_compression_header(vof *file, const uint8_t *header, vof_section *section,
                                       vof_size_type *uncompressed_size, unsigned *alignment_power) {
   if (!section || !_vof_elf_section_is_compressed(section)) return false;
-  const vof_format_vector *v = file->vector;
+  const bool big = vof_big_endian(file);
   vof_vma type, size, align;
   if (is_class64(file)) {
-    type = v->data_get32(header);
-    size = v->data_get64(header + 8);
-    align = v->data_get64(header + 16);
+    type = vof_get_bits(header, 32, big);
+    size = vof_get_bits(header + 8, 64, big);
+    align = vof_get_bits(header + 16, 64, big);
   } else {
-    type = v->data_get32(header);
-    size = v->data_get32(header + 4);
-    align = v->data_get32(header + 8);
+    type = vof_get_bits(header, 32, big);
+    size = vof_get_bits(header + 4, 32, big);
+    align = vof_get_bits(header + 8, 32, big);
   }
   if (type != elfcompress_zlib || (align & (align - 1)) != 0) return false;
   *uncompressed_size = size;
@@ -43,7 +43,7 @@ bool _vof_elf_read_compression_header(vof *file, const uint8_t *header, vof_sect
 }
 
 void _vof_elf_write_compression_header(vof *file, uint8_t *header, vof_section *section) {
-  const vof_format_vector *v = file->vector;
+  const bool big = vof_big_endian(file);
   if (!(file->flags & COMPRESS_ELF_HEADER)) {
     _vof_elf_section_set_compressed(section, false);
     memcpy(header, "ZLIB", 4);
@@ -54,15 +54,15 @@ void _vof_elf_write_compression_header(vof *file, uint8_t *header, vof_section *
   _vof_elf_section_set_compressed(section, true);
   vof_vma align = vof_vma{1} << section->alignment_power;
   if (is_class64(file)) {
-    v->data_put32(elfcompress_zlib, header);
-    v->data_put32(0, header + 4);
-    v->data_put64(section->size, header + 8);
-    v->data_put64(align, header + 16);
+    vof_put_bits(elfcompress_zlib, header, 32, big);
+    vof_put_bits(0, header + 4, 32, big);
+    vof_put_bits(section->size, header + 8, 64, big);
+    vof_put_bits(align, header + 16, 64, big);
     section->alignment_power = 3;
   } else {
-    v->data_put32(elfcompress_zlib, header);
-    v->data_put32(section->size, header + 4);
-    v->data_put32(align, header + 8);
+    vof_put_bits(elfcompress_zlib, header, 32, big);
+    vof_put_bits(section->size, header + 4, 32, big);
+    vof_put_bits(align, header + 8, 32, big);
     section->alignment_power = 2;
   }
 }
@@ -87,19 +87,19 @@ bool _vof_elf_reencode_section_contents(vof *input, vof_section *section, vof *o
   if (input->flags & DECOMPRESS) return true;
   int h = _vof_elf_compression_header_size(input, section);
   if (h == 0) return true;
-  const vof_format_vector *in = input->vector;
-  const vof_format_vector *out = output->vector;
+  const bool in_big = vof_big_endian(input);
+  const bool out_big = vof_big_endian(output);
   uint8_t *contents = *buffer;
   if (h == 12) {
     if (*size < 12) return false;
-    vof_vma ch_size = in->data_get32(contents + 4);
-    vof_vma ch_align = in->data_get32(contents + 8);
+    vof_vma ch_size = vof_get_bits(contents + 4, 32, in_big);
+    vof_vma ch_align = vof_get_bits(contents + 8, 32, in_big);
     vof_heap_ptr<uint8_t> grown(static_cast<uint8_t *>(vof_allocate(*size + 12)));
     if (!grown) return false;
-    out->data_put32(elfcompress_zlib, grown.get());
-    out->data_put32(0, grown.get() + 4);
-    out->data_put64(ch_size, grown.get() + 8);
-    out->data_put64(ch_align, grown.get() + 16);
+    vof_put_bits(elfcompress_zlib, grown.get(), 32, out_big);
+    vof_put_bits(0, grown.get() + 4, 32, out_big);
+    vof_put_bits(ch_size, grown.get() + 8, 64, out_big);
+    vof_put_bits(ch_align, grown.get() + 16, 64, out_big);
     memcpy(grown.get() + 24, contents + 12, *size - 12);
     free(contents);
     *buffer = grown.release();
@@ -107,14 +107,14 @@ bool _vof_elf_reencode_section_contents(vof *input, vof_section *section, vof *o
     return true;
   }
   if (*size < 24) return false;
-  vof_vma ch_size = in->data_get64(contents + 8);
-  vof_vma ch_align = in->data_get64(contents + 16);
+  vof_vma ch_size = vof_get_bits(contents + 8, 64, in_big);
+  vof_vma ch_align = vof_get_bits(contents + 16, 64, in_big);
   // A size or alignment past 32 bits has no ELFCLASS32 form: refused rather
   // than cut to a header that decompresses to the wrong size.
   if (ch_size > 0xffffffffu || ch_align > 0xffffffffu) return false;
-  out->data_put32(elfcompress_zlib, contents);
-  out->data_put32(ch_size, contents + 4);
-  out->data_put32(ch_align, contents + 8);
+  vof_put_bits(elfcompress_zlib, contents, 32, out_big);
+  vof_put_bits(ch_size, contents + 4, 32, out_big);
+  vof_put_bits(ch_align, contents + 8, 32, out_big);
   memmove(contents + 12, contents + 24, *size - 24);
   *size -= 12;
   return true;

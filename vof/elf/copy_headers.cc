@@ -399,7 +399,7 @@ bool _vof_elf_copy_header_data(vof *ibfd, vof *obfd) {
           if (p->p_align > page) page = p->p_align;
         }
         if (page != 0 && page != elf_backend(obfd)->max_page_size)
-          vof_set_emulation_max_page_size(obfd->vector->format_name, page);
+          vof_set_emulation_max_page_size(vof_vector_name(obfd), page);
       }
       if (!rebuild_program_headers(ibfd, obfd)) return false;
     }

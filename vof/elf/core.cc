@@ -485,9 +485,10 @@ char *vof_elf_core_note_append(vof *file, char *buf, int *bufsiz, const char *na
   if (grown == nullptr) return nullptr;
   char *dest = grown + *bufsiz;
   *bufsiz += int(newspace);
-  file->vector->header_put32(namesz, dest);
-  file->vector->header_put32(uint64_t(size), dest + 4);
-  file->vector->header_put32(uint64_t(type), dest + 8);
+  const bool big = vof_header_big_endian(file);
+  vof_put_bits(namesz, dest, 32, big);
+  vof_put_bits(uint64_t(size), dest + 4, 32, big);
+  vof_put_bits(uint64_t(type), dest + 8, 32, big);
   std::memset(dest + 12, 0, padded_name + padded_data);
   if (name != nullptr) std::memcpy(dest + 12, name, namesz);
   if (size > 0) std::memcpy(dest + 12 + padded_name, input, size_t(size));
@@ -519,17 +520,7 @@ char *vof_elf_core_note_status(vof *file, char *buf, int *bufsiz, long pid, int 
 namespace {
 
 void put_data(vof *file, uint64_t value, uint8_t *p, int bytes) {
-  switch (bytes) {
-    case 2:
-      file->vector->data_put16(value, p);
-      break;
-    case 4:
-      file->vector->data_put32(value, p);
-      break;
-    default:
-      file->vector->data_put64(value, p);
-      break;
-  }
+  vof_put_bits(value, p, bytes == 2 || bytes == 4 ? bytes * 8 : 64, vof_big_endian(file));
 }
 
 // The Linux process-information descriptor: class-specific widths, with

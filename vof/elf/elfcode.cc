@@ -14,6 +14,7 @@
 
 #include "vof/elf/elf_vof.h"
 #include "vof/elf/reader.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/target.h"
 
 bool vof_elf_alloc_file_data(vof *file, size_t size, int object_id) {
   VOF_ASSERT(size >= sizeof(vof_elf_file_data));

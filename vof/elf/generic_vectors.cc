@@ -1,6 +1,6 @@
 // The generic ELF back end and the "elf32-big" / "elf32-little" vectors,
 // which read any machine's ELF32 files without knowing their relocations.
-#include "vof/elf/elf_vof.h"
+#include "vof/elf/elf_vector.h"
 
 // The generic vectors know no relocations: an input carrying some cannot be
 // linked through them.  Adding the symbols themselves comes with the ELF linker.

@@ -78,7 +78,7 @@ bool _vof_elf_inliner_info(vof *file, const char **file_name, const char **funct
 }
 
 void _vof_elf_release_line_data(vof *file) {
-  if (file->vector->format_family != FLAVOUR_ELF || file->format_data == nullptr) return;
+  if (vof_flavour_of(file) != FLAVOUR_ELF || file->format_data == nullptr) return;
   vof_elf_file_data *data = line_data_of(file);
   if (data == nullptr) return;
   _vof_dwarf2_cleanup(file, &data->dwarf2_state);

@@ -138,27 +138,27 @@ vof_size_type elf_gnu_properties_size(vof_elf_property_node *list, unsigned alig
 
 void elf_write_gnu_properties(vof *file, uint8_t *contents, vof_elf_property_node *list,
                               vof_size_type size, unsigned align) {
-  const vof_format_vector *v = file->vector;
-  v->header_put32(4, contents);
-  v->header_put32(size - 16, contents + 4);
-  v->header_put32(NT_GNU_PROPERTY_TYPE_0, contents + 8);
+  const bool big = vof_header_big_endian(file);
+  vof_put_bits(4, contents, 32, big);
+  vof_put_bits(size - 16, contents + 4, 32, big);
+  vof_put_bits(NT_GNU_PROPERTY_TYPE_0, contents + 8, 32, big);
   std::memcpy(contents + 12, "GNU", 4);
   vof_size_type size_offset = 16;
   for (vof_elf_property_node *p = list; p != nullptr; p = p->next) {
     if (p->property.kind == property_remove) continue;
     uint32_t datasz = p->property.type == GNU_PROPERTY_STACK_SIZE ? align : p->property.data_size;
-    v->header_put32(p->property.type, contents + size_offset);
-    v->header_put32(datasz, contents + size_offset + 4);
+    vof_put_bits(p->property.type, contents + size_offset, 32, big);
+    vof_put_bits(datasz, contents + size_offset + 4, 32, big);
     size_offset += 8;
     if (p->property.kind != property_number) VOF_ABORT("elf_write_gnu_properties");
     switch (datasz) {
       case 0:
         break;
       case 4:
-        v->header_put32(p->property.number, contents + size_offset);
+        vof_put_bits(p->property.number, contents + size_offset, 32, big);
         break;
       case 8:
-        v->header_put64(p->property.number, contents + size_offset);
+        vof_put_bits(p->property.number, contents + size_offset, 64, big);
         break;
       default:
         VOF_ABORT("elf_write_gnu_properties");

@@ -2,6 +2,7 @@
 // from the back-end record, the class that sets the printed address width,
 // the alternative machine codes, and the back end's page sizes.
 #include "vof/elf/elf_vof.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ bool read_into(vof *file, file_ptr offset, void *buffer, vof_size_type size) {
 elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab, size_t count,
                                         size_t first, elf_symbol_record *record_buffer,
                                         void *raw_buffer, unsigned char *raw_shndx) {
-  if (input->vector->format_family != FLAVOUR_ELF || elf_data_of(input) == nullptr)
+  if (vof_flavour_of(input) != FLAVOUR_ELF || elf_data_of(input) == nullptr)
     VOF_ABORT("vof_elf_get_elf_syms");
   if (count == 0) return record_buffer;
   vof_elf_file_data *t = elf_data_of(input);
@@ -114,7 +114,7 @@ elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab, 
 
 elf_symbol_record *vof_elf_read_plain_symbols(vof *input, elf_section_header *symtab, size_t count,
                                               size_t first) {
-  if (input->vector->format_family != FLAVOUR_ELF || elf_data_of(input) == nullptr) return nullptr;
+  if (vof_flavour_of(input) != FLAVOUR_ELF || elf_data_of(input) == nullptr) return nullptr;
   if (count == 0 || elf_data_of(input)->symtab_shndx_list != nullptr ||
       vof_effective_file_size(input) == 0)
     return nullptr;

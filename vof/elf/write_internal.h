@@ -5,6 +5,7 @@
 #define VOF_ELF_WRITE_INTERNAL_H
 
 #include "vof/elf/elf_vof.h"
+#include "vof/link.h"
 
 namespace elf_write {
 

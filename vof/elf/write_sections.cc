@@ -292,7 +292,7 @@ void vof_elf_set_group_contents(vof *file, vof_section *sec, void *failed_arg) {
       return false;
     }
     loc -= 4;
-    file->vector->header_put32(value, loc);
+    vof_put_bits(value, loc, 32, vof_header_big_endian(file));
     return true;
   };
   vof_section *first = d->next_in_group;
@@ -317,7 +317,8 @@ void vof_elf_set_group_contents(vof *file, vof_section *sec, void *failed_arg) {
     if (elt == first) break;
   }
   VOF_ASSERT(loc == contents + 4);
-  file->vector->header_put32((sec->flags & LINK_ONCE) != 0 ? GRP_COMDAT : 0, contents);
+  vof_put_bits((sec->flags & LINK_ONCE) != 0 ? GRP_COMDAT : 0, contents, 32,
+               vof_header_big_endian(file));
 }
 
 // ---------------------------------------------------------------------------
@@ -334,8 +335,7 @@ bool _vof_elf_init_file_header(vof *file, vof_link_info *) {
   elf_file_header *h = &t->header;
   std::memcpy(h->e_ident, elf::ELFMAG, 4);
   h->e_ident[elf::EI_CLASS] = bed->size_info->elfclass;
-  h->e_ident[elf::EI_DATA] =
-      file->vector->header_byte_order == ENDIAN_BIG ? elf::ELFDATA2MSB : elf::ELFDATA2LSB;
+  h->e_ident[elf::EI_DATA] = vof_header_big_endian(file) ? elf::ELFDATA2MSB : elf::ELFDATA2LSB;
   h->e_ident[elf::EI_VERSION] = bed->size_info->ev_current;
   if ((file->flags & DYNAMIC) != 0)
     h->e_type = ET_DYN;

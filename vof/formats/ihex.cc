@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vof/formats/text_records.h"
+#include "vof/formats/text_vector.h"
 
 struct vof_ihex_data {
   vof_chunk_list chunks;

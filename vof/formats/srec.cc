@@ -7,6 +7,7 @@
 
 #include "vof/dispatch.h"
 #include "vof/formats/text_records.h"
+#include "vof/formats/text_vector.h"
 
 unsigned int _vof_srec_len = 16;
 int _vof_srec_forceS3 = 0;

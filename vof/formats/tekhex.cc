@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "vof/formats/text_records.h"
+#include "vof/formats/text_vector.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Pieces shared by the text formats (Intel hex, S-records, Tektronix hex,
 // Verilog hex): a bounded streaming reader of a file's bytes, a buffered
 // record writer, the address-sorted list of contents recorded for output,
-// hex digits, and the vector slots these formats have in common.
+// hex digits, and the slot functions these formats have in common (the
+// vector they share is built in formats/text_vector.h).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include "vof/core/libvof.h"
 #include "vof/link/liblink.h"
 #include "vof/support/bytes.h"
-#include "vof/target.h"
 
 // Reads a file from a position onwards in blocks and hands out one byte at a
 // time through a cursor over the current block, so a record of any length
@@ -140,132 +140,3 @@ bool _vof_text_set_arch_mach(vof *file, vof_architecture arch, unsigned long mac
 bool _vof_text_no_long_names(vof *archive, char **table, vof_size_type *length, const char **name);
 bool _vof_text_no_armap(vof *archive, unsigned long_names_size, vof_map_symbol *map, unsigned count,
                         int string_offset);
-
-// A vector with the slots the text formats share: no byte order, the
-// generic link slots, no relocations, no symbols, and archives that can be
-// neither read nor written (a format that writes archives sets the two
-// archive slots itself).  Each format then fills in what it does.
-constexpr vof_format_vector _vof_text_vector_base(const char *name, vof_flavour flavour) {
-  return vof_format_vector{
-      .format_name = name,
-      .format_family = flavour,
-      .data_byte_order = ENDIAN_UNKNOWN,
-      .header_byte_order = ENDIAN_UNKNOWN,
-      .file_flag_mask =
-          HAS_RELOC | EXEC_P | HAS_LINENO | HAS_DEBUG | HAS_SYMS | HAS_LOCALS | WP_TEXT | D_PAGED,
-      .section_flag_mask = ALLOC | LOAD | RELOC | CODE | DATA | ROM | HAS_CONTENTS,
-      .leading_char = 0,
-      .member_name_pad = ' ',
-      .member_name_max = 16,
-      .match_rank = 0,
-      .data_get64 = vof_get_be64,
-      .data_get_signed64 = vof_get_signed_be64,
-      .data_put64 = vof_put_be64,
-      .data_get32 = vof_get_be32,
-      .data_get_signed32 = vof_get_signed_be32,
-      .data_put32 = vof_put_be32,
-      .data_get16 = vof_get_be16,
-      .data_get_signed16 = vof_get_signed_be16,
-      .data_put16 = vof_put_be16,
-      .header_get64 = vof_get_be64,
-      .header_get_signed64 = vof_get_signed_be64,
-      .header_put64 = vof_put_be64,
-      .header_get32 = vof_get_be32,
-      .header_get_signed32 = vof_get_signed_be32,
-      .header_put32 = vof_put_be32,
-      .header_get16 = vof_get_be16,
-      .header_get_signed16 = vof_get_signed_be16,
-      .header_put16 = vof_put_be16,
-      .op_probe_format = {_vof_wrong_format, _vof_wrong_format, _vof_wrong_format,
-                          _vof_wrong_format},
-      .op_start_format = {_vof_invalid_operation, _vof_invalid_operation, _vof_invalid_operation,
-                          _vof_invalid_operation},
-      .op_write_out = {_vof_invalid_operation, _vof_invalid_operation, _vof_invalid_operation,
-                       _vof_invalid_operation},
-      // Frees the link hash table when the file was a link's output.
-      .op_close_cleanup = _vof_archive_close_cleanup,
-      .op_free_cached = _vof_true,
-      .op_section_created = _vof_generic_section_created,
-      .op_read_section = _vof_generic_get_section_contents,
-      .op_read_section_window = _vof_generic_get_section_contents_in_window,
-      .op_copy_private_file_data = _vof_true,
-      .op_merge_private_file_data = _vof_true,
-      .op_init_private_section_data = _vof_true,
-      .op_copy_private_section_data = _vof_true,
-      .op_copy_private_symbol_data = _vof_true,
-      .op_copy_private_header_data = _vof_true,
-      .op_set_private_flags = _vof_true,
-      .op_print_private_data = _vof_true,
-      .op_core_command = _vof_invalid_operation,
-      .op_core_signal = _vof_invalid_operation,
-      .op_core_matches_exec = _vof_invalid_operation,
-      .op_core_pid = _vof_invalid_operation,
-      .op_read_armap = _vof_invalid_operation,
-      .op_read_long_names = _vof_invalid_operation,
-      .op_build_long_names = _vof_text_no_long_names,
-      .op_fit_member_name = _vof_nothing,
-      .op_write_armap = _vof_text_no_armap,
-      .op_read_member_header = _vof_invalid_operation,
-      .op_write_member_header = _vof_invalid_operation,
-      .op_next_member = _vof_invalid_operation,
-      .op_member_at_index = _vof_invalid_operation,
-      .op_stat_member = _vof_invalid_operation_minus_one,
-      .op_update_armap_time = _vof_invalid_operation,
-      .op_symtab_size = _vof_zero,
-      .op_read_symtab = _vof_no_symbols_read,
-      .op_new_symbol = _vof_generic_new_symbol,
-      .op_print_symbol = _vof_no_symbols_print,
-      .op_symbol_info = _vof_no_symbols_info,
-      .op_symbol_version_string = _vof_no_symbols_version_string,
-      .op_is_local_label_name = _vof_generic_is_local_label_name,
-      .op_is_special_symbol = _vof_zero,
-      .op_line_number = _vof_no_symbols_line_number,
-      .op_nearest_line = _vof_no_symbols_nearest_line,
-      .op_find_line = _vof_no_symbols_find_line,
-      .op_inliner_info = _vof_no_symbols_inliner_info,
-      .op_new_debug_symbol = _vof_no_symbols_debug_symbol,
-      .op_read_compact_symbols = _vof_generic_read_compact_symbols,
-      .op_compact_to_symbol = _vof_generic_compact_symbol_to_symbol,
-      .op_reloc_vector_size = _vof_no_relocs_size,
-      .op_read_relocs = _vof_no_relocs_read,
-      .op_assign_relocs = _vof_nothing,
-      .op_howto_by_code = _vof_no_howto_by_code,
-      .op_howto_by_name = _vof_no_howto_by_name,
-      .op_set_arch_mach = _vof_text_set_arch_mach,
-      .op_write_section = _vof_invalid_operation,
-      .op_headers_size = _vof_zero,
-      .op_relocated_contents = vof_generic_relocated_contents,
-      .op_relax_section = _vof_generic_relax_section,
-      .op_new_link_hash_table = vof_generic_link_hash_table_create,
-      .op_link_add_symbols = _vof_generic_link_add_symbols,
-      .op_link_just_symbols = _vof_generic_link_just_symbols,
-      .op_copy_link_symbol_type = _vof_nothing,
-      .op_final_link = _vof_generic_final_link,
-      .op_link_split_section = _vof_zero,
-      .op_link_check_relocs = _vof_true,
-      .op_gc_sections = _vof_generic_gc_sections,
-      .op_section_flags_lookup = _vof_generic_lookup_section_flags,
-      .op_merge_sections = _vof_generic_merge_sections,
-      .op_is_group_section = _vof_generic_is_group_section,
-      .op_group_name = _vof_generic_group_name,
-      .op_discard_group = _vof_generic_discard_group,
-      .op_section_already_linked = _vof_generic_section_already_linked,
-      .op_define_common = vof_generic_define_common,
-      .op_hide_link_symbol = _vof_nothing,
-      .op_define_start_stop = vof_generic_define_start_stop,
-      .op_dynamic_symtab_size = _vof_invalid_operation_minus_one,
-      .op_read_dynamic_symtab = _vof_no_symbols_read,
-      .op_synthetic_symtab = _vof_no_symbols_synthetic,
-      .op_dynamic_reloc_size = _vof_invalid_operation_minus_one,
-      .op_read_dynamic_relocs = _vof_no_dynamic_relocs,
-      .alternate_vector = nullptr,
-      .backend = nullptr,
-  };
-}
-
-// Ihex, srec, symbolsrec and tekhex create and write archives of their
-// files, though they never read one.
-constexpr void _vof_text_writes_archives(vof_format_vector &v) {
-  v.op_start_format[vof_archive] = _vof_start_archive;
-  v.op_write_out[vof_archive] = _vof_write_archive;
-}

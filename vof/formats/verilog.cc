@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vof/formats/text_records.h"
+#include "vof/formats/text_vector.h"
 
 unsigned int VerilogDataWidth = 1;
 

@@ -7,7 +7,6 @@
 #include "vof/handle.h"
 #include "vof/link.h"
 #include "vof/link/liblink.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -259,10 +258,12 @@ bool vof_version_for_symbol(vof_version_node *first, const char *name) {
 }
 
 bool _vof_verify_endian_match(vof *input, vof_link_info *info) {
-  vof_endian in = input->vector->data_byte_order;
-  vof_endian out = info->output_file->vector->data_byte_order;
-  if (in == out || in == ENDIAN_UNKNOWN || out == ENDIAN_UNKNOWN) return true;
-  if (in == ENDIAN_BIG)
+  vof *output = info->output_file;
+  bool in_big = vof_big_endian(input);
+  bool out_big = vof_big_endian(output);
+  bool known = (in_big || vof_little_endian(input)) && (out_big || vof_little_endian(output));
+  if (!known || in_big == out_big) return true;
+  if (in_big)
     _vof_report_error("%pB: compiled for a big endian system and target is little endian", input);
   else
     _vof_report_error("%pB: compiled for a little endian system and target is big endian", input);

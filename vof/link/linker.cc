@@ -12,7 +12,6 @@
 #include "vof/file.h"
 #include "vof/handle.h"
 #include "vof/link.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -111,7 +110,7 @@ vof_link_hash_entry *vof_link_hash_lookup_wrapped(vof *file, vof_link_info *info
   if (!info->wrap_hash) return vof_link_hash_lookup(info->hash, name, create, copy, follow);
   char prefix = 0;
   const char *stripped = name;
-  char leading = file->vector->leading_char;
+  char leading = vof_leading_char(file);
   if (*name && ((leading && *name == leading) || (info->wrap_char && *name == info->wrap_char))) {
     prefix = *name;
     ++stripped;
@@ -134,7 +133,7 @@ vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
                                             vof_link_hash_entry *entry) {
   if (!info->wrap_hash) return entry;
   const char *name = entry->root.string;
-  char leading = input->vector->leading_char;
+  char leading = vof_leading_char(input);
   char prefix = 0;
   if (*name && ((leading && *name == leading) || (info->wrap_char && *name == info->wrap_char))) {
     prefix = *name;

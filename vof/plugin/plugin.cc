@@ -21,7 +21,7 @@
 #include "vof/handle.h"
 #include "vof/plugin.h"
 #include "vof/plugin/libplugin.h"
-#include "vof/target.h"
+#include "vof/target_list.h"
 
 namespace {
 

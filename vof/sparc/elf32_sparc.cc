@@ -8,6 +8,7 @@
 
 #include "vof/elf/link/dynamic.h"
 #include "vof/elf/link/final_link.h"
+#include "vof/elf/link/link_vector.h"
 #include "vof/elf/reader.h"
 #include "vof/sparc/elf32_sparc_dynamic.h"
 #include "vof/sparc/elf_sparc.h"

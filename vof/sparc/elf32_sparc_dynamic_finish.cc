@@ -60,7 +60,7 @@ bool finish_pie_undefweak(vof_elf_link_hash_entry *h, void *data) {
 }  // namespace
 
 void sparc_put_word32(vof *output, vof_vma value, uint8_t *place) {
-  if (output->vector->data_byte_order == ENDIAN_BIG)
+  if (vof_big_endian(output))
     vof_put_be32(value, place);
   else
     vof_put_le32(value, place);

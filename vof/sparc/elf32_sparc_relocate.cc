@@ -10,6 +10,7 @@
 #include "vof/elf/link/final_link.h"
 #include "vof/sparc/elf32_sparc_dynamic.h"
 #include "vof/sparc/elf_sparc.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "vof/link.h"
 #include "vof/sparc/elf_sparc.h"
+#include "vof/target.h"
 
 namespace {
 

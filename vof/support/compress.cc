@@ -12,7 +12,6 @@
 #include "vof/core/libvof.h"
 #include "vof/handle.h"
 #include "vof/hash.h"
-#include "vof/target.h"
 
 namespace {
 
@@ -224,7 +223,7 @@ bool vof_get_full_section_contents(vof *file, vof_section *section, uint8_t **bu
   if (!out) {
     vof_size_type file_size = vof_effective_file_size(file);
     if (file_size != 0 && file_size < size && !(section->flags & CREATED_BY_LINKER) &&
-        file->vector->format_family != FLAVOUR_MMO) {
+        vof_flavour_of(file) != FLAVOUR_MMO) {
       // The file is short, whatever memory there is.
       vof_set_error(vof_error_file_truncated);
       _vof_report_error(

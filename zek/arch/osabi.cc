@@ -11,7 +11,6 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/support/bytes.h"
-#include "vof/target.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
@@ -66,7 +65,7 @@ osabi_state &state() {
   return s;
 }
 
-bool header_big_endian(vof *file) { return file->vector->header_byte_order == ENDIAN_BIG; }
+bool header_big_endian(vof *file) { return vof_header_big_endian(file); }
 
 struct note_scan {
   zek_osabi result = ZEK_OSABI_UNKNOWN;

@@ -12,7 +12,8 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/hashtab.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"

@@ -9,7 +9,6 @@
 
 #include "vof/file.h"
 #include "vof/section.h"
-#include "vof/target.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
@@ -123,7 +122,7 @@ struct section_printer {
 void print_file_heading(vof *file) {
   stdout_printf_paged("    `%s', ", file->file_name);
   mark_wrap_point("        ");
-  stdout_printf_paged("file type %s.\n", file->vector->format_name);
+  stdout_printf_paged("file type %s.\n", vof_vector_name(file));
 }
 
 void print_objfile_sections(objfile *of, const char *filter) {

@@ -23,7 +23,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
-#include "vof/target.h"
+#include "vof/file.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 

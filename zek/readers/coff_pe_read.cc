@@ -15,7 +15,6 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/support/bytes.h"
-#include "vof/target.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -44,9 +43,9 @@ constexpr pe_format pe_formats[] = {
 };
 
 const pe_format *recognised_format(vof *file) {
-  if (!file || !file->vector || !file->vector->format_name) return nullptr;
+  if (!file || !file->vector || !vof_vector_name(file)) return nullptr;
   for (const pe_format &f : pe_formats)
-    if (std::strcmp(file->vector->format_name, f.name) == 0) return &f;
+    if (std::strcmp(vof_vector_name(file), f.name) == 0) return &f;
   return nullptr;
 }
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/coff_symbols.h"
+#include "vof/errors.h"
 #include "vof/file.h"
 #include "vof/section.h"
-#include "vof/target.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/frame.h"
 #include "zek/dwarf/psymbols.h"
@@ -334,7 +334,7 @@ void read_coff_symtab(coff_read &r, minimal_symbol_reader &reader) {
   st.coffread_objfile = of;
   st.nlist_nsyms = int(r.nsyms);
   st.read_one_symbol = read_next_for_types;
-  st.leading_char = r.handle->vector->leading_char;
+  st.leading_char = vof_leading_char(r.handle);
   int64_t next_file_symnum = -1;
   bool in_source_file = false;
   std::string filestring;
@@ -587,7 +587,7 @@ void coff_symfile_init(objfile *of) {
 
 // PE import stubs "_imp_NAME"/"__imp_NAME" make NAME's code a trampoline.
 void mark_import_trampolines(objfile *of) {
-  const char lead = of->ovof->vector->leading_char;
+  const char lead = vof_leading_char(of->ovof);
   for (minimal_symbol &msym : of->shared_data->msymbols) {
     minimal_symbol *m = &msym;
     if (m->type != mst_data) continue;
@@ -621,7 +621,7 @@ void coff_symfile_read(objfile *of, unsigned symfile_flags) {
   r.handle = handle;
   if (!vof_coff_layout_of(handle, &r.layout))
     raise_error("%s: %s", vof_file_name(handle), vof_error_text(vof_last_error()));
-  const char *target = handle->vector->format_name;
+  const char *target = vof_vector_name(handle);
   r.pe = std::strncmp(target, "pe", 2) == 0 || std::strncmp(target, "epoc-pe", 7) == 0;
   r.nsyms = r.layout.entry_count;
   const uint64_t symtab = uint64_t(r.layout.symtab_position);

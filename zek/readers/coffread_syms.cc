@@ -8,7 +8,9 @@
 
 #include <cstring>
 
-#include "vof/vof.h"
+#include "vof/coff_symbols.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/support/scope_exit.h"
 #include "zek/types/builtin_types.h"

@@ -13,7 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/types/builtin_types.h"
 #include "zek/value/type_compare.h"

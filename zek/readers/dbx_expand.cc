@@ -7,7 +7,7 @@
 
 #include "libmoru/obstack.h"
 #include "libmoru/strutil.h"
-#include "vof/vof.h"
+#include "vof/file.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/cp_support.h"
 #include "zek/types/types.h"
@@ -307,7 +307,7 @@ namespace {
 int compiler_marker_of(const objfile *of, const char *name) {
   if (std::strcmp(name, "ocra_compiled.") == 0) return 1;
   if (std::strcmp(name, "ocra2_compiled.") == 0) return 2;
-  const char leading = of->ovof != nullptr ? of->ovof->vector->leading_char : 0;
+  const char leading = of->ovof != nullptr ? vof_leading_char(of->ovof) : 0;
   if (leading != 0 && name[0] == leading) ++name;
   return std::strncmp(name, "__tolk_compiled", 15) == 0 ? 2 : 0;
 }

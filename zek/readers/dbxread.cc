@@ -11,8 +11,10 @@
 
 #include "libmoru/obstack.h"
 #include "libmoru/strutil.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "vof/support/bytes.h"
-#include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
@@ -123,7 +125,7 @@ void record_minimal_symbol(minimal_symbol_reader &reader, objfile *of, const sta
     case N_DATA: {
       kind = mst_file_data;
       section = of->sect_index_data;
-      const char leading = of->ovof != nullptr ? of->ovof->vector->leading_char : 0;
+      const char leading = of->ovof != nullptr ? vof_leading_char(of->ovof) : 0;
       const char *bare = leading != 0 && name[0] == leading ? name + 1 : name;
       if (std::strcmp(name, "__DYNAMIC") == 0 ||
           (current_cp_abi.is_vtable_name != nullptr && is_vtable_name(bare)))

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "libmoru/obstack.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/readers/dbxread.h"
 #include "zek/readers/dbxread_internal.h"
 #include "zek/readers/stabsread.h"

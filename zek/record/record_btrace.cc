@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "vof/file.h"
 #include "vof/section.h"
-#include "vof/target.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"

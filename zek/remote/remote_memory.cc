@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "libmoru/strutil.h"
+#include "vof/file.h"
 #include "vof/section.h"
-#include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/arch_utils.h"

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "vof/file.h"
 #include "vof/section.h"
-#include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"

@@ -13,7 +13,8 @@
 
 #include "libmoru/alloc.h"
 #include "libmoru/hashtab.h"
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "libmoru/safe_ctype.h"
 #include "libmoru/strutil.h"
 #include "zek/inferior/progspace.h"
@@ -266,7 +267,7 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
   vof *handle = m_objfile->ovof;
   if (!handle && current_program_space()->symfile_objfile)
     handle = current_program_space()->symfile_objfile->ovof;
-  char leading = handle ? handle->vector->leading_char : 0;
+  char leading = handle ? vof_leading_char(handle) : 0;
   if (leading && length > 0 && name[0] == leading) {
     ++name;
     --length;

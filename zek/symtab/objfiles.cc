@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"

@@ -18,7 +18,9 @@
 
 #include "libmoru/argv.h"
 #include "vof/debug.h"
-#include "vof/vof.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "libmoru/strutil.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
@@ -217,7 +219,7 @@ const object_file_reader *symbol_reader_for_handle(vof *handle) {
   for (auto &[f, reader] : symbol_readers())
     if (f == static_cast<int>(flavour)) return reader;
   raise_error("I'm sorry, Varn, I can't do that.  Symbol format `%s' unknown.",
-              handle->vector->format_name);
+              vof_vector_name(handle));
 }
 
 void register_debug_reader(debug_info_kind kind, const debug_info_reader *reader) {

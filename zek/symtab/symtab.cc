@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/symbol_lookup.h"

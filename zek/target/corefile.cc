@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "vof/file.h"
-#include "vof/target.h"
+#include "vof/target_list.h"
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"

@@ -13,8 +13,8 @@
 
 #include "vof/file.h"
 #include "vof/section.h"
-#include "vof/target.h"
 #include "vof/errors.h"
+#include "vof/target_list.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"

@@ -12,10 +12,9 @@
 #include <cstring>
 
 #include "vof/arch.h"
+#include "vof/errors.h"
 #include "vof/file.h"
 #include "vof/section.h"
-#include "vof/target.h"
-#include "vof/vof.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/sparc_float_abi.h"
 #include "zek/cli/cli_cmds.h"
@@ -272,7 +271,7 @@ void release_exec_file() {
 void print_section_table(const target_section_array &table, vof *file, ui_file *out) {
   int digits = address_digits(file);
   printf_unpaged(out, "\t`%s', ", file->file_name);
-  printf_unpaged(out, "file type %s.\n", file->vector->format_name);
+  printf_unpaged(out, "file type %s.\n", vof_vector_name(file));
   if (file == the_exec().handle.get()) {
     CORE_ADDR entry = vof_start_address(file);
     CORE_ADDR displacement = 0;

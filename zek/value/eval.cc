@@ -14,7 +14,8 @@
 #include <cstring>
 #include <string>
 
-#include "vof/vof.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"

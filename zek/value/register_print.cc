@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "vof/target.h"
+#include "vof/file.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/reggroups.h"

@@ -18,6 +18,7 @@
 #include "vof/elf/link/link_internal.h"
 #include "libmoru/obstack.h"
 #include "libmoru/signal_cleanup.h"
+#include "vof/target.h"
 
 namespace {
 

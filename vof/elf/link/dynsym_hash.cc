@@ -18,7 +18,7 @@ namespace {
 constexpr uint64_t bucket_sizes[] = {1,   3,   17,   37,   67,   97,   131,   197,
                                      263, 521, 1031, 2053, 4099, 8209, 16411, 32771};
 
-bool big_endian_output(const vof *output) { return output->vector->data_byte_order == ENDIAN_BIG; }
+bool big_endian_output(const vof *output) { return vof_big_endian(output); }
 
 void put_word(const vof *output, uint64_t value, uint8_t *place, unsigned size) {
   bool big = big_endian_output(output);

@@ -33,7 +33,7 @@ unsigned address_size(const vof *file) {
   return elf_backend(file)->size_info->elfclass == 2 ? 8 : 4;
 }
 
-bool big_endian(const vof *file) { return file->vector->data_byte_order == ENDIAN_BIG; }
+bool big_endian(const vof *file) { return vof_big_endian(file); }
 
 uint64_t read_value(const vof *file, const uint8_t *p, unsigned width) {
   bool big = big_endian(file);

@@ -51,11 +51,11 @@ bool entry_excluded(const vof_section *entry) {
 }
 
 uint32_t get32(const vof *output, const uint8_t *p) {
-  return output->vector->data_byte_order == ENDIAN_BIG ? vof_get_be32(p) : vof_get_le32(p);
+  return vof_big_endian(output) ? vof_get_be32(p) : vof_get_le32(p);
 }
 
 void put32(const vof *output, uint8_t *p, uint64_t value) {
-  if (output->vector->data_byte_order == ENDIAN_BIG)
+  if (vof_big_endian(output))
     vof_put_be32(value, p);
   else
     vof_put_le32(value, p);

@@ -37,7 +37,7 @@ bool reloc_order(const vof_link_order *p) {
 // An input handled by elf_link_input_vof: an ordinary ELF file of the
 // output's class.
 bool elf_input_of_output_class(const vof *input, const vof *output) {
-  return vof_is_elf(input) && input->vector->format_family == output->vector->format_family &&
+  return vof_is_elf(input) && vof_flavour_of(input) == vof_flavour_of(output) &&
          elf_backend(input)->size_info->elfclass == elf_backend(output)->size_info->elfclass;
 }
 

@@ -67,12 +67,6 @@ inline vof_section *elf_output_section_of(vof_section *section, const vof *outpu
 [[nodiscard]] bool vof_elf_final_link(vof *output, vof_link_info *info);
 void _vof_elf_final_link_release(vof *output, vof_elf_final_link_state *state);
 
-// The final-link slot of an ELF vector that links.
-constexpr vof_format_vector vof_elf_with_final_link(vof_format_vector v) {
-  v.op_final_link = vof_elf_final_link;
-  return v;
-}
-
 // Input sections and relocations (relocate.cc).
 [[nodiscard]] bool elf_link_input_vof(vof_elf_final_link_state *state, vof *input);
 elf_reloc_record *_vof_elf_link_read_relocs(vof *file, vof_section *section,

@@ -6,6 +6,7 @@
 
 #include "vof/elf/link/elf_link.h"
 #include "vof/elf/link/link_internal.h"
+#include "vof/target.h"
 
 vof_elf_link_hash_entry *elf_follow_links(vof_elf_link_hash_entry *entry) {
   // A chain can only loop in a corrupted table; stop rather than spin.

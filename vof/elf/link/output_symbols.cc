@@ -13,6 +13,7 @@
 #include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/elf/link/versions.h"
+#include "vof/target.h"
 
 vof_elf_globals_split_switch vof_elf_globals_split;
 
@@ -369,14 +370,14 @@ unsigned entry_binding(vof_elf_link_hash_entry *h, const vof_link_hash_entry *e,
 }
 
 uint64_t get_hash_word(const vof *output, const uint8_t *place, unsigned size) {
-  bool big = output->vector->data_byte_order == ENDIAN_BIG;
+  bool big = vof_big_endian(output);
   uint64_t value = 0;
   for (unsigned i = 0; i < size; ++i) value |= uint64_t(place[i]) << (8 * (big ? size - 1 - i : i));
   return value;
 }
 
 void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned size) {
-  bool big = output->vector->data_byte_order == ENDIAN_BIG;
+  bool big = vof_big_endian(output);
   for (unsigned i = 0; i < size; ++i) place[big ? size - 1 - i : i] = uint8_t(value >> (8 * i));
 }
 

@@ -98,7 +98,7 @@ bool _vof_elf_link_read_section_relocs(vof *file, vof_section *section,
     vof_set_error(vof_error_file_truncated);
     return false;
   }
-  vof_cursor cursor(bytes.data(), bytes.size(), file->vector->header_byte_order == ENDIAN_BIG);
+  vof_cursor cursor(bytes.data(), bytes.size(), vof_header_big_endian(file));
   for (uint64_t i = 0; i < count; ++i) {
     elf_reloc_record &r = records[i];
     r.r_offset = cursor.u32();
@@ -667,7 +667,7 @@ bool elf_link_input_vof(vof_elf_final_link_state *state, vof *input) {
 
 bool _vof_elf_sort_relocs_by_offset(vof *output, uint8_t *first, size_t count, size_t entry_size) {
   if (count < 2) return true;
-  bool big = output->vector->header_byte_order == ENDIAN_BIG;
+  bool big = vof_header_big_endian(output);
   auto key = [&](size_t i) {
     vof_cursor c(first + i * entry_size, entry_size, big);
     return entry_size >= 16 ? c.u64() : c.u32();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "vof/elf/link/final_link.h"
+#include "vof/target.h"
 
 namespace {
 

@@ -104,7 +104,7 @@ bool regular_or_common(const vof_elf_link_hash_entry *h) {
 }
 
 void put16(const vof *output, unsigned value, uint8_t *place) {
-  if (output->vector->data_byte_order == ENDIAN_BIG)
+  if (vof_big_endian(output))
     vof_put_be16(value, place);
   else
     vof_put_le16(value, place);
@@ -306,7 +306,7 @@ bool _vof_elf_hide_symbol_by_version(vof_link_info *info, vof_elf_link_hash_entr
 void _vof_elf_mark_versioned_patterns(vof *output, vof_link_info *info) {
   vof_elf_link_hash_table *table = elf_hash_table(info);
   if (!table) return;
-  char leading = output->vector->leading_char;
+  char leading = vof_leading_char(output);
   for (vof_version_node *t = info->version_script; t; t = t->next) {
     for (vof_version_pattern *d = t->global.list; d; d = d->next) {
       if (!d->literal || d->versioned || !d->pattern) continue;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/vof.h"
 
 namespace elfwrite_test {
 
