@@ -15,6 +15,7 @@
 #include "tests/support/elf_builder.h"
 #include "tests/support/param_name.h"
 #include "tests/support/vof_memory.h"
+#include "vof/elf_info.h"
 #include "vof/sparc/elf_sparc.h"
 
 namespace {
@@ -604,6 +605,68 @@ TEST(ElfRead, CanonicalSymbolsCarryTheirOwnRecords) {
       if (testing::Test::HasFailure()) break;
     }
     std::free(want);
+    EXPECT_TRUE(vof_close_file(file));
+  }
+}
+
+// A visit of the table in bunches gives the symbols the canonical table
+// holds, field for field, and a read that comes short fails it as it
+// fails the canonical read.
+TEST(ElfRead, VisitedSymbolsAreTheCanonicalOnes) {
+  struct seen {
+    std::string name;
+    vof_vma value;
+    uint32_t flags;
+    vof_section *section;
+    vof_size_type size;
+    unsigned type;
+  };
+  auto take = [](void *arg, asymbol **symbols, size_t count) {
+    auto *out = static_cast<std::vector<std::vector<seen>> *>(arg);
+    out->emplace_back();
+    for (size_t i = 0; i < count; ++i)
+      out->back().push_back({symbols[i]->name, symbols[i]->value, symbols[i]->flags,
+                             symbols[i]->section, vof_elf_symbol_size(symbols[i]),
+                             vof_elf_symbol_type(symbols[i])});
+  };
+  for (bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended indices" : "plain");
+    const uint32_t symbols = 2500;
+    SymtabFile f{symtab_image(symbols, true, extended, 0)};
+    f.claimed = f.bytes.size();
+    vof *file = open_symtab_file(f);
+    ASSERT_NE(file, nullptr) << vof_error_text(vof_last_error());
+    std::vector<std::vector<seen>> bunches;
+    ASSERT_EQ(vof_elf_visit_symbols(file, false, take, &bunches), int64_t(symbols));
+    EXPECT_EQ(vof_symbol_count(file), symbols);
+    std::vector<asymbol *> syms(size_t(vof_symtab_size(file)) / sizeof(asymbol *));
+    ASSERT_EQ(vof_read_symtab(file, syms.data()), int64_t(symbols));
+    size_t k = 0;
+    for (const std::vector<seen> &bunch : bunches) {
+      EXPECT_LE(bunch.size(), 1024u);
+      for (const seen &s : bunch) {
+        ASSERT_LT(k, size_t(symbols));
+        SCOPED_TRACE(testing::Message() << "symbol " << k + 1);
+        EXPECT_EQ(s.name, syms[k]->name);
+        EXPECT_EQ(s.value, syms[k]->value);
+        EXPECT_EQ(s.flags, syms[k]->flags);
+        EXPECT_EQ(s.section, syms[k]->section);
+        EXPECT_EQ(s.size, vof_elf_symbol_size(syms[k]));
+        EXPECT_EQ(s.type, vof_elf_symbol_type(syms[k]));
+        ++k;
+      }
+    }
+    EXPECT_EQ(k, size_t(symbols));
+    EXPECT_GE(bunches.size(), 3u);
+    f.hole_from = elf_data_of(file)->symtab_header.sh_offset + 2100 * 16 + 5;
+    bunches.clear();
+    EXPECT_EQ(vof_elf_visit_symbols(file, false, take, &bunches), -1);
+    vof_error_code visit_error = vof_last_error();
+    EXPECT_EQ(vof_read_symtab(file, syms.data()), -1);
+    EXPECT_EQ(visit_error, vof_last_error());
+    // The table has no dynamic twin.
+    EXPECT_EQ(vof_elf_visit_symbols(file, true, take, &bunches), -1);
+    EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
     EXPECT_TRUE(vof_close_file(file));
   }
 }
