@@ -5,6 +5,7 @@
 #include "zek/symtab/minsyms.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <future>
@@ -463,6 +464,7 @@ void minimal_symbol_reader::install() {
   d->demangled_hash_built = false;
   d->search_hash_languages = 0;
   d->claimable_names = false;
+  d->method_names = false;
   d->names_pending = 0;
 
   // Each symbol at the head of its bucket, walking up the array: a chain
@@ -475,6 +477,7 @@ void minimal_symbol_reader::install() {
     if (!m->names_done) ++d->names_pending;
     if (!m->names_done || m->lazy_demangled_name) d->claimable_names = true;
   };
+  bool method_names = false;
   minimal_symbol *base = d->msymbols.data();
   minimal_symbol *end = base + d->msymbols.size();
   // In address order the names lie all over the string table: each is
@@ -485,17 +488,24 @@ void minimal_symbol_reader::install() {
     for (minimal_symbol *m = base; m < end; ++m) {
       if (end - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
       link(m, minimal_symbol_name_hash(m->linkage_name));
+      method_names |= names_objc_method(m->linkage_name);
     }
+    d->method_names = method_names;
     return;
   }
   std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
+  std::atomic<bool> any_method{false};
   parallel_for_each(base, end, [&](minimal_symbol *first, minimal_symbol *last) {
+    bool methods = false;
     for (minimal_symbol *m = first; m < last; ++m) {
       if (last - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
       hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
+      methods |= names_objc_method(m->linkage_name);
     }
+    if (methods) any_method = true;
   });
   for (minimal_symbol *m = base; m < end; ++m) link(m, hashes[static_cast<size_t>(m - base)]);
+  d->method_names = any_method;
 }
 
 namespace {
