@@ -300,10 +300,13 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
 
 namespace {
 
-// An array of N not cleared first: every element is written before use.
+// An array of N not cleared first: every element is written before use,
+// all at once.
 template <typename T>
 std::unique_ptr<T[]> uncleared(size_t n) {
-  return std::unique_ptr<T[]>(new T[n]);
+  std::unique_ptr<T[]> array(new T[n]);
+  advise_large_pages(array.get(), n * sizeof(T));
+  return array;
 }
 
 // The records' order by raw address, then linkage name (a nameless one
