@@ -74,4 +74,7 @@ void advise_large_pages(void *block, size_t size) {
   uintptr_t start = (reinterpret_cast<uintptr_t>(block) + large_page - 1) & ~(large_page - 1);
   uintptr_t end = (reinterpret_cast<uintptr_t>(block) + size) & ~(large_page - 1);
   if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+  if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#endif
 }

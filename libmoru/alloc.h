@@ -21,7 +21,9 @@ using out_of_memory_handler = void (*)(size_t size);
 out_of_memory_handler set_out_of_memory_handler(out_of_memory_handler handler);
 
 // Asks the system to back the whole 2 MiB pages of a large block just
-// allocated, not yet touched, with large pages: a block filled at once
-// then costs a few faults, not one per 4 KiB page.  Smaller blocks, and
-// a system without the request, are left as they are.
+// allocated, not yet touched, with large pages, and to map them at once:
+// a block filled at once then costs a few faults, not one per 4 KiB
+// page, and where no large page is free, one request maps its small
+// pages.  Smaller blocks, and a system without the requests, are left as
+// they are.
 void advise_large_pages(void *block, size_t size);

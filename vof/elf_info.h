@@ -3,6 +3,7 @@
 // machine code of an ELF file's header.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,6 +23,18 @@
 // The symbol's ELF type, 0 to 15: 0 none, 1 object, 2 function, 3 section,
 // 4 file, 5 common, 6 thread-local, higher values reserved.
 [[nodiscard]] unsigned vof_elf_symbol_type(const asymbol *symbol);
+
+// The file's symbol table (DYNAMIC: its dynamic one) as vof_read_symtab
+// gives it, a bunch of symbols at a time in table order, each bunch in
+// memory reused for the next: for a reader that keeps of the symbols no
+// more than their names, which live as long as the file, the whole table
+// is never held.  Returns the number of symbols, or -1 with the
+// library's error set (an invalid operation for a file whose back end
+// needs the table whole).
+[[nodiscard]] int64_t vof_elf_visit_symbols(vof *file, bool dynamic,
+                                            void (*visit)(void *arg, asymbol **symbols,
+                                                          size_t count),
+                                            void *arg);
 
 // The machine field of an ELF file's header (2 SPARC, 18 SPARC32PLUS,
 // 43 SPARC V9, ...); 0 for a file that is not ELF.

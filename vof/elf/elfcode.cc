@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/elf_info.h"
 #include "vof/elf/reader.h"
 #include "vof/target.h"
 
@@ -970,149 +971,222 @@ bool vof_elf32_walk_contents_for_checksum(vof *file, void (*process)(const void 
 // Reading symbols and relocations
 // ---------------------------------------------------------------------------
 
-int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
+namespace {
+
+// What reading a symbol table keeps from one bunch of its records to the
+// next.
+class symbol_table_reading {
+ public:
+  // Records a bunch: what stays in cache, not the whole table copied out.
+  static constexpr size_t bunch = 1024;
+
+  // False (the error set) when the table cannot be read.
+  bool open(vof *file, bool dynamic);
+  // Records in the table, the null symbol included.
+  size_t count() const { return count_; }
+  // Converts the symbols [FIRST, FIRST + N) of the table, the null symbol
+  // left out, into OUT one after another.
+  bool convert(size_t first, size_t n, vof_elf_symbol *out);
+
+ private:
+  vof *file_ = nullptr;
+  bool dynamic_ = false;
+  elf_section_header *hdr_ = nullptr;
+  elf_section_header *verhdr_ = nullptr;
+  size_t count_ = 0;
+  std::vector<uint8_t> xver_;
+  // Version entries run beside the symbols, the null symbol's included.
+  vof_cursor versions_;
+  vof_section *plugin_common_ = nullptr;
+  std::unique_ptr<unsigned char[]> raw_;
+  std::unique_ptr<elf_symbol_record[]> records_;
+};
+
+bool symbol_table_reading::open(vof *file, bool dynamic) {
   vof_elf_file_data *t = elf_data_of(file);
-  const vof_elf_backend *backend = elf_backend(file);
-  elf_section_header *hdr;
-  elf_section_header *verhdr = nullptr;
+  file_ = file;
+  dynamic_ = dynamic;
   if (dynamic) {
-    hdr = &t->dynsymtab_header;
-    if (t->versym_index != 0) verhdr = &t->versym_header;
+    hdr_ = &t->dynsymtab_header;
+    if (t->versym_index != 0) verhdr_ = &t->versym_header;
     if ((t->verdef_index != 0 && t->version_definitions == nullptr) ||
         (t->verneed_index != 0 && t->version_needs == nullptr)) {
-      if (!_vof_elf_read_version_tables(file, false)) return -1;
+      if (!_vof_elf_read_version_tables(file, false)) return false;
     }
   } else {
-    hdr = &t->symtab_header;
+    hdr_ = &t->symtab_header;
   }
-  size_t count = hdr->sh_size / elf::SYM_SIZE;
-  vof_elf_symbol *symbols = nullptr;
+  count_ = hdr_->sh_size / elf::SYM_SIZE;
+  if (count_ == 0) return true;
+  if (!_vof_elf_size_fits_file(file, uint64_t(hdr_->sh_offset), hdr_->sh_size)) {
+    vof_set_error(vof_error_file_truncated);
+    return false;
+  }
+  if (verhdr_ != nullptr) {
+    if (verhdr_->sh_size / 2 != count_) {
+      _vof_report_error("%pB: version count (%ld) does not match symbol count (%ld)", file,
+                        long(verhdr_->sh_size / 2), long(count_));
+      verhdr_ = nullptr;
+    } else if (!_vof_read_range(file, verhdr_->sh_offset, verhdr_->sh_size, xver_)) {
+      return false;
+    }
+  }
+  versions_ = vof_cursor(xver_.data(), xver_.size(), vof_header_big_endian(file));
+  versions_.skip(verhdr_ != nullptr ? 2 : 0);
+  raw_.reset(new unsigned char[bunch * (elf::SYM_SIZE + 4)]);
+  records_.reset(new elf_symbol_record[bunch]);
+  return true;
+}
+
+bool symbol_table_reading::convert(size_t first, size_t n, vof_elf_symbol *out) {
+  vof *file = file_;
+  const vof_elf_backend *backend = elf_backend(file);
+  if (vof_elf_get_elf_syms(file, hdr_, n, first, records_.get(), raw_.get(),
+                           raw_.get() + bunch * elf::SYM_SIZE) == nullptr)
+    return false;
+  for (size_t i = std::max<size_t>(first, 1); i < first + n; ++i) {
+    elf_symbol_record *isym = &records_[i - first];
+    vof_elf_symbol *sym = out++;
+    *sym = vof_elf_symbol{};
+    sym->elf_record = *isym;
+    sym->symbol.owner = file;
+    sym->symbol.name = vof_elf_symbol_name(file, hdr_, isym, nullptr);
+    sym->symbol.value = isym->st_value;
+    if (isym->st_shndx == SHN_UNDEF) {
+      sym->symbol.section = vof_und_section_ptr;
+    } else if (isym->st_shndx == SHN_ABS) {
+      sym->symbol.section = vof_abs_section_ptr;
+    } else if (isym->st_shndx == SHN_COMMON) {
+      sym->symbol.section = vof_com_section_ptr;
+      if ((file->flags & PLUGIN) != 0) {
+        if (plugin_common_ == nullptr) plugin_common_ = vof_section_by_name(file, "COMMON");
+        if (plugin_common_ == nullptr) {
+          plugin_common_ =
+              vof_new_section_with_flags(file, "COMMON", ALLOC | IS_COMMON | KEEP | EXCLUDE);
+          if (plugin_common_ == nullptr) return false;
+        }
+        sym->symbol.section = plugin_common_;
+      }
+      sym->symbol.value = isym->st_size;
+    } else {
+      sym->symbol.section = vof_elf_section_of_index(file, isym->st_shndx);
+      if (sym->symbol.section == nullptr) sym->symbol.section = vof_abs_section_ptr;
+    }
+    if ((file->flags & (EXEC_P | DYNAMIC)) != 0) sym->symbol.value -= sym->symbol.section->vma;
+    switch (elf_st_bind(isym->st_info)) {
+      case STB_LOCAL:
+        sym->symbol.flags |= SYM_LOCAL;
+        break;
+      case STB_GLOBAL:
+        if (isym->st_shndx != SHN_UNDEF && isym->st_shndx != SHN_COMMON)
+          sym->symbol.flags |= SYM_GLOBAL;
+        break;
+      case STB_WEAK:
+        sym->symbol.flags |= SYM_WEAK;
+        break;
+      case STB_GNU_UNIQUE:
+        sym->symbol.flags |= SYM_UNIQUE;
+        break;
+      default:
+        break;
+    }
+    switch (elf_st_type(isym->st_info)) {
+      case STT_SECTION:
+        sym->symbol.flags |= SYM_SECTION | SYM_DEBUGGING;
+        break;
+      case STT_FILE:
+        sym->symbol.flags |= SYM_FILE | SYM_DEBUGGING;
+        break;
+      case STT_FUNC:
+        sym->symbol.flags |= SYM_FUNCTION;
+        break;
+      case STT_COMMON:
+        sym->symbol.flags |= SYM_ELF_COMMON;
+        [[fallthrough]];
+      case STT_OBJECT:
+        sym->symbol.flags |= SYM_OBJECT;
+        break;
+      case STT_TLS:
+        sym->symbol.flags |= SYM_THREAD_LOCAL;
+        break;
+      case STT_RELC:
+        sym->symbol.flags |= SYM_RELC;
+        break;
+      case STT_SRELC:
+        sym->symbol.flags |= SYM_SRELC;
+        break;
+      case STT_GNU_IFUNC:
+        sym->symbol.flags |= SYM_INDIRECT_FUNCTION;
+        break;
+      default:
+        break;
+    }
+    if (dynamic_) sym->symbol.flags |= SYM_DYNAMIC;
+    if (verhdr_ != nullptr) sym->version = versions_.u16();
+    if (backend->symbol_read != nullptr) backend->symbol_read(file, &sym->symbol);
+  }
+  return true;
+}
+
+}  // namespace
+
+int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
+  const vof_elf_backend *backend = elf_backend(file);
+  symbol_table_reading reading;
+  if (!reading.open(file, dynamic)) return -1;
+  const size_t count = reading.count();
   size_t made = 0;
   if (count != 0) {
-    if (!_vof_elf_size_fits_file(file, uint64_t(hdr->sh_offset), hdr->sh_size)) {
-      vof_set_error(vof_error_file_truncated);
-      return -1;
-    }
-    symbols =
+    auto *symbols =
         static_cast<vof_elf_symbol *>(vof_arena_alloc_array(file, count, sizeof(vof_elf_symbol)));
     if (symbols == nullptr) return -1;
     // The null symbol is not returned: the last element is spare.
     symbols[count - 1] = vof_elf_symbol{};
-    std::vector<uint8_t> xver;
-    if (verhdr != nullptr) {
-      if (verhdr->sh_size / 2 != count) {
-        _vof_report_error("%pB: version count (%ld) does not match symbol count (%ld)", file,
-                          long(verhdr->sh_size / 2), long(count));
-        verhdr = nullptr;
-      } else if (!_vof_read_range(file, verhdr->sh_offset, verhdr->sh_size, xver)) {
+    for (size_t first = 0; first < count; first += symbol_table_reading::bunch)
+      if (!reading.convert(first, std::min(symbol_table_reading::bunch, count - first),
+                           symbols + (first == 0 ? 0 : first - 1)))
         return -1;
-      }
-    }
-    // Version entries run beside the symbols, the null symbol's included.
-    vof_cursor versions(xver.data(), xver.size(), vof_header_big_endian(file));
-    versions.skip(verhdr != nullptr ? 2 : 0);
-    vof_section *plugin_common = nullptr;
-    // A bunch of records at a time through buffers that stay in cache,
-    // not the whole table copied out first.
-    constexpr size_t bunch = 1024;
-    std::unique_ptr<unsigned char[]> raw(new unsigned char[bunch * (elf::SYM_SIZE + 4)]);
-    std::unique_ptr<elf_symbol_record[]> records(new elf_symbol_record[bunch]);
-    for (size_t i = 1; i < count; ++i) {
-      size_t at = i % bunch;
-      if (i == 1 || at == 0) {
-        size_t first = i - at;
-        if (vof_elf_get_elf_syms(file, hdr, std::min(bunch, count - first), first, records.get(),
-                                 raw.get(), raw.get() + bunch * elf::SYM_SIZE) == nullptr)
-          return -1;
-      }
-      elf_symbol_record *isym = &records[at];
-      vof_elf_symbol *sym = &symbols[i - 1];
-      *sym = vof_elf_symbol{};
-      sym->elf_record = *isym;
-      sym->symbol.owner = file;
-      sym->symbol.name = vof_elf_symbol_name(file, hdr, isym, nullptr);
-      sym->symbol.value = isym->st_value;
-      if (isym->st_shndx == SHN_UNDEF) {
-        sym->symbol.section = vof_und_section_ptr;
-      } else if (isym->st_shndx == SHN_ABS) {
-        sym->symbol.section = vof_abs_section_ptr;
-      } else if (isym->st_shndx == SHN_COMMON) {
-        sym->symbol.section = vof_com_section_ptr;
-        if ((file->flags & PLUGIN) != 0) {
-          if (plugin_common == nullptr) plugin_common = vof_section_by_name(file, "COMMON");
-          if (plugin_common == nullptr) {
-            plugin_common =
-                vof_new_section_with_flags(file, "COMMON", ALLOC | IS_COMMON | KEEP | EXCLUDE);
-            if (plugin_common == nullptr) return -1;
-          }
-          sym->symbol.section = plugin_common;
-        }
-        sym->symbol.value = isym->st_size;
-      } else {
-        sym->symbol.section = vof_elf_section_of_index(file, isym->st_shndx);
-        if (sym->symbol.section == nullptr) sym->symbol.section = vof_abs_section_ptr;
-      }
-      if ((file->flags & (EXEC_P | DYNAMIC)) != 0) sym->symbol.value -= sym->symbol.section->vma;
-      switch (elf_st_bind(isym->st_info)) {
-        case STB_LOCAL:
-          sym->symbol.flags |= SYM_LOCAL;
-          break;
-        case STB_GLOBAL:
-          if (isym->st_shndx != SHN_UNDEF && isym->st_shndx != SHN_COMMON)
-            sym->symbol.flags |= SYM_GLOBAL;
-          break;
-        case STB_WEAK:
-          sym->symbol.flags |= SYM_WEAK;
-          break;
-        case STB_GNU_UNIQUE:
-          sym->symbol.flags |= SYM_UNIQUE;
-          break;
-        default:
-          break;
-      }
-      switch (elf_st_type(isym->st_info)) {
-        case STT_SECTION:
-          sym->symbol.flags |= SYM_SECTION | SYM_DEBUGGING;
-          break;
-        case STT_FILE:
-          sym->symbol.flags |= SYM_FILE | SYM_DEBUGGING;
-          break;
-        case STT_FUNC:
-          sym->symbol.flags |= SYM_FUNCTION;
-          break;
-        case STT_COMMON:
-          sym->symbol.flags |= SYM_ELF_COMMON;
-          [[fallthrough]];
-        case STT_OBJECT:
-          sym->symbol.flags |= SYM_OBJECT;
-          break;
-        case STT_TLS:
-          sym->symbol.flags |= SYM_THREAD_LOCAL;
-          break;
-        case STT_RELC:
-          sym->symbol.flags |= SYM_RELC;
-          break;
-        case STT_SRELC:
-          sym->symbol.flags |= SYM_SRELC;
-          break;
-        case STT_GNU_IFUNC:
-          sym->symbol.flags |= SYM_INDIRECT_FUNCTION;
-          break;
-        default:
-          break;
-      }
-      if (dynamic) sym->symbol.flags |= SYM_DYNAMIC;
-      if (verhdr != nullptr) sym->version = versions.u16();
-      if (backend->symbol_read != nullptr) backend->symbol_read(file, &sym->symbol);
-    }
     made = count - 1;
     if (backend->symbol_table_read != nullptr) backend->symbol_table_read(file, symbols, count);
+    if (vector != nullptr)
+      for (size_t i = 0; i < made; ++i) vector[i] = &symbols[i].symbol;
   }
-  if (vector != nullptr) {
-    for (size_t i = 0; i < made; ++i) vector[i] = &symbols[i].symbol;
-    vector[made] = nullptr;
-  }
+  if (vector != nullptr) vector[made] = nullptr;
   return int64_t(made);
+}
+
+int64_t vof_elf_visit_symbols(vof *file, bool dynamic,
+                              void (*visit)(void *arg, asymbol **symbols, size_t count),
+                              void *arg) {
+  // A back end that looks at the whole table needs it whole.
+  if (file == nullptr || !vof_is_elf(file) || elf_backend(file)->symbol_table_read != nullptr) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  if (dynamic && elf_data_of(file)->dynsymtab_index == 0) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  symbol_table_reading reading;
+  if (!reading.open(file, dynamic)) return -1;
+  const size_t count = reading.count();
+  constexpr size_t bunch = symbol_table_reading::bunch;
+  std::unique_ptr<vof_elf_symbol[]> symbols(new vof_elf_symbol[bunch]);
+  asymbol *pointers[bunch];
+  for (size_t first = 0; first < count; first += bunch) {
+    const size_t n = std::min(bunch, count - first);
+    if (!reading.convert(first, n, symbols.get())) return -1;
+    // The null symbol is not handed over.
+    const size_t made = first == 0 ? n - 1 : n;
+    for (size_t i = 0; i < made; ++i) pointers[i] = &symbols[i].symbol;
+    visit(arg, pointers, made);
+  }
+  const int64_t made = count == 0 ? 0 : int64_t(count - 1);
+  if (dynamic)
+    file->dynamic_symbol_count = uint32_t(made);
+  else
+    file->symbol_count = uint32_t(made);
+  return made;
 }
 
 namespace {

@@ -71,6 +71,12 @@ struct build_context {
 };
 
 // One unit's partial DIEs while its psymtab is built.
+// Children the names pass stepped over, by their offsets from the unit's
+// start: a unit past 4 GiB keeps none.
+struct children_span {
+  uint32_t start, end;
+};
+
 struct psym_unit {
   const die_reader_specs *reader;
   dwarf2_cu *cu;
@@ -83,7 +89,7 @@ struct psym_unit {
   partial_symbol_batch *batch;
   // Where the children that begin at a position end, as the names pass
   // found them (sorted; null when there was no pass).
-  const std::vector<std::pair<size_t, size_t>> *children_ends = nullptr;
+  const std::vector<children_span> *children_ends = nullptr;
 };
 
 const char *module_name(dwarf2_cu *cu) { return objfile_name(cu->of()); }
@@ -257,10 +263,12 @@ size_t read_partial_die_attributes(psym_unit &u, partial_die &pdi, const abbrev_
 // The end of the children beginning at the position, when the names pass
 // stepped over them; 0 otherwise.
 size_t known_children_end(const psym_unit &u, size_t start) {
-  if (!u.children_ends) return 0;
-  auto it = std::lower_bound(u.children_ends->begin(), u.children_ends->end(), start,
-                             [](const auto &e, size_t at) { return e.first < at; });
-  return it != u.children_ends->end() && it->first == start ? it->second : 0;
+  const uint64_t base = u.cu->per_cu->sect_off;
+  if (!u.children_ends || start < base || start - base > UINT32_MAX) return 0;
+  const auto at = uint32_t(start - base);
+  auto it = std::lower_bound(u.children_ends->begin(), u.children_ends->end(), at,
+                             [](const children_span &e, uint32_t x) { return e.start < x; });
+  return it != u.children_ends->end() && it->start == at ? size_t(base + it->end) : 0;
 }
 
 // Where reading goes on after a DIE not descended into.
@@ -814,7 +822,7 @@ struct comp_unit_data {
   build_context *ctx;
 };
 
-const std::vector<std::pair<size_t, size_t>> *deferred_children_ends(dwarf2_per_cu_data *per_cu);
+const std::vector<children_span> *deferred_children_ends(dwarf2_per_cu_data *per_cu);
 
 void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos, die_info *top,
                                       bool has_children, void *data) {
@@ -1131,8 +1139,8 @@ struct deferred_psymtabs {
     // The ranges it enters into the address map, in order.
     std::vector<std::pair<uint64_t, uint64_t>> ranges;
     partial_symtab *pst = nullptr;
-    // The children the names pass stepped over: (start, end) positions.
-    std::vector<std::pair<size_t, size_t>> children_ends;
+    // The children the names pass stepped over.
+    std::vector<children_span> children_ends;
     // The (folded) keys of its names, a small open-addressed set of its
     // own (0: empty): the lookup of a key stays local and the pass free
     // of shared state.
@@ -1152,7 +1160,7 @@ struct deferred_psymtabs {
 
 namespace {
 
-const std::vector<std::pair<size_t, size_t>> *deferred_children_ends(dwarf2_per_cu_data *per_cu) {
+const std::vector<children_span> *deferred_children_ends(dwarf2_per_cu_data *per_cu) {
   dwarf2_per_objfile *state = per_cu->per_objfile;
   const deferred_psymtabs *d = state ? state->deferred_psymtabs.get() : nullptr;
   if (!d || d->building != per_cu || !d->building_state) return nullptr;
@@ -1455,7 +1463,14 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
     if (tags_apart && tag_key_at(reader, target, &key)) add_key(key);
   }
   fill_key_set(&us.keys, keys);
-  us.children_ends.assign(skipped.begin(), skipped.end());
+  // A span the offsets cannot hold is left out: its children are then
+  // stepped over again when the unit is built.
+  const uint64_t base = cu->per_cu->sect_off;
+  us.children_ends.clear();
+  us.children_ends.reserve(skipped.size());
+  for (const auto &[start, end] : skipped)
+    if (start >= base && end >= start && end - base <= UINT32_MAX)
+      us.children_ends.push_back({uint32_t(start - base), uint32_t(end - base)});
   us.wildcard = wildcard;
 }
 

@@ -81,11 +81,13 @@ void finish_symbol(objfile *of, asymbol *sym, minimal_symbol *m, const char *fil
 
 bool has_plt(vof *handle) { return vof_section_by_name(handle, ".plt") != nullptr; }
 
+// FILE_NAME is the name of the last file symbol before SYMBOLS: the local
+// symbols after it are that file's.
 void elf_read_symbol_table(minimal_symbol_reader &reader, objfile *of, symbol_origin origin,
-                           int64_t count, asymbol **symbols, bool copy_names) {
+                           int64_t count, asymbol **symbols, bool copy_names,
+                           const char *&file_name) {
   vof *handle = of->ovof;
   objfile_shared_data *d = of->shared_data;
-  const char *file_name = "";
   bool stripped = vof_symbol_count(handle) == 0;
   for (int64_t i = 0; i < count; ++i) {
     asymbol *sym = symbols[i];
@@ -221,6 +223,18 @@ void elf_got_plt_slot_symbols(minimal_symbol_reader &reader, objfile *of, asymbo
               vof_error_text(vof_last_error()));
 }
 
+struct symbol_table_visit {
+  minimal_symbol_reader *reader;
+  objfile *of;
+  const char *file_name = "";
+};
+
+void record_symbol_bunch(void *arg, asymbol **symbols, size_t count) {
+  auto *visit = static_cast<symbol_table_visit *>(arg);
+  elf_read_symbol_table(*visit->reader, visit->of, ST_REGULAR, int64_t(count), symbols, false,
+                        visit->file_name);
+}
+
 void read_minimal_symbols(objfile *of) {
   vof *handle = of->ovof;
   minimal_symbol_reader reader(of);
@@ -228,18 +242,34 @@ void read_minimal_symbols(objfile *of) {
   int64_t count = 0;
   int64_t size = vof_symtab_size(handle);
   if (size < 0) cannot_read(handle);
-  if (size > 0) {
-    symbols = static_cast<asymbol **>(vof_arena_alloc(handle, static_cast<vof_size_type>(size)));
-    if (!symbols) cannot_read(handle);
-    count = vof_read_symtab(handle, symbols);
-    if (count < 0) cannot_read(handle);
-  }
   int64_t dynamic_size = vof_dynamic_symtab_size(handle);
   // One record a symbol, mostly: the table is recorded into the block that
   // becomes the installed one.
-  reader.reserve(static_cast<size_t>(count) +
+  reader.reserve(static_cast<size_t>(size) / sizeof(asymbol *) +
                  (dynamic_size > 0 ? static_cast<size_t>(dynamic_size) / sizeof(asymbol *) : 0));
-  if (count > 0) elf_read_symbol_table(reader, of, ST_REGULAR, count, symbols, false);
+  vof *synth_handle =
+      of->separate_debug_objfile_backlink ? of->separate_debug_objfile_backlink->ovof : handle;
+  const char *file_name = "";
+  if (size > 0) {
+    // A bunch of symbols at a time, not a table as large as the records
+    // made of it: only the ELF synthetic table, which never reads the
+    // regular one, would need it.
+    symbol_table_visit visit{&reader, of};
+    bool visited = false;
+    if (vof_elf_machine(synth_handle) != 0) {
+      count = vof_elf_visit_symbols(handle, false, record_symbol_bunch, &visit);
+      if (count < 0 && vof_last_error() != vof_error_invalid_operation) cannot_read(handle);
+      visited = count >= 0;
+    }
+    if (!visited) {
+      symbols = static_cast<asymbol **>(vof_arena_alloc(handle, static_cast<vof_size_type>(size)));
+      if (!symbols) cannot_read(handle);
+      count = vof_read_symtab(handle, symbols);
+      if (count < 0) cannot_read(handle);
+      if (count > 0)
+        elf_read_symbol_table(reader, of, ST_REGULAR, count, symbols, false, file_name);
+    }
+  }
   asymbol **dynamic = nullptr;
   int64_t dynamic_count = 0;
   if (dynamic_size > 0) {
@@ -248,18 +278,19 @@ void read_minimal_symbols(objfile *of) {
     if (!dynamic) cannot_read(handle);
     dynamic_count = vof_read_dynamic_symtab(handle, dynamic);
     if (dynamic_count < 0) cannot_read(handle);
-    elf_read_symbol_table(reader, of, ST_DYNAMIC, dynamic_count, dynamic, false);
+    file_name = "";
+    elf_read_symbol_table(reader, of, ST_DYNAMIC, dynamic_count, dynamic, false, file_name);
     elf_got_plt_slot_symbols(reader, of, dynamic);
   }
-  vof *synth_handle =
-      of->separate_debug_objfile_backlink ? of->separate_debug_objfile_backlink->ovof : handle;
   asymbol *synthetic = nullptr;
   int64_t synthetic_count =
       vof_synthetic_symtab(synth_handle, count, symbols, dynamic_count, dynamic, &synthetic);
   if (synthetic_count > 0) {
     std::unique_ptr<asymbol *[]> pointers(new asymbol *[static_cast<size_t>(synthetic_count)]);
     for (int64_t i = 0; i < synthetic_count; ++i) pointers[static_cast<size_t>(i)] = &synthetic[i];
-    elf_read_symbol_table(reader, of, ST_SYNTHETIC, synthetic_count, pointers.get(), true);
+    file_name = "";
+    elf_read_symbol_table(reader, of, ST_SYNTHETIC, synthetic_count, pointers.get(), true,
+                          file_name);
   }
   std::free(synthetic);
   reader.install();

@@ -5,11 +5,13 @@
 #include "zek/symtab/minsyms.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <future>
 #include <memory>
 #include <strings.h>
+#include <type_traits>
 
 #include "libmoru/alloc.h"
 #include "libmoru/hashtab.h"
@@ -300,10 +302,13 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
 
 namespace {
 
-// An array of N not cleared first: every element is written before use.
+// An array of N not cleared first: every element is written before use,
+// all at once.
 template <typename T>
 std::unique_ptr<T[]> uncleared(size_t n) {
-  return std::unique_ptr<T[]>(new T[n]);
+  std::unique_ptr<T[]> array(new T[n]);
+  advise_large_pages(array.get(), n * sizeof(T));
+  return array;
 }
 
 // The records' order by raw address, then linkage name (a nameless one
@@ -384,10 +389,15 @@ address_order sort_by_address(const std::vector<minimal_symbol> &all) {
 // goes to k), gathered into a new array: the reads lie anywhere, each
 // asked of memory a few records ahead, the writes follow one another.  In
 // place, along the permutation's cycles, each read waited on the one
-// before it: a quarter of a 980,000-symbol load.
+// before it: a quarter of a 980,000-symbol load.  VISIT, unless null, is
+// called with each record gathered, in order, a few records after its
+// write: its name, asked of memory at the write, has arrived by then.
+template <typename Visit>
 std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &all,
-                                            const uint32_t *order, size_t count) {
+                                            const uint32_t *order, size_t count, Visit visit) {
   constexpr size_t ahead = 16;
+  constexpr size_t lag = 8;
+  constexpr bool visited = !std::is_same_v<Visit, std::nullptr_t>;
   std::vector<minimal_symbol> out;
   out.reserve(count);
   advise_large_pages(out.data(), out.capacity() * sizeof(minimal_symbol));
@@ -398,7 +408,13 @@ std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &a
       __builtin_prefetch(next + sizeof(minimal_symbol) - 1);
     }
     out.push_back(all[order[i]]);
+    if constexpr (visited) {
+      __builtin_prefetch(out.back().linkage_name);
+      if (i >= lag) visit(&out[i - lag]);
+    }
   }
+  if constexpr (visited)
+    for (size_t i = count > lag ? count - lag : 0; i < count; ++i) visit(&out[i]);
   return out;
 }
 
@@ -457,13 +473,11 @@ void minimal_symbol_reader::install() {
     order[kept++] = order[i];
   }
   sorted.address.reset();
-  all = gather_in_order(all, order, kept);
-  sorted.place.reset();
   if (had_symbols) std::fill(std::begin(d->msymbol_hash), std::end(d->msymbol_hash), nullptr);
-  d->msymbols = std::move(all);
   d->demangled_hash_built = false;
   d->search_hash_languages = 0;
   d->claimable_names = false;
+  d->method_names = false;
   d->names_pending = 0;
 
   // Each symbol at the head of its bucket, walking up the array: a chain
@@ -476,27 +490,38 @@ void minimal_symbol_reader::install() {
     if (!m->names_done) ++d->names_pending;
     if (!m->names_done || m->lazy_demangled_name) d->claimable_names = true;
   };
+  if (worker_count() <= 1) {
+    // No workers: each record is linked as it is gathered, in address
+    // order, where its name lies anywhere in the string table.
+    bool method_names = false;
+    d->msymbols = gather_in_order(all, order, kept, [&](minimal_symbol *m) {
+      link(m, minimal_symbol_name_hash(m->linkage_name));
+      method_names |= names_objc_method(m->linkage_name);
+    });
+    d->method_names = method_names;
+    return;
+  }
+  d->msymbols = gather_in_order(all, order, kept, nullptr);
+  sorted.place.reset();
+  std::vector<minimal_symbol>().swap(all);
   minimal_symbol *base = d->msymbols.data();
   minimal_symbol *end = base + d->msymbols.size();
   // In address order the names lie all over the string table: each is
   // asked of memory a few symbols ahead.
   constexpr ptrdiff_t ahead = 8;
-  if (worker_count() <= 1) {
-    // No workers: the hashes are not kept for a second walk.
-    for (minimal_symbol *m = base; m < end; ++m) {
-      if (end - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
-      link(m, minimal_symbol_name_hash(m->linkage_name));
-    }
-    return;
-  }
   std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
+  std::atomic<bool> any_method{false};
   parallel_for_each(base, end, [&](minimal_symbol *first, minimal_symbol *last) {
+    bool methods = false;
     for (minimal_symbol *m = first; m < last; ++m) {
       if (last - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
       hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
+      methods |= names_objc_method(m->linkage_name);
     }
+    if (methods) any_method = true;
   });
   for (minimal_symbol *m = base; m < end; ++m) link(m, hashes[static_cast<size_t>(m - base)]);
+  d->method_names = any_method;
 }
 
 namespace {

@@ -78,3 +78,7 @@ std::string_view minimal_symbol_name_needle(std::string_view name);
 // Whether M's demangled name may match a lookup with NEEDLE, told without
 // demangling it where the linkage name cannot.
 bool msymbol_may_demangle_to(const minimal_symbol *m, const char *needle);
+// Whether NAME is written as an Objective-C method: "-[" or "+[" first.
+inline bool names_objc_method(const char *name) {
+  return name != nullptr && (name[0] == '+' || name[0] == '-') && name[1] == '[';
+}

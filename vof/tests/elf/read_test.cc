@@ -15,6 +15,7 @@
 #include "tests/support/elf_builder.h"
 #include "tests/support/param_name.h"
 #include "tests/support/vof_memory.h"
+#include "vof/elf_info.h"
 #include "vof/sparc/elf_sparc.h"
 
 namespace {
@@ -576,37 +577,103 @@ INSTANTIATE_TEST_SUITE_P(
                       SymtabCase{"SizeUnknown", 9000, 1, true, true, false}),
     testsupport::param_names(&SymtabCase::name));
 
+// A table of two whole bunches of records and a part, with extended
+// indices beside it or not (the parameter).
+class BunchedTable : public ::testing::TestWithParam<bool> {
+ protected:
+  static constexpr uint32_t symbols = 2500;
+  void SetUp() override {
+    f_.bytes = symtab_image(symbols, true, GetParam(), 0);
+    f_.claimed = f_.bytes.size();
+    file_ = open_symtab_file(f_);
+    ASSERT_NE(file_, nullptr) << vof_error_text(vof_last_error());
+  }
+  void TearDown() override {
+    if (file_ != nullptr) EXPECT_TRUE(vof_close_file(file_));
+  }
+  SymtabFile f_;
+  vof *file_ = nullptr;
+};
+
 // The canonical table is read a bunch of records at a time: every symbol,
 // on either side of each bunch's edge, carries its own record.
-TEST(ElfRead, CanonicalSymbolsCarryTheirOwnRecords) {
-  for (bool extended : {false, true}) {
-    SCOPED_TRACE(extended ? "extended indices" : "plain");
-    const uint32_t symbols = 2500;
-    SymtabFile f{symtab_image(symbols, true, extended, 0)};
-    f.claimed = f.bytes.size();
-    vof *file = open_symtab_file(f);
-    ASSERT_NE(file, nullptr) << vof_error_text(vof_last_error());
-    elf_section_header *symtab = &elf_data_of(file)->symtab_header;
-    elf_symbol_record *want =
-        vof_elf_get_elf_syms(file, symtab, symbols + 1, 0, nullptr, nullptr, nullptr);
-    ASSERT_NE(want, nullptr);
-    std::vector<asymbol *> syms(size_t(vof_symtab_size(file)) / sizeof(asymbol *));
-    ASSERT_EQ(vof_read_symtab(file, syms.data()), int64_t(symbols));
-    EXPECT_EQ(syms[symbols], nullptr);
-    for (uint32_t i = 1; i <= symbols; ++i) {
-      SCOPED_TRACE(testing::Message() << "symbol " << i);
-      const elf_symbol_record &r = reinterpret_cast<vof_elf_symbol *>(syms[i - 1])->elf_record;
-      EXPECT_EQ(r.st_value, want[i].st_value);
-      EXPECT_EQ(r.st_size, want[i].st_size);
-      EXPECT_EQ(r.st_info, want[i].st_info);
-      EXPECT_EQ(r.st_other, want[i].st_other);
-      EXPECT_EQ(r.st_shndx, want[i].st_shndx);
-      if (testing::Test::HasFailure()) break;
-    }
-    std::free(want);
-    EXPECT_TRUE(vof_close_file(file));
+TEST_P(BunchedTable, CanonicalSymbolsCarryTheirOwnRecords) {
+  elf_section_header *symtab = &elf_data_of(file_)->symtab_header;
+  elf_symbol_record *want =
+      vof_elf_get_elf_syms(file_, symtab, symbols + 1, 0, nullptr, nullptr, nullptr);
+  ASSERT_NE(want, nullptr);
+  std::vector<asymbol *> syms(size_t(vof_symtab_size(file_)) / sizeof(asymbol *));
+  ASSERT_EQ(vof_read_symtab(file_, syms.data()), int64_t(symbols));
+  EXPECT_EQ(syms[symbols], nullptr);
+  for (uint32_t i = 1; i <= symbols; ++i) {
+    SCOPED_TRACE(testing::Message() << "symbol " << i);
+    const elf_symbol_record &r = reinterpret_cast<vof_elf_symbol *>(syms[i - 1])->elf_record;
+    EXPECT_EQ(r.st_value, want[i].st_value);
+    EXPECT_EQ(r.st_size, want[i].st_size);
+    EXPECT_EQ(r.st_info, want[i].st_info);
+    EXPECT_EQ(r.st_other, want[i].st_other);
+    EXPECT_EQ(r.st_shndx, want[i].st_shndx);
+    if (testing::Test::HasFailure()) break;
   }
+  std::free(want);
 }
+
+// A visit of the table in bunches gives the symbols the canonical table
+// holds, field for field, and a read that comes short fails it as it
+// fails the canonical read.
+TEST_P(BunchedTable, VisitedSymbolsAreTheCanonicalOnes) {
+  struct seen {
+    std::string name;
+    vof_vma value;
+    uint32_t flags;
+    vof_section *section;
+    vof_size_type size;
+    unsigned type;
+  };
+  auto take = [](void *arg, asymbol **got, size_t count) {
+    auto *out = static_cast<std::vector<std::vector<seen>> *>(arg);
+    out->emplace_back();
+    for (size_t i = 0; i < count; ++i)
+      out->back().push_back({got[i]->name, got[i]->value, got[i]->flags, got[i]->section,
+                             vof_elf_symbol_size(got[i]), vof_elf_symbol_type(got[i])});
+  };
+  std::vector<std::vector<seen>> bunches;
+  ASSERT_EQ(vof_elf_visit_symbols(file_, false, take, &bunches), int64_t(symbols));
+  EXPECT_EQ(vof_symbol_count(file_), symbols);
+  std::vector<asymbol *> syms(size_t(vof_symtab_size(file_)) / sizeof(asymbol *));
+  ASSERT_EQ(vof_read_symtab(file_, syms.data()), int64_t(symbols));
+  size_t k = 0;
+  for (const std::vector<seen> &bunch : bunches) {
+    EXPECT_LE(bunch.size(), 1024u);
+    for (const seen &s : bunch) {
+      ASSERT_LT(k, size_t(symbols));
+      SCOPED_TRACE(testing::Message() << "symbol " << k + 1);
+      EXPECT_EQ(s.name, syms[k]->name);
+      EXPECT_EQ(s.value, syms[k]->value);
+      EXPECT_EQ(s.flags, syms[k]->flags);
+      EXPECT_EQ(s.section, syms[k]->section);
+      EXPECT_EQ(s.size, vof_elf_symbol_size(syms[k]));
+      EXPECT_EQ(s.type, vof_elf_symbol_type(syms[k]));
+      ++k;
+    }
+  }
+  EXPECT_EQ(k, size_t(symbols));
+  EXPECT_GE(bunches.size(), 3u);
+  f_.hole_from = elf_data_of(file_)->symtab_header.sh_offset + 2100 * 16 + 5;
+  bunches.clear();
+  EXPECT_EQ(vof_elf_visit_symbols(file_, false, take, &bunches), -1);
+  vof_error_code visit_error = vof_last_error();
+  EXPECT_EQ(vof_read_symtab(file_, syms.data()), -1);
+  EXPECT_EQ(visit_error, vof_last_error());
+  // The table has no dynamic twin.
+  EXPECT_EQ(vof_elf_visit_symbols(file_, true, take, &bunches), -1);
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BunchedTable, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                           return info.param ? "ExtendedIndices" : "Plain";
+                         });
 
 struct SymtabFault {
   const char *name;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,7 @@ char *skip_space(char *p) {
   return p;
 }
 
-bool is_method_name(const char *name) {
-  return name != nullptr && (name[0] == '+' || name[0] == '-') && name[1] == '[';
-}
+bool is_method_name(const char *name) { return names_objc_method(name); }
 
 // A minimal symbol of the C++ form prints as its C++ demangling or as
 // itself, never as a method: passed over without demangling it.
@@ -216,7 +215,12 @@ void objc_find_methods(char sign, const char *class_name, const char *category,
     auto *stored = static_cast<unsigned *>(registry_data_get(&of->data, key));
     if (stored != nullptr && *stored == 0) continue;
     unsigned count = 0;
-    for (minimal_symbol &m : of->shared_data->msymbols) {
+    // Unless some name may demangle, only a linkage name written as a
+    // method prints as one.
+    objfile_shared_data *d = of->shared_data;
+    std::span<minimal_symbol> symbols(d->msymbols);
+    if (!d->claimable_names && !d->method_names) symbols = {};
+    for (minimal_symbol &m : symbols) {
       check_quit();
       if (never_a_method(m)) continue;
       const char *name = msymbol_print_name(&m);

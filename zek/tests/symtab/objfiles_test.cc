@@ -142,6 +142,43 @@ TEST_F(ObjfileTest, KindsFollowSectionsAndBinding) {
             text_base + 0x1004u);
 }
 
+// Local symbols belong to the file symbol before them, though the table
+// is read a bunch of symbols at a time: a.c's locals run past the first
+// bunch's end (1,024 symbols), b.c's follow it.
+TEST_F(ObjfileTest, LocalsKeepTheirFileAcrossTheTablesBunches) {
+  ElfBuilder b(true, 2, 2);
+  testsupport::ElfSectionDesc text;
+  text.name = ".text";
+  text.flags = 6;  // alloc, exec
+  text.addr = text_base;
+  text.data.assign(0x2000, 0);
+  int t = b.add_section(text);
+  auto sym = [&](std::string name, uint32_t value, uint8_t kind, uint16_t shndx) {
+    ElfSymbolDesc d;
+    d.name = std::move(name);
+    d.value = value;
+    d.size = kind == 2 ? 4 : 0;
+    d.type = kind;
+    d.shndx = shndx;
+    b.add_symbol(d);
+  };
+  sym("a.c", 0, 4, 0xfff1);
+  for (uint32_t i = 0; i < 1200; ++i) sym("a" + std::to_string(i), text_base + 4 * i, 2, t);
+  sym("b.c", 0, 4, 0xfff1);
+  for (uint32_t i = 0; i < 10; ++i) sym("b" + std::to_string(i), text_base + 0x1400 + 4 * i, 2, t);
+  objfile *of = load("prog", b.build().as_string());
+  const struct {
+    const char *name, *file;
+  } cases[] = {{"a0", "a.c"}, {"a1022", "a.c"}, {"a1023", "a.c"}, {"a1199", "a.c"},
+               {"b0", "b.c"}, {"b9", "b.c"}};
+  for (const auto &c : cases) {
+    bound_minimal_symbol m = lookup_minimal_symbol(c.name, nullptr, of);
+    ASSERT_NE(m.minsym, nullptr) << c.name;
+    EXPECT_STREQ(m.minsym->filename, c.file) << c.name;
+    EXPECT_EQ(m.minsym->type, mst_file_text) << c.name;
+  }
+}
+
 TEST_F(ObjfileTest, OneExecutableSharesItsData) {
   std::string path = dir_.write("prog", program_image());
   objfile *a = add_symbol_file_by_name(path.c_str(), 0, nullptr, 0);
