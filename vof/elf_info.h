@@ -31,10 +31,8 @@
 // is never held.  Returns the number of symbols, or -1 with the
 // library's error set (an invalid operation for a file whose back end
 // needs the table whole).
-[[nodiscard]] int64_t vof_elf_visit_symbols(vof *file, bool dynamic,
-                                            void (*visit)(void *arg, asymbol **symbols,
-                                                          size_t count),
-                                            void *arg);
+[[nodiscard]] int64_t vof_elf_visit_symbols(
+    vof *file, bool dynamic, void (*visit)(void *arg, asymbol **symbols, size_t count), void *arg);
 
 // The machine field of an ELF file's header (2 SPARC, 18 SPARC32PLUS,
 // 43 SPARC V9, ...); 0 for a file that is not ELF.

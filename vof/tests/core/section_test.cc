@@ -390,11 +390,11 @@ TEST(HashTable, WalkOrderFollowsTheChainsThroughGrowth) {
 // begin alike too, so that equal hashes also probe the slots alike.
 struct deferred_case {
   const char *name;
-  int first_walk_at;    // entries made before the first walk
-  int equal_hashes;     // the first entries share 40 hashes
-  int expect_at = -1;   // entries made before room is made for more
-  int expect_more = 0;  // how many more
-  int total = 2500;     // entries made in all
+  int first_walk_at;         // entries made before the first walk
+  int equal_hashes;          // the first entries share 40 hashes
+  int expect_at = -1;        // entries made before room is made for more
+  int expect_more = 0;       // how many more
+  int total = 2500;          // entries made in all
   const char *head = "sym";  // every key's first bytes
 };
 

@@ -169,8 +169,8 @@ TEST_F(ObjfileTest, LocalsKeepTheirFileAcrossTheTablesBunches) {
   objfile *of = load("prog", b.build().as_string());
   const struct {
     const char *name, *file;
-  } cases[] = {{"a0", "a.c"}, {"a1022", "a.c"}, {"a1023", "a.c"}, {"a1199", "a.c"},
-               {"b0", "b.c"}, {"b9", "b.c"}};
+  } cases[] = {{"a0", "a.c"},    {"a1022", "a.c"}, {"a1023", "a.c"},
+               {"a1199", "a.c"}, {"b0", "b.c"},    {"b9", "b.c"}};
   for (const auto &c : cases) {
     bound_minimal_symbol m = lookup_minimal_symbol(c.name, nullptr, of);
     ASSERT_NE(m.minsym, nullptr) << c.name;
