@@ -283,8 +283,9 @@ void read_minimal_symbols(objfile *of) {
     elf_got_plt_slot_symbols(reader, of, dynamic);
   }
   asymbol *synthetic = nullptr;
-  int64_t synthetic_count =
-      vof_synthetic_symtab(synth_handle, count, symbols, dynamic_count, dynamic, &synthetic);
+  // A visited table was handed over a bunch at a time: none is held whole.
+  int64_t synthetic_count = vof_synthetic_symtab(synth_handle, symbols ? count : 0, symbols,
+                                                 dynamic_count, dynamic, &synthetic);
   if (synthetic_count > 0) {
     std::unique_ptr<asymbol *[]> pointers(new asymbol *[static_cast<size_t>(synthetic_count)]);
     for (int64_t i = 0; i < synthetic_count; ++i) pointers[static_cast<size_t>(i)] = &synthetic[i];
