@@ -352,6 +352,7 @@ const operator_print_entry f_op_print_tab[] = {
     {".GE.", BINOP_GEQ, prec_order, 0},
     {".GT.", BINOP_GTR, prec_order, 0},
     {".LT.", BINOP_LESS, prec_order, 0},
+    {"//", BINOP_CONCAT, prec_shift, 0},
     {"**", UNOP_IND, prec_prefix, 0},
     {"**", BINOP_EXP, prec_repeat, 1},
     {"@", BINOP_REPEAT, prec_repeat, 0},
