@@ -533,10 +533,39 @@ bool array_slice_p(type *t) {
          TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(t, 0))) == TYPE_CODE_PTR;
 }
 
+fit argument_fit(type *param, type *arg);
+
+// &[T; N] given where &[T] is wanted, which the language coerces.
+bool array_reference_for_slice(type *param, type *arg) {
+  param = check_typedef(param);
+  arg = check_typedef(arg);
+  if (!array_slice_p(param) || TYPE_CODE(arg) != TYPE_CODE_PTR) return false;
+  type *array = check_typedef(TYPE_TARGET_TYPE(arg));
+  type *element = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(param, 0)));
+  return TYPE_CODE(array) == TYPE_CODE_ARRAY && element != nullptr &&
+         argument_fit(element, TYPE_TARGET_TYPE(array)) == fit::exact;
+}
+
+// The slice of the whole array ARG points at, of the parameter's type.
+value *slice_of_array_reference(value *arg, type *slice) {
+  type *array = check_typedef(TYPE_TARGET_TYPE(check_typedef(value_type(arg))));
+  int64_t low, high;
+  if (!array_type_bounds(array, &low, &high)) raise_error("Can't compute array bounds");
+  type *st = check_typedef(slice);
+  value *made = value_zeroed(slice, not_lval);
+  zek_byte *bytes = value_get_raw_contents(made);
+  pack_as_unsigned_longest(bytes + TYPE_FIELD_BITPOS(st, 0) / 8, TYPE_FIELD_TYPE(st, 0),
+                           value_to_address(arg));
+  pack_as_longest(bytes + TYPE_FIELD_BITPOS(st, 1) / 8, TYPE_FIELD_TYPE(st, 1),
+                  high < low ? 0 : high - low + 1);
+  return made;
+}
+
 fit argument_fit(type *param, type *arg) {
   param = check_typedef(param);
   arg = check_typedef(arg);
   if (param == arg) return fit::exact;
+  if (array_reference_for_slice(param, arg)) return fit::converted;
   if (TYPE_CODE(param) != TYPE_CODE(arg)) return fit::none;
   switch (TYPE_CODE(param)) {
     case TYPE_CODE_PTR:
@@ -615,6 +644,12 @@ value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos,
   symbol *chosen = rust_choose_instance(by_generic ? generic.c_str() : symbol_print_name(named),
                                         instances, args);
   argvec[0] = variable_value_in_block(chosen, nullptr);
+  type *ft = check_typedef(chosen->sym_type);
+  for (int i = 0; i < nargs && i < TYPE_NFIELDS(ft); ++i) {
+    value *&arg = argvec[static_cast<size_t>(i) + 1];
+    if (array_reference_for_slice(TYPE_FIELD_TYPE(ft, i), value_type(arg)))
+      arg = slice_of_array_reference(arg, TYPE_FIELD_TYPE(ft, i));
+  }
   return call_function_value(exp, mode, nargs, argvec.data(), symbol_print_name(chosen),
                              expect_type);
 }
