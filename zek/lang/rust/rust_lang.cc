@@ -615,9 +615,15 @@ bool is_generic_instance(const symbol *s) {
   return length > 0 && name[length - 1] == '>';
 }
 
+// A Rust function, whose calls take &[T; N] for &[T].
+bool is_rust_function(const symbol *s) {
+  return s != nullptr && s->lang == language_rust && s->aclass() == LOC_BLOCK;
+}
+
 // f(args) where f is a generic instance, or named a generic function (the
 // parser leaves such a callee without a block): the instance whose
 // parameters take the arguments; none runs on arguments it does not take.
+// Any other Rust function is called as it is named.
 value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos, noside mode) {
   int nargs = static_cast<int>(exp->elts[*pos + 1].longconst);
   bool by_generic = exp->elts[*pos + 4].block == nullptr;
@@ -637,12 +643,15 @@ value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos,
       break;
     }
   }
-  std::vector<symbol *> instances;
-  if (by_generic) instances = rust_generic_instances(generic.c_str());
-  if (instances.empty()) instances.push_back(named);
-  std::vector<value *> args(argvec.begin() + 1, argvec.begin() + 1 + nargs);
-  symbol *chosen = rust_choose_instance(by_generic ? generic.c_str() : symbol_print_name(named),
-                                        instances, args);
+  symbol *chosen = named;
+  if (by_generic || is_generic_instance(named)) {
+    std::vector<symbol *> instances;
+    if (by_generic) instances = rust_generic_instances(generic.c_str());
+    if (instances.empty()) instances.push_back(named);
+    std::vector<value *> args(argvec.begin() + 1, argvec.begin() + 1 + nargs);
+    chosen = rust_choose_instance(by_generic ? generic.c_str() : symbol_print_name(named),
+                                  instances, args);
+  }
   argvec[0] = variable_value_in_block(chosen, nullptr);
   type *ft = check_typedef(chosen->sym_type);
   for (int i = 0; i < nargs && i < TYPE_NFIELDS(ft); ++i) {
@@ -805,7 +814,7 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
       if (exp->elts[*pos + 3].opcode == STRUCTOP_STRUCT)
         return rust_evaluate_method_call(exp, pos, mode);
       if (exp->elts[*pos + 3].opcode == OP_VAR_VALUE &&
-          (exp->elts[*pos + 4].block == nullptr || is_generic_instance(exp->elts[*pos + 5].symbol)))
+          (exp->elts[*pos + 4].block == nullptr || is_rust_function(exp->elts[*pos + 5].symbol)))
         return rust_evaluate_instance_call(expect_type, exp, pos, mode);
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
     case STRUCTOP_STRUCT:
