@@ -483,6 +483,9 @@ const char *dwarf_physical_name(const char *name, die_info *die, dwarf2_cu *cu) 
     const char *own = name ? name : dwarf_die_name(die, cu);
     if (own && std::strchr(own, '<')) mangled = nullptr;
   }
+  // D's extern(C++, ns) names only the mangling: in D the function is its
+  // module's, not the C++ namespace's.
+  if (mangled && cu->lang == language_d && std::strncmp(mangled, "_Z", 2) == 0) mangled = nullptr;
   const char *canonical = nullptr;
   std::unique_ptr<char, decltype(&std::free)> demangled(nullptr, &std::free);
   if (mangled) {

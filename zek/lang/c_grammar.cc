@@ -1022,7 +1022,13 @@ void c_parser::parse_primary() {
     case SELECTOR: {
       advance();
       expect('(');
+      // A selector's parts each end in ':' when they take an argument.
       std::string name = parse_name_after_coloncolon();
+      while (tok == ':' || tok == COLONCOLON) {
+        name += tok == ':' ? ":" : "::";
+        advance();
+        if (tok != ':' && tok != COLONCOLON && tok != ')') name += parse_name_after_coloncolon();
+      }
       expect(')');
       emit_opcode(ps, OP_OBJC_SELECTOR);
       emit_string(ps, {name.c_str(), static_cast<int>(name.size())});

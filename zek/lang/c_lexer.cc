@@ -520,8 +520,8 @@ retry:
       const char *p = tokstart + 1;
       if (objc_messages()) {
         size_t len = std::strlen("selector");
-        if (std::strncmp(p, "selector", len) == 0 &&
-            (p[len] == '\0' || std::isspace(static_cast<unsigned char>(p[len])))) {
+        // @selector(name) as the language writes it, or with a blank.
+        if (std::strncmp(p, "selector", len) == 0 && !is_ident_char(p[len])) {
           ps->lexptr = p + len;
           return SELECTOR;
         }

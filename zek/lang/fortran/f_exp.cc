@@ -67,6 +67,7 @@ enum f_token : int {
   LEQ,
   GEQ,
   STARSTAR = 301,
+  CONCAT,
 };
 
 struct token_row {
@@ -76,8 +77,9 @@ struct token_row {
   bool case_sensitive;
 };
 
-// The relational operators in both of the language's spellings; a
-// two-character one is tried before its one-character prefix.
+// The relational operators in both of the language's spellings, and
+// concatenation; a two-character one is tried before its one-character
+// prefix.
 constexpr token_row operator_tokens[] = {
     {".and.", BOOL_AND, BINOP_END, false}, {".or.", BOOL_OR, BINOP_END, false},
     {".not.", BOOL_NOT, BINOP_END, false}, {".eq.", EQUAL, BINOP_END, false},
@@ -85,9 +87,9 @@ constexpr token_row operator_tokens[] = {
     {".ne.", NOTEQUAL, BINOP_END, false},  {".le.", LEQ, BINOP_END, false},
     {".ge.", GEQ, BINOP_END, false},       {".gt.", GREATERTHAN, BINOP_END, false},
     {".lt.", LESSTHAN, BINOP_END, false},  {"==", EQUAL, BINOP_END, true},
-    {"/=", NOTEQUAL, BINOP_END, true},     {"<=", LEQ, BINOP_END, true},
-    {">=", GEQ, BINOP_END, true},          {"<", LESSTHAN, BINOP_END, true},
-    {">", GREATERTHAN, BINOP_END, true},
+    {"//", CONCAT, BINOP_CONCAT, true},    {"/=", NOTEQUAL, BINOP_END, true},
+    {"<=", LEQ, BINOP_END, true},          {">=", GEQ, BINOP_END, true},
+    {"<", LESSTHAN, BINOP_END, true},      {">", GREATERTHAN, BINOP_END, true},
 };
 
 constexpr token_row keywords[] = {
@@ -432,10 +434,10 @@ constexpr binary_row binary_rows[] = {
     {'&', 9, BINOP_BITWISE_AND},    {EQUAL, 10, BINOP_EQUAL},
     {NOTEQUAL, 10, BINOP_NOTEQUAL}, {LESSTHAN, 11, BINOP_LESS},
     {GREATERTHAN, 11, BINOP_GTR},   {LEQ, 11, BINOP_LEQ},
-    {GEQ, 11, BINOP_GEQ},           {'@', 13, BINOP_REPEAT},
-    {'+', 14, BINOP_ADD},           {'-', 14, BINOP_SUB},
-    {'*', 15, BINOP_MUL},           {'/', 15, BINOP_DIV},
-    {STARSTAR, 16, BINOP_EXP},
+    {GEQ, 11, BINOP_GEQ},           {CONCAT, 12, BINOP_CONCAT},
+    {'@', 13, BINOP_REPEAT},        {'+', 14, BINOP_ADD},
+    {'-', 14, BINOP_SUB},           {'*', 15, BINOP_MUL},
+    {'/', 15, BINOP_DIV},           {STARSTAR, 16, BINOP_EXP},
 };
 
 // Precedence climbing over the binary levels; "**" is right associative.

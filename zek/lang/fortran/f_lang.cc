@@ -20,6 +20,7 @@
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
 #include "zek/types/builtin_types.h"
+#include "zek/types/type_print.h"
 #include "zek/types/types.h"
 #include "zek/value/eval.h"
 #include "zek/value/expprint.h"
@@ -99,6 +100,28 @@ value *f_mod(value *a, value *p, bool modulo) {
       raise_error(modulo ? "MODULO of type %s not supported" : "MOD of type %s not supported",
                   type_name_or_unnamed(ta));
   }
+}
+
+bool numeric_code(int code) {
+  return code == TYPE_CODE_INT || code == TYPE_CODE_FLT || code == TYPE_CODE_BOOL ||
+         code == TYPE_CODE_COMPLEX;
+}
+
+// The callee reads what is passed by reference as its dummy's type: a
+// number of another type is converted to it first, as C converts its
+// arguments, and what is no number is refused for a numeric dummy.
+// Pointers stay pointers.
+value *argument_for_dummy(value *arg, type *dummy, int index) {
+  if (dummy == nullptr) return arg;
+  type *a = check_typedef(value_type(arg)), *d = check_typedef(dummy);
+  if (TYPE_CODE(a) == TYPE_CODE_PTR || !numeric_code(TYPE_CODE(d))) return arg;
+  if (!numeric_code(TYPE_CODE(a)))
+    raise_error("Argument %d of type %s cannot be passed to a dummy of type %s", index + 1,
+                type_as_string(value_type(arg)).c_str(), type_as_string(dummy).c_str());
+  if (TYPE_CODE(a) == TYPE_CODE(d) && TYPE_LENGTH(a) == TYPE_LENGTH(d) &&
+      TYPE_UNSIGNED(a) == TYPE_UNSIGNED(d))
+    return arg;
+  return value_cast(dummy, arg);
 }
 
 }  // namespace
@@ -187,6 +210,8 @@ value *f_evaluate_element(type *expect_type, expression *exp, int *pos, noside m
       for (int i = 0; i < nargs; ++i) {
         value *arg = evaluate_subexpression(nullptr, exp, pos, mode);
         bool artificial = i < TYPE_NFIELDS(ct) && TYPE_FIELD_ARTIFICIAL(ct, i);
+        if (i < TYPE_NFIELDS(ct) && !artificial)
+          arg = argument_for_dummy(arg, TYPE_FIELD_TYPE(ct, i), i);
         if (mode == NOSIDE_NORMAL) arg = f_convert_call_argument(arg, artificial);
         argv[static_cast<size_t>(i) + 1] = arg;
       }
@@ -327,6 +352,7 @@ const operator_print_entry f_op_print_tab[] = {
     {".GE.", BINOP_GEQ, prec_order, 0},
     {".GT.", BINOP_GTR, prec_order, 0},
     {".LT.", BINOP_LESS, prec_order, 0},
+    {"//", BINOP_CONCAT, prec_shift, 0},
     {"**", UNOP_IND, prec_prefix, 0},
     {"**", BINOP_EXP, prec_repeat, 1},
     {"@", BINOP_REPEAT, prec_repeat, 0},

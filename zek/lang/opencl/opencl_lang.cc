@@ -560,6 +560,18 @@ value *opencl_evaluate_element(type *expect_type, expression *exp, int *pos, nos
       *pos = at;
       return c_evaluate_element(expect_type, exp, pos, mode);
     }
+    case STRUCTOP_PTR: {
+      // p->xyzw selects in the vector p points at, as (*p).xyzw does.
+      int at = *pos;
+      const char *name = take_field_name_element(exp, pos);
+      value *v = evaluate_subexpression(nullptr, exp, pos, mode);
+      if (mode == NOSIDE_SKIP) return skip_value(exp);
+      type *t = check_typedef(value_type(v));
+      if (TYPE_CODE(t) == TYPE_CODE_PTR && is_vector(TYPE_TARGET_TYPE(t)))
+        return component_ref(value_dereference(v), name, mode);
+      *pos = at;
+      return c_evaluate_element(expect_type, exp, pos, mode);
+    }
     default:
       return c_evaluate_element(expect_type, exp, pos, mode);
   }

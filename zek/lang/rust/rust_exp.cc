@@ -1358,6 +1358,9 @@ type *rust_parser::find_type(const char *name, const block *b) {
     name += 2;
     b = b ? block_static_scope(b) : nullptr;
   }
+  // The language's primitive names are its own: a C unit's one-byte char
+  // is not Rust's char.
+  if (type *t = language_primitive_type_by_name(ps->language(), ps->arch(), name)) return t;
   block_symbol result = lookup_symbol_in_scope(name, b, STRUCT_DOMAIN);
   if (result.sym) {
     if (symbol_needs_frame_to_read(result.sym))
@@ -1624,7 +1627,9 @@ void rust_parser::convert_ast_to_expression(const rust_op *op, const rust_op *to
         emit_opcode(ps, OP_VAR_VALUE);
         return;
       }
-      type *t = sym.sym ? sym.sym->sym_type : find_type(name.c_str(), ps->context_block);
+      type *t = language_primitive_type_by_name(ps->language(), ps->arch(), name.c_str());
+      if (t == nullptr)
+        t = sym.sym ? sym.sym->sym_type : find_type(name.c_str(), ps->context_block);
       if (t == nullptr && !want_type) {
         // A name of the program with no debug information (C's run time).
         bound_minimal_symbol msym = lookup_minimal_symbol_by_name(name.c_str());

@@ -533,10 +533,39 @@ bool array_slice_p(type *t) {
          TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(t, 0))) == TYPE_CODE_PTR;
 }
 
+fit argument_fit(type *param, type *arg);
+
+// &[T; N] given where &[T] is wanted, which the language coerces.
+bool array_reference_for_slice(type *param, type *arg) {
+  param = check_typedef(param);
+  arg = check_typedef(arg);
+  if (!array_slice_p(param) || TYPE_CODE(arg) != TYPE_CODE_PTR) return false;
+  type *array = check_typedef(TYPE_TARGET_TYPE(arg));
+  type *element = TYPE_TARGET_TYPE(check_typedef(TYPE_FIELD_TYPE(param, 0)));
+  return TYPE_CODE(array) == TYPE_CODE_ARRAY && element != nullptr &&
+         argument_fit(element, TYPE_TARGET_TYPE(array)) == fit::exact;
+}
+
+// The slice of the whole array ARG points at, of the parameter's type.
+value *slice_of_array_reference(value *arg, type *slice) {
+  type *array = check_typedef(TYPE_TARGET_TYPE(check_typedef(value_type(arg))));
+  int64_t low, high;
+  if (!array_type_bounds(array, &low, &high)) raise_error("Can't compute array bounds");
+  type *st = check_typedef(slice);
+  value *made = value_zeroed(slice, not_lval);
+  zek_byte *bytes = value_get_raw_contents(made);
+  pack_as_unsigned_longest(bytes + TYPE_FIELD_BITPOS(st, 0) / 8, TYPE_FIELD_TYPE(st, 0),
+                           value_to_address(arg));
+  pack_as_longest(bytes + TYPE_FIELD_BITPOS(st, 1) / 8, TYPE_FIELD_TYPE(st, 1),
+                  high < low ? 0 : high - low + 1);
+  return made;
+}
+
 fit argument_fit(type *param, type *arg) {
   param = check_typedef(param);
   arg = check_typedef(arg);
   if (param == arg) return fit::exact;
+  if (array_reference_for_slice(param, arg)) return fit::converted;
   if (TYPE_CODE(param) != TYPE_CODE(arg)) return fit::none;
   switch (TYPE_CODE(param)) {
     case TYPE_CODE_PTR:
@@ -586,9 +615,15 @@ bool is_generic_instance(const symbol *s) {
   return length > 0 && name[length - 1] == '>';
 }
 
+// A Rust function, whose calls take &[T; N] for &[T].
+bool is_rust_function(const symbol *s) {
+  return s != nullptr && s->lang == language_rust && s->aclass() == LOC_BLOCK;
+}
+
 // f(args) where f is a generic instance, or named a generic function (the
 // parser leaves such a callee without a block): the instance whose
 // parameters take the arguments; none runs on arguments it does not take.
+// Any other Rust function is called as it is named.
 value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos, noside mode) {
   int nargs = static_cast<int>(exp->elts[*pos + 1].longconst);
   bool by_generic = exp->elts[*pos + 4].block == nullptr;
@@ -608,13 +643,22 @@ value *rust_evaluate_instance_call(type *expect_type, expression *exp, int *pos,
       break;
     }
   }
-  std::vector<symbol *> instances;
-  if (by_generic) instances = rust_generic_instances(generic.c_str());
-  if (instances.empty()) instances.push_back(named);
-  std::vector<value *> args(argvec.begin() + 1, argvec.begin() + 1 + nargs);
-  symbol *chosen = rust_choose_instance(by_generic ? generic.c_str() : symbol_print_name(named),
-                                        instances, args);
+  symbol *chosen = named;
+  if (by_generic || is_generic_instance(named)) {
+    std::vector<symbol *> instances;
+    if (by_generic) instances = rust_generic_instances(generic.c_str());
+    if (instances.empty()) instances.push_back(named);
+    std::vector<value *> args(argvec.begin() + 1, argvec.begin() + 1 + nargs);
+    chosen = rust_choose_instance(by_generic ? generic.c_str() : symbol_print_name(named),
+                                  instances, args);
+  }
   argvec[0] = variable_value_in_block(chosen, nullptr);
+  type *ft = check_typedef(chosen->sym_type);
+  for (int i = 0; i < nargs && i < TYPE_NFIELDS(ft); ++i) {
+    value *&arg = argvec[static_cast<size_t>(i) + 1];
+    if (array_reference_for_slice(TYPE_FIELD_TYPE(ft, i), value_type(arg)))
+      arg = slice_of_array_reference(arg, TYPE_FIELD_TYPE(ft, i));
+  }
   return call_function_value(exp, mode, nargs, argvec.data(), symbol_print_name(chosen),
                              expect_type);
 }
@@ -770,7 +814,7 @@ value *rust_evaluate_subexp(type *expect_type, expression *exp, int *pos, noside
       if (exp->elts[*pos + 3].opcode == STRUCTOP_STRUCT)
         return rust_evaluate_method_call(exp, pos, mode);
       if (exp->elts[*pos + 3].opcode == OP_VAR_VALUE &&
-          (exp->elts[*pos + 4].block == nullptr || is_generic_instance(exp->elts[*pos + 5].symbol)))
+          (exp->elts[*pos + 4].block == nullptr || is_rust_function(exp->elts[*pos + 5].symbol)))
         return rust_evaluate_instance_call(expect_type, exp, pos, mode);
       return evaluate_subexp_standard(expect_type, exp, pos, mode);
     case STRUCTOP_STRUCT:

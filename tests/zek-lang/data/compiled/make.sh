@@ -106,3 +106,20 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-exceptions -fno-rtti -x objective-c++ -S meter.mm -o meter.s
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S meter_runtime.c -o meter_runtime.s
+# flang's module functions the debugger calls with arguments of other types
+# than their dummies', and a module's character variable; mapped to "." as
+# above.
+work=$(mktemp -d)
+flang-new-19 --target=sparc-unknown-elf -g -O0 -module-dir "$work" -S fcall.f90 -o "$work/fcall.s"
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/fcall.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o fcall.o "$work/mapped.s"
+rm -r "$work"
+# ldc's function in a C++ namespace, mapped to "." as dprog2 is.
+work=$(mktemp -d)
+ldc2 -mtriple=sparc-unknown-elf -mcpu=leon3 -betterC -g -O0 -output-s -of="$work/dgeo.s" dgeo.d
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/dgeo.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o dgeo.o "$work/mapped.s"
+rm -r "$work"
+# The allocator fcall.f90's program is linked with, in C, as assembly.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S fheap.c -o fheap.s
