@@ -8,7 +8,8 @@ volatile long long vs;
 volatile double vd;
 volatile int vi;
 
-__attribute__((noinline)) static int g7(void) { return 7; }
+/* Its store keeps the call in place at every level. */
+__attribute__((noinline)) static int g7(void) { vi += 1; return 7; }
 
 static const char abc[] = "abc";
 /* No ck() here: the first statement's own call is the point; main prints
@@ -93,7 +94,7 @@ __attribute__((noinline)) long long use_mix(long long up, double uq)
 
 __attribute__((noinline)) long long split(int a, int b, int c, int d, int e, long long x)
 {
-  ck(); MARK(); PI(a); PI(e); PI(x); /*BP x args:a,b,c,d,e,x*/
+  ck(); MARK(); PI(a); PI(b); PI(c); PI(d); PI(e); PI(x); /*BP x args:a,b,c,d,e,x*/
   return x * 2 + a + b + c + d + e;
 }
 

@@ -32,6 +32,7 @@ CASES = [
      ["equal", "optimized out", "equal"]),
     ({"s.a": "1", "s.gone": "3"}, "s", "{a = 1}", ["equal", "unreached"]),
     ({"u.b[0]": "64", "u.b[3]": "219"}, "u", '{i = 1, b = "@I\\017\\333"}', ["equal", "equal"]),
+    ({"u.b[3]": "219"}, "u", '{b = "@I\\017", <incomplete sequence \\333>}', ["equal"]),
     ({"a[0]": "0", "a[3]": "7"}, "a", "{0 <repeats 3 times>, 7}", ["equal", "equal"]),
     ({"a[1]": "2"}, "a", "{1, 3}", ["WRONG"]),
     ({"a[0]": "1"}, "a", "{1, 2", ["unreached"]),

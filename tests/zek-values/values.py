@@ -245,8 +245,13 @@ def parse_value(s, i, path, leaves):
 REFERENCE = re.compile(r"^(\([^()]*\) )?@0x[0-9a-fA-F]+: ")
 
 
+INCOMPLETE = re.compile(r'", <incomplete sequence ((?:\\[0-7]{1,3})+)>')
+
+
 def leaves_of(text, path):
-    text = REFERENCE.sub("", text.strip())
+    # A reference's address goes; a string's last bytes the host's charset
+    # could not show go back into it.
+    text = INCOMPLETE.sub(r'\1"', REFERENCE.sub("", text.strip()))
     leaves = {}
     end = parse_value(text, 0, path, leaves)
     if text[end:].strip():
@@ -351,18 +356,21 @@ def leaf_answer(got, name):
         index = re.fullmatch(r"\[(\d+)\]", name[len(holder):])
         if data is not None and index:
             n = int(index.group(1))
-            return str(data[n]) if n < len(data) else "0"
+            return str(data[n]) if n < len(data) else None
         return None
     return None
 
 
-def judge(truth, prefix, text):
+def judge(truth, prefix, text, asked=()):
     """[(name, program value, debugger value, verdict)] for every value the
     program printed under prefix, the debugger's answer being text (None:
-    no answer)."""
-    wanted = under_prefix(truth, prefix)
+    no answer); values under a longer name asked at the same mark are
+    left to that question."""
+    wanted = [k for k in under_prefix(truth, prefix)
+              if not any(len(a) > len(prefix) and k in under_prefix([k], a) for a in asked)]
     if not wanted:
-        raise Failure("the program printed no value for %s" % prefix)
+        raise Failure("the program printed no value for %s at this mark (it printed %s)" % (
+            prefix, ", ".join(sorted(truth)) or "none"))
     if text is None:
         return [(k, truth[k], "(no answer)", "unreached") for k in wanted]
     try:
@@ -459,10 +467,11 @@ def compare(source, groups, marks, stops, answers, verbose):
         if not stopped:
             report.append("  the stop at line %d (mark %d) was not reached: %s" % (
                 line, k, stop.strip()[-300:] or "(no output)"))
+        asked = [prefix for token in marks[line] for prefix, _ in answers_of(token, None)]
         for j, token in enumerate(marks[line]):
             answer = answers.get((k, j)) if stopped else None
             for prefix, text in answers_of(token, answer):
-                for name, value, got, verdict in judge(truth, prefix, text):
+                for name, value, got, verdict in judge(truth, prefix, text, asked):
                     kind = verdict.split(" (")[0]
                     counts[kind] += 1
                     if verbose or kind != "equal":
@@ -476,7 +485,7 @@ def main():
     verbose = "-v" in sys.argv[1:]
     if len(args) != 4:
         sys.exit(__doc__)
-    bin_dir, source, build_name, baseline_file = args
+    bin_dir, source, build_name, baseline_file = [os.path.abspath(a) for a in args[:2]] + args[2:]
     program = os.path.splitext(os.path.basename(source))[0]
     row = "%s %s" % (program, build_name)
     try:
