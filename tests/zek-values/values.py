@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The value oracle: builds one program of this folder for one build, runs it
+"""The value oracle: builds one program of data/ for one build, runs it
 on qemu's LEON3 board for the values it prints at its marks, then stops the
 debugger at each mark on a fresh board and compares every answer.
 
