@@ -520,7 +520,8 @@ def main():
         summary += " (baseline %d: raise it)" % baseline
     if verbose:
         print(out)
-    print("\n".join(report))
+    if report:
+        print("\n".join(report))
     print(summary + (": FAILED, " + "; ".join(failed) if failed else ""))
     return 1 if failed else 0
 
