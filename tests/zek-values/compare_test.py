@@ -53,7 +53,12 @@ def main():
     if frame != {"a": "1", "s": "{x = 2, y = 3}", "q": "<optimized out>", "m": "4"}:
         bad += 1
         print("bt full frame 0: %r" % frame)
-    print("%d of %d comparisons as expected" % (len(CASES) + 1 - bad, len(CASES) + 1))
+    # An expression through a value that is gone is optimized out, not unreached.
+    gone = values.answers_of("n->v", "value has been optimized out\n")
+    if gone != [("n->v", "<optimized out>")]:
+        bad += 1
+        print("print through an optimized-out value: %r" % gone)
+    print("%d of %d comparisons as expected" % (len(CASES) + 2 - bad, len(CASES) + 2))
     return 1 if bad else 0
 
 

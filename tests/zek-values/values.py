@@ -393,7 +393,10 @@ def judge(truth, prefix, text, asked=()):
 
 def value_line(answer):
     m = re.search(r"^\$\d+ = (.*)$", answer, re.M)
-    return m.group(1) if m else None
+    if m:
+        return m.group(1)
+    # An expression through a value the debugger says is gone.
+    return "<optimized out>" if re.search(r"^value has been optimized out$", answer, re.M) else None
 
 
 def listed(answer, names):

@@ -3,6 +3,7 @@
    split between the last argument register and the stack, and a function
    whose first statement is a call. */
 #include "marks.h"
+#include <stdlib.h>
 
 volatile long long vs;
 volatile double vd;
@@ -104,6 +105,46 @@ __attribute__((noinline)) double splitd(int a, int b, int c, int d, int e, doubl
   return y * 3 + a + e;
 }
 
+/* The argument's register takes the returned pointer in a branch's delay
+   slot while its location range goes on: asked from the callee's frame. */
+struct node { int v; struct node *l; };
+struct state { const char *start, *next; int type; };
+static const char expr_text[] = "1+2*3";
+__attribute__((noinline)) static void next_token(struct state *st) { st->type = st->next[0] ? 1 : 0; st->next++; }
+__attribute__((noinline)) static struct node *list(struct state *st)
+{
+  struct node *n = malloc(sizeof *n);
+  n->v = st->start[0];
+  n->l = 0;
+  st->type = 2;
+  return n;
+}
+__attribute__((noinline)) static void optimize(struct node *n)
+{
+  vi = n->v;
+  ck(); MARK(); PI(n->v); /*BP n->v up:expression*/
+}
+__attribute__((noinline)) static void drop(struct node *n) { free(n); }
+__attribute__((noinline)) struct node *compile(const char *expression, int *error)
+{
+  struct state st;
+  st.start = st.next = expression;
+  next_token(&st);
+  struct node *root = list(&st);
+  if (root == 0) {
+    if (error) *error = -1;
+    return 0;
+  }
+  if (st.type != 2) {
+    drop(root);
+    if (error) *error = (int)(st.next - st.start);
+    return 0;
+  }
+  optimize(root);
+  if (error) *error = 0;
+  return root;
+}
+
 int main(void)
 {
   long long r = 0;
@@ -118,6 +159,9 @@ int main(void)
   r += use_mix(987654321987LL, 2.5);
   r += split(1, 2, 3, 4, 5, -77777777777LL);
   r += (long long)splitd(1, 2, 3, 4, 5, 1.25);
+  int err;
+  printf("V up:expression=%p\n", (const void *)expr_text);
+  r += compile(expr_text, &err)->v + err;
   printf("END %lld\n", r);
   return 0;
 }

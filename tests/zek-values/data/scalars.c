@@ -73,6 +73,45 @@ __attribute__((noinline)) long long loop(long long start, int n, double step)
   return acc;
 }
 
+/* A local copied from an argument before anything else. */
+__attribute__((noinline)) long long copy_first(long long v, double w)
+{
+  long long v2 = v;
+  double w2 = w;
+  ck(); MARK(); PI(v2); PD(w2); PI(v); PD(w); /*BP v2 w2 v w*/
+  vs = v2; vd = w2;
+  return v2 + (long long)w2;
+}
+
+/* A value rebuilt in its argument's own registers, its words exchanged. */
+__attribute__((noinline)) long long rotate(long long ra)
+{
+  vs = ra;
+  ra = (long long)(((unsigned long long)ra << 32) | ((unsigned long long)ra >> 32));
+  ck(); MARK(); PI(ra); /*BP ra*/
+  vs = ra;
+  return ra + 1;
+}
+
+/* No ck() here: the comparison on the first line is the point (the
+   argument's words are copied upward first); main prints the mark. */
+enum { FAC_MARK = __LINE__ + 3 };
+__attribute__((noinline)) double fac(double fa)
+{
+  if (fa < 0.0) /*BP fa*/
+    return -1.0;
+  if (fa > 4294967295.0)
+    return 1e300;
+  unsigned ua = (unsigned)fa;
+  unsigned long result = 1, i;
+  for (i = 1; i <= ua; i++) {
+    if (i > 4294967295UL / result)
+      return 1e300;
+    result *= i;
+  }
+  return (double)result;
+}
+
 int main(void)
 {
   ck(); MARK(); PI(g_sc); PU(g_uc); PI(g_s); PU(g_us); PI(g_i); PU(g_u); PI(g_l); PI(g_ll); PU(g_ull); PF(g_f); PD(g_d); PZ(g_z); PZ(g_zf); /*BP g_sc g_uc g_s g_us g_i g_u g_l g_ll g_ull g_f g_d g_z g_zf*/
@@ -82,6 +121,10 @@ int main(void)
   _Complex double t = cplx(2.0 + 0.5i, -1.25f + 8.0if, 3.0);
   r += (long long)__real__ t;
   r += loop(-987654321987LL, 3, 0.1);
+  r += copy_first(-4242424242424LL, 0.1);
+  r += rotate(0x1122334455667788LL);
+  printf("M %d\nV fa=%.17g\n", FAC_MARK, 10.0);
+  r += (long long)fac(10.0);
   printf("END %lld\n", r);
   return 0;
 }
