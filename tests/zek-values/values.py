@@ -176,6 +176,12 @@ def debug(zek, prog, base, groups, marks, work):
             stops[numbers[0]] = m.group(3)
         elif m.group(1) == "Q":
             answers[numbers] = m.group(3)
+    # The debugger's own faults fail the row, whatever the values.
+    fault = re.search(r"^.*(AddressSanitizer|LeakSanitizer|runtime error:|"
+                      r"A problem internal to ZEK).*$", out, re.M)
+    if fault or r.returncode != 0:
+        raise Failure("the debugger failed (status %d): %s" % (
+            r.returncode, fault.group(0) if fault else out[-2000:]))
     with open(serial, encoding="utf-8", errors="replace") as f:
         under = f.read()
     return stops, answers, under, out
