@@ -98,14 +98,24 @@ void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *
 
 void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
   type *t = strip_typedefs(sym->sym_type);
-  if (die->tag != DW_TAG_formal_parameter || sym->impl_index != dwarf_symbol_impls().loclist ||
-      t == nullptr || TYPE_LENGTH(t) != 8 ||
-      !(sparc_integral_or_pointer_p(t) || TYPE_CODE(t) == TYPE_CODE_FLT) || !clang_sparc32_unit(cu))
+  const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
+  if (die->tag != DW_TAG_formal_parameter ||
+      (!list && sym->impl_index != dwarf_symbol_impls().locexpr) || t == nullptr ||
+      TYPE_LENGTH(t) != 8 || !(sparc_integral_or_pointer_p(t) || TYPE_CODE(t) == TYPE_CODE_FLT) ||
+      !clang_sparc32_unit(cu))
     return;
   die_info *fn = enclosing_function(die);
   context_stack *ctx = cu->get_builder()->current_context();
   if (fn == nullptr || fn != die->parent || ctx == nullptr || ctx->name == nullptr) return;
   const zek_byte i5_alone = DW_OP_reg0 + i5_dwarf;
+  // One expression for the whole function holds from its entry on.
+  if (!list) {
+    dwarf2_locexpr_baton *whole = symbol_locexpr_baton(sym);
+    if (!same_bytes(whole->data, whole->size, &i5_alone, 1)) return;
+    whole->data = copy_to_objfile(cu->of(), split_low_word, sizeof split_low_word);
+    whole->size = sizeof split_low_word;
+    return;
+  }
   // The first entry, from the function's entry on, holds the argument as
   // it came: its first word in %i5, so the second on the stack.
   dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);

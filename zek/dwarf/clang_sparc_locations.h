@@ -17,6 +17,7 @@ bool clang_sparc32_unit(dwarf2_cu *cu);
 void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu);
 
 // SYM, the parameter of DIE just decoded: a 64-bit scalar that clang
-// places in %i5 alone from the function's entry gets its second word from
-// the caller's stack, [%fp+92], where the ABI passes it.
+// places in %i5 alone from the function's entry (its whole location, or
+// its list's first entry from there) gets its second word from the
+// caller's stack, [%fp+92], where the ABI passes it.
 void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu);

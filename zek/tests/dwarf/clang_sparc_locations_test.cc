@@ -29,6 +29,8 @@ constexpr uint8_t breg(int n) { return uint8_t(DW_OP_breg0 + n); }
 constexpr int sp = 14, i4 = 28, i5 = 29, fp = 30;
 const bytes slot = {DW_OP_fbreg, 0xc0, 0x00};  // fbreg +64
 const bytes through_slot = {DW_OP_fbreg, 0xc0, 0x00, DW_OP_deref};
+// One expression for the whole function rather than a list.
+constexpr uint32_t whole = 0xffffffff;
 const bytes split = {reg(i5), DW_OP_piece, 4, breg(fp), 0xdc, 0x00, DW_OP_piece, 4};  // +92
 
 // One function f (0x40000000, 0x40 bytes) returning RETURNS, with the
@@ -40,7 +42,7 @@ struct location_case {
   bytes frame_base;
   bool parameter;         // v is a parameter (else a local variable)
   const char *type;       // of v: "struct", "int", "long long", "double"
-  uint32_t list_start;    // a list's first entry starts this far into f
+  uint32_t list_start;    // a list's first entry starts this far into f, or whole
   std::vector<bytes> in;  // one expression, or a list's entries
   std::vector<bytes> out;
 };
@@ -91,6 +93,16 @@ const location_case cases[] = {
      {{reg(i5)}, {breg(fp), 0x78}},
      {split, {breg(fp), 0x78}}},
     {"split_double", clang, "int", {reg(fp)}, true, "double", 0, {{reg(i5)}}, {split}},
+    {"split_whole_function", clang, "int", {reg(fp)}, true, "double", whole, {{reg(i5)}}, {split}},
+    {"split_whole_other_register",
+     clang,
+     "int",
+     {reg(fp)},
+     true,
+     "double",
+     whole,
+     {{reg(i4)}},
+     {{reg(i4)}}},
     {"split_later_entry", clang, "int", {reg(fp)}, true, "long long", 4, {{reg(i5)}}, {{reg(i5)}}},
     {"split_other_register",
      clang,
@@ -124,7 +136,7 @@ const location_case cases[] = {
 };
 
 sections unit_of(const location_case &c) {
-  const bool list = c.parameter || c.in.size() > 1;
+  const bool list = c.list_start != whole && (c.parameter || c.in.size() > 1);
   const std::vector<decl> ab = {
       {1,
        DW_TAG_compile_unit,
