@@ -916,6 +916,18 @@ int mend_assembly(const invocation &inv, const std::string &path, bool to_stdout
   return 0;
 }
 
+// Whether the options ask for optimised code, as clang reads them: the
+// last -O wins, and -O, -Os, -Oz, -Og and -Ofast optimise as -O1 and up do.
+bool optimising(const std::vector<std::string> &args) {
+  bool optimise = false;
+  for (const std::string &a : args) {
+    if (!starts_with(a, "-O")) continue;
+    std::string level = a.substr(2);
+    optimise = level.empty() || level.find_first_not_of('0') != std::string::npos;
+  }
+  return optimise;
+}
+
 // Compiles with clang: the assembly to the output or, for a header
 // (--output-pch=), clang's precompiled header to that file and an empty
 // assembly file to the output, which the driver does not assemble.
@@ -965,6 +977,11 @@ int compile(const invocation &inv, bool check_reads) {
     }
     args.push_back(a);
   }
+  // Unoptimised code is for debugging: with a delay slot filled, a
+  // parameter's store can sit past the first line's breakpoint, so no
+  // slot is filled there.
+  if (!inv.pch && !optimising(inv.clang_args))
+    args.insert(args.end(), {"-mllvm", "-disable-sparc-delay-filler"});
   if (debug) args.push_back("-gdwarf-" + version);
   args.push_back(inv.input.empty() ? "-" : inv.input);
   args.push_back("-o");

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/regcache.h"
 #include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
@@ -245,6 +247,21 @@ value *result_as_value(dwarf_evaluate_loc_desc &ctx, type *t, type *subobj_type,
         int regnum = dwarf_register_to_regnum_strict(
             get_frame_arch(frame), static_cast<ULONGEST>(static_cast<int>(dwarf_regnum)));
         if (subobj_offset != 0) raise_error("cannot use offset on synthetic pointer to register");
+        const ULONGEST reg_len =
+            static_cast<ULONGEST>(register_size(get_frame_arch(frame), regnum));
+        if (sub_len > reg_len) {
+          // The location names one register: the bytes past it are not
+          // described, and are no neighbouring register's.
+          std::vector<expr_piece> pieces(2);
+          pieces[0].kind = EXPR_LOC_REGISTER;
+          pieces[0].dwarf_regnum = static_cast<int>(dwarf_regnum);
+          pieces[0].size_bits = 8 * reg_len;
+          pieces[1].size_bits = 8 * (sub_len - reg_len);
+          location_piece_closure *c = allocate_piece_closure(ctx.per_cu, std::move(pieces), frame);
+          value_chain_release_to_mark(mark);
+          result = new_computed_value(subobj_type, &pieced_location_funcs, c);
+          break;
+        }
         value_chain_release_to_mark(mark);
         result = typed_value_from_register(subobj_type, regnum, frame);
         if (value_is_optimized_out(result)) {

@@ -218,6 +218,10 @@ void transfer_pieced_value(value *v, value *from) {
     offset += this_size_bits;
     bits_to_skip = 0;
   }
+  // Bits past the last piece are described by none: optimized out.
+  if (from == nullptr && offset < max_offset)
+    value_mark_bits_optimized_out(v, static_cast<LONGEST>(offset),
+                                  static_cast<LONGEST>(max_offset - offset));
 }
 
 void read_pieced_contents(value *v) { transfer_pieced_value(v, nullptr); }

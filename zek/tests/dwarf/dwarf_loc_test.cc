@@ -131,6 +131,11 @@ class LocTest : public TypeTest {
                              unit_.per_cu());
   }
   LONGEST as_long(value *v) { return value_to_longest(v); }
+  uint32_t register_word(int regnum) {
+    zek_byte b[4];
+    read_frame_register(get_current_frame(), regnum, b);
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+  }
   // A variable symbol of the fake unit with a single expression.
   symbol *variable(const char *name, type *t, const bytes &b) {
     kept_.push_back(b);
@@ -335,6 +340,44 @@ TEST_F(LocTest, PiecesReadFromTwoRegistersAndMarkAMissingOne) {
               eval_as(bt_->bt_short, {DW_OP_reg0 + 8, DW_OP_piece, 4});
             }),
             "access outside bounds of object referenced via synthetic pointer");
+}
+
+// Bytes that no piece describes are optimized out, never zero; a register
+// location wider than its register reads no further register.
+TEST_F(LocTest, UndescribedBytesAreOptimizedOut) {
+  target_.set(8, 0x11223344);
+  target_.set(29, 0xffffffed);
+  target_.set(30, 0x47fffdb0);
+  struct row {
+    const char *name;
+    bytes expr;
+    uint32_t high;
+  };
+  const row rows[] = {
+      {"one piece of two", {DW_OP_reg0 + 8, DW_OP_piece, 4}, 0x11223344},
+      {"one register alone", {DW_OP_reg0 + 29}, 0xffffffed},
+  };
+  for (const row &r : rows) {
+    SCOPED_TRACE(r.name);
+    value *v = eval_as(bt_->bt_long_long, r.expr);
+    value_fetch_lazy(v);
+    EXPECT_FALSE(value_bits_any_optimized_out(v, 0, 32));
+    EXPECT_TRUE(value_bits_any_optimized_out(v, 32, 32));
+    const zek_byte *b = value_get_raw_contents(v);
+    EXPECT_EQ(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3], r.high);
+    // Written, only the register named changes.
+    value_assign(v, value_from_integer(bt_->bt_long_long, 0x0000000500000007));
+    target_state_changed();
+    EXPECT_EQ(register_word(r.expr[0] - DW_OP_reg0), 5u);
+    EXPECT_EQ(register_word(9), 0u);
+    EXPECT_EQ(register_word(30), 0x47fffdb0u);
+    target_.set(8, 0x11223344);
+    target_.set(29, 0xffffffed);
+    target_state_changed();
+  }
+  // Described in full, the same piece reads as before.
+  value *whole = eval_as(bt_->bt_int, {DW_OP_reg0 + 8, DW_OP_piece, 4});
+  EXPECT_EQ(as_long(whole), 0x11223344);
 }
 
 TEST_F(LocTest, PiecesOfMemoryStackAndLiteral) {

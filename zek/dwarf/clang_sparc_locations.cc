@@ -1,0 +1,149 @@
+// clang's SPARC locations completed from the ABI (see
+// clang_sparc_locations.h).  Each rewrite is made only where the unit,
+// the function and the exact expression show the case; anything else is
+// left as written.
+#include "zek/dwarf/clang_sparc_locations.h"
+
+#include <cstring>
+#include <vector>
+
+#include "libmoru/dwarf_constants.h"
+#include "vof/arch.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/sparc_tdep.h"
+#include "zek/arch/symbols.h"
+#include "zek/dwarf/die.h"
+#include "zek/dwarf/loc.h"
+#include "zek/dwarf/loclist.h"
+#include "zek/dwarf/read_type.h"
+#include "zek/dwarf/units.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/types/types.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace {
+
+constexpr int sp_dwarf = 14, fp_dwarf = 30, i5_dwarf = 29;
+// The word where a struct-returning function finds the result's address
+// (fbreg +64), and the value whose second word is the caller's stack word
+// after the sixth argument word (%i5, then [%fp+92]).
+constexpr zek_byte struct_return_slot[] = {DW_OP_fbreg, 0xc0, 0x00};
+constexpr zek_byte split_low_word[] = {
+    DW_OP_reg0 + i5_dwarf, DW_OP_piece, 4, DW_OP_breg0 + fp_dwarf, 0xdc, 0x00, DW_OP_piece, 4};
+
+type *strip_typedefs(type *t) {
+  while (t != nullptr && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
+  return t;
+}
+
+bool same_bytes(const zek_byte *data, size_t size, const zek_byte *want, size_t want_size) {
+  return data != nullptr && size == want_size && std::memcmp(data, want, size) == 0;
+}
+
+const zek_byte *copy_to_objfile(objfile *of, const zek_byte *bytes, size_t size) {
+  auto *copy = static_cast<zek_byte *>(obstack_alloc(&of->objfile_obstack, size));
+  std::memcpy(copy, bytes, size);
+  return copy;
+}
+
+// The function DIE belongs to, through lexical blocks; null past an
+// inlined body, whose frame is its caller's.
+die_info *enclosing_function(die_info *die) {
+  for (die_info *p = die->parent; p != nullptr; p = p->parent) {
+    if (p->tag == DW_TAG_subprogram) return p;
+    if (p->tag != DW_TAG_lexical_block) return nullptr;
+  }
+  return nullptr;
+}
+
+// Whether FN's frame base is %fp or %sp itself, over which clang's
+// DW_OP_fbreg 64 is the struct-return slot.
+bool frame_base_is_window_register(die_info *fn, dwarf2_cu *cu) {
+  attribute *base = die_attr(fn, DW_AT_frame_base, cu);
+  if (base == nullptr || !base->form_is_block() || base->u.blk->size != 1) return false;
+  const zek_byte op = base->u.blk->data[0];
+  return op == DW_OP_reg0 + fp_dwarf || op == DW_OP_reg0 + sp_dwarf;
+}
+
+}  // namespace
+
+bool clang_sparc32_unit(dwarf2_cu *cu) {
+  if (cu->producer == nullptr || std::strstr(cu->producer, "clang version ") == nullptr)
+    return false;
+  zekarch *arch = objfile_architecture(cu->of());
+  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
+  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
+         zekarch_byte_order(arch) == ZEKARCH_BIG;
+}
+
+void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu) {
+  if (die->tag != DW_TAG_variable || sym->impl_index != dwarf_symbol_impls().locexpr ||
+      !clang_sparc32_unit(cu))
+    return;
+  dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
+  if (!same_bytes(baton->data, baton->size, struct_return_slot, sizeof struct_return_slot)) return;
+  die_info *fn = enclosing_function(die);
+  if (fn == nullptr || !frame_base_is_window_register(fn, cu)) return;
+  type *returned = strip_typedefs(dwarf_die_type(fn, cu));
+  if (returned == nullptr ||
+      (TYPE_CODE(returned) != TYPE_CODE_STRUCT && TYPE_CODE(returned) != TYPE_CODE_UNION) ||
+      strip_typedefs(sym->sym_type) != returned)
+    return;
+  std::vector<zek_byte> bytes(struct_return_slot, struct_return_slot + sizeof struct_return_slot);
+  bytes.push_back(DW_OP_deref);
+  baton->data = copy_to_objfile(cu->of(), bytes.data(), bytes.size());
+  baton->size = bytes.size();
+}
+
+void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
+  type *t = strip_typedefs(sym->sym_type);
+  const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
+  if (die->tag != DW_TAG_formal_parameter ||
+      (!list && sym->impl_index != dwarf_symbol_impls().locexpr) || t == nullptr ||
+      TYPE_LENGTH(t) != 8 || !(sparc_integral_or_pointer_p(t) || TYPE_CODE(t) == TYPE_CODE_FLT) ||
+      !clang_sparc32_unit(cu))
+    return;
+  die_info *fn = enclosing_function(die);
+  context_stack *ctx = cu->get_builder()->current_context();
+  if (fn == nullptr || fn != die->parent || ctx == nullptr || ctx->name == nullptr) return;
+  const zek_byte i5_alone = DW_OP_reg0 + i5_dwarf;
+  // One expression for the whole function holds from its entry on.
+  if (!list) {
+    dwarf2_locexpr_baton *whole = symbol_locexpr_baton(sym);
+    if (!same_bytes(whole->data, whole->size, &i5_alone, 1)) return;
+    whole->data = copy_to_objfile(cu->of(), split_low_word, sizeof split_low_word);
+    whole->size = sizeof split_low_word;
+    return;
+  }
+  // The first entry, from the function's entry on, holds the argument as
+  // it came: its first word in %i5, so the second on the stack.
+  dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
+  std::vector<zek_byte> out;
+  try {
+    loclist_walker walk(baton);
+    bool first = true;
+    for (;;) {
+      loclist_entry e = walk.next("Corrupted DWARF expression.");
+      const bool range = e.kind == DEBUG_LOC_START_END || e.kind == DEBUG_LOC_START_LENGTH;
+      if (range && first) {
+        first = false;
+        if (e.low != ctx->start_addr || !same_bytes(e.expr, e.expr_length, &i5_alone, 1)) return;
+        out.insert(out.end(), e.start, e.length_field);
+        // Two big-endian length bytes before DWARF 5, a uleb128 there.
+        if (cu->header.version > 4)
+          out.push_back(sizeof split_low_word);
+        else
+          out.insert(out.end(), {0, sizeof split_low_word});
+        out.insert(out.end(), split_low_word, split_low_word + sizeof split_low_word);
+        continue;
+      }
+      out.insert(out.end(), e.start, e.end);
+      if (e.kind == DEBUG_LOC_END_OF_LIST) break;
+    }
+  } catch (const zek_exception_error &) {
+    return;  // a damaged list is its readers' to refuse
+  }
+  baton->data = copy_to_objfile(cu->of(), out.data(), out.size());
+  baton->size = out.size();
+}

@@ -1,0 +1,23 @@
+// Two locations clang's 32-bit SPARC code gets short of what the ABI says,
+// completed as a variable's location is read: the local a function
+// returns by value, which lives where the struct-return slot points, and
+// a 64-bit argument split between %i5 and the caller's stack.
+#pragma once
+
+struct die_info;
+struct dwarf2_cu;
+struct symbol;
+
+// Whether CU is clang's 32-bit big-endian SPARC code.
+bool clang_sparc32_unit(dwarf2_cu *cu);
+
+// SYM, the variable of DIE just decoded: where clang describes the
+// struct a function returns as the struct-return slot itself
+// (DW_OP_fbreg 64 over %fp or %sp), it is read through that slot.
+void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu);
+
+// SYM, the parameter of DIE just decoded: a 64-bit scalar that clang
+// places in %i5 alone from the function's entry (its whole location, or
+// its list's first entry from there) gets its second word from the
+// caller's stack, [%fp+92], where the ABI passes it.
+void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu);
