@@ -665,21 +665,20 @@ void psym_forget_cached_source_info(objfile *of) {
 
 compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
-  // A name that several units define answers as after reading them all,
-  // read or not, never from whichever units happen to be read already: at
-  // file scope from the first of them in the file's order; globally from
-  // the last, which a full read lists first since it reads in that order.
-  const bool global = block_index == GLOBAL_BLOCK;
+  // A name that several units define answers from the first of them in
+  // the file's order, read or not: never from whichever units happen to be
+  // read already.  Identical globals are listed by their first unit only,
+  // so that is the one order the tables can tell for globals too.
   std::vector<partial_symtab *> listing;
   for (partial_symtab *pst = partial_symbols_for_name(of, true, name, tags_of_domain(domain)); pst;
        pst = pst->next) {
-    if (!find_partial_symbol_in_psymtab(of, pst, name, global, domain)) continue;
+    if (!find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
+      continue;
     listing.push_back(pst);
   }
   std::stable_sort(listing.begin(), listing.end(),
-                   [global](const partial_symtab *a, const partial_symtab *b) {
-                     return global ? a->unit_order > b->unit_order
-                                   : a->unit_order < b->unit_order;
+                   [](const partial_symtab *a, const partial_symtab *b) {
+                     return a->unit_order < b->unit_order;
                    });
   compunit_symtab *best = nullptr;
   for (partial_symtab *pst : listing) {

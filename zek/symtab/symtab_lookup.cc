@@ -329,16 +329,13 @@ block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, cons
     trace("lookup_symbol_in_objfile_symtabs (%s, %s, %s, %s)", objfile_text(of),
           block_kind(block_index), name, domain_name(domain));
   lookup_name_info lookup(name, symbol_name_match_full);
-  // A name several units define answers by the file's order, not by the
-  // order they were read in: at file scope the first unit, globally the
-  // last (what a full read, in the file's order, lists first).
-  const bool global = block_index == GLOBAL_BLOCK;
+  // A name several units define answers from the first unit in the file's
+  // order, not from the one read last, at file scope and globally alike.
   block_symbol found;
   uint64_t found_order = 0;
   for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
     if (cust->bv == nullptr) continue;
-    if (found.sym && (global ? cust->unit_order <= found_order : cust->unit_order >= found_order))
-      continue;
+    if (found.sym && cust->unit_order >= found_order) continue;
     const block *b = cust->bv->blocks[block_index];
     if (symbol *sym = block_lookup_symbol_primary(b, lookup, domain)) {
       found = {sym, b};
