@@ -286,7 +286,6 @@ void print_variable_and_value(const char *name, symbol *var, frame_info *frame, 
     opts.deref_refs = true;
     value_print_common(val, stream, indent, &opts, current_language());
   } catch (const zek_exception_error &e) {
-    pass_on_target_closed(e);
     printf_styled_paged(stream, metadata_style().style(), "<error reading variable %s (%s)>", name,
                         e.what());
   }
