@@ -2,6 +2,7 @@
 """Runs a machine-interface transcript against the debugger.
 
 Usage: mi_transcript.py [--interp mi3|mi2|...] [--qemu PROGRAM] [--delay MS]
+                        [--cut RE N [--cut-armed-by RE N]]
                         [--set NAME=VALUE]... [--tty NAME] ZEK TRANSCRIPT
                         [ZEK ARGUMENTS...]
 
@@ -28,7 +29,10 @@ after the transcript's end, when the input is closed; any output after the
 last "-> " line is a failure.  --qemu starts qemu-system-sparc with the
 program held at reset (-S) on a free loopback port, ended by its pid;
 with --delay, @PORT@ is a proxy's (delay_proxy.py) that holds each of
-qemu's answers MS milliseconds, a slower link.
+qemu's answers MS milliseconds, a slower link.  With --cut, @PORT@ is a
+relay's (cut_proxy.py) that closes the line, as when the board dies, at the
+N-th request matching RE, counted from the start or, with --cut-armed-by,
+after the N-th request matching that RE.
 
 Each line gets a timeout that is only a hang guard.  On a mismatch the
 script prints the transcript line, what came, and the output so far, and
@@ -47,6 +51,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from qemu_session import free_port, wait_for_port  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mi_grammar import check_line  # noqa: E402
+import cut_proxy  # noqa: E402
 import delay_proxy  # noqa: E402
 
 LINE_TIMEOUT = 300  # a hang guard, far above what any line needs
@@ -140,6 +145,7 @@ def main():
     qemu_program = None
     tty_name = None
     delay_ms = None
+    cut = arm = None
     values = {}
     while argv and argv[0].startswith("--"):
         option = argv.pop(0)
@@ -151,6 +157,10 @@ def main():
             tty_name = argv.pop(0)
         elif option == "--delay":
             delay_ms = int(argv.pop(0))
+        elif option == "--cut":
+            cut = (argv.pop(0), int(argv.pop(0)))
+        elif option == "--cut-armed-by":
+            arm = (argv.pop(0), int(argv.pop(0)))
         elif option == "--set":
             name, _, value = argv.pop(0).partition("=")
             values["@%s@" % name] = value
@@ -174,6 +184,8 @@ def main():
         qemu, port = start_qemu(qemu_program)
         if delay_ms is not None:
             port = delay_proxy.start(port, delay_ms / 1000.0)
+        if cut is not None:
+            port = cut_proxy.start(port, cut[0], cut[1], *(arm or (None, 1)))
         values["@PORT@"] = str(port)
     env = dict(os.environ)
     env.setdefault("LC_ALL", "C")

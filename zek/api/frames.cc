@@ -96,6 +96,7 @@ void add_listed_variable(const frame_arg &arg, frame_values_shown values, bool s
     try {
       item.value = ref_of(arg.val).listed_text(language_by_code(arg.sym->lang));
     } catch (const zek_exception &ex) {
+      pass_on_target_closed(ex);
       item.value = printf_to_string("<error reading variable: %s>", ex.what());
     }
   }

@@ -658,13 +658,14 @@ command_control_type run_control_command_untraced(command_line *cmd) {
   return run_control_command(cmd, 0);
 }
 
-void execute_user_command(command_line *cmdlines, int) {
+void execute_user_command(command_line *cmdlines, int from_tty) {
   ui *u = current_ui;
+  // With no input stream a query the lines ask answers itself, visibly.
   scoped_restore_value<FILE *> input(u->instream, nullptr);
   script_state &s = state();
   scoped_restore_value<int> depth(s.command_trace_depth, s.command_trace_depth + 1);
   for (command_line *cmd = cmdlines; cmd; cmd = cmd->next) {
-    command_control_type ret = run_control_command(cmd, 0);
+    command_control_type ret = run_control_command(cmd, from_tty);
     if (ret != simple_control && ret != break_control) {
       report_warning("Error executing canned sequence of commands.");
       break;
@@ -690,7 +691,7 @@ std::string execute_user_command_capture(command_line *cmdlines, int from_tty) {
   return capture.release();
 }
 
-void invoke_user_defined_command(cmd_list_element *c, const char *args) {
+void invoke_user_defined_command(cmd_list_element *c, const char *args, int from_tty) {
   counted_command_line cmdlines_copy = c->rare().user_commands;
   if (!cmdlines_copy) return;
   script_state &s = state();
@@ -698,14 +699,14 @@ void invoke_user_defined_command(cmd_list_element *c, const char *args) {
   scope_exit pop_args([] { state().user_args_stack.pop_back(); });
   if (s.user_args_stack.size() > script_config.max_user_call_depth)
     raise_error("Max user call depth exceeded -- command aborted.");
-  execute_user_command(cmdlines_copy.get(), 0);
+  execute_user_command(cmdlines_copy.get(), from_tty);
 }
 
 static void run_hook(cmd_list_element *c, cmd_list_element *hook) {
   if (!hook || c->hook_running) return;
   c->hook_running = 1;
   scope_exit clear([c] { c->hook_running = 0; });
-  invoke_user_defined_command(hook, nullptr);
+  invoke_user_defined_command(hook, nullptr, 0);
 }
 
 void execute_cmd_pre_hook(cmd_list_element *c) { run_hook(c, c->rare().pre_hook); }

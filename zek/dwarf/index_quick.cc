@@ -97,10 +97,11 @@ compunit_symtab *zek_index_lookup_symbol(objfile *of, int block_index, const cha
   if (!state->loaded_zek_index) return nullptr;
   lookup_name_info lookup(name, symbol_name_match_full);
   auto matches = [&](symbol *sym) { return symbol_name_matches_lookup(sym, lookup); };
-  zek_index_symbol_iterator it(
-      state->loaded_zek_index.get(), state->all_comp_units.size(), state->all_type_units.size(),
-      objfile_name(of), [state](size_t u) { return unit_expanded(state, u); },
-      block_of(block_index), domain, name);
+  // Read units are candidates too: the index's order, not what was read
+  // before, picks among units that define the name.
+  zek_index_symbol_iterator it(state->loaded_zek_index.get(), state->all_comp_units.size(),
+                               state->all_type_units.size(), objfile_name(of), nullptr,
+                               block_of(block_index), domain, name);
   compunit_symtab *fallback = nullptr;
   while (std::optional<size_t> u = it.next())
     if (compunit_symtab *found = symbol_in_unit(state->get_cutu(static_cast<int>(*u)), block_index,
@@ -109,15 +110,17 @@ compunit_symtab *zek_index_lookup_symbol(objfile *of, int block_index, const cha
   return fallback;
 }
 
+// SKIP_READ leaves out the units already expanded.
 debug_names_iterator names_iterator(dwarf2_per_objfile *state, const char *name, index_block block,
-                                    int domain, int search) {
+                                    int domain, int search, bool skip_read = true) {
   const mapped_debug_names &map = *state->loaded_debug_names;
-  return debug_names_iterator(
-      map, find_debug_names_entries(map, name),
-      [state](const debug_names_unit &u) {
-        return unit_expanded(state, debug_names_unit_index(state, u));
-      },
-      block, domain, search);
+  debug_names_iterator::expanded_fn expanded;
+  if (skip_read)
+    expanded = [state](const debug_names_unit &u) {
+      return unit_expanded(state, debug_names_unit_index(state, u));
+    };
+  return debug_names_iterator(map, find_debug_names_entries(map, name), std::move(expanded), block,
+                              domain, search);
 }
 
 compunit_symtab *debug_names_lookup_symbol(objfile *of, int block_index, const char *name,
@@ -127,8 +130,9 @@ compunit_symtab *debug_names_lookup_symbol(objfile *of, int block_index, const c
   auto matches = [&](symbol *sym) {
     return compare_ignoring_whitespace(symbol_search_name(sym), name) == 0;
   };
+  // Read units are candidates too, as for the other index.
   debug_names_iterator it =
-      names_iterator(state, name, block_of(block_index), domain, index_all_domain);
+      names_iterator(state, name, block_of(block_index), domain, index_all_domain, false);
   compunit_symtab *fallback = nullptr;
   while (std::optional<debug_names_unit> u = it.next()) {
     dwarf2_per_cu_data *unit = state->get_cutu(static_cast<int>(debug_names_unit_index(state, *u)));

@@ -84,6 +84,9 @@ void stop_reason(F printer) {
 void report_normal_stop(bpstat *, int print_frame) {
   for_each_mi([print_frame](mi_interp *mi) {
     mi_ui_out *out = mi->mi_uiout.get();
+    // A line lost while the stop is described ends the stop: the fields
+    // written so far are no record.
+    scope_exit drop_partial([out] { mi_discard_output(out); });
     thread_handle tp = thread_handle::selected();
     if (print_frame && tp) {
       if (const char *reason = tp.finished_command_reason()) out->string_field("reason", reason);

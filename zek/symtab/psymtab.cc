@@ -665,23 +665,21 @@ void psym_forget_cached_source_info(objfile *of) {
 
 compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
-  // A file-scope name that several units define answers from the first of
-  // them in the file's order, read or not: never from whichever units
-  // happen to be read already.
-  const bool file_order = block_index == STATIC_BLOCK;
+  // A name that several units define answers from the first of them in
+  // the file's order, read or not: never from whichever units happen to be
+  // read already.  Identical globals are listed by their first unit only,
+  // so that is the one order the tables can tell for globals too.
   std::vector<partial_symtab *> listing;
   for (partial_symtab *pst = partial_symbols_for_name(of, true, name, tags_of_domain(domain)); pst;
        pst = pst->next) {
-    if ((pst->readin && !file_order) ||
-        !find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
+    if (!find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
       continue;
     listing.push_back(pst);
   }
-  if (file_order)
-    std::stable_sort(listing.begin(), listing.end(),
-                     [](const partial_symtab *a, const partial_symtab *b) {
-                       return a->unit_order < b->unit_order;
-                     });
+  std::stable_sort(listing.begin(), listing.end(),
+                   [](const partial_symtab *a, const partial_symtab *b) {
+                     return a->unit_order < b->unit_order;
+                   });
   compunit_symtab *best = nullptr;
   for (partial_symtab *pst : listing) {
     compunit_symtab *cust = psymtab_to_symtab(of, pst);

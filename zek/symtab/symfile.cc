@@ -49,6 +49,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile_load.h"
 #include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/command_line.h"
 #include "zek/support/session_flags.h"
@@ -643,7 +644,14 @@ language initial_language() {
   if (lang == language_unknown || lang == language_auto) {
     const char *name = program_main_function_name();
     expand_function_unit_by_address(name);
-    block_symbol found = lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN);
+    // The unit read by the function's address holds the program's one
+    // definition: found there, no other unit's names are gathered at load.
+    block_symbol found;
+    for (objfile *of : current_program_space()->objfiles) {
+      found = lookup_symbol_in_objfile_symtabs(of, GLOBAL_BLOCK, name, VAR_DOMAIN);
+      if (found.sym) break;
+    }
+    if (!found.sym) found = lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN);
     if (found.sym) lang = found.sym->lang;
   }
   // The placeholder languages parse and print nothing.

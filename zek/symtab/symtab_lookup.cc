@@ -329,8 +329,8 @@ block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, cons
     trace("lookup_symbol_in_objfile_symtabs (%s, %s, %s, %s)", objfile_text(of),
           block_kind(block_index), name, domain_name(domain));
   lookup_name_info lookup(name, symbol_name_match_full);
-  // A file-scope name several units define answers from the first unit in
-  // the file's order, not from the one read last.
+  // A name several units define answers from the first unit in the file's
+  // order, not from the one read last, at file scope and globally alike.
   block_symbol found;
   uint64_t found_order = 0;
   for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
@@ -340,7 +340,6 @@ block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, cons
     if (symbol *sym = block_lookup_symbol_primary(b, lookup, domain)) {
       found = {sym, b};
       found_order = cust->unit_order;
-      if (block_index == GLOBAL_BLOCK) break;
     }
   }
   if (symbol_lookup_debug() > 1) {
@@ -389,32 +388,19 @@ block_symbol lookup_symbol_in_objfile(objfile *of, int block_index, const char *
   if (symbol_lookup_debug())
     trace("lookup_symbol_in_objfile (%s, %s, %s, %s)\n", objfile_text(of), block_kind(block_index),
           name, domain_name(domain));
-  block_symbol result;
-  // At file scope the reader picks the unit, whether read or not (see
+  // The reader picks the unit, whether read or not (see
   // psym_lookup_symbol); the units already read answer what it has not.
-  if (block_index == STATIC_BLOCK) {
-    result = lookup_symbol_via_quick_fns(of, block_index, name, domain);
-    if (result.sym) {
-      if (symbol_lookup_debug())
-        trace("lookup_symbol_in_objfile (...) = %s (via quick fns)\n",
-              host_pointer_string(result.sym));
-      return result;
-    }
-  }
-  result = lookup_symbol_in_objfile_symtabs(of, block_index, name, domain);
+  block_symbol result = lookup_symbol_via_quick_fns(of, block_index, name, domain);
   if (result.sym) {
     if (symbol_lookup_debug())
-      trace("lookup_symbol_in_objfile (...) = %s (in symtabs)\n", host_pointer_string(result.sym));
+      trace("lookup_symbol_in_objfile (...) = %s (via quick fns)\n",
+            host_pointer_string(result.sym));
     return result;
   }
-  if (block_index == STATIC_BLOCK) {
-    if (symbol_lookup_debug()) trace("lookup_symbol_in_objfile (...) = NULL\n");
-    return result;
-  }
-  result = lookup_symbol_via_quick_fns(of, block_index, name, domain);
+  result = lookup_symbol_in_objfile_symtabs(of, block_index, name, domain);
   if (symbol_lookup_debug())
     trace("lookup_symbol_in_objfile (...) = %s%s\n", pointer_text(result.sym),
-          result.sym ? " (via quick fns)" : "");
+          result.sym ? " (in symtabs)" : "");
   return result;
 }
 

@@ -98,6 +98,13 @@ namespace {
 
 bool is_mi_like(ui_out *uiout) { return uiout != nullptr && uiout->is_mi_like_p(); }
 
+// A closed line is no value's error for an IDE: the command fails, and no
+// frame or value is described from the registers left behind.  The console
+// shows the frame as far as it was read, with the reason in place.
+void pass_on_target_closed_to_mi(const zek_exception &ex) {
+  if (is_mi_like(current_uiout)) pass_on_target_closed(ex);
+}
+
 // The language to print a symbol's value in.
 const language_defn *symbol_print_language(const symbol *sym) {
   if (language_mode() == language_mode_auto) return language_by_code(sym->lang);
@@ -137,6 +144,7 @@ void read_frame_local_value(symbol *sym, frame_info *frame, frame_arg *argp) {
   try {
     argp->val = read_var_value(sym, nullptr, frame);
   } catch (const zek_exception_error &ex) {
+    pass_on_target_closed_to_mi(ex);
     argp->error = ex.what();
     argp->has_error = true;
   }
@@ -161,6 +169,7 @@ bool entry_value_equals_current(value *val, value *entryval, std::string *entryv
     return value_byte_ranges_equal(val_deref, 0, entryval_deref, 0,
                                    TYPE_LENGTH(value_type(val_deref)));
   } catch (const zek_exception_error &ex) {
+    pass_on_target_closed_to_mi(ex);
     if (ex.error == ERRCODE_NO_ENTRY_VALUE) return true;
     if (*ex.what() != '\0') {
       *entryval_error = ex.what();
@@ -185,6 +194,7 @@ void read_frame_arg(const frame_print_options &opts, symbol *sym, frame_info *fr
     try {
       val = read_var_value(sym, nullptr, frame);
     } catch (const zek_exception_error &ex) {
+      pass_on_target_closed_to_mi(ex);
       val_error = ex.what();
       has_val_error = true;
     }
@@ -203,6 +213,7 @@ void read_frame_arg(const frame_print_options &opts, symbol *sym, frame_info *fr
     try {
       entryval = ops->read_variable_at_entry(sym, frame);
     } catch (const zek_exception_error &ex) {
+      pass_on_target_closed_to_mi(ex);
       if (ex.error != ERRCODE_NO_ENTRY_VALUE &&
           !(ex.error == ERRCODE_UNAVAILABLE && entry_optional)) {
         entryval_error = ex.what();
@@ -296,6 +307,7 @@ void print_frame_arg(const frame_print_options &opts, const frame_arg &arg) {
         vp_opts.summary = opts.frame_arguments == print_frame_arguments_scalars;
         value_print_common(arg.val, &stb, 2, &vp_opts, symbol_print_language(arg.sym));
       } catch (const zek_exception_error &ex) {
+        pass_on_target_closed_to_mi(ex);
         failed = true;
         message = ex.what();
       }
@@ -468,8 +480,10 @@ void print_frame(const frame_print_options &opts, frame_info *frame, bool print_
         ui_out_emit_list list(uiout, "args");
         try {
           print_frame_args(opts, func, frame, numargs, zek_stdout);
-        } catch (const zek_exception_error &) {
-          // The list ends where the failure left it.
+        } catch (const zek_exception_error &ex) {
+          // The list ends where the failure left it; a lost line ends the
+          // frame as well.
+          pass_on_target_closed_to_mi(ex);
         }
       }
       check_quit();
@@ -596,8 +610,10 @@ void print_stack_frame_safe(frame_info *frame, bool print_level, print_what what
     print_frame_and_source(user_frame_print_options, frame, print_level, what, true,
                            set_current_sal);
     if (set_current_sal) set_current_source_from_frame(frame);
-  } catch (const zek_exception_error &) {
-    // A frame that cannot be shown is left out.
+  } catch (const zek_exception_error &ex) {
+    // A frame that cannot be shown is left out; without the line there is
+    // no frame to show.
+    pass_on_target_closed_to_mi(ex);
   }
 }
 

@@ -10,6 +10,8 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 -S ret.c -o ret.s
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 -S lost.c -o lost.s
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -fomit-frame-pointer -S ret.c -o ret-O2.s
 # fill's first line calls a function the compiler inlines.
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
@@ -20,7 +22,7 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -msoft-float -fintegrated-as -fno-a
   -fno-dwarf-directory-asm -gdwarf-4 -O0 -fdebug-prefix-map="$PWD"=. -S sfloat.c -o sfloat.s
 # The folder is recorded as ".": the sources are named relative to it,
 # as clang was given them.
-sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' count.s deep.s ret.s ret-O2.s fill-O2.s sfloat.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' count.s deep.s lost.s ret.s ret-O2.s fill-O2.s sfloat.s
 # Methods called on returned temporaries, hard and soft float (C++).
 for fl in hard soft; do
   out=temps.s

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs each command alone in a fresh session, once with the symbols read
 # on demand and once with every unit expanded at load (-readnow): the two
-# answers must be the same.  A difference is shown and fails the run.
+# answers must be the same.  A difference is shown and fails the run.  A
+# COMMAND of several commands joined by " ;; " runs them in one session,
+# in order (what the first reads may change what the next finds).
 # usage: same_as_readnow.sh ZEK [-D DATA-DIRECTORY] PROG COMMAND...
 zek=$1
 shift
@@ -12,10 +14,29 @@ if [ "$1" = -D ]; then
 fi
 prog=$1
 shift
+# session OUT [-readnow]: the commands of $c in one session, into OUT.
+session() {
+  out=$1
+  shift
+  rest=$c
+  while :; do
+    case $rest in
+      *' ;; '*)
+        set -- "$@" -ex "${rest%% ;; *}"
+        rest=${rest#* ;; }
+        ;;
+      *)
+        set -- "$@" -ex "$rest"
+        break
+        ;;
+    esac
+  done
+  "$zek" -nx ${data:+-D "$data"} -batch "$@" "$prog" > "$out" 2>&1
+}
 status=0
 for c in "$@"; do
-  "$zek" -nx ${data:+-D "$data"} -batch -ex "$c" "$prog" > lazy.tmp 2>&1
-  "$zek" -nx ${data:+-D "$data"} -batch -readnow -ex "$c" "$prog" > readnow.tmp 2>&1
+  session lazy.tmp
+  session readnow.tmp -readnow
   if cmp -s lazy.tmp readnow.tmp; then
     echo "same: $c"
   else
