@@ -1,7 +1,7 @@
 // The register and control effects of SPARC V8 instructions, by format and
 // opcode fields.  "Surely" means on every execution that does not trap;
-// what an instruction may touch beyond that (the wider floating-point
-// destinations) goes into may_write only.
+// a window change and a word V8 does not define may write more, which
+// goes into may_write only.
 #include "opcodes/sparc_effects.h"
 
 namespace {
@@ -20,13 +20,36 @@ constexpr uint64_t fpr(uint32_t r) { return uint64_t{1} << (32 + r); }
 // COUNT floating registers from R (a double or quad names its first).
 constexpr uint64_t fprs(uint32_t r, uint32_t count) {
   uint64_t m = 0;
-  for (uint32_t i = r; i < r + count && i < 32; ++i) m |= fpr(i);
+  for (uint32_t i = r & ~(count - 1); i < (r & ~(count - 1)) + count && i < 32; ++i) m |= fpr(i);
   return m;
 }
 constexpr uint64_t windowed = 0xffffff00u;  // %o0-%i7
 constexpr uint64_t every_register = ~uint64_t{0} & ~uint64_t{1};
 
 constexpr uint32_t o7 = 15, i7 = 31;
+
+// The floating-point operations: registers of the result (0: none) and of
+// each operand, and whether rs1 is one.
+struct fp_operation {
+  uint16_t opf;
+  uint8_t result, operand;
+  bool two_operands;
+};
+constexpr fp_operation fp_operations[] = {
+    {0x001, 1, 1, false}, {0x005, 1, 1, false}, {0x009, 1, 1, false},  // fmovs fnegs fabss
+    {0x029, 1, 1, false}, {0x02a, 2, 2, false}, {0x02b, 4, 4, false},  // fsqrt
+    {0x041, 1, 1, true},  {0x042, 2, 2, true},  {0x043, 4, 4, true},   // fadd
+    {0x045, 1, 1, true},  {0x046, 2, 2, true},  {0x047, 4, 4, true},   // fsub
+    {0x049, 1, 1, true},  {0x04a, 2, 2, true},  {0x04b, 4, 4, true},   // fmul
+    {0x04d, 1, 1, true},  {0x04e, 2, 2, true},  {0x04f, 4, 4, true},   // fdiv
+    {0x069, 2, 1, true},  {0x06e, 4, 2, true},                         // fsmuld fdmulq
+    {0x0c4, 1, 1, false}, {0x0c6, 1, 2, false}, {0x0c7, 1, 4, false},  // fitos fdtos fqtos
+    {0x0c8, 2, 1, false}, {0x0c9, 2, 1, false}, {0x0cb, 2, 4, false},  // fitod fstod fqtod
+    {0x0cc, 4, 1, false}, {0x0cd, 4, 1, false}, {0x0ce, 4, 2, false},  // fitoq fstoq fdtoq
+    {0x0d1, 1, 1, false}, {0x0d2, 1, 2, false}, {0x0d3, 1, 4, false},  // fstoi fdtoi fqtoi
+    {0x151, 0, 1, true},  {0x152, 0, 2, true},  {0x153, 0, 4, true},   // fcmp
+    {0x155, 0, 1, true},  {0x156, 0, 2, true},  {0x157, 0, 4, true},   // fcmpe
+};
 
 struct fields {
   uint32_t rd, rs1, rs2;
@@ -113,6 +136,14 @@ sparc_insn_effects format3_arith(uint32_t w) {
     if ((op3 & 0x0f) == 0x09 || (op3 & 0x0f) == 0x0d) return unknown();
     e.reads = source_registers(f);
     e.writes = e.may_write = gpr(f.rd);
+    // or and add with %g0 or 0 beside one register copy it.
+    if ((op3 == 0x00 || op3 == 0x02) && f.rd != 0) {
+      const uint32_t from = f.imm        ? (f.simm13 == 0 ? f.rs1 : 0)
+                            : f.rs1 == 0 ? f.rs2
+                            : f.rs2 == 0 ? f.rs1
+                                         : 0;
+      if (from != 0) e.copy_of = static_cast<int>(from);
+    }
     return e;
   }
   switch (op3) {
@@ -130,11 +161,19 @@ sparc_insn_effects format3_arith(uint32_t w) {
     case 0x3b:  // flush
       e.reads = source_registers(f);
       return e;
-    case 0x34:  // FPop1: a single, double or quad result from rd
-      e.writes = fpr(f.rd);
-      e.may_write = fprs(f.rd, 4);
-      return e;
-    case 0x35:  // FPop2: compares set %fcc only
+    case 0x34:    // FPop1
+    case 0x35: {  // FPop2: the compares, which set %fcc only
+      // FPop2's opf values are told apart here by 0x100.
+      const uint32_t opf = field(w, 13, 5) | (op3 == 0x35 ? 0x100 : 0);
+      for (const fp_operation &op : fp_operations) {
+        if (op.opf != opf) continue;
+        e.reads = fprs(f.rs2, op.operand) | (op.two_operands ? fprs(f.rs1, op.operand) : 0);
+        e.writes = e.may_write = op.result ? fprs(f.rd, op.result) : 0;
+        if (opf == 0x001) e.copy_of = static_cast<int>(32 + f.rs2);  // fmovs
+        return e;
+      }
+      return unknown();
+    }
     case 0x36:  // CPop1
     case 0x37:  // CPop2
       return e;
@@ -191,13 +230,13 @@ sparc_insn_effects format3_memory(uint32_t w) {
       e.writes = fpr(f.rd);
       break;
     case 0x23:  // lddf
-      e.writes = fprs(f.rd & ~1u, 2);
+      e.writes = fprs(f.rd, 2);
       break;
     case 0x24:  // stf
       e.reads |= fpr(f.rd);
       break;
     case 0x27:  // stdf
-      e.reads |= fprs(f.rd & ~1u, 2);
+      e.reads |= fprs(f.rd, 2);
       break;
     case 0x21:  // ldfsr
     case 0x25:  // stfsr

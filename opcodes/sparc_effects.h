@@ -28,6 +28,9 @@ struct sparc_insn_effects {
   uint64_t writes = 0;
   uint64_t may_write = 0;    // holds writes; every register for an unknown word
   int64_t displacement = 0;  // in bytes, from the transfer, for call and branches
+  // For a plain copy of one register into another (mov, fmovs): the
+  // register copied; -1 for anything else.
+  int copy_of = -1;
 };
 
 sparc_insn_effects sparc_effects_of(uint32_t word);
@@ -36,6 +39,6 @@ sparc_insn_effects sparc_effects_of(uint32_t word);
 // branch never with the annul bit set.
 constexpr bool sparc_slot_may_run(const sparc_insn_effects &e) {
   return e.transfer != sparc_transfer::none &&
-         !(e.annulled && (e.transfer == sparc_transfer::always ||
-                          e.transfer == sparc_transfer::never));
+         !(e.annulled &&
+           (e.transfer == sparc_transfer::always || e.transfer == sparc_transfer::never));
 }

@@ -5,11 +5,12 @@
 //  - at the range's first instruction: the value's own store, which has
 //    not run while the pc is at the transfer or its slot;
 //  - further in: the store of a later value, or one the range missed.
-//    Either way the register does not hold the range's value after the
-//    slot, and from where the instruction may have come (just after the
-//    last instruction it depends on) up to the slot it may hold a newer
-//    one.  A lookup pc one past the slot's address is a caller's frame
-//    back from a call: the slot has run.
+//    Either way the register does not hold the range's value where the
+//    slot's store reaches, and from where the instruction may have come
+//    (just after the last instruction it depends on) up to the slot it
+//    may hold a newer one.  After a return's slot the frame is gone.
+// A lookup pc one past the slot's address is a caller's frame back from a
+// call: the slot has run.
 #include "zek/dwarf/clang_delay_slots.h"
 
 #include <algorithm>
@@ -51,29 +52,27 @@ bool depends(const sparc_insn_effects &slot, const sparc_insn_effects &x) {
 
 // Where the slot's instruction at S may have stood before it was moved:
 // just after the last instruction from LOW on that it depends on; LOW
-// when there is none.
+// when there is none.  The filler stops at a transfer and its slot.
 CORE_ADDR earliest_origin(CORE_ADDR s, CORE_ADDR low, const sparc_insn_effects &slot,
                           const code_word_reader &read) {
-  // The transfer before the slot is always a barrier; start before it.
-  for (CORE_ADDR x = s - 8; x >= low && x + 8 <= s; x -= 4) {
+  if (s < low + 8) return low;
+  // From the word before the slot's own transfer down.
+  for (CORE_ADDR x = s - 8;; x -= 4) {
     uint32_t w, before;
     if (!read(x, &w)) return low;
     const sparc_insn_effects e = sparc_effects_of(w);
     if (e.transfer != sparc_transfer::none) return x + 8;
-    // The slot of a transfer the scan cannot see is no barrier: it reads
-    // the word before only to tell.
-    if (x >= 4 && read(x - 4, &before) && sparc_effects_of(before).transfer != sparc_transfer::none)
-      return x + 4;
-    if (depends(slot, e)) return x + 4;
-    if (x < 4) break;
+    const bool in_slot =
+        x >= 4 && read(x - 4, &before) && sparc_effects_of(before).transfer != sparc_transfer::none;
+    if (in_slot || depends(slot, e)) return x + 4;
+    if (x < low + 4) return low;
   }
-  return low;
 }
 
 }  // namespace
 
 std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
-                                            CORE_ADDR code_low, CORE_ADDR code_high,
+                                            int moved_from, CORE_ADDR code_low, CORE_ADDR code_high,
                                             const code_word_reader &read) {
   CORE_ADDR start = low, end = high;
   std::vector<pc_span> holes;
@@ -91,7 +90,10 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
     const CORE_ADDR s = a + 4;
     if (!read(s, &sw)) break;
     const sparc_insn_effects slot = sparc_effects_of(sw);
-    if (!sparc_slot_may_run(t) || (slot.may_write & regs) == 0) {
+    // After a return's slot the frame is gone: only what the slot surely
+    // stores there may be a value moved in from before.
+    const uint64_t stored = t.transfer == sparc_transfer::ret ? slot.writes : slot.may_write;
+    if (!sparc_slot_may_run(t) || (stored & regs) == 0) {
       a += 8;
       continue;
     }
@@ -102,11 +104,21 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
       a += 8;
       continue;
     }
-    const CORE_ADDR doubt = earliest_origin(s, low, slot, read);
+    // Not before the function: a range that starts earlier is cut there.
+    const CORE_ADDR doubt = earliest_origin(s, std::max(low, code_low), slot, read);
+    // A copy from where the value was just before the range, which nothing
+    // before the slot depends on: the value's own move, come from before
+    // the range; the register holds the value once it has run.
+    if (doubt == low && moved_from >= 0 && slot.copy_of == moved_from && slot.writes == regs &&
+        (t.writes & (regs | uint64_t{1} << moved_from)) == 0) {
+      if (t.annulled) return {};
+      holes.push_back({low, s + 1});
+      a += 8;
+      continue;
+    }
     const CORE_ADDR target = a + static_cast<CORE_ADDR>(t.displacement);
     const bool direct = t.transfer == sparc_transfer::conditional ||
-                        t.transfer == sparc_transfer::always ||
-                        t.transfer == sparc_transfer::never;
+                        t.transfer == sparc_transfer::always || t.transfer == sparc_transfer::never;
     // Back into the range, the overwritten register reaches code the
     // range holds before the slot.
     if (direct && t.transfer != sparc_transfer::never && in_span(target, low, s + 1)) return {};
@@ -136,9 +148,9 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
     from = std::max(from, h.high);
   }
   if (from < end) spans.push_back({from, end});
-  spans.erase(std::remove_if(spans.begin(), spans.end(),
-                             [](const pc_span &p) { return p.low >= p.high; }),
-              spans.end());
+  spans.erase(
+      std::remove_if(spans.begin(), spans.end(), [](const pc_span &p) { return p.low >= p.high; }),
+      spans.end());
   return spans;
 }
 
@@ -222,6 +234,17 @@ bool read_code_word(CORE_ADDR addr, uint32_t *word) {
   return true;
 }
 
+// The register of an expression that names one register and nothing
+// else; -1 for any other.
+int lone_register(const zek_byte *p, size_t size) {
+  if (size == 1 && p[0] >= DW_OP_reg0 && p[0] <= DW_OP_reg31) return p[0] - DW_OP_reg0;
+  uint64_t r;
+  if (size > 1 && p[0] == DW_OP_regx && read_uleb128_bounded(p + 1, p + size, &r) == p + size &&
+      r < 64)
+    return static_cast<int>(r);
+  return -1;
+}
+
 }  // namespace
 
 bool clang_delay_slot_unit(dwarf2_cu *cu) {
@@ -232,7 +255,7 @@ bool clang_delay_slot_unit(dwarf2_cu *cu) {
 }
 
 bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
-                                  CORE_ADDR pc) {
+                                  const loclist_entry *before, CORE_ADDR pc) {
   uint64_t regs = 0;
   // What cannot be told is read as written.
   if (!expression_registers(entry.expr, entry.expr_length, baton->per_cu, &regs)) return true;
@@ -242,8 +265,12 @@ bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const locli
   symbol *fn = bl ? block_containing_function(bl) : nullptr;
   if (fn == nullptr || fn->value.blk == nullptr) return true;
   const block *code = fn->value.blk;
-  for (const pc_span &p :
-       clang_delay_slot_spans(entry.low, entry.high, regs, code->start, code->end, read_code_word))
+  const int moved_from = before != nullptr && before->high == entry.low &&
+                                 lone_register(entry.expr, entry.expr_length) >= 0
+                             ? lone_register(before->expr, before->expr_length)
+                             : -1;
+  for (const pc_span &p : clang_delay_slot_spans(entry.low, entry.high, regs, moved_from,
+                                                 code->start, code->end, read_code_word))
     if (in_span(pc, p.low, p.high)) return true;
   return false;
 }
