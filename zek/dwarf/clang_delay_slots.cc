@@ -69,6 +69,23 @@ CORE_ADDR earliest_origin(CORE_ADDR s, CORE_ADDR low, const sparc_insn_effects &
   }
 }
 
+// Whether code from T to CODE_HIGH may go back below T: a branch there
+// to before T, or a jump through a register.
+bool goes_back_below(CORE_ADDR t, CORE_ADDR code_high, const code_word_reader &read) {
+  unsigned words = 0;
+  for (CORE_ADDR x = t; x < code_high; x += 4) {
+    uint32_t w;
+    if (++words > scan_limit || !read(x, &w)) return true;
+    const sparc_insn_effects e = sparc_effects_of(w);
+    if (e.transfer == sparc_transfer::jump) return true;
+    if ((e.transfer == sparc_transfer::conditional || e.transfer == sparc_transfer::always) &&
+        x + static_cast<CORE_ADDR>(e.displacement) < t)
+      return true;
+    if (e.transfer != sparc_transfer::none) x += 4;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
@@ -120,8 +137,13 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
     const bool direct = t.transfer == sparc_transfer::conditional ||
                         t.transfer == sparc_transfer::always || t.transfer == sparc_transfer::never;
     // Back into the range, the overwritten register reaches code the
-    // range holds before the slot.
-    if (direct && t.transfer != sparc_transfer::never && in_span(target, low, s + 1)) return {};
+    // range holds before the slot: all from the target on, and what lies
+    // before it when anything after it may go back there.
+    if (direct && t.transfer != sparc_transfer::never && in_span(target, low, s + 1)) {
+      if (goes_back_below(target, code_high, read)) return {};
+      end = std::min(end, target);
+      break;
+    }
     switch (t.transfer) {
       case sparc_transfer::ret:
         holes.push_back({doubt, s + 1});
