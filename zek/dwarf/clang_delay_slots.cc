@@ -69,21 +69,28 @@ CORE_ADDR earliest_origin(CORE_ADDR s, CORE_ADDR low, const sparc_insn_effects &
   }
 }
 
-// Whether code from T to CODE_HIGH may go back below T: a branch there
-// to before T, or a jump through a register.
-bool goes_back_below(CORE_ADDR t, CORE_ADDR code_high, const code_word_reader &read) {
+// The lowest pc that control at C may come back to: the lowest target
+// below C of a branch from C to CODE_HIGH, and so on from there; CODE_LOW
+// when a jump through a register may go anywhere.
+CORE_ADDR lowest_return(CORE_ADDR c, CORE_ADDR code_low, CORE_ADDR code_high,
+                        const code_word_reader &read) {
   unsigned words = 0;
-  for (CORE_ADDR x = t; x < code_high; x += 4) {
-    uint32_t w;
-    if (++words > scan_limit || !read(x, &w)) return true;
-    const sparc_insn_effects e = sparc_effects_of(w);
-    if (e.transfer == sparc_transfer::jump) return true;
-    if ((e.transfer == sparc_transfer::conditional || e.transfer == sparc_transfer::always) &&
-        x + static_cast<CORE_ADDR>(e.displacement) < t)
-      return true;
-    if (e.transfer != sparc_transfer::none) x += 4;
+  for (CORE_ADDR cur = c;;) {
+    CORE_ADDR lowest = cur;
+    for (CORE_ADDR x = cur; x < code_high; x += 4) {
+      uint32_t w;
+      if (++words > scan_limit || !read(x, &w)) return code_low;
+      const sparc_insn_effects e = sparc_effects_of(w);
+      if (e.transfer == sparc_transfer::jump) return code_low;
+      const CORE_ADDR target = x + static_cast<CORE_ADDR>(e.displacement);
+      if ((e.transfer == sparc_transfer::conditional || e.transfer == sparc_transfer::always) &&
+          target < lowest)
+        lowest = std::max(target, code_low);
+      if (e.transfer != sparc_transfer::none) x += 4;
+    }
+    if (lowest == cur) return cur;
+    cur = lowest;
   }
-  return false;
 }
 
 }  // namespace
@@ -133,32 +140,32 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
       a += 8;
       continue;
     }
+    // The range holds nowhere from the lowest pc the overwritten register
+    // may come to or back to within the function.
     const CORE_ADDR target = a + static_cast<CORE_ADDR>(t.displacement);
-    const bool direct = t.transfer == sparc_transfer::conditional ||
-                        t.transfer == sparc_transfer::always || t.transfer == sparc_transfer::never;
-    // Back into the range, the overwritten register reaches code the
-    // range holds before the slot: all from the target on, and what lies
-    // before it when anything after it may go back there.
-    if (direct && t.transfer != sparc_transfer::never && in_span(target, low, s + 1)) {
-      if (goes_back_below(target, code_high, read)) return {};
-      end = std::min(end, target);
-      break;
-    }
+    const bool taken =
+        t.transfer == sparc_transfer::conditional || t.transfer == sparc_transfer::always;
+    const bool falls = t.transfer != sparc_transfer::always;
+    CORE_ADDR reached = code_high;
+    if (falls && s + 4 < code_high) reached = s + 4;
+    if (taken && target >= code_low && target < code_high) reached = std::min(reached, target);
     switch (t.transfer) {
       case sparc_transfer::ret:
         holes.push_back({doubt, s + 1});
-        break;
-      case sparc_transfer::always:
-        holes.push_back({doubt, s + 1});
-        if (in_span(target, low, end)) end = target;
-        break;
+        a += 8;
+        continue;
       case sparc_transfer::jump:
         // Its targets are not known: any of them may lie in the range.
         return {};
+      case sparc_transfer::always:
+        holes.push_back({doubt, s + 1});
+        break;
       default:
         end = std::min(end, doubt);
         break;
     }
+    if (reached < code_high)
+      end = std::min(end, lowest_return(reached, std::max(low, code_low), code_high, read));
     a += 8;
   }
   std::vector<pc_span> spans;

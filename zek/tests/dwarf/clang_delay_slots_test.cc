@@ -202,7 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1028,
                    r(i0),
                    -1,
-                   {}},
+                   {{0x1000, 0x1004}}},
+        // The slot overwrites %i0 on the way forward; the loop around
+        // comes back to 0x1004, before the slot's instruction may stand.
+        spans_case{"loop_around_a_forward_branch",
+                   {save, mov(i1, o1), cmp(i3), bne(0x0c), xor_(o1, o1, i0), nop, cmp(i1),
+                    bne(-0x18), nop, ret, restore},
+                   0x1000,
+                   0x102c,
+                   r(i0),
+                   -1,
+                   {{0x1000, 0x1004}}},
         // The branch's slot reaches 0x1018 only; 0x1010 is another path.
         spans_case{"branch_always_into_the_range",
                    {save, mov(i1, o1), ba(0x10), xor_(o1, o1, i0), mov(i2, o0), nop, ret, restore},
