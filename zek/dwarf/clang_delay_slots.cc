@@ -4,11 +4,14 @@
 // stay where they were.  So a slot that writes a range's register is
 //  - at the range's first instruction: the value's own store, which has
 //    not run while the pc is at the transfer or its slot;
-//  - further in: the store of a later value, or one the range missed.
-//    Either way the register does not hold the range's value where the
-//    slot's store reaches, and from where the instruction may have come
-//    (just after the last instruction it depends on) up to the slot it
-//    may hold a newer one.  After a return's slot the frame is gone.
+//  - further in, a copy from where the list had the value just before the
+//    range, over nothing it depends on: the value's own move again;
+//  - any other further in: the store of a later value, or one the range
+//    missed.  The register does not hold the range's value wherever the
+//    slot's store reaches (and loops back to), and from where the
+//    instruction may have come (just after the last instruction it
+//    depends on) up to the slot it may hold a newer one.  After a
+//    return's slot the frame is gone.
 // A lookup pc one past the slot's address is a caller's frame back from a
 // call: the slot has run.
 #include "zek/dwarf/clang_delay_slots.h"
@@ -23,7 +26,6 @@
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
-#include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/units.h"
 #include "zek/inferior/target_access.h"
