@@ -9,6 +9,7 @@
 #include "vof/support/bytes.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
+#include "zek/dwarf/clang_delay_slots.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/types/dyntype.h"
@@ -246,6 +247,8 @@ const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *bato
                                                 CORE_ADDR pc) {
   static const char corrupt[] = "dwarf2_find_location_expression: Corrupted DWARF expression.";
   loclist_walker walk(baton);
+  // The range entry before, for the mending of clang's ranges.
+  loclist_entry before;
   for (;;) {
     loclist_entry e = walk.next(corrupt);
     if (e.kind == DEBUG_LOC_END_OF_LIST) {
@@ -262,10 +265,13 @@ const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *bato
         return e.expr;
       }
     }
-    if (pc >= e.low && pc < e.high) {
+    if (pc >= e.low && pc < e.high &&
+        (!baton->clang_delay_slots ||
+         clang_delay_slot_entry_holds(baton, e, before.expr ? &before : nullptr, pc))) {
       *length = e.expr_length;
       return e.expr;
     }
+    before = e;
   }
 }
 

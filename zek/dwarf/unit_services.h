@@ -32,6 +32,8 @@ struct dwarf2_loclist_baton {
   size_t size = 0;
   dwarf2_per_cu_data *per_cu = nullptr;
   bool from_dwo = false;
+  // clang's SPARC ranges, read across the code's filled delay slots.
+  bool clang_delay_slots = false;
 };
 
 // A call site of the caller's unit, as the reader records it; its target

@@ -52,3 +52,7 @@ bool producer_is_intel_compiler(const char *producer, int *major, int *minor) {
   }
   return false;
 }
+
+bool producer_is_clang(const char *producer) {
+  return producer != nullptr && std::strstr(producer, "clang version ") != nullptr;
+}

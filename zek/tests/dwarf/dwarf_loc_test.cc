@@ -697,6 +697,76 @@ TEST_F(LocTest, EmptyRangeMatchesOnlyAtTheFunctionEntry) {
   EXPECT_EQ(length, 0u);
 }
 
+// clang's SPARC lists are read across the code's delay slots: a range
+// that starts at a call whose slot stores its register holds once the
+// slot has run, for the registers its expression names.
+TEST_F(LocTest, ClangRangesStartAfterTheSlotThatStores) {
+  // call 0x4100; mov %i3, %i4; mov %i4, %o0; nop
+  target_.put_words(0x4000, {0x40000040, 0xb810001b, 0x9010001c, 0x01000000});
+  struct probe {
+    const char *what;
+    bytes expr;
+    bool mended;
+    CORE_ADDR pc;
+    bool found;
+  };
+  const probe probes[] = {
+      {"at the call", {DW_OP_reg0 + 28}, true, 0x4000, false},
+      {"in the slot", {DW_OP_reg0 + 28}, true, 0x4004, false},
+      {"a caller's lookup pc", {DW_OP_reg0 + 28}, true, 0x4007, true},
+      {"after the slot", {DW_OP_reg0 + 28}, true, 0x4008, true},
+      {"pieces",
+       {DW_OP_reg0 + 27, DW_OP_piece, 4, DW_OP_reg0 + 28, DW_OP_piece, 4},
+       true,
+       0x4000,
+       false},
+      {"another register", {DW_OP_reg0 + 27}, true, 0x4000, true},
+      {"memory", {DW_OP_fbreg, 0x6c}, true, 0x4000, true},
+      {"another producer", {DW_OP_reg0 + 28}, false, 0x4000, true},
+  };
+  for (const probe &p : probes) {
+    bytes list = {0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, static_cast<zek_byte>(p.expr.size())};
+    list.insert(list.end(), p.expr.begin(), p.expr.end());
+    list.insert(list.end(), 8, 0);
+    symbol *s = list_variable("v", bt_->bt_long_long, list);
+    symbol_loclist_baton(s)->clang_delay_slots = p.mended;
+    size_t length = 0;
+    EXPECT_EQ(dwarf2_find_location_expression(symbol_loclist_baton(s), &length, p.pc) != nullptr,
+              p.found)
+        << p.what;
+  }
+}
+
+// A range whose register a later slot copies from where the range before
+// had the value holds after that slot; without that copy it holds nowhere.
+TEST_F(LocTest, ClangRangesMovedInByALaterSlot) {
+  // nop; nop; cmp %i2, 0; bne 0x4014; mov %o0, %i0; nop
+  target_.put_words(0x4000,
+                    {0x01000000, 0x01000000, 0x80a6a000, 0x12800002, 0xb0100008, 0x01000000});
+  blocks_[0].end = 0x4018;
+  struct probe {
+    zek_byte before;  // the first range's register
+    CORE_ADDR pc;
+    LONGEST found;  // the range's register, or -1 for none
+  };
+  const probe probes[] = {
+      {DW_OP_reg0 + 8, 0x4004, 8},  {DW_OP_reg0 + 8, 0x4008, -1}, {DW_OP_reg0 + 8, 0x4010, -1},
+      {DW_OP_reg0 + 8, 0x4014, 24}, {DW_OP_reg0 + 9, 0x4014, -1}, {DW_OP_reg0 + 9, 0x4004, 9},
+  };
+  for (const probe &p : probes) {
+    bytes list = {0, 0, 0x40, 0,    0, 0, 0x40, 0x08, 0, 1, p.before,
+                  0, 0, 0x40, 0x08, 0, 0, 0x40, 0x18, 0, 1, DW_OP_reg0 + 24,
+                  0, 0, 0,    0,    0, 0, 0,    0};
+    symbol *s = list_variable("v", bt_->bt_int, list);
+    symbol_loclist_baton(s)->clang_delay_slots = true;
+    size_t length = 0;
+    const zek_byte *expr = dwarf2_find_location_expression(symbol_loclist_baton(s), &length, p.pc);
+    const LONGEST reg =
+        expr ? static_cast<LONGEST>(expr[0]) - static_cast<LONGEST>(DW_OP_reg0) : -1;
+    EXPECT_EQ(reg, p.found) << std::hex << p.pc;
+  }
+}
+
 TEST_F(LocTest, ListVariablesReadAtTheFramesPc) {
   // Frame 0 is at 0x4004; frame 1's lookup pc is 0x4017.
   bytes list = {0, 0, 0x40, 0,    0, 0, 0x40, 0x10, 0, 2, lit(1), DW_OP_stack_value,
