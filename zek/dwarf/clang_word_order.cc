@@ -1,29 +1,62 @@
-// The memory order of clang's pieces of a 64-bit SPARC argument (see
-// arg_word_order.h).  clang describes an argument as it came in, in two
-// registers, the high word's and the next (%i0 and %i1, or those it was
-// copied to), low word first: "%i1 piece 4, %i0 piece 4" for a double in
-// %i0:%i1, "%i1 piece 4" once %i0 is reused.  Values it computes later
-// are described in memory order, so only the argument's own locations,
-// the first ones of its list, are put right.
-#include "zek/dwarf/arg_word_order.h"
+// The memory order of clang's word pieces of a 64-bit SPARC value (see
+// clang_word_order.h).  clang lists the pieces of an incoming argument low
+// word first only where the location names the argument's own words: so
+// each two-word register location is checked against what the function's
+// code proves its registers hold where the location starts.
+//  - No named register holds a word of a 64-bit argument: a computed
+//    value, in memory order.  Left.
+//  - They hold an argument's words high word first: memory order.  Left.
+//  - They hold an argument's words low word first (or one word, in the
+//    other's place): either the argument, low word first, or a value made
+//    of its words exchanged, in memory order, which no code tells apart.
+//    clang binds the argument before the function's body begins, so a
+//    location that starts within the argument setup at the function's
+//    start, or that carries on from such a one where the code moved a
+//    word, is the argument: its pieces are exchanged.  Any other is made
+//    optimized out.
+//  - A register whose contents the code does not prove: optimized out.
+#include "zek/dwarf/clang_word_order.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
 #include "vof/arch.h"
+#include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loclist.h"
+#include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_type.h"
+#include "zek/dwarf/sparc_arg_words.h"
+#include "zek/dwarf/unit_services.h"
 #include "zek/dwarf/units.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/types/types.h"
 #include "zeksupport/common_exceptions.h"
 
+// The function looked at last: the walk over its code and the roles of
+// its argument words.
+struct clang_word_order_memo {
+  die_info *function = nullptr;
+  std::unique_ptr<sparc_arg_words> code;  // null when the code cannot be read
+  // By argument word: a 64-bit scalar's high or low word, a word of some
+  // other parameter, or not known (past a parameter of unknown size).
+  enum role : signed char { unknown = -1, other = 0, high = 1, low = 2 };
+  std::vector<role> roles;
+
+  role role_of(int word) const {
+    return word < static_cast<int>(roles.size()) ? roles[word] : unknown;
+  }
+};
+
 namespace {
+
+using memo = clang_word_order_memo;
 
 // The producer strings of clang's C, C++ and Objective-C front ends
 // ("clang version 14.0.6", "Debian clang version 14.0.6").
@@ -43,7 +76,7 @@ type *strip_typedefs(type *t) {
   return t;
 }
 
-// A 64-bit integer or floating type, which clang passes in two words.
+// A 64-bit integer or floating type, which clang keeps in two words.
 bool two_word_scalar(type *t) {
   t = strip_typedefs(t);
   if (t == nullptr || TYPE_LENGTH(t) != 8) return false;
@@ -77,23 +110,73 @@ int argument_words(type *t) {
   }
 }
 
-// The first argument word of DIE, a parameter of its function: the words
-// of the parameters before it; -1 when one of them is not known.
-int first_argument_word(die_info *die, dwarf2_cu *cu) {
-  int word = 0;
-  for (die_info *p = die->parent->child; p != nullptr && p != die; p = p->sibling) {
+// The roles of the argument words of FUNCTION's parameters, up to the
+// first whose size is not known.
+std::vector<memo::role> argument_roles(die_info *function, dwarf2_cu *cu) {
+  std::vector<memo::role> roles;
+  for (die_info *p = function->child; p != nullptr && p->tag != 0; p = p->sibling) {
     if (p->tag != DW_TAG_formal_parameter) continue;
-    int words = argument_words(dwarf_die_type(p, cu));
-    if (words == 0) return -1;
-    word += words;
+    type *t = dwarf_die_type(p, cu);
+    const int words = argument_words(t);
+    if (words == 0) break;
+    if (words == 2 && two_word_scalar(t))
+      roles.insert(roles.end(), {memo::high, memo::low});
+    else
+      roles.insert(roles.end(), static_cast<size_t>(words), memo::other);
   }
-  return word;
+  return roles;
+}
+
+// The out-of-line function DIE belongs to, through blocks and inlined calls.
+die_info *enclosing_function(die_info *die) {
+  for (die_info *p = die->parent; p != nullptr; p = p->parent)
+    if (p->tag == DW_TAG_subprogram) return p;
+  return nullptr;
+}
+
+// FUNCTION's instructions and their relocated start; false when its code
+// is not in a section of the objfile with contents.
+bool function_code(die_info *function, dwarf2_cu *cu, CORE_ADDR *start,
+                   std::vector<uint32_t> *code) {
+  uint64_t low = 0, high = 0;
+  if (dwarf_pc_bounds(function, &low, &high, cu, nullptr) != PC_BOUNDS_HIGH_LOW || high <= low ||
+      (high - low) % 4 != 0 || high - low > (64u << 20))
+    return false;
+  const CORE_ADDR offset = per_cu_text_offset(cu->per_cu);
+  low += offset;
+  high += offset;
+  for (obj_section &os : cu->of()->sections) {
+    vof_section *s = os.the_vof_section;
+    if (s == nullptr || !(s->flags & HAS_CONTENTS) || low < os.addr || high > os.endaddr) continue;
+    std::vector<zek_byte> bytes(high - low);
+    if (!vof_get_section_contents(s->owner, s, bytes.data(), static_cast<file_ptr>(low - os.addr),
+                                  bytes.size()))
+      return false;
+    code->resize(bytes.size() / 4);
+    for (size_t i = 0; i < code->size(); ++i)
+      (*code)[i] = (uint32_t{bytes[4 * i]} << 24) | (uint32_t{bytes[4 * i + 1]} << 16) |
+                   (uint32_t{bytes[4 * i + 2]} << 8) | bytes[4 * i + 3];
+    *start = low;
+    return true;
+  }
+  return false;
+}
+
+const memo &function_memo(die_info *function, dwarf2_cu *cu) {
+  if (cu->word_order_memo == nullptr) cu->word_order_memo = std::make_shared<memo>();
+  memo &m = *cu->word_order_memo;
+  if (m.function == function) return m;
+  m.function = function;
+  m.roles = argument_roles(function, cu);
+  CORE_ADDR start = 0;
+  std::vector<uint32_t> code;
+  m.code = function_code(function, cu, &start, &code)
+               ? std::make_unique<sparc_arg_words>(start, std::move(code))
+               : nullptr;
+  return m;
 }
 
 constexpr int no_register = -1;
-// Where the argument words are: %i0 on, after the function's save, or
-// still %o0 on in a function without one.
-constexpr int argument_banks[] = {24, 8};
 
 // The two word pieces of an expression made of nothing else: the DWARF
 // register of each, or no_register for an empty piece.  False for any
@@ -116,43 +199,52 @@ bool parse_word_pieces(const zek_byte *p, size_t size, word_pieces *out) {
   return piece > 0 && (out->reg[0] != no_register || out->reg[1] != no_register);
 }
 
-// The argument's registers as the producer lists them: the low word's
-// first, the high word's second.
-struct value_order {
-  int low, high;
-};
+// What to do with one location.
+enum class verdict { keep, exchange, optimized_out };
 
-// Whether W names only the argument's registers, each at the producer's
-// place for it.
-bool argument_pieces(const word_pieces &w, value_order arg) {
-  return (w.reg[0] == no_register || w.reg[0] == arg.low) &&
-         (w.reg[1] == no_register || w.reg[1] == arg.high);
-}
-
-// The argument's registers where W names both: the low word's register
-// just after the high word's, as clang allocates the two.
-bool full_pair(const word_pieces &w, value_order *arg) {
-  if (w.reg[0] == no_register || w.reg[1] == no_register || w.reg[0] != w.reg[1] + 1) return false;
-  *arg = {w.reg[0], w.reg[1]};
-  return true;
-}
-
-// The argument's registers for W, the first of its locations: the pair W
-// names, or for a single piece the registers the argument came in (of the
-// bank W names), words WORD and WORD + 1 of the six (WORD is -1 when not
-// known); false for any other W.
-bool argument_registers(const word_pieces &w, int word, value_order *arg) {
-  if (full_pair(w, arg)) return true;
-  // The last register pair leaves the low word in memory.
-  if ((w.reg[0] != no_register && w.reg[1] != no_register) || word < 0 || word > 4) return false;
-  for (int bank : argument_banks) {
-    *arg = {bank + word + 1, bank + word};
-    if (argument_pieces(w, *arg)) return true;
+// The pieces W, found at PC, low word first: each names a word of the same
+// 64-bit argument, its low word first and its high word second.  Sets
+// *UNPROVED when a named register's contents are not known.
+bool low_word_first(const word_pieces &w, CORE_ADDR pc, const memo &m, bool *unproved) {
+  *unproved = false;
+  int high_word_wanted = -1;
+  bool all_in_place = true;
+  for (int i = 0; i < 2; ++i) {
+    if (w.reg[i] == no_register) continue;
+    const sparc_word held = m.code->at(pc, w.reg[i]);
+    if (held.kind == sparc_word::unreached || held.kind == sparc_word::unknown) {
+      *unproved = true;
+      return false;
+    }
+    if (held.kind != sparc_word::argument) {
+      all_in_place = false;
+      continue;
+    }
+    const memo::role role = m.role_of(held.word);
+    if (role == memo::unknown) {
+      *unproved = true;
+      return false;
+    }
+    // Piece 0 the argument's low word, piece 1 its high word.
+    if (role != (i == 0 ? memo::low : memo::high)) {
+      all_in_place = false;
+      continue;
+    }
+    const int high = i == 0 ? held.word - 1 : held.word;
+    if (high_word_wanted >= 0 && high_word_wanted != high) all_in_place = false;
+    high_word_wanted = high;
   }
+  return all_in_place && high_word_wanted >= 0;
+}
+
+// Whether the code just before PC writes a register W names.
+bool moved_by_code(const word_pieces &w, CORE_ADDR pc, const memo &m) {
+  for (int r : w.reg)
+    if (r != no_register && m.code->written_before(pc, r)) return true;
   return false;
 }
 
-void append_swapped(const word_pieces &w, std::vector<zek_byte> *out) {
+void append_exchanged(const word_pieces &w, std::vector<zek_byte> *out) {
   const int order[2] = {w.reg[1], w.reg[0]};
   for (int i = 0; i < 2; ++i) {
     // A missing last word is left out, as the producer writes it.
@@ -164,58 +256,48 @@ void append_swapped(const word_pieces &w, std::vector<zek_byte> *out) {
 }
 
 const zek_byte *copy_to_objfile(objfile *of, const std::vector<zek_byte> &bytes) {
-  auto *copy = static_cast<zek_byte *>(obstack_alloc(&of->objfile_obstack, bytes.size()));
-  std::memcpy(copy, bytes.data(), bytes.size());
+  auto *copy = static_cast<zek_byte *>(obstack_alloc(&of->objfile_obstack, bytes.size() + 1));
+  if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
   return copy;
 }
 
-void fix_expression(dwarf2_locexpr_baton *baton, int word, objfile *of) {
+// The start of DIE's scope when it lies in a block or inlined call of its
+// function, else 0.
+CORE_ADDR scope_start(die_info *die, dwarf2_cu *cu) {
+  die_info *scope = die->parent;
+  if (scope == nullptr || scope->tag == DW_TAG_subprogram) return 0;
+  uint64_t low = 0, high = 0;
+  if (dwarf_pc_bounds(scope, &low, &high, cu, nullptr) < PC_BOUNDS_RANGES) return 0;
+  return low + per_cu_text_offset(cu->per_cu);
+}
+
+// A single location holds for the whole scope: what it names is bound at
+// the scope's start, read where the argument setup is done.
+void fix_expression(dwarf2_locexpr_baton *baton, die_info *die, const memo &m, dwarf2_cu *cu) {
   word_pieces w;
-  value_order arg;
-  if (baton->data == nullptr || !parse_word_pieces(baton->data, baton->size, &w) ||
-      !argument_registers(w, word, &arg))
-    return;
+  if (baton->data == nullptr || !parse_word_pieces(baton->data, baton->size, &w)) return;
+  const CORE_ADDR pc = std::max(m.code->setup_end(), scope_start(die, cu));
+  bool unproved = false;
+  const bool exchange = low_word_first(w, pc, m, &unproved);
+  if (!exchange && !unproved) return;
   std::vector<zek_byte> bytes;
-  append_swapped(w, &bytes);
-  baton->data = copy_to_objfile(of, bytes);
+  if (exchange) append_exchanged(w, &bytes);
+  baton->data = copy_to_objfile(cu->of(), bytes);
   baton->size = bytes.size();
 }
 
-// The argument's registers for the list: the pair its first locations
-// name once both words are known, else those the first names alone.
-bool list_argument_registers(const dwarf2_loclist_baton *baton, int word, value_order *arg) {
-  loclist_walker walk(baton);
-  bool first = true;
-  CORE_ADDR prev_high = 0;
-  word_pieces start;
-  for (;;) {
-    loclist_entry e = walk.next("Corrupted DWARF expression.");
-    if (e.kind == DEBUG_LOC_BASE_ADDRESS) continue;
-    word_pieces w;
-    if ((e.kind != DEBUG_LOC_START_END && e.kind != DEBUG_LOC_START_LENGTH) ||
-        (!first && e.low != prev_high) || !parse_word_pieces(e.expr, e.expr_length, &w))
-      break;
-    if (first) start = w;
-    if (w.reg[0] != no_register && w.reg[1] != no_register) return full_pair(w, arg);
-    first = false;
-    prev_high = e.high;
-  }
-  return !first && argument_registers(start, word, arg);
-}
-
-// The list again with the argument's entries in memory order; false when
-// it has none (or cannot be read: its readers say so later).  The
-// argument's entries are the first ones, one after the other without a
-// gap, naming its registers; a register that left them and comes back
-// holds a value computed since.
-bool rewrite_list(const dwarf2_loclist_baton *baton, int word, int version,
+// The list again with each entry of word pieces in memory order or
+// optimized out; false when nothing changed (or the list cannot be read:
+// its readers say so later).
+bool rewrite_list(const dwarf2_loclist_baton *baton, const memo &m, int version,
                   std::vector<zek_byte> *out) {
-  value_order arg;
-  if (!list_argument_registers(baton, word, &arg)) return false;
   loclist_walker walk(baton);
-  bool changed = false, following = true;
-  bool seen[2] = {false, false}, lost[2] = {false, false};
+  bool changed = false;
+  // The previous range entry: where it ended, its pieces and whether it
+  // was the argument's.
+  bool prev_argument = false;
   CORE_ADDR prev_high = 0;
+  word_pieces prev;
   for (;;) {
     loclist_entry e = walk.next("Corrupted DWARF expression.");
     if (e.kind != DEBUG_LOC_START_END && e.kind != DEBUG_LOC_START_LENGTH) {
@@ -224,23 +306,34 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, int word, int version,
       continue;
     }
     word_pieces w;
-    bool swap = following && (!changed || e.low == prev_high) &&
-                parse_word_pieces(e.expr, e.expr_length, &w) && argument_pieces(w, arg);
-    for (int i = 0; swap && i < 2; ++i) {
-      const bool present = w.reg[i] != no_register;
-      if (present && lost[i]) swap = false;
-      lost[i] = lost[i] || (seen[i] && !present);
-      seen[i] = seen[i] || present;
+    verdict v = verdict::keep;
+    bool unproved = false;
+    if (parse_word_pieces(e.expr, e.expr_length, &w)) {
+      const CORE_ADDR pc = std::max(e.low, m.code->after_save());
+      if (low_word_first(w, pc, m, &unproved)) {
+        // Bound before the body, with the copy that put a word where it
+        // names, or carried on from the argument's location where the code
+        // moved or overwrote a word.
+        const bool bound_at_entry = e.low <= m.code->setup_end();
+        const bool bound_by_copy = moved_by_code(w, e.low, m);
+        const bool carried_on =
+            prev_argument && e.low == prev_high && moved_by_code(prev, e.low, m);
+        v = bound_at_entry || bound_by_copy || carried_on ? verdict::exchange
+                                                          : verdict::optimized_out;
+      } else if (unproved) {
+        v = verdict::optimized_out;
+      }
     }
-    following = swap;
-    if (!swap) {
+    prev_argument = v == verdict::exchange;
+    prev_high = e.high;
+    prev = w;
+    if (v == verdict::keep) {
       out->insert(out->end(), e.start, e.end);
       continue;
     }
     changed = true;
-    prev_high = e.high;
     std::vector<zek_byte> expr;
-    append_swapped(w, &expr);
+    if (v == verdict::exchange) append_exchanged(w, &expr);
     out->insert(out->end(), e.start, e.length_field);
     // The length is a uleb128 in DWARF 5 lists, two big-endian bytes
     // before; the expression is a few bytes either way.
@@ -252,26 +345,48 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, int word, int version,
   }
 }
 
-void fix_list(dwarf2_loclist_baton *baton, int word, dwarf2_cu *cu) {
-  std::vector<zek_byte> bytes;
-  try {
-    if (!rewrite_list(baton, word, cu->header.version, &bytes)) return;
-  } catch (const zek_exception_error &) {
-    return;
+// Whether some range entry of the list is made of word pieces: only then
+// is the function's code looked at.
+bool list_has_word_pieces(const dwarf2_loclist_baton *baton) {
+  loclist_walker walk(baton);
+  for (;;) {
+    loclist_entry e = walk.next("Corrupted DWARF expression.");
+    if (e.kind == DEBUG_LOC_END_OF_LIST) return false;
+    word_pieces w;
+    if ((e.kind == DEBUG_LOC_START_END || e.kind == DEBUG_LOC_START_LENGTH) &&
+        parse_word_pieces(e.expr, e.expr_length, &w))
+      return true;
   }
-  baton->data = copy_to_objfile(cu->of(), bytes);
-  baton->size = bytes.size();
 }
 
 }  // namespace
 
-void dwarf_fix_argument_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
-  if (die->parent == nullptr || die->parent->tag != DW_TAG_subprogram ||
-      !clang_producer(cu->producer) || !two_word_scalar(sym->sym_type) || !sparc32_unit(cu))
+void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
+  const bool expression = sym->impl_index == dwarf_symbol_impls().locexpr;
+  const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
+  if ((!expression && !list) || !clang_producer(cu->producer) || !two_word_scalar(sym->sym_type) ||
+      !sparc32_unit(cu))
     return;
-  const int word = first_argument_word(die, cu);
-  if (sym->impl_index == dwarf_symbol_impls().locexpr)
-    fix_expression(symbol_locexpr_baton(sym), word, cu->of());
-  else if (sym->impl_index == dwarf_symbol_impls().loclist)
-    fix_list(symbol_loclist_baton(sym), word, cu);
+  die_info *function = enclosing_function(die);
+  if (function == nullptr) return;
+  try {
+    if (expression) {
+      dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
+      word_pieces w;
+      if (baton->data == nullptr || !parse_word_pieces(baton->data, baton->size, &w)) return;
+      const memo &m = function_memo(function, cu);
+      if (m.code != nullptr) fix_expression(baton, die, m, cu);
+      return;
+    }
+    dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
+    if (!list_has_word_pieces(baton)) return;
+    const memo &m = function_memo(function, cu);
+    if (m.code == nullptr) return;
+    std::vector<zek_byte> bytes;
+    if (!rewrite_list(baton, m, cu->header.version, &bytes)) return;
+    baton->data = copy_to_objfile(cu->of(), bytes);
+    baton->size = bytes.size();
+  } catch (const zek_exception_error &) {
+    // A damaged list is left for its readers to refuse.
+  }
 }

@@ -1,7 +1,10 @@
-// The word pieces of clang's 64-bit SPARC arguments put in memory order as
-// a parameter's location is read: single expressions and location lists,
-// the pair the argument came in or was copied to, and every location that
-// is not the argument's left as written, as are other producers' units.
+// clang's word pieces of 64-bit SPARC values put in memory order as a
+// location is read, proved from the function's code: the argument's words
+// low word first exchanged (single expressions, list entries, at the start
+// and carried on after a copy), pieces already in memory order and
+// computed values left, and an order the code cannot prove (a value bound
+// later in the argument's registers, paths that disagree) optimized out;
+// other producers' units are left as written.
 #include <string>
 #include <vector>
 
@@ -12,132 +15,224 @@
 #include "zek/dwarf/unit_services.h"
 #include "zek/symtab/block.h"
 #include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/dwarf/sparc_insns.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "tests/support/param_name.h"
 
 namespace {
 
 using namespace dwarftest;
+using namespace sparctest;
 using bytes = std::vector<uint8_t>;
 
 constexpr uint8_t piece = DW_OP_piece;
 constexpr uint8_t reg(int n) { return uint8_t(DW_OP_reg0 + n); }
-// %i0 .. %i5 and %o0 are DWARF registers 24 .. 29 and 8.
-constexpr int i0 = 24, i1 = 25, i2 = 26, i3 = 27, i4 = 28, o1 = 9, o2 = 10;
+
+// f's code.  A: the argument stays in %i0:%i1 past a call, its low word is
+// then copied to %i5 and its high word overwritten.
+const std::vector<uint32_t> code_a = {save(96),           call(100), nop(), mov(i1, i5),
+                                      add_imm(i0, 1, i0), nop(),     ret(), restore()};
+// B: on one path %i1 gets another value before the call at 0x14.
+const std::vector<uint32_t> code_b = {save(96), cmp_imm(i2, 0), branch(9, false, 3),
+                                      nop(),    mov(i3, i1),    call(100),
+                                      nop(),    ret(),          restore()};
+// C: the argument copied upward, high word to %i3 and low word to %i2.
+const std::vector<uint32_t> code_c = {save(96), mov(i1, i2), mov(i0, i3), call(100),
+                                      nop(),    ret(),       restore()};
+// A function without a frame: the argument words stay in %o0 on.
+const std::vector<uint32_t> code_leaf = {retl(), nop()};
+
+// One location: a list entry over [from, to) of f, or with from < 0 the
+// single expression.
+struct located {
+  int from, to;
+  bytes expr;
+};
 
 struct piece_case {
   const char *name;
   const char *producer;
-  bool int_before;        // an int parameter before the 64-bit one
-  const char *type;       // of the parameter: "long long", "int" or "struct"
-  std::vector<bytes> in;  // one expression, or the entries of a location list
+  bool int_before;   // an int parameter before v
+  const char *type;  // of v: "long long", "double" or "struct"
+  bool variable;     // v is a local variable, not a parameter
+  std::vector<uint32_t> code;
+  std::vector<located> in;
   std::vector<bytes> out;
 };
 
+constexpr const char *clang = "clang version 14.0.6";
+
 const piece_case piece_cases[] = {
     {"expression",
-     "clang version 14.0.6",
+     clang,
      false,
      "long long",
-     {{reg(i1), piece, 4, reg(i0), piece, 4}},
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"expression_memory_order",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i0), piece, 4, reg(i1), piece, 4}}},
      {{reg(i0), piece, 4, reg(i1), piece, 4}}},
     {"second_word",
      "Debian clang version 14.0.6",
      true,
      "long long",
-     {{reg(i2), piece, 4, reg(i1), piece, 4}},
+     false,
+     code_a,
+     {{-1, -1, {reg(i2), piece, 4, reg(i1), piece, 4}}},
      {{reg(i1), piece, 4, reg(i2), piece, 4}}},
     {"leaf",
-     "clang version 14.0.6",
+     clang,
      true,
      "long long",
-     {{reg(o2), piece, 4, reg(o1), piece, 4}},
+     false,
+     code_leaf,
+     {{-1, -1, {reg(o2), piece, 4, reg(o1), piece, 4}}},
      {{reg(o1), piece, 4, reg(o2), piece, 4}}},
-    // One word of the registers it came in: the low word's, the high word's.
+    // One word, low word first: the low word's, the high word's.
     {"low_word_alone",
-     "clang version 14.0.6",
+     clang,
      false,
      "long long",
-     {{reg(i1), piece, 4}},
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4}}},
      {{piece, 4, reg(i1), piece, 4}}},
     {"high_word_alone",
-     "clang version 14.0.6",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4}}},
+    // Lists.  From the function's first instruction, before its SAVE.
+    {"list_from_entry",
+     clang,
      true,
      "long long",
-     {{piece, 4, reg(i1), piece, 4}},
-     {{reg(i1), piece, 4}}},
-    // A word alone in a register it did not come in: no argument's.
-    {"other_word_alone",
-     "clang version 14.0.6",
+     false,
+     code_a,
+     {{0x00, 0x10, {reg(i2), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i2), piece, 4}}},
+    // Copied upward: in memory order already, and low word first.
+    {"copied_upward",
+     clang,
+     false,
+     "double",
+     false,
+     code_c,
+     {{0x0c, 0x1c, {reg(i3), piece, 4, reg(i2), piece, 4}}},
+     {{reg(i3), piece, 4, reg(i2), piece, 4}}},
+    {"copied_upward_low_first",
+     clang,
+     false,
+     "double",
+     false,
+     code_c,
+     {{0x0c, 0x1c, {reg(i2), piece, 4, reg(i3), piece, 4}}},
+     {{reg(i3), piece, 4, reg(i2), piece, 4}}},
+    // Bound with the copy of the low word to %i5.
+    {"bound_by_copy",
+     clang,
      false,
      "long long",
-     {{reg(i3), piece, 4}},
-     {{reg(i3), piece, 4}}},
-    {"memory_order",
-     "clang version 14.0.6",
+     false,
+     code_a,
+     {{0x10, 0x14, {reg(i5), piece, 4}}},
+     {{piece, 4, reg(i5), piece, 4}}},
+    // Carried on once the high word was overwritten.
+    {"carried_on",
+     clang,
      false,
      "long long",
-     {{reg(i0), piece, 4, reg(i1), piece, 4}},
+     false,
+     code_a,
+     {{0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}, {0x14, 0x18, {reg(i1), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}, {piece, 4, reg(i1), piece, 4}}},
+    // Bound anew after the body began, no code moving a word: the
+    // argument's words exchanged in memory order, or the argument low word
+    // first.  Not provable.
+    {"bound_later",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x04, 0x08, {reg(i1), piece, 4}}, {0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{piece, 4, reg(i1), piece, 4}, {}}},
+    // The paths to 0x14 disagree on %i1.
+    {"paths_disagree",
+     clang,
+     false,
+     "long long",
+     false,
+     code_b,
+     {{0x14, 0x1c, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{}}},
+    // A computed high word beside the argument's low word: clang's order.
+    {"computed_high_word",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x14, 0x18, {reg(i5), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i5), piece, 4, reg(i0), piece, 4}}},
+    {"local_copy",
+     clang,
+     false,
+     "long long",
+     true,
+     code_a,
+     {{0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{reg(i0), piece, 4, reg(i1), piece, 4}}},
-    {"not_a_pair",
-     "clang version 14.0.6",
+    {"list_other_first",
+     clang,
      false,
      "long long",
-     {{reg(i3), piece, 4, reg(i0), piece, 4}},
-     {{reg(i3), piece, 4, reg(i0), piece, 4}}},
+     false,
+     code_a,
+     {{0x00, 0x04, {DW_OP_lit1, DW_OP_stack_value}},
+      {0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{DW_OP_lit1, DW_OP_stack_value}, {reg(i0), piece, 4, reg(i1), piece, 4}}},
     {"other_producer",
      "GNU C17 12.2.0",
      false,
      "long long",
-     {{reg(i1), piece, 4, reg(i0), piece, 4}},
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{reg(i1), piece, 4, reg(i0), piece, 4}}},
     {"rustc",
      "clang LLVM (rustc version 1.95.0)",
      false,
      "long long",
-     {{reg(i1), piece, 4, reg(i0), piece, 4}},
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{reg(i1), piece, 4, reg(i0), piece, 4}}},
     {"record",
-     "clang version 14.0.6",
+     clang,
      false,
      "struct",
-     {{reg(i1), piece, 4, reg(i0), piece, 4}},
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{reg(i1), piece, 4, reg(i0), piece, 4}}},
-    // Lists: the argument copied to %i3:%i4, its low word first alone; a
-    // value computed later in its high word's register; and a register that
-    // left and came back, which holds a new value.
-    {"list_copied",
-     "clang version 14.0.6",
-     false,
-     "long long",
-     {{reg(i4), piece, 4},
-      {reg(i4), piece, 4, reg(i3), piece, 4},
-      {reg(i4), piece, 4},
-      {reg(i3), piece, 4, reg(i4), piece, 4}},
-     {{piece, 4, reg(i4), piece, 4},
-      {reg(i3), piece, 4, reg(i4), piece, 4},
-      {piece, 4, reg(i4), piece, 4},
-      {reg(i3), piece, 4, reg(i4), piece, 4}}},
-    {"list_back_again",
-     "clang version 14.0.6",
-     false,
-     "long long",
-     {{reg(i1), piece, 4, reg(i0), piece, 4}, {reg(i1), piece, 4}, {piece, 4, reg(i0), piece, 4}},
-     {{reg(i0), piece, 4, reg(i1), piece, 4},
-      {piece, 4, reg(i1), piece, 4},
-      {piece, 4, reg(i0), piece, 4}}},
-    {"list_other_first",
-     "clang version 14.0.6",
-     false,
-     "long long",
-     {{DW_OP_lit1, DW_OP_stack_value}, {reg(i1), piece, 4, reg(i0), piece, 4}},
-     {{DW_OP_lit1, DW_OP_stack_value}, {reg(i1), piece, 4, reg(i0), piece, 4}}},
 };
 
-// A unit of one function f (0x40000000, 0x40 bytes) whose parameters are
-// an int, when asked, and v, located as the case says.
+// A unit of one function f (0x40000000, 0x40 bytes, its code the case's)
+// whose parameters are an int, when asked, and v (or a local v), located
+// as the case says.
 sections unit_of(const piece_case &c) {
-  const bool list = c.in.size() > 1;
+  const bool list = c.in[0].from >= 0;
   const std::vector<decl> ab = {
       {1,
        DW_TAG_compile_unit,
@@ -160,7 +255,7 @@ sections unit_of(const piece_case &c) {
         {DW_AT_low_pc, DW_FORM_addr},
         {DW_AT_high_pc, DW_FORM_data4}}},
       {5,
-       DW_TAG_formal_parameter,
+       c.variable ? DW_TAG_variable : DW_TAG_formal_parameter,
        false,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_type, DW_FORM_ref4},
@@ -177,32 +272,35 @@ sections unit_of(const piece_case &c) {
   d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
   const uint32_t wide = uint32_t(header + d.size());
   d.uleb(2).str("long long").u8(DW_ATE_signed).u8(8);
+  const uint32_t real = uint32_t(header + d.size());
+  d.uleb(2).str("double").u8(DW_ATE_float).u8(8);
   const uint32_t record = uint32_t(header + d.size());
   d.uleb(3).u8(8);
   const std::string type = c.type;
-  const uint32_t v_type = type == "int" ? integer : type == "struct" ? record : wide;
+  const uint32_t v_type = type == "double" ? real : type == "struct" ? record : wide;
   d.uleb(4).str("f").u32(0x40000000).u32(0x40);
   if (c.int_before) d.uleb(6).str("n").u32(integer);
+  // A local comes after the parameter it copies.
+  if (c.variable) d.uleb(6).str("p").u32(v_type);
   d.uleb(5).str("v").u32(v_type);
   sections s;
   if (list) {
     d.u32(0);
     dw loc;
-    uint32_t at = 0;
-    for (const bytes &e : c.in) {
-      loc.u32(at).u32(at + 8).u16(uint16_t(e.size()));
-      for (uint8_t b : e) loc.u8(b);
-      at += 8;
+    for (const located &e : c.in) {
+      loc.u32(uint32_t(e.from)).u32(uint32_t(e.to)).u16(uint16_t(e.expr.size()));
+      for (uint8_t b : e.expr) loc.u8(b);
     }
     loc.u32(0).u32(0);
     s.loc = loc.v;
   } else {
-    d.uleb(c.in[0].size());
-    for (uint8_t b : c.in[0]) d.u8(b);
+    d.uleb(c.in[0].expr.size());
+    for (uint8_t b : c.in[0].expr) d.u8(b);
   }
   d.u8(0).u8(0);
   s.abbrev = abbrevs(ab);
   s.info = unit(4, d.v);
+  s.text = text_of(c.code);
   return s;
 }
 
@@ -223,9 +321,10 @@ std::vector<bytes> location_of(const symbol *v) {
   }
 }
 
-class ArgWordOrderTest : public DwarfSymtabTest, public ::testing::WithParamInterface<piece_case> {
+class ClangWordOrderTest : public DwarfSymtabTest,
+                           public ::testing::WithParamInterface<piece_case> {
  protected:
-  // The parameter v of f in the unit of S, read in full.
+  // v of f in the unit of S, read in full.
   symbol *parameter_v(const sections &s) {
     dwarf2_per_objfile *state = load(s);
     try {
@@ -244,13 +343,16 @@ class ArgWordOrderTest : public DwarfSymtabTest, public ::testing::WithParamInte
 
 // A list cut short inside its second entry is left as it is, for its
 // readers to refuse.
-TEST_F(ArgWordOrderTest, LeavesADamagedListAlone) {
-  const piece_case c = {"cut",
-                        "clang version 14.0.6",
-                        false,
-                        "long long",
-                        {{reg(i1), piece, 4, reg(i0), piece, 4}, {reg(i1), piece, 4}},
-                        {}};
+TEST_F(ClangWordOrderTest, LeavesADamagedListAlone) {
+  const piece_case c = {
+      "cut",
+      clang,
+      false,
+      "long long",
+      false,
+      code_a,
+      {{0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}, {0x14, 0x18, {reg(i1), piece, 4}}},
+      {}};
   sections s = unit_of(c);
   s.loc.resize(s.loc.size() - 12);
   symbol *v = parameter_v(s);
@@ -260,14 +362,14 @@ TEST_F(ArgWordOrderTest, LeavesADamagedListAlone) {
   EXPECT_THROW(location_of(v), zek_exception);
 }
 
-TEST_P(ArgWordOrderTest, ReadsTheArgumentInMemoryOrder) {
+TEST_P(ClangWordOrderTest, ReadsThePiecesInMemoryOrder) {
   symbol *v = parameter_v(unit_of(GetParam()));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(location_of(v), GetParam().out);
   EXPECT_EQ(complaints(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ArgWordOrderTest, ::testing::ValuesIn(piece_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, ClangWordOrderTest, ::testing::ValuesIn(piece_cases),
                          testsupport::param_names(&piece_case::name));
 
 }  // namespace
