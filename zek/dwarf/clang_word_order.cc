@@ -1,20 +1,22 @@
 // The memory order of clang's word pieces of a 64-bit SPARC value (see
-// clang_word_order.h).  clang lists the pieces of an incoming argument low
-// word first only where the location names the argument's own words: so
-// each two-word register location is checked against what the function's
-// code proves its registers hold where the location starts.
-//  - No named register holds a word of a 64-bit argument: a computed
-//    value, in memory order.  Left.
-//  - They hold an argument's words high word first: memory order.  Left.
-//  - They hold an argument's words low word first (or one word, in the
-//    other's place): either the argument, low word first, or a value made
-//    of its words exchanged, in memory order, which no code tells apart.
-//    clang binds the argument before the function's body begins, so a
-//    location that starts within the argument setup at the function's
-//    start, or that carries on from such a one where the code moved a
-//    word, is the argument: its pieces are exchanged.  Any other is made
+// clang_word_order.h).  clang lists the pieces low word first only where
+// it binds a variable to an incoming argument as such, so each location
+// made of register word pieces is checked against what the function's
+// code proves its registers hold where the location starts:
+//  - no named register holds a word of a 64-bit argument: a computed
+//    value, in memory order; left;
+//  - they hold an argument's words high word first: memory order; left;
+//  - they hold an argument's words low word first (or one word, in the
+//    other's place): the argument low word first, or a value made of its
+//    words exchanged in memory order, which the code cannot tell apart.
+//    It is the argument, and its pieces are exchanged, where clang binds
+//    arguments: within the argument setup at the function's start, as a
+//    parameter's first location, right after the copy that filled a named
+//    register, or carried on from the argument's location where the code
+//    moved or overwrote a word.  Anywhere else it is optimized out;
+//  - a named register whose contents the code does not prove (a frame
+//    slot written through a pointer, a pc the walk does not reach):
 //    optimized out.
-//  - A register whose contents the code does not prove: optimized out.
 #include "zek/dwarf/clang_word_order.h"
 
 #include <algorithm>
@@ -46,11 +48,14 @@ struct clang_word_order_memo {
   std::unique_ptr<sparc_arg_words> code;  // null when the code cannot be read
   // By argument word: a 64-bit scalar's high or low word, a word of some
   // other parameter, or not known (past a parameter of unknown size).
+  // Past the last parameter a register holds no parameter's word.
   enum role : signed char { unknown = -1, other = 0, high = 1, low = 2 };
   std::vector<role> roles;
+  bool all_parameters = false;
 
   role role_of(int word) const {
-    return word < static_cast<int>(roles.size()) ? roles[word] : unknown;
+    if (word < static_cast<int>(roles.size())) return roles[word];
+    return all_parameters ? other : unknown;
   }
 };
 
@@ -111,19 +116,21 @@ int argument_words(type *t) {
 }
 
 // The roles of the argument words of FUNCTION's parameters, up to the
-// first whose size is not known.
-std::vector<memo::role> argument_roles(die_info *function, dwarf2_cu *cu) {
+// first whose size is not known; *ALL when none was.
+std::vector<memo::role> argument_roles(die_info *function, dwarf2_cu *cu, bool *all) {
   std::vector<memo::role> roles;
+  *all = false;
   for (die_info *p = function->child; p != nullptr && p->tag != 0; p = p->sibling) {
     if (p->tag != DW_TAG_formal_parameter) continue;
     type *t = dwarf_die_type(p, cu);
     const int words = argument_words(t);
-    if (words == 0) break;
+    if (words == 0) return roles;
     if (words == 2 && two_word_scalar(t))
       roles.insert(roles.end(), {memo::high, memo::low});
     else
       roles.insert(roles.end(), static_cast<size_t>(words), memo::other);
   }
+  *all = true;
   return roles;
 }
 
@@ -167,7 +174,7 @@ const memo &function_memo(die_info *function, dwarf2_cu *cu) {
   memo &m = *cu->word_order_memo;
   if (m.function == function) return m;
   m.function = function;
-  m.roles = argument_roles(function, cu);
+  m.roles = argument_roles(function, cu, &m.all_parameters);
   CORE_ADDR start = 0;
   std::vector<uint32_t> code;
   m.code = function_code(function, cu, &start, &code)
@@ -216,6 +223,8 @@ bool low_word_first(const word_pieces &w, CORE_ADDR pc, const memo &m, bool *unp
       *unproved = true;
       return false;
     }
+    // A word that is the argument's on some paths only is no argument's
+    // location: clang's argument locations hold on every path.
     if (held.kind != sparc_word::argument) {
       all_in_place = false;
       continue;
@@ -289,13 +298,13 @@ void fix_expression(dwarf2_locexpr_baton *baton, die_info *die, const memo &m, d
 // The list again with each entry of word pieces in memory order or
 // optimized out; false when nothing changed (or the list cannot be read:
 // its readers say so later).
-bool rewrite_list(const dwarf2_loclist_baton *baton, const memo &m, int version,
+bool rewrite_list(const dwarf2_loclist_baton *baton, const memo &m, bool own_parameter, int version,
                   std::vector<zek_byte> *out) {
   loclist_walker walk(baton);
   bool changed = false;
   // The previous range entry: where it ended, its pieces and whether it
   // was the argument's.
-  bool prev_argument = false;
+  bool prev_argument = false, seen_pieces = false;
   CORE_ADDR prev_high = 0;
   word_pieces prev;
   for (;;) {
@@ -308,22 +317,26 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const memo &m, int version,
     word_pieces w;
     verdict v = verdict::keep;
     bool unproved = false;
-    if (parse_word_pieces(e.expr, e.expr_length, &w)) {
+    const bool pieces = parse_word_pieces(e.expr, e.expr_length, &w);
+    if (pieces) {
       const CORE_ADDR pc = std::max(e.low, m.code->after_save());
       if (low_word_first(w, pc, m, &unproved)) {
-        // Bound before the body, with the copy that put a word where it
-        // names, or carried on from the argument's location where the code
-        // moved or overwrote a word.
+        // Bound before the body, as the parameter's first location, with
+        // the copy that put a word where it names, or carried on from the
+        // argument's location where the code moved or overwrote a word.
         const bool bound_at_entry = e.low <= m.code->setup_end();
+        const bool first_of_parameter = own_parameter && !seen_pieces;
         const bool bound_by_copy = moved_by_code(w, e.low, m);
         const bool carried_on =
             prev_argument && e.low == prev_high && moved_by_code(prev, e.low, m);
-        v = bound_at_entry || bound_by_copy || carried_on ? verdict::exchange
-                                                          : verdict::optimized_out;
+        v = bound_at_entry || first_of_parameter || bound_by_copy || carried_on
+                ? verdict::exchange
+                : verdict::optimized_out;
       } else if (unproved) {
         v = verdict::optimized_out;
       }
     }
+    seen_pieces = seen_pieces || pieces;
     prev_argument = v == verdict::exchange;
     prev_high = e.high;
     prev = w;
@@ -383,7 +396,8 @@ void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
     const memo &m = function_memo(function, cu);
     if (m.code == nullptr) return;
     std::vector<zek_byte> bytes;
-    if (!rewrite_list(baton, m, cu->header.version, &bytes)) return;
+    const bool own_parameter = die->tag == DW_TAG_formal_parameter && die->parent == function;
+    if (!rewrite_list(baton, m, own_parameter, cu->header.version, &bytes)) return;
     baton->data = copy_to_objfile(cu->of(), bytes);
     baton->size = bytes.size();
   } catch (const zek_exception_error &) {

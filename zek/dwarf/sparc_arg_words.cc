@@ -1,8 +1,8 @@
 // The walk over a SPARC function's code that follows its incoming argument
 // words through register copies, the SAVE's window shift and frame slots
 // (see sparc_arg_words.h).  Anything else that writes a register makes it
-// hold no argument word; where paths meet with different contents, the
-// register's contents are unknown.
+// hold no argument word; where paths meet with different contents, it
+// holds no one argument word on all of them.
 #include "zek/dwarf/sparc_arg_words.h"
 
 #include <algorithm>
@@ -31,7 +31,10 @@ sparc_word word_of(sparc_word::kind_t kind, int word = 0) {
 sparc_word join(const sparc_word &a, const sparc_word &b) {
   if (a.kind == sparc_word::unreached) return b;
   if (b.kind == sparc_word::unreached || a == b) return a;
-  return word_of(sparc_word::unknown);
+  if (a.kind == sparc_word::unknown || b.kind == sparc_word::unknown ||
+      a.kind == sparc_word::frame || b.kind == sparc_word::frame)
+    return word_of(sparc_word::unknown);
+  return word_of(sparc_word::mixed);
 }
 
 // What a slot not written holds: an argument word in the caller's frame,
@@ -406,7 +409,23 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
   auto send = [&](long to, const state &s) {
     if (to >= 0 && to < n && join_into(&m_in[to], s)) work.push_back(to);
   };
-  while (!work.empty()) {
+  // What the jumps through a register carry, and the instructions they
+  // were taken to reach: a jump table's targets are not known, so once the
+  // other paths are followed, every instruction of the body they leave
+  // unreached (and those reached so before) gets what the jumps carry.
+  state through_register;
+  bool jumps_changed = false;
+  std::vector<bool> via_jump(static_cast<size_t>(n), false);
+  for (;;) {
+    if (work.empty() && jumps_changed) {
+      jumps_changed = false;
+      for (long j = setup; j < n; ++j)
+        if (!m_in[j].reached || via_jump[j]) {
+          via_jump[j] = true;
+          send(j, through_register);
+        }
+    }
+    if (work.empty()) break;
     const long i = work.back();
     work.pop_back();
     state out = m_in[i];
@@ -452,9 +471,7 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
         break;
       }
       case transfer::indirect:
-        // A jump table's targets are not known: any instruction of the
-        // body may be one.
-        for (long j = setup; j < n; ++j) send(j, out);
+        jumps_changed = join_into(&through_register, out) || jumps_changed;
         break;
       default:
         break;

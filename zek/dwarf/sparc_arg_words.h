@@ -17,7 +17,9 @@ struct sparc_word {
     argument,   // an incoming argument word, unchanged
     other,      // a value the function made or loaded: no argument word
     frame,      // an address in the function's frame
-    unknown,    // paths disagree, or a slot was written through a pointer
+    mixed,      // paths disagree: no one argument word on all of them
+    unknown,    // a frame slot written through a pointer, or a frame
+                // address on some paths only
   };
   kind_t kind = unreached;
   // For an argument: its place among the argument words (0 to 5 arrive in

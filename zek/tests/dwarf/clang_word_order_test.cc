@@ -3,7 +3,8 @@
 // low word first exchanged (single expressions, list entries, at the start
 // and carried on after a copy), pieces already in memory order and
 // computed values left, and an order the code cannot prove (a value bound
-// later in the argument's registers, paths that disagree) optimized out;
+// later in the argument's registers, a register reloaded from a slot that
+// may have been overwritten) optimized out;
 // other producers' units are left as written.
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ const std::vector<uint32_t> code_a = {save(96),           call(100), nop(), mov(
 const std::vector<uint32_t> code_b = {save(96), cmp_imm(i2, 0), branch(9, false, 3),
                                       nop(),    mov(i3, i1),    call(100),
                                       nop(),    ret(),          restore()};
+// D: %i1 reloaded at 0x10 from a slot a store through a pointer may have
+// overwritten.
+const std::vector<uint32_t> code_d = {save(96),      st(i1, fp, -8), add_imm(fp, -8, l1),
+                                      st(g0, l1, 0), ld(fp, -8, i1), call(100),
+                                      nop(),         ret(),          restore()};
 // C: the argument copied upward, high word to %i3 and low word to %i2.
 const std::vector<uint32_t> code_c = {save(96), mov(i1, i2), mov(i0, i3), call(100),
                                       nop(),    ret(),       restore()};
@@ -167,13 +173,50 @@ const piece_case piece_cases[] = {
      code_a,
      {{0x04, 0x08, {reg(i1), piece, 4}}, {0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{piece, 4, reg(i1), piece, 4}, {}}},
-    // The paths to 0x14 disagree on %i1.
+    // A parameter's first location is its argument, wherever it starts; a
+    // local's first, bound later, may be the argument's words exchanged.
+    {"parameter_bound_in_body",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"local_bound_in_body",
+     clang,
+     false,
+     "long long",
+     true,
+     code_a,
+     {{0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{}}},
+    // The paths to 0x14 disagree on %i1: no argument location, clang's
+    // order.
     {"paths_disagree",
      clang,
      false,
      "long long",
      false,
      code_b,
+     {{0x14, 0x1c, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+    // Registers past the parameters' words hold no argument.
+    {"past_the_parameters",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x04, 0x14, {reg(i3), piece, 4, reg(i2), piece, 4}}},
+     {{reg(i3), piece, 4, reg(i2), piece, 4}}},
+    // Nothing tells what %i1 holds.
+    {"register_not_known",
+     clang,
+     false,
+     "long long",
+     false,
+     code_d,
      {{0x14, 0x1c, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{}}},
     // A computed high word beside the argument's low word: clang's order.

@@ -16,11 +16,11 @@ namespace {
 using namespace sparctest;
 
 constexpr CORE_ADDR start = 0x40001000;
-constexpr int other = -1, unknown = -2, unreached = -3;
+constexpr int other = -1, unknown = -2, unreached = -3, mixed = -4;
 
 struct query {
   int index, reg;
-  int held;  // an argument word, or other, unknown, unreached
+  int held;  // an argument word, or other, unknown, unreached, mixed
 };
 
 struct walk_case {
@@ -61,12 +61,12 @@ const walk_case walk_cases[] = {
      1,
      1,
      // Taken: the slot ran; not taken: the slot was skipped.
-     {{4, l0, other}, {5, l0, unknown}, {6, l1, 1}}},
+     {{4, l0, other}, {5, l0, mixed}, {6, l1, 1}}},
     {"paths_disagree",
      {save(96), cmp_imm(i2, 0), branch(9, false, 3), nop(), mov(i3, i1), nop(), ret(), restore()},
      1,
      1,
-     {{5, i1, unknown}, {5, i0, 0}, {4, i1, 1}}},
+     {{5, i1, mixed}, {5, i0, 0}, {4, i1, 1}}},
     {"spilled_and_reloaded",
      {save(96), st(i0, fp, -8), add_imm(i0, 1, i0), ld(fp, -8, l0), std_(i0, fp, -16),
       ldd(fp, -16, l2), nop()},
@@ -103,6 +103,7 @@ TEST_P(SparcArgWordsTest, FollowsTheArgumentWords) {
     const int got = held.kind == sparc_word::argument    ? held.word
                     : held.kind == sparc_word::unknown   ? unknown
                     : held.kind == sparc_word::unreached ? unreached
+                    : held.kind == sparc_word::mixed     ? mixed
                                                          : other;
     EXPECT_EQ(got, q.held) << "register " << q.reg << " before instruction " << q.index;
   }
