@@ -11,9 +11,12 @@
 //    words exchanged in memory order, which the code cannot tell apart.
 //    It is the argument, and its pieces are exchanged, where clang binds
 //    arguments: within the argument setup at the function's start, as a
-//    parameter's first location, right after the copy that filled a named
-//    register, or carried on from the argument's location where the code
-//    moved or overwrote a word.  Anywhere else it is optimized out;
+//    parameter's first location or one that our compiler step marked as
+//    beginning with the parameter's first binding (clang binds a word of
+//    an argument first to the argument itself), right after the copy that
+//    filled a named register, or carried on from the argument's location
+//    where the code moved or overwrote a word.  Anywhere else it is
+//    optimized out;
 //  - a named register whose contents the code does not prove (a frame
 //    slot written through a pointer, a pc the walk does not reach):
 //    optimized out.
@@ -188,8 +191,11 @@ constexpr int no_register = -1;
 // The two word pieces of an expression made of nothing else: the DWARF
 // register of each, or no_register for an empty piece.  False for any
 // other expression.
+// Our compiler step writes the registers of a range that begins with a
+// variable's first binding as DW_OP_regx (MARKED).
 struct word_pieces {
   int reg[2] = {no_register, no_register};
+  bool marked = false;
 };
 
 bool parse_word_pieces(const zek_byte *p, size_t size, word_pieces *out) {
@@ -198,7 +204,13 @@ bool parse_word_pieces(const zek_byte *p, size_t size, word_pieces *out) {
   while (p < end) {
     if (piece == 2) return false;
     int reg = no_register;
-    if (*p >= DW_OP_reg0 && *p <= DW_OP_reg31) reg = *p++ - DW_OP_reg0;
+    if (*p >= DW_OP_reg0 && *p <= DW_OP_reg31) {
+      reg = *p++ - DW_OP_reg0;
+    } else if (*p == DW_OP_regx && end - p >= 2 && p[1] < 32) {
+      reg = p[1];
+      out->marked = true;
+      p += 2;
+    }
     if (end - p < 2 || p[0] != DW_OP_piece || p[1] != 4) return false;
     p += 2;
     out->reg[piece++] = reg;
@@ -325,7 +337,7 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const memo &m, bool own_par
         // the copy that put a word where it names, or carried on from the
         // argument's location where the code moved or overwrote a word.
         const bool bound_at_entry = e.low <= m.code->setup_end();
-        const bool first_of_parameter = own_parameter && !seen_pieces;
+        const bool first_of_parameter = own_parameter && (!seen_pieces || w.marked);
         const bool bound_by_copy = moved_by_code(w, e.low, m);
         const bool carried_on =
             prev_argument && e.low == prev_high && moved_by_code(prev, e.low, m);

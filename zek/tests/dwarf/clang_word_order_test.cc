@@ -191,6 +191,26 @@ const piece_case piece_cases[] = {
      code_a,
      {{0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{}}},
+    // Our compiler step writes the registers as DW_OP_regx where a range
+    // begins with first bindings: a parameter's are its argument's, a
+    // local's may be a value made of the argument's words.
+    {"marked_first_binding",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x04, 0x08, {DW_OP_regx, i1, piece, 4}},
+      {0x08, 0x14, {DW_OP_regx, i1, piece, 4, DW_OP_regx, i0, piece, 4}}},
+     {{piece, 4, reg(i1), piece, 4}, {reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"marked_local",
+     clang,
+     false,
+     "long long",
+     true,
+     code_a,
+     {{0x08, 0x14, {DW_OP_regx, i1, piece, 4, DW_OP_regx, i0, piece, 4}}},
+     {{}}},
     // The paths to 0x14 disagree on %i1: no argument location, clang's
     // order.
     {"paths_disagree",
