@@ -144,12 +144,12 @@ const piece_case piece_cases[] = {
      code_c,
      {{0x0c, 0x1c, {reg(i2), piece, 4, reg(i3), piece, 4}}},
      {{reg(i3), piece, 4, reg(i2), piece, 4}}},
-    // Bound with the copy of the low word to %i5.
+    // A local bound with the copy of the low word to %i5.
     {"bound_by_copy",
      clang,
      false,
      "long long",
-     false,
+     true,
      code_a,
      {{0x10, 0x14, {reg(i5), piece, 4}}},
      {{piece, 4, reg(i5), piece, 4}}},
