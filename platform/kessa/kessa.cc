@@ -26,6 +26,7 @@
 #include "libmoru/pex_start.h"
 #include "libmoru/signal_cleanup.h"
 #include "platform/kessa/clang_child.h"
+#include "platform/kessa/clang_pieces.h"
 #include "platform/kessa/fp_branch.h"
 #include "libcpp/pp_output.h"
 #include "libdiag/diagnostic.h"
@@ -893,8 +894,9 @@ int mend_assembly(const invocation &inv, const std::string &path, bool to_stdout
     fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), path.c_str(), strerror(errno));
     return 1;
   }
-  bool changed = false;
-  std::string mended = insert_fp_branch_nops(text, &changed);
+  bool changed = false, marked = false;
+  std::string mended = mark_first_bindings(insert_fp_branch_nops(text, &changed), &marked);
+  changed = changed || marked;
   if (to_stdout)
     return fwrite(mended.data(), 1, mended.size(), stdout) == mended.size() && fflush(stdout) == 0
                ? 0
@@ -982,7 +984,13 @@ int compile(const invocation &inv, bool check_reads) {
   // slot is filled there.
   if (!inv.pch && !optimising(inv.clang_args))
     args.insert(args.end(), {"-mllvm", "-disable-sparc-delay-filler"});
-  if (debug) args.push_back("-gdwarf-" + version);
+  // The verbose comments tell which bindings of a variable come first
+  // (see clang_pieces.h); they change no code.
+  if (debug) {
+    args.push_back("-gdwarf-" + version);
+    if (std::find(args.begin(), args.end(), "-fno-verbose-asm") == args.end())
+      args.push_back("-fverbose-asm");
+  }
   args.push_back(inv.input.empty() ? "-" : inv.input);
   args.push_back("-o");
   if (!inv.pch) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -154,6 +155,8 @@ inline std::vector<uint8_t> alt_debug_link(const char *name, uint8_t seed) {
 struct sections {
   std::vector<uint8_t> info, abbrev, line, str, line_str, macinfo, macro, addr;
   std::vector<uint8_t> ranges, rnglists, loc;
+  // The code at the start of .text (zeros when empty).
+  std::vector<uint8_t> text;
 
   // Further sections by name (name indexes, say).
   std::vector<std::pair<std::string, std::vector<uint8_t>>> extra;
@@ -169,6 +172,8 @@ inline std::string program(const sections &s,
   text.flags = 6;
   text.addr = 0x40000000;
   text.data.assign(0x40, 0);
+  std::copy(s.text.begin(), s.text.begin() + std::min<size_t>(s.text.size(), 0x40),
+            text.data.begin());
   b.add_section(text);
   auto debug = [&](const char *name, const std::vector<uint8_t> &bytes) {
     if (bytes.empty()) return;

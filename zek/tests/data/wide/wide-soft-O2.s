@@ -1,164 +1,192 @@
 	.text
 	.file	"wide.c"
 	.file	1 "wide.c"
-	.globl	keep
+	.globl	keep                            ! -- Begin function keep
 	.p2align	2
 	.type	keep,@function
-keep:
+keep:                                   ! @keep
 .Lfunc_begin0:
-	.loc	1 37 0
+	.loc	1 37 0                          ! wide.c:37:0
 	.cfi_sections .debug_frame
 	.cfi_startproc
+! %bb.0:
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
+                                        ! kill: def $i1 killed $i1 killed $i0_i1 def $i0_i1
 .Ltmp0:
-	.loc	1 37 58 prologue_end
+	!DEBUG_VALUE: keep:v <- [DW_OP_LLVM_fragment 0 32] $i1
+	.loc	1 37 58 prologue_end            ! wide.c:37:58
 	sethi %hi(lsink), %i2
+                                        ! kill: def $i0 killed $i0 killed $i0_i1 def $i0_i1
 .Ltmp1:
+	!DEBUG_VALUE: keep:v <- [DW_OP_LLVM_fragment 32 32] $i0
 	std %i0, [%i2+%lo(lsink)]
-	.loc	1 37 63 is_stmt 0
+	.loc	1 37 63 is_stmt 0               ! wide.c:37:63
 	ret
 	restore
 .Ltmp2:
 .Lfunc_end0:
 	.size	keep, .Lfunc_end0-keep
 	.cfi_endproc
-
-	.globl	scale
+                                        ! -- End function
+	.globl	scale                           ! -- Begin function scale
 	.p2align	2
 	.type	scale,@function
-scale:
+scale:                                  ! @scale
 .Lfunc_begin1:
-	.loc	1 41 0 is_stmt 1
+	.loc	1 41 0 is_stmt 1                ! wide.c:41:0
 	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: scale:v <- [DW_OP_LLVM_fragment 0 32] $i3
+	!DEBUG_VALUE: scale:v <- [DW_OP_LLVM_fragment 32 32] $i2
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp3:
-	.loc	1 42 19 prologue_end
+	.loc	1 42 19 prologue_end            ! wide.c:42:19
 	smul %i2, 3, %i2
 .Ltmp4:
 	umul %i3, 3, %i3
 .Ltmp5:
 	rd %y, %g2
 .Ltmp6:
+	!DEBUG_VALUE: scale:d <- [DW_OP_LLVM_fragment 32 32] $i0
+	!DEBUG_VALUE: scale:d <- [DW_OP_LLVM_fragment 0 32] $i1
+	!DEBUG_VALUE: scale:u <- [DW_OP_LLVM_fragment 32 32] $i4
+	!DEBUG_VALUE: scale:u <- [DW_OP_LLVM_fragment 0 32] $i5
 	add %g2, %i2, %g2
-	.loc	1 42 40 is_stmt 0
+	.loc	1 42 40 is_stmt 0               ! wide.c:42:40
 	sll %i4, 28, %i2
 	srl %i5, 4, %g3
 	or %g3, %i2, %i2
 	srl %i4, 4, %g3
-	.loc	1 42 23
+	.loc	1 42 23                         ! wide.c:42:23
 	addcc %i2, %i3, %i2
 .Ltmp7:
+	!DEBUG_VALUE: scale:w <- [DW_OP_LLVM_fragment 32 32] $i2
 	addxcc %g3, %g2, %i3
 .Ltmp8:
-	.loc	1 43 3 is_stmt 1
+	!DEBUG_VALUE: scale:w <- [DW_OP_LLVM_fragment 0 32] $i3
+	.loc	1 43 3 is_stmt 1                ! wide.c:43:3
 	mov	%i3, %o0
 	call keep
 	mov	%i2, %o1
 .Ltmp9:
-	.loc	1 44 19
+	.loc	1 44 19                         ! wide.c:44:19
 	xor %i3, %i4, %i4
 .Ltmp10:
+	!DEBUG_VALUE: scale:x <- [DW_OP_LLVM_fragment 0 32] $i4
 	xor %i2, %i5, %i5
 .Ltmp11:
-	.loc	1 45 3
+	!DEBUG_VALUE: scale:x <- [DW_OP_LLVM_fragment 32 32] $i5
+	.loc	1 45 3                          ! wide.c:45:3
 	mov	%i4, %o0
 	call keep
 	mov	%i5, %o1
 .Ltmp12:
-	.loc	1 46 18
+	.loc	1 46 18                         ! wide.c:46:18
 	mov	%i0, %o0
 	call __fixdfdi
 	mov	%i1, %o1
 .Ltmp13:
-	.loc	1 46 12 is_stmt 0
+	.loc	1 46 12 is_stmt 0               ! wide.c:46:12
 	addcc %i2, %o1, %i0
 .Ltmp14:
 	addxcc %i3, %o0, %i2
 .Ltmp15:
-	.loc	1 46 16
+	.loc	1 46 16                         ! wide.c:46:16
 	addcc %i0, %i5, %i1
 .Ltmp16:
 	addxcc %i2, %i4, %i0
-	.loc	1 46 3
+	.loc	1 46 3                          ! wide.c:46:3
 	ret
 	restore
 .Ltmp17:
 .Lfunc_end1:
 	.size	scale, .Lfunc_end1-scale
 	.cfi_endproc
-
-	.globl	modp
+                                        ! -- End function
+	.globl	modp                            ! -- Begin function modp
 	.p2align	2
 	.type	modp,@function
-modp:
+modp:                                   ! @modp
 .Lfunc_begin2:
-	.loc	1 51 0 is_stmt 1
+	.loc	1 51 0 is_stmt 1                ! wide.c:51:0
 	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: modp:a <- [DW_OP_LLVM_fragment 0 32] $i1
+	!DEBUG_VALUE: modp:a <- [DW_OP_LLVM_fragment 32 32] $i0
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp18:
-	.loc	1 52 9 prologue_end
+	.loc	1 52 9 prologue_end             ! wide.c:52:9
 	smul %i0, 5, %i4
 	umul %i1, 5, %i0
 .Ltmp19:
 	rd %y, %i1
 .Ltmp20:
+	!DEBUG_VALUE: modp:b <- [DW_OP_LLVM_fragment 32 32] $i2
+	!DEBUG_VALUE: modp:b <- [DW_OP_LLVM_fragment 0 32] $i3
+	!DEBUG_VALUE: modp:a <- [DW_OP_LLVM_fragment 32 32] $i0
 	add %i1, %i4, %i4
 .Ltmp21:
-	.loc	1 53 3
+	!DEBUG_VALUE: modp:a <- [DW_OP_LLVM_fragment 0 32] $i4
+	.loc	1 53 3                          ! wide.c:53:3
 	mov	%i4, %o0
 	call keep
 	mov	%i0, %o1
 .Ltmp22:
-	.loc	1 54 9
+	.loc	1 54 9                          ! wide.c:54:9
 	addcc %i0, %i3, %i3
 .Ltmp23:
+	!DEBUG_VALUE: modp:b <- [DW_OP_LLVM_fragment 32 32] $i3
 	addxcc %i4, %i2, %i2
 .Ltmp24:
-	.loc	1 55 3
+	!DEBUG_VALUE: modp:b <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 55 3                          ! wide.c:55:3
 	mov	%i2, %o0
 	call keep
 	mov	%i3, %o1
 .Ltmp25:
-	.loc	1 56 12
+	.loc	1 56 12                         ! wide.c:56:12
 	addcc %i3, %i0, %i1
 	addxcc %i2, %i4, %i0
 .Ltmp26:
-	.loc	1 56 3 is_stmt 0
+	.loc	1 56 3 is_stmt 0                ! wide.c:56:3
 	ret
 	restore
 .Ltmp27:
 .Lfunc_end2:
 	.size	modp, .Lfunc_end2-modp
 	.cfi_endproc
-
-	.globl	cd
+                                        ! -- End function
+	.globl	cd                              ! -- Begin function cd
 	.p2align	2
 	.type	cd,@function
-cd:
+cd:                                     ! @cd
 .Lfunc_begin3:
-	.loc	1 60 0 is_stmt 1
+	.loc	1 60 0 is_stmt 1                ! wide.c:60:0
 	.cfi_startproc
+! %bb.0:
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 	mov	%i1, %i4
 .Ltmp28:
+	!DEBUG_VALUE: cd:x <- [DW_OP_LLVM_fragment 0 32] $i4
 	mov	%i0, %i3
 .Ltmp29:
+	!DEBUG_VALUE: cd:x <- [DW_OP_LLVM_fragment 32 32] $i3
 	sethi 1049088, %o2
 	mov	%g0, %i2
 .Ltmp30:
-	.loc	1 62 18 prologue_end
+	.loc	1 62 18 prologue_end            ! wide.c:62:18
 	mov	%i0, %o0
 	mov	%i1, %o1
 	call __muldf3
@@ -167,9 +195,10 @@ cd:
 	mov	%o0, %i0
 	mov	%o1, %i1
 .Ltmp32:
-	.loc	1 0 18 is_stmt 0
+	!DEBUG_VALUE: cd:r <- [DW_OP_LLVM_fragment 0 64] undef
+	.loc	1 0 18 is_stmt 0                ! wide.c:0:18
 	sethi 1050112, %o2
-	.loc	1 63 18 is_stmt 1
+	.loc	1 63 18 is_stmt 1               ! wide.c:63:18
 	mov	%i3, %o0
 	mov	%i4, %o1
 	call __muldf3
@@ -178,93 +207,107 @@ cd:
 	mov	%o0, %i2
 	mov	%o1, %i3
 .Ltmp34:
-	.loc	1 65 1
+	!DEBUG_VALUE: cd:r <- [DW_OP_LLVM_fragment 64 64] undef
+	.loc	1 65 1                          ! wide.c:65:1
 	ret
 	restore
 .Ltmp35:
 .Lfunc_end3:
 	.size	cd, .Lfunc_end3-cd
 	.cfi_endproc
-
-	.globl	cf
+                                        ! -- End function
+	.globl	cf                              ! -- Begin function cf
 	.p2align	2
 	.type	cf,@function
-cf:
+cf:                                     ! @cf
 .Lfunc_begin4:
-	.loc	1 68 0
+	.loc	1 68 0                          ! wide.c:68:0
 	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: cf:x <- $i0
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 	mov	%i0, %i1
 .Ltmp36:
+	!DEBUG_VALUE: cf:x <- $i1
 	sethi 1052672, %o1
 .Ltmp37:
-	.loc	1 70 18 prologue_end
+	.loc	1 70 18 prologue_end            ! wide.c:70:18
 	call __mulsf3
 	mov	%i0, %o0
 .Ltmp38:
 	mov	%o0, %i0
 .Ltmp39:
-	.loc	1 0 18 is_stmt 0
+	!DEBUG_VALUE: cf:r <- [DW_OP_LLVM_fragment 0 32] undef
+	.loc	1 0 18 is_stmt 0                ! wide.c:0:18
 	sethi 1060864, %o1
-	.loc	1 71 18 is_stmt 1
+	.loc	1 71 18 is_stmt 1               ! wide.c:71:18
 	call __mulsf3
 	mov	%i1, %o0
 .Ltmp40:
 	mov	%o0, %i1
 .Ltmp41:
-	.loc	1 73 1
+	!DEBUG_VALUE: cf:r <- [DW_OP_LLVM_fragment 32 32] undef
+	.loc	1 73 1                          ! wide.c:73:1
 	ret
 	restore
 .Ltmp42:
 .Lfunc_end4:
 	.size	cf, .Lfunc_end4-cf
 	.cfi_endproc
-
-	.globl	mkpair
+                                        ! -- End function
+	.globl	mkpair                          ! -- Begin function mkpair
 	.p2align	2
 	.type	mkpair,@function
-mkpair:
+mkpair:                                 ! @mkpair
 .Lfunc_begin5:
-	.loc	1 76 0
+	.loc	1 76 0                          ! wide.c:76:0
 	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: mkpair:f <- $i0
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp43:
+	!DEBUG_VALUE: mkpair:p <- [DW_OP_plus_uconst 64] [$i6+0]
 	ld [%fp+64], %i1
 .Ltmp44:
-	.loc	1 77 19 prologue_end
+	.loc	1 77 19 prologue_end            ! wide.c:77:19
 	st %i0, [%i1]
-	.loc	1 77 25 is_stmt 0
+	.loc	1 77 25 is_stmt 0               ! wide.c:77:25
 	mov	%i0, %o0
 	call __addsf3
 	mov	%i0, %o1
 .Ltmp45:
-	.loc	1 77 23
+	.loc	1 77 23                         ! wide.c:77:23
 	call __extendsfdf2
 	nop
 .Ltmp46:
-	.loc	1 77 19
+                                        ! kill: def $o0 killed $o0 killed $o0_o1 def $o0_o1
+                                        ! kill: def $o1 killed $o1 killed $o0_o1 def $o0_o1
+	.loc	1 77 19                         ! wide.c:77:19
 	std %o0, [%i1+8]
-	.loc	1 78 3 is_stmt 1
+	.loc	1 78 3 is_stmt 1                ! wide.c:78:3
 	jmp %i7+12
 	restore %g0, %i1, %o0
 .Ltmp47:
 .Lfunc_end5:
 	.size	mkpair, .Lfunc_end5-mkpair
 	.cfi_endproc
-
-	.globl	half
+                                        ! -- End function
+	.globl	half                            ! -- Begin function half
 	.p2align	2
 	.type	half,@function
-half:
+half:                                   ! @half
 .Lfunc_begin6:
-	.loc	1 81 0
+	.loc	1 81 0                          ! wide.c:81:0
 	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: half:x <- [DW_OP_LLVM_fragment 0 32] $i1
+	!DEBUG_VALUE: half:x <- [DW_OP_LLVM_fragment 32 32] $i0
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
@@ -272,28 +315,29 @@ half:
 	sethi 1046528, %o2
 	mov	%g0, %o3
 .Ltmp48:
-	.loc	1 81 70 prologue_end
+	.loc	1 81 70 prologue_end            ! wide.c:81:70
 	mov	%i0, %o0
 	call __muldf3
 	mov	%i1, %o1
 .Ltmp49:
 	mov	%o0, %i0
 .Ltmp50:
-	.loc	1 81 61 is_stmt 0
+	.loc	1 81 61 is_stmt 0               ! wide.c:81:61
 	ret
 	restore %g0, %o1, %o1
 .Ltmp51:
 .Lfunc_end6:
 	.size	half, .Lfunc_end6-half
 	.cfi_endproc
-
-	.globl	main
+                                        ! -- End function
+	.globl	main                            ! -- Begin function main
 	.p2align	2
 	.type	main,@function
-main:
+main:                                   ! @main
 .Lfunc_begin7:
-	.loc	1 84 0 is_stmt 1
+	.loc	1 84 0 is_stmt 1                ! wide.c:84:0
 	.cfi_startproc
+! %bb.0:
 	save %sp, -112, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
@@ -308,37 +352,37 @@ main:
 	mov	%g0, %i0
 	mov	-2, %o2
 .Ltmp52:
-	.loc	1 85 16 prologue_end
+	.loc	1 85 16 prologue_end            ! wide.c:85:16
 	call scale
 	mov	%i0, %o1
 .Ltmp53:
 	mov	%o0, %i1
 	mov	%o1, %o2
-	.loc	1 85 3 is_stmt 0
+	.loc	1 85 3 is_stmt 0                ! wide.c:85:3
 	sethi %hi(.L.str), %i2
 	add %i2, %lo(.L.str), %o0
 	call hex
 	mov	%i1, %o1
 .Ltmp54:
-	.loc	1 0 3
+	.loc	1 0 3                           ! wide.c:0:3
 	mov	1, %o0
 	mov	7, %o3
-	.loc	1 86 15 is_stmt 1
+	.loc	1 86 15 is_stmt 1               ! wide.c:86:15
 	mov	%o0, %o1
 	call modp
 	mov	%i0, %o2
 .Ltmp55:
 	mov	%o0, %i1
 	mov	%o1, %o2
-	.loc	1 86 3 is_stmt 0
+	.loc	1 86 3 is_stmt 0                ! wide.c:86:3
 	sethi %hi(.L.str.1), %i2
 	add %i2, %lo(.L.str.1), %o0
 	call hex
 	mov	%i1, %o1
 .Ltmp56:
-	.loc	1 0 3
+	.loc	1 0 3                           ! wide.c:0:3
 	sethi 1046528, %o0
-	.loc	1 87 23 is_stmt 1
+	.loc	1 87 23 is_stmt 1               ! wide.c:87:23
 	call cd
 	mov	%i0, %o1
 .Ltmp57:
@@ -347,361 +391,404 @@ main:
 	mov	%o2, %i3
 	mov	%o3, %i4
 .Ltmp58:
-	.loc	1 88 3
+	!DEBUG_VALUE: main:c <- [DW_OP_LLVM_fragment 64 64] undef
+	!DEBUG_VALUE: bits:b <- undef
+	!DEBUG_VALUE: bits:d <- undef
+	!DEBUG_VALUE: main:c <- [DW_OP_LLVM_fragment 0 64] undef
+	.loc	1 88 3                          ! wide.c:88:3
 	sethi %hi(.L.str.2), %i5
 	add %i5, %lo(.L.str.2), %o0
 	mov	%i1, %o1
 	call hex
 	mov	%i2, %o2
 .Ltmp59:
-	.loc	1 89 3
+	!DEBUG_VALUE: bits:b <- undef
+	!DEBUG_VALUE: bits:d <- undef
+	.loc	1 89 3                          ! wide.c:89:3
 	sethi %hi(.L.str.3), %i1
 	add %i1, %lo(.L.str.3), %o0
 	mov	%i3, %o1
 	call hex
 	mov	%i4, %o2
 .Ltmp60:
-	.loc	1 90 22
+	.loc	1 90 22                         ! wide.c:90:22
 	call cf
 	sethi 1032192, %o0
 .Ltmp61:
-	.loc	1 91 21
+	!DEBUG_VALUE: main:g <- [DW_OP_LLVM_fragment 32 32] undef
+	!DEBUG_VALUE: main:g <- [DW_OP_LLVM_fragment 0 32] undef
+	.loc	1 91 21                         ! wide.c:91:21
 	call __extendsfdf2
 	mov	%o1, %i1
 .Ltmp62:
 	mov	%o0, %i2
 	mov	%o1, %o2
 .Ltmp63:
-	.loc	1 91 3 is_stmt 0
+	!DEBUG_VALUE: bits:b <- undef
+	!DEBUG_VALUE: bits:d <- undef
+	.loc	1 91 3 is_stmt 0                ! wide.c:91:3
 	sethi %hi(.L.str.4), %i3
 	add %i3, %lo(.L.str.4), %o0
 	call hex
 	mov	%i2, %o1
 .Ltmp64:
-	.loc	1 92 21 is_stmt 1
+	.loc	1 92 21 is_stmt 1               ! wide.c:92:21
 	call __extendsfdf2
 	mov	%i1, %o0
 .Ltmp65:
 	mov	%o0, %i1
 	mov	%o1, %o2
 .Ltmp66:
-	.loc	1 92 3 is_stmt 0
+	!DEBUG_VALUE: bits:b <- undef
+	!DEBUG_VALUE: bits:d <- undef
+	.loc	1 92 3 is_stmt 0                ! wide.c:92:3
 	sethi %hi(.L.str.5), %i2
 	add %i2, %lo(.L.str.5), %o0
 	call hex
 	mov	%i1, %o1
 .Ltmp67:
-	.loc	1 0 3
+	.loc	1 0 3                           ! wide.c:0:3
 	add %fp, -16, %i1
 	sethi 1050624, %o0
-	.loc	1 93 19 is_stmt 1
+	.loc	1 93 19 is_stmt 1               ! wide.c:93:19
 	call mkpair
 	st %i1, [%sp+64]
 	unimp 16
 .Ltmp68:
-	.loc	1 94 24
+	.loc	1 94 24                         ! wide.c:94:24
 	ldd [%fp+-8], %i2
 .Ltmp69:
-	.loc	1 94 3 is_stmt 0
+	!DEBUG_VALUE: bits:b <- undef
+	!DEBUG_VALUE: bits:d <- undef
+	.loc	1 94 3 is_stmt 0                ! wide.c:94:3
 	sethi %hi(.L.str.6), %i1
 	add %i1, %lo(.L.str.6), %o0
 	mov	%i2, %o1
 	call hex
 	mov	%i3, %o2
 .Ltmp70:
-	.loc	1 95 25 is_stmt 1
+	.loc	1 95 25 is_stmt 1               ! wide.c:95:25
 	sethi %hi(gld), %i1
-	.loc	1 95 20 is_stmt 0
+	.loc	1 95 20 is_stmt 0               ! wide.c:95:20
 	call half
 	ldd [%i1+%lo(gld)], %o0
 .Ltmp71:
 	mov	%o0, %i1
 	mov	%o1, %o2
 .Ltmp72:
-	.loc	1 95 3
+	!DEBUG_VALUE: bits:b <- undef
+	!DEBUG_VALUE: bits:d <- undef
+	.loc	1 95 3                          ! wide.c:95:3
 	sethi %hi(.L.str.7), %i2
 	add %i2, %lo(.L.str.7), %o0
 	call hex
 	mov	%i1, %o1
 .Ltmp73:
-	.loc	1 96 20 is_stmt 1
+	.loc	1 96 20 is_stmt 1               ! wide.c:96:20
 	sethi %hi(arr), %i1
 	add %i1, %lo(arr), %i1
 	ldd [%i1+8], %i2
 .Ltmp74:
-	.loc	1 96 3 is_stmt 0
+	!DEBUG_VALUE: bits:b <- undef
+	!DEBUG_VALUE: bits:d <- undef
+	.loc	1 96 3 is_stmt 0                ! wide.c:96:3
 	sethi %hi(.L.str.8), %i1
 	add %i1, %lo(.L.str.8), %o0
 	mov	%i2, %o1
 	call hex
 	mov	%i3, %o2
 .Ltmp75:
-	.loc	1 97 3 is_stmt 1
+	.loc	1 97 3 is_stmt 1                ! wide.c:97:3
 	sethi %hi(.L.str.9), %i1
 	add %i1, %lo(.L.str.9), %o0
 	mov	8, %o2
 	call hex
 	mov	%i0, %o1
 .Ltmp76:
-	.loc	1 98 3
+	.loc	1 98 3                          ! wide.c:98:3
 	ret
 	restore
 .Ltmp77:
 .Lfunc_end7:
 	.size	main, .Lfunc_end7-main
 	.cfi_endproc
-
-	.p2align	2
+                                        ! -- End function
+	.p2align	2                               ! -- Begin function hex
 	.type	hex,@function
-hex:
+hex:                                    ! @hex
 .Lfunc_begin8:
-	.loc	1 19 0
+	.loc	1 19 0                          ! wide.c:19:0
 	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: hex:label <- $i0
+	!DEBUG_VALUE: hex:v <- [DW_OP_LLVM_fragment 32 32] undef
+	!DEBUG_VALUE: hex:v <- [DW_OP_LLVM_fragment 0 32] undef
 	save %sp, -96, %sp
 	.cfi_def_cfa_register %fp
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp78:
-	.loc	1 20 10 prologue_end
+	.loc	1 20 10 prologue_end            ! wide.c:20:10
 	ldub [%i0], %i3
-	.loc	1 20 3 is_stmt 0
+	.loc	1 20 3 is_stmt 0                ! wide.c:20:3
 	cmp %i3, 0
 	be	.LBB8_3
 	nop
 .Ltmp79:
+! %bb.1:
+	!DEBUG_VALUE: hex:label <- $i0
 	add %i0, 1, %i0
 .Ltmp80:
-.LBB8_2:
-	.loc	1 21 13 is_stmt 1
+.LBB8_2:                                ! =>This Inner Loop Header: Depth=1
+	!DEBUG_VALUE: hex:label <- $i0
+	.loc	1 21 13 is_stmt 1               ! wide.c:21:13
 	sll %i3, 24, %i3
-	.loc	1 21 5 is_stmt 0
+	.loc	1 21 5 is_stmt 0                ! wide.c:21:5
 	call putchar
 	sra %i3, 24, %o0
 .Ltmp81:
-	.loc	1 20 10 is_stmt 1
+	.loc	1 20 10 is_stmt 1               ! wide.c:20:10
 	ldub [%i0], %i3
-	.loc	1 20 3 is_stmt 0
+	.loc	1 20 3 is_stmt 0                ! wide.c:20:3
 	cmp %i3, 0
 	bne	.LBB8_2
 	add %i0, 1, %i0
 .Ltmp82:
 .LBB8_3:
-	.loc	1 22 3 is_stmt 1
+	!DEBUG_VALUE: hex:label <- $i0
+	.loc	1 22 3 is_stmt 1                ! wide.c:22:3
 	call putchar
 	mov	61, %o0
 .Ltmp83:
-	.loc	1 24 35
+	!DEBUG_VALUE: i <- 60
+	.loc	1 24 35                         ! wide.c:24:35
 	srl %i1, 28, %i3
-	.loc	1 24 13 is_stmt 0
+	.loc	1 24 13 is_stmt 0               ! wide.c:24:13
 	sethi %hi(.L.str.10), %i0
 .Ltmp84:
 	add %i0, %lo(.L.str.10), %i0
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i3], %o0
 .Ltmp85:
-	.loc	1 24 35
+	!DEBUG_VALUE: i <- 56
+	.loc	1 24 35                         ! wide.c:24:35
 	srl %i1, 24, %i3
-	.loc	1 24 13
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i3, 15, %i3
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i3], %o0
 .Ltmp86:
-	.loc	1 24 35
+	!DEBUG_VALUE: i <- 52
+	.loc	1 24 35                         ! wide.c:24:35
 	srl %i1, 20, %i3
-	.loc	1 24 13
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i3, 15, %i3
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i3], %o0
 .Ltmp87:
-	.loc	1 24 35
+	!DEBUG_VALUE: i <- 48
+	.loc	1 24 35                         ! wide.c:24:35
 	srl %i1, 16, %i3
-	.loc	1 24 13
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i3, 15, %i3
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i3], %o0
 .Ltmp88:
-	.loc	1 24 35
+	!DEBUG_VALUE: i <- 44
+	.loc	1 24 35                         ! wide.c:24:35
 	srl %i1, 12, %i3
-	.loc	1 24 13
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i3, 15, %i3
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i3], %o0
 .Ltmp89:
-	.loc	1 24 35
+	!DEBUG_VALUE: i <- 40
+	.loc	1 24 35                         ! wide.c:24:35
 	srl %i1, 8, %i3
-	.loc	1 24 13
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i3, 15, %i3
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i3], %o0
 .Ltmp90:
-	.loc	1 24 35
+	!DEBUG_VALUE: i <- 36
+	.loc	1 24 35                         ! wide.c:24:35
 	srl %i1, 4, %i3
-	.loc	1 24 13
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i3, 15, %i3
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i3], %o0
 .Ltmp91:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 32
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i1, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp92:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 28
+	.loc	1 24 13                         ! wide.c:24:13
 	srl %i2, 28, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp93:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 24
+	.loc	1 24 13                         ! wide.c:24:13
 	srl %i2, 24, %i1
 	and %i1, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp94:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 20
+	.loc	1 24 13                         ! wide.c:24:13
 	srl %i2, 20, %i1
 	and %i1, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp95:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 16
+	.loc	1 24 13                         ! wide.c:24:13
 	srl %i2, 16, %i1
 	and %i1, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp96:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 12
+	.loc	1 24 13                         ! wide.c:24:13
 	srl %i2, 12, %i1
 	and %i1, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp97:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 8
+	.loc	1 24 13                         ! wide.c:24:13
 	srl %i2, 8, %i1
 	and %i1, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp98:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 4
+	.loc	1 24 13                         ! wide.c:24:13
 	srl %i2, 4, %i1
 	and %i1, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp99:
-	.loc	1 24 13
+	!DEBUG_VALUE: i <- 0
+	.loc	1 24 13                         ! wide.c:24:13
 	and %i2, 15, %i1
-	.loc	1 24 5
+	.loc	1 24 5                          ! wide.c:24:5
 	call putchar
 	ldsb [%i0+%i1], %o0
 .Ltmp100:
-	.loc	1 25 3 is_stmt 1
+	!DEBUG_VALUE: i <- -4
+	.loc	1 25 3 is_stmt 1                ! wide.c:25:3
 	call putchar
 	mov	10, %o0
 .Ltmp101:
-	.loc	1 26 1
+	.loc	1 26 1                          ! wide.c:26:1
 	ret
 	restore
 .Ltmp102:
 .Lfunc_end8:
 	.size	hex, .Lfunc_end8-hex
 	.cfi_endproc
-
-	.type	gld,@object
+                                        ! -- End function
+	.type	gld,@object                     ! @gld
 	.data
 	.globl	gld
 	.p2align	3
 gld:
-	.word	1073872896
+	.word	1073872896                      ! double 2.25
 	.word	0
 	.size	gld, 8
 
-	.type	arr,@object
+	.type	arr,@object                     ! @arr
 	.globl	arr
 	.p2align	3
 arr:
-	.word	1073217536
+	.word	1073217536                      ! double 1.5
 	.word	0
-	.word	3219128320
+	.word	3219128320                      ! double -0.5
 	.word	0
-	.word	1074790400
+	.word	1074790400                      ! double 4
 	.word	0
 	.size	arr, 24
 
-	.type	lsink,@object
+	.type	lsink,@object                   ! @lsink
 	.section	.bss,#alloc,#write
 	.globl	lsink
 	.p2align	3
 lsink:
-	.word	0
+	.word	0                               ! 0x0
 	.word	0
 	.size	lsink, 8
 
-	.type	.L.str,@object
+	.type	.L.str,@object                  ! @.str
 	.section	.rodata.str1.1,"aMS",@progbits,1
 .L.str:
 	.asciz	"scale"
 	.size	.L.str, 6
 
-	.type	.L.str.1,@object
+	.type	.L.str.1,@object                ! @.str.1
 .L.str.1:
 	.asciz	"modp"
 	.size	.L.str.1, 5
 
-	.type	.L.str.2,@object
+	.type	.L.str.2,@object                ! @.str.2
 .L.str.2:
 	.asciz	"cd.re"
 	.size	.L.str.2, 6
 
-	.type	.L.str.3,@object
+	.type	.L.str.3,@object                ! @.str.3
 .L.str.3:
 	.asciz	"cd.im"
 	.size	.L.str.3, 6
 
-	.type	.L.str.4,@object
+	.type	.L.str.4,@object                ! @.str.4
 .L.str.4:
 	.asciz	"cf.re"
 	.size	.L.str.4, 6
 
-	.type	.L.str.5,@object
+	.type	.L.str.5,@object                ! @.str.5
 .L.str.5:
 	.asciz	"cf.im"
 	.size	.L.str.5, 6
 
-	.type	.L.str.6,@object
+	.type	.L.str.6,@object                ! @.str.6
 .L.str.6:
 	.asciz	"pair.d"
 	.size	.L.str.6, 7
 
-	.type	.L.str.7,@object
+	.type	.L.str.7,@object                ! @.str.7
 .L.str.7:
 	.asciz	"half"
 	.size	.L.str.7, 5
 
-	.type	.L.str.8,@object
+	.type	.L.str.8,@object                ! @.str.8
 .L.str.8:
 	.asciz	"arr1"
 	.size	.L.str.8, 5
 
-	.type	.L.str.9,@object
+	.type	.L.str.9,@object                ! @.str.9
 .L.str.9:
 	.asciz	"sizeof"
 	.size	.L.str.9, 7
 
-	.type	.L.str.10,@object
+	.type	.L.str.10,@object               ! @.str.10
 .L.str.10:
 	.asciz	"0123456789abcdef"
 	.size	.L.str.10, 17
@@ -710,17 +797,20 @@ lsink:
 .Ldebug_loc0:
 	.word	.Ltmp0-.Lfunc_begin0
 	.word	.Ltmp1-.Lfunc_begin0
-	.half	3
-	.byte	105
+	.half	4
+	.byte	144
+	.byte	25
 	.byte	147
 	.byte	4
 	.word	.Ltmp1-.Lfunc_begin0
 	.word	.Lfunc_end0-.Lfunc_begin0
-	.half	6
-	.byte	105
+	.half	8
+	.byte	144
+	.byte	25
 	.byte	147
 	.byte	4
-	.byte	104
+	.byte	144
+	.byte	24
 	.byte	147
 	.byte	4
 	.word	0
@@ -728,97 +818,109 @@ lsink:
 .Ldebug_loc1:
 	.word	.Lfunc_begin1-.Lfunc_begin0
 	.word	.Ltmp4-.Lfunc_begin0
-	.half	6
-	.byte	107
+	.half	8
+	.byte	144
+	.byte	27
 	.byte	147
 	.byte	4
-	.byte	106
+	.byte	144
+	.byte	26
 	.byte	147
 	.byte	4
 	.word	.Ltmp4-.Lfunc_begin0
 	.word	.Ltmp5-.Lfunc_begin0
-	.half	3
-	.byte	107
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc2:
 	.word	.Ltmp6-.Lfunc_begin0
 	.word	.Ltmp14-.Lfunc_begin0
-	.half	6
-	.byte	105
+	.half	8
+	.byte	144
+	.byte	25
 	.byte	147
 	.byte	4
-	.byte	104
+	.byte	144
+	.byte	24
 	.byte	147
 	.byte	4
 	.word	.Ltmp14-.Lfunc_begin0
 	.word	.Ltmp16-.Lfunc_begin0
-	.half	3
-	.byte	105
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc3:
 	.word	.Ltmp6-.Lfunc_begin0
 	.word	.Ltmp10-.Lfunc_begin0
-	.half	6
-	.byte	109
+	.half	8
+	.byte	144
+	.byte	29
 	.byte	147
 	.byte	4
-	.byte	108
+	.byte	144
+	.byte	28
 	.byte	147
 	.byte	4
 	.word	.Ltmp10-.Lfunc_begin0
 	.word	.Ltmp11-.Lfunc_begin0
-	.half	3
-	.byte	109
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc4:
 	.word	.Ltmp7-.Lfunc_begin0
 	.word	.Ltmp8-.Lfunc_begin0
-	.half	5
+	.half	6
 	.byte	147
 	.byte	4
-	.byte	106
+	.byte	144
+	.byte	26
 	.byte	147
 	.byte	4
 	.word	.Ltmp8-.Lfunc_begin0
 	.word	.Ltmp15-.Lfunc_begin0
-	.half	6
-	.byte	107
+	.half	8
+	.byte	144
+	.byte	27
 	.byte	147
 	.byte	4
-	.byte	106
+	.byte	144
+	.byte	26
 	.byte	147
 	.byte	4
 	.word	.Ltmp15-.Lfunc_begin0
 	.word	.Lfunc_end1-.Lfunc_begin0
-	.half	3
-	.byte	107
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc5:
 	.word	.Ltmp10-.Lfunc_begin0
 	.word	.Ltmp11-.Lfunc_begin0
-	.half	3
-	.byte	108
+	.half	4
+	.byte	144
+	.byte	28
 	.byte	147
 	.byte	4
 	.word	.Ltmp11-.Lfunc_begin0
 	.word	.Lfunc_end1-.Lfunc_begin0
-	.half	6
-	.byte	108
+	.half	8
+	.byte	144
+	.byte	28
 	.byte	147
 	.byte	4
-	.byte	109
+	.byte	144
+	.byte	29
 	.byte	147
 	.byte	4
 	.word	0
@@ -826,1129 +928,1138 @@ lsink:
 .Ldebug_loc6:
 	.word	.Lfunc_begin2-.Lfunc_begin0
 	.word	.Ltmp19-.Lfunc_begin0
-	.half	6
-	.byte	105
+	.half	8
+	.byte	144
+	.byte	25
 	.byte	147
 	.byte	4
-	.byte	104
+	.byte	144
+	.byte	24
 	.byte	147
 	.byte	4
 	.word	.Ltmp19-.Lfunc_begin0
 	.word	.Ltmp20-.Lfunc_begin0
-	.half	3
-	.byte	105
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp20-.Lfunc_begin0
 	.word	.Ltmp21-.Lfunc_begin0
-	.half	5
-	.byte	147
-	.byte	4
-	.byte	104
-	.byte	147
-	.byte	4
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp21-.Lfunc_begin0
 	.word	.Ltmp26-.Lfunc_begin0
-	.half	6
-	.byte	108
-	.byte	147
-	.byte	4
-	.byte	104
-	.byte	147
-	.byte	4
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp26-.Lfunc_begin0
 	.word	.Lfunc_end2-.Lfunc_begin0
-	.half	3
-	.byte	108
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc7:
 	.word	.Ltmp20-.Lfunc_begin0
 	.word	.Ltmp23-.Lfunc_begin0
-	.half	6
-	.byte	107
+	.half	8
+	.byte	144
+	.byte	27
 	.byte	147
 	.byte	4
-	.byte	106
+	.byte	144
+	.byte	26
 	.byte	147
 	.byte	4
 	.word	.Ltmp23-.Lfunc_begin0
 	.word	.Ltmp24-.Lfunc_begin0
-	.half	5
-	.byte	147
-	.byte	4
-	.byte	107
-	.byte	147
-	.byte	4
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp24-.Lfunc_begin0
 	.word	.Lfunc_end2-.Lfunc_begin0
-	.half	6
-	.byte	106
-	.byte	147
-	.byte	4
-	.byte	107
-	.byte	147
-	.byte	4
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc8:
 	.word	.Ltmp28-.Lfunc_begin0
 	.word	.Ltmp29-.Lfunc_begin0
-	.half	3
-	.byte	108
+	.half	4
+	.byte	144
+	.byte	28
 	.byte	147
 	.byte	4
 	.word	.Ltmp29-.Lfunc_begin0
 	.word	.Ltmp34-.Lfunc_begin0
-	.half	6
-	.byte	108
+	.half	8
+	.byte	144
+	.byte	28
 	.byte	147
 	.byte	4
-	.byte	107
+	.byte	144
+	.byte	27
 	.byte	147
 	.byte	4
 	.word	.Ltmp34-.Lfunc_begin0
 	.word	.Lfunc_end3-.Lfunc_begin0
-	.half	3
-	.byte	108
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc9:
 	.word	.Lfunc_begin4-.Lfunc_begin0
 	.word	.Ltmp36-.Lfunc_begin0
-	.half	1
-	.byte	104
+	.half	1                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
 	.word	.Ltmp36-.Lfunc_begin0
 	.word	.Ltmp41-.Lfunc_begin0
-	.half	1
-	.byte	105
+	.half	1                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
 	.word	0
 	.word	0
 .Ldebug_loc10:
 	.word	.Lfunc_begin6-.Lfunc_begin0
 	.word	.Ltmp50-.Lfunc_begin0
-	.half	6
-	.byte	105
+	.half	8
+	.byte	144
+	.byte	25
 	.byte	147
 	.byte	4
-	.byte	104
+	.byte	144
+	.byte	24
 	.byte	147
 	.byte	4
 	.word	.Ltmp50-.Lfunc_begin0
 	.word	.Lfunc_end6-.Lfunc_begin0
-	.half	3
-	.byte	105
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc11:
 	.word	.Lfunc_begin8-.Lfunc_begin0
 	.word	.Ltmp84-.Lfunc_begin0
-	.half	1
-	.byte	104
+	.half	1                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
 	.word	0
 	.word	0
 .Ldebug_loc12:
 	.word	.Ltmp83-.Lfunc_begin0
 	.word	.Ltmp85-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	60
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	60                              ! 60
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp85-.Lfunc_begin0
 	.word	.Ltmp86-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	56
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	56                              ! 56
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp86-.Lfunc_begin0
 	.word	.Ltmp87-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	52
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	52                              ! 52
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp87-.Lfunc_begin0
 	.word	.Ltmp88-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	48
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	48                              ! 48
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp88-.Lfunc_begin0
 	.word	.Ltmp89-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	44
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	44                              ! 44
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp89-.Lfunc_begin0
 	.word	.Ltmp90-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	40
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	40                              ! 40
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp90-.Lfunc_begin0
 	.word	.Ltmp91-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	36
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	36                              ! 36
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp91-.Lfunc_begin0
 	.word	.Ltmp92-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	32
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	32                              ! 32
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp92-.Lfunc_begin0
 	.word	.Ltmp93-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	28
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	28                              ! 28
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp93-.Lfunc_begin0
 	.word	.Ltmp94-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	24
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	24                              ! 24
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp94-.Lfunc_begin0
 	.word	.Ltmp95-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	20
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	20                              ! 20
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp95-.Lfunc_begin0
 	.word	.Ltmp96-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	16
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	16                              ! 16
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp96-.Lfunc_begin0
 	.word	.Ltmp97-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	12
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	12                              ! 12
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp97-.Lfunc_begin0
 	.word	.Ltmp98-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	8
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	8                               ! 8
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp98-.Lfunc_begin0
 	.word	.Ltmp99-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	4
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	4                               ! 4
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp99-.Lfunc_begin0
 	.word	.Ltmp100-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	0
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	0                               ! 0
+	.byte	159                             ! DW_OP_stack_value
 	.word	.Ltmp100-.Lfunc_begin0
 	.word	.Lfunc_end8-.Lfunc_begin0
-	.half	3
-	.byte	17
-	.byte	124
-	.byte	159
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	124                             ! -4
+	.byte	159                             ! DW_OP_stack_value
 	.word	0
 	.word	0
 	.section	.debug_abbrev
-	.byte	1
-	.byte	17
-	.byte	1
-	.byte	37
-	.byte	14
-	.byte	19
-	.byte	5
-	.byte	3
-	.byte	14
-	.byte	16
-	.byte	23
-	.byte	27
-	.byte	14
-	.byte	17
-	.byte	1
-	.byte	18
-	.byte	6
-	.byte	0
-	.byte	0
-	.byte	2
-	.byte	52
-	.byte	0
-	.byte	3
-	.byte	14
-	.byte	73
-	.byte	19
-	.byte	63
-	.byte	25
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	2
-	.byte	24
-	.byte	0
-	.byte	0
-	.byte	3
-	.byte	36
-	.byte	0
-	.byte	3
-	.byte	14
-	.byte	62
-	.byte	11
-	.byte	11
-	.byte	11
-	.byte	0
-	.byte	0
-	.byte	4
-	.byte	1
-	.byte	1
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	5
-	.byte	33
-	.byte	0
-	.byte	73
-	.byte	19
-	.byte	55
-	.byte	11
-	.byte	0
-	.byte	0
-	.byte	6
-	.byte	36
-	.byte	0
-	.byte	3
-	.byte	14
-	.byte	11
-	.byte	11
-	.byte	62
-	.byte	11
-	.byte	0
-	.byte	0
-	.byte	7
-	.byte	53
-	.byte	0
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	8
-	.byte	46
-	.byte	1
-	.byte	17
-	.byte	1
-	.byte	18
-	.byte	6
-	.byte	64
-	.byte	24
-	.ascii	"\227B"
-	.byte	25
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	39
-	.byte	25
-	.byte	63
-	.byte	25
-	.byte	0
-	.byte	0
-	.byte	9
-	.byte	5
-	.byte	0
-	.byte	2
-	.byte	23
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	10
-	.byte	46
-	.byte	1
-	.byte	17
-	.byte	1
-	.byte	18
-	.byte	6
-	.byte	64
-	.byte	24
-	.ascii	"\227B"
-	.byte	25
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	39
-	.byte	25
-	.byte	73
-	.byte	19
-	.byte	63
-	.byte	25
-	.byte	0
-	.byte	0
-	.byte	11
-	.byte	52
-	.byte	0
-	.byte	2
-	.byte	23
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	12
-	.ascii	"\211\202\001"
-	.byte	0
-	.byte	49
-	.byte	19
-	.byte	17
-	.byte	1
-	.byte	0
-	.byte	0
-	.byte	13
-	.byte	52
-	.byte	0
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	14
-	.byte	5
-	.byte	0
-	.byte	2
-	.byte	24
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	15
-	.byte	52
-	.byte	0
-	.byte	2
-	.byte	24
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	16
-	.byte	46
-	.byte	1
-	.byte	17
-	.byte	1
-	.byte	18
-	.byte	6
-	.byte	64
-	.byte	24
-	.ascii	"\227B"
-	.byte	25
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	39
-	.byte	25
-	.byte	0
-	.byte	0
-	.byte	17
-	.byte	5
-	.byte	0
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	18
-	.byte	11
-	.byte	1
-	.byte	17
-	.byte	1
-	.byte	18
-	.byte	6
-	.byte	0
-	.byte	0
-	.byte	19
-	.byte	46
-	.byte	1
-	.byte	3
-	.byte	14
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	39
-	.byte	25
-	.byte	73
-	.byte	19
-	.byte	60
-	.byte	25
-	.byte	63
-	.byte	25
-	.byte	0
-	.byte	0
-	.byte	20
-	.byte	5
-	.byte	0
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	21
-	.byte	19
-	.byte	1
-	.byte	3
-	.byte	14
-	.byte	11
-	.byte	11
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	0
-	.byte	0
-	.byte	22
-	.byte	13
-	.byte	0
-	.byte	3
-	.byte	14
-	.byte	73
-	.byte	19
-	.byte	58
-	.byte	11
-	.byte	59
-	.byte	11
-	.byte	56
-	.byte	11
-	.byte	0
-	.byte	0
-	.byte	23
-	.byte	15
-	.byte	0
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	24
-	.byte	38
-	.byte	0
-	.byte	73
-	.byte	19
-	.byte	0
-	.byte	0
-	.byte	0
+	.byte	1                               ! Abbreviation Code
+	.byte	17                              ! DW_TAG_compile_unit
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	37                              ! DW_AT_producer
+	.byte	14                              ! DW_FORM_strp
+	.byte	19                              ! DW_AT_language
+	.byte	5                               ! DW_FORM_data2
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	16                              ! DW_AT_stmt_list
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	27                              ! DW_AT_comp_dir
+	.byte	14                              ! DW_FORM_strp
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	2                               ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	2                               ! DW_AT_location
+	.byte	24                              ! DW_FORM_exprloc
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	3                               ! Abbreviation Code
+	.byte	36                              ! DW_TAG_base_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	62                              ! DW_AT_encoding
+	.byte	11                              ! DW_FORM_data1
+	.byte	11                              ! DW_AT_byte_size
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	4                               ! Abbreviation Code
+	.byte	1                               ! DW_TAG_array_type
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	5                               ! Abbreviation Code
+	.byte	33                              ! DW_TAG_subrange_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	55                              ! DW_AT_count
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	6                               ! Abbreviation Code
+	.byte	36                              ! DW_TAG_base_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	11                              ! DW_AT_byte_size
+	.byte	11                              ! DW_FORM_data1
+	.byte	62                              ! DW_AT_encoding
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	7                               ! Abbreviation Code
+	.byte	53                              ! DW_TAG_volatile_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	8                               ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	64                              ! DW_AT_frame_base
+	.byte	24                              ! DW_FORM_exprloc
+	.ascii	"\227B"                         ! DW_AT_GNU_all_call_sites
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	9                               ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	10                              ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	64                              ! DW_AT_frame_base
+	.byte	24                              ! DW_FORM_exprloc
+	.ascii	"\227B"                         ! DW_AT_GNU_all_call_sites
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	11                              ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	12                              ! Abbreviation Code
+	.ascii	"\211\202\001"                  ! DW_TAG_GNU_call_site
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	49                              ! DW_AT_abstract_origin
+	.byte	19                              ! DW_FORM_ref4
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	13                              ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	14                              ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	24                              ! DW_FORM_exprloc
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	15                              ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	24                              ! DW_FORM_exprloc
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	16                              ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	64                              ! DW_AT_frame_base
+	.byte	24                              ! DW_FORM_exprloc
+	.ascii	"\227B"                         ! DW_AT_GNU_all_call_sites
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	17                              ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	18                              ! Abbreviation Code
+	.byte	11                              ! DW_TAG_lexical_block
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	19                              ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	60                              ! DW_AT_declaration
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	20                              ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	21                              ! Abbreviation Code
+	.byte	19                              ! DW_TAG_structure_type
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	11                              ! DW_AT_byte_size
+	.byte	11                              ! DW_FORM_data1
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	22                              ! Abbreviation Code
+	.byte	13                              ! DW_TAG_member
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	56                              ! DW_AT_data_member_location
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	23                              ! Abbreviation Code
+	.byte	15                              ! DW_TAG_pointer_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	24                              ! Abbreviation Code
+	.byte	38                              ! DW_TAG_const_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	0                               ! EOM(3)
 	.section	.debug_info
 .Lcu_begin0:
-	.word	.Ldebug_info_end0-.Ldebug_info_start0
+	.word	.Ldebug_info_end0-.Ldebug_info_start0 ! Length of Unit
 .Ldebug_info_start0:
-	.half	4
-	.word	.debug_abbrev
-	.byte	4
-	.byte	1
-	.word	.Linfo_string0
-	.half	12
-	.word	.Linfo_string1
-	.word	.Lline_table_start0
-	.word	.Linfo_string2
-	.word	.Lfunc_begin0
-	.word	.Lfunc_end8-.Lfunc_begin0
-	.byte	2
-	.word	.Linfo_string3
-	.word	55
-
-	.byte	1
-	.byte	10
-	.byte	5
+	.half	4                               ! DWARF version number
+	.word	.debug_abbrev                   ! Offset Into Abbrev. Section
+	.byte	4                               ! Address Size (in bytes)
+	.byte	1                               ! Abbrev [1] 0xb:0x42d DW_TAG_compile_unit
+	.word	.Linfo_string0                  ! DW_AT_producer
+	.half	12                              ! DW_AT_language
+	.word	.Linfo_string1                  ! DW_AT_name
+	.word	.Lline_table_start0             ! DW_AT_stmt_list
+	.word	.Linfo_string2                  ! DW_AT_comp_dir
+	.word	.Lfunc_begin0                   ! DW_AT_low_pc
+	.word	.Lfunc_end8-.Lfunc_begin0       ! DW_AT_high_pc
+	.byte	2                               ! Abbrev [2] 0x26:0x11 DW_TAG_variable
+	.word	.Linfo_string3                  ! DW_AT_name
+	.word	55                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	1                               ! DW_AT_decl_file
+	.byte	10                              ! DW_AT_decl_line
+	.byte	5                               ! DW_AT_location
 	.byte	3
 	.word	gld
-	.byte	3
-	.word	.Linfo_string4
-	.byte	4
-	.byte	8
-	.byte	2
-	.word	.Linfo_string5
-	.word	79
-
-	.byte	1
-	.byte	11
-	.byte	5
+	.byte	3                               ! Abbrev [3] 0x37:0x7 DW_TAG_base_type
+	.word	.Linfo_string4                  ! DW_AT_name
+	.byte	4                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	2                               ! Abbrev [2] 0x3e:0x11 DW_TAG_variable
+	.word	.Linfo_string5                  ! DW_AT_name
+	.word	79                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	1                               ! DW_AT_decl_file
+	.byte	11                              ! DW_AT_decl_line
+	.byte	5                               ! DW_AT_location
 	.byte	3
 	.word	arr
-	.byte	4
-	.word	55
-	.byte	5
-	.word	91
-	.byte	3
-	.byte	0
-	.byte	6
-	.word	.Linfo_string6
-	.byte	8
-	.byte	7
-	.byte	2
-	.word	.Linfo_string7
-	.word	115
-
-	.byte	1
-	.byte	9
-	.byte	5
+	.byte	4                               ! Abbrev [4] 0x4f:0xc DW_TAG_array_type
+	.word	55                              ! DW_AT_type
+	.byte	5                               ! Abbrev [5] 0x54:0x6 DW_TAG_subrange_type
+	.word	91                              ! DW_AT_type
+	.byte	3                               ! DW_AT_count
+	.byte	0                               ! End Of Children Mark
+	.byte	6                               ! Abbrev [6] 0x5b:0x7 DW_TAG_base_type
+	.word	.Linfo_string6                  ! DW_AT_name
+	.byte	8                               ! DW_AT_byte_size
+	.byte	7                               ! DW_AT_encoding
+	.byte	2                               ! Abbrev [2] 0x62:0x11 DW_TAG_variable
+	.word	.Linfo_string7                  ! DW_AT_name
+	.word	115                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	1                               ! DW_AT_decl_file
+	.byte	9                               ! DW_AT_decl_line
+	.byte	5                               ! DW_AT_location
 	.byte	3
 	.word	lsink
-	.byte	7
-	.word	120
-	.byte	3
-	.word	.Linfo_string8
-	.byte	5
-	.byte	8
-	.byte	8
-	.word	.Lfunc_begin0
-	.word	.Lfunc_end0-.Lfunc_begin0
-	.byte	1
+	.byte	7                               ! Abbrev [7] 0x73:0x5 DW_TAG_volatile_type
+	.word	120                             ! DW_AT_type
+	.byte	3                               ! Abbrev [3] 0x78:0x7 DW_TAG_base_type
+	.word	.Linfo_string8                  ! DW_AT_name
+	.byte	5                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	8                               ! Abbrev [8] 0x7f:0x21 DW_TAG_subprogram
+	.word	.Lfunc_begin0                   ! DW_AT_low_pc
+	.word	.Lfunc_end0-.Lfunc_begin0       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string11
-	.byte	1
-	.byte	37
-
-
-	.byte	9
-	.word	.Ldebug_loc0
-	.word	.Linfo_string26
-	.byte	1
-	.byte	37
-	.word	120
-	.byte	0
-	.byte	10
-	.word	.Lfunc_begin1
-	.word	.Lfunc_end1-.Lfunc_begin1
-	.byte	1
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string11                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	37                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+                                        ! DW_AT_external
+	.byte	9                               ! Abbrev [9] 0x90:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc0                    ! DW_AT_location
+	.word	.Linfo_string26                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	37                              ! DW_AT_decl_line
+	.word	120                             ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	10                              ! Abbrev [10] 0xa0:0x73 DW_TAG_subprogram
+	.word	.Lfunc_begin1                   ! DW_AT_low_pc
+	.word	.Lfunc_end1-.Lfunc_begin1       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string12
-	.byte	1
-	.byte	40
-
-	.word	120
-
-	.byte	9
-	.word	.Ldebug_loc2
-	.word	.Linfo_string20
-	.byte	1
-	.byte	40
-	.word	1048
-	.byte	9
-	.word	.Ldebug_loc1
-	.word	.Linfo_string26
-	.byte	1
-	.byte	40
-	.word	120
-	.byte	9
-	.word	.Ldebug_loc3
-	.word	.Linfo_string27
-	.byte	1
-	.byte	40
-	.word	1055
-	.byte	11
-	.word	.Ldebug_loc4
-	.word	.Linfo_string29
-	.byte	1
-	.byte	42
-	.word	120
-	.byte	11
-	.word	.Ldebug_loc5
-	.word	.Linfo_string30
-	.byte	1
-	.byte	44
-	.word	120
-	.byte	12
-	.word	127
-	.word	.Ltmp9
-	.byte	12
-	.word	127
-	.word	.Ltmp12
-	.byte	0
-	.byte	10
-	.word	.Lfunc_begin2
-	.word	.Lfunc_end2-.Lfunc_begin2
-	.byte	1
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string12                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	40                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	120                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	9                               ! Abbrev [9] 0xb5:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc2                    ! DW_AT_location
+	.word	.Linfo_string20                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	40                              ! DW_AT_decl_line
+	.word	1048                            ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0xc4:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc1                    ! DW_AT_location
+	.word	.Linfo_string26                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	40                              ! DW_AT_decl_line
+	.word	120                             ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0xd3:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc3                    ! DW_AT_location
+	.word	.Linfo_string27                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	40                              ! DW_AT_decl_line
+	.word	1055                            ! DW_AT_type
+	.byte	11                              ! Abbrev [11] 0xe2:0xf DW_TAG_variable
+	.word	.Ldebug_loc4                    ! DW_AT_location
+	.word	.Linfo_string29                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	42                              ! DW_AT_decl_line
+	.word	120                             ! DW_AT_type
+	.byte	11                              ! Abbrev [11] 0xf1:0xf DW_TAG_variable
+	.word	.Ldebug_loc5                    ! DW_AT_location
+	.word	.Linfo_string30                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	44                              ! DW_AT_decl_line
+	.word	120                             ! DW_AT_type
+	.byte	12                              ! Abbrev [12] 0x100:0x9 DW_TAG_GNU_call_site
+	.word	127                             ! DW_AT_abstract_origin
+	.word	.Ltmp9                          ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x109:0x9 DW_TAG_GNU_call_site
+	.word	127                             ! DW_AT_abstract_origin
+	.word	.Ltmp12                         ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	10                              ! Abbrev [10] 0x113:0x46 DW_TAG_subprogram
+	.word	.Lfunc_begin2                   ! DW_AT_low_pc
+	.word	.Lfunc_end2-.Lfunc_begin2       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string13
-	.byte	1
-	.byte	50
-
-	.word	120
-
-	.byte	9
-	.word	.Ldebug_loc6
-	.word	.Linfo_string31
-	.byte	1
-	.byte	50
-	.word	120
-	.byte	9
-	.word	.Ldebug_loc7
-	.word	.Linfo_string32
-	.byte	1
-	.byte	50
-	.word	120
-	.byte	12
-	.word	127
-	.word	.Ltmp22
-	.byte	12
-	.word	127
-	.word	.Ltmp25
-	.byte	0
-	.byte	10
-	.word	.Lfunc_begin3
-	.word	.Lfunc_end3-.Lfunc_begin3
-	.byte	1
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string13                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	120                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	9                               ! Abbrev [9] 0x128:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc6                    ! DW_AT_location
+	.word	.Linfo_string31                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	120                             ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0x137:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc7                    ! DW_AT_location
+	.word	.Linfo_string32                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	120                             ! DW_AT_type
+	.byte	12                              ! Abbrev [12] 0x146:0x9 DW_TAG_GNU_call_site
+	.word	127                             ! DW_AT_abstract_origin
+	.word	.Ltmp22                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x14f:0x9 DW_TAG_GNU_call_site
+	.word	127                             ! DW_AT_abstract_origin
+	.word	.Ltmp25                         ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	10                              ! Abbrev [10] 0x159:0x30 DW_TAG_subprogram
+	.word	.Lfunc_begin3                   ! DW_AT_low_pc
+	.word	.Lfunc_end3-.Lfunc_begin3       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string14
-	.byte	1
-	.byte	59
-
-	.word	994
-
-	.byte	9
-	.word	.Ldebug_loc8
-	.word	.Linfo_string30
-	.byte	1
-	.byte	59
-	.word	1048
-	.byte	13
-	.word	.Linfo_string33
-	.byte	1
-	.byte	61
-	.word	994
-	.byte	0
-	.byte	10
-	.word	.Lfunc_begin4
-	.word	.Lfunc_end4-.Lfunc_begin4
-	.byte	1
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string14                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	59                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	994                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	9                               ! Abbrev [9] 0x16e:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc8                    ! DW_AT_location
+	.word	.Linfo_string30                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	59                              ! DW_AT_decl_line
+	.word	1048                            ! DW_AT_type
+	.byte	13                              ! Abbrev [13] 0x17d:0xb DW_TAG_variable
+	.word	.Linfo_string33                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	61                              ! DW_AT_decl_line
+	.word	994                             ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	10                              ! Abbrev [10] 0x189:0x30 DW_TAG_subprogram
+	.word	.Lfunc_begin4                   ! DW_AT_low_pc
+	.word	.Lfunc_end4-.Lfunc_begin4       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string16
-	.byte	1
-	.byte	67
-
-	.word	1001
-
-	.byte	9
-	.word	.Ldebug_loc9
-	.word	.Linfo_string30
-	.byte	1
-	.byte	67
-	.word	1041
-	.byte	13
-	.word	.Linfo_string33
-	.byte	1
-	.byte	69
-	.word	1001
-	.byte	0
-	.byte	10
-	.word	.Lfunc_begin5
-	.word	.Lfunc_end5-.Lfunc_begin5
-	.byte	1
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string16                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	67                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	1001                            ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	9                               ! Abbrev [9] 0x19e:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc9                    ! DW_AT_location
+	.word	.Linfo_string30                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	67                              ! DW_AT_decl_line
+	.word	1041                            ! DW_AT_type
+	.byte	13                              ! Abbrev [13] 0x1ad:0xb DW_TAG_variable
+	.word	.Linfo_string33                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	69                              ! DW_AT_decl_line
+	.word	1001                            ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	10                              ! Abbrev [10] 0x1b9:0x32 DW_TAG_subprogram
+	.word	.Lfunc_begin5                   ! DW_AT_low_pc
+	.word	.Lfunc_end5-.Lfunc_begin5       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string17
-	.byte	1
-	.byte	75
-
-	.word	1008
-
-	.byte	14
-	.byte	1
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string17                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	75                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	1008                            ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	14                              ! Abbrev [14] 0x1ce:0xd DW_TAG_formal_parameter
+	.byte	1                               ! DW_AT_location
 	.byte	104
-	.word	.Linfo_string18
-	.byte	1
-	.byte	75
-	.word	1041
-	.byte	15
-	.byte	3
+	.word	.Linfo_string18                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	75                              ! DW_AT_decl_line
+	.word	1041                            ! DW_AT_type
+	.byte	15                              ! Abbrev [15] 0x1db:0xf DW_TAG_variable
+	.byte	3                               ! DW_AT_location
 	.byte	145
 	.asciz	"\300"
-	.word	.Linfo_string34
-	.byte	1
-	.byte	77
-	.word	1008
-	.byte	0
-	.byte	10
-	.word	.Lfunc_begin6
-	.word	.Lfunc_end6-.Lfunc_begin6
-	.byte	1
+	.word	.Linfo_string34                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	77                              ! DW_AT_decl_line
+	.word	1008                            ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	10                              ! Abbrev [10] 0x1eb:0x25 DW_TAG_subprogram
+	.word	.Lfunc_begin6                   ! DW_AT_low_pc
+	.word	.Lfunc_end6-.Lfunc_begin6       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string23
-	.byte	1
-	.byte	81
-
-	.word	55
-
-	.byte	9
-	.word	.Ldebug_loc10
-	.word	.Linfo_string30
-	.byte	1
-	.byte	81
-	.word	55
-	.byte	0
-	.byte	10
-	.word	.Lfunc_begin7
-	.word	.Lfunc_end7-.Lfunc_begin7
-	.byte	1
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string23                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	81                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	55                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	9                               ! Abbrev [9] 0x200:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc10                   ! DW_AT_location
+	.word	.Linfo_string30                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	81                              ! DW_AT_decl_line
+	.word	55                              ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	10                              ! Abbrev [10] 0x210:0xca DW_TAG_subprogram
+	.word	.Lfunc_begin7                   ! DW_AT_low_pc
+	.word	.Lfunc_end7-.Lfunc_begin7       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string24
-	.byte	1
-	.byte	83
-
-	.word	987
-
-	.byte	15
-	.byte	2
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string24                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	83                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	987                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	15                              ! Abbrev [15] 0x225:0xe DW_TAG_variable
+	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	112
-	.word	.Linfo_string34
-	.byte	1
-	.byte	93
-	.word	1008
-	.byte	13
-	.word	.Linfo_string35
-	.byte	1
-	.byte	87
-	.word	994
-	.byte	13
-	.word	.Linfo_string36
-	.byte	1
-	.byte	90
-	.word	1001
-	.byte	12
-	.word	160
-	.word	.Ltmp53
-	.byte	12
-	.word	730
-	.word	.Ltmp54
-	.byte	12
-	.word	275
-	.word	.Ltmp55
-	.byte	12
-	.word	730
-	.word	.Ltmp56
-	.byte	12
-	.word	345
-	.word	.Ltmp57
-	.byte	12
-	.word	730
-	.word	.Ltmp59
-	.byte	12
-	.word	730
-	.word	.Ltmp60
-	.byte	12
-	.word	393
-	.word	.Ltmp61
-	.byte	12
-	.word	730
-	.word	.Ltmp64
-	.byte	12
-	.word	730
-	.word	.Ltmp67
-	.byte	12
-	.word	441
-	.word	.Ltmp68
-	.byte	12
-	.word	730
-	.word	.Ltmp70
-	.byte	12
-	.word	491
-	.word	.Ltmp71
-	.byte	12
-	.word	730
-	.word	.Ltmp73
-	.byte	12
-	.word	730
-	.word	.Ltmp75
-	.byte	12
-	.word	730
-	.word	.Ltmp76
-	.byte	0
-	.byte	16
-	.word	.Lfunc_begin8
-	.word	.Lfunc_end8-.Lfunc_begin8
-	.byte	1
+	.word	.Linfo_string34                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	93                              ! DW_AT_decl_line
+	.word	1008                            ! DW_AT_type
+	.byte	13                              ! Abbrev [13] 0x233:0xb DW_TAG_variable
+	.word	.Linfo_string35                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	87                              ! DW_AT_decl_line
+	.word	994                             ! DW_AT_type
+	.byte	13                              ! Abbrev [13] 0x23e:0xb DW_TAG_variable
+	.word	.Linfo_string36                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	90                              ! DW_AT_decl_line
+	.word	1001                            ! DW_AT_type
+	.byte	12                              ! Abbrev [12] 0x249:0x9 DW_TAG_GNU_call_site
+	.word	160                             ! DW_AT_abstract_origin
+	.word	.Ltmp53                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x252:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp54                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x25b:0x9 DW_TAG_GNU_call_site
+	.word	275                             ! DW_AT_abstract_origin
+	.word	.Ltmp55                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x264:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp56                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x26d:0x9 DW_TAG_GNU_call_site
+	.word	345                             ! DW_AT_abstract_origin
+	.word	.Ltmp57                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x276:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp59                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x27f:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp60                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x288:0x9 DW_TAG_GNU_call_site
+	.word	393                             ! DW_AT_abstract_origin
+	.word	.Ltmp61                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x291:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp64                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x29a:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp67                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x2a3:0x9 DW_TAG_GNU_call_site
+	.word	441                             ! DW_AT_abstract_origin
+	.word	.Ltmp68                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x2ac:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp70                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x2b5:0x9 DW_TAG_GNU_call_site
+	.word	491                             ! DW_AT_abstract_origin
+	.word	.Ltmp71                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x2be:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp73                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x2c7:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp75                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x2d0:0x9 DW_TAG_GNU_call_site
+	.word	730                             ! DW_AT_abstract_origin
+	.word	.Ltmp76                         ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	16                              ! Abbrev [16] 0x2da:0xf0 DW_TAG_subprogram
+	.word	.Lfunc_begin8                   ! DW_AT_low_pc
+	.word	.Lfunc_end8-.Lfunc_begin8       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
 	.byte	110
-
-	.word	.Linfo_string25
-	.byte	1
-	.byte	18
-
-	.byte	9
-	.word	.Ldebug_loc11
-	.word	.Linfo_string37
-	.byte	1
-	.byte	18
-	.word	1062
-	.byte	17
-	.word	.Linfo_string26
-	.byte	1
-	.byte	18
-	.word	1055
-	.byte	18
-	.word	.Ltmp83
-	.word	.Ltmp100-.Ltmp83
-	.byte	11
-	.word	.Ldebug_loc12
-	.word	.Linfo_string39
-	.byte	1
-	.byte	23
-	.word	987
-	.byte	0
-	.byte	12
-	.word	970
-	.word	.Ltmp81
-	.byte	12
-	.word	970
-	.word	.Ltmp83
-	.byte	12
-	.word	970
-	.word	.Ltmp85
-	.byte	12
-	.word	970
-	.word	.Ltmp86
-	.byte	12
-	.word	970
-	.word	.Ltmp87
-	.byte	12
-	.word	970
-	.word	.Ltmp88
-	.byte	12
-	.word	970
-	.word	.Ltmp89
-	.byte	12
-	.word	970
-	.word	.Ltmp90
-	.byte	12
-	.word	970
-	.word	.Ltmp91
-	.byte	12
-	.word	970
-	.word	.Ltmp92
-	.byte	12
-	.word	970
-	.word	.Ltmp93
-	.byte	12
-	.word	970
-	.word	.Ltmp94
-	.byte	12
-	.word	970
-	.word	.Ltmp95
-	.byte	12
-	.word	970
-	.word	.Ltmp96
-	.byte	12
-	.word	970
-	.word	.Ltmp97
-	.byte	12
-	.word	970
-	.word	.Ltmp98
-	.byte	12
-	.word	970
-	.word	.Ltmp99
-	.byte	12
-	.word	970
-	.word	.Ltmp100
-	.byte	12
-	.word	970
-	.word	.Ltmp101
-	.byte	0
-	.byte	19
-	.word	.Linfo_string9
-	.byte	1
-	.byte	7
-
-	.word	987
-
-
-	.byte	20
-	.word	987
-	.byte	0
-	.byte	3
-	.word	.Linfo_string10
-	.byte	5
-	.byte	4
-	.byte	3
-	.word	.Linfo_string15
-	.byte	3
-	.byte	16
-	.byte	3
-	.word	.Linfo_string15
-	.byte	3
-	.byte	8
-	.byte	21
-	.word	.Linfo_string22
-	.byte	16
-	.byte	1
-	.byte	13
-	.byte	22
-	.word	.Linfo_string18
-	.word	1041
-	.byte	1
-	.byte	14
-	.byte	0
-	.byte	22
-	.word	.Linfo_string20
-	.word	1048
-	.byte	1
-	.byte	15
-	.byte	8
-	.byte	0
-	.byte	3
-	.word	.Linfo_string19
-	.byte	4
-	.byte	4
-	.byte	3
-	.word	.Linfo_string21
-	.byte	4
-	.byte	8
-	.byte	3
-	.word	.Linfo_string28
-	.byte	7
-	.byte	8
-	.byte	23
-	.word	1067
-	.byte	24
-	.word	1072
-	.byte	3
-	.word	.Linfo_string38
-	.byte	6
-	.byte	1
-	.byte	0
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string25                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	18                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.byte	9                               ! Abbrev [9] 0x2eb:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc11                   ! DW_AT_location
+	.word	.Linfo_string37                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	18                              ! DW_AT_decl_line
+	.word	1062                            ! DW_AT_type
+	.byte	17                              ! Abbrev [17] 0x2fa:0xb DW_TAG_formal_parameter
+	.word	.Linfo_string26                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	18                              ! DW_AT_decl_line
+	.word	1055                            ! DW_AT_type
+	.byte	18                              ! Abbrev [18] 0x305:0x19 DW_TAG_lexical_block
+	.word	.Ltmp83                         ! DW_AT_low_pc
+	.word	.Ltmp100-.Ltmp83                ! DW_AT_high_pc
+	.byte	11                              ! Abbrev [11] 0x30e:0xf DW_TAG_variable
+	.word	.Ldebug_loc12                   ! DW_AT_location
+	.word	.Linfo_string39                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	23                              ! DW_AT_decl_line
+	.word	987                             ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	12                              ! Abbrev [12] 0x31e:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp81                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x327:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp83                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x330:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp85                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x339:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp86                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x342:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp87                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x34b:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp88                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x354:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp89                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x35d:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp90                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x366:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp91                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x36f:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp92                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x378:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp93                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x381:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp94                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x38a:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp95                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x393:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp96                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x39c:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp97                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x3a5:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp98                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x3ae:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp99                         ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x3b7:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp100                        ! DW_AT_low_pc
+	.byte	12                              ! Abbrev [12] 0x3c0:0x9 DW_TAG_GNU_call_site
+	.word	970                             ! DW_AT_abstract_origin
+	.word	.Ltmp101                        ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	19                              ! Abbrev [19] 0x3ca:0x11 DW_TAG_subprogram
+	.word	.Linfo_string9                  ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	7                               ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	987                             ! DW_AT_type
+                                        ! DW_AT_declaration
+                                        ! DW_AT_external
+	.byte	20                              ! Abbrev [20] 0x3d5:0x5 DW_TAG_formal_parameter
+	.word	987                             ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	3                               ! Abbrev [3] 0x3db:0x7 DW_TAG_base_type
+	.word	.Linfo_string10                 ! DW_AT_name
+	.byte	5                               ! DW_AT_encoding
+	.byte	4                               ! DW_AT_byte_size
+	.byte	3                               ! Abbrev [3] 0x3e2:0x7 DW_TAG_base_type
+	.word	.Linfo_string15                 ! DW_AT_name
+	.byte	3                               ! DW_AT_encoding
+	.byte	16                              ! DW_AT_byte_size
+	.byte	3                               ! Abbrev [3] 0x3e9:0x7 DW_TAG_base_type
+	.word	.Linfo_string15                 ! DW_AT_name
+	.byte	3                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	21                              ! Abbrev [21] 0x3f0:0x21 DW_TAG_structure_type
+	.word	.Linfo_string22                 ! DW_AT_name
+	.byte	16                              ! DW_AT_byte_size
+	.byte	1                               ! DW_AT_decl_file
+	.byte	13                              ! DW_AT_decl_line
+	.byte	22                              ! Abbrev [22] 0x3f8:0xc DW_TAG_member
+	.word	.Linfo_string18                 ! DW_AT_name
+	.word	1041                            ! DW_AT_type
+	.byte	1                               ! DW_AT_decl_file
+	.byte	14                              ! DW_AT_decl_line
+	.byte	0                               ! DW_AT_data_member_location
+	.byte	22                              ! Abbrev [22] 0x404:0xc DW_TAG_member
+	.word	.Linfo_string20                 ! DW_AT_name
+	.word	1048                            ! DW_AT_type
+	.byte	1                               ! DW_AT_decl_file
+	.byte	15                              ! DW_AT_decl_line
+	.byte	8                               ! DW_AT_data_member_location
+	.byte	0                               ! End Of Children Mark
+	.byte	3                               ! Abbrev [3] 0x411:0x7 DW_TAG_base_type
+	.word	.Linfo_string19                 ! DW_AT_name
+	.byte	4                               ! DW_AT_encoding
+	.byte	4                               ! DW_AT_byte_size
+	.byte	3                               ! Abbrev [3] 0x418:0x7 DW_TAG_base_type
+	.word	.Linfo_string21                 ! DW_AT_name
+	.byte	4                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	3                               ! Abbrev [3] 0x41f:0x7 DW_TAG_base_type
+	.word	.Linfo_string28                 ! DW_AT_name
+	.byte	7                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	23                              ! Abbrev [23] 0x426:0x5 DW_TAG_pointer_type
+	.word	1067                            ! DW_AT_type
+	.byte	24                              ! Abbrev [24] 0x42b:0x5 DW_TAG_const_type
+	.word	1072                            ! DW_AT_type
+	.byte	3                               ! Abbrev [3] 0x430:0x7 DW_TAG_base_type
+	.word	.Linfo_string38                 ! DW_AT_name
+	.byte	6                               ! DW_AT_encoding
+	.byte	1                               ! DW_AT_byte_size
+	.byte	0                               ! End Of Children Mark
 .Ldebug_info_end0:
 	.section	.debug_str,"MS",@progbits,1
 .Linfo_string0:
-	.asciz	"Debian clang version 14.0.6"
+	.asciz	"Debian clang version 14.0.6"   ! string offset=0
 .Linfo_string1:
-	.asciz	"wide.c"
+	.asciz	"wide.c"                        ! string offset=28
 .Linfo_string2:
-	.asciz	"."
+	.asciz	"."                             ! string offset=35
 .Linfo_string3:
-	.asciz	"gld"
+	.asciz	"gld"                           ! string offset=37
 .Linfo_string4:
-	.asciz	"long double"
+	.asciz	"long double"                   ! string offset=41
 .Linfo_string5:
-	.asciz	"arr"
+	.asciz	"arr"                           ! string offset=53
 .Linfo_string6:
-	.asciz	"__ARRAY_SIZE_TYPE__"
+	.asciz	"__ARRAY_SIZE_TYPE__"           ! string offset=57
 .Linfo_string7:
-	.asciz	"lsink"
+	.asciz	"lsink"                         ! string offset=77
 .Linfo_string8:
-	.asciz	"long long"
+	.asciz	"long long"                     ! string offset=83
 .Linfo_string9:
-	.asciz	"putchar"
+	.asciz	"putchar"                       ! string offset=93
 .Linfo_string10:
-	.asciz	"int"
+	.asciz	"int"                           ! string offset=101
 .Linfo_string11:
-	.asciz	"keep"
+	.asciz	"keep"                          ! string offset=105
 .Linfo_string12:
-	.asciz	"scale"
+	.asciz	"scale"                         ! string offset=110
 .Linfo_string13:
-	.asciz	"modp"
+	.asciz	"modp"                          ! string offset=116
 .Linfo_string14:
-	.asciz	"cd"
+	.asciz	"cd"                            ! string offset=121
 .Linfo_string15:
-	.asciz	"complex"
+	.asciz	"complex"                       ! string offset=124
 .Linfo_string16:
-	.asciz	"cf"
+	.asciz	"cf"                            ! string offset=132
 .Linfo_string17:
-	.asciz	"mkpair"
+	.asciz	"mkpair"                        ! string offset=135
 .Linfo_string18:
-	.asciz	"f"
+	.asciz	"f"                             ! string offset=142
 .Linfo_string19:
-	.asciz	"float"
+	.asciz	"float"                         ! string offset=144
 .Linfo_string20:
-	.asciz	"d"
+	.asciz	"d"                             ! string offset=150
 .Linfo_string21:
-	.asciz	"double"
+	.asciz	"double"                        ! string offset=152
 .Linfo_string22:
-	.asciz	"pair"
+	.asciz	"pair"                          ! string offset=159
 .Linfo_string23:
-	.asciz	"half"
+	.asciz	"half"                          ! string offset=164
 .Linfo_string24:
-	.asciz	"main"
+	.asciz	"main"                          ! string offset=169
 .Linfo_string25:
-	.asciz	"hex"
+	.asciz	"hex"                           ! string offset=174
 .Linfo_string26:
-	.asciz	"v"
+	.asciz	"v"                             ! string offset=178
 .Linfo_string27:
-	.asciz	"u"
+	.asciz	"u"                             ! string offset=180
 .Linfo_string28:
-	.asciz	"unsigned long long"
+	.asciz	"unsigned long long"            ! string offset=182
 .Linfo_string29:
-	.asciz	"w"
+	.asciz	"w"                             ! string offset=201
 .Linfo_string30:
-	.asciz	"x"
+	.asciz	"x"                             ! string offset=203
 .Linfo_string31:
-	.asciz	"a"
+	.asciz	"a"                             ! string offset=205
 .Linfo_string32:
-	.asciz	"b"
+	.asciz	"b"                             ! string offset=207
 .Linfo_string33:
-	.asciz	"r"
+	.asciz	"r"                             ! string offset=209
 .Linfo_string34:
-	.asciz	"p"
+	.asciz	"p"                             ! string offset=211
 .Linfo_string35:
-	.asciz	"c"
+	.asciz	"c"                             ! string offset=213
 .Linfo_string36:
-	.asciz	"g"
+	.asciz	"g"                             ! string offset=215
 .Linfo_string37:
-	.asciz	"label"
+	.asciz	"label"                         ! string offset=217
 .Linfo_string38:
-	.asciz	"char"
+	.asciz	"char"                          ! string offset=223
 .Linfo_string39:
-	.asciz	"i"
+	.asciz	"i"                             ! string offset=228
 	.ident	"Debian clang version 14.0.6"
 	.section	".note.GNU-stack"
 	.section	.debug_line

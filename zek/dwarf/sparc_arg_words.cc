@@ -1,0 +1,499 @@
+// The walk over a SPARC function's code that follows its incoming argument
+// words through register copies, the SAVE's window shift and frame slots
+// (see sparc_arg_words.h).  Anything else that writes a register makes it
+// hold no argument word; where paths meet with different contents, it
+// holds no one argument word on all of them.
+#include "zek/dwarf/sparc_arg_words.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "zek/arch/sparc_insn.h"
+
+using namespace sparc_insn;
+
+namespace {
+
+using state = sparc_arg_words::state;
+using slot = sparc_arg_words::slot;
+
+constexpr int g0 = 0, o0 = 8, o7 = 15, sp = 14, fp = 30, i0 = 24, i7 = 31;
+// The caller's frame holds the 7th argument word on at %sp+92.
+constexpr int stack_words_offset = 92, register_words = 6;
+
+sparc_word word_of(sparc_word::kind_t kind, int word = 0) {
+  sparc_word w;
+  w.kind = kind;
+  w.word = static_cast<uint8_t>(word);
+  return w;
+}
+
+sparc_word join(const sparc_word &a, const sparc_word &b) {
+  if (a.kind == sparc_word::unreached) return b;
+  if (b.kind == sparc_word::unreached || a == b) return a;
+  if (a.kind == sparc_word::unknown || b.kind == sparc_word::unknown ||
+      a.kind == sparc_word::frame || b.kind == sparc_word::frame)
+    return word_of(sparc_word::unknown);
+  return word_of(sparc_word::mixed);
+}
+
+// What a slot not written holds: an argument word in the caller's frame,
+// or nothing of the arguments.
+sparc_word entry_slot(int offset) {
+  const int rel = offset - stack_words_offset;
+  if (rel >= 0 && rel % 4 == 0 && rel / 4 < 200)
+    return word_of(sparc_word::argument, register_words + rel / 4);
+  return word_of(sparc_word::other);
+}
+
+sparc_word slot_at(const state &s, int offset) {
+  auto it = std::lower_bound(s.slots.begin(), s.slots.end(), offset,
+                             [](const slot &x, int off) { return x.offset < off; });
+  if (it != s.slots.end() && it->offset == offset) return it->held;
+  return s.slots_unknown ? word_of(sparc_word::unknown) : entry_slot(offset);
+}
+
+void set_slot(state *s, int offset, sparc_word w) {
+  auto it = std::lower_bound(s->slots.begin(), s->slots.end(), offset,
+                             [](const slot &x, int off) { return x.offset < off; });
+  if (it != s->slots.end() && it->offset == offset)
+    it->held = w;
+  else
+    s->slots.insert(it, slot{offset, w});
+}
+
+// Every slot may have been written: unknown from now on.
+void clobber_slots(state *s) {
+  s->slots.clear();
+  s->slots_unknown = true;
+}
+
+sparc_word read(const state &s, int r) {
+  if (r == g0) return word_of(sparc_word::other);
+  if (r == sp) return word_of(s.sp_known ? sparc_word::frame : sparc_word::unknown);
+  if (r == fp && s.fp_known) return word_of(sparc_word::frame);
+  return s.regs[r];
+}
+
+void write(state *s, int r, sparc_word w) {
+  if (r == g0) return;
+  if (r == sp) s->sp_known = false;
+  if (r == fp) s->fp_known = false;
+  s->regs[r] = w;
+}
+
+bool address_like(const sparc_word &w) {
+  return w.kind == sparc_word::frame || w.kind == sparc_word::unknown;
+}
+
+// Joins FROM into *TO; true when *TO changed.
+bool join_into(state *to, const state &from) {
+  if (!to->reached) {
+    *to = from;
+    return true;
+  }
+  state merged = *to;
+  for (int r = 0; r < 32; ++r) merged.regs[r] = join(to->regs[r], from.regs[r]);
+  merged.sp_known = to->sp_known && from.sp_known && to->sp_offset == from.sp_offset;
+  merged.fp_known = to->fp_known && from.fp_known && to->fp_offset == from.fp_offset;
+  merged.slots_unknown = to->slots_unknown || from.slots_unknown;
+  merged.frame_escaped = to->frame_escaped || from.frame_escaped;
+  merged.slots.clear();
+  std::vector<int> offsets;
+  for (const slot &x : to->slots) offsets.push_back(x.offset);
+  for (const slot &x : from.slots) offsets.push_back(x.offset);
+  std::sort(offsets.begin(), offsets.end());
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  if (!merged.slots_unknown)
+    for (int off : offsets)
+      merged.slots.push_back({off, join(slot_at(*to, off), slot_at(from, off))});
+  const bool changed =
+      merged.sp_known != to->sp_known || merged.fp_known != to->fp_known ||
+      merged.slots_unknown != to->slots_unknown || merged.frame_escaped != to->frame_escaped ||
+      merged.slots.size() != to->slots.size() ||
+      !std::equal(merged.regs, merged.regs + 32, to->regs) ||
+      !std::equal(
+          merged.slots.begin(), merged.slots.end(), to->slots.begin(),
+          [](const slot &a, const slot &b) { return a.offset == b.offset && a.held == b.held; });
+  if (changed) *to = std::move(merged);
+  return changed;
+}
+
+// The register an instruction's operands pass on unchanged, added to %g0
+// or 0, or -1; SUBTRACT refuses %g0 - %rs2.
+int passed_register(uint32_t insn, bool subtract) {
+  if (x_i(insn)) return x_simm13(insn) == 0 ? static_cast<int>(x_rs1(insn)) : -1;
+  if (x_rs2(insn) == g0) return static_cast<int>(x_rs1(insn));
+  if (x_rs1(insn) == g0 && !subtract) return static_cast<int>(x_rs2(insn));
+  return -1;
+}
+
+// The source register of a copy (or, add, xor or sub with %g0 or 0), or -1.
+int copy_source(uint32_t insn) {
+  if (x_op(insn) != 2) return -1;
+  const unsigned long op3 = x_op3(insn);
+  if (op3 != 0x00 && op3 != 0x02 && op3 != 0x03 && op3 != 0x04) return -1;
+  return passed_register(insn, op3 == 0x04);
+}
+
+// Arithmetic instructions that write no integer register: the state
+// register writes, the floating-point and coprocessor operations, traps,
+// RETT and FLUSH (SAVE and RESTORE are seen to apart).
+bool writes_no_register(unsigned long op3) {
+  return (op3 >= 0x30 && op3 <= 0x37) || op3 == 0x39 || op3 == 0x3a || op3 == 0x3b || op3 == 0x3e ||
+         op3 == 0x3f;
+}
+
+// The frame offset a memory instruction addresses, when its address is
+// %fp or %sp (known) plus a constant.
+bool frame_slot_address(const state &s, uint32_t insn, int *offset) {
+  const long disp = x_i(insn) ? x_simm13(insn) : 0;
+  if (!x_i(insn) && x_rs2(insn) != g0) return false;
+  if (x_rs1(insn) == fp && s.fp_known) {
+    *offset = s.fp_offset + static_cast<int>(disp);
+    return true;
+  }
+  if (x_rs1(insn) == sp && s.sp_known) {
+    *offset = s.sp_offset + static_cast<int>(disp);
+    return true;
+  }
+  return false;
+}
+
+bool points_into_frame(const state &s, uint32_t insn) {
+  return address_like(read(s, static_cast<int>(x_rs1(insn)))) ||
+         (!x_i(insn) && address_like(read(s, static_cast<int>(x_rs2(insn)))));
+}
+
+void memory_step(state *s, uint32_t insn) {
+  const unsigned long op3 = x_op3(insn);
+  const int rd = static_cast<int>(x_rd(insn));
+  int off = 0;
+  const bool in_frame = frame_slot_address(*s, insn, &off);
+  const bool through_pointer = !in_frame && points_into_frame(*s, insn);
+  const bool alternate = op3 >= 0x10 && op3 < 0x20;
+  const unsigned long base = op3 < 0x20 ? (op3 & 0x0f) : op3;
+  const bool is_store = base == 0x04 || base == 0x05 || base == 0x06 || base == 0x07 ||
+                        base == 0x0d || base == 0x0f || (op3 >= 0x24 && op3 <= 0x27) ||
+                        (op3 >= 0x34 && op3 <= 0x37);
+  // Storing a frame address lets others write the frame later.
+  if (is_store && op3 < 0x20 &&
+      (address_like(read(*s, rd)) ||
+       ((base == 0x07) && rd % 2 == 0 && address_like(read(*s, rd + 1)))))
+    s->frame_escaped = true;
+  if (is_store && (through_pointer || (!in_frame && s->frame_escaped))) clobber_slots(s);
+  const sparc_word old_word =
+      in_frame && !alternate ? slot_at(*s, off & ~3) : word_of(sparc_word::other);
+  if (in_frame && is_store && !alternate) {
+    if (base == 0x04 && op3 < 0x20 && off % 4 == 0) {
+      set_slot(s, off, read(*s, rd));
+    } else if (base == 0x07 && op3 < 0x20 && off % 8 == 0 && rd % 2 == 0) {
+      set_slot(s, off, read(*s, rd));
+      set_slot(s, off + 4, read(*s, rd + 1));
+    } else if (base == 0x0f && op3 < 0x20) {
+      set_slot(s, off & ~3, word_of(sparc_word::unknown));
+    } else if (op3 == 0x27 || op3 == 0x26) {
+      set_slot(s, off & ~3, word_of(sparc_word::other));
+      set_slot(s, (off & ~3) + 4, word_of(sparc_word::other));
+    } else {
+      set_slot(s, off & ~3, word_of(sparc_word::other));
+    }
+  }
+  if (op3 >= 0x20) return;  // floating-point and coprocessor registers
+  if (base == 0x00) {
+    write(s, rd, in_frame && !alternate && off % 4 == 0 ? old_word : word_of(sparc_word::other));
+  } else if (base == 0x03) {
+    const bool pair = in_frame && !alternate && off % 8 == 0 && rd % 2 == 0;
+    const sparc_word low = pair ? slot_at(*s, off + 4) : word_of(sparc_word::other);
+    write(s, rd & ~1, pair ? old_word : word_of(sparc_word::other));
+    write(s, (rd & ~1) + 1, low);
+  } else if (base == 0x0f) {
+    write(s, rd, in_frame && !alternate ? old_word : word_of(sparc_word::other));
+  } else if (!is_store || base == 0x0d) {
+    write(s, rd, word_of(sparc_word::other));
+  }
+}
+
+void window_step(state *s, uint32_t insn, bool save) {
+  const int rd = static_cast<int>(x_rd(insn));
+  // The sum is computed in the old window, written in the new one.
+  const int src = passed_register(insn, false);
+  sparc_word result = src >= 0 ? read(*s, src) : word_of(sparc_word::other);
+  bool sp_result = false;
+  int sp_result_offset = 0;
+  if (x_rs1(insn) == sp && s->sp_known && x_i(insn)) {
+    sp_result = true;
+    sp_result_offset = s->sp_offset + static_cast<int>(x_simm13(insn));
+  }
+  if (src < 0 && (address_like(read(*s, static_cast<int>(x_rs1(insn)))) ||
+                  (!x_i(insn) && address_like(read(*s, static_cast<int>(x_rs2(insn)))))))
+    result = word_of(sparc_word::frame);
+  state next = *s;
+  if (save) {
+    for (int r = 0; r < 8; ++r) next.regs[i0 + r] = s->regs[o0 + r];
+    for (int r = o0; r < i0; ++r) next.regs[r] = word_of(sparc_word::other);
+    next.fp_known = s->sp_known;
+    next.fp_offset = s->sp_offset;
+  } else {
+    for (int r = 0; r < 8; ++r) next.regs[o0 + r] = s->regs[i0 + r];
+    for (int r = o0 + 8; r < 32; ++r) next.regs[r] = word_of(sparc_word::other);
+    next.sp_known = s->fp_known;
+    next.sp_offset = s->fp_offset;
+    next.fp_known = false;
+  }
+  write(&next, rd, result);
+  if (rd == sp && sp_result) {
+    next.sp_known = true;
+    next.sp_offset = sp_result_offset;
+  }
+  *s = std::move(next);
+}
+
+void arithmetic_step(state *s, uint32_t insn) {
+  const unsigned long op3 = x_op3(insn);
+  const int rd = static_cast<int>(x_rd(insn));
+  if (op3 == 0x3c || op3 == 0x3d) return window_step(s, insn, op3 == 0x3c);
+  if (writes_no_register(op3)) return;
+  const int src = copy_source(insn);
+  if (src >= 0) {
+    write(s, rd, read(*s, src));
+    return;
+  }
+  // A constant step of %sp keeps its offset known.
+  if (rd == sp && x_rs1(insn) == sp && s->sp_known && x_i(insn) && (op3 == 0x00 || op3 == 0x04)) {
+    const int step = static_cast<int>(x_simm13(insn));
+    const int offset = s->sp_offset + (op3 == 0x00 ? step : -step);
+    write(s, rd, word_of(sparc_word::other));
+    s->sp_known = true;
+    s->sp_offset = offset;
+    return;
+  }
+  const bool from_frame = op3 != 0x38 && points_into_frame(*s, insn);
+  write(s, rd, word_of(from_frame ? sparc_word::frame : sparc_word::other));
+}
+
+void step(state *s, uint32_t insn) {
+  switch (x_op(insn)) {
+    case 0:
+      if (x_op2(insn) == 4) write(s, static_cast<int>(x_rd(insn)), word_of(sparc_word::other));
+      return;
+    case 1:
+      write(s, o7, word_of(sparc_word::other));
+      return;
+    case 2:
+      return arithmetic_step(s, insn);
+    default:
+      return memory_step(s, insn);
+  }
+}
+
+// What a callee may change: the out and global registers, the words of
+// our frame it may write (the outgoing argument area above %sp), and any
+// slot once the frame's address is about.
+void call_clobber(state *s) {
+  for (int r = 1; r < 16; ++r)
+    if (r != sp) s->regs[r] = word_of(sparc_word::other);
+  if (s->frame_escaped) return clobber_slots(s);
+  if (!s->sp_known) return clobber_slots(s);
+  for (slot &x : s->slots)
+    if (x.offset >= s->sp_offset + 64 && x.offset < 0) x.held = word_of(sparc_word::other);
+  // Slots never written but changed by the callee hold no argument word
+  // either, which is what they read as.
+}
+
+// A control transfer, as far as the walk needs it.
+struct transfer {
+  enum kind_t { none, branch, call, ret, indirect } kind = none;
+  bool always = false, never = false, annul = false;
+  long target = 0;  // instruction index for a branch
+};
+
+transfer transfer_of(uint32_t insn, long index) {
+  transfer t;
+  if (x_op(insn) == 1) {
+    t.kind = transfer::call;
+    return t;
+  }
+  if (x_op(insn) == 0 && (x_op2(insn) == 2 || x_op2(insn) == 6 || x_op2(insn) == 7)) {
+    t.kind = transfer::branch;
+    const unsigned long cond = x_cond(insn);
+    t.always = cond == 8;
+    t.never = cond == 0;
+    t.annul = x_a(insn) != 0;
+    t.target = index + x_disp22(insn);
+    return t;
+  }
+  if (x_op(insn) == 2 && x_op3(insn) == 0x38) {
+    const unsigned long rs1 = x_rs1(insn);
+    if (x_rd(insn) == o7)
+      t.kind = transfer::call;
+    else if (x_rd(insn) == g0 && x_i(insn) && (rs1 == i7 || rs1 == o7) &&
+             (x_simm13(insn) == 8 || x_simm13(insn) == 12))
+      t.kind = transfer::ret;
+    else
+      t.kind = transfer::indirect;
+    return t;
+  }
+  if (x_op(insn) == 2 && x_op3(insn) == 0x39) t.kind = transfer::ret;
+  return t;
+}
+
+// Whether the instruction is part of the argument setup at the start.
+bool setup_instruction(uint32_t insn, bool saved) {
+  if (x_op(insn) == 0) return x_op2(insn) == 4 && (x_rd(insn) == g0 || (!saved && x_rd(insn) == 1));
+  if (x_op(insn) == 2) {
+    const unsigned long op3 = x_op3(insn);
+    if (op3 == 0x3c) return true;
+    if (copy_source(insn) >= 0) return true;
+    // A large frame's size put together in %g1 before the SAVE.
+    return !saved && (op3 == 0x00 || op3 == 0x02) && x_rd(insn) == 1 && x_rs1(insn) == 1 &&
+           x_i(insn);
+  }
+  if (x_op(insn) == 3) {
+    const unsigned long op3 = x_op3(insn);
+    const bool word_access = op3 == 0x00 || op3 == 0x03 || op3 == 0x04 || op3 == 0x07 ||
+                             op3 == 0x20 || op3 == 0x23 || op3 == 0x24 || op3 == 0x27;
+    return word_access && (x_rs1(insn) == fp || x_rs1(insn) == sp) &&
+           (x_i(insn) || x_rs2(insn) == g0);
+  }
+  return false;
+}
+
+bool writes_register(uint32_t insn, int reg) {
+  switch (x_op(insn)) {
+    case 0:
+      return x_op2(insn) == 4 && static_cast<int>(x_rd(insn)) == reg && reg != g0;
+    case 1:
+      return reg == o7;
+    case 2: {
+      const unsigned long op3 = x_op3(insn);
+      if (op3 == 0x3c || op3 == 0x3d) return reg >= o0;
+      return !writes_no_register(op3) && static_cast<int>(x_rd(insn)) == reg && reg != g0;
+    }
+    default: {
+      const unsigned long op3 = x_op3(insn);
+      if (op3 >= 0x20) return false;
+      const unsigned long base = op3 & 0x0f;
+      const int rd = static_cast<int>(x_rd(insn));
+      if (base == 0x03) return reg != g0 && (reg == (rd & ~1) || reg == (rd & ~1) + 1);
+      const bool load = base == 0x00 || base == 0x01 || base == 0x02 || base == 0x09 ||
+                        base == 0x0a || base == 0x0d || base == 0x0f;
+      return load && rd == reg && reg != g0;
+    }
+  }
+}
+
+}  // namespace
+
+sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
+    : m_start(start), m_code(std::move(code)), m_in(m_code.size()) {
+  const long n = static_cast<long>(m_code.size());
+  bool saved = false;
+  long setup = 0;
+  m_after_save = m_start;
+  for (; setup < n && setup_instruction(m_code[setup], saved); ++setup)
+    if (!saved && x_op(m_code[setup]) == 2 && x_op3(m_code[setup]) == 0x3c) {
+      saved = true;
+      m_after_save = m_start + 4 * static_cast<CORE_ADDR>(setup + 1);
+    }
+  m_setup_end = m_start + 4 * static_cast<CORE_ADDR>(setup);
+  if (n == 0) return;
+
+  state entry;
+  entry.reached = true;
+  for (sparc_word &w : entry.regs) w = word_of(sparc_word::other);
+  for (int r = 0; r < register_words; ++r) entry.regs[o0 + r] = word_of(sparc_word::argument, r);
+  std::vector<long> work;
+  join_into(&m_in[0], entry);
+  work.push_back(0);
+  auto send = [&](long to, const state &s) {
+    if (to >= 0 && to < n && join_into(&m_in[to], s)) work.push_back(to);
+  };
+  // What the jumps through a register carry, and the instructions they
+  // were taken to reach: a jump table's targets are not known, so once the
+  // other paths are followed, every instruction of the body they leave
+  // unreached (and those reached so before) gets what the jumps carry.
+  state through_register;
+  bool jumps_changed = false;
+  std::vector<bool> via_jump(static_cast<size_t>(n), false);
+  for (;;) {
+    if (work.empty() && jumps_changed) {
+      jumps_changed = false;
+      for (long j = setup; j < n; ++j)
+        if (!m_in[j].reached || via_jump[j]) {
+          via_jump[j] = true;
+          send(j, through_register);
+        }
+    }
+    if (work.empty()) break;
+    const long i = work.back();
+    work.pop_back();
+    state out = m_in[i];
+    step(&out, m_code[i]);
+    const transfer own = transfer_of(m_code[i], i);
+    if (own.kind == transfer::branch) {
+      // The delay slot runs unless an annulled branch skips it.
+      if (own.always && own.annul)
+        send(own.target, out);
+      else if (own.never && own.annul)
+        send(i + 2, out);
+      else {
+        send(i + 1, out);
+        if (own.annul) send(i + 2, out);
+      }
+      continue;
+    }
+    if (own.kind != transfer::none) {
+      send(i + 1, out);
+      continue;
+    }
+    // After a delay slot, where the transfer before it goes.
+    const transfer before = i > 0 ? transfer_of(m_code[i - 1], i - 1) : transfer();
+    const bool slot_runs =
+        before.kind != transfer::none &&
+        !(before.kind == transfer::branch && before.annul && (before.always || before.never));
+    if (!slot_runs) {
+      send(i + 1, out);
+      continue;
+    }
+    switch (before.kind) {
+      case transfer::branch:
+        if (!before.never) send(before.target, out);
+        if (!before.always && !before.annul) send(i + 1, out);
+        if (before.never) send(i + 1, out);
+        break;
+      case transfer::call: {
+        // The callee sees the out registers, frame addresses among them.
+        for (int r = o0; r < o0 + register_words; ++r)
+          if (address_like(out.regs[r])) out.frame_escaped = true;
+        call_clobber(&out);
+        send(i + 1, out);
+        break;
+      }
+      case transfer::indirect:
+        jumps_changed = join_into(&through_register, out) || jumps_changed;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+sparc_word sparc_arg_words::at(CORE_ADDR pc, int reg) const {
+  if (pc < m_start || (pc - m_start) % 4 != 0 || (pc - m_start) / 4 >= m_code.size() || reg < 0 ||
+      reg > 31)
+    return word_of(sparc_word::unknown);
+  const state &s = m_in[(pc - m_start) / 4];
+  if (!s.reached) return word_of(sparc_word::unreached);
+  return read(s, reg);
+}
+
+bool sparc_arg_words::written_before(CORE_ADDR pc, int reg) const {
+  if (pc < m_start + 4 || (pc - m_start) % 4 != 0) return false;
+  const CORE_ADDR i = (pc - m_start) / 4;
+  if (i > m_code.size()) return false;
+  if (writes_register(m_code[i - 1], reg)) return true;
+  if (i < 2) return false;
+  const transfer t = transfer_of(m_code[i - 2], static_cast<long>(i - 2));
+  return t.kind == transfer::call && reg >= 1 && reg < 16 && reg != sp;
+}

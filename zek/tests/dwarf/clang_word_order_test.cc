@@ -1,0 +1,438 @@
+// clang's word pieces of 64-bit SPARC values put in memory order as a
+// location is read, proved from the function's code: the argument's words
+// low word first exchanged (single expressions, list entries, at the start
+// and carried on after a copy), pieces already in memory order and
+// computed values left, and an order the code cannot prove (a value bound
+// later in the argument's registers, a register reloaded from a slot that
+// may have been overwritten) optimized out;
+// other producers' units are left as written.
+#include <string>
+#include <vector>
+
+#include "libmoru/dwarf_constants.h"
+#include "zek/dwarf/expand.h"
+#include "zek/dwarf/loc.h"
+#include "zek/dwarf/loclist.h"
+#include "zek/dwarf/unit_services.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/dwarf/sparc_insns.h"
+#include "zek/tests/dwarf_test_env.h"
+#include "tests/support/param_name.h"
+
+namespace {
+
+using namespace dwarftest;
+using namespace sparctest;
+using bytes = std::vector<uint8_t>;
+
+constexpr uint8_t piece = DW_OP_piece;
+constexpr uint8_t reg(int n) { return uint8_t(DW_OP_reg0 + n); }
+
+// f's code.  A: the argument stays in %i0:%i1 past a call, its low word is
+// then copied to %i5 and its high word overwritten.
+const std::vector<uint32_t> code_a = {save(96),           call(100), nop(), mov(i1, i5),
+                                      add_imm(i0, 1, i0), nop(),     ret(), restore()};
+// B: on one path %i1 gets another value before the call at 0x14.
+const std::vector<uint32_t> code_b = {save(96), cmp_imm(i2, 0), branch(9, false, 3),
+                                      nop(),    mov(i3, i1),    call(100),
+                                      nop(),    ret(),          restore()};
+// D: %i1 reloaded at 0x10 from a slot a store through a pointer may have
+// overwritten.
+const std::vector<uint32_t> code_d = {save(96),      st(i1, fp, -8), add_imm(fp, -8, l1),
+                                      st(g0, l1, 0), ld(fp, -8, i1), call(100),
+                                      nop(),         ret(),          restore()};
+// C: the argument copied upward, high word to %i3 and low word to %i2.
+const std::vector<uint32_t> code_c = {save(96), mov(i1, i2), mov(i0, i3), call(100),
+                                      nop(),    ret(),       restore()};
+// A function without a frame: the argument words stay in %o0 on.
+const std::vector<uint32_t> code_leaf = {retl(), nop()};
+
+// One location: a list entry over [from, to) of f, or with from < 0 the
+// single expression.
+struct located {
+  int from, to;
+  bytes expr;
+};
+
+struct piece_case {
+  const char *name;
+  const char *producer;
+  bool int_before;   // an int parameter before v
+  const char *type;  // of v: "long long", "double" or "struct"
+  bool variable;     // v is a local variable, not a parameter
+  std::vector<uint32_t> code;
+  std::vector<located> in;
+  std::vector<bytes> out;
+};
+
+constexpr const char *clang = "clang version 14.0.6";
+
+const piece_case piece_cases[] = {
+    {"expression",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"expression_memory_order",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i0), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"second_word",
+     "Debian clang version 14.0.6",
+     true,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i2), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i2), piece, 4}}},
+    {"leaf",
+     clang,
+     true,
+     "long long",
+     false,
+     code_leaf,
+     {{-1, -1, {reg(o2), piece, 4, reg(o1), piece, 4}}},
+     {{reg(o1), piece, 4, reg(o2), piece, 4}}},
+    // One word, low word first: the low word's, the high word's.
+    {"low_word_alone",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4}}},
+     {{piece, 4, reg(i1), piece, 4}}},
+    {"high_word_alone",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4}}},
+    // Lists.  From the function's first instruction, before its SAVE.
+    {"list_from_entry",
+     clang,
+     true,
+     "long long",
+     false,
+     code_a,
+     {{0x00, 0x10, {reg(i2), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i2), piece, 4}}},
+    // Copied upward: in memory order already, and low word first.
+    {"copied_upward",
+     clang,
+     false,
+     "double",
+     false,
+     code_c,
+     {{0x0c, 0x1c, {reg(i3), piece, 4, reg(i2), piece, 4}}},
+     {{reg(i3), piece, 4, reg(i2), piece, 4}}},
+    {"copied_upward_low_first",
+     clang,
+     false,
+     "double",
+     false,
+     code_c,
+     {{0x0c, 0x1c, {reg(i2), piece, 4, reg(i3), piece, 4}}},
+     {{reg(i3), piece, 4, reg(i2), piece, 4}}},
+    // A local bound with the copy of the low word to %i5.
+    {"bound_by_copy",
+     clang,
+     false,
+     "long long",
+     true,
+     code_a,
+     {{0x10, 0x14, {reg(i5), piece, 4}}},
+     {{piece, 4, reg(i5), piece, 4}}},
+    // Carried on once the high word was overwritten.
+    {"carried_on",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}, {0x14, 0x18, {reg(i1), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}, {piece, 4, reg(i1), piece, 4}}},
+    // Bound anew after the body began, no code moving a word: the
+    // argument's words exchanged in memory order, or the argument low word
+    // first.  Not provable.
+    {"bound_later",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x04, 0x08, {reg(i1), piece, 4}}, {0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{piece, 4, reg(i1), piece, 4}, {}}},
+    // A parameter's first location is its argument, wherever it starts; a
+    // local's first, bound later, may be the argument's words exchanged.
+    {"parameter_bound_in_body",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"local_bound_in_body",
+     clang,
+     false,
+     "long long",
+     true,
+     code_a,
+     {{0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{}}},
+    // Our compiler step writes the registers as DW_OP_regx where a range
+    // begins with first bindings: a parameter's are its argument's, a
+    // local's may be a value made of the argument's words.
+    {"marked_first_binding",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x04, 0x08, {DW_OP_regx, i1, piece, 4}},
+      {0x08, 0x14, {DW_OP_regx, i1, piece, 4, DW_OP_regx, i0, piece, 4}}},
+     {{piece, 4, reg(i1), piece, 4}, {reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"marked_local",
+     clang,
+     false,
+     "long long",
+     true,
+     code_a,
+     {{0x08, 0x14, {DW_OP_regx, i1, piece, 4, DW_OP_regx, i0, piece, 4}}},
+     {{}}},
+    // The paths to 0x14 disagree on %i1: no argument location, clang's
+    // order.
+    {"paths_disagree",
+     clang,
+     false,
+     "long long",
+     false,
+     code_b,
+     {{0x14, 0x1c, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+    // Registers past the parameters' words hold no argument.
+    {"past_the_parameters",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x04, 0x14, {reg(i3), piece, 4, reg(i2), piece, 4}}},
+     {{reg(i3), piece, 4, reg(i2), piece, 4}}},
+    // Nothing tells what %i1 holds.
+    {"register_not_known",
+     clang,
+     false,
+     "long long",
+     false,
+     code_d,
+     {{0x14, 0x1c, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{}}},
+    // A computed high word beside the argument's low word: clang's order.
+    {"computed_high_word",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x14, 0x18, {reg(i5), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i5), piece, 4, reg(i0), piece, 4}}},
+    {"local_copy",
+     clang,
+     false,
+     "long long",
+     true,
+     code_a,
+     {{0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"list_other_first",
+     clang,
+     false,
+     "long long",
+     false,
+     code_a,
+     {{0x00, 0x04, {DW_OP_lit1, DW_OP_stack_value}},
+      {0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{DW_OP_lit1, DW_OP_stack_value}, {reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"other_producer",
+     "GNU C17 12.2.0",
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+    {"rustc",
+     "clang LLVM (rustc version 1.95.0)",
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+    {"record",
+     clang,
+     false,
+     "struct",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+};
+
+// A unit of one function f (0x40000000, 0x40 bytes, its code the case's)
+// whose parameters are an int, when asked, and v (or a local v), located
+// as the case says.
+sections unit_of(const piece_case &c) {
+  const bool list = c.in[0].from >= 0;
+  const std::vector<decl> ab = {
+      {1,
+       DW_TAG_compile_unit,
+       true,
+       {{DW_AT_producer, DW_FORM_string},
+        {DW_AT_name, DW_FORM_string},
+        {DW_AT_language, DW_FORM_data2},
+        {DW_AT_low_pc, DW_FORM_addr}}},
+      {2,
+       DW_TAG_base_type,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}}},
+      {3, DW_TAG_structure_type, false, {{DW_AT_byte_size, DW_FORM_data1}}},
+      {4,
+       DW_TAG_subprogram,
+       true,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}}},
+      {5,
+       c.variable ? DW_TAG_variable : DW_TAG_formal_parameter,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_location, list ? DW_FORM_sec_offset : DW_FORM_exprloc}}},
+      {6,
+       DW_TAG_formal_parameter,
+       false,
+       {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+  };
+  constexpr size_t header = 11;
+  dw d;
+  d.uleb(1).str(c.producer).str("a.c").u16(DW_LANG_C99).u32(0x40000000);
+  const uint32_t integer = uint32_t(header + d.size());
+  d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
+  const uint32_t wide = uint32_t(header + d.size());
+  d.uleb(2).str("long long").u8(DW_ATE_signed).u8(8);
+  const uint32_t real = uint32_t(header + d.size());
+  d.uleb(2).str("double").u8(DW_ATE_float).u8(8);
+  const uint32_t record = uint32_t(header + d.size());
+  d.uleb(3).u8(8);
+  const std::string type = c.type;
+  const uint32_t v_type = type == "double" ? real : type == "struct" ? record : wide;
+  d.uleb(4).str("f").u32(0x40000000).u32(0x40);
+  if (c.int_before) d.uleb(6).str("n").u32(integer);
+  // A local comes after the parameter it copies.
+  if (c.variable) d.uleb(6).str("p").u32(v_type);
+  d.uleb(5).str("v").u32(v_type);
+  sections s;
+  if (list) {
+    d.u32(0);
+    dw loc;
+    for (const located &e : c.in) {
+      loc.u32(uint32_t(e.from)).u32(uint32_t(e.to)).u16(uint16_t(e.expr.size()));
+      for (uint8_t b : e.expr) loc.u8(b);
+    }
+    loc.u32(0).u32(0);
+    s.loc = loc.v;
+  } else {
+    d.uleb(c.in[0].expr.size());
+    for (uint8_t b : c.in[0].expr) d.u8(b);
+  }
+  d.u8(0).u8(0);
+  s.abbrev = abbrevs(ab);
+  s.info = unit(4, d.v);
+  s.text = text_of(c.code);
+  return s;
+}
+
+// The expressions of v's location, in order.
+std::vector<bytes> location_of(const symbol *v) {
+  std::vector<bytes> out;
+  if (v->location_baton == nullptr) return out;
+  if (v->impl_index == dwarf_symbol_impls().locexpr) {
+    const dwarf2_locexpr_baton *b = symbol_locexpr_baton(v);
+    out.emplace_back(b->data, b->data + b->size);
+    return out;
+  }
+  loclist_walker walk(symbol_loclist_baton(v));
+  for (;;) {
+    loclist_entry e = walk.next("corrupt");
+    if (e.kind == DEBUG_LOC_END_OF_LIST) return out;
+    if (e.kind != DEBUG_LOC_BASE_ADDRESS) out.emplace_back(e.expr, e.expr + e.expr_length);
+  }
+}
+
+class ClangWordOrderTest : public DwarfSymtabTest,
+                           public ::testing::WithParamInterface<piece_case> {
+ protected:
+  // v of f in the unit of S, read in full.
+  symbol *parameter_v(const sections &s) {
+    dwarf2_per_objfile *state = load(s);
+    try {
+      if (dwarf_expand_unit(load_first(state)->per_cu, false) == nullptr) return nullptr;
+    } catch (const zek_exception &e) {
+      ADD_FAILURE() << e.what() << complaints();
+      return nullptr;
+    }
+    symbol *f = lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "f", VAR_DOMAIN).sym;
+    if (f == nullptr) return nullptr;
+    for (symbol *sym : block_symbols(f->value.blk))
+      if (std::string(sym->linkage_name) == "v") return sym;
+    return nullptr;
+  }
+};
+
+// A list cut short inside its second entry is left as it is, for its
+// readers to refuse.
+TEST_F(ClangWordOrderTest, LeavesADamagedListAlone) {
+  const piece_case c = {
+      "cut",
+      clang,
+      false,
+      "long long",
+      false,
+      code_a,
+      {{0x04, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}, {0x14, 0x18, {reg(i1), piece, 4}}},
+      {}};
+  sections s = unit_of(c);
+  s.loc.resize(s.loc.size() - 12);
+  symbol *v = parameter_v(s);
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->impl_index, dwarf_symbol_impls().loclist);
+  EXPECT_EQ(symbol_loclist_baton(v)->data, dwarf_objfile_state(v->owner)->loc.buffer);
+  EXPECT_THROW(location_of(v), zek_exception);
+}
+
+TEST_P(ClangWordOrderTest, ReadsThePiecesInMemoryOrder) {
+  symbol *v = parameter_v(unit_of(GetParam()));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(location_of(v), GetParam().out);
+  EXPECT_EQ(complaints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClangWordOrderTest, ::testing::ValuesIn(piece_cases),
+                         testsupport::param_names(&piece_case::name));
+
+}  // namespace
