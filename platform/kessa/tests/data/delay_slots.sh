@@ -9,9 +9,10 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 KESSA_CLANG=$(command -v clang) || { echo "clang missing"; exit 1; }
 export KESSA_CLANG
-# The instructions alone: no labels, directives or comments.
+# The instructions alone: no labels, directives or comments (a label
+# may carry a comment of its own with -g).
 code() {
-  awk '/^[ \t]*($|[.!])/ || /:[ \t]*$/ { next } { sub(/[ \t]*!.*/, ""); print }' "$1"
+  awk '{ sub(/[ \t]*!.*/, "") } /^[ \t]*($|[.])/ || /:[ \t]*$/ { next } { print }' "$1"
 }
 for level in "$@"; do
   "$bin/ocra" -mcpu=leon3 $level -S "$here/delay_slots.c" -o plain.s &&
