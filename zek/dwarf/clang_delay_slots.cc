@@ -21,7 +21,6 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "opcodes/sparc_effects.h"
-#include "vof/arch.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/expr.h"
@@ -277,13 +276,6 @@ int lone_register(const zek_byte *p, size_t size) {
 }
 
 }  // namespace
-
-bool clang_delay_slot_unit(dwarf2_cu *cu) {
-  if (!producer_is_clang(cu->producer)) return false;
-  zekarch *arch = objfile_architecture(cu->of());
-  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
-  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32;
-}
 
 bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
                                   const loclist_entry *before, CORE_ADDR pc) {

@@ -14,9 +14,6 @@
 struct dwarf2_cu;
 struct loclist_entry;
 
-// Whether the lists of CU get the mending: clang's 32-bit SPARC units.
-bool clang_delay_slot_unit(dwarf2_cu *cu);
-
 struct pc_span {
   CORE_ADDR low, high;  // [low, high)
 };

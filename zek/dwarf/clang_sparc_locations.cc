@@ -18,6 +18,7 @@
 #include "zek/dwarf/read_type.h"
 #include "zek/dwarf/units.h"
 #include "zek/symtab/buildsym.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/types/types.h"
 #include "zeksupport/common_exceptions.h"
@@ -31,11 +32,6 @@ constexpr int sp_dwarf = 14, fp_dwarf = 30, i5_dwarf = 29;
 constexpr zek_byte struct_return_slot[] = {DW_OP_fbreg, 0xc0, 0x00};
 constexpr zek_byte split_low_word[] = {
     DW_OP_reg0 + i5_dwarf, DW_OP_piece, 4, DW_OP_breg0 + fp_dwarf, 0xdc, 0x00, DW_OP_piece, 4};
-
-type *strip_typedefs(type *t) {
-  while (t != nullptr && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
-  return t;
-}
 
 bool same_bytes(const zek_byte *data, size_t size, const zek_byte *want, size_t want_size) {
   return data != nullptr && size == want_size && std::memcmp(data, want, size) == 0;
@@ -68,9 +64,13 @@ bool frame_base_is_window_register(die_info *fn, dwarf2_cu *cu) {
 
 }  // namespace
 
+type *clang_strip_typedefs(type *t) {
+  while (t != nullptr && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
+  return t;
+}
+
 bool clang_sparc32_unit(dwarf2_cu *cu) {
-  if (cu->producer == nullptr || std::strstr(cu->producer, "clang version ") == nullptr)
-    return false;
+  if (!producer_is_clang(cu->producer)) return false;
   zekarch *arch = objfile_architecture(cu->of());
   const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
   return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
@@ -85,10 +85,10 @@ void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *
   if (!same_bytes(baton->data, baton->size, struct_return_slot, sizeof struct_return_slot)) return;
   die_info *fn = enclosing_function(die);
   if (fn == nullptr || !frame_base_is_window_register(fn, cu)) return;
-  type *returned = strip_typedefs(dwarf_die_type(fn, cu));
+  type *returned = clang_strip_typedefs(dwarf_die_type(fn, cu));
   if (returned == nullptr ||
       (TYPE_CODE(returned) != TYPE_CODE_STRUCT && TYPE_CODE(returned) != TYPE_CODE_UNION) ||
-      strip_typedefs(sym->sym_type) != returned)
+      clang_strip_typedefs(sym->sym_type) != returned)
     return;
   std::vector<zek_byte> bytes(struct_return_slot, struct_return_slot + sizeof struct_return_slot);
   bytes.push_back(DW_OP_deref);
@@ -97,7 +97,7 @@ void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *
 }
 
 void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
-  type *t = strip_typedefs(sym->sym_type);
+  type *t = clang_strip_typedefs(sym->sym_type);
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
   if (die->tag != DW_TAG_formal_parameter ||
       (!list && sym->impl_index != dwarf_symbol_impls().locexpr) || t == nullptr ||

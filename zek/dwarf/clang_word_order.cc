@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
-#include "vof/arch.h"
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/symbols.h"
+#include "zek/dwarf/clang_sparc_locations.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loclist.h"
@@ -66,27 +66,9 @@ namespace {
 
 using memo = clang_word_order_memo;
 
-// The producer strings of clang's C, C++ and Objective-C front ends
-// ("clang version 14.0.6", "Debian clang version 14.0.6").
-bool clang_producer(const char *producer) {
-  return producer != nullptr && std::strstr(producer, "clang version ") != nullptr;
-}
-
-bool sparc32_unit(dwarf2_cu *cu) {
-  zekarch *arch = objfile_architecture(cu->of());
-  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
-  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
-         zekarch_byte_order(arch) == ZEKARCH_BIG;
-}
-
-type *strip_typedefs(type *t) {
-  while (t != nullptr && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
-  return t;
-}
-
 // A 64-bit integer or floating type, which clang keeps in two words.
 bool two_word_scalar(type *t) {
-  t = strip_typedefs(t);
+  t = clang_strip_typedefs(t);
   if (t == nullptr || TYPE_LENGTH(t) != 8) return false;
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_INT:
@@ -104,7 +86,7 @@ bool two_word_scalar(type *t) {
 // known here: records go by reference, other values of up to 8 bytes in
 // one or two words.
 int argument_words(type *t) {
-  t = strip_typedefs(t);
+  t = clang_strip_typedefs(t);
   if (t == nullptr) return 0;
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_STRUCT:
@@ -389,9 +371,7 @@ bool list_has_word_pieces(const dwarf2_loclist_baton *baton) {
 void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
   const bool expression = sym->impl_index == dwarf_symbol_impls().locexpr;
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
-  if ((!expression && !list) || !clang_producer(cu->producer) || !two_word_scalar(sym->sym_type) ||
-      !sparc32_unit(cu))
-    return;
+  if ((!expression && !list) || !two_word_scalar(sym->sym_type) || !clang_sparc32_unit(cu)) return;
   die_info *function = enclosing_function(die);
   if (function == nullptr) return;
   try {

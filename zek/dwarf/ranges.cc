@@ -7,7 +7,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
-#include "zek/dwarf/clang_delay_slots.h"
+#include "zek/dwarf/clang_sparc_locations.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/loc.h"
 #include "zek/symtab/addrmap.h"
@@ -361,7 +361,7 @@ void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const att
   baton->size = size_t(section->size - attr->u.unsnd);
   baton->base_address = cu->base_address;
   baton->from_dwo = false;
-  baton->clang_delay_slots = clang_delay_slot_unit(cu);
+  baton->clang_delay_slots = clang_sparc32_unit(cu);
 }
 
 void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *cu, bool is_block) {
