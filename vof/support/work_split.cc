@@ -42,7 +42,8 @@ extern "C" void *run_chunk(void *argument) {
 }  // namespace
 
 void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t, size_t)> &run) {
-  size_t chunks = std::min<size_t>({vof_worker_count(), most_chunks, grain != 0 ? count / grain : count});
+  size_t chunks =
+      std::min<size_t>({vof_worker_count(), most_chunks, grain != 0 ? count / grain : count});
   if (chunks < 2) {
     if (count != 0) run(0, count);
     return;

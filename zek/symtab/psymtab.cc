@@ -347,8 +347,7 @@ void append_partial_symbol(std::string_view name, bool copy_name, int domain, in
 }
 
 void partial_symbol_batch::add(std::string_view name, bool copy_name, int domain, int aclass,
-                               int section, psymbol_scope where, uint64_t address,
-                               language lang) {
+                               int section, psymbol_scope where, uint64_t address, language lang) {
   pending_.push_back(make_pending(name, copy_name, domain, aclass, section, where, address, lang));
 }
 
