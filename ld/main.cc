@@ -2,6 +2,7 @@
 // unit tests and the fuzz target reach the same code through the library.
 // The program itself only sets up the heap for a link's way of using it.
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -94,9 +95,29 @@ void prefer_large_pages() {
 // the top of a thread or an unwinding met a helper thread still running.
 std::atomic<bool> ran_out{false};
 
+pthread_t main_thread;
+
+[[noreturn]] void memory_exhausted();
+
 void allocation_failed() {
   ran_out.store(true, std::memory_order_relaxed);
+  // A helper thread ends the link at once rather than unwind: the
+  // unwinder and the C++ run time's per-thread record of the exception
+  // need memory of their own, which may be what is not there (the
+  // process ended by a signal in the unwinder, its temporary left).
+  if (!pthread_equal(pthread_self(), main_thread)) memory_exhausted();
   throw std::bad_alloc();
+}
+
+// The first exception a thread throws makes the run time's per-thread
+// record and the unwinder's first look at the program's tables, which
+// allocate: made here, while there is memory, so that the main thread can
+// still unwind once it runs out.
+[[gnu::noinline]] void ready_unwinding() {
+  try {
+    throw std::bad_alloc();
+  } catch (const std::bad_alloc &) {
+  }
 }
 
 // The end of a link that ran out of memory where nothing met it: the
@@ -131,6 +152,8 @@ int main(int argc, char **argv) {
   // failed write, and the temporaries go; the signal would end the link
   // with them left behind.
   signal(SIGXFSZ, SIG_IGN);
+  main_thread = pthread_self();
+  ready_unwinding();
   std::set_new_handler(allocation_failed);
   usual_terminate = std::set_terminate(terminated);
   set_out_of_memory_handler(memory_exhausted_allocating);

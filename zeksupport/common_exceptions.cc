@@ -2,6 +2,9 @@
 // operators that turn exhausted memory into a quit.
 #include "zeksupport/common_exceptions.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -160,15 +163,46 @@ int jump_catcher_depth() {
   return depth;
 }
 
-void report_allocation_failure(size_t size) {
-  auto asked = static_cast<long>(size);
-  if (asked > 0)
-    raise_internal_error(zek_source_file, __LINE__,
-                         "virtual memory exhausted: can't allocate %ld bytes.", asked);
-  raise_internal_error(zek_source_file, __LINE__, "virtual memory exhausted.");
+namespace {
+
+// Memory given back when an allocation fails, so that ending the command
+// and saying why can allocate: without it the report itself ran out (an
+// internal error whose question failed in turn).
+constexpr size_t allocation_reserve_size = size_t{1} << 20;
+std::atomic<void *> allocation_reserve{nullptr};
+
+}  // namespace
+
+void keep_allocation_reserve() {
+  if (allocation_reserve.load(std::memory_order_relaxed) != nullptr) return;
+  void *block = std::malloc(allocation_reserve_size);
+  if (block == nullptr) return;
+  // Touched, so that the pages are the program's now and not only promised.
+  std::memset(block, 0, allocation_reserve_size);
+  void *none = nullptr;
+  if (!allocation_reserve.compare_exchange_strong(none, block)) std::free(block);
 }
 
-void install_allocation_failure_hook() { set_out_of_memory_handler(report_allocation_failure); }
+void report_allocation_failure(size_t size) {
+  void *reserve = allocation_reserve.exchange(nullptr);
+  if (reserve == nullptr) {
+    // The reserve went on an earlier failure and could not be had again:
+    // no report could be made, so the session ends with this one line.
+    static const char text[] = "virtual memory exhausted.\n";
+    ssize_t written = write(2, text, sizeof text - 1);
+    static_cast<void>(written);
+    _exit(1);
+  }
+  std::free(reserve);
+  auto asked = static_cast<long>(size);
+  if (asked > 0) raise_quit("virtual memory exhausted: can't allocate %ld bytes.", asked);
+  raise_quit("virtual memory exhausted.");
+}
+
+void install_allocation_failure_hook() {
+  keep_allocation_reserve();
+  set_out_of_memory_handler(report_allocation_failure);
+}
 
 // Allocation never returns null: exhaustion becomes a quit that is also a
 // std::bad_alloc.  The matching release operators use free, so that the

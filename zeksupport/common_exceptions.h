@@ -129,9 +129,14 @@ bool jump_catcher_catch(zek_exception *out, int mask);
 // Depth of the stack, for checks that a region left it as it found it.
 int jump_catcher_depth();
 
-// The allocation-failure hook of the utility library: raises the internal
-// error "virtual memory exhausted..." and never returns.
+// The allocation-failure hook of the utility library: gives back the
+// reserve and raises the quit "virtual memory exhausted...", which ends the
+// command; with no reserve left, says so and ends the process (status 1).
+// Never returns.
 [[noreturn]] void report_allocation_failure(size_t size);
 // Makes report_allocation_failure the utility library's out-of-memory
-// handler, so that checked_malloc and friends end in the internal error.
+// handler, so that checked_malloc and friends end the command, and takes
+// the reserve.
 void install_allocation_failure_hook();
+// Takes the reserve again once it was given back; between commands.
+void keep_allocation_reserve();

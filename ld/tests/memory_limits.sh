@@ -11,7 +11,9 @@
 # reported as memory exhausted, not as a damaged symbol, and leaves no
 # output behind.  In plain builds, a link of 400,000 globals and one of
 # 400,000 weak definitions overridden by as many strong ones, each under a
-# table of limits from far too little to enough: at every limit the link
+# table of limits from far too little to enough, and one of 2,000
+# references to 400,000 globals in fine steps where it begins to fit
+# (where allocations of helper threads fail as well): at every limit the link
 # either succeeds quietly or says "memory exhausted" as its last line,
 # with status 1 and nothing left behind (no output, no temporary), wherever
 # in the link the memory ran out.
@@ -49,35 +51,50 @@ if [ "$mode" = plain ]; then
 
   python3 "$data/limits/many_globals.py" 400000 strong.s &&
     python3 "$data/limits/many_globals.py" 400000 weak.s weak &&
-    "$bin/as" -o strong.o strong.s && "$bin/as" -o weak.o weak.s || exit 1
-  rm -f strong.s weak.s
+    python3 "$data/limits/many_globals.py" 400000 short.s short &&
+    python3 "$data/limits/many_globals.py" 2000 refs.s refs 400000 &&
+    "$bin/as" -o strong.o strong.s && "$bin/as" -o weak.o weak.s && "$bin/as" -o short.o short.s &&
+    "$bin/as" -o refs.o refs.s || exit 1
+  rm -f strong.s weak.s short.s refs.s
+  # A link of INPUTS (entry ENTRY) under KB KB.
+  link_under() {
+    kb=$1 entry=$2
+    shift 2
+    what="a link of $* under $kb KB"
+    mkdir out || exit 1
+    # The hang guard is many times what the link takes.
+    (ulimit -v $kb && cd out && exec timeout 300 "$bin/ld" -e $entry -o prog \
+      $(for i in "$@"; do printf '../%s ' $i; done)) 2> limit.err
+    s=$?
+    left=$(ls out)
+    if [ $s -eq 0 ]; then
+      [ "$left" = prog ] && [ ! -s limit.err ] || fail "$what: succeeded, leaving '$left'"
+    elif [ $s -eq 1 ]; then
+      tail -n 1 limit.err | grep -q 'memory exhausted$' || fail "$what: status 1 without memory exhausted"
+      [ -z "$left" ] || fail "$what: '$left' left behind"
+    else
+      fail "$what: status $s"
+    fi
+    [ $s -eq 0 ] || [ $s -eq 1 ] || cat limit.err
+    rm -rf out limit.err
+  }
   # One step below each limit of the table runs too, so that a boundary
   # that falls between two allocations is met from both sides.
   for limit in 40000 72000 104000 136000 152000 168000 184000 200000 232000 264000 296000 \
     328000 360000 392000 424000; do
-    for inputs in strong.o "weak.o strong.o"; do
-      for kb in $((limit - 1000)) $limit; do
-        what="a link of $inputs under $kb KB"
-        mkdir out || exit 1
-        # The hang guard is many times what the link takes.
-        (ulimit -v $kb && cd out && exec timeout 300 "$bin/ld" -e sym0_global_name -o prog \
-          $(for i in $inputs; do printf '../%s ' $i; done)) 2> limit.err
-        s=$?
-        left=$(ls out)
-        if [ $s -eq 0 ]; then
-          [ "$left" = prog ] && [ ! -s limit.err ] || fail "$what: succeeded, leaving '$left'"
-        elif [ $s -eq 1 ]; then
-          tail -n 1 limit.err | grep -q 'memory exhausted$' || fail "$what: status 1 without memory exhausted"
-          [ -z "$left" ] || fail "$what: '$left' left behind"
-        else
-          fail "$what: status $s"
-        fi
-        [ $s -eq 0 ] || [ $s -eq 1 ] || cat limit.err
-        rm -rf out limit.err
-      done
+    for kb in $((limit - 1000)) $limit; do
+      link_under $kb sym0_global_name strong.o
+      link_under $kb sym0_global_name weak.o strong.o
     done
   done
-  rm -f strong.o weak.o
+  # 2,000 references to 400,000 globals of short names, in fine steps over
+  # the band where the link begins to fit: there allocations of the link's
+  # helper threads fail too (one ended by a signal in the unwinder, its
+  # temporary left, at 154,250 and 160,500 KB).
+  for kb in $(seq 152000 250 168000); do
+    link_under $kb refs_start refs.o short.o
+  done
+  rm -f strong.o weak.o short.o refs.o
 else
   echo "skipped in a sanitizer build: ld --version, a small link and links of 400,000 globals under ulimit -v"
 fi

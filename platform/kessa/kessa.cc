@@ -773,6 +773,47 @@ class pending_file {
   std::string name_;
 };
 
+// The file clang writes for the run, in a directory of the run's own made
+// from PATTERN (beside the output, or in TMPDIR), told to clang with
+// -fno-temp-file: clang then makes no temporary of its own, which an
+// ending signal both from the process group and passed on by the run
+// could leave behind (the second one stops clang before it removed it).
+// The file is new, so it gets the mode clang gives a new output.
+class staged_output {
+ public:
+  staged_output() = default;
+  ~staged_output() { drop(); }
+  staged_output(const staged_output &) = delete;
+  staged_output &operator=(const staged_output &) = delete;
+  bool make(std::string pattern) {
+    if (make_pending_directory(pattern.data()) == nullptr) return false;
+    dir_ = pattern;
+    file_ = dir_ + "/out";
+    remember_pending_path(file_.c_str());
+    return true;
+  }
+  const std::string &file() const { return file_; }
+  // Gives the file PATH's name; false (errno set) when it cannot.
+  bool install(const std::string &path) {
+    if (rename(file_.c_str(), path.c_str()) != 0) return false;
+    forget_pending_path(file_.c_str());
+    file_.clear();
+    return true;
+  }
+  void drop() {
+    if (!file_.empty()) remove_pending_path(file_.c_str());
+    if (!dir_.empty()) {
+      rmdir(dir_.c_str());
+      forget_pending_path(dir_.c_str());
+    }
+    file_.clear();
+    dir_.clear();
+  }
+
+ private:
+  std::string dir_, file_;
+};
+
 // The files a make rule of clang's names after "TARGET:", unquoted.
 std::vector<std::string> dependency_names(const std::string &rule) {
   std::vector<std::string> names;
@@ -831,48 +872,28 @@ bool read_written_file(const invocation &inv, const std::string &deps,
 int check_files_read(const invocation &inv);
 
 // clang writing the assembly while no file it reads may be one the run
-// writes: it lists the files it read, and writes to a file of its own that
-// takes the output's name only when none of them is such a file, so an
-// output that is also a header is never overwritten.  Cheaper than reading
-// the headers once more beforehand.
+// writes: it lists the files it read, and its output (the last word, a
+// file of the run's own) takes the output's name only when none of them is
+// such a file, so an output that is also a header is never overwritten.
+// Cheaper than reading the headers once more beforehand.
 int run_clang_checked(const invocation &inv, std::vector<std::string> &args) {
   std::vector<written_identity> written = existing_written_files(inv);
   if (written.empty()) return run_clang(inv, args);
-  pending_file deps, output;
+  pending_file deps;
   if (!deps.make(temporary_pattern())) {
     fprintf(stderr, "%s: error: cannot make a temporary file: %s\n", inv.prog.c_str(),
             strerror(errno));
     return 1;
   }
-  // The output is the last word: a regular file there could be a header.
-  struct stat st;
-  const std::string &out = args.back();
-  if (out != "-" && stat(out.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    size_t slash = out.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : out.substr(0, slash + 1);
-    if (!output.make(dir + ".kessaXXXXXX")) {
-      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), out.c_str(), strerror(errno));
-      return 1;
-    }
-  }
-  std::vector<std::string> checked(args.begin(), args.end() - 1);
-  checked.insert(checked.end(), {output.name().empty() ? out : output.name(), "-MD", "-MF",
-                                 deps.name(), "-MT", "x"});
+  std::vector<std::string> checked(args);
+  checked.insert(checked.end(), {"-MD", "-MF", deps.name(), "-MT", "x"});
   if (run_clang(inv, checked) != 0) {
     // clang's own word came first; say too if the cause was a file read
     // that the run writes.
     check_files_read(inv);
     return 1;
   }
-  if (read_written_file(inv, deps.name(), written)) return 1;
-  if (!output.name().empty()) {
-    if (rename(output.name().c_str(), out.c_str()) != 0) {
-      fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), out.c_str(), strerror(errno));
-      return 1;
-    }
-    output.keep();
-  }
-  return 0;
+  return read_written_file(inv, deps.name(), written) ? 1 : 0;
 }
 
 // Puts the nops floating-point branches need into the assembly clang
@@ -928,6 +949,35 @@ bool optimising(const std::vector<std::string> &args) {
     optimise = level.empty() || level.find_first_not_of('0') != std::string::npos;
   }
   return optimise;
+}
+
+// Names clang's output OUT ("-": standard output) after the "-o": a
+// regular or new file, or standard output, through STAGED; a device or
+// FIFO in place.  False (said) when no staged file can be made.
+bool clang_output_words(const invocation &inv, const std::string &out, staged_output &staged,
+                        std::vector<std::string> &args) {
+  struct stat st;
+  if (out != "-" && stat(out.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    args.push_back(out);
+    return true;
+  }
+  size_t slash = out.rfind('/');
+  std::string beside = slash == std::string::npos ? std::string() : out.substr(0, slash + 1);
+  if (!staged.make(out == "-" ? temporary_pattern() : beside + ".kessaXXXXXX")) {
+    fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(),
+            out == "-" ? "cannot make a temporary file" : out.c_str(), strerror(errno));
+    return false;
+  }
+  args.insert(args.end(), {staged.file(), "-fno-temp-file"});
+  return true;
+}
+
+// Gives clang's finished output OUT's name (nothing to do when written in
+// place); false (said) when it cannot.
+bool install_output(const invocation &inv, const std::string &out, staged_output &staged) {
+  if (staged.file().empty() || staged.install(out)) return true;
+  fprintf(stderr, "%s: error: %s: %s\n", inv.prog.c_str(), out.c_str(), strerror(errno));
+  return false;
 }
 
 // Compiles with clang: the assembly to the output or, for a header
@@ -995,26 +1045,24 @@ int compile(const invocation &inv, bool check_reads) {
   args.push_back("-o");
   if (!inv.pch) {
     const std::string out = inv.output.empty() ? "-" : inv.output;
-    // Standard output gets the text once it is mended: clang writes a
-    // temporary first.
-    pending_file piped;
-    if (out == "-" && !piped.make(temporary_pattern())) {
-      fprintf(stderr, "%s: error: cannot make a temporary file: %s\n", inv.prog.c_str(),
-              strerror(errno));
-      return 1;
-    }
-    args.push_back(out == "-" ? piped.name() : out);
+    // Standard output gets the text once it is mended; a regular file (or
+    // a new one) once clang is done; a device or FIFO is written in place.
+    staged_output staged;
+    if (!clang_output_words(inv, out, staged, args)) return 1;
     int status = check_reads ? run_clang_checked(inv, args) : run_clang(inv, args);
     if (status != 0) return status;
-    return mend_assembly(inv, out == "-" ? piped.name() : out, out == "-");
+    if (out == "-") return mend_assembly(inv, staged.file(), true);
+    if (!install_output(inv, out, staged)) return 1;
+    return mend_assembly(inv, out, false);
   }
   if (inv.pch_output.empty()) {
     fprintf(stderr, "%s: no file named for the precompiled header\n", inv.prog.c_str());
     return 1;
   }
-  args.push_back(inv.pch_output);
+  staged_output staged;
+  if (!clang_output_words(inv, inv.pch_output, staged, args)) return 1;
   if (check_reads && check_files_read(inv) != 0) return 1;
-  if (run_clang(inv, args) != 0) return 1;
+  if (run_clang(inv, args) != 0 || !install_output(inv, inv.pch_output, staged)) return 1;
   if (inv.output.empty() || inv.output == "-") return 0;
   FILE *f = open_output(inv, inv.output);
   return f && fclose(f) == 0 ? 0 : 1;

@@ -3,11 +3,11 @@
 // chunk and any chunk whose thread could not start.
 #include "vof/support/work_split.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 #include "libmoru/signal_cleanup.h"
 
@@ -23,31 +23,48 @@ unsigned vof_worker_count() {
 
 void vof_limit_workers(unsigned limit) { worker_limit.store(limit, std::memory_order_relaxed); }
 
+namespace {
+
+// Most threads a pass uses (vof_worker_count's bound), the caller's among them.
+constexpr size_t most_chunks = 8;
+
+struct chunk_job {
+  const std::function<void(size_t, size_t)> *run;
+  size_t begin, end;
+};
+
+extern "C" void *run_chunk(void *argument) {
+  const auto *job = static_cast<const chunk_job *>(argument);
+  (*job->run)(job->begin, job->end);
+  return nullptr;
+}
+
+}  // namespace
+
 void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t, size_t)> &run) {
-  size_t chunks = std::min<size_t>(vof_worker_count(), grain != 0 ? count / grain : count);
+  size_t chunks =
+      std::min<size_t>({vof_worker_count(), most_chunks, grain != 0 ? count / grain : count});
   if (chunks < 2) {
     if (count != 0) run(0, count);
     return;
   }
-  auto bounds = [&](size_t k) { return vof_chunk_start(count, chunks, k); };
-  std::vector<std::thread> threads;
-  std::vector<size_t> left_over;
-  threads.reserve(chunks - 1);
-  left_over.reserve(chunks - 1);
+  // Threads started without allocating and without exceptions: a pass may
+  // run on a helper thread, where a failure must not unwind (the run
+  // time's per-thread state for it may be what cannot be had).
+  chunk_job jobs[most_chunks];
+  pthread_t threads[most_chunks];
+  bool started[most_chunks] = {};
+  for (size_t k = 0; k < chunks; ++k)
+    jobs[k] = {&run, vof_chunk_start(count, chunks, k), vof_chunk_start(count, chunks, k + 1)};
   {
     // Started with the ending signals held: only the main thread takes them.
     ending_signals_held held;
-    for (size_t k = 1; k < chunks; ++k) {
-      size_t begin = bounds(k);
-      size_t end = bounds(k + 1);
-      try {
-        threads.emplace_back([&run, begin, end] { run(begin, end); });
-      } catch (const std::system_error &) {
-        left_over.push_back(k);
-      }
-    }
+    for (size_t k = 1; k < chunks; ++k)
+      started[k] = pthread_create(&threads[k], nullptr, run_chunk, &jobs[k]) == 0;
   }
-  run(0, bounds(1));
-  for (size_t k : left_over) run(bounds(k), bounds(k + 1));
-  for (std::thread &t : threads) t.join();
+  run(jobs[0].begin, jobs[0].end);
+  for (size_t k = 1; k < chunks; ++k)
+    if (!started[k]) run(jobs[k].begin, jobs[k].end);
+  for (size_t k = 1; k < chunks; ++k)
+    if (started[k]) pthread_join(threads[k], nullptr);
 }

@@ -178,7 +178,7 @@ struct symbol {
   // Its line (0 when unknown).
   unsigned line = 0;
   // Index of its section in the owner's sections; -1 when unknown.
-  short section_index = -1;
+  int section_index = -1;
   // Its entry in symbol_impls, which gives its class.
   uint8_t impl_index : 5 = LOC_UNDEF;
   uint8_t domain = VAR_DOMAIN;
@@ -415,7 +415,7 @@ struct minimal_symbol {
   minimal_symbol *search_chain_next = nullptr;
   // Where the demangled name is kept once worked out.
   objfile_shared_data *names_storage = nullptr;
-  short section_index = -1;
+  int section_index = -1;
   minimal_symbol_type type : 8 = mst_unknown;
   mutable language lazy_lang : 8 = language_auto;
   bool has_size : 1 = false;

@@ -559,7 +559,7 @@ void add_partial_die_symbol(partial_die *pdi, psym_unit &u) {
   short text = short(of->sect_index_text);
   uint64_t base = dwarf_unit_text_offset(cu->per_cu);
   language lang = cu->lang;
-  auto enter = [&](int domain, int aclass, short section, psymbol_scope where, uint64_t address) {
+  auto enter = [&](int domain, int aclass, int section, psymbol_scope where, uint64_t address) {
     u.batch->add(name, built, domain, aclass, section, where, address, lang);
   };
   switch (pdi->tag) {

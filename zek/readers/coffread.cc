@@ -318,7 +318,7 @@ void external_or_static(coff_read &r, minimal_symbol_reader &reader, coff_symbol
   if (cs->c_type != 0) {
     if (symbol *sym = coff_process_symbol(cs, aux, of)) {
       sym->value.address = address + offset;
-      sym->section_index = static_cast<short>(sec);
+      sym->section_index = sec;
     }
   }
 }

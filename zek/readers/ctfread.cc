@@ -640,7 +640,7 @@ int scan_type(ctf_type_id tid, void *arg) {
   std::string name = plain_name(scan->fp, tid);
   if (name.empty()) return 0;
   int domain = UNDEF_DOMAIN, aclass = LOC_UNDEF;
-  short section = -1;
+  int section = -1;
   switch (ctf_type_kind_of(scan->fp, tid)) {
     case CTF_K_UNKNOWN:
     case CTF_K_ARRAY:

@@ -352,7 +352,7 @@ minimal_symbol_type external_msymbol_kind(objfile *of, const ecoff_extr &ext, co
 
 void add_psymbol(const char *name, int domain, int aclass, int section, psymbol_scope where,
                  uint64_t value, objfile *of) {
-  append_partial_symbol(name, true, domain, aclass, static_cast<short>(section), where, value,
+  append_partial_symbol(name, true, domain, aclass, section, where, value,
                         ecoff_state().psymtab_language, of);
 }
 

@@ -483,8 +483,6 @@ void read_vtable_owner(const char **pp, type *t, objfile *of) {
 
 }  // namespace
 
-namespace {
-
 // A member that holds its own struct by value (damaged text) would make
 // the struct endless: it gets the error type, as in the DWARF reader.
 void drop_fields_holding_self(type *t, objfile *of) {
@@ -495,7 +493,22 @@ void drop_fields_holding_self(type *t, objfile *of) {
   }
 }
 
-}  // namespace
+void drop_fields_holding_struct_of(type *t, objfile *of) {
+  for (int steps = 0; t != nullptr && steps < 4096; ++steps) {
+    switch (TYPE_CODE(t)) {
+      case TYPE_CODE_STRUCT:
+      case TYPE_CODE_UNION:
+        drop_fields_holding_self(t, of);
+        return;
+      case TYPE_CODE_TYPEDEF:
+      case TYPE_CODE_ARRAY:
+        t = TYPE_TARGET_TYPE(t);
+        break;
+      default:
+        return;
+    }
+  }
+}
 
 type *parse_struct_body(const char **pp, type *t, int code, objfile *of) {
   if (TYPE_CODE(t) != TYPE_CODE_UNDEF && !TYPE_STUB(t)) {

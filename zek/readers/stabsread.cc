@@ -511,7 +511,10 @@ void resolve_stub_types(objfile *of) {
         continue;
       }
       if (type *found = find_pending_tag(code, TYPE_NAME(t), t)) {
-        if (found != t) replace_type(t, found);
+        if (found != t) {
+          replace_type(t, found);
+          drop_fields_holding_struct_of(t, of);
+        }
       }
     } else {
       complaint("forward-referenced types left unresolved, type code %d.", code);
@@ -525,6 +528,7 @@ void resolve_stub_types(objfile *of) {
     if (now != stub.t && TYPE_CODE(now) != TYPE_CODE_UNDEF) {
       stub.t->instance_flags = now->instance_flags;
       replace_type(stub.t, now);
+      drop_fields_holding_struct_of(stub.t, of);
     }
   }
   stab_state().unnamed_stubs.clear();
@@ -1013,6 +1017,7 @@ type *read_type(const char **pp, objfile *of) {
         replace_type(xtype, target);
         TYPE_NAME(xtype) = nullptr;
       }
+      drop_fields_holding_struct_of(xtype, of);
       t = xtype;
       break;
     }

@@ -141,6 +141,13 @@ type *skip_bad_type(const char **pp, objfile *of);
 // The body after "s" or "u" into T (code TYPE_CODE_STRUCT or _UNION); the
 // error type when the body cannot be read.
 type *parse_struct_body(const char **pp, type *t, int code, objfile *of);
+// Gives the error type to the members of struct or union T that hold T by
+// value (damaged text), each with a complaint.
+void drop_fields_holding_self(type *t, objfile *of);
+// The same for the struct or union T names through typedefs and arrays:
+// for a type defined, or filled in, after members took it, whose members
+// may only now come back to their own struct.
+void drop_fields_holding_struct_of(type *t, objfile *of);
 // Where a string may continue, moves to the next stab string.
 void stabs_continue(const char **pp, objfile *of);
 type *sized_float_type(objfile *of, int bits);

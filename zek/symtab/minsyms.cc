@@ -293,7 +293,7 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
   m->names_storage = d;
   m->names_done = !may_be_claimed(m->linkage_name);
   m->address = address;
-  m->section_index = static_cast<short>(section);
+  m->section_index = section;
   m->type = type;
   if (!d->msymbols_loaded) ++d->recorded_msymbol_count;
   ++m_recorded;

@@ -263,7 +263,7 @@ namespace {
 using pending_psymbol = partial_symbol_batch::pending;
 
 pending_psymbol make_pending(std::string_view name, bool copy_name, int domain, int aclass,
-                             short section, psymbol_scope where, uint64_t address, language lang) {
+                             int section, psymbol_scope where, uint64_t address, language lang) {
   pending_psymbol p;
   // Zeroed whole: the cache keeps the record's bytes, padding too.
   std::memset(static_cast<void *>(&p.psym), 0, sizeof p.psym);
@@ -338,7 +338,7 @@ void list_pending(const pending_psymbol &p, psymtab_storage &s) {
 }  // namespace
 
 void append_partial_symbol(std::string_view name, bool copy_name, int domain, int aclass,
-                           short section, psymbol_scope where, uint64_t address, language lang,
+                           int section, psymbol_scope where, uint64_t address, language lang,
                            objfile *of) {
   psymtab_storage &s = objfile_psymtabs(of);
   pending_psymbol p = make_pending(name, copy_name, domain, aclass, section, where, address, lang);
@@ -347,8 +347,7 @@ void append_partial_symbol(std::string_view name, bool copy_name, int domain, in
 }
 
 void partial_symbol_batch::add(std::string_view name, bool copy_name, int domain, int aclass,
-                               short section, psymbol_scope where, uint64_t address,
-                               language lang) {
+                               int section, psymbol_scope where, uint64_t address, language lang) {
   pending_.push_back(make_pending(name, copy_name, domain, aclass, section, where, address, lang));
 }
 

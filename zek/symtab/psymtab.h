@@ -23,7 +23,7 @@ struct partial_symbol {
   const char *linkage_name;
   const char *demangled_name;
   uint64_t raw_address;
-  short section;
+  int section;
   language lang;
   unsigned char domain;
   unsigned char aclass;
@@ -132,7 +132,7 @@ void reserve_psymbol_lists(objfile *of, size_t total_symbols);
 partial_symtab *new_psymtab_record(const char *filename, objfile *of);
 partial_symtab *begin_partial_symtab(objfile *of, const char *filename, uint64_t text_low);
 void append_partial_symbol(std::string_view name, bool copy_name, int domain, int aclass,
-                           short section, psymbol_scope where, uint64_t address, language lang,
+                           int section, psymbol_scope where, uint64_t address, language lang,
                            objfile *of);
 
 // Partial symbols appended as a batch: each goes in as append_partial_symbol
@@ -145,7 +145,7 @@ class partial_symbol_batch {
   ~partial_symbol_batch() { flush(); }
   partial_symbol_batch(const partial_symbol_batch &) = delete;
   partial_symbol_batch &operator=(const partial_symbol_batch &) = delete;
-  void add(std::string_view name, bool copy_name, int domain, int aclass, short section,
+  void add(std::string_view name, bool copy_name, int domain, int aclass, int section,
            psymbol_scope where, uint64_t address, language lang);
   void flush();
 

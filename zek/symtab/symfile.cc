@@ -264,7 +264,31 @@ bool lay_out_relocatable_sections(vof *handle, std::vector<uint64_t> &starts) {
   for (vof_section *s = vof_first_section(handle); s; s = s->next)
     if ((s->flags & ALLOC) && s->vma != 0) return false;
   starts.resize(std::max(starts.size(), static_cast<size_t>(zek_vof_count_sections(handle))), 0);
-  // One after another, keeping clear of those the caller placed.
+  // The caller's sections as runs of overlapping extents, in address
+  // order: their ends rise with their starts, so one pass over them keeps
+  // pace with the sections laid out after one another, which lie below
+  // each new start and cannot be in its way.
+  struct extent {
+    uint64_t start, end;
+  };
+  std::vector<extent> placed;
+  for (vof_section *o = vof_first_section(handle); o; o = o->next) {
+    uint64_t ostart = (o->flags & ALLOC) ? starts[static_cast<size_t>(o->index)] : 0;
+    if (ostart == 0) continue;
+    uint64_t oend = ostart + o->size;
+    placed.push_back({ostart, oend < ostart ? UINT64_MAX : oend});
+  }
+  std::sort(placed.begin(), placed.end(), [](const extent &a, const extent &b) {
+    return a.start != b.start ? a.start < b.start : a.end < b.end;
+  });
+  std::vector<extent> runs;
+  for (const extent &e : placed) {
+    if (!runs.empty() && e.start < runs.back().end)
+      runs.back().end = std::max(runs.back().end, e.end);
+    else
+      runs.push_back(e);
+  }
+  size_t next_run = 0;
   uint64_t lowest = 0;
   for (vof_section *s = vof_first_section(handle); s; s = s->next) {
     if (!(s->flags & ALLOC)) continue;
@@ -273,17 +297,14 @@ bool lay_out_relocatable_sections(vof *handle, std::vector<uint64_t> &starts) {
     uint64_t align = s->alignment_power < 63 ? uint64_t{1} << s->alignment_power : 1;
     auto round = [align](uint64_t v) { return (v + align - 1) & ~(align - 1); };
     uint64_t start = round(lowest);
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (vof_section *o = vof_first_section(handle); o; o = o->next) {
-        if (o == s || !(o->flags & ALLOC)) continue;
-        uint64_t ostart = starts[static_cast<size_t>(o->index)];
-        if (ostart == 0) continue;
-        if (start < ostart + o->size && ostart < start + s->size) {
-          start = round(ostart + o->size);
-          moved = true;
-        }
-      }
+    for (; next_run < runs.size(); ++next_run) {
+      const extent &run = runs[next_run];
+      if (run.end <= start) continue;
+      if (run.start >= start + s->size) break;
+      uint64_t past = round(run.end);
+      // Past the top of the address space: left where it was.
+      if (past < run.end) break;
+      start = past;
     }
     offset = start;
     lowest = start + s->size;

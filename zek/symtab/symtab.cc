@@ -243,7 +243,7 @@ void set_symbol_section_from_address(symbol *sym, uint64_t address, objfile *of)
   if (held < 0)
     for (size_t i = 0; i < of->sections.size() && held < 0; ++i)
       if (of->sections[i].the_vof_section) held = static_cast<int>(i);
-  sym->section_index = static_cast<short>(held < 0 ? 0 : held);
+  sym->section_index = held < 0 ? 0 : held;
 }
 
 int objfile_section_holding(objfile *of, uint64_t address) {

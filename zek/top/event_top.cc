@@ -625,6 +625,8 @@ void run_console_event_loop() {
     display_zek_prompt(nullptr);
   for (;;) {
     try {
+      // Between events: whatever ran short of memory has given up its own.
+      keep_allocation_reserve();
       if (run_one_event() < 0) break;
     } catch (const zek_exception &ex) {
       // Ctrl-C at the prompt: the typed text stays on its line, the message

@@ -60,6 +60,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value_record/value_record.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -118,6 +119,8 @@ std::string command_full_name(const cmd_list_element *c) {
 // One command line, as every floor runs it through execute_command.
 void run_command_line(const char *line, int from_tty) {
   if (!line) return;
+  // A command before it ran short of memory gave back the reserve.
+  keep_allocation_reserve();
   scoped_command_nesting nesting;
   const char *p = skip_blanks(line);
   if (!*p) return;

@@ -179,18 +179,35 @@ TEST_F(ExceptionTest, AllocationNeverNull) {
 }
 
 TEST_F(ExceptionTest, AllocationFailureMessage) {
+  keep_allocation_reserve();
   try {
     report_allocation_failure(0);
     FAIL();
   } catch (const zek_exception_quit &e) {
     EXPECT_STREQ(e.what(), "virtual memory exhausted.");
   }
+  keep_allocation_reserve();
   try {
     report_allocation_failure(12);
     FAIL();
   } catch (const zek_exception_quit &e) {
     EXPECT_STREQ(e.what(), "virtual memory exhausted: can't allocate 12 bytes.");
   }
+}
+
+// A second failure before the reserve was taken again cannot be reported
+// through the usual paths: one line, and the session ends.
+TEST(AllocationFailureDeathTest, NoReserveLeftEndsTheSession) {
+  EXPECT_EXIT(
+      {
+        keep_allocation_reserve();
+        try {
+          report_allocation_failure(5);
+        } catch (const zek_exception_quit &) {
+        }
+        report_allocation_failure(5);
+      },
+      ::testing::ExitedWithCode(1), "^virtual memory exhausted.\n$");
 }
 
 TEST_F(ExceptionTest, BadAllocIsAQuit) {

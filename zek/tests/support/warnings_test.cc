@@ -172,14 +172,21 @@ TEST_F(WarningTest, ErrnoErrors) {
   EXPECT_EQ(err_.string(), "bar: No such file or directory.\n");
 }
 
+// Running out ends the command with its own word: no internal error, whose
+// report and question would need the memory that is not there.
 TEST_F(WarningTest, OutOfMemoryMessages) {
   install_allocation_failure_hook();
-  try {
-    report_out_of_memory(0);
-  } catch (const zek_exception_quit &e) {
-    EXPECT_STREQ(e.what(), "Command aborted.");
+  for (size_t size : {size_t{0}, size_t{12}}) {
+    keep_allocation_reserve();
+    try {
+      report_out_of_memory(size);
+      FAIL();
+    } catch (const zek_exception_quit &e) {
+      EXPECT_STREQ(e.what(), size == 0 ? "virtual memory exhausted."
+                                       : "virtual memory exhausted: can't allocate 12 bytes.");
+    }
   }
-  EXPECT_NE(err_.string().find("internal-error: virtual memory exhausted.\n"), std::string::npos);
+  EXPECT_EQ(err_.string().find("internal-error"), std::string::npos);
   set_out_of_memory_handler(nullptr);
 }
 

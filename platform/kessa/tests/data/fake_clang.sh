@@ -1,8 +1,9 @@
 #!/bin/sh
-# Stands in for clang: prints the arguments it was given on one line and
-# leaves an empty file where -o names one.
+# Stands in for clang: prints the arguments it was given on one line (the
+# stand-in's own folders' random part as XXXXXX) and leaves an empty file
+# where -o names one.
 printf 'clang'
-for a in "$@"; do printf ' %s' "$a"; done
+for a in "$@"; do printf ' %s' "$a"; done | sed 's/\.kessa[A-Za-z0-9]\{6\}/.kessaXXXXXX/g'
 printf '\n'
 out= prev=
 for a in "$@"; do
