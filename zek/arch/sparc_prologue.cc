@@ -9,6 +9,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/sparc_insn.h"
 #include "zek/arch/memory_writes.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/symbol_lookup.h"
@@ -24,30 +25,7 @@ static const char zek_source_file[] = "zek/sparc-tdep";
 
 namespace {
 
-unsigned long field(unsigned long insn, int hi, int lo) {
-  return (insn >> lo) & ((1UL << (hi - lo + 1)) - 1);
-}
-
-long sign_extend(unsigned long v, int bits) {
-  unsigned long m = 1UL << (bits - 1);
-  return static_cast<long>((v ^ m) - m);
-}
-
-unsigned long x_op(unsigned long i) { return field(i, 31, 30); }
-unsigned long x_op2(unsigned long i) { return field(i, 24, 22); }
-unsigned long x_op3(unsigned long i) { return field(i, 24, 19); }
-unsigned long x_rd(unsigned long i) { return field(i, 29, 25); }
-unsigned long x_a(unsigned long i) { return field(i, 29, 29); }
-unsigned long x_cond(unsigned long i) { return field(i, 28, 25); }
-unsigned long x_rs1(unsigned long i) { return field(i, 18, 14); }
-unsigned long x_i(unsigned long i) { return field(i, 13, 13); }
-unsigned long x_rs2(unsigned long i) { return field(i, 4, 0); }
-long x_simm13(unsigned long i) { return sign_extend(field(i, 12, 0), 13); }
-long x_disp22(unsigned long i) { return sign_extend(field(i, 21, 0), 22); }
-long x_disp19(unsigned long i) { return sign_extend(field(i, 18, 0), 19); }
-long x_disp10(unsigned long i) {
-  return sign_extend((field(i, 20, 19) << 8) | field(i, 12, 5), 10);
-}
+using namespace sparc_insn;
 
 bool is_sethi(unsigned long i, unsigned long rd) {
   return x_op(i) == 0 && x_op2(i) == 4 && x_rd(i) == rd;
