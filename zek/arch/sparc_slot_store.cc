@@ -214,7 +214,7 @@ sparc_slot_store sparc_decode_store_in_slot(uint32_t insn, const sparc_register_
 namespace {
 
 // The stop's pending store, decoded once per state of the target, and the
-// examine command's views alive (scoped, so no reset touches them).
+// hardware views alive (scoped, so no reset touches them).
 struct pending_record {
   bool valid = false;
   unsigned long frames = 0;
@@ -235,7 +235,10 @@ sparc_slot_store decide_pending() {
   sparc_slot_store none;
   if (!frames_available()) return none;
   regcache *regs = current_thread_regcache();
-  if (regs == nullptr || zekarch_tdep(regs->arch()) == nullptr) return none;
+  // Only the SPARC architecture's own register set numbers them so.
+  if (regs == nullptr || zekarch_tdep(regs->arch()) == nullptr ||
+      zekarch_num_regs(regs->arch()) < SPARC32_NUM_REGS)
+    return none;
   sparc_register_reader registers = [regs](int regnum, uint32_t *v) {
     ULONGEST u = 0;
     if (regcache_raw_read_unsigned(regs, regnum, &u) != REG_VALID) return false;
