@@ -51,7 +51,8 @@ void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, z
                               LONGEST length);
 
 // While one lives, values read from memory show the hardware's bytes: the
-// examine command's view.
+// view of the examine command and of watchpoints, which follow memory as
+// it changes.
 class sparc_hardware_memory_view {
  public:
   sparc_hardware_memory_view();
