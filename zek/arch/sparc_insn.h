@@ -1,5 +1,6 @@
 // The fields of a SPARC instruction word, shared by the prologue scans,
-// software single-stepping and the reader's look at argument registers.
+// software single-stepping, the reader's look at argument registers and
+// the delay-slot store analysis.
 #pragma once
 
 namespace sparc_insn {

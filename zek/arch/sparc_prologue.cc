@@ -9,6 +9,7 @@
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/sparc_insn.h"
 #include "zek/arch/memory_writes.h"
 #include "zek/arch/sparc_insn.h"
 #include "zek/arch/sparc_tdep.h"

@@ -35,3 +35,8 @@ done
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S outs.c -o outs-O2.s
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' temps.s temps-soft.s outs-O2.s
+# A store pending in the delay slot of the call where a breakpoint stops,
+# and one to another address space in a branch's slot (-O2).
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S slotstore.c -o slotstore-O2.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' slotstore-O2.s

@@ -1,0 +1,305 @@
+// The store pending in the delay slot of the instruction the current thread
+// stopped on: the decode of the transfer and its slot, the stop's one
+// decode kept until the target's state changes, and its overlay on values
+// read from memory.
+#include "zek/arch/sparc_slot_store.h"
+
+#include <algorithm>
+
+#include "zek/arch/frame.h"
+#include "zek/arch/memory_writes.h"
+#include "zek/arch/regcache.h"
+#include "zek/arch/sparc_insn.h"
+#include "zek/arch/sparc_prologue.h"
+#include "zek/arch/sparc_tdep.h"
+#include "zek/inferior/zekthread.h"
+#include "zek/support/session_reset.h"
+#include "zek/value_record/value_contents.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace {
+
+using namespace sparc_insn;
+
+constexpr uint32_t psr_ef = 1u << 12;  // the FPU is enabled
+
+// Whether the slot of a transfer runs: yes, no, or not known from here.
+enum class slot_runs { yes, no, unknown };
+
+// icc is PSR bits 23..20 (N Z V C); true when the Bicc condition holds.
+bool integer_condition(unsigned long cond, uint32_t psr) {
+  bool n = (psr >> 23) & 1, z = (psr >> 22) & 1, v = (psr >> 21) & 1, c = (psr >> 20) & 1;
+  bool r = false;
+  switch (cond & 7) {
+    case 0:
+      r = false;
+      break;
+    case 1:
+      r = z;
+      break;
+    case 2:
+      r = z || (n != v);
+      break;
+    case 3:
+      r = n != v;
+      break;
+    case 4:
+      r = c || z;
+      break;
+    case 5:
+      r = c;
+      break;
+    case 6:
+      r = n;
+      break;
+    case 7:
+      r = v;
+      break;
+  }
+  return (cond & 8) ? !r : r;
+}
+
+// The FBfcc conditions as the sets of fcc values (E, L, G, U as bits 0..3)
+// that take them.
+constexpr unsigned fcc_sets[16] = {0x0, 0xe, 0x6, 0xa, 0x2, 0xc, 0x4, 0x8,
+                                   0xf, 0x1, 0x9, 0x5, 0xd, 0x3, 0xb, 0x7};
+
+// The slot of an annulling conditional branch runs only when it is taken;
+// ba,a and bn,a annul it always.
+slot_runs annulled_slot_runs(unsigned long op2, unsigned long cond,
+                             const sparc_register_reader &registers) {
+  if (cond == 0 || cond == 8) return slot_runs::no;
+  uint32_t status = 0;
+  if (op2 == 2) {
+    if (!registers(SPARC32_PSR_REGNUM, &status)) return slot_runs::unknown;
+    return integer_condition(cond, status) ? slot_runs::yes : slot_runs::no;
+  }
+  if (op2 == 6) {
+    uint32_t psr = 0;
+    if (!registers(SPARC32_PSR_REGNUM, &psr) || (psr & psr_ef) == 0) return slot_runs::unknown;
+    if (!registers(SPARC32_FSR_REGNUM, &status)) return slot_runs::unknown;
+    return (fcc_sets[cond] >> ((status >> 10) & 3)) & 1 ? slot_runs::yes : slot_runs::no;
+  }
+  return slot_runs::unknown;  // the coprocessor's conditions are its own
+}
+
+// Whether CTI has a delay slot and whether it runs; LINK is the register
+// the transfer writes before its slot runs (0 for none).
+bool transfer_slot(uint32_t cti, const sparc_register_reader &registers, slot_runs *runs,
+                   int *link) {
+  *link = 0;
+  *runs = slot_runs::yes;
+  if (x_op(cti) == 1) {
+    *link = SPARC_O7_REGNUM;
+    return true;
+  }
+  if (x_op(cti) == 0) {
+    unsigned long op2 = x_op2(cti);
+    if (op2 != 2 && op2 != 6 && op2 != 7) return false;
+    if (x_a(cti)) *runs = annulled_slot_runs(op2, x_cond(cti), registers);
+    return true;
+  }
+  if (x_op(cti) == 2 && x_op3(cti) == 0x38) {
+    *link = static_cast<int>(x_rd(cti));
+    return true;
+  }
+  return false;  // rett returns from a trap: not the program's code
+}
+
+void put_word(zek_byte *at, uint32_t w) {
+  at[0] = static_cast<zek_byte>(w >> 24);
+  at[1] = static_cast<zek_byte>(w >> 16);
+  at[2] = static_cast<zek_byte>(w >> 8);
+  at[3] = static_cast<zek_byte>(w);
+}
+
+// The register's value as the slot reads it.
+bool slot_register(const sparc_register_reader &registers, int regnum, int link, CORE_ADDR pc,
+                   uint32_t *value) {
+  if (regnum == SPARC_G0_REGNUM) {
+    *value = 0;
+    return true;
+  }
+  if (regnum == link) {
+    *value = static_cast<uint32_t>(pc);
+    return true;
+  }
+  return registers(regnum, value);
+}
+
+}  // namespace
+
+namespace {
+
+sparc_slot_store decode_store(uint32_t slot, slot_runs runs, int link, CORE_ADDR pc,
+                              const sparc_register_reader &registers) {
+  sparc_slot_store store;
+  if (x_op(slot) != 3 || runs == slot_runs::no) return store;
+  unsigned long op3 = x_op3(slot);
+  // Stores, ldstub and swap (and their alternate-space forms), and casa.
+  static constexpr unsigned store_lengths[64] = {
+      0, 0, 0, 0, 4, 1, 2, 8, 0, 0, 0, 0, 0, 1, 0, 4,  // 0x00..0x0f
+      0, 0, 0, 0, 4, 1, 2, 8, 0, 0, 0, 0, 0, 1, 0, 4,  // 0x10..0x1f
+      0, 0, 0, 0, 4, 4, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0,  // 0x20..0x2f
+      0, 0, 0, 0, 4, 4, 8, 8, 0, 0, 0, 0, 4, 0, 0, 0,  // 0x30..0x3f
+  };
+  unsigned length = store_lengths[op3];
+  if (length == 0) return store;
+
+  int rd = static_cast<int>(x_rd(slot));
+  uint32_t base = 0, index = 0;
+  if (!slot_register(registers, static_cast<int>(x_rs1(slot)), link, pc, &base)) return store;
+  if (op3 == 0x3c) {
+    index = 0;  // casa's rs2 is the value compared, not a part of the address
+  } else if (x_i(slot)) {
+    index = static_cast<uint32_t>(x_simm13(slot));
+  } else if (!slot_register(registers, static_cast<int>(x_rs2(slot)), link, pc, &index)) {
+    return store;
+  }
+  store.address = static_cast<CORE_ADDR>(static_cast<uint32_t>(base + index));
+  store.length = length;
+  store.kind = sparc_slot_store::unknown;
+  // Alternate spaces (0x10..0x1f, casa) need not be the memory read here;
+  // coprocessor state and the FPU's queue are not ours to read; a
+  // misaligned store or an odd register pair traps instead of storing.
+  bool alternate = (op3 & 0x30) == 0x10 || op3 == 0x3c;
+  if (alternate || op3 >= 0x34 || op3 == 0x26) return store;
+  if (store.address % length != 0) return store;
+  if (length == 8 && (rd & 1)) return store;
+  if (runs == slot_runs::unknown) return store;
+  // With the FPU off, a float store traps instead of storing.
+  uint32_t psr = 0;
+  if (op3 >= 0x20 && (!registers(SPARC32_PSR_REGNUM, &psr) || (psr & psr_ef) == 0)) return store;
+
+  uint32_t words[2] = {0, 0};
+  if (op3 == 0x0d) {
+    store.bytes[0] = 0xff;  // ldstub
+  } else {
+    int first = op3 >= 0x20 ? SPARC_F0_REGNUM + rd : rd;
+    if (op3 == 0x25) first = SPARC32_FSR_REGNUM;
+    bool ok = op3 >= 0x20 ? registers(first, &words[0])
+                          : slot_register(registers, first, link, pc, &words[0]);
+    if (ok && length == 8)
+      ok = op3 >= 0x20 ? registers(first + 1, &words[1])
+                       : slot_register(registers, first + 1, link, pc, &words[1]);
+    if (!ok) return store;
+    if (length == 1) {
+      store.bytes[0] = static_cast<zek_byte>(words[0]);
+    } else if (length == 2) {
+      store.bytes[0] = static_cast<zek_byte>(words[0] >> 8);
+      store.bytes[1] = static_cast<zek_byte>(words[0]);
+    } else {
+      put_word(store.bytes, words[0]);
+      if (length == 8) put_word(store.bytes + 4, words[1]);
+    }
+  }
+  store.kind = sparc_slot_store::exact;
+  return store;
+}
+
+}  // namespace
+
+sparc_slot_store sparc_decode_slot_store(uint32_t cti, uint32_t slot, CORE_ADDR pc,
+                                         const sparc_register_reader &registers) {
+  slot_runs runs;
+  int link;
+  if (!transfer_slot(cti, registers, &runs, &link)) return {};
+  return decode_store(slot, runs, link, pc, registers);
+}
+
+sparc_slot_store sparc_decode_store_in_slot(uint32_t insn, const sparc_register_reader &registers) {
+  return decode_store(insn, slot_runs::yes, 0, 0, registers);
+}
+
+namespace {
+
+// The stop's pending store, decoded once per state of the target, and the
+// hardware views alive (scoped, so no reset touches them).
+struct pending_record {
+  bool valid = false;
+  unsigned long frames = 0;
+  unsigned long memory_writes = 0;
+  sparc_slot_store store;
+  bool deciding = false;
+  int hardware_views = 0;
+};
+
+pending_record &pending() {
+  static pending_record record;
+  return record;
+}
+
+void forget_pending() { pending().valid = false; }
+
+sparc_slot_store decide_pending() {
+  sparc_slot_store none;
+  if (!frames_available()) return none;
+  regcache *regs = current_thread_regcache();
+  // Only the SPARC architecture's own register set numbers them so.
+  if (regs == nullptr || zekarch_tdep(regs->arch()) == nullptr ||
+      zekarch_num_regs(regs->arch()) < SPARC32_NUM_REGS)
+    return none;
+  sparc_register_reader registers = [regs](int regnum, uint32_t *v) {
+    ULONGEST u = 0;
+    if (regcache_raw_read_unsigned(regs, regnum, &u) != REG_VALID) return false;
+    *v = static_cast<uint32_t>(u);
+    return true;
+  };
+  uint32_t pc = 0, npc = 0;
+  if (!registers(SPARC32_PC_REGNUM, &pc) || !registers(SPARC32_NPC_REGNUM, &npc)) return none;
+  // Past pc the next instruction is elsewhere only in the slot of a
+  // transfer already taken: the store there is as pending as before it.
+  if (npc != pc + 4)
+    return sparc_decode_store_in_slot(static_cast<uint32_t>(sparc_read_instruction(pc)), registers);
+  uint32_t cti = static_cast<uint32_t>(sparc_read_instruction(pc));
+  uint32_t slot = static_cast<uint32_t>(sparc_read_instruction(pc + 4));
+  return sparc_decode_slot_store(cti, slot, pc, registers);
+}
+
+const sparc_slot_store &current_pending() {
+  pending_record &r = pending();
+  if (r.valid && r.frames == frame_cache_generation() && r.memory_writes == program_memory_writes())
+    return r.store;
+  // The decode reads registers and code, never a value from memory, but a
+  // read made on its way must not ask for it again.
+  struct deciding_scope {
+    explicit deciding_scope(pending_record &rec) : held(rec) { held.deciding = true; }
+    ~deciding_scope() { held.deciding = false; }
+    pending_record &held;
+  } scope(r);
+  sparc_slot_store store;
+  try {
+    store = decide_pending();
+  } catch (const zek_exception_error &) {
+    // Unreadable registers or code: nothing is known to be pending.
+  }
+  r.store = store;
+  r.valid = true;
+  r.frames = frame_cache_generation();
+  r.memory_writes = program_memory_writes();
+  return r.store;
+}
+
+}  // namespace
+
+void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, zek_byte *buffer,
+                              LONGEST length) {
+  if (length <= 0 || pending().hardware_views > 0 || pending().deciding) return;
+  const sparc_slot_store &s = current_pending();
+  if (s.kind == sparc_slot_store::none) return;
+  CORE_ADDR end = memaddr + static_cast<CORE_ADDR>(length);
+  CORE_ADDR from = std::max(memaddr, s.address);
+  CORE_ADDR to = std::min(end, s.address + s.length);
+  if (from >= to || end < memaddr) return;
+  LONGEST at = static_cast<LONGEST>(from - memaddr);
+  LONGEST count = static_cast<LONGEST>(to - from);
+  if (s.kind == sparc_slot_store::exact)
+    std::copy_n(s.bytes + (from - s.address), count, buffer + at);
+  else
+    value_mark_bits_optimized_out(v, bit_offset + at * 8, count * 8);
+}
+
+sparc_hardware_memory_view::sparc_hardware_memory_view() { ++pending().hardware_views; }
+sparc_hardware_memory_view::~sparc_hardware_memory_view() { --pending().hardware_views; }
+
+void _install_sparc_slot_store() { register_session_reset(forget_pending); }
