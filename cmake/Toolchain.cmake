@@ -1,20 +1,23 @@
 # Helpers shared by the component folders.
 
 # toolchain_add_program(NAME SOURCES ... LIBS ...)
-# Builds bin/NAME and installs it as <target>-NAME.
+# Builds bin/NAME, with the C++ run time inside it, and installs it as
+# <target>-NAME.
 function(toolchain_add_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
+  toolchain_static_runtime(${name})
   install(PROGRAMS $<TARGET_FILE:${name}> DESTINATION bin
           RENAME ${TOOLCHAIN_TARGET_NAME}-${name})
 endfunction()
 
 # toolchain_static_runtime(TARGET ...)
-# The programs a compilation starts once per file (the driver, the compiler
-# proper, the assembler) carry the C++ run time inside them: binding the
-# shared one's symbols costs about a millisecond at every start (with
-# clang the flags take libc++, libc++abi and LLVM's unwinder).  A plug-in
+# The installed programs carry the C++ run time inside them (with clang the
+# flags take libc++, libc++abi and LLVM's unwinder): binding the shared
+# one's symbols costs about a millisecond at every start, and the
+# distribution's shared C++ ABI library brings in another toolchain's
+# unwinding library.  A plug-in
 # written in C++ that one of them loads brings its own copy of the shared
 # run time: the two must meet only through C interfaces.  The sanitizers
 # need the shared run time.
