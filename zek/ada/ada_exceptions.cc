@@ -635,8 +635,6 @@ std::vector<ada_exception_info> ada_list_exceptions(const char *regexp) {
   return list;
 }
 
-bool ada_is_catchpoint(const breakpoint *b) { return b->ops == &ada_catchpoint_ops; }
-
 void _initialize_ada_exceptions() {
   register_catch_subcommand(
       "exception",

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-struct breakpoint;
 class zekarch;
 
 enum ada_exception_catchpoint_kind {
@@ -28,7 +27,6 @@ void new_ada_exception_catchpoint(zekarch *arch, ada_exception_catchpoint_kind k
 // The program's exceptions whose decoded name the regular expression (or
 // null: all) matches, sorted by name then address.
 std::vector<ada_exception_info> ada_list_exceptions(const char *regexp);
-bool ada_is_catchpoint(const breakpoint *b);
 struct frame_info;
 // Selects the first frame from FRAME outwards that is the user's code, not
 // the run time's; the selection stays when there is none.

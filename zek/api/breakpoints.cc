@@ -111,22 +111,7 @@ int breakpoint_handle::number() const { return rec(*this)->number; }
 bool breakpoint_handle::user() const { return rec(*this)->number > 0; }
 
 breakpoint_kind breakpoint_handle::kind() const {
-  switch (rec(*this)->type) {
-    case bp_none:
-      return breakpoint_kind::none;
-    case bp_breakpoint:
-      return breakpoint_kind::breakpoint;
-    case bp_watchpoint:
-      return breakpoint_kind::watchpoint;
-    case bp_hardware_watchpoint:
-      return breakpoint_kind::hardware_watchpoint;
-    case bp_read_watchpoint:
-      return breakpoint_kind::read_watchpoint;
-    case bp_access_watchpoint:
-      return breakpoint_kind::access_watchpoint;
-    default:
-      return breakpoint_kind::other;
-  }
+  return static_cast<breakpoint_kind>(bptype_row_of(rec(*this)->type).script_number);
 }
 
 bool breakpoint_handle::is_watchpoint() const { return ::is_watchpoint(rec(*this)); }

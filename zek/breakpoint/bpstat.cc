@@ -257,87 +257,52 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
 }
 
 bpstat_what_main_action breakpoint_ops::stop_action(const bpstat *bs, bpstat_action *what) const {
-  bptype type = bs->breakpoint_at->type;
-  bpstat_what_main_action this_action = BPSTAT_WHAT_NOTHING;
-  switch (type) {
-    case bp_none:
-    case bp_gnu_ifunc_resolver_return:
+  const bptype type = bs->breakpoint_at->type;
+  const bptype_row *row = find_bptype_row(type);
+  if (row == nullptr)
+    raise_internal_error(zek_source_file, __LINE__, "bpstat_what: unhandled bptype %d",
+                         static_cast<int>(type));
+  const bool stop = bs->stop;
+  switch (row->stop) {
+    case bp_stop_rule::nothing:
       break;
-    case bp_breakpoint:
-    case bp_hardware_breakpoint:
-    case bp_single_step:
-    case bp_until:
-    case bp_finish:
-    case bp_shlib_event:
-      this_action = bs->stop ? stop_or_print(bs) : BPSTAT_WHAT_SINGLE;
+    case bp_stop_rule::stop_or_single:
+      return stop ? stop_or_print(bs) : BPSTAT_WHAT_SINGLE;
+    case bp_stop_rule::stop_or_nothing:
+      if (stop) return stop_or_print(bs);
       break;
-    case bp_watchpoint:
-    case bp_hardware_watchpoint:
-    case bp_read_watchpoint:
-    case bp_access_watchpoint:
-      if (bs->stop) this_action = stop_or_print(bs);
-      break;
-    case bp_longjmp:
-    case bp_longjmp_call_dummy:
-    case bp_exception:
-      if (bs->stop) {
-        this_action = BPSTAT_WHAT_SET_LONGJMP_RESUME;
-        what->is_longjmp = type != bp_exception;
-      } else {
-        this_action = BPSTAT_WHAT_SINGLE;
-      }
-      break;
-    case bp_longjmp_resume:
-    case bp_exception_resume:
-      if (bs->stop) {
-        this_action = BPSTAT_WHAT_CLEAR_LONGJMP_RESUME;
-        what->is_longjmp = type == bp_longjmp_resume;
-      } else {
-        this_action = BPSTAT_WHAT_SINGLE;
-      }
-      break;
-    case bp_step_resume:
-      this_action = bs->stop ? BPSTAT_WHAT_STEP_RESUME : BPSTAT_WHAT_SINGLE;
-      break;
-    case bp_hp_step_resume:
-      this_action = bs->stop ? BPSTAT_WHAT_HP_STEP_RESUME : BPSTAT_WHAT_SINGLE;
-      break;
-    case bp_watchpoint_scope:
-    case bp_thread_event:
-    case bp_overlay_event:
-    case bp_longjmp_master:
-    case bp_std_terminate_master:
-    case bp_exception_master:
-    case bp_jit_event:
-    case bp_gnu_ifunc_resolver:
-      this_action = BPSTAT_WHAT_SINGLE;
-      break;
-    case bp_call_dummy:
-      this_action = BPSTAT_WHAT_STOP_SILENT;
+    case bp_stop_rule::set_longjmp_resume:
+    case bp_stop_rule::set_exception_resume:
+      if (!stop) return BPSTAT_WHAT_SINGLE;
+      what->is_longjmp = row->stop == bp_stop_rule::set_longjmp_resume;
+      return BPSTAT_WHAT_SET_LONGJMP_RESUME;
+    case bp_stop_rule::clear_longjmp_resume:
+    case bp_stop_rule::clear_exception_resume:
+      if (!stop) return BPSTAT_WHAT_SINGLE;
+      what->is_longjmp = row->stop == bp_stop_rule::clear_longjmp_resume;
+      return BPSTAT_WHAT_CLEAR_LONGJMP_RESUME;
+    case bp_stop_rule::step_resume:
+      return stop ? BPSTAT_WHAT_STEP_RESUME : BPSTAT_WHAT_SINGLE;
+    case bp_stop_rule::hp_step_resume:
+      return stop ? BPSTAT_WHAT_HP_STEP_RESUME : BPSTAT_WHAT_SINGLE;
+    case bp_stop_rule::single:
+      return BPSTAT_WHAT_SINGLE;
+    case bp_stop_rule::call_dummy:
       what->dummy_stop = DUMMY_STOP_CALL;
-      break;
-    case bp_std_terminate:
-      this_action = BPSTAT_WHAT_STOP_SILENT;
+      return BPSTAT_WHAT_STOP_SILENT;
+    case bp_stop_rule::std_terminate:
       what->dummy_stop = DUMMY_STOP_STD_TERMINATE;
+      return BPSTAT_WHAT_STOP_SILENT;
+    case bp_stop_rule::catchpoint:
+      if (stop) return stop_or_print(bs);
+      if (catchpoint_on_code(bs)) return BPSTAT_WHAT_SINGLE;
       break;
-    case bp_catchpoint:
-      if (bs->stop)
-        this_action = stop_or_print(bs);
-      else if (catchpoint_on_code(bs))
-        this_action = BPSTAT_WHAT_SINGLE;
-      break;
-    case bp_tracepoint:
-    case bp_fast_tracepoint:
-    case bp_static_tracepoint:
+    case bp_stop_rule::never_hit:
       raise_internal_error(zek_source_file, __LINE__, "bpstat_what: tracepoint encountered");
-    case bp_dprintf:
-      this_action = bs->stop ? BPSTAT_WHAT_STOP_SILENT : BPSTAT_WHAT_SINGLE;
-      break;
-    default:
-      raise_internal_error(zek_source_file, __LINE__, "bpstat_what: unhandled bptype %d",
-                           static_cast<int>(type));
+    case bp_stop_rule::silent_or_single:
+      return stop ? BPSTAT_WHAT_STOP_SILENT : BPSTAT_WHAT_SINGLE;
   }
-  return this_action;
+  return BPSTAT_WHAT_NOTHING;
 }
 
 bpstat_action bpstat_what(bpstat *bs_head) {

@@ -47,7 +47,7 @@ int shlib_catchpoint_kind::breakpoint_hit(const bp_location *bl, const address_s
   if (ws.kind == TARGET_WAITKIND_LOADED) return 1;
   const breakpoint *self = bl->owner;
   for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next) {
-    if (b == self || b->type != bp_shlib_event) continue;
+    if (b == self || !is_shlib_event_breakpoint(b)) continue;
     if (self->pspace != nullptr && b->pspace != self->pspace) continue;
     for (bp_location *other = b->loc; other != nullptr; other = other->next)
       if (b->ops->breakpoint_hit(other, aspace, addr, ws)) return 1;

@@ -36,49 +36,6 @@ static const char zek_source_file[] = "zek/breakpoint";
 
 namespace {
 
-struct bptype_row {
-  bptype type;
-  const char *description;
-};
-
-constexpr bptype_row bptypes[] = {
-    {bp_none, "?deleted?"},
-    {bp_breakpoint, "breakpoint"},
-    {bp_hardware_breakpoint, "hw breakpoint"},
-    {bp_single_step, "sw single-step"},
-    {bp_until, "until"},
-    {bp_finish, "finish"},
-    {bp_watchpoint, "watchpoint"},
-    {bp_hardware_watchpoint, "hw watchpoint"},
-    {bp_read_watchpoint, "read watchpoint"},
-    {bp_access_watchpoint, "acc watchpoint"},
-    {bp_longjmp, "longjmp"},
-    {bp_longjmp_resume, "longjmp resume"},
-    {bp_longjmp_call_dummy, "longjmp for call dummy"},
-    {bp_exception, "exception"},
-    {bp_exception_resume, "exception resume"},
-    {bp_step_resume, "step resume"},
-    {bp_hp_step_resume, "high-priority step resume"},
-    {bp_watchpoint_scope, "watchpoint scope"},
-    {bp_call_dummy, "call dummy"},
-    {bp_std_terminate, "std::terminate"},
-    {bp_shlib_event, "shlib events"},
-    {bp_thread_event, "thread events"},
-    {bp_overlay_event, "overlay events"},
-    {bp_longjmp_master, "longjmp master"},
-    {bp_std_terminate_master, "std::terminate master"},
-    {bp_exception_master, "exception master"},
-    {bp_catchpoint, "catchpoint"},
-    {bp_tracepoint, "tracepoint"},
-    {bp_fast_tracepoint, "fast tracepoint"},
-    {bp_static_tracepoint, "static tracepoint"},
-    {bp_dprintf, "dprintf"},
-    {bp_jit_event, "jit events"},
-    {bp_gnu_ifunc_resolver, "STT_GNU_IFUNC resolver"},
-    {bp_gnu_ifunc_resolver_return, "STT_GNU_IFUNC resolver return"},
-};
-static_assert(sizeof bptypes / sizeof bptypes[0] == bptype_count);
-
 void set_convenience_number(const char *name, int n) {
   set_internalvar_integer(lookup_internalvar(name), n);
 }
@@ -185,12 +142,7 @@ void set_breakpoint_task(breakpoint *b, int task) {
   zek::observers::events.breakpoint_modified.notify(b);
 }
 
-const char *bptype_description(bptype type) {
-  int t = static_cast<int>(type);
-  if (t < 0 || t >= bptype_count || bptypes[t].type != type)
-    raise_internal_error(zek_source_file, __LINE__, "bptypes table does not describe type #%d.", t);
-  return bptypes[t].description;
-}
+const char *bptype_description(bptype type) { return bptype_row_of(type).description; }
 
 const char *disposition_label(bpdisp disp) {
   static const char *const labels[] = {"del", "dstp", "dis", "keep"};

@@ -31,43 +31,17 @@ class number_or_range_parser;
 
 // ---- Classification ----
 
+// The types are the rows of breakpoint_types.def, numbered in its order.
 enum bptype : int32_t {
-  bp_none = 0,
-  bp_breakpoint,
-  bp_hardware_breakpoint,
-  bp_single_step,
-  bp_until,
-  bp_finish,
-  bp_watchpoint,
-  bp_hardware_watchpoint,
-  bp_read_watchpoint,
-  bp_access_watchpoint,
-  bp_longjmp,
-  bp_longjmp_resume,
-  bp_longjmp_call_dummy,
-  bp_exception,
-  bp_exception_resume,
-  bp_step_resume,
-  bp_hp_step_resume,
-  bp_watchpoint_scope,
-  bp_call_dummy,
-  bp_std_terminate,
-  bp_shlib_event,
-  bp_thread_event,
-  bp_overlay_event,
-  bp_longjmp_master,
-  bp_std_terminate_master,
-  bp_exception_master,
-  bp_catchpoint,
-  bp_tracepoint,
-  bp_fast_tracepoint,
-  bp_static_tracepoint,
-  bp_dprintf,
-  bp_jit_event,
-  bp_gnu_ifunc_resolver,
-  bp_gnu_ifunc_resolver_return,
+#define BREAKPOINT_TYPE(tag, ...) tag,
+#include "zek/breakpoint/breakpoint_types.def"
+#undef BREAKPOINT_TYPE
 };
-constexpr int bptype_count = 34;
+constexpr int bptype_count = 0
+#define BREAKPOINT_TYPE(...) +1
+#include "zek/breakpoint/breakpoint_types.def"
+#undef BREAKPOINT_TYPE
+    ;
 
 enum bpdisp : int32_t { disp_del = 0, disp_del_at_stop = 1, disp_disable = 2, disp_keep = 3 };
 

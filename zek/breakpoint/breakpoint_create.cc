@@ -480,8 +480,7 @@ int create_breakpoint(zekarch *arch, const event_location *location,
     b->disposition = options.temporary ? disp_del : disp_keep;
     b->condition_not_parsed = 1;
     b->enable_state = options.enabled ? bp_enabled : bp_disabled;
-    if ((type_wanted != bp_breakpoint && type_wanted != bp_hardware_breakpoint) ||
-        options.thread != -1)
+    if (!spans_program_spaces(type_wanted) || options.thread != -1)
       b->pspace = current_program_space();
     enrol_breakpoint(options.internal ? 1 : 0, std::move(b), 0);
   }
@@ -530,19 +529,12 @@ void print_breakpoint_place(breakpoint *b) {
 void ordinary_breakpoint_kind::print_mention(breakpoint *b) const {
   ui_out *uiout = current_uiout;
   if (uiout->is_mi_like_p()) return;
-  switch (b->type) {
-    case bp_breakpoint:
-    case bp_gnu_ifunc_resolver:
-      uiout->print_message(
-          "%s %d", b->disposition == disp_del ? "Temporary breakpoint" : "Breakpoint", b->number);
-      if (b->type == bp_gnu_ifunc_resolver)
-        uiout->print_message(" at gnu-indirect-function resolver");
-      break;
-    case bp_hardware_breakpoint:
-      uiout->print_message("Hardware assisted breakpoint %d", b->number);
-      break;
-    default:
-      break;
+  if (is_hardware_breakpoint(b)) {
+    uiout->print_message("Hardware assisted breakpoint %d", b->number);
+  } else if (is_plain_breakpoint(b) || is_ifunc_resolver_breakpoint(b)) {
+    uiout->print_message(
+        "%s %d", b->disposition == disp_del ? "Temporary breakpoint" : "Breakpoint", b->number);
+    if (is_ifunc_resolver_breakpoint(b)) uiout->print_message(" at gnu-indirect-function resolver");
   }
   print_breakpoint_place(b);
 }

@@ -5,6 +5,7 @@
 #include "zek/breakpoint/breakpoint_internal.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "zek/breakpoint/line_location.h"
 #include "zek/breakpoint/location.h"
@@ -166,103 +167,76 @@ const watchpoint_kind &watchpoint_kind_of(const breakpoint *w) {
 
 namespace {
 
-bp_loc_type location_kind_for(bptype type) {
-  switch (type) {
-    case bp_breakpoint:
-    case bp_single_step:
-    case bp_until:
-    case bp_finish:
-    case bp_longjmp:
-    case bp_longjmp_resume:
-    case bp_longjmp_call_dummy:
-    case bp_exception:
-    case bp_exception_resume:
-    case bp_step_resume:
-    case bp_hp_step_resume:
-    case bp_watchpoint_scope:
-    case bp_call_dummy:
-    case bp_std_terminate:
-    case bp_shlib_event:
-    case bp_thread_event:
-    case bp_overlay_event:
-    case bp_jit_event:
-    case bp_longjmp_master:
-    case bp_std_terminate_master:
-    case bp_exception_master:
-    case bp_gnu_ifunc_resolver:
-    case bp_gnu_ifunc_resolver_return:
-    case bp_dprintf:
-      return bp_loc_software_breakpoint;
-    case bp_hardware_breakpoint:
-      return bp_loc_hardware_breakpoint;
-    case bp_hardware_watchpoint:
-    case bp_read_watchpoint:
-    case bp_access_watchpoint:
-      return bp_loc_hardware_watchpoint;
-    case bp_watchpoint:
-    case bp_catchpoint:
-    case bp_tracepoint:
-    case bp_fast_tracepoint:
-    case bp_static_tracepoint:
-      return bp_loc_other;
-    default:
-      zek_assert_not_reached("unknown breakpoint type");
-  }
+constexpr bptype_row bptype_rows[] = {
+#define BREAKPOINT_TYPE(tag, description, location, record, stop, script, flags, stray) \
+  {tag, description, location, bp_record::record, bp_stop_rule::stop, script, flags, stray},
+#include "zek/breakpoint/breakpoint_types.def"
+#undef BREAKPOINT_TYPE
+};
+static_assert(std::size(bptype_rows) == bptype_count);
+
+constexpr bool rows_in_type_order() {
+  for (int i = 0; i < bptype_count; ++i)
+    if (bptype_rows[i].type != i) return false;
+  return true;
 }
+static_assert(rows_in_type_order());
 
 }  // namespace
 
+const bptype_row *find_bptype_row(bptype type) {
+  const int t = type;
+  return t >= 0 && t < bptype_count ? &bptype_rows[t] : nullptr;
+}
+
+const bptype_row &bptype_row_of(bptype type) {
+  const bptype_row *row = find_bptype_row(type);
+  if (row == nullptr)
+    raise_internal_error(zek_source_file, __LINE__, "bptypes table does not describe type #%d.",
+                         static_cast<int>(type));
+  return *row;
+}
+
 bp_location *breakpoint_ops::make_location(breakpoint *b) const {
-  return new bp_location(b, location_kind_for(b->type));
+  const std::optional<bp_loc_type> kind = bptype_row_of(b->type).location;
+  if (!kind) zek_assert_not_reached("unknown breakpoint type");
+  return new bp_location(b, *kind);
 }
 
 bool exec_deletes(const breakpoint *b) {
   if (is_finish_breakpoint(b) || breakpoint_is_catchpoint(b)) return false;
-  if (is_single_step_breakpoint(b) || is_jit_event_breakpoint(b)) return true;
-  return (b->type >= bp_longjmp && b->type <= bp_hp_step_resume) ||
-         (b->type >= bp_shlib_event && b->type <= bp_exception_master) ||
+  return bptype_row_of(b->type).has(bpf_exec_deletes) ||
          (b->location != nullptr && event_location_empty_p(b->location.get()));
 }
 
 bool new_inferior_deletes(const breakpoint *b) {
-  switch (b->type) {
-    case bp_single_step:
-    case bp_longjmp_call_dummy:
-    case bp_step_resume:
-    case bp_watchpoint_scope:
-    case bp_call_dummy:
-    case bp_shlib_event:
-      return true;
-    default:
-      return false;
-  }
+  return bptype_row_of(b->type).has(bpf_new_inferior_deletes);
 }
 
 std::unique_ptr<breakpoint> allocate_breakpoint_of_type(bptype type) {
-  std::unique_ptr<breakpoint> b;
-  if (type == bp_longjmp || type == bp_exception)
-    b = std::make_unique<longjmp_breakpoint>();
-  else if (type == bp_tracepoint || type == bp_fast_tracepoint || type == bp_static_tracepoint)
-    b = std::make_unique<tracepoint>();
-  else if (type >= bp_watchpoint && type <= bp_access_watchpoint)
-    b = std::make_unique<watchpoint>();
-  else
-    b = std::make_unique<breakpoint>();
-  return b;
+  switch (bptype_row_of(type).record) {
+    case bp_record::longjmp:
+      return std::make_unique<longjmp_breakpoint>();
+    case bp_record::tracepoint:
+      return std::make_unique<tracepoint>();
+    case bp_record::watchpoint:
+      return std::make_unique<watchpoint>();
+    case bp_record::plain:
+      break;
+  }
+  return std::make_unique<breakpoint>();
 }
 
 bool is_watchpoint(const breakpoint *b) {
-  return b->type >= bp_watchpoint && b->type <= bp_access_watchpoint;
+  return bptype_row_of(b->type).record == bp_record::watchpoint;
 }
 bool is_hardware_watchpoint(const breakpoint *b) {
-  return b->type >= bp_hardware_watchpoint && b->type <= bp_access_watchpoint;
+  return bptype_row_of(b->type).has(bpf_hardware_watchpoint);
 }
 bool breakpoint_is_tracepoint_kind(const breakpoint *b) {
-  return b->type >= bp_tracepoint && b->type <= bp_static_tracepoint;
+  return bptype_row_of(b->type).record == bp_record::tracepoint;
 }
-bool is_code_breakpoint_kind(const breakpoint *b) {
-  return b->type == bp_breakpoint || b->type == bp_hardware_breakpoint || b->type == bp_dprintf;
-}
+bool is_code_breakpoint_kind(const breakpoint *b) { return bptype_row_of(b->type).has(bpf_code); }
 bool breakpoint_is_catchpoint(const breakpoint *b) { return b->ops->is_catchpoint(); }
 bool is_software_watchpoint(const breakpoint *b) { return b->type == bp_watchpoint; }
 bool is_write_watchpoint(const breakpoint *b) {
@@ -303,9 +277,7 @@ bool is_std_terminate_master(const breakpoint *b) { return b->type == bp_std_ter
 bool is_std_terminate_copy(const breakpoint *b) { return b->type == bp_std_terminate; }
 bool is_hp_step_resume(const breakpoint *b) { return b->type == bp_hp_step_resume; }
 bool asks_hardware_breakpoint(bptype type) { return type == bp_hardware_breakpoint; }
-bool spans_program_spaces(bptype type) {
-  return type == bp_breakpoint || type == bp_hardware_breakpoint;
-}
+bool spans_program_spaces(bptype type) { return bptype_row_of(type).has(bpf_spans_program_spaces); }
 
 // ---- Instances ----
 

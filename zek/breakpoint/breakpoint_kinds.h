@@ -1,7 +1,9 @@
-// What a kind of breakpoint does: the kinds' operation tables, their
-// classes and their constant instances.
+// What a kind of breakpoint does: the rows of the breakpoint types, the
+// kinds' operation tables, their classes and their constant instances.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,56 @@
 class ui_file;
 class ui_out;
 struct breakpoint_create_options;
+
+// What a stop at a breakpoint of a type asks of the stepping.
+enum class bp_stop_rule : int8_t {
+  nothing,                 // passed by
+  stop_or_single,          // stops, else it is stepped over
+  stop_or_nothing,         // stops, else nothing
+  set_longjmp_resume,      // a longjmp's target is known: stop there
+  set_exception_resume,    // an exception's handler is known: stop there
+  clear_longjmp_resume,    // the longjmp arrived
+  clear_exception_resume,  // the exception arrived
+  step_resume,
+  hp_step_resume,
+  single,            // stepped over, never a stop
+  call_dummy,        // a called function returned: a silent stop
+  std_terminate,     // a called function ended in std::terminate: a silent stop
+  catchpoint,        // stops, else it is stepped over where it is code
+  never_hit,         // tracepoints: the target collects them
+  silent_or_single,  // dprintf: prints and goes on
+};
+
+// The record a breakpoint of a type is made as.
+enum class bp_record : int8_t { plain, longjmp, tracepoint, watchpoint };
+
+enum bptype_flag : unsigned {
+  bpf_code = 1u << 0,  // a code breakpoint of the user's
+  bpf_spans_program_spaces = 1u << 1,
+  bpf_hardware_watchpoint = 1u << 2,
+  bpf_exec_deletes = 1u << 3,
+  bpf_new_inferior_deletes = 1u << 4,
+  bpf_re_set_deletes = 1u << 5,  // internal ones made again after new symbols
+};
+
+// What a breakpoint type is: one row of breakpoint_types.def.
+struct bptype_row {
+  bptype type;
+  const char *description;
+  std::optional<bp_loc_type> location;
+  bp_record record;
+  bp_stop_rule stop;
+  int script_number;
+  unsigned flags;
+  const char *stray_stop_text;
+
+  constexpr bool has(bptype_flag flag) const { return (flags & flag) != 0; }
+};
+
+// The row of TYPE, or null for a number no row has; and the row, a number
+// without one being an internal error.
+const bptype_row *find_bptype_row(bptype type);
+const bptype_row &bptype_row_of(bptype type);
 
 // What create_breakpoint read from the text after a location: the
 // condition, the thread and task, and what the kind keeps of the rest.

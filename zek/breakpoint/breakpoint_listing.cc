@@ -398,7 +398,7 @@ void print_recreate_thread_suffix(breakpoint *b, ui_file *fp) {
 }
 
 void ordinary_breakpoint_kind::print_recreate(breakpoint *b, ui_file *fp) const {
-  if (b->type == bp_breakpoint)
+  if (is_plain_breakpoint(b))
     fp->print_formatted(b->disposition == disp_del ? "tbreak" : "break");
   else if (is_hardware_breakpoint(b))
     fp->print_formatted(b->disposition == disp_del ? "thbreak" : "hbreak");

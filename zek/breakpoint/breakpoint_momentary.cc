@@ -129,21 +129,14 @@ class until_break_fsm : public thread_fsm {
 
 }  // namespace
 
+// The masters and the overlay breakpoint are made again for the new
+// symbols.
 void internal_breakpoint_kind::re_set(breakpoint *b) const {
-  switch (b->type) {
-    case bp_overlay_event:
-    case bp_longjmp_master:
-    case bp_std_terminate_master:
-    case bp_exception_master:
-      delete_breakpoint(b);
-      break;
-    default:
-      break;
-  }
+  if (bptype_row_of(b->type).has(bpf_re_set_deletes)) delete_breakpoint(b);
 }
 
 void internal_breakpoint_kind::check_stop_status(bpstat *bs) const {
-  if (bs->breakpoint_at->type == bp_shlib_event) {
+  if (is_shlib_event_breakpoint(bs->breakpoint_at)) {
     if (!run_control.stop_on_solib_events) bs->stop = false;
     bs->print = bs->stop;
     return;
@@ -152,30 +145,12 @@ void internal_breakpoint_kind::check_stop_status(bpstat *bs) const {
 }
 
 print_stop_action internal_breakpoint_kind::print_it(bpstat *bs) const {
-  const char *text = nullptr;
-  switch (bs->breakpoint_at->type) {
-    case bp_shlib_event:
-      print_shlib_event_stop(false);
-      return PRINT_STOP_NOTHING;
-    case bp_thread_event:
-      text = "Thread Event Breakpoint: zek should not stop!\n";
-      break;
-    case bp_overlay_event:
-      text = "Overlay Event Breakpoint: zek should not stop!\n";
-      break;
-    case bp_longjmp_master:
-      text = "Longjmp Master Breakpoint: zek should not stop!\n";
-      break;
-    case bp_std_terminate_master:
-      text = "std::terminate Master Breakpoint: zek should not stop!\n";
-      break;
-    case bp_exception_master:
-      text = "Exception Master Breakpoint: zek should not stop!\n";
-      break;
-    default:
-      break;
+  if (is_shlib_event_breakpoint(bs->breakpoint_at)) {
+    print_shlib_event_stop(false);
+    return PRINT_STOP_NOTHING;
   }
-  if (text != nullptr) current_uiout->output_text(text);
+  if (const char *text = bptype_row_of(bs->breakpoint_at->type).stray_stop_text)
+    current_uiout->output_text(text);
   return PRINT_STOP_NOTHING;
 }
 

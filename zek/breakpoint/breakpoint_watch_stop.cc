@@ -252,22 +252,15 @@ print_stop_action watchpoint_kind::print_it(bpstat *bs) const {
     }
     uiout->output_text("\n");
   };
-  switch (b->type) {
-    case bp_watchpoint:
-    case bp_hardware_watchpoint:
-      report("watchpoint-trigger", true, true, nullptr);
-      break;
-    case bp_read_watchpoint:
-      report("read-watchpoint-trigger", true, false, "value");
-      break;
-    case bp_access_watchpoint:
-      if (bs->old_value)
-        report("access-watchpoint-trigger", true, true, nullptr);
-      else
-        report("access-watchpoint-trigger", false, false, "new");
-      break;
-    default:
-      break;
+  if (is_read_watchpoint(b)) {
+    report("read-watchpoint-trigger", true, false, "value");
+  } else if (is_access_watchpoint(b)) {
+    if (bs->old_value)
+      report("access-watchpoint-trigger", true, true, nullptr);
+    else
+      report("access-watchpoint-trigger", false, false, "new");
+  } else if (is_write_watchpoint(b)) {
+    report("watchpoint-trigger", true, true, nullptr);
   }
   return PRINT_STOP_UNDECIDED;
 }
@@ -277,20 +270,11 @@ print_stop_action masked_watchpoint_kind::print_it(bpstat *bs) const {
   zek_assert_as(b->loc != nullptr && b->loc->next == nullptr, "b->loc && b->loc->next == NULL");
   ui_out *uiout = current_uiout;
   begin_watch_report(bs);
-  const char *reason = nullptr;
-  switch (b->type) {
-    case bp_read_watchpoint:
-      reason = "read-watchpoint-trigger";
-      break;
-    case bp_access_watchpoint:
-      reason = "access-watchpoint-trigger";
-      break;
-    case bp_hardware_watchpoint:
-      reason = "watchpoint-trigger";
-      break;
-    default:
-      raise_internal_error(zek_source_file, __LINE__, "Invalid hardware watchpoint type.");
-  }
+  if (!is_hardware_watchpoint(b))
+    raise_internal_error(zek_source_file, __LINE__, "Invalid hardware watchpoint type.");
+  const char *reason = is_read_watchpoint(b)     ? "read-watchpoint-trigger"
+                       : is_access_watchpoint(b) ? "access-watchpoint-trigger"
+                                                 : "watchpoint-trigger";
   if (uiout->is_mi_like_p()) uiout->string_field("reason", reason);
   mention_breakpoint(b);
   uiout->output_text(

@@ -3,6 +3,7 @@
 // do to it, and what a stop at it asks of the stepping.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ struct kind_row {
   const char *name;
   bptype type;
   const breakpoint_ops *ops;
+  // What the listing's Type column says.
+  const char *description;
   bool watchpoint, catchpoint, tracepoint, code, hardware, scope;
   bool exec_deletes, new_inferior_deletes;
   bp_loc_type location;
@@ -32,52 +35,129 @@ struct kind_row {
   dummy_stop_kind dummy;
 };
 
+// One row per type but bp_none, in the types' order.
 const kind_row kind_rows[] = {
-    {"Breakpoint", bp_breakpoint, &ordinary_breakpoint_ops, false, false, false, true, false, false,
-     false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE, false,
-     DUMMY_STOP_NONE},
-    {"HardwareBreakpoint", bp_hardware_breakpoint, &ordinary_breakpoint_ops, false, false, false,
-     true, true, false, false, false, bp_loc_hardware_breakpoint, BPSTAT_WHAT_STOP_NOISY,
+    {"Breakpoint", bp_breakpoint, &ordinary_breakpoint_ops, "breakpoint", false, false, false, true,
+     false, false, false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY,
      BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
-    {"Dprintf", bp_dprintf, &dprintf_breakpoint_ops, false, false, false, true, false, false, false,
-     false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_SILENT, BPSTAT_WHAT_SINGLE, false,
-     DUMMY_STOP_NONE},
-    {"SoftwareWatchpoint", bp_watchpoint, &watchpoint_ops, true, false, false, false, false, false,
-     false, false, bp_loc_other, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
-     DUMMY_STOP_NONE},
-    {"ReadWatchpoint", bp_read_watchpoint, &watchpoint_ops, true, false, false, false, false, false,
-     false, false, bp_loc_hardware_watchpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
-     DUMMY_STOP_NONE},
-    {"Catchpoint", bp_catchpoint, &test_catchpoint_ops, false, true, false, false, false, false,
-     false, false, bp_loc_other, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
-     DUMMY_STOP_NONE},
-    {"Tracepoint", bp_tracepoint, &tracepoint_ops, false, false, true, false, false, false, false,
-     false, bp_loc_other, BPSTAT_WHAT_NOTHING, BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
-    {"WatchpointScope", bp_watchpoint_scope, &momentary_breakpoint_ops, false, false, false, false,
-     false, true, false, true, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE, BPSTAT_WHAT_SINGLE,
+    {"HardwareBreakpoint", bp_hardware_breakpoint, &ordinary_breakpoint_ops, "hw breakpoint", false,
+     false, false, true, true, false, false, false, bp_loc_hardware_breakpoint,
+     BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"SingleStep", bp_single_step, &momentary_breakpoint_ops, "sw single-step", false, false, false,
+     false, false, false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"Until", bp_until, &momentary_breakpoint_ops, "until", false, false, false, false, false,
+     false, false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE,
      false, DUMMY_STOP_NONE},
-    {"Longjmp", bp_longjmp, &momentary_breakpoint_ops, false, false, false, false, false, false,
-     true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SET_LONGJMP_RESUME, BPSTAT_WHAT_SINGLE,
-     true, DUMMY_STOP_NONE},
-    {"Exception", bp_exception, &momentary_breakpoint_ops, false, false, false, false, false, false,
-     true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SET_LONGJMP_RESUME, BPSTAT_WHAT_SINGLE,
+    {"Finish", bp_finish, &momentary_breakpoint_ops, "finish", false, false, false, false, false,
+     false, false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE,
      false, DUMMY_STOP_NONE},
-    {"CallDummy", bp_call_dummy, &momentary_breakpoint_ops, false, false, false, false, false,
-     false, false, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_SILENT,
+    {"SoftwareWatchpoint", bp_watchpoint, &watchpoint_ops, "watchpoint", true, false, false, false,
+     false, false, false, false, bp_loc_other, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
+     DUMMY_STOP_NONE},
+    {"HardwareWatchpoint", bp_hardware_watchpoint, &watchpoint_ops, "hw watchpoint", true, false,
+     false, false, false, false, false, false, bp_loc_hardware_watchpoint, BPSTAT_WHAT_STOP_NOISY,
+     BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
+    {"ReadWatchpoint", bp_read_watchpoint, &watchpoint_ops, "read watchpoint", true, false, false,
+     false, false, false, false, false, bp_loc_hardware_watchpoint, BPSTAT_WHAT_STOP_NOISY,
+     BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
+    {"AccessWatchpoint", bp_access_watchpoint, &watchpoint_ops, "acc watchpoint", true, false,
+     false, false, false, false, false, false, bp_loc_hardware_watchpoint, BPSTAT_WHAT_STOP_NOISY,
+     BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
+    {"Longjmp", bp_longjmp, &momentary_breakpoint_ops, "longjmp", false, false, false, false, false,
+     false, true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SET_LONGJMP_RESUME,
+     BPSTAT_WHAT_SINGLE, true, DUMMY_STOP_NONE},
+    {"LongjmpResume", bp_longjmp_resume, &momentary_breakpoint_ops, "longjmp resume", false, false,
+     false, false, false, false, true, false, bp_loc_software_breakpoint,
+     BPSTAT_WHAT_CLEAR_LONGJMP_RESUME, BPSTAT_WHAT_SINGLE, true, DUMMY_STOP_NONE},
+    {"LongjmpCallDummy", bp_longjmp_call_dummy, &momentary_breakpoint_ops, "longjmp for call dummy",
+     false, false, false, false, false, false, true, true, bp_loc_software_breakpoint,
+     BPSTAT_WHAT_SET_LONGJMP_RESUME, BPSTAT_WHAT_SINGLE, true, DUMMY_STOP_NONE},
+    {"Exception", bp_exception, &momentary_breakpoint_ops, "exception", false, false, false, false,
+     false, false, true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SET_LONGJMP_RESUME,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"ExceptionResume", bp_exception_resume, &momentary_breakpoint_ops, "exception resume", false,
+     false, false, false, false, false, true, false, bp_loc_software_breakpoint,
+     BPSTAT_WHAT_CLEAR_LONGJMP_RESUME, BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"StepResume", bp_step_resume, &momentary_breakpoint_ops, "step resume", false, false, false,
+     false, false, false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STEP_RESUME,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"HpStepResume", bp_hp_step_resume, &momentary_breakpoint_ops, "high-priority step resume",
+     false, false, false, false, false, false, true, false, bp_loc_software_breakpoint,
+     BPSTAT_WHAT_HP_STEP_RESUME, BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"WatchpointScope", bp_watchpoint_scope, &momentary_breakpoint_ops, "watchpoint scope", false,
+     false, false, false, false, true, false, true, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"CallDummy", bp_call_dummy, &momentary_breakpoint_ops, "call dummy", false, false, false,
+     false, false, false, false, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_SILENT,
      BPSTAT_WHAT_STOP_SILENT, false, DUMMY_STOP_CALL},
-    {"SingleStep", bp_single_step, &momentary_breakpoint_ops, false, false, false, false, false,
-     false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE,
-     false, DUMMY_STOP_NONE},
-    {"Finish", bp_finish, &momentary_breakpoint_ops, false, false, false, false, false, false,
-     false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE, false,
+    {"StdTerminate", bp_std_terminate, &momentary_breakpoint_ops, "std::terminate", false, false,
+     false, false, false, false, false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_SILENT,
+     BPSTAT_WHAT_STOP_SILENT, false, DUMMY_STOP_STD_TERMINATE},
+    {"ShlibEvent", bp_shlib_event, &internal_breakpoint_ops, "shlib events", false, false, false,
+     false, false, false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"ThreadEvent", bp_thread_event, &internal_breakpoint_ops, "thread events", false, false, false,
+     false, false, false, true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"OverlayEvent", bp_overlay_event, &internal_breakpoint_ops, "overlay events", false, false,
+     false, false, false, false, true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"LongjmpMaster", bp_longjmp_master, &internal_breakpoint_ops, "longjmp master", false, false,
+     false, false, false, false, true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"StdTerminateMaster", bp_std_terminate_master, &internal_breakpoint_ops,
+     "std::terminate master", false, false, false, false, false, false, true, false,
+     bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE, BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"ExceptionMaster", bp_exception_master, &internal_breakpoint_ops, "exception master", false,
+     false, false, false, false, false, true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"Catchpoint", bp_catchpoint, &test_catchpoint_ops, "catchpoint", false, true, false, false,
+     false, false, false, false, bp_loc_other, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_NOTHING, false,
      DUMMY_STOP_NONE},
-    {"ShlibEvent", bp_shlib_event, &internal_breakpoint_ops, false, false, false, false, false,
-     false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY, BPSTAT_WHAT_SINGLE,
-     false, DUMMY_STOP_NONE},
-    {"JitEvent", bp_jit_event, &internal_breakpoint_ops, false, false, false, false, false, false,
-     true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE, BPSTAT_WHAT_SINGLE, false,
+    {"Tracepoint", bp_tracepoint, &tracepoint_ops, "tracepoint", false, false, true, false, false,
+     false, false, false, bp_loc_other, BPSTAT_WHAT_NOTHING, BPSTAT_WHAT_NOTHING, false,
      DUMMY_STOP_NONE},
+    {"FastTracepoint", bp_fast_tracepoint, &fast_tracepoint_ops, "fast tracepoint", false, false,
+     true, false, false, false, false, false, bp_loc_other, BPSTAT_WHAT_NOTHING,
+     BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
+    {"StaticTracepoint", bp_static_tracepoint, &static_tracepoint_ops, "static tracepoint", false,
+     false, true, false, false, false, false, false, bp_loc_other, BPSTAT_WHAT_NOTHING,
+     BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
+    {"Dprintf", bp_dprintf, &dprintf_breakpoint_ops, "dprintf", false, false, false, true, false,
+     false, false, false, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_SILENT, BPSTAT_WHAT_SINGLE,
+     false, DUMMY_STOP_NONE},
+    {"JitEvent", bp_jit_event, &internal_breakpoint_ops, "jit events", false, false, false, false,
+     false, false, true, false, bp_loc_software_breakpoint, BPSTAT_WHAT_SINGLE, BPSTAT_WHAT_SINGLE,
+     false, DUMMY_STOP_NONE},
+    {"IfuncResolver", bp_gnu_ifunc_resolver, &internal_breakpoint_ops, "STT_GNU_IFUNC resolver",
+     false, false, false, false, false, false, false, false, bp_loc_software_breakpoint,
+     BPSTAT_WHAT_SINGLE, BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
+    {"IfuncResolverReturn", bp_gnu_ifunc_resolver_return, &momentary_breakpoint_ops,
+     "STT_GNU_IFUNC resolver return", false, false, false, false, false, false, false, false,
+     bp_loc_software_breakpoint, BPSTAT_WHAT_NOTHING, BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
 };
+
+// A new type is a row of the types' table and a row here.
+TEST(KindRowsTest, EveryTypeHasARow) {
+  ASSERT_EQ(std::size(kind_rows), static_cast<size_t>(bptype_count - 1));
+  for (int i = 1; i < bptype_count; ++i) {
+    EXPECT_EQ(kind_rows[i - 1].type, i) << kind_rows[i - 1].name;
+    EXPECT_EQ(bptype_row_of(static_cast<bptype>(i)).type, i);
+  }
+}
+
+// A deleted breakpoint: no location, nothing asked of a stop at it, and
+// scripts see it as none.
+TEST(KindRowsTest, TheDeletedType) {
+  const bptype_row &row = bptype_row_of(bp_none);
+  EXPECT_STREQ(row.description, "?deleted?");
+  EXPECT_FALSE(row.location.has_value());
+  EXPECT_EQ(row.stop, bp_stop_rule::nothing);
+  EXPECT_EQ(row.script_number, 0);
+  EXPECT_EQ(find_bptype_row(static_cast<bptype>(bptype_count)), nullptr);
+  EXPECT_EQ(find_bptype_row(static_cast<bptype>(-1)), nullptr);
+}
 
 class KindQuestionsTest : public ::testing::TestWithParam<kind_row> {
  protected:
@@ -101,6 +181,7 @@ TEST_P(KindQuestionsTest, TheKindAnswersWhatItIs) {
   EXPECT_EQ(exec_deletes(b.get()), row.exec_deletes);
   EXPECT_EQ(new_inferior_deletes(b.get()), row.new_inferior_deletes);
   EXPECT_FALSE(breakpoint_is_deleted(b.get()));
+  EXPECT_STREQ(bptype_description(row.type), row.description);
   bp_location *loc = b->ops->make_location(b.get());
   EXPECT_EQ(loc->loc_type, row.location);
   decref_bp_location(&loc);
