@@ -358,6 +358,33 @@ bool sparc_annulled_branch_p(CORE_ADDR pc) {
   return false;
 }
 
+namespace {
+
+bool is_restore(unsigned long i) { return x_op(i) == 2 && x_op3(i) == 0x3d; }
+
+// jmpl %o7+8, %g0 (retl), or %o7+12 past a caller's unimp word.
+bool is_leaf_return(unsigned long i) {
+  return x_op(i) == 2 && x_op3(i) == 0x38 && x_rd(i) == 0 && x_rs1(i) == 15 && x_i(i) == 1 &&
+         (x_simm13(i) == 8 || x_simm13(i) == 12);
+}
+
+}  // namespace
+
+int sparc_stack_frame_destroyed_p(zekarch *, CORE_ADDR pc) {
+  CORE_ADDR start = 0;
+  if (!find_pc_partial_function(pc, nullptr, &start, nullptr)) return 0;
+  // The restore must lie in the function and leave %sp and %o7, which
+  // the caller's frame is found from, as the caller had them.
+  auto restored_before = [pc, start](CORE_ADDR ret) {
+    if (ret > pc || ret < start + 4) return false;
+    unsigned long restore = sparc_read_instruction(ret - 4);
+    return is_restore(restore) && x_rd(restore) != SPARC_SP_REGNUM &&
+           x_rd(restore) != SPARC_O7_REGNUM && is_leaf_return(sparc_read_instruction(ret));
+  };
+  // On the return itself, or in its delay slot.
+  return restored_before(pc) || restored_before(pc - 4);
+}
+
 bool sparc_after_return_insn_p(CORE_ADDR pc) {
   unsigned long insn = sparc_read_instruction(pc - 4);
   return x_op(insn) == 2 && x_op3(insn) == 0x39;
