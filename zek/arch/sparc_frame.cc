@@ -44,8 +44,9 @@ sparc_frame_record *sparc_frame_cache_of(frame_info *this_frame, void **this_cac
     sparc_scan_frame_prologue(arch, cache->pc, pc, cache);
     // Past the epilogue's restore the window is the caller's, whatever the
     // prologue opened: the frame is a leaf's that took no stack, its
-    // caller's pc in %o7 and its base the %sp that was its %fp.
-    if (sparc_stack_frame_destroyed_p(arch, pc)) {
+    // caller's pc in %o7 and its base the %sp that was its %fp.  A
+    // caller's pc is a return address, never there: its code is not read.
+    if (frame_block_lookup_pc(this_frame) == pc && sparc_stack_frame_destroyed_p(arch, pc)) {
       cache->frameless = 1;
       cache->frame_offset = 0;
       cache->saved_mask = 0;
