@@ -38,9 +38,21 @@ sparc_frame_record *sparc_frame_cache_of(frame_info *this_frame, void **this_cac
   auto *cache = new (frame_cache_obstack_alloc(sizeof(sparc_frame_record))) sparc_frame_record{};
   *this_cache = cache;
   cache->pc = get_frame_func(this_frame);
-  if (cache->pc != 0)
-    sparc_scan_frame_prologue(get_frame_arch(this_frame), cache->pc, get_frame_pc(this_frame),
-                              cache);
+  if (cache->pc != 0) {
+    zekarch *arch = get_frame_arch(this_frame);
+    const CORE_ADDR pc = get_frame_pc(this_frame);
+    sparc_scan_frame_prologue(arch, cache->pc, pc, cache);
+    // Past the epilogue's restore the window is the caller's, whatever the
+    // prologue opened: the frame is a leaf's that took no stack, its
+    // caller's pc in %o7 and its base the %sp that was its %fp.  A
+    // caller's pc is a return address, never there: its code is not read.
+    if (frame_block_lookup_pc(this_frame) == pc && sparc_stack_frame_destroyed_p(arch, pc)) {
+      cache->frameless = 1;
+      cache->frame_offset = 0;
+      cache->saved_mask = 0;
+      cache->copied_mask = 0;
+    }
+  }
   int base_regnum = cache->frameless ? SPARC_SP_REGNUM : SPARC_FP_REGNUM;
   cache->base = frame_register_unsigned(this_frame, base_regnum) +
                 static_cast<CORE_ADDR>(static_cast<LONGEST>(cache->frame_offset));

@@ -64,6 +64,8 @@ struct prologue_memo {
 // as they were.
 struct prologue_memo_record {
   std::unordered_map<CORE_ADDR, prologue_memo> by_start;
+  // Whether a frame stopped at each pc seen is past its restore.
+  std::unordered_map<CORE_ADDR, bool> destroyed_at;
   zekarch *arch = nullptr;
   program_space *space = nullptr;
   unsigned long memory_writes = 0;
@@ -74,6 +76,7 @@ prologue_memo_record prologue_memos;
 
 void forget_prologues() {
   prologue_memos.by_start.clear();
+  prologue_memos.destroyed_at.clear();
   prologue_memos.arch = nullptr;
   prologue_memos.space = nullptr;
 }
@@ -212,15 +215,11 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
   return pc;
 }
 
-void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR current_pc,
-                               sparc_frame_record *cache) {
-  // Inside the procedure linkage table the scan depends on the entry; with
-  // the code cache off every scan reads the code again.
-  if (static_cast<sparc_tdep *>(zekarch_tdep(arch))->plt_entry_size > 0 ||
-      !code_cache_in_effect()) {
-    sparc_scan_prologue(arch, func_pc, current_pc, cache);
-    return;
-  }
+namespace {
+
+// The memos, forgotten first when they were made for another architecture,
+// program or memory.
+prologue_memo_record &memos_for(zekarch *arch) {
   prologue_memo_record &r = prologue_memos;
   if (r.arch != arch || r.space != current_program_space() ||
       r.memory_writes != program_memory_writes()) {
@@ -229,6 +228,26 @@ void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR curre
     r.space = current_program_space();
     r.memory_writes = program_memory_writes();
   }
+  return r;
+}
+
+// Whether the code may be remembered: inside the procedure linkage table
+// the scan depends on the entry, and with the code cache off every scan
+// reads the code again.
+bool memos_in_effect(zekarch *arch) {
+  return static_cast<sparc_tdep *>(zekarch_tdep(arch))->plt_entry_size == 0 &&
+         code_cache_in_effect();
+}
+
+}  // namespace
+
+void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR current_pc,
+                               sparc_frame_record *cache) {
+  if (!memos_in_effect(arch)) {
+    sparc_scan_prologue(arch, func_pc, current_pc, cache);
+    return;
+  }
+  prologue_memo_record &r = memos_for(arch);
   // Each step reads what the scan itself would read first, and only that.
   unsigned long unreadable = r.unreadable;
   auto it = r.by_start.find(func_pc);
@@ -335,6 +354,45 @@ bool sparc_annulled_branch_p(CORE_ADDR pc) {
   if (op2 == 1 || op2 == 2 || op2 == 5 || op2 == 6 || (op2 == 3 && field(insn, 28, 28) == 0))
     return x_a(insn) != 0;
   return false;
+}
+
+namespace {
+
+bool is_restore(unsigned long i) { return x_op(i) == 2 && x_op3(i) == 0x3d; }
+
+// jmpl %o7+8, %g0 (retl), or %o7+12 past a caller's unimp word.
+bool is_leaf_return(unsigned long i) {
+  return x_op(i) == 2 && x_op3(i) == 0x38 && x_rd(i) == 0 && x_rs1(i) == 15 && x_i(i) == 1 &&
+         (x_simm13(i) == 8 || x_simm13(i) == 12);
+}
+
+bool frame_destroyed_at(CORE_ADDR pc) {
+  CORE_ADDR start = 0;
+  if (!find_pc_partial_function(pc, nullptr, &start, nullptr)) return false;
+  // The restore must lie in the function and leave %sp and %o7, which
+  // the caller's frame is found from, as the caller had them.
+  auto restored_before = [pc, start](CORE_ADDR ret) {
+    if (ret > pc || ret < start + 4) return false;
+    unsigned long restore = sparc_read_instruction(ret - 4);
+    return is_restore(restore) && x_rd(restore) != SPARC_SP_REGNUM &&
+           x_rd(restore) != SPARC_O7_REGNUM && is_leaf_return(sparc_read_instruction(ret));
+  };
+  // On the return itself, or in its delay slot.
+  return restored_before(pc) || restored_before(pc - 4);
+}
+
+}  // namespace
+
+// Remembered by pc like the prologues, so that a stop where one was
+// before reads no code.
+int sparc_stack_frame_destroyed_p(zekarch *arch, CORE_ADDR pc) {
+  if (!memos_in_effect(arch)) return frame_destroyed_at(pc);
+  prologue_memo_record &r = memos_for(arch);
+  if (auto it = r.destroyed_at.find(pc); it != r.destroyed_at.end()) return it->second;
+  unsigned long unreadable = r.unreadable;
+  bool destroyed = frame_destroyed_at(pc);
+  if (unreadable == r.unreadable) r.destroyed_at[pc] = destroyed;
+  return destroyed;
 }
 
 bool sparc_after_return_insn_p(CORE_ADDR pc) {

@@ -35,4 +35,8 @@ void sparc_attach_prologue_memo_observers();
 CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc);
 std::vector<CORE_ADDR> sparc_software_single_step(regcache *regs);
 bool sparc_annulled_branch_p(CORE_ADDR pc);
+// Whether pc is on a leaf-style return (retl) right after the function's
+// restore, or in that return's delay slot: the window is the caller's
+// again and the frame is gone.
+int sparc_stack_frame_destroyed_p(zekarch *arch, CORE_ADDR pc);
 bool sparc_after_return_insn_p(CORE_ADDR pc);

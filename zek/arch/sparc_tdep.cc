@@ -756,6 +756,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_return_value(arch, sparc32_return_value);
   set_zekarch_stabs_argument_has_addr(arch, sparc32_stabs_argument_by_address);
   set_zekarch_skip_prologue(arch, sparc32_prologue_end);
+  set_zekarch_stack_frame_destroyed_p(arch, sparc_stack_frame_destroyed_p);
   set_zekarch_inner_than(arch, address_less_than);
   set_zekarch_breakpoint_kind_from_pc(arch, sparc_breakpoint_kind);
   set_zekarch_sw_breakpoint_from_kind(arch, sparc_breakpoint_bytes);

@@ -81,6 +81,17 @@ static frame_info *hosting_frame(symbol *var, const block *var_block, frame_info
   raise_error("No frame is currently executing in specified block");
 }
 
+// Stopped where the function has already given back its frame (past an
+// epilogue's restore), the registers and frame base its variables are
+// described by are its caller's: nothing it held can be read from them.
+static bool frame_torn_down(frame_info *frame) {
+  CORE_ADDR pc;
+  if (!get_frame_pc_if_available(frame, &pc)) return false;
+  // A caller's pc is a return address, never where its own frame went.
+  if (frame_block_lookup_pc(frame) != pc) return false;
+  return zekarch_stack_frame_destroyed_p(get_frame_arch(frame), pc) != 0;
+}
+
 static void store_signed(value *v, type *t, LONGEST n) {
   type *rt = check_typedef(t);
   signed_integer_to_bytes(value_get_raw_contents(v), TYPE_LENGTH(rt), type_byte_order(rt), n);
@@ -94,6 +105,7 @@ value *default_read_var_value(symbol *var, const block *var_block, frame_info *f
   if (needs == NEEDS_REGISTERS && !target_supplies_registers())
     raise_error("Cannot read `%s' without registers", symbol_source_name(var));
   if (frame) frame = hosting_frame(var, var_block, frame);
+  if (frame && needs == NEEDS_FRAME && frame_torn_down(frame)) return new_optimized_out_value(t);
   if (var->impl().ops_computed) return var->impl().ops_computed->read_variable(var, frame);
 
   CORE_ADDR addr = 0;

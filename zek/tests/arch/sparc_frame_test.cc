@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/regcache.h"
@@ -121,6 +122,8 @@ class SparcFrameTest : public TypeTest {
     m.section = &text_section;
     functions()[start] = m;
     target_.put_words(start, code);
+    // A function seen before may have ended at the section's end.
+    clear_function_lookup_cache();
   }
   ULONGEST caller_reg(frame_info *frame, int regnum) {
     return frame_unwind_register_unsigned(frame, regnum);
@@ -195,6 +198,72 @@ TEST_F(SparcFrameTest, AfterSaveTheCallerIsInTheWindowAndTheIns) {
     SCOPED_TRACE(zekarch_register_name(arch_.get(), regnum));
     EXPECT_TRUE(value_fully_optimized_out(frame_unwind_register_value(callee, regnum)));
   }
+}
+
+// A function that opened a window, stopped around its epilogue: once its
+// restore has run (on the retl and in its delay slot) the window is the
+// caller's, so the frame unwinds as a leaf's from the live %o7 and %sp,
+// keeping the id it had before the restore.
+TEST_F(SparcFrameTest, PastTheRestoreTheFrameIsALeafs) {
+  const uint32_t restore = 0x81e80000;     // restore
+  const uint32_t restore_op = 0x91ee2001;  // restore %i0, 1, %o0
+  const uint32_t restore_o7 = 0x9fe82000;  // restore %g0, 0, %o7
+  const uint32_t ret = 0x81c7e008;         // ret (jmpl %i7+8, %g0)
+  const uint32_t jmp_o7_12 = 0x81c3e00c;   // jmp %o7+12
+  const uint32_t jmp_o7_4 = 0x81c3e004;    // jmp %o7+4
+  static const struct {
+    const char *what;
+    uint32_t restore, ret, slot;
+    unsigned at;  // the pc's instruction: 0 save, 1 restore, 2 ret, 3 slot
+    bool gone;
+  } rows[] = {
+      {"on the restore", restore, insn_retl, insn_nop, 1, false},
+      {"on the retl", restore, insn_retl, insn_nop, 2, true},
+      {"in the retl's delay slot", restore, insn_retl, insn_nop, 3, true},
+      {"restore with an operation", restore_op, insn_retl, insn_nop, 2, true},
+      {"jmp %o7+12, delay slot", restore, jmp_o7_12, insn_nop, 3, true},
+      {"ret; restore: in the slot", insn_nop, ret, restore, 3, false},
+      {"retl with no restore", insn_nop, insn_retl, insn_nop, 2, false},
+      {"jmp %o7+4 is no return", restore, jmp_o7_4, insn_nop, 2, false},
+      {"restore writing %o7", restore_o7, insn_retl, insn_nop, 2, false},
+  };
+  uint64_t start = 0x2000;
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.what);
+    start += 0x100;
+    function("callee", start, {insn_save, r.restore, r.ret, r.slot});
+    const CORE_ADDR pc = start + 4 * r.at;
+    EXPECT_EQ(zekarch_stack_frame_destroyed_p(arch_.get(), pc) != 0, r.gone);
+    // The callee's %fp is the caller's %sp, 0x7100; the caller's own %fp
+    // and return address are 0x7200 and 0x4000.
+    if (r.gone)
+      target_.reg = {{SPARC32_PC_REGNUM, pc},
+                     {SPARC_SP_REGNUM, 0x7100},
+                     {SPARC_O7_REGNUM, 0x3010},
+                     {SPARC_FP_REGNUM, 0x7200},
+                     {SPARC_I7_REGNUM, 0x4000}};
+    else
+      target_.reg = {{SPARC32_PC_REGNUM, pc},
+                     {SPARC_SP_REGNUM, 0x7098},
+                     {SPARC_FP_REGNUM, 0x7100},
+                     {SPARC_I7_REGNUM, 0x3010}};
+    // The caller's window as the callee's save left it.
+    for (uint32_t n = 0; n < 16; ++n) target_.put_words(0x7100 + 4 * n, {0x5000 + n});
+    target_.put_words(0x7100 + 56, {0x7200, 0x4000});
+    target_.put_words(0x3018, {insn_nop});
+    target_state_changed();
+    frame_info *callee = get_current_frame();
+    EXPECT_EQ(get_frame_id(callee).stack_addr, 0x7100u);
+    EXPECT_EQ(caller_reg(callee, SPARC32_PC_REGNUM), 0x3018u);
+    EXPECT_EQ(caller_reg(callee, SPARC_SP_REGNUM), 0x7100u);
+    EXPECT_EQ(caller_reg(callee, SPARC_FP_REGNUM), 0x7200u);
+    EXPECT_EQ(caller_reg(callee, SPARC_I7_REGNUM), 0x4000u);
+  }
+  // A restore that ends the function before is not this one's.
+  function("before", 0x3000, {insn_save, restore});
+  function("empty", 0x3008, {insn_retl, insn_nop});
+  EXPECT_EQ(zekarch_stack_frame_destroyed_p(arch_.get(), 0x3008), 0);
+  EXPECT_EQ(zekarch_stack_frame_destroyed_p(arch_.get(), 0x300c), 0);
 }
 
 TEST_F(SparcFrameTest, WalkEndsAtACallerWithoutFramePointer) {
