@@ -203,53 +203,71 @@ sparc_slot_store decode_store(uint32_t slot, slot_runs runs, int link, CORE_ADDR
 
 namespace {
 
-// The value of an arithmetic or logical op3 (its cc form alike) on A and
-// B; false for those not done here and for a division that traps.
-bool arithmetic(unsigned long op3, uint32_t a, uint32_t b,
-                const sparc_register_reader &registers, uint32_t *r) {
+// The operations done here on A and B (and the carry), by op3 below 0x10
+// (their cc forms alike) and the shifts; null for the rest.
+using alu_op = uint32_t (*)(uint32_t a, uint32_t b, uint32_t carry);
+constexpr alu_op alu_ops[16] = {
+    [](uint32_t a, uint32_t b, uint32_t) { return a + b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a & b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a | b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a ^ b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a - b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a & ~b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a | ~b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return ~(a ^ b); },
+    [](uint32_t a, uint32_t b, uint32_t c) { return a + b + c; },
+    nullptr,
+    [](uint32_t a, uint32_t b, uint32_t) {
+      return static_cast<uint32_t>(static_cast<uint64_t>(a) * b);
+    },
+    [](uint32_t a, uint32_t b, uint32_t) {
+      return static_cast<uint32_t>(static_cast<int64_t>(static_cast<int32_t>(a)) *
+                                   static_cast<int32_t>(b));
+    },
+    [](uint32_t a, uint32_t b, uint32_t c) { return a - b - c; },
+    nullptr,
+    nullptr,  // the divisions read Y
+    nullptr,
+};
+constexpr alu_op shift_ops[3] = {
+    [](uint32_t a, uint32_t b, uint32_t) { return a << (b & 31); },
+    [](uint32_t a, uint32_t b, uint32_t) { return a >> (b & 31); },
+    [](uint32_t a, uint32_t b, uint32_t) {
+      return static_cast<uint32_t>(static_cast<int32_t>(a) >> (b & 31));
+    },
+};
+
+// The value of an arithmetic, logical or shift op3 on A and B, and of the
+// sum save and restore make in the old window; false for those not done
+// here and for a division that traps.
+bool arithmetic(unsigned long op3, uint32_t a, uint32_t b, const sparc_register_reader &registers,
+                uint32_t *r) {
   uint32_t psr = 0, y = 0;
   const unsigned long base = op3 < 0x20 ? (op3 & 0xf) : op3;
   if ((base == 0x8 || base == 0xc) && !registers(SPARC32_PSR_REGNUM, &psr)) return false;
-  if ((base == 0xe || base == 0xf) && !registers(SPARC32_Y_REGNUM, &y)) return false;
   const uint32_t carry = (psr >> 20) & 1;
-  const uint64_t dividend = static_cast<uint64_t>(y) << 32 | a;
-  switch (base) {
-    case 0x0: *r = a + b; return true;
-    case 0x1: *r = a & b; return true;
-    case 0x2: *r = a | b; return true;
-    case 0x3: *r = a ^ b; return true;
-    case 0x4: *r = a - b; return true;
-    case 0x5: *r = a & ~b; return true;
-    case 0x6: *r = a | ~b; return true;
-    case 0x7: *r = ~(a ^ b); return true;
-    case 0x8: *r = a + b + carry; return true;
-    case 0xa: *r = static_cast<uint32_t>(static_cast<uint64_t>(a) * b); return true;
-    case 0xb:
-      *r = static_cast<uint32_t>(static_cast<int64_t>(static_cast<int32_t>(a)) *
-                                 static_cast<int32_t>(b));
-      return true;
-    case 0xc: *r = a - b - carry; return true;
-    case 0xe: {
-      if (b == 0) return false;  // the division traps
-      const uint64_t q = dividend / b;
-      *r = q > 0xffffffffu ? 0xffffffffu : static_cast<uint32_t>(q);  // overflow saturates
-      return true;
-    }
-    case 0xf: {
-      if (b == 0) return false;
-      const __int128 q =
-          static_cast<__int128>(static_cast<int64_t>(dividend)) / static_cast<int32_t>(b);
-      const __int128 lo = INT32_MIN, hi = INT32_MAX;
-      *r = static_cast<uint32_t>(static_cast<int32_t>(q < lo ? lo : q > hi ? hi : q));
-      return true;
-    }
-    case 0x25: *r = a << (b & 31); return true;
-    case 0x26: *r = a >> (b & 31); return true;
-    case 0x27: *r = static_cast<uint32_t>(static_cast<int32_t>(a) >> (b & 31)); return true;
-    case 0x3c:  // save and restore add in the old window
-    case 0x3d: *r = a + b; return true;
-    default: return false;
+  alu_op op = nullptr;
+  if (op3 < 0x20) op = alu_ops[base];
+  if (op3 >= 0x25 && op3 <= 0x27) op = shift_ops[op3 - 0x25];
+  if (op3 == 0x3c || op3 == 0x3d) op = alu_ops[0];
+  if (op != nullptr) {
+    *r = op(a, b, carry);
+    return true;
   }
+  // udiv and sdiv divide Y:rs1; an overflow saturates, zero traps.
+  if ((base != 0xe && base != 0xf) || op3 >= 0x20 || b == 0) return false;
+  if (!registers(SPARC32_Y_REGNUM, &y)) return false;
+  const uint64_t dividend = static_cast<uint64_t>(y) << 32 | a;
+  if (base == 0xe) {
+    const uint64_t q = dividend / b;
+    *r = q > 0xffffffffu ? 0xffffffffu : static_cast<uint32_t>(q);
+    return true;
+  }
+  const __int128 q =
+      static_cast<__int128>(static_cast<int64_t>(dividend)) / static_cast<int32_t>(b);
+  const __int128 lo = INT32_MIN, hi = INT32_MAX;
+  *r = static_cast<uint32_t>(static_cast<int32_t>(q < lo ? lo : q > hi ? hi : q));
+  return true;
 }
 
 // The loads that write an integer or FP register: their lengths, and
@@ -260,15 +278,34 @@ struct load_form {
 };
 bool load_of(unsigned long op3, load_form *f) {
   switch (op3) {
-    case 0x00: case 0x0f: *f = {4, false, false}; return true;
-    case 0x01: case 0x0d: *f = {1, false, false}; return true;
-    case 0x02: *f = {2, false, false}; return true;
-    case 0x03: *f = {8, false, false}; return true;
-    case 0x09: *f = {1, true, false}; return true;
-    case 0x0a: *f = {2, true, false}; return true;
-    case 0x20: *f = {4, false, true}; return true;
-    case 0x23: *f = {8, false, true}; return true;
-    default: return false;  // alternate spaces, the FSR, the coprocessor
+    case 0x00:
+    case 0x0f:
+      *f = {4, false, false};
+      return true;
+    case 0x01:
+    case 0x0d:
+      *f = {1, false, false};
+      return true;
+    case 0x02:
+      *f = {2, false, false};
+      return true;
+    case 0x03:
+      *f = {8, false, false};
+      return true;
+    case 0x09:
+      *f = {1, true, false};
+      return true;
+    case 0x0a:
+      *f = {2, true, false};
+      return true;
+    case 0x20:
+      *f = {4, false, true};
+      return true;
+    case 0x23:
+      *f = {8, false, true};
+      return true;
+    default:
+      return false;  // alternate spaces, the FSR, the coprocessor
   }
 }
 
@@ -363,9 +400,9 @@ sparc_slot_write sparc_decode_write_in_slot(uint32_t insn, const sparc_register_
 }
 
 sparc_slot_register sparc_slot_register_value(const sparc_slot_write &w, int regnum,
-                                              const sparc_memory_reader &memory,
-                                              uint32_t *value) {
-  if (regnum < 0 || regnum >= 64 || ((w.regs >> regnum) & 1) == 0) return sparc_slot_register::untouched;
+                                              const sparc_memory_reader &memory, uint32_t *value) {
+  if (regnum < 0 || regnum >= 64 || ((w.regs >> regnum) & 1) == 0)
+    return sparc_slot_register::untouched;
   const unsigned word = static_cast<unsigned>(regnum - w.first);
   if (w.kind == sparc_slot_write::unknown || word > 1) return sparc_slot_register::unknown;
   if (w.kind == sparc_slot_write::exact) {

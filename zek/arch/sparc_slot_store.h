@@ -76,8 +76,7 @@ using sparc_memory_reader = std::function<bool(CORE_ADDR, zek_byte *, unsigned)>
 // What register REGNUM holds once the slot of W has run.
 enum class sparc_slot_register { untouched, known, unknown };
 sparc_slot_register sparc_slot_register_value(const sparc_slot_write &w, int regnum,
-                                              const sparc_memory_reader &memory,
-                                              uint32_t *value);
+                                              const sparc_memory_reader &memory, uint32_t *value);
 
 // Lays what the current thread's pending slot will leave in register
 // REGNUM over BUFFER, LENGTH bytes of the register from byte OFFSET, as

@@ -67,8 +67,8 @@ void transfer_register(location_piece_closure *c, const expr_piece &p, value *v,
   std::vector<zek_byte> buffer(this_size);
   int optimized = 0, unavailable = 0;
   if (from == nullptr) {
-    bool read = get_frame_register_bytes(frame, regnum, bits_to_skip / 8, this_size,
-                                         buffer.data(), &optimized, &unavailable);
+    bool read = get_frame_register_bytes(frame, regnum, bits_to_skip / 8, this_size, buffer.data(),
+                                         &optimized, &unavailable);
     // What the stop's pending delay slot writes there is the variable's.
     if (read && !sparc_slot_register_bytes(frame, regnum, static_cast<LONGEST>(bits_to_skip / 8),
                                            buffer.data(), static_cast<LONGEST>(this_size))) {
