@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
+#include "opcodes/sparc_effects.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/memory_writes.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_insn.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/session_reset.h"
 #include "zek/value_record/value_contents.h"
@@ -199,6 +201,225 @@ sparc_slot_store decode_store(uint32_t slot, slot_runs runs, int link, CORE_ADDR
 
 }  // namespace
 
+namespace {
+
+// The operations done here on A and B (and the carry), by op3 below 0x10
+// (their cc forms alike) and the shifts; null for the rest.
+using alu_op = uint32_t (*)(uint32_t a, uint32_t b, uint32_t carry);
+constexpr alu_op alu_ops[16] = {
+    [](uint32_t a, uint32_t b, uint32_t) { return a + b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a & b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a | b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a ^ b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a - b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a & ~b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return a | ~b; },
+    [](uint32_t a, uint32_t b, uint32_t) { return ~(a ^ b); },
+    [](uint32_t a, uint32_t b, uint32_t c) { return a + b + c; },
+    nullptr,
+    [](uint32_t a, uint32_t b, uint32_t) {
+      return static_cast<uint32_t>(static_cast<uint64_t>(a) * b);
+    },
+    [](uint32_t a, uint32_t b, uint32_t) {
+      return static_cast<uint32_t>(static_cast<int64_t>(static_cast<int32_t>(a)) *
+                                   static_cast<int32_t>(b));
+    },
+    [](uint32_t a, uint32_t b, uint32_t c) { return a - b - c; },
+    nullptr,
+    nullptr,  // the divisions read Y
+    nullptr,
+};
+constexpr alu_op shift_ops[3] = {
+    [](uint32_t a, uint32_t b, uint32_t) { return a << (b & 31); },
+    [](uint32_t a, uint32_t b, uint32_t) { return a >> (b & 31); },
+    [](uint32_t a, uint32_t b, uint32_t) {
+      return static_cast<uint32_t>(static_cast<int32_t>(a) >> (b & 31));
+    },
+};
+
+// The value of an arithmetic, logical or shift op3 on A and B, and of the
+// sum save and restore make in the old window; false for those not done
+// here and for a division that traps.
+bool arithmetic(unsigned long op3, uint32_t a, uint32_t b, const sparc_register_reader &registers,
+                uint32_t *r) {
+  uint32_t psr = 0, y = 0;
+  const unsigned long base = op3 < 0x20 ? (op3 & 0xf) : op3;
+  if ((base == 0x8 || base == 0xc) && !registers(SPARC32_PSR_REGNUM, &psr)) return false;
+  const uint32_t carry = (psr >> 20) & 1;
+  alu_op op = nullptr;
+  if (op3 < 0x20) op = alu_ops[base];
+  if (op3 >= 0x25 && op3 <= 0x27) op = shift_ops[op3 - 0x25];
+  if (op3 == 0x3c || op3 == 0x3d) op = alu_ops[0];
+  if (op != nullptr) {
+    *r = op(a, b, carry);
+    return true;
+  }
+  // udiv and sdiv divide Y:rs1; an overflow saturates, zero traps.
+  if ((base != 0xe && base != 0xf) || op3 >= 0x20 || b == 0) return false;
+  if (!registers(SPARC32_Y_REGNUM, &y)) return false;
+  const uint64_t dividend = static_cast<uint64_t>(y) << 32 | a;
+  if (base == 0xe) {
+    const uint64_t q = dividend / b;
+    *r = q > 0xffffffffu ? 0xffffffffu : static_cast<uint32_t>(q);
+    return true;
+  }
+  const __int128 q =
+      static_cast<__int128>(static_cast<int64_t>(dividend)) / static_cast<int32_t>(b);
+  const __int128 lo = INT32_MIN, hi = INT32_MAX;
+  *r = static_cast<uint32_t>(static_cast<int32_t>(q < lo ? lo : q > hi ? hi : q));
+  return true;
+}
+
+// The loads that write an integer or FP register: their lengths, and
+// whether they sign-extend.  ldstub and swap give rd the old contents.
+struct load_form {
+  unsigned length;
+  bool is_signed, fpu;
+};
+bool load_of(unsigned long op3, load_form *f) {
+  switch (op3) {
+    case 0x00:
+    case 0x0f:
+      *f = {4, false, false};
+      return true;
+    case 0x01:
+    case 0x0d:
+      *f = {1, false, false};
+      return true;
+    case 0x02:
+      *f = {2, false, false};
+      return true;
+    case 0x03:
+      *f = {8, false, false};
+      return true;
+    case 0x09:
+      *f = {1, true, false};
+      return true;
+    case 0x0a:
+      *f = {2, true, false};
+      return true;
+    case 0x20:
+      *f = {4, false, true};
+      return true;
+    case 0x23:
+      *f = {8, false, true};
+      return true;
+    default:
+      return false;  // alternate spaces, the FSR, the coprocessor
+  }
+}
+
+bool fpu_enabled(const sparc_register_reader &registers) {
+  uint32_t psr = 0;
+  return registers(SPARC32_PSR_REGNUM, &psr) && (psr & psr_ef) != 0;
+}
+
+sparc_slot_write decode_write(uint32_t slot, slot_runs runs, int link, CORE_ADDR pc,
+                              const sparc_register_reader &registers) {
+  sparc_slot_write w;
+  if (runs == slot_runs::no) return w;
+  const sparc_insn_effects e = sparc_effects_of(slot);
+  w.regs = e.may_write & ~uint64_t{1};
+  if (w.regs == 0) return w;
+  w.kind = sparc_slot_write::unknown;
+  if (runs == slot_runs::unknown || !e.known || e.transfer != sparc_transfer::none) return w;
+  const uint64_t writes = e.writes & ~uint64_t{1};
+  auto exact = [&](int first, uint32_t v) {
+    w.kind = writes == 0 ? sparc_slot_write::none : sparc_slot_write::exact;
+    w.regs = writes;
+    w.first = first;
+    w.values[0] = v;
+    return w;
+  };
+  auto reg = [&](unsigned long r, uint32_t *v) {
+    return slot_register(registers, static_cast<int>(r), link, pc, v);
+  };
+  uint32_t a = 0, b = 0;
+  auto operands = [&] {
+    if (!reg(x_rs1(slot), &a)) return false;
+    if (x_i(slot)) {
+      b = static_cast<uint32_t>(x_simm13(slot));
+      return true;
+    }
+    return reg(x_rs2(slot), &b);
+  };
+  const int first = writes != 0 ? __builtin_ctzll(writes) : 0;
+  const unsigned long op3 = x_op3(slot);
+  if (x_op(slot) == 0) {
+    if (x_op2(slot) == 4) return exact(first, static_cast<uint32_t>(field(slot, 21, 0) << 10));
+    return w;
+  }
+  if (x_op(slot) == 2) {
+    if (op3 == 0x28 && x_rs1(slot) == 0) {  // rd %y
+      uint32_t y = 0;
+      return registers(SPARC32_Y_REGNUM, &y) ? exact(first, y) : w;
+    }
+    if (op3 == 0x34) {  // fmovs, fnegs and fabss move the bits exactly
+      const unsigned long opf = field(slot, 13, 5);
+      uint32_t f = 0;
+      if ((opf != 0x01 && opf != 0x05 && opf != 0x09) || !fpu_enabled(registers) ||
+          !registers(SPARC_F0_REGNUM + static_cast<int>(x_rs2(slot)), &f))
+        return w;
+      if (opf == 0x05) f ^= 0x80000000u;
+      if (opf == 0x09) f &= 0x7fffffffu;
+      return exact(first, f);
+    }
+    uint32_t r = 0;
+    if (op3 > 0x27 && op3 != 0x3c && op3 != 0x3d) return w;
+    if (!operands() || !arithmetic(op3, a, b, registers, &r)) return w;
+    return exact(first, r);
+  }
+  load_form f;
+  if (x_op(slot) != 3 || !load_of(op3, &f) || !operands()) return w;
+  const uint32_t address = a + b;
+  // A misaligned load, an odd pair or a float load with the FPU off traps.
+  if (address % std::min(f.length, 4u) != 0 || (f.length == 8 && (x_rd(slot) & 1)) ||
+      (f.length == 8 && address % 8 != 0) || (f.fpu && !fpu_enabled(registers)))
+    return w;
+  w.kind = writes == 0 ? sparc_slot_write::none : sparc_slot_write::load;
+  w.regs = writes;
+  w.first = (f.fpu ? SPARC_F0_REGNUM : 0) + static_cast<int>(x_rd(slot));
+  w.address = address;
+  w.length = f.length;
+  w.is_signed = f.is_signed;
+  return w;
+}
+
+}  // namespace
+
+sparc_slot_write sparc_decode_slot_write(uint32_t cti, uint32_t slot, CORE_ADDR pc,
+                                         const sparc_register_reader &registers) {
+  slot_runs runs;
+  int link;
+  if (!transfer_slot(cti, registers, &runs, &link)) return {};
+  return decode_write(slot, runs, link, pc, registers);
+}
+
+sparc_slot_write sparc_decode_write_in_slot(uint32_t insn, const sparc_register_reader &registers) {
+  return decode_write(insn, slot_runs::yes, 0, 0, registers);
+}
+
+sparc_slot_register sparc_slot_register_value(const sparc_slot_write &w, int regnum,
+                                              const sparc_memory_reader &memory, uint32_t *value) {
+  if (regnum < 0 || regnum >= 64 || ((w.regs >> regnum) & 1) == 0)
+    return sparc_slot_register::untouched;
+  const unsigned word = static_cast<unsigned>(regnum - w.first);
+  if (w.kind == sparc_slot_write::unknown || word > 1) return sparc_slot_register::unknown;
+  if (w.kind == sparc_slot_write::exact) {
+    *value = w.values[word];
+    return sparc_slot_register::known;
+  }
+  zek_byte bytes[8] = {};
+  if (w.kind != sparc_slot_write::load || !memory(w.address, bytes, w.length))
+    return sparc_slot_register::unknown;
+  uint32_t v = 0;
+  const unsigned from = w.length == 8 ? word * 4 : 0, count = std::min(w.length, 4u);
+  for (unsigned i = 0; i < count; ++i) v = v << 8 | bytes[from + i];
+  if (w.is_signed && count < 4 && (v >> (count * 8 - 1)) & 1) v |= ~0u << (count * 8);
+  *value = v;
+  return sparc_slot_register::known;
+}
+
 sparc_slot_store sparc_decode_slot_store(uint32_t cti, uint32_t slot, CORE_ADDR pc,
                                          const sparc_register_reader &registers) {
   slot_runs runs;
@@ -220,6 +441,7 @@ struct pending_record {
   unsigned long frames = 0;
   unsigned long memory_writes = 0;
   sparc_slot_store store;
+  sparc_slot_write write;
   bool deciding = false;
   int hardware_views = 0;
 };
@@ -231,8 +453,14 @@ pending_record &pending() {
 
 void forget_pending() { pending().valid = false; }
 
-sparc_slot_store decide_pending() {
-  sparc_slot_store none;
+// What the slot pending at the stop stores and writes.
+struct pending_slot {
+  sparc_slot_store store;
+  sparc_slot_write write;
+};
+
+pending_slot decide_pending() {
+  pending_slot none;
   if (!frames_available()) return none;
   regcache *regs = current_thread_regcache();
   // Only the SPARC architecture's own register set numbers them so.
@@ -249,17 +477,21 @@ sparc_slot_store decide_pending() {
   if (!registers(SPARC32_PC_REGNUM, &pc) || !registers(SPARC32_NPC_REGNUM, &npc)) return none;
   // Past pc the next instruction is elsewhere only in the slot of a
   // transfer already taken: the store there is as pending as before it.
-  if (npc != pc + 4)
-    return sparc_decode_store_in_slot(static_cast<uint32_t>(sparc_read_instruction(pc)), registers);
+  if (npc != pc + 4) {
+    const uint32_t insn = static_cast<uint32_t>(sparc_read_instruction(pc));
+    return {sparc_decode_store_in_slot(insn, registers),
+            sparc_decode_write_in_slot(insn, registers)};
+  }
   uint32_t cti = static_cast<uint32_t>(sparc_read_instruction(pc));
   uint32_t slot = static_cast<uint32_t>(sparc_read_instruction(pc + 4));
-  return sparc_decode_slot_store(cti, slot, pc, registers);
+  return {sparc_decode_slot_store(cti, slot, pc, registers),
+          sparc_decode_slot_write(cti, slot, pc, registers)};
 }
 
-const sparc_slot_store &current_pending() {
+const pending_record &current_pending() {
   pending_record &r = pending();
   if (r.valid && r.frames == frame_cache_generation() && r.memory_writes == program_memory_writes())
-    return r.store;
+    return r;
   // The decode reads registers and code, never a value from memory, but a
   // read made on its way must not ask for it again.
   struct deciding_scope {
@@ -267,17 +499,28 @@ const sparc_slot_store &current_pending() {
     ~deciding_scope() { held.deciding = false; }
     pending_record &held;
   } scope(r);
-  sparc_slot_store store;
+  pending_slot slot;
   try {
-    store = decide_pending();
+    slot = decide_pending();
   } catch (const zek_exception_error &) {
     // Unreadable registers or code: nothing is known to be pending.
   }
-  r.store = store;
+  r.store = slot.store;
+  r.write = slot.write;
   r.valid = true;
   r.frames = frame_cache_generation();
   r.memory_writes = program_memory_writes();
-  return r.store;
+  return r;
+}
+
+// Whether FRAME's registers are the stopped thread's own: frame 0 and the
+// frames it is inlined into.
+bool sees_stop_registers(frame_info *frame) {
+  for (int level = get_frame_level(frame); level > 0; --level) {
+    frame = get_next_frame(frame);
+    if (frame == nullptr || get_frame_type(frame) != INLINE_FRAME) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -285,7 +528,7 @@ const sparc_slot_store &current_pending() {
 void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, zek_byte *buffer,
                               LONGEST length) {
   if (length <= 0 || pending().hardware_views > 0 || pending().deciding) return;
-  const sparc_slot_store &s = current_pending();
+  const sparc_slot_store &s = current_pending().store;
   if (s.kind == sparc_slot_store::none) return;
   CORE_ADDR end = memaddr + static_cast<CORE_ADDR>(length);
   CORE_ADDR from = std::max(memaddr, s.address);
@@ -297,6 +540,36 @@ void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, z
     std::copy_n(s.bytes + (from - s.address), count, buffer + at);
   else
     value_mark_bits_optimized_out(v, bit_offset + at * 8, count * 8);
+}
+
+bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, zek_byte *buffer,
+                               LONGEST length) {
+  if (length <= 0 || frame == nullptr || pending().hardware_views > 0 || pending().deciding)
+    return true;
+  if (!sees_stop_registers(frame)) return true;
+  const sparc_slot_write &w = current_pending().write;
+  if (w.kind == sparc_slot_write::none) return true;
+  const sparc_memory_reader memory = [](CORE_ADDR at, zek_byte *to, unsigned n) {
+    try {
+      return target_read_memory_exact(at, to, n) == 0;
+    } catch (const zek_exception_error &) {
+      return false;
+    }
+  };
+  uint32_t v = 0;
+  switch (sparc_slot_register_value(w, regnum, memory, &v)) {
+    case sparc_slot_register::untouched:
+      return true;
+    case sparc_slot_register::unknown:
+      return false;
+    case sparc_slot_register::known:
+      break;
+  }
+  zek_byte word[4];
+  put_word(word, v);
+  for (LONGEST i = 0; i < length; ++i)
+    if (offset + i >= 0 && offset + i < 4) buffer[i] = word[offset + i];
+  return true;
 }
 
 sparc_hardware_memory_view::sparc_hardware_memory_view() { ++pending().hardware_views; }

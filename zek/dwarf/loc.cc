@@ -11,6 +11,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/sparc_slot_store.h"
 #include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
@@ -264,6 +265,11 @@ value *result_as_value(dwarf_evaluate_loc_desc &ctx, type *t, type *subobj_type,
         }
         value_chain_release_to_mark(mark);
         result = typed_value_from_register(subobj_type, regnum, frame);
+        // What the stop's pending delay slot writes there is the variable's.
+        if (!sparc_slot_register_bytes(frame, regnum, value_offset(result),
+                                       value_get_raw_contents(result),
+                                       static_cast<LONGEST>(sub_len)))
+          value_mark_bytes_optimized_out(result, 0, static_cast<LONGEST>(sub_len));
         if (value_is_optimized_out(result)) {
           value *fresh = new_value(subobj_type);
           value_contents_copy_raw(fresh, 0, result, 0,

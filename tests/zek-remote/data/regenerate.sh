@@ -40,3 +40,8 @@ sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' temps.s temps-soft.s outs-O2.s
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S slotstore.c -o slotstore-O2.s
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' slotstore-O2.s
+# A register write pending in the delay slot of the call where a
+# breakpoint stops, to a local in one register for its scope (-O2).
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S slotreg.c -o slotreg-O2.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' slotreg-O2.s

@@ -1,11 +1,13 @@
-// What the delay slot of a control transfer will store: each store form
-// with the registers the slot reads (the link a call or jmpl writes
-// first), annulled slots by the condition codes, and the stores that
-// cannot be established.  Encodings as llvm-mc gives them.
+// What the delay slot of a control transfer will store, and what it
+// leaves in the registers it writes: each form with the registers the
+// slot reads (the link a call or jmpl writes first), annulled slots by the
+// condition codes, and what cannot be established.  Encodings as llvm-mc
+// gives them.
 #include "zek/arch/sparc_slot_store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -24,6 +26,7 @@ constexpr uint32_t call = 0x40000040, ba = 0x10800002, bne_a = 0x32800002, ba_a 
                    add = 0x94024008;
 
 enum regs : int {
+  g0 = 0,
   g1 = 1,
   o0 = 8,
   o1 = 9,
@@ -34,12 +37,14 @@ enum regs : int {
   l0 = 16,
   fp = 30,
   i0 = 24,
+  i3 = 27,
   i4 = 28,
   f1 = SPARC_F0_REGNUM + 1,
   f2 = SPARC_F0_REGNUM + 2,
   f3 = SPARC_F0_REGNUM + 3,
   psr = SPARC32_PSR_REGNUM,
   fsr = SPARC32_FSR_REGNUM,
+  y = SPARC32_Y_REGNUM,
 };
 
 struct slot_case {
@@ -244,6 +249,156 @@ TEST_P(SparcSlotStoreTest, Decodes) {
 
 INSTANTIATE_TEST_SUITE_P(Slots, SparcSlotStoreTest, ::testing::ValuesIn(slot_cases),
                          [](const ::testing::TestParamInfo<slot_case> &info) {
+                           return std::string(info.param.name);
+                         });
+
+// jmpl %i7+8,%g0: a return, with restore in its slot.
+constexpr uint32_t ret = 0x81c7e008;
+constexpr uint32_t psr_c = 1u << 20;
+
+// What one register holds once the slot has run.
+struct register_after {
+  int regnum;
+  sparc_slot_register result;
+  uint32_t value = 0;
+};
+
+struct write_case {
+  const char *name;
+  uint32_t cti, slot;
+  std::map<int, uint32_t> registers;  // absent: unavailable
+  std::vector<register_after> after;
+  bool in_slot = false;
+};
+
+constexpr auto untouched = sparc_slot_register::untouched;
+constexpr auto known = sparc_slot_register::known;
+constexpr auto unknown = sparc_slot_register::unknown;
+
+// The eight readable bytes at %o0.
+const zek_byte memory_at_o0[8] = {0x00, 0x80, 0xff, 0xfe, 0x12, 0x34, 0x56, 0x78};
+
+const write_case write_cases[] = {
+    // smul %i0,3,%i3: the local computed in the call's slot.
+    {"call_smul", call, 0xb65e2003, with(board, i0, 7), {{i3, known, 21}, {i0, untouched}}},
+    {"call_smul_negative",
+     call,
+     0xb65e2003,
+     with(board, i0, 0xfffffffb),
+     {{i3, known, 0xfffffff1}}},
+    // mov %o7,%o0 reads the link the call wrote; mov 5,%o7 overwrites it.
+    {"call_mov_link", call, 0x9010000f, board, {{o0, known, pc}, {o7, untouched}}},
+    {"call_mov_to_link", call, 0x9e102005, board, {{o7, known, 5}}},
+    {"ba_add", ba, 0x94024008, board, {{o2, known, 0x5122b344}, {o1, untouched}}},
+    {"sub", ba, 0x9022400a, board, {{o0, known, 0xbbbbbbbc}}},
+    {"xnor", ba, 0x903a400a, board, {{o0, known, 0xbbbbbb33}}},
+    {"andn", ba, 0x902a400a, board, {{o0, known, 0x00000044}}},
+    {"orn_immediate", ba, 0x90326000, board, {{o0, known, 0xffffffff}}},
+    {"sra_count_from_register",
+     ba,
+     0x913f0009,
+     with(board, i4, 0x80000000),
+     {{o0, known, 0xf8000000}}},
+    {"srl", ba, 0x91372004, with(board, i4, 0x80000000), {{o0, known, 0x08000000}}},
+    {"sll_count_modulo_32", ba, 0x912a401c, with(board, i4, 33), {{o0, known, 0x22446688}}},
+    {"sethi", ba, 0x11048d15, board, {{o0, known, 0x12345400}}},
+    {"umul_low_word", ba, 0x9057001c, board, {{o0, known, 1}}},
+    // sdiv and udiv divide Y:rs1; the quotient saturates; by zero they trap.
+    {"sdiv_negative",
+     ba,
+     0x907a6007,
+     with(with(board, o1, 0xffffff9c), y, 0xffffffff),
+     {{o0, known, 0xfffffff2}}},
+    {"sdiv_y_high",
+     ba,
+     0x907a6007,
+     with(with(board, o1, 0xffffff9c), y, 0),
+     {{o0, known, 0x24924916}}},
+    {"sdiv_overflow",
+     ba,
+     0x907a6007,
+     with(with(board, o1, 0), y, 0x7fffffff),
+     {{o0, known, 0x7fffffff}}},
+    {"sdiv_underflow",
+     ba,
+     0x907a6007,
+     with(with(board, o1, 0), y, 0x80000000),
+     {{o0, known, 0x80000000}}},
+    {"udiv_overflow",
+     ba,
+     0x9072400a,
+     with(with(with(board, o1, 0), o2, 1), y, 1),
+     {{o0, known, 0xffffffff}}},
+    {"udiv", ba, 0x9072400a, with(board, y, 0), {{o0, known, 0}}},
+    {"sdiv_by_zero", ba, 0x907a4000, with(board, y, 0), {{o0, unknown}}},
+    {"sdiv_y_unavailable", ba, 0x907a6007, board, {{o0, unknown}}},
+    {"addxcc_carry", ba, 0x90c2400a, with(board, psr, psr_c), {{o0, known, 0x6688aacd}}},
+    {"subx_carry", ba, 0x9062400a, with(board, psr, psr_c), {{o0, known, 0xbbbbbbbb}}},
+    {"operand_unavailable", call, 0x9022400a, without(board, o2), {{o0, unknown}, {o1, untouched}}},
+    {"rd_y", ba, 0x91400000, with(board, y, 0x1234), {{o0, known, 0x1234}}},
+    {"rd_asr", ba, 0x91444000, board, {{o0, unknown}}},
+    // Loads: from readable, aligned memory, extended by their forms.
+    {"ld", call, 0xd2022004, board, {{o1, known, 0x12345678}}},
+    {"ldsb", call, 0xd24a2001, board, {{o1, known, 0xffffff80}}},
+    {"lduh", call, 0xd2122002, board, {{o1, known, 0x0000fffe}}},
+    {"ldub", call, 0xd20a2003, board, {{o1, known, 0x000000fe}}},
+    {"ldd_pair",
+     call,
+     0xd41a0000,
+     board,
+     {{o2, known, 0x0080fffe}, {o3, known, 0x12345678}, {o1, untouched}}},
+    {"swap_old_word", call, 0xd27a0000, board, {{o1, known, 0x0080fffe}}},
+    {"ld_misaligned", call, 0xd2022002, board, {{o1, unknown}}},
+    {"ld_unreadable", call, 0xd2023ffc, board, {{o1, unknown}}},
+    {"casa", call, 0xd5e20149, board, {{o2, unknown}}},
+    {"ldf", call, 0xc7020000, board, {{f3, known, 0x0080fffe}}},
+    {"ldf_fpu_off", call, 0xc7020000, with(board, psr, 0), {{f3, unknown}}},
+    {"lddf_pair", call, 0xc51a0000, board, {{f2, known, 0x0080fffe}, {f3, known, 0x12345678}}},
+    // The FP moves are exact; arithmetic rounds, and is not done here.
+    {"fmovs", call, 0x87a00021, board, {{f3, known, 0x3f800000}}},
+    {"fnegs", call, 0x87a000a1, board, {{f3, known, 0xbf800000}}},
+    {"fabss", call, 0x87a00122, with(board, f2, 0xc0000000), {{f3, known, 0x40000000}}},
+    {"fadds", call, 0x87a04822, board, {{f3, unknown}, {f1, untouched}}},
+    // restore in a return's slot: the caller's %o0 is this window's %i0.
+    {"ret_restore", ret, 0x91ea2001, board, {{i0, known, 0x40008001}, {o0, untouched}}},
+    // Slots that do not run, or may not.
+    {"bne_a_not_taken", bne_a, 0x9010000f, with(board, psr, psr_z), {{o0, untouched}}},
+    {"bne_a_taken", bne_a, 0x9010000f, board, {{o0, known, 0x40000abc}}},
+    {"bne_a_psr_unavailable", bne_a, 0x9010000f, without(board, psr), {{o0, unknown}}},
+    {"ba_a", ba_a, 0x9010000f, board, {{o0, untouched}}},
+    {"nop", call, 0x01000000, board, {{g0, untouched}, {o0, untouched}}},
+    {"no_transfer", add, 0x9010000f, board, {{o0, untouched}}},
+    // Stopped in the slot: %o7 already holds the link.
+    {"in_slot_mov_link", 0, 0x9010000f, board, {{o0, known, 0x40000abc}}, true},
+};
+
+class SparcSlotWriteTest : public ::testing::TestWithParam<write_case> {};
+
+TEST_P(SparcSlotWriteTest, Decodes) {
+  const write_case &c = GetParam();
+  sparc_register_reader reader = [&c](int regnum, uint32_t *v) {
+    auto it = c.registers.find(regnum);
+    if (it == c.registers.end()) return false;
+    *v = it->second;
+    return true;
+  };
+  const uint32_t base = c.registers.at(o0);
+  sparc_memory_reader memory = [base](CORE_ADDR at, zek_byte *to, unsigned n) {
+    if (at < base || at + n > base + sizeof memory_at_o0) return false;
+    std::copy_n(memory_at_o0 + (at - base), n, to);
+    return true;
+  };
+  sparc_slot_write w = c.in_slot ? sparc_decode_write_in_slot(c.slot, reader)
+                                 : sparc_decode_slot_write(c.cti, c.slot, pc, reader);
+  for (const register_after &r : c.after) {
+    uint32_t v = 0;
+    EXPECT_EQ(sparc_slot_register_value(w, r.regnum, memory, &v), r.result) << r.regnum;
+    if (r.result == known) EXPECT_EQ(v, r.value) << r.regnum;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, SparcSlotWriteTest, ::testing::ValuesIn(write_cases),
+                         [](const ::testing::TestParamInfo<write_case> &info) {
                            return std::string(info.param.name);
                          });
 
