@@ -460,15 +460,16 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
   loclist_walker walk(baton);
   bool changed = false;
   // By word pair, from the previous range entry: whether it was the
-  // argument's, its pieces and what they held; where that entry ended.
+  // argument's, its pieces and what they held; whether an earlier entry
+  // located the pair; where the previous entry ended.
   struct previous {
     bool argument = false;
     std::vector<piece_loc> pieces;
     int pair[2] = {-1, -1};
     sparc_word held[2];
+    bool seen = false;
   };
   std::vector<previous> prev(value.offsets.size());
-  bool seen_pieces = false;
   CORE_ADDR prev_high = 0;
   for (;;) {
     loclist_entry e = walk.next("Corrupted DWARF expression.");
@@ -506,7 +507,7 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
             const bool marked =
                 (first != nullptr && first->marked) || (second != nullptr && second->marked);
             const bool bound_at_entry = e.low <= m.code->setup_end();
-            const bool first_of_parameter = own_parameter && (!seen_pieces || marked);
+            const bool first_of_parameter = own_parameter && (!prev[k].seen || marked);
             const bool bound_by_copy = moved_by_code(pieces, pair, bound, m);
             const previous &p = prev[k];
             const bool carried_on = p.argument && e.low == prev_high &&
@@ -520,14 +521,14 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
           }
         }
         now.argument = v == verdict::exchange;
+        now.seen = prev[k].seen || pair != nullptr;
         prev[k] = std::move(now);
         return v;
       };
       entry_changed = rewrite_expression(pieces, value, verdict_of, &expr);
     } else {
-      for (previous &p : prev) p = previous();
+      for (previous &p : prev) p = previous{.seen = p.seen};
     }
-    seen_pieces = seen_pieces || parsed;
     prev_high = e.high;
     if (!entry_changed) {
       out->insert(out->end(), e.start, e.end);

@@ -367,6 +367,16 @@ const piece_case piece_cases[] = {
      code_a,
      {{0x04, 0x14, {reg(i0), piece, 4, piece, 4, reg(i1), piece, 4, reg(i2), piece, 4}}},
      {{reg(i0), piece, 4, piece, 4, reg(i1), piece, 4, reg(i2), piece, 4}}},
+    // id's words first located in the body: still its argument's.
+    {"member_first_located_later",
+     clang,
+     false,
+     "members",
+     false,
+     code_a,
+     {{0x00, 0x08, {reg(i0), piece, 4}},
+      {0x08, 0x14, {reg(i0), piece, 4, piece, 4, reg(i2), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i0), piece, 4}, {reg(i0), piece, 4, piece, 4, reg(i1), piece, 4, reg(i2), piece, 4}}},
     // Only id's bytes are not known.
     {"member_not_known",
      clang,
