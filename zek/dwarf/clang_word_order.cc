@@ -356,6 +356,15 @@ void apply(std::vector<piece_loc> *pieces, const int pair[2], verdict v) {
   }
 }
 
+void append_uleb128(uint64_t value, std::vector<zek_byte> *out) {
+  do {
+    zek_byte b = value & 0x7f;
+    value >>= 7;
+    if (value != 0) b |= 0x80;
+    out->push_back(b);
+  } while (value != 0);
+}
+
 void append_pieces(const std::vector<piece_loc> &pieces, bool drop_last_empty,
                    std::vector<zek_byte> *out) {
   size_t n = pieces.size();
@@ -368,13 +377,7 @@ void append_pieces(const std::vector<piece_loc> &pieces, bool drop_last_empty,
     else
       out->insert(out->end(), pieces[i].op, pieces[i].op + pieces[i].op_size);
     out->push_back(DW_OP_piece);
-    uint64_t size = pieces[i].size;
-    do {
-      zek_byte b = size & 0x7f;
-      size >>= 7;
-      if (size != 0) b |= 0x80;
-      out->push_back(b);
-    } while (size != 0);
+    append_uleb128(pieces[i].size, out);
   }
 }
 
@@ -539,13 +542,7 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
     // The length is a uleb128 in DWARF 5 lists, two big-endian bytes
     // before; the expression is a few bytes either way.
     if (version > 4) {
-      size_t size = expr.size();
-      do {
-        zek_byte b = size & 0x7f;
-        size >>= 7;
-        if (size != 0) b |= 0x80;
-        out->push_back(b);
-      } while (size != 0);
+      append_uleb128(expr.size(), out);
     } else {
       out->insert(out->end(),
                   {static_cast<zek_byte>(expr.size() >> 8), static_cast<zek_byte>(expr.size())});
