@@ -56,13 +56,19 @@ die_info *enclosing_function(die_info *die) {
 // Whether FN's frame base is %fp or %sp itself, over which clang's
 // DW_OP_fbreg 64 is the struct-return slot.
 bool frame_base_is_window_register(die_info *fn, dwarf2_cu *cu) {
-  attribute *base = die_attr(fn, DW_AT_frame_base, cu);
-  if (base == nullptr || !base->form_is_block() || base->u.blk->size != 1) return false;
-  const zek_byte op = base->u.blk->data[0];
-  return op == DW_OP_reg0 + fp_dwarf || op == DW_OP_reg0 + sp_dwarf;
+  return clang_frame_base_register(fn, cu) >= 0;
 }
 
 }  // namespace
+
+int clang_frame_base_register(die_info *fn, dwarf2_cu *cu) {
+  attribute *base = die_attr(fn, DW_AT_frame_base, cu);
+  if (base == nullptr || !base->form_is_block() || base->u.blk->size != 1) return -1;
+  const zek_byte op = base->u.blk->data[0];
+  if (op == DW_OP_reg0 + fp_dwarf) return fp_dwarf;
+  if (op == DW_OP_reg0 + sp_dwarf) return sp_dwarf;
+  return -1;
+}
 
 type *clang_strip_typedefs(type *t) {
   while (t != nullptr && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);

@@ -18,6 +18,10 @@ bool clang_sparc32_unit(dwarf2_cu *cu);
 // being read where this is asked).
 type *clang_strip_typedefs(type *t);
 
+// The register FN's frame base is, when it is %fp or %sp itself (as
+// clang writes it), else -1.
+int clang_frame_base_register(die_info *fn, dwarf2_cu *cu);
+
 // SYM, the variable of DIE just decoded: where clang describes the
 // struct a function returns as the struct-return slot itself
 // (DW_OP_fbreg 64 over %fp or %sp), it is read through that slot.

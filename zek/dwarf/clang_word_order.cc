@@ -1,8 +1,10 @@
 // The memory order of clang's word pieces of a 64-bit SPARC value (see
 // clang_word_order.h).  clang lists the pieces low word first only where
 // it binds a variable to an incoming argument as such, so each location
-// made of register word pieces is checked against what the function's
-// code proves its registers hold where the location starts:
+// made of word pieces (registers, or frame words at constant offsets
+// from %fp or %sp) is checked against what the function's code proves
+// those places hold where the location starts; a record's 64-bit scalar
+// members in a piece list are checked word pair by word pair:
 //  - no named register holds a word of a 64-bit argument: a computed
 //    value, in memory order; left;
 //  - they hold an argument's words high word first: memory order; left;
@@ -15,8 +17,8 @@
 //    beginning with the parameter's first binding (clang binds a word of
 //    an argument first to the argument itself), right after the copy that
 //    filled a named register, or carried on from the argument's location
-//    where the code moved or overwrote a word.  Anywhere else it is
-//    optimized out;
+//    where the code moved or overwrote a word or the words are found in
+//    the slots they were spilled to.  Anywhere else it is optimized out;
 //  - a named register whose contents the code does not prove (a frame
 //    slot written through a pointer, a pc the walk does not reach):
 //    optimized out.
@@ -33,6 +35,7 @@
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/clang_sparc_locations.h"
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/ranges.h"
@@ -55,6 +58,8 @@ struct clang_word_order_memo {
   enum role : signed char { unknown = -1, other = 0, high = 1, low = 2 };
   std::vector<role> roles;
   bool all_parameters = false;
+  // The register the function's frame base is, or -1.
+  int frame_reg = -1;
 
   role role_of(int word) const {
     if (word < static_cast<int>(roles.size())) return roles[word];
@@ -84,7 +89,7 @@ bool two_word_scalar(type *t) {
 
 // The argument words a parameter of type T takes, or 0 when it is not
 // known here: records go by reference, other values of up to 8 bytes in
-// one or two words.
+// one or two words.  clang passes complex values by reference too.
 int argument_words(type *t) {
   t = clang_strip_typedefs(t);
   if (t == nullptr) return 0;
@@ -92,9 +97,8 @@ int argument_words(type *t) {
     case TYPE_CODE_STRUCT:
     case TYPE_CODE_UNION:
     case TYPE_CODE_ARRAY:
-      return 1;
     case TYPE_CODE_COMPLEX:
-      return 0;
+      return 1;
     default:
       return TYPE_LENGTH(t) == 0 ? 0 : TYPE_LENGTH(t) <= 4 ? 1 : TYPE_LENGTH(t) == 8 ? 2 : 0;
   }
@@ -160,6 +164,7 @@ const memo &function_memo(die_info *function, dwarf2_cu *cu) {
   if (m.function == function) return m;
   m.function = function;
   m.roles = argument_roles(function, cu, &m.all_parameters);
+  m.frame_reg = clang_frame_base_register(function, cu);
   CORE_ADDR start = 0;
   std::vector<uint32_t> code;
   m.code = function_code(function, cu, &start, &code)
@@ -168,62 +173,118 @@ const memo &function_memo(die_info *function, dwarf2_cu *cu) {
   return m;
 }
 
-constexpr int no_register = -1;
+constexpr int sp_dwarf = 14, fp_dwarf = 30;
 
-// The two word pieces of an expression made of nothing else: the DWARF
-// register of each, or no_register for an empty piece.  False for any
-// other expression.
+// One piece of a location made of register, frame-slot and empty pieces.
 // Our compiler step writes the registers of a range that begins with a
 // variable's first binding as DW_OP_regx (MARKED).
-struct word_pieces {
-  int reg[2] = {no_register, no_register};
+struct piece_loc {
+  enum kind_t : uint8_t { empty, in_register, slot } kind = empty;
+  int reg = 0;    // the register, or the slot's base, %fp or %sp
+  long disp = 0;  // the slot's offset from its base
   bool marked = false;
+  const zek_byte *op = nullptr;  // the operations before DW_OP_piece
+  size_t op_size = 0;
+  uint64_t size = 0;
 };
 
-bool parse_word_pieces(const zek_byte *p, size_t size, word_pieces *out) {
+// The pieces of an expression made of nothing else, each a register, a
+// frame word at a constant offset from %fp or %sp (DW_OP_bregN, or
+// DW_OP_fbreg where the frame base, FRAME_REG, is one of them) or empty.
+// False for any other expression.
+bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<piece_loc> *out) {
   const zek_byte *end = p + size;
-  int piece = 0;
+  out->clear();
   while (p < end) {
-    if (piece == 2) return false;
-    int reg = no_register;
+    piece_loc l;
+    l.op = p;
     if (*p >= DW_OP_reg0 && *p <= DW_OP_reg31) {
-      reg = *p++ - DW_OP_reg0;
+      l.kind = piece_loc::in_register;
+      l.reg = *p++ - DW_OP_reg0;
     } else if (*p == DW_OP_regx && end - p >= 2 && p[1] < 32) {
-      reg = p[1];
-      out->marked = true;
+      l.kind = piece_loc::in_register;
+      l.reg = p[1];
+      l.marked = true;
       p += 2;
+    } else if (*p == DW_OP_breg0 + sp_dwarf || *p == DW_OP_breg0 + fp_dwarf ||
+               (*p == DW_OP_fbreg && frame_reg >= 0)) {
+      l.kind = piece_loc::slot;
+      l.reg = *p == DW_OP_fbreg ? frame_reg : *p - DW_OP_breg0;
+      int64_t disp = 0;
+      p = read_sleb128_bounded(p + 1, end, &disp);
+      if (disp < -(int64_t{1} << 24) || disp > (int64_t{1} << 24)) return false;
+      l.disp = static_cast<long>(disp);
     }
-    if (end - p < 2 || p[0] != DW_OP_piece || p[1] != 4) return false;
-    p += 2;
-    out->reg[piece++] = reg;
+    l.op_size = static_cast<size_t>(p - l.op);
+    if (end - p < 2 || *p != DW_OP_piece) return false;
+    uint64_t bytes = 0;
+    p = read_uleb128_bounded(p + 1, end, &bytes);
+    if (bytes == 0 || bytes > 4096) return false;
+    l.size = bytes;
+    out->push_back(l);
   }
-  return piece > 0 && (out->reg[0] != no_register || out->reg[1] != no_register);
+  for (const piece_loc &l : *out)
+    if (l.kind != piece_loc::empty) return true;
+  return false;
 }
 
-// What to do with one location.
+// The two words of an 8-byte value at byte OFFSET of PIECES: the indices
+// of the 4-byte pieces that hold them, -1 for a second word past the end.
+// False when the pieces do not split the value into its words.
+bool word_pair(const std::vector<piece_loc> &pieces, uint64_t offset, int pair[2]) {
+  uint64_t at = 0;
+  size_t i = 0;
+  while (i < pieces.size() && at < offset) at += pieces[i++].size;
+  if (at != offset || i >= pieces.size() || pieces[i].size != 4) return false;
+  pair[0] = static_cast<int>(i);
+  pair[1] = -1;
+  if (i + 1 == pieces.size()) return true;
+  if (pieces[i + 1].size != 4) return false;
+  pair[1] = static_cast<int>(i + 1);
+  return true;
+}
+
+// What to do with one value's words.
 enum class verdict { keep, exchange, optimized_out };
 
-// The pieces W, found at PC, low word first: each names a word of the same
-// 64-bit argument, its low word first and its high word second.  Sets
-// *UNPROVED when a named register's contents are not known.
-bool low_word_first(const word_pieces &w, CORE_ADDR pc, const memo &m, bool *unproved) {
+const piece_loc *piece_of(const std::vector<piece_loc> &pieces, int index) {
+  return index >= 0 && pieces[index].kind != piece_loc::empty ? &pieces[index] : nullptr;
+}
+
+sparc_word held_by(const piece_loc &l, CORE_ADDR pc, const memo &m) {
+  return l.kind == piece_loc::in_register ? m.code->at(pc, l.reg)
+                                          : m.code->slot_word(pc, l.reg, l.disp);
+}
+
+// The words PAIR of PIECES names, found at PC, low word first: each names
+// a word of the same 64-bit argument, its low word first and its high
+// word second.  For a member of a record parameter that clang passes as
+// its members (PROMOTED), the parameter list does not tell the arguments'
+// words, but a 64-bit member comes in two words in a row, high word
+// first.  Sets *UNPROVED when a named place's contents are not known;
+// HELD gets what each word holds.
+bool low_word_first(const std::vector<piece_loc> &pieces, const int pair[2], CORE_ADDR pc,
+                    const memo &m, bool promoted, bool *unproved, sparc_word held[2]) {
   *unproved = false;
   int high_word_wanted = -1;
   bool all_in_place = true;
   for (int i = 0; i < 2; ++i) {
-    if (w.reg[i] == no_register) continue;
-    const sparc_word held = m.code->at(pc, w.reg[i]);
-    if (held.kind == sparc_word::unreached || held.kind == sparc_word::unknown) {
+    held[i] = sparc_word();
+    const piece_loc *l = piece_of(pieces, pair[i]);
+    if (l == nullptr) continue;
+    held[i] = held_by(*l, pc, m);
+    if (held[i].kind == sparc_word::unreached || held[i].kind == sparc_word::unknown) {
       *unproved = true;
       return false;
     }
     // A word that is the argument's on some paths only is no argument's
     // location: clang's argument locations hold on every path.
-    if (held.kind != sparc_word::argument) {
+    if (held[i].kind != sparc_word::argument) {
       all_in_place = false;
       continue;
     }
-    const memo::role role = m.role_of(held.word);
+    if (promoted) continue;
+    const memo::role role = m.role_of(held[i].word);
     if (role == memo::unknown) {
       *unproved = true;
       return false;
@@ -233,28 +294,90 @@ bool low_word_first(const word_pieces &w, CORE_ADDR pc, const memo &m, bool *unp
       all_in_place = false;
       continue;
     }
-    const int high = i == 0 ? held.word - 1 : held.word;
+    const int high = i == 0 ? held[i].word - 1 : held[i].word;
     if (high_word_wanted >= 0 && high_word_wanted != high) all_in_place = false;
     high_word_wanted = high;
   }
+  if (promoted)
+    return all_in_place && held[0].kind == sparc_word::argument &&
+           held[1].kind == sparc_word::argument && held[0].word == held[1].word + 1;
   return all_in_place && high_word_wanted >= 0;
 }
 
-// Whether the code just before PC writes a register W names.
-bool moved_by_code(const word_pieces &w, CORE_ADDR pc, const memo &m) {
-  for (int r : w.reg)
-    if (r != no_register && m.code->written_before(pc, r)) return true;
+// Whether the code just before PC writes a register PAIR names.
+bool moved_by_code(const std::vector<piece_loc> &pieces, const int pair[2], CORE_ADDR pc,
+                   const memo &m) {
+  for (int i = 0; i < 2; ++i) {
+    const piece_loc *l = piece_of(pieces, pair[i]);
+    if (l != nullptr && l->kind == piece_loc::in_register && m.code->written_before(pc, l->reg))
+      return true;
+  }
   return false;
 }
 
-void append_exchanged(const word_pieces &w, std::vector<zek_byte> *out) {
-  const int order[2] = {w.reg[1], w.reg[0]};
+// Whether a frame slot PAIR names holds the same argument word as where
+// the previous location had it (BEFORE): clang follows a word spilled to
+// its slot as the same piece of the same value.
+bool spilled_alike(const std::vector<piece_loc> &pieces, const int pair[2],
+                   const sparc_word held[2], const sparc_word before[2]) {
+  bool slot = false;
   for (int i = 0; i < 2; ++i) {
-    // A missing last word is left out, as the producer writes it.
-    if (i == 1 && order[i] == no_register) break;
-    if (order[i] != no_register) out->push_back(static_cast<zek_byte>(DW_OP_reg0 + order[i]));
+    const piece_loc *l = piece_of(pieces, pair[i]);
+    slot = slot || (l != nullptr && l->kind == piece_loc::slot);
+    if (!(held[i] == before[i])) return false;
+  }
+  return slot;
+}
+
+void apply(std::vector<piece_loc> *pieces, const int pair[2], verdict v) {
+  if (v == verdict::keep) return;
+  piece_loc *a = &(*pieces)[pair[0]];
+  piece_loc *b = pair[1] >= 0 ? &(*pieces)[pair[1]] : nullptr;
+  if (v == verdict::optimized_out) {
+    a->kind = piece_loc::empty;
+    a->op_size = 0;
+    if (b != nullptr) {
+      b->kind = piece_loc::empty;
+      b->op_size = 0;
+    }
+    return;
+  }
+  piece_loc missing;
+  piece_loc &second = b != nullptr ? *b : missing;
+  std::swap(a->kind, second.kind);
+  std::swap(a->reg, second.reg);
+  std::swap(a->disp, second.disp);
+  std::swap(a->op, second.op);
+  std::swap(a->op_size, second.op_size);
+  // A missing second word (the last piece) takes the first's place.
+  if (b == nullptr) {
+    missing.size = 4;
+    pieces->push_back(missing);
+  }
+}
+
+void append_uleb128(uint64_t value, std::vector<zek_byte> *out) {
+  do {
+    zek_byte b = value & 0x7f;
+    value >>= 7;
+    if (value != 0) b |= 0x80;
+    out->push_back(b);
+  } while (value != 0);
+}
+
+void append_pieces(const std::vector<piece_loc> &pieces, bool drop_last_empty,
+                   std::vector<zek_byte> *out) {
+  size_t n = pieces.size();
+  // A missing last word is left out, as the producer writes it.
+  if (drop_last_empty && n > 0 && pieces[n - 1].kind == piece_loc::empty) --n;
+  for (size_t i = 0; i < n; ++i) {
+    // Registers as DW_OP_regN: the mark has served its purpose.
+    if (pieces[i].kind == piece_loc::in_register)
+      out->push_back(static_cast<zek_byte>(DW_OP_reg0 + pieces[i].reg));
+    else
+      out->insert(out->end(), pieces[i].op, pieces[i].op + pieces[i].op_size);
     out->push_back(DW_OP_piece);
-    out->push_back(4);
+    append_uleb128(pieces[i].size, out);
   }
 }
 
@@ -274,33 +397,83 @@ CORE_ADDR scope_start(die_info *die, dwarf2_cu *cu) {
   return low + per_cu_text_offset(cu->per_cu);
 }
 
+// The value whose words are checked: a 64-bit scalar (its words at 0), or
+// a record's 64-bit scalar members (at their offsets).
+struct words_of_value {
+  std::vector<uint64_t> offsets;
+  bool record = false;
+  bool promoted = false;  // a record parameter passed as its members
+};
+
+// EXPR rewritten with each value's words in memory order or optimized
+// out by VERDICT_OF (the words' indices, what they hold and whether they
+// are low word first, where that was proved); false when nothing changed.
+// A scalar's words that cannot be proved leave it optimized out whole.
+template <class Verdict>
+bool rewrite_expression(const std::vector<piece_loc> &in, const words_of_value &value,
+                        Verdict verdict_of, std::vector<zek_byte> *out) {
+  std::vector<piece_loc> pieces = in;
+  bool changed = false;
+  for (size_t k = 0; k < value.offsets.size(); ++k) {
+    int pair[2];
+    if ((!value.record && in.size() > 2) || !word_pair(in, value.offsets[k], pair)) {
+      verdict_of(k, nullptr);
+      continue;
+    }
+    const verdict v = verdict_of(k, pair);
+    if (v == verdict::keep) continue;
+    changed = true;
+    if (!value.record && v == verdict::optimized_out) {
+      out->clear();
+      return true;
+    }
+    apply(&pieces, pair, v);
+  }
+  if (changed) append_pieces(pieces, !value.record, out);
+  return changed;
+}
+
 // A single location holds for the whole scope: what it names is bound at
 // the scope's start, read where the argument setup is done.
-void fix_expression(dwarf2_locexpr_baton *baton, die_info *die, const memo &m, dwarf2_cu *cu) {
-  word_pieces w;
-  if (baton->data == nullptr || !parse_word_pieces(baton->data, baton->size, &w)) return;
+void fix_expression(dwarf2_locexpr_baton *baton, die_info *die, const words_of_value &value,
+                    const memo &m, dwarf2_cu *cu) {
+  std::vector<piece_loc> pieces;
+  if (baton->data == nullptr || !parse_pieces(baton->data, baton->size, m.frame_reg, &pieces))
+    return;
   const CORE_ADDR pc = std::max(m.code->setup_end(), scope_start(die, cu));
-  bool unproved = false;
-  const bool exchange = low_word_first(w, pc, m, &unproved);
-  if (!exchange && !unproved) return;
   std::vector<zek_byte> bytes;
-  if (exchange) append_exchanged(w, &bytes);
+  auto verdict_of = [&](size_t, const int *pair) {
+    if (pair == nullptr) return verdict::keep;
+    bool unproved = false;
+    sparc_word held[2];
+    if (low_word_first(pieces, pair, pc, m, value.promoted, &unproved, held))
+      return verdict::exchange;
+    return unproved ? verdict::optimized_out : verdict::keep;
+  };
+  if (!rewrite_expression(pieces, value, verdict_of, &bytes)) return;
   baton->data = copy_to_objfile(cu->of(), bytes);
   baton->size = bytes.size();
 }
 
-// The list again with each entry of word pieces in memory order or
-// optimized out; false when nothing changed (or the list cannot be read:
-// its readers say so later).
-bool rewrite_list(const dwarf2_loclist_baton *baton, const memo &m, bool own_parameter, int version,
-                  std::vector<zek_byte> *out) {
+// The list again with each entry's words in memory order or optimized
+// out; false when nothing changed (or the list cannot be read: its
+// readers say so later).
+bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value, const memo &m,
+                  bool own_parameter, int version, std::vector<zek_byte> *out) {
   loclist_walker walk(baton);
   bool changed = false;
-  // The previous range entry: where it ended, its pieces and whether it
-  // was the argument's.
-  bool prev_argument = false, seen_pieces = false;
+  // By word pair, from the previous range entry: whether it was the
+  // argument's, its pieces and what they held; whether an earlier entry
+  // located the pair; where the previous entry ended.
+  struct previous {
+    bool argument = false;
+    std::vector<piece_loc> pieces;
+    int pair[2] = {-1, -1};
+    sparc_word held[2];
+    bool seen = false;
+  };
+  std::vector<previous> prev(value.offsets.size());
   CORE_ADDR prev_high = 0;
-  word_pieces prev;
   for (;;) {
     loclist_entry e = walk.next("Corrupted DWARF expression.");
     if (e.kind != DEBUG_LOC_START_END && e.kind != DEBUG_LOC_START_LENGTH) {
@@ -308,62 +481,108 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const memo &m, bool own_par
       if (e.kind == DEBUG_LOC_END_OF_LIST) return changed;
       continue;
     }
-    word_pieces w;
-    verdict v = verdict::keep;
-    bool unproved = false;
-    const bool pieces = parse_word_pieces(e.expr, e.expr_length, &w);
-    if (pieces) {
+    std::vector<piece_loc> pieces;
+    const bool parsed = parse_pieces(e.expr, e.expr_length, m.frame_reg, &pieces);
+    std::vector<zek_byte> expr;
+    bool entry_changed = false;
+    if (parsed) {
       const CORE_ADDR pc = std::max(e.low, m.code->after_save());
-      if (low_word_first(w, pc, m, &unproved)) {
-        // Bound before the body, as the parameter's first location, with
-        // the copy that put a word where it names, or carried on from the
-        // argument's location where the code moved or overwrote a word.
-        const bool bound_at_entry = e.low <= m.code->setup_end();
-        const bool first_of_parameter = own_parameter && (!seen_pieces || w.marked);
-        const bool bound_by_copy = moved_by_code(w, e.low, m);
-        const bool carried_on =
-            prev_argument && e.low == prev_high && moved_by_code(prev, e.low, m);
-        v = bound_at_entry || first_of_parameter || bound_by_copy || carried_on
-                ? verdict::exchange
-                : verdict::optimized_out;
-      } else if (unproved) {
-        v = verdict::optimized_out;
-      }
+      auto verdict_of = [&](size_t k, const int *pair) {
+        previous now;
+        verdict v = verdict::keep;
+        if (pair != nullptr) {
+          now.pieces = pieces;
+          now.pair[0] = pair[0];
+          now.pair[1] = pair[1];
+          // A range that starts at a call whose delay slot fills a word
+          // holds from past that slot.
+          CORE_ADDR at = pc, bound = e.low;
+          if (m.code->call_at(e.low) && moved_by_code(pieces, pair, e.low + 8, m))
+            at = bound = e.low + 8;
+          bool unproved = false;
+          if (low_word_first(pieces, pair, at, m, value.promoted, &unproved, now.held)) {
+            // Bound before the body, as the parameter's first location,
+            // with the copy that put a word where it names, or carried on
+            // from the argument's location where the code moved a word or
+            // spilled it to its slot.
+            const piece_loc *first = piece_of(pieces, pair[0]);
+            const piece_loc *second = piece_of(pieces, pair[1]);
+            const bool marked =
+                (first != nullptr && first->marked) || (second != nullptr && second->marked);
+            const bool bound_at_entry = e.low <= m.code->setup_end();
+            const bool first_of_parameter = own_parameter && (!prev[k].seen || marked);
+            const bool bound_by_copy = moved_by_code(pieces, pair, bound, m);
+            const previous &p = prev[k];
+            const bool carried_on = p.argument && e.low == prev_high &&
+                                    (moved_by_code(p.pieces, p.pair, e.low, m) ||
+                                     spilled_alike(pieces, pair, now.held, p.held));
+            v = bound_at_entry || first_of_parameter || bound_by_copy || carried_on
+                    ? verdict::exchange
+                    : verdict::optimized_out;
+          } else if (unproved) {
+            v = verdict::optimized_out;
+          }
+        }
+        now.argument = v == verdict::exchange;
+        now.seen = prev[k].seen || pair != nullptr;
+        prev[k] = std::move(now);
+        return v;
+      };
+      entry_changed = rewrite_expression(pieces, value, verdict_of, &expr);
+    } else {
+      for (previous &p : prev) p = previous{.seen = p.seen};
     }
-    seen_pieces = seen_pieces || pieces;
-    prev_argument = v == verdict::exchange;
     prev_high = e.high;
-    prev = w;
-    if (v == verdict::keep) {
+    if (!entry_changed) {
       out->insert(out->end(), e.start, e.end);
       continue;
     }
     changed = true;
-    std::vector<zek_byte> expr;
-    if (v == verdict::exchange) append_exchanged(w, &expr);
     out->insert(out->end(), e.start, e.length_field);
     // The length is a uleb128 in DWARF 5 lists, two big-endian bytes
     // before; the expression is a few bytes either way.
-    if (version > 4)
-      out->push_back(static_cast<zek_byte>(expr.size()));
-    else
-      out->insert(out->end(), {0, static_cast<zek_byte>(expr.size())});
+    if (version > 4) {
+      append_uleb128(expr.size(), out);
+    } else {
+      out->insert(out->end(),
+                  {static_cast<zek_byte>(expr.size() >> 8), static_cast<zek_byte>(expr.size())});
+    }
     out->insert(out->end(), expr.begin(), expr.end());
   }
 }
 
-// Whether some range entry of the list is made of word pieces: only then
-// is the function's code looked at.
-bool list_has_word_pieces(const dwarf2_loclist_baton *baton) {
+// Whether some range entry of the list is made of pieces: only then is
+// the function's code looked at.
+bool list_has_pieces(const dwarf2_loclist_baton *baton, int frame_reg) {
   loclist_walker walk(baton);
+  std::vector<piece_loc> pieces;
   for (;;) {
     loclist_entry e = walk.next("Corrupted DWARF expression.");
     if (e.kind == DEBUG_LOC_END_OF_LIST) return false;
-    word_pieces w;
     if ((e.kind == DEBUG_LOC_START_END || e.kind == DEBUG_LOC_START_LENGTH) &&
-        parse_word_pieces(e.expr, e.expr_length, &w))
+        parse_pieces(e.expr, e.expr_length, frame_reg, &pieces))
       return true;
   }
+}
+
+// The words of SYM's value to check; none when it has no 64-bit scalar.
+words_of_value value_words(type *t) {
+  words_of_value value;
+  t = clang_strip_typedefs(t);
+  if (two_word_scalar(t)) {
+    value.offsets.push_back(0);
+    return value;
+  }
+  if (t == nullptr || TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_STUB(t)) return value;
+  value.record = true;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    if (field_is_static(&TYPE_FIELD(t, i)) || TYPE_FIELD_LOC_KIND(t, i) != FIELD_LOC_KIND_BITPOS ||
+        TYPE_FIELD_BITSIZE(t, i) != 0 || TYPE_FIELD_BITPOS(t, i) % 32 != 0 ||
+        TYPE_FIELD_BITPOS(t, i) < 0 || !two_word_scalar(TYPE_FIELD_TYPE(t, i)))
+      continue;
+    value.offsets.push_back(static_cast<uint64_t>(TYPE_FIELD_BITPOS(t, i)) / 8);
+  }
+  return value;
 }
 
 }  // namespace
@@ -371,25 +590,32 @@ bool list_has_word_pieces(const dwarf2_loclist_baton *baton) {
 void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
   const bool expression = sym->impl_index == dwarf_symbol_impls().locexpr;
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
-  if ((!expression && !list) || !two_word_scalar(sym->sym_type) || !clang_sparc32_unit(cu)) return;
+  if ((!expression && !list) || !clang_sparc32_unit(cu)) return;
+  words_of_value value = value_words(sym->sym_type);
+  if (value.offsets.empty()) return;
   die_info *function = enclosing_function(die);
   if (function == nullptr) return;
+  const bool own_parameter = die->tag == DW_TAG_formal_parameter && die->parent == function;
+  // A record parameter that is passed by reference and yet lives in
+  // pieces came as its members.
+  value.promoted = value.record && own_parameter;
   try {
+    const int frame_reg = clang_frame_base_register(function, cu);
+    std::vector<piece_loc> pieces;
     if (expression) {
       dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
-      word_pieces w;
-      if (baton->data == nullptr || !parse_word_pieces(baton->data, baton->size, &w)) return;
+      if (baton->data == nullptr || !parse_pieces(baton->data, baton->size, frame_reg, &pieces))
+        return;
       const memo &m = function_memo(function, cu);
-      if (m.code != nullptr) fix_expression(baton, die, m, cu);
+      if (m.code != nullptr) fix_expression(baton, die, value, m, cu);
       return;
     }
     dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
-    if (!list_has_word_pieces(baton)) return;
+    if (!list_has_pieces(baton, frame_reg)) return;
     const memo &m = function_memo(function, cu);
     if (m.code == nullptr) return;
     std::vector<zek_byte> bytes;
-    const bool own_parameter = die->tag == DW_TAG_formal_parameter && die->parent == function;
-    if (!rewrite_list(baton, m, own_parameter, cu->header.version, &bytes)) return;
+    if (!rewrite_list(baton, value, m, own_parameter, cu->header.version, &bytes)) return;
     baton->data = copy_to_objfile(cu->of(), bytes);
     baton->size = bytes.size();
   } catch (const zek_exception_error &) {

@@ -288,15 +288,18 @@ void step(state *s, uint32_t insn) {
 }
 
 // What a callee may change: the out and global registers, the words of
-// our frame it may write (the outgoing argument area above %sp), and any
-// slot once the frame's address is about.
-void call_clobber(state *s) {
+// our frame it may write (the outgoing argument area above %sp: the
+// struct-return word, the home of the register arguments and the stack
+// arguments, which end at OUTGOING_END from %sp), and any slot once the
+// frame's address is about.
+void call_clobber(state *s, int outgoing_end) {
   for (int r = 1; r < 16; ++r)
     if (r != sp) s->regs[r] = word_of(sparc_word::other);
   if (s->frame_escaped) return clobber_slots(s);
   if (!s->sp_known) return clobber_slots(s);
   for (slot &x : s->slots)
-    if (x.offset >= s->sp_offset + 64 && x.offset < 0) x.held = word_of(sparc_word::other);
+    if (x.offset >= s->sp_offset + 64 && x.offset < s->sp_offset + outgoing_end && x.offset < 0)
+      x.held = word_of(sparc_word::other);
   // Slots never written but changed by the callee hold no argument word
   // either, which is what they read as.
 }
@@ -399,6 +402,14 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
   m_setup_end = m_start + 4 * static_cast<CORE_ADDR>(setup);
   if (n == 0) return;
 
+  // A callee's stack arguments are the words stored at %sp+92 on: the
+  // outgoing area ends past the highest of them.
+  int outgoing_end = stack_words_offset;
+  for (uint32_t insn : m_code)
+    if (x_op(insn) == 3 && x_rs1(insn) == sp && x_i(insn) && x_op3(insn) < 0x20 &&
+        x_simm13(insn) >= stack_words_offset && x_simm13(insn) < 4096)
+      outgoing_end = std::max(outgoing_end, static_cast<int>(x_simm13(insn)) + 8);
+
   state entry;
   entry.reached = true;
   for (sparc_word &w : entry.regs) w = word_of(sparc_word::other);
@@ -466,7 +477,7 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
         // The callee sees the out registers, frame addresses among them.
         for (int r = o0; r < o0 + register_words; ++r)
           if (address_like(out.regs[r])) out.frame_escaped = true;
-        call_clobber(&out);
+        call_clobber(&out, outgoing_end);
         send(i + 1, out);
         break;
       }
@@ -488,6 +499,17 @@ sparc_word sparc_arg_words::at(CORE_ADDR pc, int reg) const {
   return read(s, reg);
 }
 
+sparc_word sparc_arg_words::slot_word(CORE_ADDR pc, int base, long disp) const {
+  if (pc < m_start || (pc - m_start) % 4 != 0 || (pc - m_start) / 4 >= m_code.size() ||
+      disp % 4 != 0 || disp < -(1L << 20) || disp > (1L << 20))
+    return word_of(sparc_word::unknown);
+  const state &s = m_in[(pc - m_start) / 4];
+  if (!s.reached) return word_of(sparc_word::unreached);
+  if (base == fp && s.fp_known) return slot_at(s, s.fp_offset + static_cast<int>(disp));
+  if (base == sp && s.sp_known) return slot_at(s, s.sp_offset + static_cast<int>(disp));
+  return word_of(sparc_word::unknown);
+}
+
 bool sparc_arg_words::written_before(CORE_ADDR pc, int reg) const {
   if (pc < m_start + 4 || (pc - m_start) % 4 != 0) return false;
   const CORE_ADDR i = (pc - m_start) / 4;
@@ -496,4 +518,10 @@ bool sparc_arg_words::written_before(CORE_ADDR pc, int reg) const {
   if (i < 2) return false;
   const transfer t = transfer_of(m_code[i - 2], static_cast<long>(i - 2));
   return t.kind == transfer::call && reg >= 1 && reg < 16 && reg != sp;
+}
+
+bool sparc_arg_words::call_at(CORE_ADDR pc) const {
+  if (pc < m_start || (pc - m_start) % 4 != 0 || (pc - m_start) / 4 >= m_code.size()) return false;
+  const CORE_ADDR i = (pc - m_start) / 4;
+  return transfer_of(m_code[i], static_cast<long>(i)).kind == transfer::call;
 }

@@ -37,6 +37,9 @@ class sparc_arg_words {
   // What REG (0 to 31, %g0 to %i7) holds before the instruction at PC;
   // unknown outside the function.
   sparc_word at(CORE_ADDR pc, int reg) const;
+  // What the frame word at BASE (%fp or %sp) plus DISP holds before the
+  // instruction at PC; unknown where that address is not a known slot.
+  sparc_word slot_word(CORE_ADDR pc, int base, long disp) const;
   // The address of the first instruction past the argument setup at the
   // function's start (SAVE, register copies, frame-slot stores and loads).
   CORE_ADDR setup_end() const { return m_setup_end; }
@@ -46,6 +49,8 @@ class sparc_arg_words {
   // Whether the code just before PC (the instruction before it, or a call
   // whose delay slot that is) writes REG.
   bool written_before(CORE_ADDR pc, int reg) const;
+  // Whether the instruction at PC is a call.
+  bool call_at(CORE_ADDR pc) const;
 
   // The walk's view before one instruction.
   struct slot {

@@ -2,7 +2,8 @@
 // location is read, proved from the function's code: the argument's words
 // low word first exchanged (single expressions, list entries, at the start
 // and carried on after a copy), pieces already in memory order and
-// computed values left, and an order the code cannot prove (a value bound
+// computed values left, in registers and in frame slots, and for the
+// 64-bit members of a record in pieces, and an order the code cannot prove (a value bound
 // later in the argument's registers, a register reloaded from a slot that
 // may have been overwritten) optimized out;
 // other producers' units are left as written.
@@ -45,6 +46,10 @@ const std::vector<uint32_t> code_d = {save(96),      st(i1, fp, -8), add_imm(fp,
 // C: the argument copied upward, high word to %i3 and low word to %i2.
 const std::vector<uint32_t> code_c = {save(96), mov(i1, i2), mov(i0, i3), call(100),
                                       nop(),    ret(),       restore()};
+// E: the argument's words spilled to [%fp-4] (low) and [%fp-8] (high) at
+// the start, then kept there past a call.
+const std::vector<uint32_t> code_e = {save(96), st(i1, fp, -4),     st(i0, fp, -8), call(100),
+                                      nop(),    add_imm(i0, 1, i0), ret(),          restore()};
 // A function without a frame: the argument words stay in %o0 on.
 const std::vector<uint32_t> code_leaf = {retl(), nop()};
 
@@ -59,7 +64,7 @@ struct piece_case {
   const char *name;
   const char *producer;
   bool int_before;   // an int parameter before v
-  const char *type;  // of v: "long long", "double" or "struct"
+  const char *type;  // of v: "long long", "double", "struct" or "members"
   bool variable;     // v is a local variable, not a parameter
   std::vector<uint32_t> code;
   std::vector<located> in;
@@ -289,6 +294,98 @@ const piece_case piece_cases[] = {
      code_a,
      {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+    // Frame slots.  Spilled at the start and carried on from the argument's
+    // registers, low word first; in memory order; as the frame base.
+    {"slots_carried_on",
+     clang,
+     false,
+     "long long",
+     false,
+     code_e,
+     {{0x04, 0x10, {reg(i1), piece, 4, reg(i0), piece, 4}},
+      {0x10,
+       0x20,
+       {uint8_t(DW_OP_breg0 + fp), 0x7c, piece, 4, uint8_t(DW_OP_breg0 + fp), 0x78, piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4},
+      {uint8_t(DW_OP_breg0 + fp), 0x78, piece, 4, uint8_t(DW_OP_breg0 + fp), 0x7c, piece, 4}}},
+    {"slots_memory_order",
+     clang,
+     false,
+     "double",
+     false,
+     code_e,
+     {{0x10,
+       0x20,
+       {uint8_t(DW_OP_breg0 + fp), 0x78, piece, 4, uint8_t(DW_OP_breg0 + fp), 0x7c, piece, 4}}},
+     {{uint8_t(DW_OP_breg0 + fp), 0x78, piece, 4, uint8_t(DW_OP_breg0 + fp), 0x7c, piece, 4}}},
+    {"slots_as_frame_base",
+     clang,
+     false,
+     "double",
+     false,
+     code_e,
+     {{-1, -1, {DW_OP_fbreg, 0x7c, piece, 4, DW_OP_fbreg, 0x78, piece, 4}}},
+     {{DW_OP_fbreg, 0x78, piece, 4, DW_OP_fbreg, 0x7c, piece, 4}}},
+    // A local found in the slots after the body began, carried on from no
+    // argument location: maybe the argument's words exchanged.
+    {"slots_local_bound_later",
+     clang,
+     false,
+     "long long",
+     true,
+     code_e,
+     {{0x10,
+       0x20,
+       {uint8_t(DW_OP_breg0 + fp), 0x7c, piece, 4, uint8_t(DW_OP_breg0 + fp), 0x78, piece, 4}}},
+     {{}}},
+    // After the store through a pointer nothing tells what [%fp-8] holds.
+    {"slot_not_known",
+     clang,
+     false,
+     "long long",
+     false,
+     code_d,
+     {{0x14,
+       0x1c,
+       {uint8_t(DW_OP_breg0 + fp), 0x7c, piece, 4, uint8_t(DW_OP_breg0 + fp), 0x78, piece, 4}}},
+     {{}}},
+    // A record parameter passed as its members {int x; long long id;}:
+    // id came in %i1:%i2, high word first.
+    {"members_low_word_first",
+     clang,
+     false,
+     "members",
+     false,
+     code_a,
+     {{-1, -1, {reg(i0), piece, 4, piece, 4, reg(i2), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i0), piece, 4, piece, 4, reg(i1), piece, 4, reg(i2), piece, 4}}},
+    {"members_memory_order",
+     clang,
+     false,
+     "members",
+     false,
+     code_a,
+     {{0x04, 0x14, {reg(i0), piece, 4, piece, 4, reg(i1), piece, 4, reg(i2), piece, 4}}},
+     {{reg(i0), piece, 4, piece, 4, reg(i1), piece, 4, reg(i2), piece, 4}}},
+    // id's words first located in the body: still its argument's.
+    {"member_first_located_later",
+     clang,
+     false,
+     "members",
+     false,
+     code_a,
+     {{0x00, 0x08, {reg(i0), piece, 4}},
+      {0x08, 0x14, {reg(i0), piece, 4, piece, 4, reg(i2), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i0), piece, 4}, {reg(i0), piece, 4, piece, 4, reg(i1), piece, 4, reg(i2), piece, 4}}},
+    // Only id's bytes are not known.
+    {"member_not_known",
+     clang,
+     false,
+     "members",
+     false,
+     code_d,
+     {{0x14, 0x1c, {reg(i0), piece, 4, piece, 4, reg(i2), piece, 4, reg(i1), piece, 4}}},
+     {{reg(i0), piece, 4, piece, 4, piece, 4, piece, 4}}},
 };
 
 // A unit of one function f (0x40000000, 0x40 bytes, its code the case's)
@@ -316,7 +413,8 @@ sections unit_of(const piece_case &c) {
        true,
        {{DW_AT_name, DW_FORM_string},
         {DW_AT_low_pc, DW_FORM_addr},
-        {DW_AT_high_pc, DW_FORM_data4}}},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_frame_base, DW_FORM_exprloc}}},
       {5,
        c.variable ? DW_TAG_variable : DW_TAG_formal_parameter,
        false,
@@ -327,6 +425,13 @@ sections unit_of(const piece_case &c) {
        DW_TAG_formal_parameter,
        false,
        {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+      {7, DW_TAG_structure_type, true, {{DW_AT_byte_size, DW_FORM_data1}}},
+      {8,
+       DW_TAG_member,
+       false,
+       {{DW_AT_name, DW_FORM_string},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_data_member_location, DW_FORM_data1}}},
   };
   constexpr size_t header = 11;
   dw d;
@@ -339,9 +444,17 @@ sections unit_of(const piece_case &c) {
   d.uleb(2).str("double").u8(DW_ATE_float).u8(8);
   const uint32_t record = uint32_t(header + d.size());
   d.uleb(3).u8(8);
+  const uint32_t members = uint32_t(header + d.size());
+  d.uleb(7).u8(16);
+  d.uleb(8).str("x").u32(integer).u8(0);
+  d.uleb(8).str("id").u32(wide).u8(8);
+  d.u8(0);
   const std::string type = c.type;
-  const uint32_t v_type = type == "double" ? real : type == "struct" ? record : wide;
-  d.uleb(4).str("f").u32(0x40000000).u32(0x40);
+  const uint32_t v_type = type == "double"    ? real
+                          : type == "struct"  ? record
+                          : type == "members" ? members
+                                              : wide;
+  d.uleb(4).str("f").u32(0x40000000).u32(0x40).uleb(1).u8(DW_OP_reg0 + fp);
   if (c.int_before) d.uleb(6).str("n").u32(integer);
   // A local comes after the parameter it copies.
   if (c.variable) d.uleb(6).str("p").u32(v_type);
