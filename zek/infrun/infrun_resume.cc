@@ -264,6 +264,23 @@ void record_step_origin(frame_info *frame, const symtab_and_line &sal) {
 // ---------------------------------------------------------------------------
 // proceed.
 
+bool abandon_failed_resumption(ptid_t ptid) {
+  bool announced = false;
+  for (thread_info *tp : matching_non_exited_threads(ptid)) {
+    if (tp->executing) continue;
+    if (tp->state == THREAD_RUNNING) announced = true;
+    // Its step-over never started: no other thread waits behind it.
+    if (step_over_info_valid_p() &&
+        (step_over_info.thread == tp->global_num || step_over_info.thread == -1))
+      clear_step_over_info();
+    if (thread_is_in_step_over_chain(tp)) thread_step_over_chain_remove(tp);
+    tp->control.trap_expected = 0;
+    tp->resumed = 0;
+  }
+  commit_thread_run_state(ptid);
+  return announced;
+}
+
 void proceed(CORE_ADDR addr, zek_signal siggnal) {
   if (!follow_pending_fork()) {
     normal_stop();
@@ -297,7 +314,15 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
   ptid_t resume_ptid = user_resume_ptid(cur_thr->control.is_stepping_command);
   // An exception brings the user-visible run state of the threads in line
   // with their executing state.
-  scope_exit guard([resume_ptid] { commit_thread_run_state(resume_ptid); });
+  scope_exit guard([resume_ptid] {
+    if (!abandon_failed_resumption(resume_ptid)) return;
+    // Front ends were told the threads run: they hear of the stop too.
+    try {
+      normal_stop();
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+    }
+  });
   if (!cur_thr->control.in_inferior_call) set_threads_running(resume_ptid, true);
 
   infrun_debug_printf("infrun: proceed (addr=%s, signal=%s)\n", prefixed_hex_string(addr),
