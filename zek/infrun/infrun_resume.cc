@@ -320,7 +320,8 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
     try {
       normal_stop();
     } catch (const zek_exception &ex) {
-      report_exception(zek_stderr, ex);
+      // A lost line is the error on its way out already.
+      if (ex.error != ERRCODE_TARGET_CLOSED) report_exception(zek_stderr, ex);
     }
   });
   if (!cur_thr->control.in_inferior_call) set_threads_running(resume_ptid, true);
