@@ -17,6 +17,7 @@ message.  Every session must end (a hang guard many times what one needs).
 import collections
 import concurrent.futures
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -75,6 +76,28 @@ def session(bindir, folder, prog, seed, no_ack):
         shutil.rmtree(work, ignore_errors=True)
 
 
+# A message of the line that cut a value's printing short ("#1  0x... in
+# twice (" and then the failed read's message).
+CUT_SHORT = re.compile(r"(.+?)(Ignoring packet error, continuing\.\.\."
+                       r"|Remote target did not answer in time\.)$")
+
+
+def split_cut_lines(clean, damaged):
+    """DAMAGED with each line that a message of the line cut short, where
+    what came before it begins one of the clean lines of that command, as
+    the message alone."""
+    _, want = judge.blocks(clean)
+    key, out = "pre", []
+    for line in damaged.splitlines():
+        if line.startswith(judge.MARK):
+            key = line[len(judge.MARK):]
+        m = CUT_SHORT.match(line)
+        if m and any(w.startswith(m.group(1)) for w in want.get(key, [])):
+            line = m.group(2)
+        out.append(line)
+    return "\n".join(out) + "\n"
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -101,7 +124,7 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
             results = pool.map(lambda r: (r, session(bindir, folder, prog, *r)), runs)
             for (seed, no_ack), text in results:
-                problem = judge.verdict(clean, text)
+                problem = judge.verdict(clean, split_cut_lines(clean, text))
                 gone = [line for line in text.splitlines() if judge.LINE_GONE.search(line)]
                 if gone:
                     ended[("no-ack: " if no_ack else "") + gone[0]] += 1

@@ -817,8 +817,6 @@ int remote_target::read_packet_body_into_buf() {
         return -1;
       case '$':
         remote_trace("Saw new packet start in middle of old one\n");
-        // That packet is read whole next: it may be an answer.
-        serial_unread_char(rs.remote_desc);
         return -1;
       case '#': {
         rs.buf[count] = '\0';

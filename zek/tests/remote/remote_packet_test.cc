@@ -170,8 +170,24 @@ TEST_F(RemotePacketTest, AnswerIsThePacketAfterTheAck) {
   EXPECT_EQ(client_wrote(), "$m0,1#fa++");
 }
 
-TEST_F(RemotePacketTest, StopBeforeAckOfResumeGivesTheLineUp) {
-  // The stop may be the resumption's own with its "+" behind it.
+TEST_F(RemotePacketTest, StopBeforeAckOfResumeIsTheStop) {
+  // The resumption's own stop with its "+" behind it: taken, not dropped
+  // (the wait for the stop would never end), and the resumption is not
+  // sent again.
+  stub_sends_after_request(framed("T05") + "+");
+  EXPECT_EQ(remote_.putpkt("c"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 3);
+  join();
+  EXPECT_STREQ(remote_.rs.buf.data(), "T05");
+  EXPECT_EQ(client_wrote(), "$c#63+");
+}
+
+TEST_F(RemotePacketTest, StopLikeTheLastAnswerBeforeAckGivesTheLineUp) {
+  // The last answer again may be the line's copy of it, with the stop
+  // still to come: nothing tells them apart.
+  stub_sends(framed("T05"));
+  EXPECT_EQ(remote_.receive_packet(false), 3);
+  join();
   stub_sends_after_request(framed("T05") + "+");
   std::string message;
   try {
