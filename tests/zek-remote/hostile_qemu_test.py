@@ -84,15 +84,15 @@ CUT_SHORT = re.compile(r"(.+?)(Ignoring packet error, continuing\.\.\."
 
 def split_cut_lines(clean, damaged):
     """DAMAGED with each line that a message of the line cut short, where
-    what came before it begins one of the clean lines of that command, as
-    the message alone."""
+    what came before it is part of one of the clean lines of that command,
+    as the message alone."""
     _, want = judge.blocks(clean)
     key, out = "pre", []
     for line in damaged.splitlines():
         if line.startswith(judge.MARK):
             key = line[len(judge.MARK):]
         m = CUT_SHORT.match(line)
-        if m and any(w.startswith(m.group(1)) for w in want.get(key, [])):
+        if m and any(m.group(1) in w for w in want.get(key, [])):
             line = m.group(2)
         out.append(line)
     return "\n".join(out) + "\n"

@@ -281,49 +281,11 @@ bool abandon_failed_resumption(ptid_t ptid) {
   return announced;
 }
 
-void proceed(CORE_ADDR addr, zek_signal siggnal) {
-  if (!follow_pending_fork()) {
-    normal_stop();
-    if (top_of_target_stack()->can_async_p())
-      dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
-    return;
-  }
-  previous_current_ptid = inferior_ptid;
-  regcache *regs = current_thread_regcache();
-  zekarch *arch = regs->arch();
-  const address_space *aspace = regs->aspace();
-  CORE_ADDR pc = regcache_read_pc(regs);
-  thread_info *cur_thr = inferior_thread();
+namespace {
 
-  reset_thread_step_over_flags(cur_thr);
-  zek_assert_as(!thread_is_in_step_over_chain(cur_thr), "!thread_is_in_step_over_chain (cur_thr)");
-
-  if (addr == static_cast<CORE_ADDR>(-1)) {
-    if (pc == cur_thr->suspend.stop_pc &&
-        breakpoint_presence_at(aspace, pc) == ordinary_breakpoint_present &&
-        run_control.execution_direction != EXEC_REVERSE)
-      cur_thr->needs_breakpoint_step_over = 1;
-    else if (zekarch_single_step_through_delay_p(arch) &&
-             zekarch_single_step_through_delay(arch, get_current_frame()))
-      cur_thr->needs_breakpoint_step_over = 1;
-  } else {
-    regcache_write_pc(regs, addr);
-  }
-  if (siggnal != ZEK_SIGNAL_DEFAULT) cur_thr->suspend.stop_signal = siggnal;
-
-  ptid_t resume_ptid = user_resume_ptid(cur_thr->control.is_stepping_command);
-  // An exception brings the user-visible run state of the threads in line
-  // with their executing state.
-  scope_exit guard([resume_ptid] {
-    if (!abandon_failed_resumption(resume_ptid)) return;
-    // Front ends were told the threads run: they hear of the stop too.
-    try {
-      normal_stop();
-    } catch (const zek_exception &ex) {
-      // A lost line is the error on its way out already.
-      if (ex.error != ERRCODE_TARGET_CLOSED) report_exception(zek_stderr, ex);
-    }
-  });
+// The part of proceed that sets the threads running and resumes them.
+void start_resumption(thread_info *cur_thr, ptid_t resume_ptid, CORE_ADDR addr,
+                      zek_signal siggnal) {
   if (!cur_thr->control.in_inferior_call) set_threads_running(resume_ptid, true);
 
   infrun_debug_printf("infrun: proceed (addr=%s, signal=%s)\n", prefixed_hex_string(addr),
@@ -369,6 +331,59 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
     }
   }
   top_of_target_stack()->commit_resume();
+}
+
+}  // namespace
+
+void proceed(CORE_ADDR addr, zek_signal siggnal) {
+  if (!follow_pending_fork()) {
+    normal_stop();
+    if (top_of_target_stack()->can_async_p())
+      dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
+    return;
+  }
+  previous_current_ptid = inferior_ptid;
+  regcache *regs = current_thread_regcache();
+  zekarch *arch = regs->arch();
+  const address_space *aspace = regs->aspace();
+  CORE_ADDR pc = regcache_read_pc(regs);
+  thread_info *cur_thr = inferior_thread();
+
+  reset_thread_step_over_flags(cur_thr);
+  zek_assert_as(!thread_is_in_step_over_chain(cur_thr), "!thread_is_in_step_over_chain (cur_thr)");
+
+  if (addr == static_cast<CORE_ADDR>(-1)) {
+    if (pc == cur_thr->suspend.stop_pc &&
+        breakpoint_presence_at(aspace, pc) == ordinary_breakpoint_present &&
+        run_control.execution_direction != EXEC_REVERSE)
+      cur_thr->needs_breakpoint_step_over = 1;
+    else if (zekarch_single_step_through_delay_p(arch) &&
+             zekarch_single_step_through_delay(arch, get_current_frame()))
+      cur_thr->needs_breakpoint_step_over = 1;
+  } else {
+    regcache_write_pc(regs, addr);
+  }
+  if (siggnal != ZEK_SIGNAL_DEFAULT) cur_thr->suspend.stop_signal = siggnal;
+
+  ptid_t resume_ptid = user_resume_ptid(cur_thr->control.is_stepping_command);
+  // An exception brings the user-visible run state of the threads in line
+  // with their executing state.
+  scope_exit guard([resume_ptid] { abandon_failed_resumption(resume_ptid); });
+  try {
+    start_resumption(cur_thr, resume_ptid, addr, siggnal);
+  } catch (const zek_exception_error &ex) {
+    guard.release();
+    // Front ends were told the threads run: they hear of the stop too,
+    // unless the line is gone (that is the error on its way out).
+    if (abandon_failed_resumption(resume_ptid) && ex.error != ERRCODE_TARGET_CLOSED) {
+      try {
+        normal_stop();
+      } catch (const zek_exception_error &stop_error) {
+        report_exception(zek_stderr, stop_error);
+      }
+    }
+    throw;
+  }
   guard.release();
   if (!top_of_target_stack()->can_async_p()) mark_infrun_event_source();
 }

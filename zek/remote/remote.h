@@ -349,6 +349,8 @@ struct remote_connection_state {
   // The last packet read still waits for its acknowledgement: the "+" goes out
   // with the next write, or before the next read that has to wait.
   bool ack_owed = false;
+  // A packet dropped while a resumption was out still waits for its "+".
+  bool dropped_ack_owed = false;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
 
@@ -561,6 +563,9 @@ class remote_target : public process_stratum_target {
   // A packet read: true when it is owed to an earlier request's copy and
   // so dropped (acknowledged).
   bool drop_if_stale();
+  // Acknowledges a packet dropped, at once or, while the program may run,
+  // with the next request.
+  void acknowledge_dropped();
   // The stop reply read in place of the resumption's "+", moved into the
   // buffer: its length, or -1 when there is none.
   int take_early_answer();

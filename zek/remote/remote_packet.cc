@@ -473,10 +473,11 @@ void remote_target::write_to_remote(const char *bytes, size_t length) {
   check_line();
   // An acknowledgement owed goes out in the same write.
   std::string joined;
-  if (rs.ack_owed) {
-    rs.ack_owed = false;
-    joined.reserve(length + 1);
-    joined.push_back('+');
+  if (rs.ack_owed || rs.dropped_ack_owed) {
+    joined.reserve(length + 2);
+    if (rs.dropped_ack_owed) joined.push_back('+');
+    if (rs.ack_owed) joined.push_back('+');
+    rs.ack_owed = rs.dropped_ack_owed = false;
     joined.append(bytes, length);
     bytes = joined.data();
     length = joined.size();
@@ -531,8 +532,10 @@ namespace {
 bool is_resume_request(const char *bytes, int length) {
   std::string_view p(bytes, static_cast<size_t>(length));
   if (p.empty()) return false;
-  return p[0] == 'c' || p[0] == 'C' || p[0] == 's' || p[0] == 'S' || p.starts_with("vCont;") ||
-         p == "bc" || p == "bs";
+  if (p.starts_with("vCont;") || p == "bc" || p == "bs") return true;
+  // c and s with an address, C and S with a signal and an address.
+  if (std::strchr("cCsS", p[0]) == nullptr) return false;
+  return std::all_of(p.begin() + 1, p.end(), [](char ch) { return is_hex_char(ch) || ch == ';'; });
 }
 
 // Requests a second copy cannot harm (reads and queries): only these go
@@ -664,7 +667,7 @@ int remote_target::putpkt(const char *bytes, int length) {
           remote_trace("Packet instead of Ack, ignoring it\n");
           int val = read_packet_body_into_buf();
           if (drop_if_stale()) {
-            write_to_remote("+", 1);
+            acknowledge_dropped();
             break;
           }
           if (val >= 0) write_to_remote("+", 1);
@@ -757,6 +760,17 @@ void remote_target::drop_buffered_input() {
     }
     // Acknowledgements of no request still waiting, and noise.
   }
+}
+
+void remote_target::acknowledge_dropped() {
+  // A byte reaching a running stub may stop the program (qemu's does): the
+  // "+" of a packet dropped while the program runs waits for the next
+  // request.  Before the resumption's "+" it goes out, as the stub may
+  // wait for it.
+  if (rs.awaiting_stop_reply)
+    rs.dropped_ack_owed = true;
+  else
+    write_to_remote("+", 1);
 }
 
 void remote_target::flush_owed_ack() {
@@ -942,7 +956,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       val = read_packet_body_into_buf();
       if (val >= 0) {
         if (c == '%' || !drop_if_stale()) break;
-        write_to_remote("+", 1);
+        acknowledge_dropped();
         continue;
       }
       // Without acknowledgements nothing is sent again: what comes next
@@ -952,7 +966,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       // stub would send its latest packet, not that one.
       if (c == '$' && (rs.stale_answers > 0 || rs.copies_out > 1)) {
         if (!drop_if_stale()) --rs.copies_out;
-        write_to_remote("+", 1);
+        acknowledge_dropped();
         continue;
       }
       ++bad;
