@@ -87,13 +87,17 @@ def split_cut_lines(clean, damaged):
     what came before it is part of one of the clean lines of that command,
     as the message alone."""
     _, want = judge.blocks(clean)
-    key, out = "pre", []
+    key, out, cut = "pre", [], None
     for line in damaged.splitlines():
         if line.startswith(judge.MARK):
             key = line[len(judge.MARK):]
+        # The rest of a line cut short comes on the next line.
+        if cut is not None and cut + line in want.get(key, []):
+            line = cut + line
+        cut = None
         m = CUT_SHORT.match(line)
         if m and any(m.group(1) in w for w in want.get(key, [])):
-            line = m.group(2)
+            line, cut = m.group(2), m.group(1)
         out.append(line)
     return "\n".join(out) + "\n"
 

@@ -667,7 +667,13 @@ int remote_target::putpkt(const char *bytes, int length) {
           remote_trace("Packet instead of Ack, ignoring it\n");
           int val = read_packet_body_into_buf();
           if (drop_if_stale()) {
-            acknowledge_dropped();
+            // Owed to an earlier copy, so the stub does not wait for its
+            // "+"; once the resumption is in, the "+" would stop the
+            // program.
+            if (resume)
+              rs.dropped_ack_owed = true;
+            else
+              write_to_remote("+", 1);
             break;
           }
           if (val >= 0) write_to_remote("+", 1);
@@ -970,7 +976,9 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         continue;
       }
       ++bad;
-      write_to_remote("-", 1);
+      // Refused only when another try follows: the stub answers a "-" by
+      // sending the packet again, and that copy would come unasked.
+      if (bad + silences < 3) write_to_remote("-", 1);
     }
     if (val < 0) {
       // The data of a refused packet must not pass for a reply.

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         receive_case{"RunLength", framed("a*\""), false, 6, "aaaaaa", "+", ""},
         receive_case{"RunLengthThenData", framed("x*!yz"), false, 7, "xxxxxyz", "+", ""},
         receive_case{"BadChecksumThenGood", bad_ok + framed("OK"), false, 2, "OK", "-+", ""},
-        receive_case{"ThreeBadChecksums", bad_ok + bad_ok + bad_ok, false, -1, "timeout", "---+",
+        // The third is taken with "+", not refused: the copy a "-" asks
+        // for would come after the read gave up.
+        receive_case{"ThreeBadChecksums", bad_ok + bad_ok + bad_ok, false, -1, "timeout", "--+",
                      "Ignoring packet error, continuing...\n"},
         receive_case{"RunLengthFirst", framed("*\"") + framed("OK"), false, 2, "OK", "-+",
                      "Invalid run length encoding: \n"},
