@@ -20,6 +20,14 @@ that tells of a copy the client never sent.  A "+" or "-" for a copy that
 was not sent, coming after the next answer, cannot be told by any reader
 from the one of the next request.  With NO_ACK
 (a link that needs no acknowledgements) packets are only held or cut.
+
+LATE (seconds, 0 for none) adds the faults that outlast a remote timeout:
+a "+" lost outright or held LATE seconds, an answer held LATE seconds
+(what comes after either waits behind it, in order); with LATE the
+stub's packets are not doubled.  With NO_ACK and STUB_ACKS (a stub that
+never leaves acknowledgement mode, such as qemu's) the proxy offers
+no-ack mode to the client itself, agrees to it, and acknowledges the
+stub's packets on the client's behalf.
 Standard library only; the threads end with either side's close.
 """
 import random
@@ -66,9 +74,14 @@ def _bad_checksum(frame):
 class _Pipe:
     """One direction: frames from SRC to DST with faults drawn from RNG."""
 
-    def __init__(self, src, dst, rng, from_stub, no_ack):
+    def __init__(self, src, dst, rng, from_stub, no_ack, late=0.0):
         self.src, self.dst, self.rng = src, dst, rng
-        self.from_stub, self.no_ack = from_stub, no_ack
+        self.from_stub, self.no_ack, self.late = from_stub, no_ack, late
+        # For a stub kept in acknowledgement mode under a no-ack client:
+        # the pipe the other way, and whether no-ack mode is agreed.
+        self.peer = None
+        self.translate = False
+        self.agreed = False
         # Frames to send just before the next one, and just after it.
         self.before_next = []
         self.after_next = []
@@ -92,6 +105,15 @@ class _Pipe:
             if frame[:1] == b"$" and not self.no_ack and r < 0.06:
                 return _bad_checksum(frame)
             return frame
+        if self.late and frame == b"+":
+            if r < 0.04:
+                return b""
+            if r < 0.07:
+                time.sleep(self.late)
+                return frame
+        if self.late and frame[:1] == b"$" and r < 0.04:
+            time.sleep(self.late)
+            return frame
         if frame[:1] == b"$":
             if self.no_ack:
                 if r < 0.04:
@@ -99,9 +121,9 @@ class _Pipe:
                 if r < 0.15:
                     time.sleep(self.rng.uniform(0.001, 0.005))
                 return frame
-            if r < 0.06:
+            if r < 0.06 and not self.late:
                 return frame + frame
-            if r < 0.14:
+            if r < 0.14 and not self.late:
                 self.before_next.append(frame)
                 return frame
             if r < 0.18:
@@ -122,9 +144,40 @@ class _Pipe:
                 return b"~"
         return frame
 
+    def translated(self, frame):
+        """FRAME as the other side must see it when this proxy stands in
+        for the acknowledgements; None when it goes no further."""
+        if not self.translate:
+            return frame
+        if self.from_stub:
+            if frame in (b"+", b"-"):
+                # The stub's acknowledgements are the proxy's own business
+                # once no-ack mode is agreed, and before it the client's.
+                return None if self.agreed else frame
+            if frame[:1] == b"$" and self.agreed:
+                self.send_back(b"+")
+            if frame[:1] == b"$" and frame[1:].startswith(b"PacketSize") and b"QStartNoAckMode" not in frame:
+                body = frame[1:frame.index(b"#")] + b";QStartNoAckMode+"
+                return b"$" + body + b"#%02x" % (sum(body) & 0xff)
+            return frame
+        if frame[:1] == b"$" and frame[1:].startswith(b"QStartNoAckMode#"):
+            # Agreed here; the stub never hears of it.
+            self.peer.agreed = self.agreed = True
+            self.send_back(b"+$OK#9a")
+            return None
+        if frame in (b"+", b"-") and self.agreed:
+            return None
+        return frame
+
+    def send_back(self, data):
+        self.src.sendall(data)
+
     def run(self):
         try:
             for frame in _frames(self.src):
+                frame = self.translated(frame)
+                if frame is None:
+                    continue
                 self.forward(frame)
             self.forward(None)
         except OSError:
@@ -137,7 +190,7 @@ class _Pipe:
                     pass
 
 
-def start(upstream_port, seed, no_ack=False):
+def start(upstream_port, seed, no_ack=False, late=0.0, stub_acks=False):
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     server.bind(("127.0.0.1", 0))
     server.listen(1)
@@ -150,8 +203,11 @@ def start(upstream_port, seed, no_ack=False):
         for s in (client, stub):
             s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         rng = random.Random(seed)
-        up = _Pipe(client, stub, random.Random(rng.random()), False, no_ack)
-        down = _Pipe(stub, client, random.Random(rng.random()), True, no_ack)
+        up = _Pipe(client, stub, random.Random(rng.random()), False, no_ack, late)
+        down = _Pipe(stub, client, random.Random(rng.random()), True, no_ack, late)
+        if no_ack and stub_acks:
+            up.peer, down.peer = down, up
+            up.translate = down.translate = True
         if seed is None:
             up.damage = down.damage = lambda frame: frame
         threading.Thread(target=up.run, daemon=True).start()

@@ -261,6 +261,15 @@ void delete_breakpoint(breakpoint *bpt) {
   if (retire_breakpoint(bpt)) release_when_unheld([bpt] { delete bpt; });
 }
 
+void delete_breakpoint_in_cleanup(breakpoint *bpt) noexcept {
+  try {
+    delete_breakpoint(bpt);
+  } catch (const zek_exception &ex) {
+    // Out of the chain already; only the target may still hold it.
+    report_warning("%s", ex.what());
+  }
+}
+
 void delete_unreached_breakpoint(breakpoint *bpt) {
   if (retire_breakpoint(bpt)) delete bpt;
 }

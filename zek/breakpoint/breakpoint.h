@@ -241,10 +241,14 @@ bool shlib_event_breakpoint_hit(const address_space *aspace, CORE_ADDR addr,
 
 breakpoint *make_jit_event_breakpoint(zekarch *arch, CORE_ADDR address);
 
+// delete_breakpoint for owners that are destroyed (destructors, unique
+// pointers): an error taking it out of the target is told as a warning.
+void delete_breakpoint_in_cleanup(breakpoint *b) noexcept;
+
 // A momentary breakpoint belongs to its caller, who deletes it with
 // delete_breakpoint (the deleter below).
 struct breakpoint_deleter {
-  void operator()(breakpoint *b) const { delete_breakpoint(b); }
+  void operator()(breakpoint *b) const { delete_breakpoint_in_cleanup(b); }
 };
 using momentary_breakpoint_up = std::unique_ptr<breakpoint, breakpoint_deleter>;
 

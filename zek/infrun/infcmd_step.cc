@@ -112,7 +112,7 @@ class finish_command_fsm : public thread_fsm {
  public:
   explicit finish_command_fsm(symbol *finished) : function(finished) {}
   ~finish_command_fsm() override {
-    if (breakpoint_ != nullptr) delete_breakpoint(breakpoint_);
+    if (breakpoint_ != nullptr) delete_breakpoint_in_cleanup(breakpoint_);
   }
   void tear_down(thread_info *tp) override {
     if (breakpoint_ != nullptr) {
@@ -319,6 +319,18 @@ void finish_command(const char *args, int from_tty) {
   symbol *function = find_function_at_pc(get_frame_pc(selected));
   auto *sm = new finish_command_fsm(function);
   tp->fsm.reset(sm);
+  // An error before the program runs (a register that cannot be read)
+  // ends the command here, leaving no half-made finish to the next one.
+  scope_exit drop_unstarted([ptid = tp->ptid, sm] {
+    thread_info *still = thread_by_ptid(ptid);
+    if (still == nullptr || still->fsm.get() != sm || still->executing) return;
+    try {
+      sm->tear_down(still);
+    } catch (const zek_exception_error &ex) {
+      report_warning("%s", ex.what());
+    }
+    still->fsm.reset();
+  });
   if (from_tty) {
     if (run_control.execution_direction == EXEC_REVERSE) {
       printf_paged(zek_stdout, "Run back to call of ");
@@ -348,6 +360,7 @@ void finish_command(const char *args, int from_tty) {
     });
     proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
     drop_step_resume.release();
+    drop_unstarted.release();
     return;
   }
 
@@ -370,6 +383,7 @@ void finish_command(const char *args, int from_tty) {
   set_thread_longjmp_breakpoints(tp, id);
   tp->control.finish_requested = 1;
   proceed(static_cast<CORE_ADDR>(-1), ZEK_SIGNAL_DEFAULT);
+  drop_unstarted.release();
 }
 
 void show_print_finish(ui_file *file, int, cmd_list_element *, const char *value) {

@@ -169,6 +169,11 @@ void reset_thread_step_over_flags(thread_info *tp);
 // The step-over queue and displaced stepping (no architecture here has the
 // hooks, so every step-over is done in-line).
 void clear_step_over_info();
+// Undoes a resumption of PTID's threads that failed half-way (a breakpoint
+// the target refused): none of those still stopped waits for a step-over
+// or counts as resumed, and their run state is what they do.  True when
+// one of them had been told running.
+bool abandon_failed_resumption(ptid_t ptid);
 bool step_over_info_valid_p();
 int start_step_over();
 bool displaced_stepping_usable(thread_info *tp);

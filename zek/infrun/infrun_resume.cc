@@ -264,40 +264,28 @@ void record_step_origin(frame_info *frame, const symtab_and_line &sal) {
 // ---------------------------------------------------------------------------
 // proceed.
 
-void proceed(CORE_ADDR addr, zek_signal siggnal) {
-  if (!follow_pending_fork()) {
-    normal_stop();
-    if (top_of_target_stack()->can_async_p())
-      dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
-    return;
+bool abandon_failed_resumption(ptid_t ptid) {
+  bool announced = false;
+  for (thread_info *tp : matching_non_exited_threads(ptid)) {
+    if (tp->executing) continue;
+    if (tp->state == THREAD_RUNNING) announced = true;
+    // Its step-over never started: no other thread waits behind it.
+    if (step_over_info_valid_p() &&
+        (step_over_info.thread == tp->global_num || step_over_info.thread == -1))
+      clear_step_over_info();
+    if (thread_is_in_step_over_chain(tp)) thread_step_over_chain_remove(tp);
+    tp->control.trap_expected = 0;
+    tp->resumed = 0;
   }
-  previous_current_ptid = inferior_ptid;
-  regcache *regs = current_thread_regcache();
-  zekarch *arch = regs->arch();
-  const address_space *aspace = regs->aspace();
-  CORE_ADDR pc = regcache_read_pc(regs);
-  thread_info *cur_thr = inferior_thread();
+  commit_thread_run_state(ptid);
+  return announced;
+}
 
-  reset_thread_step_over_flags(cur_thr);
-  zek_assert_as(!thread_is_in_step_over_chain(cur_thr), "!thread_is_in_step_over_chain (cur_thr)");
+namespace {
 
-  if (addr == static_cast<CORE_ADDR>(-1)) {
-    if (pc == cur_thr->suspend.stop_pc &&
-        breakpoint_presence_at(aspace, pc) == ordinary_breakpoint_present &&
-        run_control.execution_direction != EXEC_REVERSE)
-      cur_thr->needs_breakpoint_step_over = 1;
-    else if (zekarch_single_step_through_delay_p(arch) &&
-             zekarch_single_step_through_delay(arch, get_current_frame()))
-      cur_thr->needs_breakpoint_step_over = 1;
-  } else {
-    regcache_write_pc(regs, addr);
-  }
-  if (siggnal != ZEK_SIGNAL_DEFAULT) cur_thr->suspend.stop_signal = siggnal;
-
-  ptid_t resume_ptid = user_resume_ptid(cur_thr->control.is_stepping_command);
-  // An exception brings the user-visible run state of the threads in line
-  // with their executing state.
-  scope_exit guard([resume_ptid] { commit_thread_run_state(resume_ptid); });
+// The part of proceed that sets the threads running and resumes them.
+void start_resumption(thread_info *cur_thr, ptid_t resume_ptid, CORE_ADDR addr,
+                      zek_signal siggnal) {
   if (!cur_thr->control.in_inferior_call) set_threads_running(resume_ptid, true);
 
   infrun_debug_printf("infrun: proceed (addr=%s, signal=%s)\n", prefixed_hex_string(addr),
@@ -343,6 +331,59 @@ void proceed(CORE_ADDR addr, zek_signal siggnal) {
     }
   }
   top_of_target_stack()->commit_resume();
+}
+
+}  // namespace
+
+void proceed(CORE_ADDR addr, zek_signal siggnal) {
+  if (!follow_pending_fork()) {
+    normal_stop();
+    if (top_of_target_stack()->can_async_p())
+      dispatch_inferior_event(INF_EVENT_COMMAND_DONE, nullptr);
+    return;
+  }
+  previous_current_ptid = inferior_ptid;
+  regcache *regs = current_thread_regcache();
+  zekarch *arch = regs->arch();
+  const address_space *aspace = regs->aspace();
+  CORE_ADDR pc = regcache_read_pc(regs);
+  thread_info *cur_thr = inferior_thread();
+
+  reset_thread_step_over_flags(cur_thr);
+  zek_assert_as(!thread_is_in_step_over_chain(cur_thr), "!thread_is_in_step_over_chain (cur_thr)");
+
+  if (addr == static_cast<CORE_ADDR>(-1)) {
+    if (pc == cur_thr->suspend.stop_pc &&
+        breakpoint_presence_at(aspace, pc) == ordinary_breakpoint_present &&
+        run_control.execution_direction != EXEC_REVERSE)
+      cur_thr->needs_breakpoint_step_over = 1;
+    else if (zekarch_single_step_through_delay_p(arch) &&
+             zekarch_single_step_through_delay(arch, get_current_frame()))
+      cur_thr->needs_breakpoint_step_over = 1;
+  } else {
+    regcache_write_pc(regs, addr);
+  }
+  if (siggnal != ZEK_SIGNAL_DEFAULT) cur_thr->suspend.stop_signal = siggnal;
+
+  ptid_t resume_ptid = user_resume_ptid(cur_thr->control.is_stepping_command);
+  // An exception brings the user-visible run state of the threads in line
+  // with their executing state.
+  scope_exit guard([resume_ptid] { abandon_failed_resumption(resume_ptid); });
+  try {
+    start_resumption(cur_thr, resume_ptid, addr, siggnal);
+  } catch (const zek_exception_error &ex) {
+    guard.release();
+    // Front ends were told the threads run: they hear of the stop too,
+    // unless the line is gone (that is the error on its way out).
+    if (abandon_failed_resumption(resume_ptid) && ex.error != ERRCODE_TARGET_CLOSED) {
+      try {
+        normal_stop();
+      } catch (const zek_exception_error &stop_error) {
+        report_exception(zek_stderr, stop_error);
+      }
+    }
+    throw;
+  }
   guard.release();
   if (!top_of_target_stack()->can_async_p()) mark_infrun_event_source();
 }

@@ -420,7 +420,14 @@ void remote_target::start_remote_exchange(int from_tty) {
   }
 
   if (packet_support_for(PACKET_QStartNoAckMode) != PACKET_DISABLE) {
-    send_and_receive("QStartNoAckMode");
+    putpkt("QStartNoAckMode");
+    // Unanswered, the stub may or may not have left acknowledgements
+    // behind: neither way of reading the line would be sound.
+    if (receive_packet(false) < 0 && rs.reply_timed_out)
+      lose_connection(
+          "The remote stub did not answer \"QStartNoAckMode\" in time: whether it still "
+          "acknowledges packets is not known.  Target disconnected.  (A slow remote target may "
+          "need a longer \"set remotetimeout\".)");
     if (packet_ok(rs.buf.data(), PACKET_QStartNoAckMode) == PACKET_OK) rs.ack_disabled = true;
   }
 

@@ -324,13 +324,33 @@ struct remote_connection_state {
   // fails with that error until the target leaves the stack.
   std::string lost_reason;
 
-  // A request went out again after a silence: the stub may answer the
-  // earlier copy as well, and that copy's acknowledgement would pass for
-  // the next request's, so no later answer can be paired with its request.
-  bool line_in_doubt = false;
+  // The count that keeps answers paired with requests: every copy of a
+  // request the stub may have taken is owed one answer, a copy it refused
+  // ("-") none.  Answers still owed for copies of earlier requests come
+  // first and are dropped; the line is in step when both counts are 0.
+  int stale_answers = 0;
+  int copies_out = 0;
+  // The current request's frame, sent again when the stub refuses it, and
+  // whether it sets the program running (then never sent again).
+  std::string request_frame;
+  bool request_resumes = false;
+  bool request_rereadable = false;
+  // This request's reads dropped answers as owed to earlier copies.
+  bool dropped_as_stale = false;
+  // A stop reply read where the resumption's "+" was awaited (that "+"
+  // lost): the answer the next read takes.
+  std::string early_answer;
+  bool has_early_answer = false;
+  // A packet read where the "+" was awaited, taken as the answer where no
+  // other comes; and the last answer taken.
+  std::string held_answer;
+  bool has_held_answer = false;
+  std::string last_answer;
   // The last packet read still waits for its acknowledgement: the "+" goes out
   // with the next write, or before the next read that has to wait.
   bool ack_owed = false;
+  // A packet dropped while a resumption was out still waits for its "+".
+  bool dropped_ack_owed = false;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
 
@@ -540,6 +560,15 @@ class remote_target : public process_stratum_target {
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
+  // A packet read: true when it is owed to an earlier request's copy and
+  // so dropped (acknowledged).
+  bool drop_if_stale();
+  // Acknowledges a packet dropped, at once or, while the program may run,
+  // with the next request.
+  void acknowledge_dropped();
+  // The stop reply read in place of the resumption's "+", moved into the
+  // buffer: its length, or -1 when there is none.
+  int take_early_answer();
   // Sends TEXT and reads the reply into the buffer.
   void send_and_receive(const char *text);
   // The cap of one received packet.

@@ -473,10 +473,11 @@ void remote_target::write_to_remote(const char *bytes, size_t length) {
   check_line();
   // An acknowledgement owed goes out in the same write.
   std::string joined;
-  if (rs.ack_owed) {
-    rs.ack_owed = false;
-    joined.reserve(length + 1);
-    joined.push_back('+');
+  if (rs.ack_owed || rs.dropped_ack_owed) {
+    joined.reserve(length + 2);
+    if (rs.dropped_ack_owed) joined.push_back('+');
+    if (rs.ack_owed) joined.push_back('+');
+    rs.ack_owed = rs.dropped_ack_owed = false;
     joined.append(bytes, length);
     bytes = joined.data();
     length = joined.size();
@@ -514,13 +515,16 @@ size_t remote_target::received_packet_cap() {
 // ---------------------------------------------------------------------------
 // Sending.
 //
-// The line is read by the protocol's rules alone.  A request is answered
-// by the packet that comes after its "+"; a packet read while that "+" is
-// awaited answers no request of ours (a late answer, a copy the line or
-// the stub sent again) and is acknowledged and dropped.  The stub answers
-// a "-" by sending its last packet again, so a silence is never refused
-// with one: that packet may be the previous request's.  Where the rules
-// cannot tell which request a packet answers, the line is given up.
+// The line is read by the protocol's acknowledgement rules and a count of
+// the copies sent.  The stub acknowledges or refuses each copy it takes
+// and answers each one it acknowledges, in order; a "+" may be lost, late
+// or doubled, an answer late.  A copy refused ("-") is owed nothing; every
+// other copy is owed one answer, whether it comes where its "+" is awaited
+// (then dropped, as the rules say) or after it.  Answers still owed for an
+// earlier request's copies come before the next request's and are
+// dropped; a "-" after the "+" taken for a copy (that "+" an earlier
+// copy's) refuses the copy, which goes out again.  Only where the count
+// cannot be trusted (an owed answer that never came) is the line given up.
 
 namespace {
 
@@ -528,8 +532,19 @@ namespace {
 bool is_resume_request(const char *bytes, int length) {
   std::string_view p(bytes, static_cast<size_t>(length));
   if (p.empty()) return false;
-  return p[0] == 'c' || p[0] == 'C' || p[0] == 's' || p[0] == 'S' || p.starts_with("vCont;") ||
-         p == "bc" || p == "bs";
+  if (p.starts_with("vCont;") || p == "bc" || p == "bs") return true;
+  // c and s with an address, C and S with a signal and an address.
+  if (std::strchr("cCsS", p[0]) == nullptr) return false;
+  return std::all_of(p.begin() + 1, p.end(), [](char ch) { return is_hex_char(ch) || ch == ';'; });
+}
+
+// Requests a second copy cannot harm (reads and queries): only these go
+// out again after a silence, when the stub may have taken the first.
+bool is_read_request(const char *bytes, int length) {
+  std::string_view p(bytes, static_cast<size_t>(length));
+  if (p.empty()) return false;
+  if (p[0] == 'q') return !p.starts_with("qRcmd");
+  return p[0] == 'g' || p[0] == 'm' || p[0] == 'p' || p == "?" || p == "vCont?";
 }
 
 // What a resumption may be answered with: a stop, console output or a
@@ -539,10 +554,33 @@ bool could_be_stop_reply(const char *reply) {
   return reply[0] != '\0' && std::strchr("STWXNwOF", reply[0]) != nullptr;
 }
 
+constexpr const char *count_lost_text =
+    "Remote answers are out of step with requests: an answer owed did not come in time.  "
+    "Target disconnected.  (A slow remote target may need a longer \"set remotetimeout\".)";
+
 }  // namespace
 
 int remote_target::putpkt(const char *text) {
   return putpkt(text, static_cast<int>(std::strlen(text)));
+}
+
+int remote_target::take_early_answer() {
+  if (!rs.has_early_answer) return -1;
+  // Read where its "+" was awaited, and acknowledged there.
+  rs.has_early_answer = false;
+  if (rs.early_answer.size() + 1 > rs.buf.size()) rs.buf.resize(rs.early_answer.size() + 1);
+  std::memcpy(rs.buf.data(), rs.early_answer.c_str(), rs.early_answer.size() + 1);
+  if (rs.copies_out > 0) --rs.copies_out;
+  rs.last_answer = rs.early_answer;
+  return static_cast<int>(rs.early_answer.size());
+}
+
+bool remote_target::drop_if_stale() {
+  if (rs.stale_answers == 0) return false;
+  --rs.stale_answers;
+  rs.dropped_as_stale = true;
+  remote_trace("Answer owed to an earlier copy, dropped\n");
+  return true;
 }
 
 int remote_target::putpkt(const char *bytes, int length) {
@@ -560,34 +598,35 @@ int remote_target::putpkt(const char *bytes, int length) {
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
   check_line();
-  if (rs.line_in_doubt) lose_connection(out_of_step_text);
   rs.stop_reply_in_buf = 0;
+  rs.has_early_answer = false;
+  rs.has_held_answer = false;
+  rs.dropped_as_stale = false;
+  // What the last request's copies still owe comes before this answer.
+  rs.stale_answers += rs.copies_out;
+  rs.copies_out = 0;
   // Framed first: the request may lie in the packet buffer.
-  std::string frame = packet_frame(std::string_view(bytes, static_cast<size_t>(length)));
+  rs.request_frame = packet_frame(std::string_view(bytes, static_cast<size_t>(length)));
+  const std::string &frame = rs.request_frame;
   const bool resume = is_resume_request(bytes, length);
+  const bool rereadable = is_read_request(bytes, length);
+  rs.request_resumes = resume;
+  rs.request_rereadable = rereadable;
   // What was read before the request goes out cannot answer it.
   if (!rs.awaiting_stop_reply && rs.remote_desc->bufcnt > 0) drop_buffered_input();
 
-  bool after_silence = false;
   for (int tries = 0; tries < 4; ++tries) {
-    if (after_silence) {
-      // The stub may have had the copy before (its "+" lost or late): a
-      // second resumption cannot be taken back, and the earlier copy's
-      // acknowledgement and answer may still come.
-      if (resume)
-        lose_connection(
-            "The remote stub may have resumed the program twice: its answers are out "
-            "of step with requests.  Target disconnected.");
-      rs.line_in_doubt = true;
-      after_silence = false;
-    }
     if (zek_session.remote_debug) {
       printf_unpaged(zek_stdlog, "Sending packet: %s...",
                      packet_trace_text(frame.data(), frame.size()).c_str());
       flush_stream(zek_stdlog);
     }
     write_to_remote(frame.data(), frame.size());
-    if (rs.ack_disabled) return 0;
+    if (rs.ack_disabled) {
+      rs.copies_out = 1;
+      return 0;
+    }
+    ++rs.copies_out;
 
     bool junk = false;
     bool resend = false;
@@ -604,25 +643,65 @@ int remote_target::putpkt(const char *bytes, int length) {
           return 1;
         case '-':
           remote_trace("Nak\n");
+          if (rs.copies_out > 0) --rs.copies_out;
           resend = true;
           break;
         case SERIAL_RESULT_TIMEOUT:
+          // A second resumption cannot be taken back: the copy sent is
+          // taken as acknowledged (its "+" lost or late) and its stop
+          // reply comes in its own time.
+          if (resume) return 1;
+          if (rs.has_held_answer) {
+            rs.has_held_answer = false;
+            rs.early_answer = rs.held_answer;
+            rs.has_early_answer = true;
+            return 1;
+          }
+          // A request that changes the target may have been done already
+          // (its "+" and answer held): not done twice, its answer is waited
+          // for.
+          if (!rereadable) return 0;
           resend = true;
-          after_silence = true;
           break;
-        case '$':
+        case '$': {
           remote_trace("Packet instead of Ack, ignoring it\n");
-          if (!resume) {
-            skip_stray_packet();
-            write_to_remote("+", 1);
+          int val = read_packet_body_into_buf();
+          if (drop_if_stale()) {
+            // Owed to an earlier copy, so the stub does not wait for its
+            // "+"; once the resumption is in, the "+" would stop the
+            // program.
+            if (resume)
+              rs.dropped_ack_owed = true;
+            else
+              write_to_remote("+", 1);
             break;
           }
-          // It may be the stop reply with its "+" behind it: dropped, the
-          // wait for the stop would never end.
-          if (int val = read_packet_body_into_buf(); val < 0 || could_be_stop_reply(rs.buf.data()))
-            lose_connection(out_of_step_text);
-          write_to_remote("+", 1);
+          if (val >= 0) write_to_remote("+", 1);
+          if (val < 0) {
+            // This request's answer, damaged: the stub sends its last
+            // packet again when refused.
+            write_to_remote("-", 1);
+            break;
+          }
+          if (resume) {
+            if (!could_be_stop_reply(rs.buf.data())) break;
+            // The last answer again may be the line's copy of it, with this
+            // stop still to come: no way to tell.
+            if (rs.last_answer == rs.buf.data()) lose_connection(out_of_step_text);
+            // The stop reply with its "+" lost or behind it: dropped, the
+            // wait for the stop would never end.
+            rs.early_answer.assign(rs.buf.data(), static_cast<size_t>(val));
+            rs.has_early_answer = true;
+            return 1;
+          }
+          // This request's answer with its "+" lost or behind it, or a copy
+          // of an earlier answer made by the line: kept, and taken where no
+          // other answer comes (sending the request again would do it
+          // twice).
+          rs.held_answer.assign(rs.buf.data(), static_cast<size_t>(val));
+          rs.has_held_answer = true;
           break;
+        }
         case '%': {
           int val = read_packet_body_into_buf();
           if (val >= 0) {
@@ -652,10 +731,7 @@ int remote_target::putpkt(const char *bytes, int length) {
       }
     }
   }
-  // Refused four times, the request is not the stub's; after a silence
-  // any copy may still be acknowledged and answered.
-  if (after_silence || rs.line_in_doubt)
-    lose_connection("The remote stub does not acknowledge requests.  Target disconnected.");
+  // Not acknowledged four times: the reply read next may still come.
   return 0;
 }
 
@@ -685,10 +761,22 @@ void remote_target::drop_buffered_input() {
     } else if (c == '$') {
       remote_trace("Packet before the request, ignoring it\n");
       skip_stray_packet();
+      (void)drop_if_stale();
       if (!rs.ack_disabled) write_to_remote("+", 1);
     }
     // Acknowledgements of no request still waiting, and noise.
   }
+}
+
+void remote_target::acknowledge_dropped() {
+  // A byte reaching a running stub may stop the program (qemu's does): the
+  // "+" of a packet dropped while the program runs waits for the next
+  // request.  Before the resumption's "+" it goes out, as the stub may
+  // wait for it.
+  if (rs.awaiting_stop_reply)
+    rs.dropped_ack_owed = true;
+  else
+    write_to_remote("+", 1);
 }
 
 void remote_target::flush_owed_ack() {
@@ -810,6 +898,12 @@ int remote_target::read_packet_body_into_buf() {
 int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notification,
                                int first_wait) {
   rs.stop_reply_in_buf = 0;
+  if (!expecting_notif) {
+    if (int early = take_early_answer(); early >= 0) {
+      if (is_notification != nullptr) *is_notification = 0;
+      return early;
+    }
+  }
   std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
 
   int timeout;
@@ -831,25 +925,60 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         c = read_remote_byte(timeout);
         if (c == SERIAL_RESULT_TIMEOUT || c == '$' || c == '%') break;
         // A refusal after the "+" taken for this request's: that "+" was
-        // an earlier copy's, and what comes next answers no one knows what.
-        if (c == '-' && !rs.ack_disabled) lose_connection(out_of_step_text);
+        // an earlier copy's, and this copy goes out again.
+        if (c == '-' && !rs.ack_disabled && !rs.request_frame.empty()) {
+          remote_trace("Nak after the Ack taken, sending again\n");
+          if (rs.copies_out > 0) --rs.copies_out;
+          if (rs.request_resumes) lose_connection(out_of_step_text);
+          write_to_remote(rs.request_frame.data(), rs.request_frame.size());
+          ++rs.copies_out;
+        }
       }
       if (c == SERIAL_RESULT_TIMEOUT) {
         if (expecting_notif) return -1;
         if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
         remote_trace("Timed out.\n");
+        // The packet read where the "+" was awaited was this request's.
+        if (rs.has_held_answer && !rs.ack_disabled) {
+          rs.has_held_answer = false;
+          rs.early_answer = rs.held_answer;
+          rs.has_early_answer = true;
+          if (is_notification != nullptr) *is_notification = 0;
+          return take_early_answer();
+        }
         // Not refused: the stub would send its last packet again, which
-        // may be the previous request's answer.  The answer may still come.
+        // may be the previous request's answer.  When every copy sent is
+        // answered (the answer came where its "+" was awaited), nothing
+        // is left to come: the request goes out again.
+        if (!rs.ack_disabled && rs.copies_out == 0 && rs.stale_answers == 0 &&
+            !rs.request_frame.empty() && rs.request_rereadable) {
+          remote_trace("Every copy answered, sending again\n");
+          write_to_remote(rs.request_frame.data(), rs.request_frame.size());
+          ++rs.copies_out;
+        }
         ++silences;
         continue;
       }
       val = read_packet_body_into_buf();
-      if (val >= 0) break;
+      if (val >= 0) {
+        if (c == '%' || !drop_if_stale()) break;
+        acknowledge_dropped();
+        continue;
+      }
       // Without acknowledgements nothing is sent again: what comes next
       // cannot be told from this packet's rest.
       if (rs.ack_disabled) lose_connection(out_of_step_text);
+      // A damaged answer owed to another copy is not asked again: the
+      // stub would send its latest packet, not that one.
+      if (c == '$' && (rs.stale_answers > 0 || rs.copies_out > 1)) {
+        if (!drop_if_stale()) --rs.copies_out;
+        acknowledge_dropped();
+        continue;
+      }
       ++bad;
-      write_to_remote("-", 1);
+      // Refused only when another try follows: the stub answers a "-" by
+      // sending the packet again, and that copy would come unasked.
+      if (bad + silences < 3) write_to_remote("-", 1);
     }
     if (val < 0) {
       // The data of a refused packet must not pass for a reply.
@@ -859,7 +988,14 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       // Without acknowledgements a late answer would pass for the next.
       if (rs.ack_disabled)
         lose_connection("Remote target did not answer in time.  Target disconnected.");
-      if (bad > 0) write_to_remote("+", 1);
+      // Answers dropped as owed to earlier copies may have been this
+      // request's: no later answer can be paired.
+      if (rs.dropped_as_stale) lose_connection(count_lost_text);
+      if (bad > 0) {
+        // The answer came, damaged past repair: that copy is answered.
+        write_to_remote("+", 1);
+        if (rs.copies_out > 0) --rs.copies_out;
+      }
       return -1;
     }
     if (c == '$') {
@@ -867,6 +1003,9 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         remote_trace("Packet received: %s\n",
                      packet_trace_text(rs.buf.data(), static_cast<size_t>(val)).c_str());
       if (!rs.ack_disabled) rs.ack_owed = true;
+      if (rs.copies_out > 0) --rs.copies_out;
+      rs.has_held_answer = false;
+      rs.last_answer.assign(rs.buf.data(), static_cast<size_t>(val));
       if (is_notification != nullptr) *is_notification = 0;
       return val;
     }

@@ -35,6 +35,7 @@ packet_reg *packet_reg_from_regnum(zekarch *arch, remote_arch_state *state, int 
 
 int remote_target::send_g_request() {
   send_and_receive("g");
+  if (rs.reply_timed_out) answer_timed_out();
   if (classify_reply(rs.buf.data()) == PACKET_ERROR)
     raise_error("Could not read registers; remote failure reply '%s'", rs.buf.data());
   // Replies that carry no registers are skipped, but not without end: a
@@ -49,8 +50,10 @@ int remote_target::send_g_request() {
     if (zek_session.remote_debug)
       puts_unpaged("Bad register packet; fetching a new packet\n", zek_stdlog);
     // A stub that only sends junk ends in the read's own failure.
-    if (receive_packet(false) < 0 && std::strcmp(rs.buf.data(), "timeout") == 0)
+    if (receive_packet(false) < 0 && std::strcmp(rs.buf.data(), "timeout") == 0) {
+      if (rs.reply_timed_out) answer_timed_out();
       raise_error("Could not read registers; remote failure reply '%s'", rs.buf.data());
+    }
   }
   size_t len = std::strlen(rs.buf.data());
   if (len % 2 != 0) raise_error("Remote 'g' packet reply is of odd length: %s", rs.buf.data());

@@ -9,6 +9,7 @@
 #include "zek/inferior/zekthread.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/remote/remote.h"
+#include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target_terminal.h"
@@ -194,6 +195,12 @@ void remote_target::resume(ptid_t ptid, int step, zek_signal signal) {
       step != 0 || (current != nullptr && thread_has_single_step_breakpoints_set(current));
   if (!remote_resume_with_vcont(ptid, step, signal)) resume_with_legacy_packets(ptid, step, signal);
   if (!target_is_non_stop_p()) rs.awaiting_stop_reply = true;
+  // The stop came before the resumption's "+": the wait takes it from the
+  // buffer, and nothing on the line will wake the event loop for it.
+  if (!target_is_non_stop_p() && take_early_answer() >= 0) {
+    rs.stop_reply_in_buf = 1;
+    if (rs.async_event_token != nullptr) set_async_event_handler_ready(rs.async_event_token);
+  }
 }
 
 void remote_target::stop(ptid_t ptid) {

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         receive_case{"RunLength", framed("a*\""), false, 6, "aaaaaa", "+", ""},
         receive_case{"RunLengthThenData", framed("x*!yz"), false, 7, "xxxxxyz", "+", ""},
         receive_case{"BadChecksumThenGood", bad_ok + framed("OK"), false, 2, "OK", "-+", ""},
-        receive_case{"ThreeBadChecksums", bad_ok + bad_ok + bad_ok, false, -1, "timeout", "---+",
+        // The third is taken with "+", not refused: the copy a "-" asks
+        // for would come after the read gave up.
+        receive_case{"ThreeBadChecksums", bad_ok + bad_ok + bad_ok, false, -1, "timeout", "--+",
                      "Ignoring packet error, continuing...\n"},
         receive_case{"RunLengthFirst", framed("*\"") + framed("OK"), false, 2, "OK", "-+",
                      "Invalid run length encoding: \n"},
@@ -170,8 +172,24 @@ TEST_F(RemotePacketTest, AnswerIsThePacketAfterTheAck) {
   EXPECT_EQ(client_wrote(), "$m0,1#fa++");
 }
 
-TEST_F(RemotePacketTest, StopBeforeAckOfResumeGivesTheLineUp) {
-  // The stop may be the resumption's own with its "+" behind it.
+TEST_F(RemotePacketTest, StopBeforeAckOfResumeIsTheStop) {
+  // The resumption's own stop with its "+" behind it: taken, not dropped
+  // (the wait for the stop would never end), and the resumption is not
+  // sent again.
+  stub_sends_after_request(framed("T05") + "+");
+  EXPECT_EQ(remote_.putpkt("c"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 3);
+  join();
+  EXPECT_STREQ(remote_.rs.buf.data(), "T05");
+  EXPECT_EQ(client_wrote(), "$c#63+");
+}
+
+TEST_F(RemotePacketTest, StopLikeTheLastAnswerBeforeAckGivesTheLineUp) {
+  // The last answer again may be the line's copy of it, with the stop
+  // still to come: nothing tells them apart.
+  stub_sends(framed("T05"));
+  EXPECT_EQ(remote_.receive_packet(false), 3);
+  join();
   stub_sends_after_request(framed("T05") + "+");
   std::string message;
   try {
