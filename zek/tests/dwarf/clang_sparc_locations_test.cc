@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
-#include "zek/dwarf/expand.h"
-#include "zek/dwarf/loc.h"
-#include "zek/dwarf/loclist.h"
 #include "zek/dwarf/unit_services.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/symtab_lookup.h"
+#include "zek/tests/dwarf/local_locations.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "tests/support/param_name.h"
 
@@ -209,42 +205,11 @@ sections unit_of(const location_case &c) {
   return s;
 }
 
-std::vector<bytes> location_of(const symbol *v) {
-  std::vector<bytes> out;
-  if (v->impl_index == dwarf_symbol_impls().locexpr) {
-    const dwarf2_locexpr_baton *b = symbol_locexpr_baton(v);
-    out.emplace_back(b->data, b->data + b->size);
-    return out;
-  }
-  loclist_walker walk(symbol_loclist_baton(v));
-  for (;;) {
-    loclist_entry e = walk.next("corrupt");
-    if (e.kind == DEBUG_LOC_END_OF_LIST) return out;
-    if (e.kind != DEBUG_LOC_BASE_ADDRESS) out.emplace_back(e.expr, e.expr + e.expr_length);
-  }
-}
-
-class ClangSparcLocationTest : public DwarfSymtabTest,
-                               public ::testing::WithParamInterface<location_case> {
- protected:
-  symbol *v_of(const sections &s) {
-    dwarf2_per_objfile *state = load(s);
-    try {
-      if (dwarf_expand_unit(load_first(state)->per_cu, false) == nullptr) return nullptr;
-    } catch (const zek_exception &e) {
-      ADD_FAILURE() << e.what() << complaints();
-      return nullptr;
-    }
-    symbol *f = lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "f", VAR_DOMAIN).sym;
-    if (f == nullptr) return nullptr;
-    for (symbol *sym : block_symbols(f->value.blk))
-      if (std::string(sym->linkage_name) == "v") return sym;
-    return nullptr;
-  }
-};
+class ClangSparcLocationTest : public DwarfLocalTest,
+                               public ::testing::WithParamInterface<location_case> {};
 
 TEST_P(ClangSparcLocationTest, CompletesOnlyTheKnownShape) {
-  symbol *v = v_of(unit_of(GetParam()));
+  symbol *v = v_of_f(unit_of(GetParam()));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(location_of(v), GetParam().out);
   EXPECT_EQ(complaints(), "");

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
-#include "zek/dwarf/expand.h"
-#include "zek/dwarf/loc.h"
-#include "zek/dwarf/loclist.h"
 #include "zek/dwarf/unit_services.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf/sparc_insns.h"
+#include "zek/tests/dwarf/local_locations.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "tests/support/param_name.h"
 
@@ -480,42 +476,8 @@ sections unit_of(const piece_case &c) {
   return s;
 }
 
-// The expressions of v's location, in order.
-std::vector<bytes> location_of(const symbol *v) {
-  std::vector<bytes> out;
-  if (v->location_baton == nullptr) return out;
-  if (v->impl_index == dwarf_symbol_impls().locexpr) {
-    const dwarf2_locexpr_baton *b = symbol_locexpr_baton(v);
-    out.emplace_back(b->data, b->data + b->size);
-    return out;
-  }
-  loclist_walker walk(symbol_loclist_baton(v));
-  for (;;) {
-    loclist_entry e = walk.next("corrupt");
-    if (e.kind == DEBUG_LOC_END_OF_LIST) return out;
-    if (e.kind != DEBUG_LOC_BASE_ADDRESS) out.emplace_back(e.expr, e.expr + e.expr_length);
-  }
-}
-
-class ClangWordOrderTest : public DwarfSymtabTest,
-                           public ::testing::WithParamInterface<piece_case> {
- protected:
-  // v of f in the unit of S, read in full.
-  symbol *parameter_v(const sections &s) {
-    dwarf2_per_objfile *state = load(s);
-    try {
-      if (dwarf_expand_unit(load_first(state)->per_cu, false) == nullptr) return nullptr;
-    } catch (const zek_exception &e) {
-      ADD_FAILURE() << e.what() << complaints();
-      return nullptr;
-    }
-    symbol *f = lookup_symbol_in_objfile_symtabs(state->of, STATIC_BLOCK, "f", VAR_DOMAIN).sym;
-    if (f == nullptr) return nullptr;
-    for (symbol *sym : block_symbols(f->value.blk))
-      if (std::string(sym->linkage_name) == "v") return sym;
-    return nullptr;
-  }
-};
+class ClangWordOrderTest : public DwarfLocalTest,
+                           public ::testing::WithParamInterface<piece_case> {};
 
 // A list cut short inside its second entry is left as it is, for its
 // readers to refuse.
@@ -531,7 +493,7 @@ TEST_F(ClangWordOrderTest, LeavesADamagedListAlone) {
       {}};
   sections s = unit_of(c);
   s.loc.resize(s.loc.size() - 12);
-  symbol *v = parameter_v(s);
+  symbol *v = v_of_f(s);
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->impl_index, dwarf_symbol_impls().loclist);
   EXPECT_EQ(symbol_loclist_baton(v)->data, dwarf_objfile_state(v->owner)->loc.buffer);
@@ -539,7 +501,7 @@ TEST_F(ClangWordOrderTest, LeavesADamagedListAlone) {
 }
 
 TEST_P(ClangWordOrderTest, ReadsThePiecesInMemoryOrder) {
-  symbol *v = parameter_v(unit_of(GetParam()));
+  symbol *v = v_of_f(unit_of(GetParam()));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(location_of(v), GetParam().out);
   EXPECT_EQ(complaints(), "");
