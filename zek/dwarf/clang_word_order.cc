@@ -131,7 +131,8 @@ die_info *enclosing_function(die_info *die) {
 }
 
 // FUNCTION's instructions and their relocated start; false when its code
-// is not in a section of the objfile with contents.
+// is in no section with contents of the objfile or, for a separate debug
+// file, of the objfile it serves.
 bool function_code(die_info *function, dwarf2_cu *cu, CORE_ADDR *start,
                    std::vector<uint32_t> *code) {
   uint64_t low = 0, high = 0;
@@ -141,20 +142,22 @@ bool function_code(die_info *function, dwarf2_cu *cu, CORE_ADDR *start,
   const CORE_ADDR offset = per_cu_text_offset(cu->per_cu);
   low += offset;
   high += offset;
-  for (obj_section &os : cu->of()->sections) {
-    vof_section *s = os.the_vof_section;
-    if (s == nullptr || !(s->flags & HAS_CONTENTS) || low < os.addr || high > os.endaddr) continue;
-    std::vector<zek_byte> bytes(high - low);
-    if (!vof_get_section_contents(s->owner, s, bytes.data(), static_cast<file_ptr>(low - os.addr),
-                                  bytes.size()))
-      return false;
-    code->resize(bytes.size() / 4);
-    for (size_t i = 0; i < code->size(); ++i)
-      (*code)[i] = (uint32_t{bytes[4 * i]} << 24) | (uint32_t{bytes[4 * i + 1]} << 16) |
-                   (uint32_t{bytes[4 * i + 2]} << 8) | bytes[4 * i + 3];
-    *start = low;
-    return true;
-  }
+  for (objfile *of = cu->of(); of != nullptr; of = of->separate_debug_objfile_backlink)
+    for (obj_section &os : of->sections) {
+      vof_section *s = os.the_vof_section;
+      if (s == nullptr || !(s->flags & HAS_CONTENTS) || low < os.addr || high > os.endaddr)
+        continue;
+      std::vector<zek_byte> bytes(high - low);
+      if (!vof_get_section_contents(s->owner, s, bytes.data(), static_cast<file_ptr>(low - os.addr),
+                                    bytes.size()))
+        return false;
+      code->resize(bytes.size() / 4);
+      for (size_t i = 0; i < code->size(); ++i)
+        (*code)[i] = (uint32_t{bytes[4 * i]} << 24) | (uint32_t{bytes[4 * i + 1]} << 16) |
+                     (uint32_t{bytes[4 * i + 2]} << 8) | bytes[4 * i + 3];
+      *start = low;
+      return true;
+    }
   return false;
 }
 
@@ -440,10 +443,12 @@ void fix_expression(dwarf2_locexpr_baton *baton, die_info *die, const words_of_v
   std::vector<piece_loc> pieces;
   if (baton->data == nullptr || !parse_pieces(baton->data, baton->size, m.frame_reg, &pieces))
     return;
-  const CORE_ADDR pc = std::max(m.code->setup_end(), scope_start(die, cu));
+  // With no code to read, no order is proved.
+  const CORE_ADDR pc = m.code ? std::max(m.code->setup_end(), scope_start(die, cu)) : 0;
   std::vector<zek_byte> bytes;
   auto verdict_of = [&](size_t, const int *pair) {
     if (pair == nullptr) return verdict::keep;
+    if (m.code == nullptr) return verdict::optimized_out;
     bool unproved = false;
     sparc_word held[2];
     if (low_word_first(pieces, pair, pc, m, value.promoted, &unproved, held))
@@ -486,11 +491,14 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
     std::vector<zek_byte> expr;
     bool entry_changed = false;
     if (parsed) {
-      const CORE_ADDR pc = std::max(e.low, m.code->after_save());
+      const CORE_ADDR pc = m.code ? std::max(e.low, m.code->after_save()) : 0;
       auto verdict_of = [&](size_t k, const int *pair) {
         previous now;
         verdict v = verdict::keep;
-        if (pair != nullptr) {
+        // With no code to read, no order is proved.
+        if (pair != nullptr && m.code == nullptr) {
+          v = verdict::optimized_out;
+        } else if (pair != nullptr) {
           now.pieces = pieces;
           now.pair[0] = pair[0];
           now.pair[1] = pair[1];
@@ -606,14 +614,12 @@ void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
       dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
       if (baton->data == nullptr || !parse_pieces(baton->data, baton->size, frame_reg, &pieces))
         return;
-      const memo &m = function_memo(function, cu);
-      if (m.code != nullptr) fix_expression(baton, die, value, m, cu);
+      fix_expression(baton, die, value, function_memo(function, cu), cu);
       return;
     }
     dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
     if (!list_has_pieces(baton, frame_reg)) return;
     const memo &m = function_memo(function, cu);
-    if (m.code == nullptr) return;
     std::vector<zek_byte> bytes;
     if (!rewrite_list(baton, value, m, own_parameter, cu->header.version, &bytes)) return;
     baton->data = copy_to_objfile(cu->of(), bytes);

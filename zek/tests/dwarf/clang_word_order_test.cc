@@ -86,6 +86,24 @@ const piece_case piece_cases[] = {
      code_a,
      {{-1, -1, {reg(i0), piece, 4, reg(i1), piece, 4}}},
      {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    // No code to read (a debug file without the program's): no order is
+    // proved, either way round.
+    {"no_code",
+     clang,
+     false,
+     "long long",
+     false,
+     {},
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{}}},
+    {"no_code_memory_order",
+     clang,
+     false,
+     "double",
+     false,
+     {},
+     {{-1, -1, {reg(i0), piece, 4, reg(i1), piece, 4}}},
+     {{}}},
     {"second_word",
      "Debian clang version 14.0.6",
      true,
@@ -384,7 +402,8 @@ const piece_case piece_cases[] = {
      {{reg(i0), piece, 4, piece, 4, piece, 4, piece, 4}}},
 };
 
-// A unit of one function f (0x40000000, 0x40 bytes, its code the case's)
+// A unit of one function f (0x40000000, 0x40 bytes, its code the case's;
+// with no code given, past the end of .text, where no code can be read)
 // whose parameters are an int, when asked, and v (or a local v), located
 // as the case says.
 sections unit_of(const piece_case &c) {
@@ -450,7 +469,8 @@ sections unit_of(const piece_case &c) {
                           : type == "struct"  ? record
                           : type == "members" ? members
                                               : wide;
-  d.uleb(4).str("f").u32(0x40000000).u32(0x40).uleb(1).u8(DW_OP_reg0 + fp);
+  const uint32_t f_low = c.code.empty() ? 0x40001000 : 0x40000000;
+  d.uleb(4).str("f").u32(f_low).u32(0x40).uleb(1).u8(DW_OP_reg0 + fp);
   if (c.int_before) d.uleb(6).str("n").u32(integer);
   // A local comes after the parameter it copies.
   if (c.variable) d.uleb(6).str("p").u32(v_type);
