@@ -442,6 +442,9 @@ struct pending_record {
   unsigned long memory_writes = 0;
   sparc_slot_store store;
   sparc_slot_write write;
+  // Stopped before the function's save: the window its locations name
+  // (%i0-%i7 its arguments) is still the caller's %o0-%o7.
+  bool window_ahead = false;
   bool deciding = false;
   int hardware_views = 0;
 };
@@ -457,7 +460,23 @@ void forget_pending() { pending().valid = false; }
 struct pending_slot {
   sparc_slot_store store;
   sparc_slot_write write;
+  bool window_ahead = false;
 };
+
+// Whether the code at PC reaches a save in a few straight instructions
+// (the frame size's sethi and or before a large frame's save).
+bool save_ahead(CORE_ADDR pc) {
+  for (int i = 0; i < 3; ++i) {
+    const unsigned long insn = sparc_read_instruction(pc + 4 * static_cast<CORE_ADDR>(i));
+    if (sparc_insn::x_op(insn) == 2 && sparc_insn::x_op3(insn) == 0x3c) return true;
+    // Only arithmetic and sethi go on: a transfer, a restore, a load or
+    // a store ends the straight run.
+    const bool arithmetic = sparc_insn::x_op(insn) == 2 && sparc_insn::x_op3(insn) < 0x38;
+    const bool sethi = sparc_insn::x_op(insn) == 0 && sparc_insn::x_op2(insn) == 4;
+    if (!arithmetic && !sethi) return false;
+  }
+  return false;
+}
 
 pending_slot decide_pending() {
   pending_slot none;
@@ -485,7 +504,7 @@ pending_slot decide_pending() {
   uint32_t cti = static_cast<uint32_t>(sparc_read_instruction(pc));
   uint32_t slot = static_cast<uint32_t>(sparc_read_instruction(pc + 4));
   return {sparc_decode_slot_store(cti, slot, pc, registers),
-          sparc_decode_slot_write(cti, slot, pc, registers)};
+          sparc_decode_slot_write(cti, slot, pc, registers), save_ahead(pc)};
 }
 
 const pending_record &current_pending() {
@@ -507,6 +526,7 @@ const pending_record &current_pending() {
   }
   r.store = slot.store;
   r.write = slot.write;
+  r.window_ahead = slot.window_ahead;
   r.valid = true;
   r.frames = frame_cache_generation();
   r.memory_writes = program_memory_writes();
@@ -547,7 +567,20 @@ bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, ze
   if (length <= 0 || frame == nullptr || pending().hardware_views > 0 || pending().deciding)
     return true;
   if (!sees_stop_registers(frame)) return true;
-  const sparc_slot_write &w = current_pending().write;
+  const pending_record &r = current_pending();
+  if (r.window_ahead && regnum >= SPARC_I0_REGNUM && regnum <= SPARC_I7_REGNUM) {
+    ULONGEST u = 0;
+    regcache *regs = current_thread_regcache();
+    if (regcache_raw_read_unsigned(regs, regnum - (SPARC_I0_REGNUM - SPARC_O0_REGNUM), &u) !=
+        REG_VALID)
+      return false;
+    zek_byte word[4];
+    put_word(word, static_cast<uint32_t>(u));
+    for (LONGEST i = 0; i < length; ++i)
+      if (offset + i >= 0 && offset + i < 4) buffer[i] = word[offset + i];
+    return true;
+  }
+  const sparc_slot_write &w = r.write;
   if (w.kind == sparc_slot_write::none) return true;
   const sparc_memory_reader memory = [](CORE_ADDR at, zek_byte *to, unsigned n) {
     try {
