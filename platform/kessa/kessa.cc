@@ -26,7 +26,7 @@
 #include "libmoru/pex_start.h"
 #include "libmoru/signal_cleanup.h"
 #include "platform/kessa/clang_child.h"
-#include "platform/kessa/clang_pieces.h"
+#include "platform/kessa/first_bindings.h"
 #include "platform/kessa/fp_branch.h"
 #include "libcpp/pp_output.h"
 #include "libdiag/diagnostic.h"
@@ -1035,7 +1035,7 @@ int compile(const invocation &inv, bool check_reads) {
   if (!inv.pch && !optimising(inv.clang_args))
     args.insert(args.end(), {"-mllvm", "-disable-sparc-delay-filler"});
   // The verbose comments tell which bindings of a variable come first
-  // (see clang_pieces.h); they change no code.
+  // (see first_bindings.h); they change no code.
   if (debug) {
     args.push_back("-gdwarf-" + version);
     if (std::find(args.begin(), args.end(), "-fno-verbose-asm") == args.end())

@@ -1,8 +1,8 @@
 // The first bindings of clang's SPARC variables, read off its verbose
-// comments, marked in its location lists (see clang_pieces.h): the
+// comments, marked in its location lists (see first_bindings.h): the
 // bindings at each label, the variables the .debug_info names with their
 // lists, and the lists' entries rewritten.
-#include "platform/kessa/clang_pieces.h"
+#include "platform/kessa/first_bindings.h"
 
 #include <map>
 #include <regex>
