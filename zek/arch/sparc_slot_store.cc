@@ -562,6 +562,18 @@ void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, z
     value_mark_bits_optimized_out(v, bit_offset + at * 8, count * 8);
 }
 
+namespace {
+
+// The bytes OFFSET.. of the register word V that BUFFER's LENGTH covers.
+void copy_word(uint32_t v, LONGEST offset, zek_byte *buffer, LONGEST length) {
+  zek_byte word[4];
+  put_word(word, v);
+  for (LONGEST i = 0; i < length; ++i)
+    if (offset + i >= 0 && offset + i < 4) buffer[i] = word[offset + i];
+}
+
+}  // namespace
+
 bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, zek_byte *buffer,
                                LONGEST length) {
   if (length <= 0 || frame == nullptr || pending().hardware_views > 0 || pending().deciding)
@@ -574,10 +586,7 @@ bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, ze
     if (regcache_raw_read_unsigned(regs, regnum - (SPARC_I0_REGNUM - SPARC_O0_REGNUM), &u) !=
         REG_VALID)
       return false;
-    zek_byte word[4];
-    put_word(word, static_cast<uint32_t>(u));
-    for (LONGEST i = 0; i < length; ++i)
-      if (offset + i >= 0 && offset + i < 4) buffer[i] = word[offset + i];
+    copy_word(static_cast<uint32_t>(u), offset, buffer, length);
     return true;
   }
   const sparc_slot_write &w = r.write;
@@ -598,10 +607,7 @@ bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, ze
     case sparc_slot_register::known:
       break;
   }
-  zek_byte word[4];
-  put_word(word, v);
-  for (LONGEST i = 0; i < length; ++i)
-    if (offset + i >= 0 && offset + i < 4) buffer[i] = word[offset + i];
+  copy_word(v, offset, buffer, length);
   return true;
 }
 
