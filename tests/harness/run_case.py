@@ -85,6 +85,30 @@ def show_diff(what, want, got):
     sys.stdout.write("\n")
 
 
+def copy_setup(src, dst):
+    """Contents, permission bits and times (some cases compare them), but
+    not extended attributes: nothing reads them, and copying them fails on
+    some container file systems."""
+    os.makedirs(dst)
+    for name in sorted(os.listdir(src)):
+        s, d = os.path.join(src, name), os.path.join(dst, name)
+        try:
+            if os.path.islink(s):
+                os.symlink(os.readlink(s), d)
+            elif os.path.isdir(s):
+                copy_setup(s, d)
+            else:
+                shutil.copyfile(s, d)
+                st = os.stat(s)
+                os.chmod(d, st.st_mode & 0o7777)
+                os.utime(d, ns=(st.st_atime_ns, st.st_mtime_ns))
+        except OSError as e:
+            sys.exit(f"run_case: cannot copy the setup's {s} to {d}: {e}")
+    st = os.stat(src)
+    os.chmod(dst, st.st_mode & 0o7777)
+    os.utime(dst, ns=(st.st_atime_ns, st.st_mtime_ns))
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--table", required=True)
@@ -113,7 +137,7 @@ def main():
     status, command, stdin_file = cases[args.case]
     args.work = os.path.join(args.work, "case", args.case)
     shutil.rmtree(args.work, ignore_errors=True)
-    shutil.copytree(shared, args.work, symlinks=True)
+    copy_setup(shared, args.work)
     data = b""
     if stdin_file:
         with open(substitute(stdin_file, args), "rb") as f:
