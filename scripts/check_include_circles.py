@@ -20,8 +20,41 @@ import os
 import re
 import sys
 
-# Component folder: the most modules one circle may hold.
-LIMITS = {'assembler': 2, 'ld': 2}
+# Component folder: the most modules one circle may hold.  Every folder of
+# the debugger is a component of its own and has a limit (the check fails on
+# one that has none); a limit only ever falls.
+LIMITS = {
+    'assembler': 2,
+    'ld': 2,
+    'zek/ada': 11,
+    'zek/api': 8,
+    'zek/arch': 23,
+    'zek/breakpoint': 5,
+    'zek/cli': 6,
+    'zek/commands': 1,
+    'zek/compile': 7,
+    'zek/dwarf': 26,
+    'zek/inferior': 3,
+    'zek/infrun': 1,
+    'zek/lang': 10,
+    'zek/mi': 1,
+    'zek/python': 2,
+    'zek/readers': 2,
+    'zek/record': 1,
+    'zek/remote': 4,
+    'zek/support': 9,
+    'zek/symtab': 27,
+    'zek/target': 4,
+    'zek/top': 4,
+    'zek/tracepoint': 6,
+    'zek/tui': 5,
+    'zek/types': 1,
+    'zek/value': 25,
+    'zek/value_record': 2,
+}
+
+# Folders each of whose subfolders is a component.
+SPLIT = ('zek',)
 
 SKIPPED = ('tests', 'bench')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -127,12 +160,32 @@ def violations(root, limits=None):
     return report
 
 
+def unlimited(root, limits=None):
+    """Component folders under SPLIT that have no limit."""
+    limits = limits or LIMITS
+    found = []
+    for top in SPLIT:
+        base = os.path.join(root, top)
+        if not os.path.isdir(base):
+            continue
+        for name in sorted(os.listdir(base)):
+            folder = f'{top}/{name}'
+            if (name not in SKIPPED and os.path.isdir(os.path.join(base, name))
+                    and folder not in limits):
+                found.append(folder)
+    return found
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
     failed = False
+    for folder in unlimited(root):
+        failed = True
+        print(f'{folder}: no include-circle limit in {os.path.basename(__file__)}')
     for component, widest, over in violations(root):
         limit = LIMITS[component]
-        print(f'{component}: widest include circle {widest} modules (limit {limit})')
+        noun = 'module' if widest == 1 else 'modules'
+        print(f'{component}: widest include circle {widest} {noun} (limit {limit})')
         for part in over:
             failed = True
             names = ' '.join(os.path.relpath(m, component) for m in part)

@@ -83,32 +83,46 @@ class TheTreesComponents(unittest.TestCase):
 
     def test_every_component_is_covered_and_passes(self):
         report = check_include_circles.violations(self.ROOT)
-        self.assertEqual(sorted(c for c, _, _ in report), ['assembler', 'ld'])
-        self.assertEqual([over for _, _, over in report], [[], []])
+        self.assertEqual(sorted(c for c, _, _ in report), sorted(check_include_circles.LIMITS))
+        self.assertEqual([(c, over) for c, _, over in report if over], [])
+        self.assertEqual(check_include_circles.unlimited(self.ROOT), [])
+
+    def test_a_debugger_folder_without_a_limit_is_named(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {'zek/newpart/a.h': '', 'zek/tests/t.cc': '',
+                              'zek/symtab/s.h': '', 'zek/CMakeLists.txt': ''})
+            self.assertEqual(check_include_circles.unlimited(root, {'zek/symtab': 1}),
+                             ['zek/newpart'])
 
     def test_the_link_record_reaches_no_module(self):
         # It names the modules' states only, each module completing its
         # own; the settings header it includes has no source of its own.
         self.assertEqual(check_include_circles.graph(self.ROOT, 'ld')['ld/link_run'], {'ld/ld'})
 
-    def test_a_module_joining_the_linkers_widest_circle_fails(self):
+    def test_a_module_joining_a_widest_circle_fails(self):
         # The limit is the width of the widest circle, so that a module one
         # member includes and that includes another member fails it.
-        widest = check_include_circles.circles(check_include_circles.graph(self.ROOT, 'ld'))[0]
-        limit = check_include_circles.LIMITS['ld']
-        self.assertEqual(len(widest), limit)
-        including, included = widest[0], widest[-1]
-        with tempfile.TemporaryDirectory() as root:
-            self.copy_of(root, 'ld')
-            write_tree(root, {
-                'ld/lang/planted.h': '#pragma once\n',
-                'ld/lang/planted.cc': f'#include "ld/lang/planted.h"\n#include "{included}.h"\n',
-            })
-            with open(os.path.join(root, including + '.cc'), 'a', encoding='utf-8') as f:
-                f.write('#include "ld/lang/planted.h"\n')
-            (component, wider, over), = check_include_circles.violations(root, {'ld': limit})
-            self.assertEqual((component, wider), ('ld', limit + 1))
-            self.assertEqual(over, [sorted(widest + ['ld/lang/planted'])])
+        for component in ('ld', 'zek/symtab', 'zek/value', 'zek/arch', 'zek/dwarf'):
+            with self.subTest(component=component):
+                widest = check_include_circles.circles(
+                    check_include_circles.graph(self.ROOT, component))[0]
+                limit = check_include_circles.LIMITS[component]
+                self.assertEqual(len(widest), limit)
+                if limit < 2:
+                    continue
+                including, included = widest[0], widest[-1]
+                planted = f'{component}/planted_sub/planted'
+                with tempfile.TemporaryDirectory() as root:
+                    self.copy_of(root, component)
+                    write_tree(root, {
+                        planted + '.h': '#pragma once\n',
+                        planted + '.cc': f'#include "{planted}.h"\n#include "{included}.h"\n',
+                    })
+                    with open(os.path.join(root, including + '.cc'), 'a', encoding='utf-8') as f:
+                        f.write(f'#include "{planted}.h"\n')
+                    (name, wider, over), = check_include_circles.violations(root, {component: limit})
+                    self.assertEqual((name, wider), (component, limit + 1))
+                    self.assertEqual(over, [sorted(widest + [planted])])
 
 
 if __name__ == '__main__':
