@@ -13,6 +13,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/read_type.h"
@@ -32,6 +33,10 @@ constexpr int sp_dwarf = 14, fp_dwarf = 30, i5_dwarf = 29;
 constexpr zek_byte struct_return_slot[] = {DW_OP_fbreg, 0xc0, 0x00};
 constexpr zek_byte split_low_word[] = {
     DW_OP_reg0 + i5_dwarf, DW_OP_piece, 4, DW_OP_breg0 + fp_dwarf, 0xdc, 0x00, DW_OP_piece, 4};
+
+// The caller's first stack word past the six argument registers' homes,
+// from %fp.
+constexpr int64_t first_stack_argument = 92;
 
 bool same_bytes(const zek_byte *data, size_t size, const zek_byte *want, size_t want_size) {
   return data != nullptr && size == want_size && std::memcmp(data, want, size) == 0;
@@ -152,4 +157,28 @@ void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
   }
   baton->data = copy_to_objfile(cu->of(), out.data(), out.size());
   baton->size = out.size();
+}
+
+void dwarf_fix_clang_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
+  if (die->tag != DW_TAG_formal_parameter || sym->impl_index != dwarf_symbol_impls().locexpr)
+    return;
+  type *t = clang_strip_typedefs(sym->sym_type);
+  // The ABI passes structures, unions and quad floats by address.
+  const bool by_address = t != nullptr && (TYPE_CODE(t) == TYPE_CODE_STRUCT ||
+                                           TYPE_CODE(t) == TYPE_CODE_UNION ||
+                                           (TYPE_CODE(t) == TYPE_CODE_FLT && TYPE_LENGTH(t) == 16));
+  if (!by_address || !clang_sparc32_unit(cu)) return;
+  die_info *fn = enclosing_function(die);
+  if (fn == nullptr || fn != die->parent || clang_frame_base_register(fn, cu) != fp_dwarf) return;
+  dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
+  if (baton->data == nullptr) return;
+  // The whole expression is one DW_OP_fbreg, on an argument word.
+  LONGEST offset = 0;
+  if (!block_to_frame_base_offset(baton->data, baton->data + baton->size, &offset) ||
+      offset < first_stack_argument || offset % 4 != 0 || offset > 0xffff)
+    return;
+  std::vector<zek_byte> bytes(baton->data, baton->data + baton->size);
+  bytes.push_back(DW_OP_deref);
+  baton->data = copy_to_objfile(cu->of(), bytes.data(), bytes.size());
+  baton->size = bytes.size();
 }

@@ -1,7 +1,8 @@
-// Two locations clang's 32-bit SPARC code gets short of what the ABI says,
+// Locations clang's 32-bit SPARC code gets short of what the ABI says,
 // completed as a variable's location is read: the local a function
-// returns by value, which lives where the struct-return slot points, and
-// a 64-bit argument split between %i5 and the caller's stack.
+// returns by value, which lives where the struct-return slot points, a
+// 64-bit argument split between %i5 and the caller's stack, and an
+// aggregate argument passed on the stack, which is its address.
 #pragma once
 
 struct die_info;
@@ -32,3 +33,9 @@ void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *
 // its list's first entry from there) gets its second word from the
 // caller's stack, [%fp+92], where the ABI passes it.
 void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu);
+
+// SYM, the parameter of DIE just decoded: a structure, union or quad
+// float that clang places at an argument word on the caller's stack
+// (DW_OP_fbreg 92 and up over %fp) is where that word points: the ABI
+// passes such arguments by address, and the word holds it.
+void dwarf_fix_clang_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2_cu *cu);

@@ -766,6 +766,7 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
         dwarf_decode_symbol_location(loc, sym, cu);
         dwarf_fix_clang_word_order(die, sym, cu);
         dwarf_fix_clang_split_argument(die, sym, cu);
+        dwarf_fix_clang_stack_aggregate_argument(die, sym, cu);
       }
       if (attribute *value = die_attr(die, DW_AT_const_value, cu))
         dwarf_symbol_const_value(value, sym, cu);

@@ -84,6 +84,16 @@ __attribute__((noinline)) double local_array(int base)
   return dl[0] + dl[1] + loc[3] + pts[1].y;
 }
 
+/* Past the six argument words: the structs' addresses on the stack. */
+__attribute__((noinline)) int take_far(int a, int b, int c, int d, int e, int f, struct pt p,
+                                       struct rec r)
+{
+  int s = a + b + c + d + e + f + p.x - p.y + r.n;
+  ck(); MARK(); PI(p.x); PI(p.y); PI(r.tag); PI(r.n); PD(r.d); PI(r.q); PI(r.at.x); PI(s); /*BP p r s args:p,r*/
+  vi = s;
+  return s;
+}
+
 int main(void)
 {
   struct big bg = { { 10, 20, 30, 40, 50 }, -0.125 };
@@ -96,6 +106,7 @@ int main(void)
   float f = take_pun(g_pun);
   r += walk(g_arr, 6, &bg);
   d += local_array(24);
+  r += take_far(1, 2, 3, 4, 5, 6, (struct pt){ -8, 13 }, g_rec);
   printf("END %d %g %d %d %d %g %u %g\n", r, d, p.x, p.y, rr.n, rr.d, u, (double)f);
   return 0;
 }
