@@ -57,6 +57,8 @@ struct prologue_memo {
   CORE_ADDR probe_end = 0;
   bool scanned_valid = false;
   sparc_frame_record scanned;
+  // Where the whole scan ended: past the save and what follows it.
+  CORE_ADDR scanned_end = 0;
 };
 
 // The scans remembered, by function start, for one architecture and
@@ -186,6 +188,9 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
     insn = sparc_read_instruction(pc);
   }
   if (x_op(insn) == 2 && x_op3(insn) == 0x3c) {
+    // Stopped on the save, or on the frame size's sethi before it: the
+    // window is still the caller's.
+    if (current_pc <= pc) return current_pc;
     record_save(cache);
     return pc + 4;
   }
@@ -254,11 +259,18 @@ void sparc_scan_frame_prologue(zekarch *arch, CORE_ADDR func_pc, CORE_ADDR curre
   prologue_memo memo = it != r.by_start.end() ? it->second : prologue_memo{};
   if (it == r.by_start.end()) memo.probe_end = sparc_skip_stack_probe(func_pc);
   if (current_pc > memo.probe_end && !memo.scanned_valid) {
-    sparc_scan_prologue(arch, func_pc, ~static_cast<CORE_ADDR>(0), &memo.scanned);
+    memo.scanned_end =
+        sparc_scan_prologue(arch, func_pc, ~static_cast<CORE_ADDR>(0), &memo.scanned);
     memo.scanned_valid = true;
   }
   if (unreadable == r.unreadable) r.by_start[func_pc] = memo;
   if (current_pc <= memo.probe_end) return;
+  // Stopped inside the scanned code (a large frame's size set before its
+  // save): only what ran before the pc counts.
+  if (current_pc < memo.scanned_end) {
+    sparc_scan_prologue(arch, func_pc, current_pc, cache);
+    return;
+  }
   cache->frameless = memo.scanned.frameless;
   cache->frame_offset = memo.scanned.frame_offset;
   cache->saved_mask = memo.scanned.saved_mask;

@@ -200,6 +200,29 @@ TEST_F(SparcFrameTest, AfterSaveTheCallerIsInTheWindowAndTheIns) {
   }
 }
 
+// A frame too large for save's immediate sets its size in %g1 first:
+// stopped on the sethi's successor or on the save itself the window is
+// still the caller's, whether or not a stop past the save was seen first.
+TEST_F(SparcFrameTest, ALargeFrameBeforeItsSaveIsALeafs) {
+  const uint32_t sethi_g1 = 0x03000004;  // sethi %hi(4096), %g1
+  const uint32_t xor_g1 = 0x82187c18;    // xor %g1, -1000, %g1
+  const uint32_t save_g1 = 0x9de38001;   // save %sp, %g1, %sp
+  function("big", 0x2000, {sethi_g1, xor_g1, save_g1, insn_nop, insn_retl, insn_nop});
+  target_.put_words(0x3018, {insn_nop});
+  target_.put_words(0x5018, {insn_nop});
+  const struct {
+    uint32_t pc, caller_pc;
+  } stops[] = {{0x200c, 0x5018}, {0x2004, 0x3018}, {0x2008, 0x3018}, {0x200c, 0x5018}};
+  for (const auto &stop : stops) {
+    SCOPED_TRACE(stop.pc);
+    target_.reg = {{SPARC32_PC_REGNUM, stop.pc}, {SPARC32_NPC_REGNUM, stop.pc + 4},
+                   {SPARC_SP_REGNUM, 0x7000},    {SPARC_FP_REGNUM, 0x7400},
+                   {SPARC_O7_REGNUM, 0x3010},    {SPARC_I7_REGNUM, 0x5010}};
+    target_state_changed();
+    EXPECT_EQ(caller_reg(get_current_frame(), SPARC32_PC_REGNUM), stop.caller_pc);
+  }
+}
+
 // A function that opened a window, stopped around its epilogue: once its
 // restore has run (on the retl and in its delay slot) the window is the
 // caller's, so the frame unwinds as a leaf's from the live %o7 and %sp,
