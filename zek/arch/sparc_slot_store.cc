@@ -7,11 +7,13 @@
 #include <algorithm>
 
 #include "opcodes/sparc_effects.h"
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/memory_writes.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_insn.h"
 #include "zek/arch/sparc_prologue.h"
+#include "zek/arch/sparc_prologue_stores.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
@@ -445,6 +447,10 @@ struct pending_record {
   // Stopped before the function's save: the window its locations name
   // (%i0-%i7 its arguments) is still the caller's %o0-%o7.
   bool window_ahead = false;
+  // Stopped inside the prologue: what it has still to store, by offset
+  // from FP, the frame's own %fp; an unknown plan hides LOW..HIGH.
+  sparc_prologue_plan prologue;
+  CORE_ADDR fp = 0, low = 0, high = 0;
   bool deciding = false;
   int hardware_views = 0;
 };
@@ -456,19 +462,62 @@ pending_record &pending() {
 
 void forget_pending() { pending().valid = false; }
 
-// What the slot pending at the stop stores and writes.
+// What the slot pending at the stop stores and writes, and what the
+// prologue the stop is in has still to store.
 struct pending_slot {
   sparc_slot_store store;
   sparc_slot_write write;
   bool window_ahead = false;
+  sparc_prologue_plan prologue;
+  CORE_ADDR fp = 0, low = 0, high = 0;
 };
+
+bool is_save(unsigned long insn) {
+  return sparc_insn::x_op(insn) == 2 && sparc_insn::x_op3(insn) == 0x3c;
+}
+
+// A prologue longer than this is not followed: its homes are unknown.
+constexpr CORE_ADDR longest_prologue = 4 * 256;
+
+// The stores still to come when PC (not in a delay slot) stands before
+// the end of its function's prologue.
+void decide_prologue(regcache *regs, const sparc_register_reader &registers, uint32_t pc,
+                     pending_slot &slot) {
+  CORE_ADDR start = 0, end = 0;
+  if (!find_pc_partial_function(pc, nullptr, &start, &end)) return;
+  const CORE_ADDR body = sparc32_prologue_end(regs->arch(), start);
+  if (pc < start || pc >= body || body > end) return;
+  std::vector<uint32_t> words;
+  bool save_done = false;
+  if (body - start <= longest_prologue) {
+    for (CORE_ADDR at = start; at < pc; at += 4)
+      save_done = save_done || is_save(sparc_read_instruction(at));
+    for (CORE_ADDR at = pc; at < body; at += 4)
+      words.push_back(static_cast<uint32_t>(sparc_read_instruction(at)));
+  } else {
+    // Not followed: as a plan that meets what it cannot follow.
+    words.push_back(0);
+    save_done = true;
+  }
+  sparc_prologue_plan plan = sparc_plan_prologue_stores(words, save_done);
+  if (plan.kind == sparc_prologue_plan::none) return;
+  uint32_t fp = 0, sp = 0;
+  if (!registers(SPARC_FP_REGNUM, &fp) || !registers(SPARC_SP_REGNUM, &sp)) return;
+  slot.fp = plan.save_ahead ? sp : fp;
+  // The frame spans its %sp to the six words of its caller's it homes
+  // arguments in.
+  slot.low = plan.save_ahead ? slot.fp + static_cast<CORE_ADDR>(static_cast<int64_t>(plan.lowest))
+                             : std::min(sp, fp);
+  slot.high = slot.fp + 92;
+  slot.prologue = std::move(plan);
+}
 
 // Whether the code at PC reaches a save in a few straight instructions
 // (the frame size's sethi and or before a large frame's save).
 bool save_ahead(CORE_ADDR pc) {
   for (int i = 0; i < 3; ++i) {
     const unsigned long insn = sparc_read_instruction(pc + 4 * static_cast<CORE_ADDR>(i));
-    if (sparc_insn::x_op(insn) == 2 && sparc_insn::x_op3(insn) == 0x3c) return true;
+    if (is_save(insn)) return true;
     // Only arithmetic and sethi go on: a transfer, a restore, a load or
     // a store ends the straight run.
     const bool arithmetic = sparc_insn::x_op(insn) == 2 && sparc_insn::x_op3(insn) < 0x38;
@@ -498,13 +547,19 @@ pending_slot decide_pending() {
   // transfer already taken: the store there is as pending as before it.
   if (npc != pc + 4) {
     const uint32_t insn = static_cast<uint32_t>(sparc_read_instruction(pc));
-    return {sparc_decode_store_in_slot(insn, registers),
-            sparc_decode_write_in_slot(insn, registers)};
+    pending_slot r;
+    r.store = sparc_decode_store_in_slot(insn, registers);
+    r.write = sparc_decode_write_in_slot(insn, registers);
+    return r;
   }
   uint32_t cti = static_cast<uint32_t>(sparc_read_instruction(pc));
   uint32_t slot = static_cast<uint32_t>(sparc_read_instruction(pc + 4));
-  return {sparc_decode_slot_store(cti, slot, pc, registers),
-          sparc_decode_slot_write(cti, slot, pc, registers), save_ahead(pc)};
+  pending_slot r;
+  r.store = sparc_decode_slot_store(cti, slot, pc, registers);
+  r.write = sparc_decode_slot_write(cti, slot, pc, registers);
+  r.window_ahead = save_ahead(pc);
+  decide_prologue(regs, registers, pc, r);
+  return r;
 }
 
 const pending_record &current_pending() {
@@ -527,6 +582,10 @@ const pending_record &current_pending() {
   r.store = slot.store;
   r.write = slot.write;
   r.window_ahead = slot.window_ahead;
+  r.prologue = std::move(slot.prologue);
+  r.fp = slot.fp;
+  r.low = slot.low;
+  r.high = slot.high;
   r.valid = true;
   r.frames = frame_cache_generation();
   r.memory_writes = program_memory_writes();
@@ -545,10 +604,59 @@ bool sees_stop_registers(frame_info *frame) {
 
 }  // namespace
 
+namespace {
+
+// Lays the prologue's stores still to come over BUFFER, as
+// sparc_overlay_slot_store lays the slot's.
+void overlay_prologue(const pending_record &r, value *v, LONGEST bit_offset, CORE_ADDR memaddr,
+                      zek_byte *buffer, LONGEST length) {
+  const sparc_prologue_plan &plan = r.prologue;
+  if (plan.kind == sparc_prologue_plan::none) return;
+  const CORE_ADDR end = memaddr + static_cast<CORE_ADDR>(length);
+  if (end < memaddr || end <= r.low || memaddr >= r.high) return;
+  if (plan.kind == sparc_prologue_plan::unknown) {
+    const CORE_ADDR from = std::max(memaddr, r.low), to = std::min(end, r.high);
+    value_mark_bits_optimized_out(v, bit_offset + static_cast<LONGEST>(from - memaddr) * 8,
+                                  static_cast<LONGEST>(to - from) * 8);
+    return;
+  }
+  regcache *regs = current_thread_regcache();
+  for (LONGEST i = 0; i < length; ++i) {
+    const CORE_ADDR at = memaddr + static_cast<CORE_ADDR>(i);
+    if (at < r.low || at >= r.high) continue;
+    const auto found = plan.stored.find(static_cast<int32_t>(at - r.fp));
+    if (found == plan.stored.end()) continue;
+    const sparc_prologue_byte &b = found->second;
+    bool known = false;
+    if (b.kind == sparc_prologue_byte::stop_register) {
+      ULONGEST u = 0;
+      if (regs != nullptr && regcache_raw_read_unsigned(regs, b.regnum, &u) == REG_VALID) {
+        zek_byte word[4];
+        put_word(word, static_cast<uint32_t>(u));
+        buffer[i] = word[b.index];
+        known = true;
+      }
+    } else if (b.kind == sparc_prologue_byte::stop_memory) {
+      try {
+        known = target_read_memory_exact(r.fp + static_cast<CORE_ADDR>(static_cast<int64_t>(
+                                                      b.offset)),
+                                         &buffer[i], 1) == 0;
+      } catch (const zek_exception_error &) {
+        known = false;
+      }
+    }
+    if (!known) value_mark_bits_optimized_out(v, bit_offset + i * 8, 8);
+  }
+}
+
+}  // namespace
+
 void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, zek_byte *buffer,
                               LONGEST length) {
   if (length <= 0 || pending().hardware_views > 0 || pending().deciding) return;
-  const sparc_slot_store &s = current_pending().store;
+  const pending_record &r = current_pending();
+  overlay_prologue(r, v, bit_offset, memaddr, buffer, length);
+  const sparc_slot_store &s = r.store;
   if (s.kind == sparc_slot_store::none) return;
   CORE_ADDR end = memaddr + static_cast<CORE_ADDR>(length);
   CORE_ADDR from = std::max(memaddr, s.address);

@@ -45,3 +45,9 @@ sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' slotstore-O2.s
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O2 -S slotreg.c -o slotreg-O2.s
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' slotreg-O2.s
+# Arguments read before the prologue stores them (-O0, with no delay slot
+# filled, as the driver asks of clang at -O0).
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 \
+  -mllvm -disable-sparc-delay-filler -S homes.c -o homes.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' homes.s
