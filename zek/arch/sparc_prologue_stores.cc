@@ -59,8 +59,7 @@ word_source word_at(const machine &m, int32_t offset) {
   for (int i = 0; i < 4; ++i) {
     const sparc_prologue_byte b = byte_at(m, offset + i);
     if (b.kind != first.kind) return {};
-    if (b.kind == sparc_prologue_byte::stop_register &&
-        (b.regnum != first.regnum || b.index != i))
+    if (b.kind == sparc_prologue_byte::stop_register && (b.regnum != first.regnum || b.index != i))
       return {};
     if (b.kind == sparc_prologue_byte::stop_memory && b.offset != first.offset + i) return {};
     if (b.kind == sparc_prologue_byte::unknown) return {};
@@ -89,8 +88,7 @@ int only_register(uint64_t writes) {
 }
 
 void store(machine &m, int32_t offset, int regnum, int first_byte, int count) {
-  for (int i = 0; i < count; ++i)
-    m.stored[offset + i] = byte_of(m.regs[regnum], first_byte + i);
+  for (int i = 0; i < count; ++i) m.stored[offset + i] = byte_of(m.regs[regnum], first_byte + i);
 }
 
 // One memory instruction at a known frame offset; false when it stores

@@ -13,7 +13,6 @@
 #include <map>
 #include <vector>
 
-
 // Where one byte the prologue stores comes from, as things stand at the
 // stop: a byte of a register (numbered as DWARF and the architecture
 // number them, %g0-%i7 then %f0-%f31; byte 0 the most significant), a byte
@@ -29,9 +28,9 @@ struct sparc_prologue_byte {
 // What the code from the stop to the prologue's end stores into the frame.
 struct sparc_prologue_plan {
   enum kind_t {
-    none,      // nothing is stored that a variable could see
-    bytes,     // BYTES go to the frame, by offset from its %fp
-    unknown,   // the code could not be followed: the frame's homes are not known
+    none,     // nothing is stored that a variable could see
+    bytes,    // BYTES go to the frame, by offset from its %fp
+    unknown,  // the code could not be followed: the frame's homes are not known
   };
   kind_t kind = none;
   // The frame's %fp is %sp at the stop (its save is still to come), else

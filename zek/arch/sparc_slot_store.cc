@@ -638,9 +638,9 @@ void overlay_prologue(const pending_record &r, value *v, LONGEST bit_offset, COR
       }
     } else if (b.kind == sparc_prologue_byte::stop_memory) {
       try {
-        known = target_read_memory_exact(r.fp + static_cast<CORE_ADDR>(static_cast<int64_t>(
-                                                      b.offset)),
-                                         &buffer[i], 1) == 0;
+        known =
+            target_read_memory_exact(r.fp + static_cast<CORE_ADDR>(static_cast<int64_t>(b.offset)),
+                                     &buffer[i], 1) == 0;
       } catch (const zek_exception_error &) {
         known = false;
       }

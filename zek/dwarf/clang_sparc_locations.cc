@@ -164,9 +164,9 @@ void dwarf_fix_clang_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2
     return;
   type *t = clang_strip_typedefs(sym->sym_type);
   // The ABI passes structures, unions and quad floats by address.
-  const bool by_address = t != nullptr && (TYPE_CODE(t) == TYPE_CODE_STRUCT ||
-                                           TYPE_CODE(t) == TYPE_CODE_UNION ||
-                                           (TYPE_CODE(t) == TYPE_CODE_FLT && TYPE_LENGTH(t) == 16));
+  const bool by_address =
+      t != nullptr && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION ||
+                       (TYPE_CODE(t) == TYPE_CODE_FLT && TYPE_LENGTH(t) == 16));
   if (!by_address || !clang_sparc32_unit(cu)) return;
   die_info *fn = enclosing_function(die);
   if (fn == nullptr || fn != die->parent || clang_frame_base_register(fn, cu) != fp_dwarf) return;

@@ -11,29 +11,29 @@
 
 namespace {
 
-constexpr uint32_t save_96 = 0x9de3bfa0,     // save %sp, -96, %sp
-    st_i0_m4 = 0xf027bffc,                    // st %i0, [%fp-4]
-    mov_i0_i2 = 0xb4100018,                   // mov %i0, %i2
-    st_i2_m4 = 0xf427bffc,                    // st %i2, [%fp-4]
-    st_i4_m48 = 0xf827bfd0,                   // st %i4, [%fp-48]
-    ld_m48_i3 = 0xf607bfd0,                   // ld [%fp-48], %i3
-    st_i3_m8 = 0xf627bff8,                    // st %i3, [%fp-8]
-    std_i0_m16 = 0xf03fbff0,                  // std %i0, [%fp-16]
-    stb_i5_m25 = 0xfa2fbfe7,                  // stb %i5, [%fp-25]
-    sth_i0_m28 = 0xf037bfe4,                  // sth %i0, [%fp-28]
-    ld_92_i0 = 0xf007a05c,                    // ld [%fp+92], %i0
-    std_i2_m40 = 0xf43fbfd8,                  // std %i2, [%fp-40]
-    ldd_m40_f0 = 0xc11fbfd8,                  // ldd [%fp-40], %f0
-    std_f0_m24 = 0xc13fbfe8,                  // std %f0, [%fp-24]
-    call = 0x40000000,                        // call .
-    nop = 0x01000000,                         // nop
-    st_i0_o1 = 0xf0224000,                    // st %i0, [%o1]
-    add_i0_1 = 0xb0062001,                    // add %i0, 1, %i0
-    sethi_g1 = 0x03000004,                    // sethi %hi(4096), %g1
-    xor_g1 = 0x82187c18,                      // xor %g1, -1000, %g1
-    save_g1 = 0x9de38001,                     // save %sp, %g1, %sp
-    restore = 0x81e80000,                     // restore
-    st_g0_m4 = 0xc027bffc;                    // st %g0, [%fp-4]
+constexpr uint32_t save_96 = 0x9de3bfa0,  // save %sp, -96, %sp
+    st_i0_m4 = 0xf027bffc,                // st %i0, [%fp-4]
+    mov_i0_i2 = 0xb4100018,               // mov %i0, %i2
+    st_i2_m4 = 0xf427bffc,                // st %i2, [%fp-4]
+    st_i4_m48 = 0xf827bfd0,               // st %i4, [%fp-48]
+    ld_m48_i3 = 0xf607bfd0,               // ld [%fp-48], %i3
+    st_i3_m8 = 0xf627bff8,                // st %i3, [%fp-8]
+    std_i0_m16 = 0xf03fbff0,              // std %i0, [%fp-16]
+    stb_i5_m25 = 0xfa2fbfe7,              // stb %i5, [%fp-25]
+    sth_i0_m28 = 0xf037bfe4,              // sth %i0, [%fp-28]
+    ld_92_i0 = 0xf007a05c,                // ld [%fp+92], %i0
+    std_i2_m40 = 0xf43fbfd8,              // std %i2, [%fp-40]
+    ldd_m40_f0 = 0xc11fbfd8,              // ldd [%fp-40], %f0
+    std_f0_m24 = 0xc13fbfe8,              // std %f0, [%fp-24]
+    call = 0x40000000,                    // call .
+    nop = 0x01000000,                     // nop
+    st_i0_o1 = 0xf0224000,                // st %i0, [%o1]
+    add_i0_1 = 0xb0062001,                // add %i0, 1, %i0
+    sethi_g1 = 0x03000004,                // sethi %hi(4096), %g1
+    xor_g1 = 0x82187c18,                  // xor %g1, -1000, %g1
+    save_g1 = 0x9de38001,                 // save %sp, %g1, %sp
+    restore = 0x81e80000,                 // restore
+    st_g0_m4 = 0xc027bffc;                // st %g0, [%fp-4]
 
 constexpr int g0 = 0, o0 = 8, i0 = 24, i1 = 25, i2 = 26, i3 = 27, i4 = 28;
 
@@ -80,36 +80,108 @@ struct plan_case {
 TEST(SparcPrologueStores, Plans) {
   const plan_case cases[] = {
       // Before the save the argument is still the caller's %o0.
-      {"save ahead", {save_96, st_i0_m4}, false, sparc_prologue_plan::bytes, true, -4, 4,
+      {"save ahead",
+       {save_96, st_i0_m4},
+       false,
+       sparc_prologue_plan::bytes,
+       true,
+       -4,
+       4,
        reg_word(o0)},
       {"after the save", {st_i0_m4}, true, sparc_prologue_plan::bytes, false, -4, 4, reg_word(i0)},
-      {"through a copy", {mov_i0_i2, st_i2_m4}, true, sparc_prologue_plan::bytes, false, -4, 4,
+      {"through a copy",
+       {mov_i0_i2, st_i2_m4},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -4,
+       4,
        reg_word(i0)},
-      {"stored, reloaded, stored", {st_i4_m48, ld_m48_i3, st_i3_m8}, true,
-       sparc_prologue_plan::bytes, false, -8, 4, reg_word(i4)},
-      {"a pair", {std_i0_m16}, true, sparc_prologue_plan::bytes, false, -16, 8,
+      {"stored, reloaded, stored",
+       {st_i4_m48, ld_m48_i3, st_i3_m8},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -8,
+       4,
+       reg_word(i4)},
+      {"a pair",
+       {std_i0_m16},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -16,
+       8,
        reg_word(i0) + " " + reg_word(i1)},
-      {"a byte and a half-word", {stb_i5_m25, sth_i0_m28}, true, sparc_prologue_plan::bytes, false,
-       -28, 4, "r24.2 r24.3 - r29.3"},
-      {"from the caller's stack", {ld_92_i0, st_i0_m4}, true, sparc_prologue_plan::bytes, false,
-       -4, 4, "m92 m93 m94 m95"},
-      {"through the float registers", {std_i2_m40, ldd_m40_f0, std_f0_m24}, true,
-       sparc_prologue_plan::bytes, false, -24, 8, reg_word(i2) + " " + reg_word(i3)},
-      {"a computed value", {add_i0_1, st_i0_m4}, true, sparc_prologue_plan::bytes, false, -4, 4,
+      {"a byte and a half-word",
+       {stb_i5_m25, sth_i0_m28},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -28,
+       4,
+       "r24.2 r24.3 - r29.3"},
+      {"from the caller's stack",
+       {ld_92_i0, st_i0_m4},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -4,
+       4,
+       "m92 m93 m94 m95"},
+      {"through the float registers",
+       {std_i2_m40, ldd_m40_f0, std_f0_m24},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -24,
+       8,
+       reg_word(i2) + " " + reg_word(i3)},
+      {"a computed value",
+       {add_i0_1, st_i0_m4},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -4,
+       4,
        "? ? ? ?"},
       {"zero", {st_g0_m4}, true, sparc_prologue_plan::bytes, false, -4, 4, reg_word(g0)},
       // A large frame's size in %g1: the save is still found ahead.
-      {"a large frame", {sethi_g1, xor_g1, save_g1, st_i0_m4}, false, sparc_prologue_plan::bytes,
-       true, -4, 4, reg_word(o0)},
+      {"a large frame",
+       {sethi_g1, xor_g1, save_g1, st_i0_m4},
+       false,
+       sparc_prologue_plan::bytes,
+       true,
+       -4,
+       4,
+       reg_word(o0)},
       {"nothing stored", {mov_i0_i2}, true, sparc_prologue_plan::none, false, 0, 0, ""},
       {"no frame of its own", {st_i0_m4}, false, sparc_prologue_plan::none, false, 0, 0, ""},
       {"a call", {call, nop, st_i0_m4}, true, sparc_prologue_plan::unknown, false, 0, 0, ""},
-      {"a store through a pointer", {st_i0_o1, st_i0_m4}, true, sparc_prologue_plan::unknown,
-       false, 0, 0, ""},
-      {"a restore", {save_96, restore, st_i0_m4}, false, sparc_prologue_plan::unknown, true, 0, 0,
+      {"a store through a pointer",
+       {st_i0_o1, st_i0_m4},
+       true,
+       sparc_prologue_plan::unknown,
+       false,
+       0,
+       0,
        ""},
-      {"an undefined word", {0x00c00000, st_i0_m4}, true, sparc_prologue_plan::unknown, false, 0,
-       0, ""},
+      {"a restore",
+       {save_96, restore, st_i0_m4},
+       false,
+       sparc_prologue_plan::unknown,
+       true,
+       0,
+       0,
+       ""},
+      {"an undefined word",
+       {0x00c00000, st_i0_m4},
+       true,
+       sparc_prologue_plan::unknown,
+       false,
+       0,
+       0,
+       ""},
   };
   for (const plan_case &c : cases) {
     SCOPED_TRACE(c.name);
