@@ -16,6 +16,9 @@ Tokens:
   up:EXPR        up, print EXPR, down; the program prints "V up:EXPR=..."
                  before the call, for the next mark
   finish         finish, the value returned; the program prints "V ret=..."
+  entry:f:a,b    before the mark, stopped on f's first instruction (break
+                 *f): info args, the values of a and b, which f must not
+                 change before the mark
 Every value the program printed under an answer's name is compared: equal,
 <optimized out>, wrong, or unreached (no symbol, no frame, no such member,
 an error).  The row fails on a wrong or unreached value, and on fewer equal
@@ -133,9 +136,18 @@ def read_groups(serial, marks):
     return groups
 
 
+def entry_function(token):
+    """The function an entry token stops in, or None for any other token."""
+    kind, _, rest = token.partition(":")
+    function, _, names = rest.partition(":")
+    return function if kind == "entry" and function and names else None
+
+
 def query_commands(token):
     if token == "finish":
         return ["finish"]
+    if entry_function(token):
+        return ["tbreak *" + entry_function(token), "continue", "info args"]
     kind, _, rest = token.partition(":")
     if rest and kind in ("args", "locals", "bt", "up"):
         return {"args": ["info args"], "locals": ["info locals"], "bt": ["bt full"],
@@ -157,8 +169,16 @@ def debug(zek, prog, base, groups, marks, work):
     port, qemu = start_board(prog, serial)
     argv = [zek, "-nx", "-batch", "-ex", "target remote 127.0.0.1:%d" % port]
     for k, (line, _) in enumerate(groups):
+        # The function's entry comes before the mark's own stop.
+        for j, token in enumerate(marks[line]):
+            if entry_function(token):
+                argv += ["-ex", "echo @@Q %d %d\\n" % (k, j)]
+                for command in query_commands(token):
+                    argv += ["-ex", command]
         argv += ["-ex", "echo @@S %d\\n" % k, "-ex", "tbreak %s:%d" % (base, line), "-ex", "continue"]
         for j, token in enumerate(marks[line]):
+            if entry_function(token):
+                continue
             argv += ["-ex", "echo @@Q %d %d\\n" % (k, j)]
             for command in query_commands(token):
                 argv += ["-ex", command]
@@ -447,6 +467,13 @@ def answers_of(token, answer):
         m = re.search(r"^Value returned is \$\d+ = (.*)$", answer, re.M)
         return [("ret", m.group(1) if m else None)]
     kind, _, rest = token.partition(":")
+    if entry_function(token):
+        names = rest.partition(":")[2].split(",")
+        # Stopped elsewhere than in the function, nothing it listed counts.
+        stopped = re.search(r"^Temporary breakpoint \d+, (0x[0-9a-f]+ in )?%s \(" % re.escape(
+            entry_function(token)), answer, re.M)
+        found = listed(answer, names) if stopped else {}
+        return [(name, found.get(name)) for name in names]
     if kind in ("args", "locals", "bt") and rest:
         names = rest.split(",")
         found = frame_zero(answer, names) if kind == "bt" else listed(answer, names)

@@ -21,7 +21,7 @@ volatile double vd;
 __attribute__((noinline)) int take_pt(struct pt p, int k)
 {
   int s = p.x * k + p.y;
-  ck(); MARK(); PI(p.x); PI(p.y); PI(k); PI(s); /*BP p k s args:p,k*/
+  ck(); MARK(); PI(p.x); PI(p.y); PI(k); PI(s); /*BP p k s args:p,k entry:take_pt:p,k*/
   vi = s;
   return s;
 }
@@ -89,7 +89,7 @@ __attribute__((noinline)) int take_far(int a, int b, int c, int d, int e, int f,
                                        struct rec r)
 {
   int s = a + b + c + d + e + f + p.x - p.y + r.n;
-  ck(); MARK(); PI(p.x); PI(p.y); PI(r.tag); PI(r.n); PD(r.d); PI(r.q); PI(r.at.x); PI(s); /*BP p r s args:p,r*/
+  ck(); MARK(); PI(p.x); PI(p.y); PI(r.tag); PI(r.n); PD(r.d); PI(r.q); PI(r.at.x); PI(s); /*BP p r s args:p,r entry:take_far:p,r*/
   vi = s;
   return s;
 }

@@ -95,7 +95,7 @@ __attribute__((noinline)) long long use_mix(long long up, double uq)
 
 __attribute__((noinline)) long long split(int a, int b, int c, int d, int e, long long x)
 {
-  ck(); MARK(); PI(a); PI(b); PI(c); PI(d); PI(e); PI(x); /*BP x args:a,b,c,d,e,x*/
+  ck(); MARK(); PI(a); PI(b); PI(c); PI(d); PI(e); PI(x); /*BP x args:a,b,c,d,e,x entry:split:a,b,c,d,e,x*/
   return x * 2 + a + b + c + d + e;
 }
 

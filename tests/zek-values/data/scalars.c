@@ -25,7 +25,7 @@ volatile int vi;
 __attribute__((noinline)) int narrow(signed char a, unsigned char b, short c, unsigned short d, int e, unsigned f)
 {
   int sum = a + b + c + d + e + (int)f;
-  ck(); MARK(); PI(a); PU(b); PI(c); PU(d); PI(e); PU(f); PI(sum); /*BP args:a,b,c,d,e,f sum a f*/
+  ck(); MARK(); PI(a); PU(b); PI(c); PU(d); PI(e); PU(f); PI(sum); /*BP args:a,b,c,d,e,f sum a f entry:narrow:a,b,c,d,e,f*/
   vi = sum;
   return sum;
 }
@@ -35,7 +35,7 @@ __attribute__((noinline)) long long wide(int a, long long b, unsigned long long 
   long long m = b * 3 + a;
   unsigned long long x = c ^ (unsigned long long)m;
   long long y = d - m;
-  ck(); MARK(); PI(a); PI(b); PU(c); PI(d); PI(m); PU(x); PI(y); /*BP args:a,b,c,d locals:m,x,y b m x*/
+  ck(); MARK(); PI(a); PI(b); PU(c); PI(d); PI(m); PU(x); PI(y); /*BP args:a,b,c,d locals:m,x,y b m x entry:wide:a,b,c,d*/
   vs = m; vs = (long long)x; vs = y;
   return m + (long long)x + y;
 }
@@ -45,7 +45,7 @@ __attribute__((noinline)) double floating(float a, double b, float c, double d)
   double p = a * b;
   float q = c * 2.0f;
   double r = p / d + q;
-  ck(); MARK(); PF(a); PD(b); PF(c); PD(d); PD(p); PF(q); PD(r); /*BP args:a,b,c,d locals:p,q,r b r*/
+  ck(); MARK(); PF(a); PD(b); PF(c); PD(d); PD(p); PF(q); PD(r); /*BP args:a,b,c,d locals:p,q,r b r entry:floating:a,b,c,d*/
   vd = p; vf = q; vd = r;
   return r;
 }
