@@ -48,7 +48,7 @@ __attribute__((noinline)) static double by_value(Vec v, int &ref, const double &
 {
   ref += v.x;
   double t = v.w + cref;
-  ck(); MARK(); PI(v.x); PD(v.w); PI(v.id); PI(ref); PD(cref); PD(t); /*BP v ref cref t args:v,ref,cref*/
+  ck(); MARK(); PI(v.x); PD(v.w); PI(v.id); PI(ref); PD(cref); PD(t); /*BP v ref cref t args:v,ref,cref entry:by_value:v,cref*/
   vd = t;
   return t;
 }
