@@ -167,7 +167,8 @@ bool is_save(uint32_t w) { return field(w, 31, 30) == 2 && field(w, 24, 19) == 0
 
 }  // namespace
 
-sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &words, bool save_done) {
+sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &words, bool save_done,
+                                               int32_t sp_offset) {
   sparc_prologue_plan plan;
   bool save_seen = false;
   for (uint32_t w : words)
@@ -187,7 +188,12 @@ sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &word
     m.regs[r].regnum = r;
   }
   // The frame's %fp: %sp until the save makes it so.
-  m.regs[save_done ? fp : sp] = {word_source::frame_address, 0, 0};
+  if (save_done) {
+    m.regs[fp] = {word_source::frame_address, 0, 0};
+    m.regs[sp] = {word_source::frame_address, 0, sp_offset};
+  } else {
+    m.regs[sp] = {word_source::frame_address, 0, 0};
+  }
 
   for (uint32_t w : words) {
     const sparc_insn_effects e = sparc_effects_of(w);

@@ -44,6 +44,7 @@ struct sparc_prologue_plan {
 
 // The plan of WORDS, the instructions from the stop to the prologue's end
 // (the first at the stop); SAVE_DONE when the function's save ran before
-// the stop.  A function without a save in the prologue keeps no frame of
-// its own: none.
-sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &words, bool save_done);
+// the stop, %sp then SP_OFFSET bytes from the frame's %fp.  A function
+// without a save in the prologue keeps no frame of its own: none.
+sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &words, bool save_done,
+                                               int32_t sp_offset = 0);

@@ -499,10 +499,11 @@ void decide_prologue(regcache *regs, const sparc_register_reader &registers, uin
     words.push_back(0);
     save_done = true;
   }
-  sparc_prologue_plan plan = sparc_plan_prologue_stores(words, save_done);
-  if (plan.kind == sparc_prologue_plan::none) return;
   uint32_t fp = 0, sp = 0;
   if (!registers(SPARC_FP_REGNUM, &fp) || !registers(SPARC_SP_REGNUM, &sp)) return;
+  sparc_prologue_plan plan = sparc_plan_prologue_stores(
+      words, save_done, static_cast<int32_t>(static_cast<int64_t>(sp) - static_cast<int64_t>(fp)));
+  if (plan.kind == sparc_prologue_plan::none) return;
   slot.fp = plan.save_ahead ? sp : fp;
   // The frame spans its %sp to the six words of its caller's it homes
   // arguments in.

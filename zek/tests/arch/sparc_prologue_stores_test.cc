@@ -33,7 +33,8 @@ constexpr uint32_t save_96 = 0x9de3bfa0,  // save %sp, -96, %sp
     xor_g1 = 0x82187c18,                  // xor %g1, -1000, %g1
     save_g1 = 0x9de38001,                 // save %sp, %g1, %sp
     restore = 0x81e80000,                 // restore
-    st_g0_m4 = 0xc027bffc;                // st %g0, [%fp-4]
+    st_g0_m4 = 0xc027bffc,
+                   st_i0_sp92 = 0xf023a05c;  // st %g0, [%fp-4]
 
 constexpr int g0 = 0, o0 = 8, i0 = 24, i1 = 25, i2 = 26, i3 = 27, i4 = 28;
 
@@ -75,6 +76,7 @@ struct plan_case {
   int32_t offset;  // the bytes looked at, for a plan of bytes
   int length;
   std::string bytes;
+  int32_t sp_offset = -96;  // %sp from the frame's %fp once the save ran
 };
 
 TEST(SparcPrologueStores, Plans) {
@@ -155,6 +157,16 @@ TEST(SparcPrologueStores, Plans) {
        -4,
        4,
        reg_word(o0)},
+      // An outgoing argument's word, below the frame.
+      {"through %sp after the save",
+       {st_i0_sp92},
+       true,
+       sparc_prologue_plan::bytes,
+       false,
+       -4,
+       4,
+       reg_word(i0),
+       -96},
       {"nothing stored", {mov_i0_i2}, true, sparc_prologue_plan::none, false, 0, 0, ""},
       {"no frame of its own", {st_i0_m4}, false, sparc_prologue_plan::none, false, 0, 0, ""},
       {"a call", {call, nop, st_i0_m4}, true, sparc_prologue_plan::unknown, false, 0, 0, ""},
@@ -185,7 +197,7 @@ TEST(SparcPrologueStores, Plans) {
   };
   for (const plan_case &c : cases) {
     SCOPED_TRACE(c.name);
-    const sparc_prologue_plan plan = sparc_plan_prologue_stores(c.words, c.save_done);
+    const sparc_prologue_plan plan = sparc_plan_prologue_stores(c.words, c.save_done, c.sp_offset);
     EXPECT_EQ(plan.kind, c.kind);
     if (plan.kind == sparc_prologue_plan::none) continue;
     EXPECT_EQ(plan.save_ahead, c.save_ahead);
