@@ -35,8 +35,12 @@ namespace {
 
 const char zek_source_file[] = "zek/dwarf2/read";
 
+// Only the reader the objfile is read through builds its deferred tables
+// on demand: an objfile whose tables come from several readers is read
+// through none of them.
 bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
-  return !(of->flags & OBJF_EXPAND_AT_LOAD) && !dwarf_read_config.debug_dwarf_read &&
+  return of->debug_reader()->partial_tables() == &elf_dwarf_psymbol_reader &&
+         !(of->flags & OBJF_EXPAND_AT_LOAD) && !dwarf_read_config.debug_dwarf_read &&
          !dwarf_read_config.debug_dwarf_die && stop_whining() == 0 &&
          !global_index_cache.enabled() && state->types.empty() && state->all_type_units.empty() &&
          !state->dwo_files && !state->supplementary && !symtab_create_debug();
@@ -54,7 +58,6 @@ bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
   reserve_psymbol_lists(of, 1024);
   psymtab_storage &s = objfile_psymtabs(of);
   s.psymtabs_addrmap = nullptr;
-  s.deferred_reader = &elf_dwarf_psymbol_reader;
   state->deferred_psymtabs = std::move(d);
   return true;
 }
@@ -185,7 +188,6 @@ void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_p
   obstack_free(&temp, nullptr);
   s.global_psymbol_list.shrink_to_fit();
   s.static_psymbol_list.shrink_to_fit();
-  s.deferred_reader = nullptr;
   state->deferred_psymtabs.reset();
 }
 
@@ -227,11 +229,7 @@ const std::vector<children_span> *deferred_children_ends(dwarf2_per_cu_data *per
 
 void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  psymtab_storage &s = objfile_psymtabs(of);
-  if (!state || !state->deferred_psymtabs) {
-    s.deferred_reader = nullptr;
-    return;
-  }
+  if (!state || !state->deferred_psymtabs) return;
   // Held: the build may look symbols up and come back here.
   std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
   if (state->reading_partial_symbols) return;
@@ -410,6 +408,11 @@ partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_p
     return pst;
   }
   return nullptr;
+}
+
+bool dwarf_psymtabs_deferred(objfile *of) {
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  return state && state->deferred_psymtabs;
 }
 
 bool dwarf_names_pass_pending(objfile *of) {
