@@ -1,17 +1,14 @@
 // Partial symbols from DIEs: a pruned tree of partial DIEs per unit, named
 // and scoped, entered as partial symbols with their address ranges; type
-// units grouped by line table; and the driver over all units of an
-// objfile, which drops a unit whose DIEs cannot be read and goes on.
+// units grouped by line table; and the read-in of a psymtab, which expands
+// its unit and the units it depends on.
 #include "zek/dwarf/psymbols.h"
+#include "zek/dwarf/psymbols_internal.h"
 
 #include <algorithm>
-#include <atomic>
-#include <bit>
-#include <functional>
 #include <future>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,7 +21,6 @@
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/expand.h"
-#include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_quick.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
@@ -42,41 +38,18 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab.h"
-#include "zek/symtab/zek_vof.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/thread_pool.h"
+using namespace psym;
 
 namespace {
 
 const char zek_source_file[] = "zek/dwarf2/read";
 
-// Address ranges found while building, entered into the objfile's map only
-// once the unit that found them is complete: a dropped unit leaves none.
-struct pending_range {
-  uint64_t low, high;
-  partial_symtab *pst;
-};
-
-struct build_context {
-  std::vector<pending_range> ranges;
-  // Imported units still to build, with the language of their importer:
-  // built one after the other, not nested, so that a long chain of
-  // imports costs no stack.
-  std::vector<std::pair<dwarf2_per_cu_data *, language>> imports;
-  // Units built whose dependencies wait for their imports' psymtabs.
-  std::vector<dwarf2_per_cu_data *> importers;
-};
-
 // One unit's partial DIEs while its psymtab is built.
-// Children the names pass stepped over, by their offsets from the unit's
-// start: a unit past 4 GiB keeps none.
-struct children_span {
-  uint32_t start, end;
-};
-
 struct psym_unit {
   const die_reader_specs *reader;
   dwarf2_cu *cu;
@@ -94,11 +67,6 @@ struct psym_unit {
 
 const char *module_name(dwarf2_cu *cu) { return objfile_name(cu->of()); }
 
-uint64_t adjust(dwarf2_cu *cu, uint64_t addr) {
-  zekarch *arch = cu->of()->arch;
-  return arch ? zekarch_adjust_dwarf2_addr(arch, addr) : addr;
-}
-
 bool is_cplus(const dwarf2_cu *cu) { return cu->lang == language_cplus; }
 
 const char *scope_separator(const dwarf2_cu *cu) {
@@ -107,38 +75,6 @@ const char *scope_separator(const dwarf2_cu *cu) {
 
 const char *save_string(objfile *of, const std::string &s) {
   return static_cast<const char *>(obstack_copy0(&of->objfile_obstack, s.data(), s.size()));
-}
-
-bool tag_is_kept(unsigned tag) {
-  switch (tag) {
-    case DW_TAG_base_type:
-    case DW_TAG_class_type:
-    case DW_TAG_interface_type:
-    case DW_TAG_enumeration_type:
-    case DW_TAG_structure_type:
-    case DW_TAG_subrange_type:
-    case DW_TAG_typedef:
-    case DW_TAG_union_type:
-    case DW_TAG_constant:
-    case DW_TAG_enumerator:
-    case DW_TAG_subprogram:
-    case DW_TAG_inlined_subroutine:
-    case DW_TAG_lexical_block:
-    case DW_TAG_variable:
-    case DW_TAG_namespace:
-    case DW_TAG_module:
-    case DW_TAG_member:
-    case DW_TAG_imported_unit:
-    case DW_TAG_imported_declaration:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool is_class_like(unsigned tag) {
-  return tag == DW_TAG_class_type || tag == DW_TAG_interface_type || tag == DW_TAG_structure_type ||
-         tag == DW_TAG_union_type;
 }
 
 bool name_is_kept_as_is(unsigned tag) {
@@ -822,8 +758,6 @@ struct comp_unit_data {
   build_context *ctx;
 };
 
-const std::vector<children_span> *deferred_children_ends(dwarf2_per_cu_data *per_cu);
-
 void process_psymtab_comp_unit_reader(const die_reader_specs *reader, size_t pos, die_info *top,
                                       bool has_children, void *data) {
   auto *d = static_cast<comp_unit_data *>(data);
@@ -914,23 +848,6 @@ void fill_import_dependencies(build_context *ctx) {
   ctx->importers.clear();
 }
 
-void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language pretend,
-                           build_context *ctx) {
-  read_unit_for_psymtab(unit, want_partial, pretend, ctx);
-  while (!ctx->imports.empty()) {
-    auto [imported, lang] = ctx->imports.back();
-    ctx->imports.pop_back();
-    if (imported->v == nullptr) read_unit_for_psymtab(imported, true, lang, ctx);
-  }
-  fill_import_dependencies(ctx);
-}
-
-// ---- Type units
-
-struct type_unit_data {
-  build_context *ctx;
-};
-
 void build_type_psymtabs_reader(const die_reader_specs *reader, size_t pos, die_info *top,
                                 bool has_children, void *data) {
   auto *d = static_cast<type_unit_data *>(data);
@@ -964,6 +881,60 @@ uint64_t type_unit_abbrev_offset(signatured_type *sig) {
   if (version >= 5) static_cast<void>(in.skip(2));
   return read_offset_1(in, size == 4 ? 4 : 8);
 }
+
+}  // namespace
+
+namespace psym {
+
+uint64_t adjust(dwarf2_cu *cu, uint64_t addr) {
+  zekarch *arch = cu->of()->arch;
+  return arch ? zekarch_adjust_dwarf2_addr(arch, addr) : addr;
+}
+
+bool tag_is_kept(unsigned tag) {
+  switch (tag) {
+    case DW_TAG_base_type:
+    case DW_TAG_class_type:
+    case DW_TAG_interface_type:
+    case DW_TAG_enumeration_type:
+    case DW_TAG_structure_type:
+    case DW_TAG_subrange_type:
+    case DW_TAG_typedef:
+    case DW_TAG_union_type:
+    case DW_TAG_constant:
+    case DW_TAG_enumerator:
+    case DW_TAG_subprogram:
+    case DW_TAG_inlined_subroutine:
+    case DW_TAG_lexical_block:
+    case DW_TAG_variable:
+    case DW_TAG_namespace:
+    case DW_TAG_module:
+    case DW_TAG_member:
+    case DW_TAG_imported_unit:
+    case DW_TAG_imported_declaration:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_class_like(unsigned tag) {
+  return tag == DW_TAG_class_type || tag == DW_TAG_interface_type || tag == DW_TAG_structure_type ||
+         tag == DW_TAG_union_type;
+}
+
+void build_unit_psymtab_in(dwarf2_per_cu_data *unit, bool want_partial, language pretend,
+                           build_context *ctx) {
+  read_unit_for_psymtab(unit, want_partial, pretend, ctx);
+  while (!ctx->imports.empty()) {
+    auto [imported, lang] = ctx->imports.back();
+    ctx->imports.pop_back();
+    if (imported->v == nullptr) read_unit_for_psymtab(imported, true, lang, ctx);
+  }
+  fill_import_dependencies(ctx);
+}
+
+// ---- Type units
 
 void build_type_psymtabs(dwarf2_per_objfile *state, type_unit_data &d) {
   if (dwarf_read_config.debug_dwarf_read)
@@ -1029,14 +1000,6 @@ void build_type_psymtab_dependencies(objfile *of, type_unit_group *group) {
   group->tus.shrink_to_fit();
 }
 
-// Everything the driver created since a mark, for putting back on failure.
-struct psymtab_mark {
-  partial_symtab *head;
-  size_t globals, statics;
-  unsigned n_psyms;
-  size_t ranges;
-};
-
 psymtab_mark mark_of(psymtab_storage &s, const build_context &ctx) {
   return {s.psymtabs, s.global_psymbol_list.size(), s.static_psymbol_list.size(), s.n_psyms,
           ctx.ranges.size()};
@@ -1059,7 +1022,7 @@ void discard_since(psymtab_storage &s, build_context &ctx, const psymtab_mark &m
   ctx.importers.clear();
 }
 
-}  // namespace
+}  // namespace psym
 
 type_unit_group *type_unit_group_for(dwarf2_cu *cu, attribute *stmt_list) {
   dwarf2_per_objfile *state = cu->per_cu->per_objfile;
@@ -1111,895 +1074,6 @@ void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, langua
   if (s.psymtabs_addrmap)
     for (const pending_range &r : ctx.ranges)
       addrmap_set_empty(s.psymtabs_addrmap, r.low, r.high, r.pst);
-}
-
-// ---- Tables built on demand
-//
-// A lookup by name needs the tables of the units whose symbols could
-// match it.  A first pass over every unit's DIEs files each name under a
-// key (the last component of the name, up to its template arguments or
-// parameters) with the last unit that has it; a lookup then builds the
-// tables of every unit up to the last that may hold the name, in unit
-// order, so that every table, cache and list comes out as a build of all
-// units would make it.  The rest are built when something needs them all.
-// The pass runs at the first lookup by name or address: a query that needs
-// every unit first builds them without it.
-
-struct deferred_psymtabs {
-  struct unit_state {
-    bool built = false;
-    // The unit's own range when its top DIE gives one (the only range it
-    // enters into the address map then).
-    bool range_known = false;
-    // Names the pass cannot tell: every lookup builds the unit.
-    bool wildcard = false;
-    uint64_t low = 0, high = 0;
-    // What its build added at the head of the psymtab chain.
-    partial_symtab *first = nullptr, *last = nullptr;
-    // The ranges it enters into the address map, in order.
-    std::vector<std::pair<uint64_t, uint64_t>> ranges;
-    partial_symtab *pst = nullptr;
-    // The children the names pass stepped over.
-    std::vector<children_span> children_ends;
-    // The (folded) keys of its names, a small open-addressed set of its
-    // own (0: empty): the lookup of a key stays local and the pass free
-    // of shared state.
-    std::vector<uint32_t> keys;
-  };
-  std::vector<unit_state> units;
-  // The names pass has not run: a lookup by name or address runs it
-  // first, a build of every unit goes without it.
-  bool pass_pending = true;
-  size_t built = 0;
-  // The units before this one are all built.
-  uint32_t prefix = 0;
-  // The unit being built.
-  const dwarf2_per_cu_data *building = nullptr;
-  const unit_state *building_state = nullptr;
-};
-
-namespace {
-
-const std::vector<children_span> *deferred_children_ends(dwarf2_per_cu_data *per_cu) {
-  dwarf2_per_objfile *state = per_cu->per_objfile;
-  const deferred_psymtabs *d = state ? state->deferred_psymtabs.get() : nullptr;
-  if (!d || d->building != per_cu || !d->building_state) return nullptr;
-  return &d->building_state->children_ends;
-}
-
-// The set of KEYS (folded, some repeated) at a load of at most 0.8.
-void fill_key_set(std::vector<uint32_t> *set, const std::vector<uint32_t> &keys) {
-  set->clear();
-  if (keys.empty()) return;
-  size_t size = 4;
-  while (size < keys.size() + keys.size() / 4 + 1) size *= 2;
-  set->assign(size, 0);
-  const size_t mask = size - 1;
-  uint32_t *slots = set->data();
-  for (uint32_t key : keys) {
-    size_t i = key & mask;
-    while (slots[i] != 0 && slots[i] != key) i = (i + 1) & mask;
-    slots[i] = key;
-  }
-}
-
-bool key_set_has(const std::vector<uint32_t> &set, uint32_t key) {
-  if (set.empty()) return false;
-  const size_t mask = set.size() - 1;
-  for (size_t i = key & mask;; i = (i + 1) & mask) {
-    if (set[i] == key) return true;
-    if (set[i] == 0) return false;
-  }
-}
-
-// The units still to be built that may have a name under the key, or as
-// a tag filed apart when TAGS wants those.
-void units_of_key(deferred_psymtabs &d, uint64_t full_key, separate_tags tags,
-                  std::vector<uint32_t> *out) {
-  const uint32_t key = names_slot_key(full_key);
-  const bool tag_too = tags == separate_tags::wanted;
-  const uint32_t tag_key = names_slot_key(dwarf_psymbol_tag_key(full_key));
-  for (uint32_t u = 0; u < d.units.size(); ++u) {
-    const deferred_psymtabs::unit_state &us = d.units[u];
-    if (us.built) continue;
-    if (us.wildcard || key_set_has(us.keys, key) || (tag_too && key_set_has(us.keys, tag_key)))
-      out->push_back(u);
-  }
-}
-
-// Whether the partial-DIE reader takes partial symbols from the children
-// of a DIE with the tag (C and C++ units).
-bool names_descend(unsigned tag, bool cplus) {
-  return tag == DW_TAG_enumeration_type || tag == DW_TAG_namespace || tag == DW_TAG_module ||
-         (cplus && is_class_like(tag));
-}
-
-// What a pass over units reuses from one unit to the next.
-struct names_scratch {
-  std::vector<uint32_t> keys;
-  std::vector<uint64_t> links;
-  std::vector<std::pair<size_t, size_t>> skipped;
-};
-
-struct names_pass {
-  deferred_psymtabs *d;
-  uint32_t unit;
-  names_scratch *scratch;
-  // Cleared by what the on-demand build cannot serve: the objfile's
-  // tables are then built at once.
-  bool usable = true;
-};
-
-// Steps over the attributes of a DIE of the one-byte number by the
-// table's quick plan; false where that plan does not serve.  *BLOCK_END
-// gets where its one variable value ends (the DIE's start when none).
-inline bool quick_attributes(const abbrev_table *table, uint8_t number,
-                             std::span<const uint8_t> bytes, size_t pos, size_t *after,
-                             size_t *block_end = nullptr) {
-  if (number >= table->quick.size()) return false;
-  const abbrev_table::quick_skip q = table->quick[number];
-  size_t p = pos + q.before;
-  if (q.kind == abbrev_table::quick_fixed) {
-    if (p > bytes.size()) return false;
-    if (block_end) *block_end = pos;
-    *after = p;
-    return true;
-  }
-  if (q.kind != abbrev_table::quick_block || p >= bytes.size() || bytes[p] >= 0x80) return false;
-  p += 1 + size_t(bytes[p]);
-  if (block_end) *block_end = p;
-  p += q.tail;
-  if (p > bytes.size()) return false;
-  *after = p;
-  return true;
-}
-
-// Where the DIE's DW_AT_name offset lies and where its attributes end,
-// by the quick plan where it serves, else by the entry's own plan.
-inline bool find_name(const die_reader_specs *reader, const abbrev_table *table, uint8_t number,
-                      std::span<const uint8_t> bytes, size_t pos, const abbrev_entry *abbrev,
-                      size_t *name_pos, size_t *after) {
-  size_t block_end;
-  if (abbrev->name_offset >= 0 && abbrev->name_step <= 1 &&
-      quick_attributes(table, number, bytes, pos, after, &block_end)) {
-    *name_pos = (abbrev->name_step == 0 ? pos : block_end) + size_t(abbrev->name_offset);
-    return true;
-  }
-  return locate_die_name(reader, pos, abbrev, name_pos, after);
-}
-
-// The 4- or 8-byte section offset at P, whose bytes the caller checked.
-inline uint64_t read_offset(const uint8_t *p, unsigned size, bool big_endian) {
-  if (size == 4) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap32(v);
-  }
-  uint64_t v;
-  std::memcpy(&v, p, 8);
-  return big_endian == (std::endian::native == std::endian::big) ? v : __builtin_bswap64(v);
-}
-
-// The key of the name of the tag DIE at TARGET, a position in the
-// reader's unit; false for any other DIE.
-bool tag_key_at(const die_reader_specs *reader, uint64_t target, uint64_t *key) {
-  const dwarf2_per_cu_data *unit = reader->unit->per_cu;
-  if (target < unit->sect_off || target >= unit->sect_off + unit->length) return false;
-  unsigned length;
-  const abbrev_entry *abbrev = peek_abbreviation(reader, size_t(target), &length);
-  if (!abbrev || !(abbrev->name_flags & abbrev_name_tag)) return false;
-  die_name_scan scan;
-  scan_die_name(reader, size_t(target) + length, abbrev, &scan);
-  if (scan.name.empty()) return false;
-  *key = dwarf_psymbol_name_key(scan.name);
-  return *key != 0;
-}
-
-// Files the names of one unit's DIEs.
-void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
-                       void *data) {
-  auto *np = static_cast<names_pass *>(data);
-  dwarf2_cu *cu = reader->unit;
-  // A unit DIE that leads to another DIE is left to the full build, which
-  // may read other units for it: the pass reads its own unit only, so that
-  // units can be passed over on several threads.
-  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary ||
-      own_attr(top, DW_AT_specification) || own_attr(top, DW_AT_abstract_origin) ||
-      own_attr(top, DW_AT_extension)) {
-    np->usable = false;
-    return;
-  }
-  dwarf2_cu *at = cu;
-  attribute *lang = die_attr(top, DW_AT_language, cu);
-  if (!lang || !lang->form_is_constant() || dwo_name_attr(top, &at)) {
-    np->usable = false;
-    return;
-  }
-  language l = dwarf_language_of(uint64_t(constant_attr_value(lang, 0)));
-  if (l != language_c && l != language_cplus && l != language_asm) {
-    np->usable = false;
-    return;
-  }
-  deferred_psymtabs::unit_state &us = np->d->units[np->unit];
-  // A unit whose top DIE gives its range enters that range alone.
-  {
-    uint64_t low = 0, high = 0;
-    if (dwarf_pc_bounds(top, &low, &high, cu, nullptr) == PC_BOUNDS_HIGH_LOW) {
-      uint64_t base = dwarf_unit_text_offset(cu->per_cu);
-      us.range_known = true;
-      us.low = adjust(cu, low + base) - base;
-      us.high = adjust(cu, high + base) - base - 1;
-    }
-  }
-  us.keys.clear();
-  us.children_ends.clear();
-  us.wildcard = false;
-  if (!has_children) return;
-  const bool cplus = l == language_cplus;
-  // Where a tag never answers a lookup of other names, it is filed apart.
-  const bool tags_apart = !symbol_domain_satisfies(l, STRUCT_DOMAIN, VAR_DOMAIN);
-  const uint32_t apart = tags_apart ? abbrev_name_tag : 0;
-  size_die_abbrevs(reader);
-  dwarf2_per_objfile *state = cu->per_cu->per_objfile;
-  dwarf2_read_section(state->of, &state->str);
-  const bool strings = state->str.buffer != nullptr;
-  const std::span<const uint8_t> text =
-      strings ? section_cursor(&state->str).view() : std::span<const uint8_t>();
-  const std::span<const uint8_t> bytes = reader->bytes.view();
-  const bool big_endian = reader->bytes.big_endian();
-  const abbrev_table *table = reader->abbrevs;
-  const unsigned offset_size = cu->header.offset_size;
-  bool wildcard = false;
-  std::vector<uint32_t> &keys = np->scratch->keys;
-  std::vector<uint64_t> &links = np->scratch->links;
-  keys.clear();
-  links.clear();
-  // Children the partial DIEs are not read from give no partial symbols:
-  // they are skipped whole, unless a declaration link outside leads into
-  // them.
-  std::vector<std::pair<size_t, size_t>> &skipped = np->scratch->skipped;
-  skipped.clear();
-  auto add_key = [&](uint64_t key) { keys.push_back(names_slot_key(key)); };
-  size_t depth = 1;
-  while (depth > 0 && np->usable) {
-    const abbrev_entry *abbrev = nullptr;
-    uint8_t number = 0x80;
-    if (pos < bytes.size() && bytes[pos] < 0x80) {
-      number = bytes[pos];
-      if (number == 0) {
-        ++pos;
-        --depth;
-        continue;
-      }
-      abbrev = table->lookup_entry(number);
-      if (abbrev) ++pos;
-    }
-    if (!abbrev) {
-      unsigned length;
-      abbrev = peek_abbreviation(reader, pos, &length);
-      pos += length;
-      if (!abbrev) {
-        --depth;
-        continue;
-      }
-      number = 0x80;
-    }
-    if (abbrev->has_children) ++depth;
-    unsigned tag = abbrev->tag;
-    if (tag == DW_TAG_imported_unit || tag == DW_TAG_partial_unit) {
-      np->usable = false;
-      break;
-    }
-    const uint32_t flags = abbrev->name_flags;
-    if (flags & (abbrev_name_leaves_unit | abbrev_name_other_form)) wildcard = true;
-    if (flags & abbrev_name_main) {
-      np->usable = false;
-      break;
-    }
-    const bool kept = tag_is_kept(tag);
-    std::string_view name;
-    uint64_t key = 0;
-    bool linked = kept && (flags & abbrev_name_decl_link);
-    uint64_t link = 0;
-    size_t name_pos, after;
-    if (!(flags & abbrev_name_sibling) && (!kept || !(flags & abbrev_name_any)) && !linked) {
-      if (!quick_attributes(table, number, bytes, pos, &after)) {
-        bool jumped;
-        after = skip_die_attributes(reader, pos, abbrev, &jumped);
-      }
-      pos = after;
-    } else if (!(flags & abbrev_name_sibling) && strings && !linked &&
-               find_name(reader, table, number, bytes, pos, abbrev, &name_pos, &after)) {
-      // The name's offset read in place; the string found in .debug_str.
-      if (name_pos > bytes.size() || offset_size > bytes.size() - name_pos) {
-        // Left to the full reader, which says what is wrong.
-        np->usable = false;
-        break;
-      }
-      uint64_t offset = read_offset(bytes.data() + name_pos, offset_size, big_endian);
-      if (offset > text.size() || !names_string_key(text.subspan(size_t(offset)), &name, &key)) {
-        np->usable = false;
-        break;
-      }
-      pos = after;
-    } else {
-      die_name_scan scan;
-      pos = scan_die_name(reader, pos, abbrev, &scan);
-      name = scan.name;
-      if (!name.empty()) key = dwarf_psymbol_name_key(name);
-      if (linked && !scan.decl_offset_known) wildcard = true;
-      link = scan.decl_offset;
-    }
-    if (abbrev->has_children && !names_descend(tag, cplus)) {
-      --depth;
-      size_t start = pos;
-      pos = skip_die_children(reader, pos);
-      skipped.emplace_back(start, pos);
-    }
-    if (!kept) continue;
-    if (linked && name.empty()) links.push_back(link);
-    if (!name.empty()) {
-      // An operator's lookup builds every unit; other names that cannot
-      // be told stand for any.
-      if (key != 0) {
-        if (flags & apart) key = dwarf_psymbol_tag_key(key);
-        add_key(key);
-      } else if (name.find("operator") == std::string_view::npos) {
-        wildcard = true;
-      }
-    } else if (tag == DW_TAG_namespace) {
-      add_key(dwarf_psymbol_name_key("(anonymous namespace)"));
-    } else if ((flags & abbrev_name_linkage) && !(flags & abbrev_name_decl_link)) {
-      wildcard = true;
-    }
-  }
-  for (uint64_t target : links) {
-    auto after = std::upper_bound(skipped.begin(), skipped.end(), target,
-                                  [](uint64_t x, const auto &r) { return x < r.first; });
-    if (after != skipped.begin() && target < std::prev(after)->second) wildcard = true;
-    // A DIE named by a tag it leads to takes the name whatever it is:
-    // the name is filed as any other too.
-    uint64_t key;
-    if (tags_apart && tag_key_at(reader, target, &key)) add_key(key);
-  }
-  fill_key_set(&us.keys, keys);
-  // A span the offsets cannot hold is left out: its children are then
-  // stepped over again when the unit is built.
-  const uint64_t base = cu->per_cu->sect_off;
-  us.children_ends.clear();
-  us.children_ends.reserve(skipped.size());
-  for (const auto &[start, end] : skipped)
-    if (start >= base && end >= start && end - base <= UINT32_MAX)
-      us.children_ends.push_back({uint32_t(start - base), uint32_t(end - base)});
-  us.wildcard = wildcard;
-}
-
-bool deferring_allowed(objfile *of, dwarf2_per_objfile *state) {
-  return !(of->flags & OBJF_EXPAND_AT_LOAD) && !dwarf_read_config.debug_dwarf_read &&
-         !dwarf_read_config.debug_dwarf_die && stop_whining() == 0 &&
-         !global_index_cache.enabled() && state->types.empty() && state->all_type_units.empty() &&
-         !state->dwo_files && !state->supplementary && !symtab_create_debug();
-}
-
-// Leaves the objfile's tables to be built on demand; true when it may.
-// The names pass waits for the first lookup that needs it.
-bool defer_partial_symtabs(objfile *of, dwarf2_per_objfile *state) {
-  if (!deferring_allowed(of, state)) return false;
-  if (state->all_comp_units.size() >= UINT32_MAX) return false;
-  for (dwarf2_per_cu_data *p : state->all_comp_units)
-    if (p->is_debug_types || p->v || p->cu) return false;
-  auto d = std::make_shared<deferred_psymtabs>();
-  d->units.resize(state->all_comp_units.size());
-  reserve_psymbol_lists(of, 1024);
-  psymtab_storage &s = objfile_psymtabs(of);
-  s.psymtabs_addrmap = nullptr;
-  s.deferred_reader = &elf_dwarf_psymbol_reader;
-  state->deferred_psymtabs = std::move(d);
-  return true;
-}
-
-// Units the pass takes at a time, at most: a worker's share, and the
-// stretch of the section whose pages are given back after it.
-constexpr size_t names_block = 32;
-
-// The pass over the units of one block; false when one cannot be served.
-bool names_pass_block(dwarf2_per_objfile *state, deferred_psymtabs &d, size_t from, size_t to,
-                      names_scratch *scratch, abbrev_table_up *abbrevs) {
-  for (size_t i = from; i < to; ++i) {
-    // Passed over and built before the rest (the main function's unit).
-    if (d.units[i].built) continue;
-    names_pass np{&d, uint32_t(i), scratch};
-    try {
-      init_cutu_and_read_dies_no_follow(state->all_comp_units[i], nullptr, names_pass_reader, &np,
-                                        false, abbrevs);
-    } catch (const zek_exception &) {
-      return false;
-    }
-    if (!np.usable) return false;
-  }
-  // The block's bytes are not read again before a unit is built.
-  const dwarf2_per_cu_data *first = state->all_comp_units[from];
-  const dwarf2_per_cu_data *last = state->all_comp_units[to - 1];
-  dwarf2_section_info *section = first->section;
-  if (section == last->section && !section->is_virtual && section->buffer &&
-      first->sect_off <= last->sect_off && last->sect_off + last->length <= section->size)
-    zek_vof_release_section_pages(section->s.section, section->buffer + first->sect_off,
-                                  size_t(last->sect_off + last->length - first->sect_off));
-  return true;
-}
-
-// Runs the names pass over every unit, none of them built yet; false when
-// the tables are better built at once (what the pass cannot serve, or an
-// error, which that build reports).  Blocks of units go to the worker
-// threads when there are some: each unit's findings are its own, so the
-// result is the same in any order.
-bool run_names_pass(dwarf2_per_objfile *state, deferred_psymtabs &d) {
-  d.pass_pending = false;
-  const size_t count = state->all_comp_units.size();
-  for (size_t i = 0; i < count; ++i) {
-    dwarf2_per_cu_data *p = state->all_comp_units[i];
-    if (!d.units[i].built && (p->is_debug_types || p->v || p->cu)) return false;
-  }
-  if (count == 0) return true;
-  // Read here, so that no worker maps a section.
-  for (dwarf2_section_info *section :
-       {&state->info, &state->abbrev, &state->str, &state->line_str, &state->str_offsets,
-        &state->addr, &state->ranges, &state->rnglists})
-    dwarf2_read_section(state->of, section);
-  for (dwarf2_per_cu_data *p : state->all_comp_units) dwarf2_read_section(state->of, p->section);
-  zek::thread_pool *pool = zek::thread_pool::g_thread_pool;
-  const size_t helpers = pool ? std::min(pool->thread_count(), count - 1) : 0;
-  // Shares small enough for every thread to have several.
-  const size_t block = std::clamp<size_t>(count / (4 * (helpers + 1)), 1, names_block);
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  auto work = [&] {
-    names_scratch scratch;
-    // Units of one compiler mostly repeat each other's abbreviations: a
-    // table read and sized once serves each unit whose bytes are the same.
-    abbrev_table_up abbrevs;
-    while (!failed.load(std::memory_order_relaxed)) {
-      size_t from = next.fetch_add(block);
-      if (from >= count) break;
-      if (!names_pass_block(state, d, from, std::min(count, from + block), &scratch, &abbrevs))
-        failed = true;
-    }
-  };
-  std::vector<std::future<void>> done;
-  std::exception_ptr own;
-  try {
-    for (size_t t = 0; t < helpers; ++t) done.push_back(pool->submit_task(work));
-    work();
-  } catch (...) {
-    failed = true;
-    own = std::current_exception();
-  }
-  // The tasks use this frame: none may outlive it.
-  for (std::future<void> &f : done) f.wait();
-  if (own) std::rethrow_exception(own);
-  for (std::future<void> &f : done) f.get();
-  if (failed) return false;
-  // The names are read again only by the units built.
-  if (state->str.buffer && !state->str.is_virtual)
-    zek_vof_release_section_pages(state->str.s.section, state->str.buffer, size_t(state->str.size));
-  return true;
-}
-
-// Builds the tables of the units from *NEXT to position END that have
-// none, in unit order; a unit that cannot be read is dropped.
-void build_units_until(dwarf2_per_objfile *state, psymtab_storage &s, build_context &ctx,
-                       addrmap *map, size_t *next, size_t end, bool others_cached) {
-  auto free_own_units = [&] {
-    if (!others_cached) free_cached_units(state);
-  };
-  for (; *next < end; ++*next) {
-    dwarf2_per_cu_data *p = state->all_comp_units[*next];
-    if (p->is_debug_types || p->v) continue;
-    psymtab_mark before = mark_of(s, ctx);
-    try {
-      build_unit_psymtab_in(p, false, language_minimal, &ctx);
-    } catch (const zek_exception &ex) {
-      // The unit is dropped; the others still give their symbols.
-      report_exception(zek_stderr, ex);
-      free_own_units();
-      discard_since(s, ctx, before);
-      continue;
-    }
-    if (map)
-      for (size_t i = before.ranges; i < ctx.ranges.size(); ++i)
-        addrmap_set_empty(map, ctx.ranges[i].low, ctx.ranges[i].high, ctx.ranges[i].pst);
-  }
-}
-
-// Each unit's dependencies name it as their user.
-void mark_dependency_users(dwarf2_per_objfile *state) {
-  for (dwarf2_per_cu_data *p : state->all_comp_units) {
-    auto *pst = static_cast<partial_symtab *>(p->v);
-    if (!pst) continue;
-    for (int i = 0; i < pst->dependency_count; ++i)
-      if (pst->dependencies[i] && !pst->dependencies[i]->user && pst->dependencies[i] != pst)
-        pst->dependencies[i]->user = pst;
-  }
-}
-
-// The psymtabs a unit's build made, in the order it made them.
-std::vector<partial_symtab *> unit_tables(const deferred_psymtabs::unit_state &us) {
-  std::vector<partial_symtab *> out;
-  if (!us.first) return out;
-  for (partial_symtab *p = us.first;; p = p->next) {
-    out.push_back(p);
-    if (p == us.last) break;
-  }
-  std::reverse(out.begin(), out.end());
-  return out;
-}
-
-// Builds the units in unit order; one with an unbuilt unit before it
-// starts the ordering of global symbols (see psymtab_begin_ordering).  The
-// psymtab chain is then linked as a build of all units links it.
-void build_deferred_units(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d,
-                          const std::vector<uint32_t> &wanted) {
-  std::vector<uint32_t> order;
-  for (uint32_t u : wanted)
-    if (!d.units[u].built) order.push_back(u);
-  if (order.empty()) return;
-  std::sort(order.begin(), order.end());
-  order.erase(std::unique(order.begin(), order.end()), order.end());
-  psymtab_storage &s = objfile_psymtabs(of);
-  const bool others_cached = state->cached_units != nullptr;
-  state->reading_partial_symbols = true;
-  for (uint32_t u : order) {
-    deferred_psymtabs::unit_state &us = d.units[u];
-    if (us.built) continue;
-    if (u > d.prefix && !s.ordering) {
-      std::vector<std::pair<uint32_t, partial_symtab *>> built;
-      for (uint32_t v = 0; v < d.prefix; ++v)
-        if (d.units[v].pst) built.emplace_back(v, d.units[v].pst);
-      psymtab_begin_ordering(of, built);
-    }
-    s.building_order = u;
-    d.building = state->all_comp_units[u];
-    d.building_state = &us;
-    us.built = true;
-    ++d.built;
-    build_context ctx;
-    partial_symtab *head = s.psymtabs;
-    size_t next = u;
-    build_units_until(state, s, ctx, nullptr, &next, u + 1, others_cached);
-    for (const pending_range &r : ctx.ranges) us.ranges.emplace_back(r.low, r.high);
-    us.pst = static_cast<partial_symtab *>(state->all_comp_units[u]->v);
-    if (us.pst) psymtab_ordered_table_built(of, u, us.pst);
-    if (s.psymtabs != head) {
-      us.first = s.psymtabs;
-      us.last = s.psymtabs;
-      while (us.last->next != head) us.last = us.last->next;
-    }
-    while (d.prefix < d.units.size() && d.units[d.prefix].built) ++d.prefix;
-    d.building = nullptr;
-    us.children_ends = {};
-    us.children_ends.shrink_to_fit();
-    us.keys = {};
-  }
-  state->reading_partial_symbols = false;
-  if (!others_cached) free_cached_units(state);
-  partial_symtab *chain = nullptr;
-  for (const auto &us : d.units)
-    if (us.first) {
-      us.last->next = chain;
-      chain = us.first;
-    }
-  s.psymtabs = chain;
-  mark_dependency_users(state);
-}
-
-// Once every unit is built: the address map, and the lists laid out.
-void finish_deferred_psymtabs(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
-  if (d.built != d.units.size() || state->deferred_psymtabs.get() != &d) return;
-  psymtab_storage &s = objfile_psymtabs(of);
-  if (s.ordering) {
-    std::vector<partial_symtab *> in_order;
-    for (const auto &us : d.units)
-      for (partial_symtab *p : unit_tables(us)) in_order.push_back(p);
-    psymtab_end_ordering(of, in_order);
-  }
-  obstack temp;
-  obstack_init(&temp);
-  addrmap *map = addrmap_create_mutable(&temp);
-  for (const auto &us : d.units)
-    for (const auto &[low, high] : us.ranges) addrmap_set_empty(map, low, high, us.pst);
-  s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
-  obstack_free(&temp, nullptr);
-  s.global_psymbol_list.shrink_to_fit();
-  s.static_psymbol_list.shrink_to_fit();
-  s.deferred_reader = nullptr;
-  state->deferred_psymtabs.reset();
-}
-
-// Every unit's table, in unit order: what a query that needs them all asks
-// for, with or without the names pass.
-void build_every_unit(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
-  std::vector<uint32_t> all(d.units.size());
-  for (uint32_t u = 0; u < all.size(); ++u) all[u] = u;
-  build_deferred_units(of, state, d, all);
-  finish_deferred_psymtabs(of, state, d);
-}
-
-// Runs the names pass if it has not run; false when it cannot serve the
-// lookups, every table then built.
-bool names_pass_ready(objfile *of, dwarf2_per_objfile *state, deferred_psymtabs &d) {
-  if (!d.pass_pending) return true;
-  state->reading_partial_symbols = true;
-  bool usable = run_names_pass(state, d);
-  state->reading_partial_symbols = false;
-  if (usable) return true;
-  // Built as at once, without what a pass cut short found.
-  for (deferred_psymtabs::unit_state &us : d.units) us.children_ends.clear();
-  build_every_unit(of, state, d);
-  return false;
-}
-
-}  // namespace
-
-void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) {
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  psymtab_storage &s = objfile_psymtabs(of);
-  if (!state || !state->deferred_psymtabs) {
-    s.deferred_reader = nullptr;
-    return;
-  }
-  // Held: the build may look symbols up and come back here.
-  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
-  if (state->reading_partial_symbols) return;
-  uint64_t key = 0;
-  if (name && case_sensitivity != case_sensitive_off && !(name[0] == '_' && name[1] == 'Z'))
-    key = dwarf_psymbol_name_key(name);
-  if (key == 0) {
-    build_every_unit(of, state, *d);
-    return;
-  }
-  if (!names_pass_ready(of, state, *d)) return;
-  std::vector<uint32_t> wanted;
-  units_of_key(*d, key, tags, &wanted);
-  build_deferred_units(of, state, *d, wanted);
-  finish_deferred_psymtabs(of, state, *d);
-}
-
-namespace {
-
-// Whether a unit's tables could hold a file the predicate accepts: its
-// own name and every file its line header lists (the names of the
-// include tables its build could make); unknown for what is read
-// otherwise.
-struct unit_files {
-  const std::function<bool(const char *)> *may_match;
-  bool known = false;
-  bool match = false;
-};
-
-void unit_files_reader(const die_reader_specs *reader, size_t, die_info *top, bool, void *data) {
-  auto *out = static_cast<unit_files *>(data);
-  dwarf2_cu *cu = reader->unit;
-  dwarf2_cu *at = cu;
-  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary || dwo_name_attr(top, &at))
-    return;
-  const auto &may_match = *out->may_match;
-  at = cu;
-  const char *name = string_attr(top, DW_AT_name, &at);
-  if (name && may_match(name)) {
-    out->known = out->match = true;
-    return;
-  }
-  attribute *stmt_list = own_attr(top, DW_AT_stmt_list);
-  if (stmt_list) {
-    line_header_up lh = decode_line_header(stmt_list->u.unsnd, cu);
-    if (!lh) return;
-    for (line_file_entry &fe : lh->file_names) {
-      if (!fe.name) return;
-      if (may_match(fe.name)) {
-        out->known = out->match = true;
-        return;
-      }
-    }
-  }
-  out->known = true;
-}
-
-}  // namespace
-
-void dwarf_build_deferred_psymtabs_for_files(objfile *of,
-                                             const std::function<bool(const char *)> &may_match) {
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) {
-    dwarf_build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
-    return;
-  }
-  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
-  if (!names_pass_ready(of, state, *d)) return;
-  // Only the top DIEs and line headers are read: a file-name lookup (the
-  // expression parser asks for one for most names it does not know) builds
-  // just the units that could hold that file.
-  std::vector<uint32_t> wanted;
-  state->reading_partial_symbols = true;
-  try {
-    for (uint32_t u = 0; u < d->units.size(); ++u) {
-      if (d->units[u].built) continue;
-      dwarf2_per_cu_data *p = state->all_comp_units[u];
-      unit_files r{&may_match};
-      if (!p->is_debug_types && !p->v && !p->cu)
-        init_cutu_and_read_dies_no_follow(p, nullptr, unit_files_reader, &r, true);
-      if (!r.known || r.match) wanted.push_back(u);
-    }
-  } catch (const zek_exception &) {
-    // Left to the build, which says what is wrong.
-    state->reading_partial_symbols = false;
-    build_every_unit(of, state, *d);
-    return;
-  }
-  state->reading_partial_symbols = false;
-  build_deferred_units(of, state, *d, wanted);
-  finish_deferred_psymtabs(of, state, *d);
-}
-
-// The first unit in unit order whose ranges hold the pc, as the address
-// map of all units would answer; units are built as far as that needs.
-partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) {
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) return nullptr;
-  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
-  // The pass gives the units' own ranges, passed over unbuilt.
-  names_pass_ready(of, state, *d);
-  for (uint32_t u = 0; u < d->units.size(); ++u) {
-    deferred_psymtabs::unit_state &us = d->units[u];
-    if (!us.built) {
-      if (us.range_known && (raw_pc < us.low || raw_pc > us.high)) continue;
-      build_deferred_units(of, state, *d, {u});
-    }
-    for (const auto &[low, high] : d->units[u].ranges)
-      if (low <= raw_pc && raw_pc <= high) {
-        partial_symtab *pst = d->units[u].pst;
-        finish_deferred_psymtabs(of, state, *d);
-        return pst;
-      }
-  }
-  finish_deferred_psymtabs(of, state, *d);
-  return nullptr;
-}
-
-namespace {
-
-// The range a unit's top DIE gives, if it gives one.
-struct top_range {
-  bool known = false;
-  uint64_t low = 0, high = 0;
-};
-
-void top_range_reader(const die_reader_specs *reader, size_t, die_info *top, bool, void *data) {
-  auto *out = static_cast<top_range *>(data);
-  dwarf2_cu *cu = reader->unit;
-  dwarf2_cu *at = cu;
-  if (top->tag != DW_TAG_compile_unit || cu->per_cu->in_supplementary || dwo_name_attr(top, &at))
-    return;
-  uint64_t low = 0, high = 0;
-  if (dwarf_pc_bounds(top, &low, &high, cu, nullptr) != PC_BOUNDS_HIGH_LOW) return;
-  uint64_t base = dwarf_unit_text_offset(cu->per_cu);
-  out->known = true;
-  out->low = adjust(cu, low + base) - base;
-  out->high = adjust(cu, high + base) - base - 1;
-}
-
-}  // namespace
-
-// Reads top DIEs only, so that finding the main function's unit at load
-// costs no pass over every unit's names.
-partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) {
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  if (!state || !state->deferred_psymtabs || state->reading_partial_symbols) return nullptr;
-  std::shared_ptr<deferred_psymtabs> d = state->deferred_psymtabs;
-  if (!d->pass_pending || d->built != 0) return nullptr;
-  for (uint32_t u = 0; u < d->units.size(); ++u) {
-    dwarf2_per_cu_data *p = state->all_comp_units[u];
-    if (p->is_debug_types || p->v || p->cu) return nullptr;
-    top_range r;
-    try {
-      init_cutu_and_read_dies_no_follow(p, nullptr, top_range_reader, &r, true);
-    } catch (const zek_exception &) {
-      // Left to the build, which says what is wrong.
-      return nullptr;
-    }
-    if (!r.known || raw_pc < r.low || raw_pc > r.high) continue;
-    // The pass over this unit alone, as the whole pass would see it: what
-    // it cannot serve is left to that pass.
-    names_scratch scratch;
-    names_pass np{d.get(), u, &scratch};
-    state->reading_partial_symbols = true;
-    try {
-      init_cutu_and_read_dies_no_follow(p, nullptr, names_pass_reader, &np);
-    } catch (const zek_exception &) {
-      np.usable = false;
-    }
-    state->reading_partial_symbols = false;
-    if (!np.usable) return nullptr;
-    build_deferred_units(of, state, *d, {u});
-    partial_symtab *pst = d->units[u].pst;
-    finish_deferred_psymtabs(of, state, *d);
-    return pst;
-  }
-  return nullptr;
-}
-
-bool dwarf_names_pass_pending(objfile *of) {
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  return state && state->deferred_psymtabs && state->deferred_psymtabs->pass_pending;
-}
-
-void dwarf_build_partial_symtabs(objfile *of) {
-  dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  if (!state) return;
-  reserve_psymbol_lists(of, 1024);
-  psymtab_storage &s = objfile_psymtabs(of);
-  build_context ctx;
-  psymtab_mark start = mark_of(s, ctx);
-  addrmap *old_map = s.psymtabs_addrmap;
-  obstack temp;
-  obstack_init(&temp);
-  // Units someone else loaded (psymbols read on demand in the middle of a
-  // lookup) stay: only what this build cached is freed.
-  const bool others_cached = state->cached_units != nullptr;
-  auto free_own_units = [&] {
-    if (!others_cached) free_cached_units(state);
-  };
-  try {
-    if (dwarf_read_config.debug_dwarf_read)
-      zek_stdlog->print_formatted("Building psymtabs of objfile %s ...\n", objfile_name(of));
-    state->reading_partial_symbols = true;
-    dwarf2_read_section(of, &state->info);
-    type_unit_data tud{&ctx};
-    if (state->all_type_units.empty()) create_all_type_units(state);
-    if (!state->all_type_units.empty()) {
-      zek_assert_as(state->type_unit_groups == nullptr,
-                    "dwarf2_per_objfile->type_unit_groups == NULL");
-      build_type_psymtabs(state, tud);
-    }
-    if (state->all_comp_units.empty()) create_all_comp_units(state);
-    if (state->all_type_units.empty() && defer_partial_symtabs(of, state)) {
-      state->reading_partial_symbols = false;
-      obstack_free(&temp, nullptr);
-      return;
-    }
-    addrmap *map = addrmap_create_mutable(&temp);
-    s.psymtabs_addrmap = map;
-    size_t next = 0;
-    build_units_until(state, s, ctx, map, &next, state->all_comp_units.size(), others_cached);
-    add_skeletonless_type_units(state, tud);
-    if (state->type_unit_groups)
-      for (auto &[key, group] : *state->type_unit_groups)
-        if (!group->tus.empty()) build_type_psymtab_dependencies(of, group);
-    if (dwarf_read_config.debug_dwarf_read) {
-      const int *st = state->type_unit_stats;
-      zek_stdlog->print_formatted("Type unit statistics:\n");
-      zek_stdlog->print_formatted("  %zu TUs\n", state->all_type_units.size());
-      zek_stdlog->print_formatted("  %d uniq abbrev tables\n", st[0]);
-      zek_stdlog->print_formatted("  %d symtabs from stmt_list entries\n", st[1]);
-      zek_stdlog->print_formatted("  %d symtab sharers\n", st[2]);
-      zek_stdlog->print_formatted("  %d type units without a stmt_list\n", st[3]);
-      zek_stdlog->print_formatted("  %d all_type_units reallocs\n", st[4]);
-    }
-    mark_dependency_users(state);
-    s.psymtabs_addrmap = addrmap_create_fixed(map, s.get_obstack());
-    if (dwarf_read_config.debug_dwarf_read)
-      zek_stdlog->print_formatted("Done building psymtabs of %s\n", objfile_name(of));
-    free_own_units();
-    global_index_cache.store(state);
-  } catch (const zek_exception &ex) {
-    report_exception(zek_stderr, ex);
-    free_own_units();
-    s.psymtabs_addrmap = old_map;
-    discard_since(s, ctx, start);
-    // The groups' psymtabs went with the rest; the records stay owned.
-    state->type_unit_groups.reset();
-  }
-  state->reading_partial_symbols = false;
-  obstack_free(&temp, nullptr);
 }
 
 namespace {

@@ -59,12 +59,14 @@ void dwarf_build_partial_symtabs(objfile *of);
 // The read-in function of the psymtabs made here.
 void read_dwarf_psymtab(partial_symtab *pst, objfile *of);
 // The DWARF reader's tables left to be built on demand (see
-// debug_info_reader::build_deferred_psymtabs).
+// psymbol_reader::build_deferred_psymtabs): whether some still are, and
+// their builds.
+bool dwarf_psymtabs_deferred(objfile *of);
 void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags);
 partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
 // At least the tables of the units that could hold a file the predicate
 // accepts (given a name's base name, see
-// debug_info_reader::build_deferred_psymtabs_for_files).
+// psymbol_reader::build_deferred_psymtabs_for_files).
 void dwarf_build_deferred_psymtabs_for_files(objfile *of,
                                              const std::function<bool(const char *)> &may_match);
 // The table of the first unit whose top DIE's range holds the pc, built

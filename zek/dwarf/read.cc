@@ -491,6 +491,18 @@ class dwarf_elf_reader final : public psymbol_reader {
   void expand_psymtab(partial_symtab *pst, objfile *of) const override {
     read_dwarf_psymtab(pst, of);
   }
+  bool has_deferred_psymtabs(objfile *of) const override { return dwarf_psymtabs_deferred(of); }
+  // A file with DWARF is read through a name index when it has one and no
+  // other reader gave it quick symbols, else through partial symbols.
+  const debug_info_reader *read_elf_debug_info(objfile *of) const override {
+    if (!dwarf_objfile_has_info(of, nullptr, true)) return nullptr;
+    dwarf_index_kind kind;
+    if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
+      return kind == dwarf_index_kind::ZEK_INDEX ? &elf_zek_index_reader : &elf_debug_names_reader;
+    return this;
+  }
+
+ protected:
   void build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) const override {
     dwarf_build_deferred_psymtabs(of, name, tags);
   }
@@ -503,15 +515,6 @@ class dwarf_elf_reader final : public psymbol_reader {
   }
   partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const override {
     return dwarf_deferred_psymtab_of_unit_range(of, raw_pc);
-  }
-  // A file with DWARF is read through a name index when it has one and no
-  // other reader gave it quick symbols, else through partial symbols.
-  const debug_info_reader *read_elf_debug_info(objfile *of) const override {
-    if (!dwarf_objfile_has_info(of, nullptr, true)) return nullptr;
-    dwarf_index_kind kind;
-    if (!objfile_has_quick_symbols(of) && dwarf_setup_objfile_reading(of, &kind))
-      return kind == dwarf_index_kind::ZEK_INDEX ? &elf_zek_index_reader : &elf_debug_names_reader;
-    return this;
   }
 };
 

@@ -54,6 +54,23 @@ bool compunit_in_section(const compunit_symtab *cust, obj_section *section) {
   return !any_known;
 }
 
+// The unit the objfile's debug reader finds holding the pc.  One command
+// asks for the same pc again and again (its line, its block, its
+// function, the address printed) and the reader's answer stands until the
+// objfile moves or changes reader, so a unit found is kept; a call that
+// may complain, and one after none was found, asks the reader again.
+compunit_symtab *reader_compunit_at_pc(objfile *of, bound_minimal_symbol msym, uint64_t pc,
+                                       obj_section *section, int warn_if_readin) {
+  objfile::pc_unit &last = of->last_pc_unit;
+  if (!warn_if_readin && last.cust && last.pc == pc && last.section == section &&
+      last.msymbol == msym.minsym)
+    return last.cust;
+  compunit_symtab *cust =
+      of->debug_reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, warn_if_readin);
+  last = {pc, section, msym.minsym, cust};
+  return cust;
+}
+
 }  // namespace
 
 compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
@@ -70,9 +87,7 @@ compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
       uint64_t size = global->end - global->start;
       if (best && size >= best_size) continue;
       if (of->flags & OBJF_UNORDERED_FUNCS)
-        if (compunit_symtab *found =
-                of->debug_reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0))
-          return found;
+        if (compunit_symtab *found = reader_compunit_at_pc(of, msym, pc, section, 0)) return found;
       if (section && !compunit_in_section(cust, section)) continue;
       best = cust;
       best_size = size;
@@ -80,9 +95,7 @@ compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section) {
   if (best) return best;
 
   for (objfile *of : current_program_space()->objfiles) {
-    if (compunit_symtab *found =
-            of->debug_reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 1))
-      return found;
+    if (compunit_symtab *found = reader_compunit_at_pc(of, msym, pc, section, 1)) return found;
   }
   return nullptr;
 }
@@ -91,7 +104,7 @@ void expand_compunit_containing_pc(uint64_t pc, obj_section *section) {
   bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(pc, section);
   if (msym.minsym && is_data_msymbol(msym.minsym)) return;
   for (objfile *of : current_program_space()->objfiles) {
-    if (of->debug_reader()->find_pc_sect_compunit_symtab(of, msym, pc, section, 0)) return;
+    if (reader_compunit_at_pc(of, msym, pc, section, 0)) return;
   }
 }
 

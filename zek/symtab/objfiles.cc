@@ -287,6 +287,7 @@ bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets
   // will move here with their compunits.
   for (size_t i = 0; i < of->section_offsets.size() && i < new_offsets.size(); ++i)
     of->section_offsets[i] = new_offsets[i];
+  of->last_pc_unit = {};
   objfile_refresh_section_addresses(of);
   mark_section_map_dirty();
   return true;

@@ -124,6 +124,7 @@ struct objfile {
   }
   void set_debug_reader(const debug_info_reader *reader) {
     m_debug_reader = reader != nullptr ? reader : &no_debug_reader;
+    last_pc_unit = {};
   }
   std::vector<uint64_t> section_offsets;
   int num_sections = 0;
@@ -136,6 +137,15 @@ struct objfile {
   objfile *separate_debug_objfile_backlink = nullptr;
   objfile *separate_debug_objfile_link = nullptr;
   compunit_symtab *compunits = nullptr;
+  // The unit the debug reader last found holding a pc (see
+  // compunit_at_pc_in_section), kept while the objfile neither moves nor
+  // changes reader: null when none is kept.
+  struct pc_unit {
+    uint64_t pc = 0;
+    const obj_section *section = nullptr;
+    const minimal_symbol *msymbol = nullptr;
+    compunit_symtab *cust = nullptr;
+  } last_pc_unit;
   // Blocks, symbols and file tables of the compunits (zek/symtab/block.h).
   std::unique_ptr<objfile_symtab_storage> symtab_storage;
   // Partial symbol tables (zek/symtab/psymtab.h), shared with objfiles of

@@ -472,7 +472,10 @@ compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst) {
   if (pst->cust) return pst->cust;
   if (!pst->readin && pst->reader) {
     scoped_reading_symtab reading;
-    traced_table_reader(of, pst->reader)->expand_psymtab(pst, of);
+    log_reader_step(of, "qf->expand_psymtab (%s, \"%s\")\n", objfile_short_name(of), pst->filename);
+    pst->reader->expand_psymtab(pst, of);
+    log_reader_step(of, "qf->expand_psymtab (...) = %s\n",
+                    pst->cust ? host_pointer_string(pst->cust) : "NULL");
   }
   return pst->cust;
 }
@@ -494,27 +497,26 @@ void read_partial_symbols(objfile *of, bool verbose) {
   }
 }
 
+partial_symtab *first_table(objfile *of) {
+  return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+}
+
 }  // namespace
 
 void complete_partial_symbols(objfile *of) {
-  if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    traced_table_reader(of, of->partial_symtabs->deferred_reader)
-        ->build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
+  if (const psymbol_reader *r = of->debug_reader()->partial_tables()) r->build_tables(of);
 }
 
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose) {
-  read_partial_symbols(of, verbose);
-  complete_partial_symbols(of);
-  return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+  return partial_symbols_for_name(of, verbose, nullptr, separate_tags::wanted);
 }
 
 partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name,
                                          separate_tags tags) {
+  if (const psymbol_reader *r = of->debug_reader()->partial_tables())
+    return r->tables(of, verbose, name, tags);
   read_partial_symbols(of, verbose);
-  if (of->partial_symtabs && of->partial_symtabs->deferred_reader)
-    traced_table_reader(of, of->partial_symtabs->deferred_reader)
-        ->build_deferred_psymtabs(of, name, tags);
-  return of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
+  return first_table(of);
 }
 
 void expand_function_unit_by_address(const char *name) {
@@ -523,12 +525,9 @@ void expand_function_unit_by_address(const char *name) {
     if (!m.minsym) continue;
     // Only tables read and left to be built by need: elsewhere the lookup
     // costs no more than this.
-    psymtab_storage *s = of->partial_symtabs.get();
-    if (!(of->flags & OBJF_QUICK_SYMS_READ) || !s || !s->deferred_reader ||
-        m.minsym->type != mst_text)
-      return;
-    partial_symtab *pst = traced_table_reader(of, s->deferred_reader)
-                              ->deferred_psymtab_of_unit_range(of, m.minsym->address);
+    const psymbol_reader *r = of->debug_reader()->partial_tables();
+    if (!r || m.minsym->type != mst_text) return;
+    partial_symtab *pst = r->table_of_unit_range(of, m.minsym->address);
     if (!pst || pst->readin) return;
     // A unit with the function as a global of its own answers the lookup
     // as the first to list it would: a program has one such definition.
@@ -650,26 +649,26 @@ separate_tags tags_of_domain(int domain) {
                                                                     : separate_tags::ignored;
 }
 
-int psym_has_symbols(objfile *of) {
-  return of->partial_symtabs &&
-         (of->partial_symtabs->psymtabs || of->partial_symtabs->deferred_reader);
+int psym_has_symbols(const psymbol_reader &r, objfile *of) {
+  return of->partial_symtabs && (of->partial_symtabs->psymtabs || r.has_deferred_psymtabs(of));
 }
 
-void psym_forget_cached_source_info(objfile *of) {
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+void psym_forget_cached_source_info(const psymbol_reader &r, objfile *of) {
+  for (partial_symtab *pst = r.tables(of, true); pst; pst = pst->next) {
     std::free(pst->fullname);
     pst->fullname = nullptr;
   }
 }
 
-compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
+compunit_symtab *psym_lookup_symbol(const psymbol_reader &r, objfile *of, int block_index,
+                                    const char *name, int domain) {
   lookup_name_info lookup(name, symbol_name_match_full);
   // A name that several units define answers from the first of them in
   // the file's order, read or not: never from whichever units happen to be
   // read already.  Identical globals are listed by their first unit only,
   // so that is the one order the tables can tell for globals too.
   std::vector<partial_symtab *> listing;
-  for (partial_symtab *pst = partial_symbols_for_name(of, true, name, tags_of_domain(domain)); pst;
+  for (partial_symtab *pst = r.tables(of, true, name, tags_of_domain(domain)); pst;
        pst = pst->next) {
     if (!find_partial_symbol_in_psymtab(of, pst, name, block_index == GLOBAL_BLOCK, domain))
       continue;
@@ -692,16 +691,16 @@ compunit_symtab *psym_lookup_symbol(objfile *of, int block_index, const char *na
   return best;
 }
 
-void psym_print_stats(objfile *of) {
+void psym_print_stats(const psymbol_reader &r, objfile *of) {
   int unread = 0;
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next)
+  for (partial_symtab *pst = r.tables(of, true); pst; pst = pst->next)
     if (!pst->readin) ++unread;
   printf_paged(zek_stdout, "  Number of psym tables (not yet expanded): %d\n", unread);
 }
 
-void psym_dump(objfile *of) {
-  complete_partial_symbols(of);
-  if (!psym_has_symbols(of)) return;
+void psym_dump(const psymbol_reader &r, objfile *of) {
+  r.build_tables(of);
+  if (!psym_has_symbols(r, of)) return;
   puts_paged("Psymtabs:\n", zek_stdout);
   for (partial_symtab *pst = of->partial_symtabs->psymtabs; pst; pst = pst->next) {
     printf_paged(zek_stdout, "%s at %s, ", pst->filename, host_pointer_string(pst));
@@ -710,9 +709,9 @@ void psym_dump(objfile *of) {
   puts_paged("\n\n", zek_stdout);
 }
 
-void psym_expand_symtabs_for_function(objfile *of, const char *name) {
-  for (partial_symtab *pst = partial_symbols_for_name(of, true, name, tags_of_domain(VAR_DOMAIN));
-       pst; pst = pst->next) {
+void psym_expand_symtabs_for_function(const psymbol_reader &r, objfile *of, const char *name) {
+  for (partial_symtab *pst = r.tables(of, true, name, tags_of_domain(VAR_DOMAIN)); pst;
+       pst = pst->next) {
     if (pst->readin) continue;
     if (find_partial_symbol_in_psymtab(of, pst, name, true, VAR_DOMAIN) ||
         find_partial_symbol_in_psymtab(of, pst, name, false, VAR_DOMAIN))
@@ -720,13 +719,12 @@ void psym_expand_symtabs_for_function(objfile *of, const char *name) {
   }
 }
 
-void psym_expand_all_symtabs(objfile *of) {
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next)
-    psymtab_to_symtab(of, pst);
+void psym_expand_all_symtabs(const psymbol_reader &r, objfile *of) {
+  for (partial_symtab *pst = r.tables(of, true); pst; pst = pst->next) psymtab_to_symtab(of, pst);
 }
 
-void psym_expand_symtabs_with_fullname(objfile *of, const char *fullname) {
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+void psym_expand_symtabs_with_fullname(const psymbol_reader &r, objfile *of, const char *fullname) {
+  for (partial_symtab *pst = r.tables(of, true); pst; pst = pst->next) {
     if (pst->readin || pst->anonymous) continue;
     // The cheap base-name test first: the full path may touch the disk.
     if (file_name_compare(path_basename(fullname), path_basename(pst->filename)) != 0) continue;
@@ -734,8 +732,9 @@ void psym_expand_symtabs_with_fullname(objfile *of, const char *fullname) {
   }
 }
 
-compunit_symtab *psym_find_compunit_symtab_by_address(objfile *of, uint64_t address) {
-  ensure_partial_symbols(of, true);
+compunit_symtab *psym_find_compunit_symtab_by_address(const psymbol_reader &r, objfile *of,
+                                                      uint64_t address) {
+  r.tables(of, true);
   if (!of->partial_symtabs) return nullptr;
   psymtab_storage &s = *of->partial_symtabs;
   if (s.psym_address_map.empty()) {
@@ -762,18 +761,17 @@ compunit_symtab *psym_find_compunit_symtab_by_address(objfile *of, uint64_t addr
   return psymtab_to_symtab(of, found->second);
 }
 
-compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_symbol msymbol,
-                                                   uint64_t pc, obj_section *section,
-                                                   int warn_if_readin) {
+compunit_symtab *psym_find_pc_sect_compunit_symtab(const psymbol_reader &r, objfile *of,
+                                                   bound_minimal_symbol msymbol, uint64_t pc,
+                                                   obj_section *section, int warn_if_readin) {
   read_partial_symbols(of, true);
   partial_symtab *pst = nullptr;
-  if (psymtab_storage *s = of->partial_symtabs.get();
-      s && s->deferred_reader && !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
+  if (r.has_deferred_psymtabs(of) &&
+      !(overlay_config.overlay_debugging && msymbol.minsym && section)) {
     // The tables without a place in the map hold no range of their own.
-    pst = traced_table_reader(of, s->deferred_reader)
-              ->deferred_psymtab_at_pc(of, pc - text_offset(of));
+    pst = r.table_at_pc(of, pc - text_offset(of));
   } else {
-    complete_partial_symbols(of);
+    r.build_tables(of);
     pst = psymtab_at_pc(of, pc, section, msymbol);
   }
   if (pst == nullptr) return nullptr;
@@ -789,9 +787,9 @@ compunit_symtab *psym_find_pc_sect_compunit_symtab(objfile *of, bound_minimal_sy
   return cust;
 }
 
-symtab *psym_find_last_source_symtab(objfile *of) {
+symtab *psym_find_last_source_symtab(const psymbol_reader &r, objfile *of) {
   partial_symtab *last = nullptr;
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+  for (partial_symtab *pst = r.tables(of, true); pst; pst = pst->next) {
     const char *name = pst->filename;
     size_t len = std::strlen(name);
     if (len <= 2 ||
@@ -816,24 +814,21 @@ bool partial_map_expand_apply(objfile *of, const char *name, const char *real_pa
   return iterate_over_some_symtabs(name, real_path, of->compunits, before, callback);
 }
 
-bool psym_map_symtabs_matching_filename(objfile *of, const char *name, const char *real_path,
+bool psym_map_symtabs_matching_filename(const psymbol_reader &r, objfile *of, const char *name,
+                                        const char *real_path,
                                         const quick_symtab_callback &callback) {
   const char *name_base = path_basename(name);
   partial_symtab *first;
-  psymtab_storage *s = of->partial_symtabs.get();
-  if (!basenames_may_differ && s && s->deferred_reader) {
+  if (!basenames_may_differ && r.has_deferred_psymtabs(of)) {
     // A table of another base name never answers: only the units that
     // could hold one of this base name are built.
     read_partial_symbols(of, true);
-    s = of->partial_symtabs.get();
-    if (s && s->deferred_reader)
-      traced_table_reader(of, s->deferred_reader)
-          ->build_deferred_psymtabs_for_files(of, [name_base](const char *file) {
-            return file_name_compare(name_base, path_basename(file)) == 0;
-          });
+    r.build_tables_for_files(of, [name_base](const char *file) {
+      return file_name_compare(name_base, path_basename(file)) == 0;
+    });
     first = of->partial_symtabs ? of->partial_symtabs->psymtabs : nullptr;
   } else {
-    first = ensure_partial_symbols(of, true);
+    first = r.tables(of, true);
   }
   for (partial_symtab *pst = first; pst; pst = pst->next) {
     if (pst->user || pst->anonymous) continue;
@@ -873,13 +868,13 @@ bool slice_has_match(objfile *of, partial_symtab *pst, bool global, const lookup
   return false;
 }
 
-void psym_map_matching_symbols(objfile *of, const lookup_name_info &name, int domain, int global,
-                               const quick_block_symbol_callback &callback,
+void psym_map_matching_symbols(const psymbol_reader &r, objfile *of, const lookup_name_info &name,
+                               int domain, int global, const quick_block_symbol_callback &callback,
                                int (*)(const char *, const char *)) {
   int which = global ? GLOBAL_BLOCK : STATIC_BLOCK;
   const char *wanted = name.completion_mode() ? nullptr : name.name().c_str();
-  for (partial_symtab *pst = partial_symbols_for_name(of, true, wanted, tags_of_domain(domain));
-       pst; pst = pst->next) {
+  for (partial_symtab *pst = r.tables(of, true, wanted, tags_of_domain(domain)); pst;
+       pst = pst->next) {
     check_quit();
     if (!pst->readin && !slice_has_match(of, pst, global != 0, name, domain)) continue;
     compunit_symtab *cust = psymtab_to_symtab(of, pst);
@@ -967,15 +962,16 @@ bool search_psymtab_tree(partial_symtab *pst, objfile *of, int kind, const looku
   return false;
 }
 
-void psym_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
+void psym_expand_symtabs_matching(const psymbol_reader &r, objfile *of,
+                                  const quick_file_matcher *file_matcher,
                                   const lookup_name_info *name,
                                   const quick_symbol_matcher *symbol_matcher,
                                   const quick_expansion_notifier *notify, int kind) {
   const lookup_name_info &wanted = name ? *name : lookup_name_info::match_everything();
   lookup_name_info lookup(wanted.name(), wanted.match_type(), wanted.completion_mode(), true);
-  partial_symtab *first = partial_symbols_for_name(
-      of, true, name && !name->completion_mode() ? name->name().c_str() : nullptr,
-      search_finds_tags(kind));
+  partial_symtab *first =
+      r.tables(of, true, name && !name->completion_mode() ? name->name().c_str() : nullptr,
+               search_finds_tags(kind));
   for (partial_symtab *pst = first; pst; pst = pst->next) pst->search_state = PST_NOT_SEARCHED;
   for (partial_symtab *pst = first; pst; pst = pst->next) {
     check_quit();
@@ -993,9 +989,9 @@ void psym_expand_symtabs_matching(objfile *of, const quick_file_matcher *file_ma
   }
 }
 
-void psym_map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
-                               bool need_fullname) {
-  for (partial_symtab *pst = ensure_partial_symbols(of, true); pst; pst = pst->next) {
+void psym_map_symbol_filenames(const psymbol_reader &r, objfile *of,
+                               const quick_file_name_callback &callback, bool need_fullname) {
+  for (partial_symtab *pst = r.tables(of, true); pst; pst = pst->next) {
     if (pst->readin || pst->user || pst->anonymous) continue;
     std::string full;
     if (need_fullname) full = psymtab_fullname(pst);
@@ -1005,57 +1001,109 @@ void psym_map_symbol_filenames(objfile *of, const quick_file_name_callback &call
 
 }  // namespace
 
-bool psymbol_reader::has_symbols(objfile *of) const { return psym_has_symbols(of); }
+bool psymbol_reader::has_symbols(objfile *of) const { return psym_has_symbols(*this, of); }
 symtab *psymbol_reader::find_last_source_symtab(objfile *of) const {
-  return psym_find_last_source_symtab(of);
+  return psym_find_last_source_symtab(*this, of);
 }
 void psymbol_reader::forget_cached_source_info(objfile *of) const {
-  psym_forget_cached_source_info(of);
+  psym_forget_cached_source_info(*this, of);
 }
 bool psymbol_reader::map_symtabs_matching_filename(objfile *of, const char *name,
                                                    const char *real_path,
                                                    const quick_symtab_callback &callback) const {
-  return psym_map_symtabs_matching_filename(of, name, real_path, callback);
+  return psym_map_symtabs_matching_filename(*this, of, name, real_path, callback);
 }
 compunit_symtab *psymbol_reader::lookup_symbol(objfile *of, int block_index, const char *name,
                                                int domain) const {
-  return psym_lookup_symbol(of, block_index, name, domain);
+  return psym_lookup_symbol(*this, of, block_index, name, domain);
 }
-void psymbol_reader::print_stats(objfile *of) const { psym_print_stats(of); }
-void psymbol_reader::dump(objfile *of) const { psym_dump(of); }
+void psymbol_reader::print_stats(objfile *of) const { psym_print_stats(*this, of); }
+void psymbol_reader::dump(objfile *of) const { psym_dump(*this, of); }
 void psymbol_reader::expand_symtabs_for_function(objfile *of, const char *name) const {
-  psym_expand_symtabs_for_function(of, name);
+  psym_expand_symtabs_for_function(*this, of, name);
 }
-void psymbol_reader::expand_all_symtabs(objfile *of) const { psym_expand_all_symtabs(of); }
+void psymbol_reader::expand_all_symtabs(objfile *of) const { psym_expand_all_symtabs(*this, of); }
 void psymbol_reader::expand_symtabs_with_fullname(objfile *of, const char *fullname) const {
-  psym_expand_symtabs_with_fullname(of, fullname);
+  psym_expand_symtabs_with_fullname(*this, of, fullname);
 }
 void psymbol_reader::map_matching_symbols(objfile *of, const lookup_name_info &name, int domain,
                                           int global, const quick_block_symbol_callback &callback,
                                           int (*ordered_compare)(const char *,
                                                                  const char *)) const {
-  psym_map_matching_symbols(of, name, domain, global, callback, ordered_compare);
+  psym_map_matching_symbols(*this, of, name, domain, global, callback, ordered_compare);
 }
 void psymbol_reader::expand_symtabs_matching(objfile *of, const quick_file_matcher *file_matcher,
                                              const lookup_name_info *name,
                                              const quick_symbol_matcher *symbol_matcher,
                                              const quick_expansion_notifier *notify,
                                              int kind) const {
-  psym_expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify, kind);
+  psym_expand_symtabs_matching(*this, of, file_matcher, name, symbol_matcher, notify, kind);
 }
 compunit_symtab *psymbol_reader::find_pc_sect_compunit_symtab(objfile *of,
                                                               bound_minimal_symbol msymbol,
                                                               uint64_t pc, obj_section *section,
                                                               int warn_if_readin) const {
-  return psym_find_pc_sect_compunit_symtab(of, msymbol, pc, section, warn_if_readin);
+  return psym_find_pc_sect_compunit_symtab(*this, of, msymbol, pc, section, warn_if_readin);
 }
 compunit_symtab *psymbol_reader::find_compunit_symtab_by_address(objfile *of,
                                                                  uint64_t address) const {
-  return psym_find_compunit_symtab_by_address(of, address);
+  return psym_find_compunit_symtab_by_address(*this, of, address);
 }
 void psymbol_reader::map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
                                           bool need_fullname) const {
-  psym_map_symbol_filenames(of, callback, need_fullname);
+  psym_map_symbol_filenames(*this, of, callback, need_fullname);
+}
+
+partial_symtab *psymbol_reader::tables(objfile *of, bool verbose, const char *name,
+                                       separate_tags tags) const {
+  read_partial_symbols(of, verbose);
+  build_tables(of, name, tags);
+  return first_table(of);
+}
+
+void psymbol_reader::build_tables(objfile *of, const char *name, separate_tags tags) const {
+  if (!has_deferred_psymtabs(of)) return;
+  log_reader_step(of, "qf->build_deferred_psymtabs (%s, \"%s\", %s)\n", objfile_short_name(of),
+                  name ? name : "(all)", tags == separate_tags::wanted ? "tags" : "no tags");
+  build_deferred_psymtabs(of, name, tags);
+}
+
+partial_symtab *psymbol_reader::table_at_pc(objfile *of, uint64_t raw_pc) const {
+  log_reader_step(of, "qf->deferred_psymtab_at_pc (%s, %s)\n", objfile_short_name(of),
+                  prefixed_hex_string(raw_pc));
+  partial_symtab *pst = deferred_psymtab_at_pc(of, raw_pc);
+  log_reader_step(of, "qf->deferred_psymtab_at_pc (...) = %s\n", pst ? pst->filename : "NULL");
+  return pst;
+}
+
+void psymbol_reader::build_tables_for_files(
+    objfile *of, const std::function<bool(const char *)> &may_match) const {
+  if (!has_deferred_psymtabs(of)) return;
+  log_reader_step(of, "qf->build_deferred_psymtabs_for_files (%s)\n", objfile_short_name(of));
+  build_deferred_psymtabs_for_files(of, may_match);
+}
+
+partial_symtab *psymbol_reader::table_of_unit_range(objfile *of, uint64_t raw_pc) const {
+  if (!(of->flags & OBJF_QUICK_SYMS_READ) || !has_deferred_psymtabs(of)) return nullptr;
+  log_reader_step(of, "qf->deferred_psymtab_of_unit_range (%s, %s)\n", objfile_short_name(of),
+                  prefixed_hex_string(raw_pc));
+  partial_symtab *pst = deferred_psymtab_of_unit_range(of, raw_pc);
+  log_reader_step(of, "qf->deferred_psymtab_of_unit_range (...) = %s\n",
+                  pst ? pst->filename : "NULL");
+  return pst;
+}
+
+bool psymbol_reader::has_deferred_psymtabs(objfile *) const { return false; }
+void psymbol_reader::build_deferred_psymtabs(objfile *, const char *, separate_tags) const {}
+partial_symtab *psymbol_reader::deferred_psymtab_at_pc(objfile *, uint64_t) const {
+  return nullptr;
+}
+void psymbol_reader::build_deferred_psymtabs_for_files(
+    objfile *of, const std::function<bool(const char *)> &) const {
+  build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
+}
+partial_symtab *psymbol_reader::deferred_psymtab_of_unit_range(objfile *, uint64_t) const {
+  return nullptr;
 }
 
 const psymbol_reader psym_reader;

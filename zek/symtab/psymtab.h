@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -113,9 +114,6 @@ struct psymtab_storage {
   // Address of each static datum, sorted; built on first address lookup.
   std::vector<std::pair<uint64_t, partial_symtab *>> psym_address_map;
   unsigned n_psyms = 0;
-  // Set while this reader has units whose tables are still to come (see
-  // debug_info_reader::build_deferred_psymtabs).
-  const debug_info_reader *deferred_reader = nullptr;
   // While tables are built out of their order (see psymtab_begin_ordering),
   // the place of the one being built in the order of a build of all.
   std::unique_ptr<struct psymtab_ordering> ordering;
@@ -178,12 +176,15 @@ void psymtab_begin_ordering(objfile *of,
 void psymtab_ordered_table_built(objfile *of, uint32_t order, partial_symtab *pst);
 void psymtab_end_ordering(objfile *of, const std::vector<partial_symtab *> &in_order);
 void recycle_psymtab(psymtab_storage *storage, partial_symtab *pst);
+// The table's compunit, expanded by the reader that built it on first need.
 compunit_symtab *psymtab_to_symtab(objfile *of, partial_symtab *pst);
+// What the objfile's reader of partial symtabs (see psymbol_reader) is
+// asked from outside its lookups: every table, read first; the tables a
+// lookup of the name needs (others may still be to come); every table
+// built.
 partial_symtab *ensure_partial_symbols(objfile *of, bool verbose);
-// The tables a lookup of the name needs (others may still be to come).
 partial_symtab *partial_symbols_for_name(objfile *of, bool verbose, const char *name,
                                          separate_tags tags);
-// Every table built.
 void complete_partial_symbols(objfile *of);
 // Before a lookup of a program's main function by name: where the first
 // objfile with its minimal symbol leaves its tables to be built by need,
@@ -197,9 +198,13 @@ partial_symtab *psymtab_at_pc(objfile *of, uint64_t pc, obj_section *section,
                               bound_minimal_symbol msymbol);
 
 // The lookups of objfiles read through partial symbols; the readers of
-// debugging information that builds partial symtabs derive from it.
+// debugging information that builds partial symtabs derive from it.  The
+// objfile's reader is asked once per lookup: it builds the tables the
+// lookup needs (a reader may leave some to be built on demand, below) and
+// expands those that answer, each by the reader that built it.
 class psymbol_reader : public debug_info_reader {
  public:
+  const psymbol_reader *partial_tables() const override { return this; }
   bool has_symbols(objfile *of) const override;
   symtab *find_last_source_symtab(objfile *of) const override;
   void forget_cached_source_info(objfile *of) const override;
@@ -225,6 +230,42 @@ class psymbol_reader : public debug_info_reader {
   compunit_symtab *find_compunit_symtab_by_address(objfile *of, uint64_t address) const override;
   void map_symbol_filenames(objfile *of, const quick_file_name_callback &callback,
                             bool need_fullname) const override;
+
+  // What its lookups ask of the tables, each step logged while "set debug
+  // symfile" traces the objfile.  The objfile's tables, read on first
+  // need: with every table built, or those a lookup of the name needs
+  // (TAGS as for build_deferred_psymtabs); built alone, without reading.
+  partial_symtab *tables(objfile *of, bool verbose, const char *name = nullptr,
+                         separate_tags tags = separate_tags::wanted) const;
+  void build_tables(objfile *of, const char *name = nullptr,
+                    separate_tags tags = separate_tags::wanted) const;
+  // Those of the deferred tables below, asked while some wait.
+  partial_symtab *table_at_pc(objfile *of, uint64_t raw_pc) const;
+  void build_tables_for_files(objfile *of,
+                              const std::function<bool(const char *)> &may_match) const;
+  // Also null while the tables are not read.
+  partial_symtab *table_of_unit_range(objfile *of, uint64_t raw_pc) const;
+
+  // For a reader that leaves some units' partial symtabs to be built on
+  // demand: whether some still are.
+  virtual bool has_deferred_psymtabs(objfile *of) const;
+
+ protected:
+  // Given a name, builds at least the deferred tables whose symbols could
+  // match it (with TAGS ignored, not those whose only match is a tag of a
+  // language that keeps tags apart), given none every table; and the
+  // table the address map of every table would give the pc (an address
+  // of the file, before relocation), building what that needs.
+  virtual void build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) const;
+  virtual partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const;
+  // At least the tables that could hold a file the predicate accepts (it
+  // is given file names as the tables would record them); by default
+  // every table.
+  virtual void build_deferred_psymtabs_for_files(
+      objfile *of, const std::function<bool(const char *)> &may_match) const;
+  // The table of the unit whose own range holds the pc, built without
+  // finding what any other unit holds; null when that cannot be told so.
+  virtual partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const;
 };
 // Those lookups alone: the reader of objfiles whose partial symtabs come
 // from several readers, or from none, and of those built by hand.

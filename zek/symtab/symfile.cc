@@ -163,17 +163,7 @@ const debug_info_reader *debug_info_reader::read_elf_debug_info(objfile *) const
 bool debug_info_reader::reads_psymbols() const { return false; }
 void debug_info_reader::read_psymbols(objfile *) const {}
 void debug_info_reader::expand_psymtab(partial_symtab *, objfile *) const {}
-void debug_info_reader::build_deferred_psymtabs(objfile *, const char *, separate_tags) const {}
-void debug_info_reader::build_deferred_psymtabs_for_files(
-    objfile *of, const std::function<bool(const char *)> &) const {
-  build_deferred_psymtabs(of, nullptr, separate_tags::wanted);
-}
-partial_symtab *debug_info_reader::deferred_psymtab_at_pc(objfile *, uint64_t) const {
-  return nullptr;
-}
-partial_symtab *debug_info_reader::deferred_psymtab_of_unit_range(objfile *, uint64_t) const {
-  return nullptr;
-}
+const psymbol_reader *debug_info_reader::partial_tables() const { return nullptr; }
 bool debug_info_reader::has_symbols(objfile *) const { return false; }
 symtab *debug_info_reader::find_last_source_symtab(objfile *) const { return nullptr; }
 void debug_info_reader::forget_cached_source_info(objfile *) const {}

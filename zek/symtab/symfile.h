@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "zek/symtab/minsyms.h"
+#include "zeksupport/attributes.h"
 #include "zeksupport/language_code.h"
 
 struct objfile;
@@ -77,6 +78,7 @@ using symfile_segment_data_up = std::unique_ptr<symfile_segment_data>;
 class probe;
 struct partial_symtab;
 class debug_info_reader;
+class psymbol_reader;
 
 // How a file of one object-file format is read: the layout of its
 // sections and segments, its minimal symbols, its relocated debugging
@@ -129,22 +131,9 @@ class debug_info_reader {
   virtual void read_psymbols(objfile *of) const;
   // Reads one of the partial symtabs this reader built into its compunit.
   virtual void expand_psymtab(partial_symtab *pst, objfile *of) const;
-  // For a reader that leaves some units' partial symtabs to be built on
-  // demand: given a name, builds at least the tables whose symbols could
-  // match it (with TAGS ignored, not those whose only match is a tag of a
-  // language that keeps tags apart), given none every table; and the
-  // table the address map of every table would give the pc (an address
-  // of the file, before relocation), building what that needs.
-  virtual void build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) const;
-  virtual partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const;
-  // At least the tables that could hold a file the predicate accepts (it
-  // is given file names as the tables would record them); by default
-  // every table.
-  virtual void build_deferred_psymtabs_for_files(
-      objfile *of, const std::function<bool(const char *)> &may_match) const;
-  // The table of the unit whose own range holds the pc, built without
-  // finding what any other unit holds; null when that cannot be told so.
-  virtual partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const;
+  // The reader that builds and expands the objfile's partial symtabs, when
+  // it is read through them (see psymbol_reader); else null.
+  virtual const psymbol_reader *partial_tables() const;
 
   // Lookups that answer for symbols still unread.
   virtual bool has_symbols(objfile *of) const;
@@ -271,9 +260,9 @@ void _initialize_symfile();
 // Call tracing of both readers of an objfile ("set debug symfile").
 extern bool debug_symfile;
 bool symfile_debug_installed(objfile *of);
-// The reader to ask for building or expanding OF's tables: READER, or while
-// "set debug symfile" traces OF, a tracer of it.
-const debug_info_reader *traced_table_reader(objfile *of, const debug_info_reader *reader);
+// While "set debug symfile" traces OF, the line on the debug log: what a
+// reader does inside one of its calls.
+void log_reader_step(objfile *of, const char *fmt, ...) ZEK_PRINTF(2, 3);
 void install_symfile_debug_logging(objfile *of);
 void uninstall_symfile_debug_logging(objfile *of);
 void _initialize_symfile_debug();

@@ -42,8 +42,6 @@ const char *compunit_text(compunit_symtab *cust) {
   return cust ? host_pointer_string(cust) : "NULL";
 }
 
-const char *psymtab_text(const partial_symtab *pst) { return pst ? pst->filename : "NULL"; }
-
 const char *lookup_text(const lookup_name_info *name) {
   return name ? name->name().c_str() : "(null)";
 }
@@ -111,33 +109,12 @@ class tracing_debug_reader final : public debug_info_reader {
     log("sf->sym_read_psymbols (%s)\n", name_of(of));
     m_real->read_psymbols(of);
   }
+  // Asked by the partial symtabs themselves, which log it (see
+  // psymtab_to_symtab).
   void expand_psymtab(partial_symtab *pst, objfile *of) const override {
-    log("qf->expand_psymtab (%s, \"%s\")\n", name_of(of), pst->filename);
     m_real->expand_psymtab(pst, of);
-    log("qf->expand_psymtab (...) = %s\n", compunit_text(pst->cust));
   }
-  void build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags) const override {
-    log("qf->build_deferred_psymtabs (%s, \"%s\", %s)\n", name_of(of), name ? name : "(all)",
-        tags == separate_tags::wanted ? "tags" : "no tags");
-    m_real->build_deferred_psymtabs(of, name, tags);
-  }
-  partial_symtab *deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc) const override {
-    log("qf->deferred_psymtab_at_pc (%s, %s)\n", name_of(of), prefixed_hex_string(raw_pc));
-    partial_symtab *result = m_real->deferred_psymtab_at_pc(of, raw_pc);
-    log("qf->deferred_psymtab_at_pc (...) = %s\n", psymtab_text(result));
-    return result;
-  }
-  void build_deferred_psymtabs_for_files(
-      objfile *of, const std::function<bool(const char *)> &may_match) const override {
-    log("qf->build_deferred_psymtabs_for_files (%s)\n", name_of(of));
-    m_real->build_deferred_psymtabs_for_files(of, may_match);
-  }
-  partial_symtab *deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc) const override {
-    log("qf->deferred_psymtab_of_unit_range (%s, %s)\n", name_of(of), prefixed_hex_string(raw_pc));
-    partial_symtab *result = m_real->deferred_psymtab_of_unit_range(of, raw_pc);
-    log("qf->deferred_psymtab_of_unit_range (...) = %s\n", psymtab_text(result));
-    return result;
-  }
+  const psymbol_reader *partial_tables() const override { return m_real->partial_tables(); }
 
   bool has_symbols(objfile *of) const override {
     bool result = m_real->has_symbols(of);
@@ -237,12 +214,10 @@ class tracing_debug_reader final : public debug_info_reader {
   const debug_info_reader *m_real;
 };
 
-// Both of an objfile's tracing readers, kept while tracing is installed,
-// and one for each other reader its tables are built and expanded by.
+// Both of an objfile's tracing readers, kept while tracing is installed.
 struct trace_record {
   tracing_object_reader object;
   tracing_debug_reader debug;
-  std::vector<std::unique_ptr<tracing_debug_reader>> table_readers;
 };
 
 // Registered once, at start-up or on first use; fixed from then.
@@ -262,19 +237,18 @@ trace_record *trace_of(objfile *of) {
 
 bool symfile_debug_installed(objfile *of) { return trace_of(of) != nullptr; }
 
-const debug_info_reader *traced_table_reader(objfile *of, const debug_info_reader *reader) {
-  trace_record *tracer = reader != nullptr ? trace_of(of) : nullptr;
-  if (tracer == nullptr) return reader;
-  if (reader == tracer->debug.real()) return &tracer->debug;
-  for (const std::unique_ptr<tracing_debug_reader> &t : tracer->table_readers)
-    if (t->real() == reader) return t.get();
-  return tracer->table_readers.emplace_back(std::make_unique<tracing_debug_reader>(reader)).get();
+void log_reader_step(objfile *of, const char *fmt, ...) {
+  if (trace_of(of) == nullptr) return;
+  va_list args;
+  va_start(args, fmt);
+  zek_stdlog->vprint_formatted(fmt, args);
+  va_end(args);
 }
 
 void install_symfile_debug_logging(objfile *of) {
   zek_assert_as(!symfile_debug_installed(of), "!symfile_debug_installed (objfile)");
-  auto *tracer = new trace_record{
-      tracing_object_reader(of->object_reader()), tracing_debug_reader(of->debug_reader()), {}};
+  auto *tracer = new trace_record{tracing_object_reader(of->object_reader()),
+                                  tracing_debug_reader(of->debug_reader())};
   registry_set_data(&of->data, trace_key(), tracer);
   of->set_object_reader(&tracer->object);
   of->set_debug_reader(&tracer->debug);

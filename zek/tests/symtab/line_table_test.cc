@@ -16,6 +16,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
 #include "zek/tests/symtab_test_env.h"
 
 namespace {
@@ -164,6 +165,51 @@ TEST_F(LineTableTest, NarrowestUnitHoldsThePc) {
   EXPECT_EQ(compunit_at_pc_in_section(0x1600, nullptr), wide_cu);
   EXPECT_EQ(compunit_at_pc_in_section(0x2000, nullptr), nullptr);
   EXPECT_EQ(block_at_pc_in_section(0x1450, nullptr), narrow_cu->bv->blocks[STATIC_BLOCK]);
+}
+
+// Where functions are not ordered, an expanded unit that spans the pc is
+// checked with the objfile's reader: asked once for a pc however often
+// the pc is looked up, and again once the objfile moves or changes reader,
+// for another pc, or when it found nothing.
+TEST_F(LineTableTest, ReaderAskedOnceForAPc) {
+  struct counting final : debug_info_reader {
+    compunit_symtab *answer = nullptr;
+    mutable std::vector<uint64_t> asked;
+    compunit_symtab *find_pc_sect_compunit_symtab(objfile *, bound_minimal_symbol, uint64_t pc,
+                                                  obj_section *, int) const override {
+      asked.push_back(pc);
+      return answer;
+    }
+  };
+  counting reader, other;
+  compunit_symtab *cu = unit({{1, 0x1000}, {2, 0x1010}});
+  reader.answer = other.answer = cu;
+  of_->flags |= OBJF_UNORDERED_FUNCS;
+  of_->set_debug_reader(&reader);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(compunit_at_pc_in_section(0x1004, nullptr), cu);
+  EXPECT_EQ(block_at_pc_in_section(0x1004, nullptr), cu->bv->blocks[STATIC_BLOCK]);
+  EXPECT_EQ(reader.asked, std::vector<uint64_t>{0x1004});
+  EXPECT_EQ(compunit_at_pc_in_section(0x1010, nullptr), cu);
+  EXPECT_EQ(compunit_at_pc_in_section(0x1004, nullptr), cu);
+  EXPECT_EQ(reader.asked, (std::vector<uint64_t>{0x1004, 0x1010, 0x1004}));
+  of_->section_offsets.assign(1, 0);
+  EXPECT_FALSE(objfile_apply_offsets(of_, {0}));
+  EXPECT_EQ(compunit_at_pc_in_section(0x1004, nullptr), cu);
+  EXPECT_EQ(reader.asked.size(), 3u);
+  EXPECT_TRUE(objfile_apply_offsets(of_, {0x100}));
+  ASSERT_TRUE(objfile_apply_offsets(of_, {0}));
+  EXPECT_EQ(compunit_at_pc_in_section(0x1004, nullptr), cu);
+  EXPECT_EQ(reader.asked.size(), 4u);
+  of_->set_debug_reader(&other);
+  EXPECT_EQ(compunit_at_pc_in_section(0x1004, nullptr), cu);
+  EXPECT_EQ(other.asked, std::vector<uint64_t>{0x1004});
+  // Found nothing: the expanded unit answers, and the reader is asked each
+  // time.
+  other.answer = nullptr;
+  EXPECT_EQ(compunit_at_pc_in_section(0x1008, nullptr), cu);
+  EXPECT_EQ(compunit_at_pc_in_section(0x1008, nullptr), cu);
+  EXPECT_EQ(other.asked, (std::vector<uint64_t>{0x1004, 0x1008, 0x1008}));
+  of_->set_debug_reader(nullptr);
 }
 
 TEST_F(LineTableTest, FunctionStartPositions) {
