@@ -371,6 +371,20 @@ void process_event_stop_test(execution_control_state *ecs) {
     return;
   }
 
+  // A step by the target that took a trap stops at the trap's entry: the
+  // handler runs on to where the stepped code resumes, as it does for a
+  // step by breakpoints.
+  if (!reverse && tp->control.step_range_high != 1 && zekarch_stepped_trap_resume_pc_p(arch)) {
+    CORE_ADDR resume = zekarch_stepped_trap_resume_pc(arch, frame);
+    if (resume != 0) {
+      infrun_debug_printf("infrun: stepped into a trap, resuming at %s\n",
+                          prefixed_hex_string(resume));
+      step_resume_at(arch, frame, resume, true);
+      keep_going(ecs);
+      return;
+    }
+  }
+
   int mode = tp->control.step_over_calls_mode;
   // No dynamic linker runs on this platform: no resolver code to step through.
   if (mode != step_into_calls && zekarch_in_indirect_branch_thunk(arch, stop_pc)) {
