@@ -16,6 +16,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_float_abi.h"
 #include "zek/arch/sparc_frame.h"
+#include "zek/arch/sparc_insn.h"
 #include "zek/arch/sparc_llvm_calls.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
@@ -702,9 +703,17 @@ constexpr ULONGEST sparc_psr_et = 0x20;
 
 // With traps off a trap halts the processor; a stub's own step of it does
 // not come back (qemu drops the line), where a continue to a breakpoint
-// reports the end.
-int sparc32_cannot_step_in_hardware(zekarch *, regcache *regs) {
-  return (regcache_raw_unsigned_or_error(regs, SPARC32_PSR_REGNUM) & sparc_psr_et) == 0;
+// reports the end.  A window trap's handler runs the trapped save or
+// restore again: stepped off a breakpoint by the stub, that would meet the
+// breakpoint planted again, so such a step off stays one by breakpoints,
+// the breakpoint lifted until the handler is done.
+int sparc32_cannot_step_in_hardware(zekarch *, regcache *regs, int over_breakpoint) {
+  if ((regcache_raw_unsigned_or_error(regs, SPARC32_PSR_REGNUM) & sparc_psr_et) == 0) return 1;
+  if (!over_breakpoint) return 0;
+  unsigned long insn =
+      sparc_read_instruction(regcache_raw_unsigned_or_error(regs, SPARC32_PC_REGNUM));
+  return sparc_insn::x_op(insn) == 2 &&
+         (sparc_insn::x_op3(insn) == 0x3c || sparc_insn::x_op3(insn) == 0x3d);
 }
 
 // A trap's entry leaves the pc at the table slot %tbr names with traps

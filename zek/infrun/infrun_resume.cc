@@ -239,10 +239,13 @@ int plan_software_single_step(zekarch *arch, CORE_ADDR) {
   // A target that steps one instruction itself: every step (an instruction,
   // a line's, a step off a breakpoint) is the resumption alone, with no code
   // read and no breakpoints to plant and lift.
-  if (inferior_ptid != null_ptid && top_of_target_stack()->can_do_single_step() == 1 &&
-      !(zekarch_cannot_step_in_hardware_p(arch) &&
-        zekarch_cannot_step_in_hardware(arch, current_thread_regcache())))
-    return 1;
+  if (inferior_ptid != null_ptid && top_of_target_stack()->can_do_single_step() == 1) {
+    const thread_info *tp = inferior_thread();
+    if (!zekarch_cannot_step_in_hardware_p(arch) ||
+        !zekarch_cannot_step_in_hardware(arch, current_thread_regcache(),
+                                         tp->control.trap_expected || step_over_info_valid_p()))
+      return 1;
+  }
   // A replaying record target moves through its history itself: nothing
   // runs that a breakpoint could stop.
   if (top_of_target_stack()->record_will_replay(inferior_ptid, run_control.execution_direction))
