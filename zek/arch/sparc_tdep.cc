@@ -706,9 +706,12 @@ constexpr ULONGEST sparc_psr_et = 0x20;
 // reports the end.  A window trap's handler runs the trapped save or
 // restore again: stepped off a breakpoint by the stub, that would meet the
 // breakpoint planted again, so such a step off stays one by breakpoints,
-// the breakpoint lifted until the handler is done.
+// the breakpoint lifted until the handler is done.  A stub that cannot
+// tell the PSR gets its own step.
 int sparc32_cannot_step_in_hardware(zekarch *, regcache *regs, int over_breakpoint) {
-  if ((regcache_raw_unsigned_or_error(regs, SPARC32_PSR_REGNUM) & sparc_psr_et) == 0) return 1;
+  ULONGEST psr = 0;
+  if (regcache_raw_read_unsigned(regs, SPARC32_PSR_REGNUM, &psr) != REG_VALID) return 0;
+  if ((psr & sparc_psr_et) == 0) return 1;
   if (!over_breakpoint) return 0;
   unsigned long insn =
       sparc_read_instruction(regcache_raw_unsigned_or_error(regs, SPARC32_PC_REGNUM));
