@@ -16,6 +16,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_float_abi.h"
 #include "zek/arch/sparc_frame.h"
+#include "zek/arch/sparc_insn.h"
 #include "zek/arch/sparc_llvm_calls.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
@@ -698,6 +699,38 @@ namespace {
 
 CORE_ADDR no_step_trap(frame_info *, unsigned long) { return 0; }
 
+constexpr ULONGEST sparc_psr_et = 0x20;
+
+// With traps off a trap halts the processor; a stub's own step of it does
+// not come back (qemu drops the line), where a continue to a breakpoint
+// reports the end.  A window trap's handler runs the trapped save or
+// restore again: stepped off a breakpoint by the stub, that would meet the
+// breakpoint planted again, so such a step off stays one by breakpoints,
+// the breakpoint lifted until the handler is done.  A stub that cannot
+// tell the PSR gets its own step.
+int sparc32_cannot_step_in_hardware(zekarch *, regcache *regs, int over_breakpoint) {
+  ULONGEST psr = 0;
+  if (regcache_raw_read_unsigned(regs, SPARC32_PSR_REGNUM, &psr) != REG_VALID) return 0;
+  if ((psr & sparc_psr_et) == 0) return 1;
+  if (!over_breakpoint) return 0;
+  unsigned long insn =
+      sparc_read_instruction(regcache_raw_unsigned_or_error(regs, SPARC32_PC_REGNUM));
+  return sparc_insn::x_op(insn) == 2 &&
+         (sparc_insn::x_op3(insn) == 0x3c || sparc_insn::x_op3(insn) == 0x3d);
+}
+
+// A trap's entry leaves the pc at the table slot %tbr names with traps
+// off, and the trapped npc in the new window's %l2: the handler returns
+// there (a window trap after running the trapped instruction again), as
+// it would after a step by breakpoints at the npc.
+CORE_ADDR sparc32_stepped_trap_resume_pc(zekarch *, frame_info *frame) {
+  ULONGEST pc = frame_register_unsigned(frame, SPARC32_PC_REGNUM);
+  ULONGEST tbr = frame_register_unsigned(frame, SPARC32_TBR_REGNUM);
+  ULONGEST psr = frame_register_unsigned(frame, SPARC32_PSR_REGNUM);
+  if ((psr & sparc_psr_et) != 0 || pc != tbr || (tbr & 0xff0) == 0) return 0;
+  return static_cast<CORE_ADDR>(frame_register_unsigned(frame, SPARC_L0_REGNUM + 2));
+}
+
 // At a function's entry, before its "save", the arguments are still in the
 // caller's out registers.
 CORE_ADDR sparc32_pointer_argument_at_entry(frame_info *frame, int argi, type *) {
@@ -762,6 +795,8 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_sw_breakpoint_from_kind(arch, sparc_breakpoint_bytes);
   set_zekarch_frame_args_skip(arch, 8);
   set_zekarch_software_single_step(arch, sparc_software_single_step);
+  set_zekarch_stepped_trap_resume_pc(arch, sparc32_stepped_trap_resume_pc);
+  set_zekarch_cannot_step_in_hardware(arch, sparc32_cannot_step_in_hardware);
   set_zekarch_write_pc(arch, sparc_set_pc_and_npc);
   set_zekarch_dummy_id(arch, sparc_dummy_frame_id);
   set_zekarch_fetch_pointer_argument(arch, sparc32_pointer_argument_at_entry);

@@ -236,14 +236,14 @@ int pending_step_over_kind(thread_info *tp) {
 int plan_software_single_step(zekarch *arch, CORE_ADDR) {
   if (run_control.execution_direction == EXEC_REVERSE || !zekarch_software_single_step_p(arch))
     return 1;
-  // One instruction at the user's request, on a target that steps one
-  // itself: the step is the resumption alone, with no breakpoints to plant
-  // and lift.
-  if (inferior_ptid != null_ptid) {
+  // A target that steps one instruction itself: every step (an instruction,
+  // a line's, a step off a breakpoint) is the resumption alone, with no code
+  // read and no breakpoints to plant and lift.
+  if (inferior_ptid != null_ptid && top_of_target_stack()->can_do_single_step() == 1) {
     const thread_info *tp = inferior_thread();
-    if (tp->control.step_range_low == 1 && tp->control.step_range_high == 1 &&
-        tp->control.step_resume_breakpoint == nullptr &&
-        top_of_target_stack()->can_do_single_step() == 1)
+    if (!zekarch_cannot_step_in_hardware_p(arch) ||
+        !zekarch_cannot_step_in_hardware(arch, current_thread_regcache(),
+                                         tp->control.trap_expected || step_over_info_valid_p()))
       return 1;
   }
   // A replaying record target moves through its history itself: nothing

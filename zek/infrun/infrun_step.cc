@@ -11,6 +11,7 @@
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/infrun/infrun.h"
 #include "zek/breakpoint/skip.h"
+#include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/infrun/thread.h"
 #include "zek/lang/language.h"
@@ -369,6 +370,21 @@ void process_event_stop_test(execution_control_state *ecs) {
     else
       keep_going(ecs);
     return;
+  }
+
+  // A step by the target that took a trap stops at the trap's entry: the
+  // handler runs on to where the stepped code resumes, as it does for a
+  // step by breakpoints.
+  if (!reverse && tp->control.step_range_high != 1 && zekarch_stepped_trap_resume_pc_p(arch) &&
+      top_of_target_stack()->can_do_single_step() == 1) {
+    CORE_ADDR resume = zekarch_stepped_trap_resume_pc(arch, frame);
+    if (resume != 0) {
+      infrun_debug_printf("infrun: stepped into a trap, resuming at %s\n",
+                          prefixed_hex_string(resume));
+      step_resume_at(arch, frame, resume, true);
+      keep_going(ecs);
+      return;
+    }
   }
 
   int mode = tp->control.step_over_calls_mode;

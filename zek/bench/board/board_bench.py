@@ -154,6 +154,9 @@ def cases(bindir, program, folder, rounds):
          ["run-to", main, "hw-stepi", "4000"]),
         ("next over line 10", ["tbreak 10", "continue", "set var limit = %d" % rounds, "next"],
          ["run-to", line10, "poke", limit, str(rounds), "step-range", line10, line11]),
+        # The same by the stub's own step: s and g an instruction.
+        ("hw-next over line 10", ["tbreak 10", "continue", "set var limit = %d" % rounds, "next"],
+         ["run-to", line10, "poke", limit, str(rounds), "hw-step-range", line10, line11]),
         ("until out of lines 11-12", ["tbreak 12", "continue", "set var limit = %d" % rounds,
                                       "until", "until"],
          ["run-to", line12, "poke", limit, str(rounds), "step-range", line11, line13]),
@@ -163,8 +166,15 @@ def cases(bindir, program, folder, rounds):
     ]
 
 
+def is_resume(packet):
+    """A continue or a step, as the debugger sends them."""
+    return packet[:1] in ("c", "C", "s", "S") or packet.startswith(("vCont;c", "vCont;C",
+                                                                     "vCont;s", "vCont;S",
+                                                                     "vCont;r"))
+
+
 def report(name, seconds, sent, steps_hint=None):
-    resumes = sum(1 for p in sent if p == "c" or p.startswith("vCont;c") or p.startswith("C"))
+    resumes = sum(1 for p in sent if is_resume(p))
     steps = resumes if steps_hint is None else steps_hint
     per = len(sent) / steps if steps else 0
     print("%-28s zek %8.2f s %7d packets %6d resumes %5.1f packets/step"

@@ -15,6 +15,8 @@ Usage: board_client.py PORT ACTION...
   hw-stepi N           N instruction steps by the stub's own step (s), the
                        registers read after each (the frame's pc)
   step-range LO HI     step while LO <= pc < HI
+  hw-step-range LO HI  the same by the stub's own step (s), the registers
+                       read after each
   read ADDR LEN BLOCK  read LEN bytes in m requests of BLOCK bytes
   cond-break ADDR VAR VALUE
                        a breakpoint at ADDR whose condition, the word at VAR
@@ -140,6 +142,13 @@ def main():
                 if not lo <= pc < hi:
                     break
                 step(client, pc, npc)
+                steps += 1
+        elif action == "hw-step-range":
+            lo, hi = num(args.pop(0)), num(args.pop(0))
+            pc = client.regs()[0]
+            while lo <= pc < hi:
+                client.request("s")
+                pc = client.regs()[0]
                 steps += 1
         elif action == "cond-break":
             addr, var, value = num(args.pop(0)), num(args.pop(0)), num(args.pop(0))

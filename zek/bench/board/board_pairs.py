@@ -71,7 +71,7 @@ def main():
 
         name, commands, actions = pick(count_rounds or rounds)
         _, sent, _ = bb.zek(debugger, program, folder, commands, True)
-        resumes = sum(1 for p in sent if p == "c" or p.startswith("vCont;c"))
+        resumes = sum(1 for p in sent if bb.is_resume(p))
         print("%s%s: zek %d packets, %d resumes, %.1f a resume"
               % (name, " (%d rounds)" % count_rounds if count_rounds else "", len(sent),
                  resumes, len(sent) / max(resumes, 1)))
