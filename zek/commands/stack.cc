@@ -37,6 +37,7 @@
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"

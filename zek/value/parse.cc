@@ -348,14 +348,6 @@ bool &parser_debug() {
   return value;
 }
 
-scoped_language::scoped_language(language lang) : m_saved(current_language()->la_language) {
-  if (lang != m_saved) select_language(lang);
-}
-
-scoped_language::~scoped_language() {
-  if (current_language()->la_language != m_saved) select_language(m_saved);
-}
-
 namespace {
 
 // A completion parse cut short by an error may leave several pieces, or

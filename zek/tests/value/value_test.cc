@@ -36,6 +36,8 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/convenience_cmds.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value_scalar.h"
 
 namespace zektest {
