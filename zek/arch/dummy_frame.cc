@@ -8,6 +8,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_hooks.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
@@ -215,6 +216,7 @@ void _initialize_dummy_frame() {
 }
 
 void _install_dummy_frame() {
+  frame_unwind_builtins().dummy = &dummy_frame_unwind;
   // A fresh session has made no inferior calls.
   register_session_reset(discard_all_dummy_frames);
 }

@@ -43,8 +43,6 @@ void register_dummy_frame_dtor(frame_id id, thread_info *thread, dummy_frame_dto
 bool find_dummy_frame_dtor(dummy_frame_dtor_ftype dtor, void *data);
 // Drops every record, newest first (a new inferior was created).
 void discard_all_dummy_frames();
-// The default of the architecture's dummy_id hook.
-frame_id default_dummy_frame_id(zekarch *arch, frame_info *this_frame);
 void print_dummy_frames(ui_file *file);
 
 extern const frame_unwind dummy_frame_unwind;

@@ -15,11 +15,10 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_language.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/arch/blockframe.h"
+#include "zek/arch/function_lookup.h"
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
-#include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sentinel_frame.h"
 #include "zek/arch/symbol_lookup.h"
@@ -1039,29 +1038,6 @@ CORE_ADDR frame_stack_pointer(frame_info *frame) {
   return zekarch_unwind_sp(arch, get_next_frame_sentinel_okay(frame));
 }
 
-symtab_and_line find_frame_sal(frame_info *frame) {
-  if (frame_inlined_callee_count(frame) > 0) {
-    symbol *sym = frame->level > 0 ? get_frame_function_symbol(get_next_frame(frame))
-                                   : inline_skipped_symbol(inferior_thread());
-    zek_assert_as(sym != nullptr, "sym");
-    // The inlined function's symbol holds its call site: the caller's
-    // position.
-    symtab_and_line sal;
-    sal.pspace = frame->pspace;
-    if (sym->line != 0) {
-      sal.st = sym->sym_symtab;
-      sal.line = static_cast<int>(sym->line);
-    } else {
-      sal.pc = get_frame_pc(frame);
-    }
-    return sal;
-  }
-  CORE_ADDR pc;
-  if (!get_frame_pc_if_available(frame, &pc)) return {};
-  int notcurrent = pc != frame_block_lookup_pc(frame);
-  return symbol_lookup_hooks().find_line_at_pc_in_section(pc, nullptr, notcurrent);
-}
-
 language get_frame_language(frame_info *frame) {
   zek_assert_as(frame != nullptr, "frame != NULL");
   CORE_ADDR pc;
@@ -1461,22 +1437,11 @@ void _initialize_frame() {
       &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
 
-namespace {
+void _install_frame() { register_session_snapshot(user_set_backtrace_options); }
 
-// The thread and program-space records forget the frames on a switch, the
-// register caches when a process goes, and an exiting thread's inline
-// frames.
-class frame_caches final : public frame_cache_interface {
- public:
-  void reinit_frame_cache() override { ::reinit_frame_cache(); }
-  void invalidate_all_regcaches() override { ::invalidate_all_regcaches(); }
-  void clear_inline_frame_state(ptid_t ptid) override { ::clear_inline_frame_state(ptid); }
-};
-
-}  // namespace
-
-void _install_frame() {
-  register_session_snapshot(user_set_backtrace_options);
-  static frame_caches answers;
-  install_hooks<frame_cache_interface>(answers);
+// The architecture commands and printers work in: the selected frame's
+// (declared with the registry in arch_utils.h).
+zekarch *current_architecture() {
+  if (frame_info *frame = selected_frame_if_frames()) return get_frame_arch(frame);
+  return target_zekarch();
 }

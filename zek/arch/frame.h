@@ -176,7 +176,6 @@ CORE_ADDR get_frame_func(frame_info *frame);
 zekarch *frame_unwind_arch(frame_info *next_frame);
 zekarch *get_frame_arch(frame_info *frame);
 CORE_ADDR frame_stack_pointer(frame_info *frame);
-symtab_and_line find_frame_sal(frame_info *frame);
 language get_frame_language(frame_info *frame);
 
 // Registers: the value of register R in frame F comes from the unwinder of

@@ -20,6 +20,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/user_regs.h"
 #include "zek/types/builtin_types.h"
 #include "zek/value/cxx_abi.h"
 #include "zek/types/dyntype.h"

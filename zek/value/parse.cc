@@ -13,6 +13,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
+#include "zek/arch/user_regs.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/types/language_record.h"

@@ -14,6 +14,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
