@@ -1,6 +1,6 @@
 // Dummy frames: one record per inferior function call in progress, with
-// the caller's saved state, and the unwinder that makes the frame of such a
-// call unwind into the saved registers.
+// the caller's saved state, the unwinder that makes the frame of such a
+// call unwind into the saved registers, and popping a frame.
 #pragma once
 
 #include <memory>
@@ -48,3 +48,6 @@ void print_dummy_frames(ui_file *file);
 extern const frame_unwind dummy_frame_unwind;
 
 void _initialize_dummy_frame();
+
+// Pops the frame and every inner one, restoring the caller's registers.
+void pop_frame(frame_info *frame);

@@ -16,7 +16,6 @@
 #include "zek/arch/arch_language.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/function_lookup.h"
-#include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
@@ -873,25 +872,6 @@ std::unique_ptr<readonly_detached_regcache> save_frame_registers(frame_info *fra
       get_frame_arch(frame), [frame](int regnum, zek_byte *buf) {
         return read_frame_register_checked(frame, regnum, buf) ? REG_VALID : REG_UNAVAILABLE;
       });
-}
-
-void pop_frame(frame_info *this_frame) {
-  if (get_frame_type(this_frame) == DUMMY_FRAME) {
-    dummy_frame_pop(get_frame_id(this_frame), inferior_thread());
-    return;
-  }
-  frame_info *prev = get_prev_frame_always(this_frame);
-  if (prev == nullptr) raise_error("Cannot pop the initial frame.");
-  prev = skip_tailcall_only_frames(prev);
-  if (prev == nullptr) raise_error("Cannot find the caller frame.");
-  // The whole snapshot first: writing registers invalidates the frames.
-  std::unique_ptr<readonly_detached_regcache> scratch = save_frame_registers(prev);
-  zekarch *arch = get_frame_arch(this_frame);
-  if (zekarch_pop_frame_registers_p(arch))
-    zekarch_pop_frame_registers(arch, this_frame, current_thread_regcache(), scratch.get());
-  else
-    current_thread_regcache()->restore(scratch.get());
-  reinit_frame_cache();
 }
 
 // ---------------------------------------------------------------------------

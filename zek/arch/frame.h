@@ -158,8 +158,6 @@ frame_id frame_unwind_caller_id(frame_info *frame);
 CORE_ADDR frame_unwind_caller_pc(frame_info *frame);
 zekarch *frame_unwind_caller_arch(frame_info *frame);
 
-// Pops the frame and every inner one, restoring the caller's registers.
-void pop_frame(frame_info *frame);
 std::unique_ptr<readonly_detached_regcache> save_frame_registers(frame_info *frame);
 
 CORE_ADDR frame_unwind_pc(frame_info *frame);

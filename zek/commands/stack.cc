@@ -31,6 +31,7 @@
 #include "zek/support/ui.h"
 #include "zeksupport/common_utils.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/dummy_frame.h"
 #include "zek/value/eval.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
