@@ -15,6 +15,7 @@
 #include "vof/file.h"
 #include "vof/target.h"
 #include "zek/arch/osabi.h"
+#include "zek/arch/reggroups.h"
 #include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
@@ -419,6 +420,28 @@ void maintenance_print_architecture(const char *args, int) {
                        [](ui_file *file) { zekarch_dump(current_architecture(), file); });
 }
 
+void maintenance_print_reggroups(const char *args, int) {
+  maintenance_print_to(args, "maintenance print reggroups", [](ui_file *file) {
+    zekarch *arch = current_architecture();
+    printf_unpaged(file, " %-10s %-10s\n", "Group", "Type");
+    for (const reggroup *g = reggroup_next(arch, nullptr); g != nullptr;
+         g = reggroup_next(arch, g)) {
+      const char *kind = nullptr;
+      switch (g->kind) {
+        case USER_REGGROUP:
+          kind = "user";
+          break;
+        case INTERNAL_REGGROUP:
+          kind = "internal";
+          break;
+        default:
+          zek_assert_not_reached("bad switch");
+      }
+      printf_unpaged(file, " %-10s %-10s\n", g->name, kind);
+    }
+  });
+}
+
 }  // namespace
 
 void _initialize_arch_utils() {
@@ -430,6 +453,9 @@ void _initialize_arch_utils() {
   add_command("architecture", class_internals, maintenance_print_architecture,
               "Print the internal architecture configuration.\n"
               "Takes an optional file parameter.",
+              &cli_lists.maintenanceprintlist);
+  add_command("reggroups", class_internals, maintenance_print_reggroups,
+              "Print the internal register group names.\nTakes an optional file parameter.",
               &cli_lists.maintenanceprintlist);
 }
 

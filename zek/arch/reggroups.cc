@@ -7,7 +7,6 @@
 #include <cstring>
 #include <new>
 
-#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/types/builtin_types.h"
@@ -136,35 +135,4 @@ std::vector<const char *> zekarch_reggroup_names(zekarch *arch) {
   return names;
 }
 
-namespace {
-
-void maintenance_print_reggroups(const char *args, int) {
-  maintenance_print_to(args, "maintenance print reggroups", [](ui_file *file) {
-    zekarch *arch = current_architecture();
-    printf_unpaged(file, " %-10s %-10s\n", "Group", "Type");
-    for (const reggroup *g = reggroup_next(arch, nullptr); g != nullptr;
-         g = reggroup_next(arch, g)) {
-      const char *kind = nullptr;
-      switch (g->kind) {
-        case USER_REGGROUP:
-          kind = "user";
-          break;
-        case INTERNAL_REGGROUP:
-          kind = "internal";
-          break;
-        default:
-          zek_assert_not_reached("bad switch");
-      }
-      printf_unpaged(file, " %-10s %-10s\n", g->name, kind);
-    }
-  });
-}
-
-}  // namespace
-
-void _initialize_reggroups() {
-  reggroups_key();
-  add_command("reggroups", class_internals, maintenance_print_reggroups,
-              "Print the internal register group names.\nTakes an optional file parameter.",
-              &cli_lists.maintenanceprintlist);
-}
+void _initialize_reggroups() { reggroups_key(); }
