@@ -21,6 +21,7 @@
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/test_target.h"
 #include "zek/tests/thread_fake.h"
+#include "zek/top/top.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -107,6 +108,8 @@ void set_up_once() {
   if (done) return;
   done = true;
   silence_zek_warnings();
+  // The built-in unwinders and the frame-cache answers, as the program has.
+  install_all_units();
   static std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
   set_target_zekarch(arch.get());
   static image_target target;

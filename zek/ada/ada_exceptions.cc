@@ -16,6 +16,7 @@
 #include "zek/ada/ada_tags.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/blockframe.h"
 #include "zek/value/frame_print.h"
 #include "zek/breakpoint/break_catch.h"
 #include "zek/breakpoint/breakpoint_internal.h"

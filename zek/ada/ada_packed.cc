@@ -21,6 +21,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 #include "zek/support/utils.h"

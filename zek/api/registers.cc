@@ -9,6 +9,7 @@
 #include "zek/arch/reggroups.h"
 #include "zek/arch/register_completer.h"
 #include "zek/arch/arch_handles.h"
+#include "zek/arch/user_regs.h"
 
 int arch_handle::register_number(const char *name, int length) const {
   return register_number_by_name(record_of(*this), name, length);

@@ -4,6 +4,7 @@
 #include "zek/api/handles.h"
 #include "zek/api/value_ref.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/arch/arch_handles.h"
 

@@ -30,6 +30,7 @@
 #include "zek/value/value_hooks.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value_record/value_contents.h"

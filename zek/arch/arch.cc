@@ -12,12 +12,7 @@
 #include "libmoru/alloc.h"
 #include "vof/arch.h"
 #include "zek/arch/arch_defaults.h"
-#include "zek/arch/arch_utils.h"
-#include "zek/arch/dummy_frame.h"
-#include "zek/arch/frame_unwind.h"
-#include "zek/arch/reggroups.h"
-#include "zek/arch/sparc_tdep.h"
-#include "zek/arch/typed_address.h"
+#include "zek/arch/arch_info.h"
 #include "zek/support/scope_exit.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/support/dump_file.h"
@@ -27,7 +22,6 @@
 #include "zek/support/warnings.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
-#include "zek/arch/arch_values.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -151,19 +145,6 @@ void verify_zekarch(zekarch *arch) {
 
 const char *zekarch_printable_name(zekarch *a) {
   return a->arch_info != nullptr ? a->arch_info->printable_name : a->name;
-}
-
-std::unique_ptr<zekarch> zekarch_create_sparc32() {
-  zekarch_info info;
-  zekarch_info_init(&info);
-  info.vof_arch_info = &vof_sparc_arch;
-  info.byte_order = ZEKARCH_BIG;
-  info.byte_order_for_code = ZEKARCH_BIG;
-  info.osabi = ZEK_OSABI_NONE;
-  zekarch *arch = sparc32_zekarch_init(info, nullptr);
-  verify_zekarch(arch);
-  arch->initialized_p = 1;
-  return std::unique_ptr<zekarch>(arch);
 }
 
 obstack *zekarch_own_obstack(zekarch *arch) { return &arch->storage; }
@@ -352,11 +333,6 @@ void show_zekarch_debug(ui_file *file, int, cmd_list_element *, const char *valu
   printf_paged(file, "Architecture debugging is %s.\n", value);
 }
 
-void maintenance_print_architecture(const char *args, int) {
-  maintenance_print_to(args, "maintenance print architecture",
-                       [](ui_file *file) { zekarch_dump(current_architecture(), file); });
-}
-
 }  // namespace
 
 void _initialize_zekarch() {
@@ -364,10 +340,6 @@ void _initialize_zekarch() {
       "arch", class_internals, &zekarch_debug, "Set architecture debugging.",
       "Show architecture debugging.", "When non-zero, architecture debugging is enabled.", nullptr,
       show_zekarch_debug, &cli_lists.setdebuglist, &cli_lists.showdebuglist);
-  add_command("architecture", class_internals, maintenance_print_architecture,
-              "Print the internal architecture configuration.\n"
-              "Takes an optional file parameter.",
-              &cli_lists.maintenanceprintlist);
 }
 
 // ---------------------------------------------------------------------------

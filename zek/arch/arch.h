@@ -13,7 +13,7 @@
 
 #include "libmoru/floatformat.h"
 #include "libmoru/obstack.h"
-#include "zek/arch/frame.h"
+#include "zek/inferior/frame_id.h"
 #include "zek/support/registry.h"
 #include "zek/types/type_arch.h"
 #include "zeksupport/common_types.h"
@@ -175,7 +175,8 @@ void zekarch_dump(zekarch *arch, ui_file *file);
 const char *pstring_list(const char *const *list);
 
 // A fresh, complete big-endian SPARC V8 architecture owned by the caller,
-// apart from the registry (tests and standalone type tables).
+// apart from the registry (tests and standalone type tables); the SPARC
+// module makes it.
 std::unique_ptr<zekarch> zekarch_create_sparc32();
 
 obstack *zekarch_own_obstack(zekarch *arch);

@@ -9,7 +9,6 @@
 #include "vof/arch.h"
 #include "zek/arch/arch_language.h"
 #include "zek/arch/bp_target_info.h"
-#include "zek/arch/regcache.h"
 #include "zek/inferior/target_access.h"
 #include "zek/types/integer_bytes.h"
 #include "zeksupport/common_exceptions.h"
@@ -82,14 +81,6 @@ int breakpoint_kind_from_current_state_default(zekarch *arch, regcache *, CORE_A
   return zekarch_breakpoint_kind_from_pc(arch, pcptr);
 }
 
-void skip_permanent_breakpoint_default(regcache *regs) {
-  zekarch *arch = regs->arch();
-  CORE_ADDR pc = regcache_read_pc(regs);
-  int len = 0;
-  zekarch_breakpoint_from_pc(arch, &pc, &len);
-  regcache_write_pc(regs, pc + static_cast<CORE_ADDR>(len));
-}
-
 int displaced_step_hw_singlestep_default(zekarch *arch, displaced_step_closure *) {
   return zekarch_software_single_step_p(arch) ? 0 : 1;
 }
@@ -104,15 +95,6 @@ const char *default_auto_wide_charset(zekarch *) { return "UTF-32"; }
 int fast_tracepoint_valid_at_default(zekarch *, CORE_ADDR, std::string *msg) {
   if (msg != nullptr) msg->clear();
   return 1;
-}
-
-void guess_tracepoint_registers_default(zekarch *arch, regcache *regs, CORE_ADDR addr) {
-  int pc = zekarch_pc_regnum(arch);
-  if (pc < 0 || pc >= zekarch_num_regs(arch)) return;
-  int size = register_size(arch, pc);
-  std::vector<zek_byte> buf(static_cast<size_t>(size));
-  unsigned_integer_to_bytes(buf.data(), buf.size(), zekarch_byte_order(arch), addr);
-  regs->supply_raw_register(pc, buf.data());
 }
 
 void gen_return_address_default(zekarch *, agent_expr *, axs_value *, CORE_ADDR) {

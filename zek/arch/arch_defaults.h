@@ -62,3 +62,13 @@ int address_less_than(CORE_ADDR lhs, CORE_ADDR rhs);
 int address_greater_than(CORE_ADDR lhs, CORE_ADDR rhs);
 // The end of the prologue, or pc itself when the analysis raises.
 CORE_ADDR skip_prologue_no_throw(zekarch *arch, CORE_ADDR pc);
+
+// Defaults whose bodies live with what they read: the dummy frames, the
+// register groups, register values, the unwinders and typed addresses.
+frame_id default_dummy_frame_id(zekarch *arch, frame_info *this_frame);
+int default_register_group_membership(zekarch *arch, int regnum, const reggroup *group);
+value *default_register_value_of_type(zekarch *arch, type *t, int regnum, frame_id id);
+CORE_ADDR default_unwind_pc_hook(zekarch *arch, frame_info *next_frame);
+CORE_ADDR default_unwind_sp_hook(zekarch *arch, frame_info *next_frame);
+CORE_ADDR pointer_bytes_to_address_unsigned(zekarch *arch, type *t, const zek_byte *bytes);
+void address_to_pointer_bytes_unsigned(zekarch *arch, type *t, zek_byte *buf, CORE_ADDR address);

@@ -6,7 +6,7 @@
 // where it names none, raises.
 #pragma once
 
-#include "zek/arch/frame.h"
+#include "zek/inferior/frame_id.h"
 #include "zek/support/installed_interface.h"
 
 class zekarch;

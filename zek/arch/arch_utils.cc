@@ -14,9 +14,8 @@
 #include "vof/arch.h"
 #include "vof/file.h"
 #include "vof/target.h"
-#include "zek/arch/frame.h"
 #include "zek/arch/osabi.h"
-#include "zek/arch/regcache.h"
+#include "zek/arch/reggroups.h"
 #include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
@@ -255,12 +254,7 @@ void set_target_zekarch(zekarch *arch) {
   zek_assert_as(arch->initialized_p, "new_zekarch->initialized_p");
   state().target_arch = arch;
   zek::observers::events.architecture_changed.notify(arch);
-  invalidate_all_regcaches();
-}
-
-zekarch *current_architecture() {
-  if (frame_info *frame = selected_frame_if_frames()) return get_frame_arch(frame);
-  return target_zekarch();
+  frame_cache_hooks().invalidate_all_regcaches();
 }
 
 zekarch *zekarch_for_object_file(vof *file) {
@@ -419,12 +413,50 @@ void initialize_current_architecture() {
   add_alias_of("processor", "architecture", class_support, 1, &cli_lists.setlist);
 }
 
+namespace {
+
+void maintenance_print_architecture(const char *args, int) {
+  maintenance_print_to(args, "maintenance print architecture",
+                       [](ui_file *file) { zekarch_dump(current_architecture(), file); });
+}
+
+void maintenance_print_reggroups(const char *args, int) {
+  maintenance_print_to(args, "maintenance print reggroups", [](ui_file *file) {
+    zekarch *arch = current_architecture();
+    printf_unpaged(file, " %-10s %-10s\n", "Group", "Type");
+    for (const reggroup *g = reggroup_next(arch, nullptr); g != nullptr;
+         g = reggroup_next(arch, g)) {
+      const char *kind = nullptr;
+      switch (g->kind) {
+        case USER_REGGROUP:
+          kind = "user";
+          break;
+        case INTERNAL_REGGROUP:
+          kind = "internal";
+          break;
+        default:
+          zek_assert_not_reached("bad switch");
+      }
+      printf_unpaged(file, " %-10s %-10s\n", g->name, kind);
+    }
+  });
+}
+
+}  // namespace
+
 void _initialize_arch_utils() {
   state().endian_setting_text = "auto";
   add_setshow_enum_setting("endian", class_support, endian_enums, &state().endian_setting_text,
                            "Set endianness of target.", "Show endianness of target.", nullptr,
                            set_endian, show_endian_setting, &cli_lists.setlist,
                            &cli_lists.showlist);
+  add_command("architecture", class_internals, maintenance_print_architecture,
+              "Print the internal architecture configuration.\n"
+              "Takes an optional file parameter.",
+              &cli_lists.maintenanceprintlist);
+  add_command("reggroups", class_internals, maintenance_print_reggroups,
+              "Print the internal register group names.\nTakes an optional file parameter.",
+              &cli_lists.maintenanceprintlist);
 }
 
 namespace {

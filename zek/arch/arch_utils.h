@@ -6,23 +6,7 @@
 #pragma once
 
 #include "zek/arch/arch.h"
-
-// What a lookup knows of the target.
-struct zekarch_info {
-  const struct vof_arch_info *vof_arch_info = nullptr;
-  int byte_order = ZEKARCH_UNKNOWN;
-  int byte_order_for_code = ZEKARCH_UNKNOWN;
-  vof *avof = nullptr;
-  void *tdep_info = nullptr;
-  zek_osabi osabi = ZEK_OSABI_UNKNOWN;
-  const struct target_desc *target_desc = nullptr;
-};
-
-// Architectures a family's init function created, most recently used first.
-struct zekarch_list {
-  zekarch *arch;
-  zekarch_list *next;
-};
+#include "zek/arch/arch_info.h"
 
 using zekarch_init_ftype = zekarch *(*)(zekarch_info info, zekarch_list *arches);
 using zekarch_dump_tdep_ftype = void (*)(zekarch *arch, ui_file *file);
@@ -40,7 +24,7 @@ int zekarch_update_p(zekarch_info info);
 zekarch *target_zekarch();
 void set_target_zekarch(zekarch *arch);
 // The selected frame's architecture when there are frames, else the
-// target's.
+// target's (the frame module answers it).
 zekarch *current_architecture();
 zekarch *zekarch_for_object_file(vof *file);
 void set_architecture_from_file(vof *file);
@@ -49,9 +33,6 @@ const char **zekarch_architecture_names();
 void initialize_current_architecture();
 int user_byte_order();
 const char *user_architecture_name();
-
-// The register number of the name (length < 0: the whole text), or -1.
-int register_number_by_name(zekarch *arch, const char *name, int length);
 
 // Puts the user's choices and the target architecture back to their
 // start-up state (tests).

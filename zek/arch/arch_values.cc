@@ -3,6 +3,7 @@
 
 #include "zek/arch/frame.h"
 #include "zek/arch/typed_address.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/types/types.h"
 #include "zek/value_record/value_contents.h"
 #include "zeksupport/errors.h"

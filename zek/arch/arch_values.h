@@ -11,7 +11,6 @@ struct frame_info;
 
 value *value_of_register_lazy(frame_info *frame, int regnum);
 value *register_value_in_frame(int regnum, frame_info *frame);
-value *default_register_value_of_type(zekarch *arch, type *t, int regnum, frame_id id);
 value *value_from_target_address(type *pointer_type, CORE_ADDR address);
 
 // Return conventions (0 is the register convention).

@@ -1,25 +1,14 @@
-// From a pc to its function and block: the innermost block a frame
-// executes, the function at a pc with its range (a one-entry cache serves
-// stepping), and the frame executing a block.
+// From a frame to its block and function: the innermost block a frame
+// executes, the frame's source position and the frame executing a block;
+// the lookups from a pc alone are in function_lookup.h.
 #pragma once
 
 #include "zek/arch/frame.h"
+#include "zek/arch/function_lookup.h"
 
 struct obj_section;
 struct type;
 
 symbol *get_frame_function_symbol(frame_info *frame);
-CORE_ADDR function_start_at_pc(CORE_ADDR pc);
-symbol *find_function_at_pc_in_section(CORE_ADDR pc, obj_section *section);
-symbol *find_function_at_pc(CORE_ADDR pc);
-symbol *containing_function_at_pc_in_section(CORE_ADDR pc, obj_section *section);
-// The function holding the pc with its [start, end); false with every
-// output cleared when none is known.
-bool find_pc_partial_function(CORE_ADDR pc, const char **name, CORE_ADDR *start, CORE_ADDR *end,
-                              const block **block_out = nullptr);
-// The same, with the range that holds the function's entry.
-bool find_function_entry_range_from_pc(CORE_ADDR pc, const char **name, CORE_ADDR *start,
-                                       CORE_ADDR *end);
-void clear_function_lookup_cache();
-type *function_type_at_entry_pc(CORE_ADDR pc);
-type *ifunc_target_type(CORE_ADDR resolver_addr);
+// The source position of the frame; an inlined call's is its call site.
+symtab_and_line find_frame_sal(frame_info *frame);

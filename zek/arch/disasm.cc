@@ -21,6 +21,7 @@
 #include "zek/arch/disasm_symbols.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
+#include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"

@@ -1,13 +1,16 @@
 // Dummy frames: the stack of inferior calls in progress, newest first,
-// each with the caller's saved state and its destructors, and the unwinder
-// that makes a call's frame unwind into the saved registers.
+// each with the caller's saved state and its destructors, the unwinder
+// that makes a call's frame unwind into the saved registers, and popping a
+// frame, a dummy one or another.
 #include "zek/arch/dummy_frame.h"
 
 #include <memory>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
 #include "zek/arch/arch_hooks.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/observable.h"
@@ -195,6 +198,27 @@ void print_dummy_frames(ui_file *file) {
   puts_unpaged(out.c_str(), file);
 }
 
+// Popping a dummy frame is the end of its call; any other frame gives its
+// caller's registers back.
+void pop_frame(frame_info *this_frame) {
+  if (get_frame_type(this_frame) == DUMMY_FRAME) {
+    dummy_frame_pop(get_frame_id(this_frame), inferior_thread());
+    return;
+  }
+  frame_info *prev = get_prev_frame_always(this_frame);
+  if (prev == nullptr) raise_error("Cannot pop the initial frame.");
+  prev = skip_tailcall_only_frames(prev);
+  if (prev == nullptr) raise_error("Cannot find the caller frame.");
+  // The whole snapshot first: writing registers invalidates the frames.
+  std::unique_ptr<readonly_detached_regcache> scratch = save_frame_registers(prev);
+  zekarch *arch = get_frame_arch(this_frame);
+  if (zekarch_pop_frame_registers_p(arch))
+    zekarch_pop_frame_registers(arch, this_frame, current_thread_regcache(), scratch.get());
+  else
+    current_thread_regcache()->restore(scratch.get());
+  reinit_frame_cache();
+}
+
 const frame_unwind dummy_frame_unwind = {
     DUMMY_FRAME,
     default_unwind_stop_reason,
@@ -215,6 +239,7 @@ void _initialize_dummy_frame() {
 }
 
 void _install_dummy_frame() {
+  frame_unwind_builtins().dummy = &dummy_frame_unwind;
   // A fresh session has made no inferior calls.
   register_session_reset(discard_all_dummy_frames);
 }

@@ -1,6 +1,6 @@
 // Dummy frames: one record per inferior function call in progress, with
-// the caller's saved state, and the unwinder that makes the frame of such a
-// call unwind into the saved registers.
+// the caller's saved state, the unwinder that makes the frame of such a
+// call unwind into the saved registers, and popping a frame.
 #pragma once
 
 #include <memory>
@@ -43,10 +43,11 @@ void register_dummy_frame_dtor(frame_id id, thread_info *thread, dummy_frame_dto
 bool find_dummy_frame_dtor(dummy_frame_dtor_ftype dtor, void *data);
 // Drops every record, newest first (a new inferior was created).
 void discard_all_dummy_frames();
-// The default of the architecture's dummy_id hook.
-frame_id default_dummy_frame_id(zekarch *arch, frame_info *this_frame);
 void print_dummy_frames(ui_file *file);
 
 extern const frame_unwind dummy_frame_unwind;
 
 void _initialize_dummy_frame();
+
+// Pops the frame and every inner one, restoring the caller's registers.
+void pop_frame(frame_info *frame);

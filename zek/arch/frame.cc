@@ -15,11 +15,9 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_language.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/arch/blockframe.h"
-#include "zek/arch/dummy_frame.h"
+#include "zek/arch/function_lookup.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
-#include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sentinel_frame.h"
 #include "zek/arch/symbol_lookup.h"
@@ -876,25 +874,6 @@ std::unique_ptr<readonly_detached_regcache> save_frame_registers(frame_info *fra
       });
 }
 
-void pop_frame(frame_info *this_frame) {
-  if (get_frame_type(this_frame) == DUMMY_FRAME) {
-    dummy_frame_pop(get_frame_id(this_frame), inferior_thread());
-    return;
-  }
-  frame_info *prev = get_prev_frame_always(this_frame);
-  if (prev == nullptr) raise_error("Cannot pop the initial frame.");
-  prev = skip_tailcall_only_frames(prev);
-  if (prev == nullptr) raise_error("Cannot find the caller frame.");
-  // The whole snapshot first: writing registers invalidates the frames.
-  std::unique_ptr<readonly_detached_regcache> scratch = save_frame_registers(prev);
-  zekarch *arch = get_frame_arch(this_frame);
-  if (zekarch_pop_frame_registers_p(arch))
-    zekarch_pop_frame_registers(arch, this_frame, current_thread_regcache(), scratch.get());
-  else
-    current_thread_regcache()->restore(scratch.get());
-  reinit_frame_cache();
-}
-
 // ---------------------------------------------------------------------------
 // The pc, function and architecture of frames.
 
@@ -1037,29 +1016,6 @@ zekarch *get_frame_arch(frame_info *frame) {
 CORE_ADDR frame_stack_pointer(frame_info *frame) {
   zekarch *arch = get_frame_arch(frame);
   return zekarch_unwind_sp(arch, get_next_frame_sentinel_okay(frame));
-}
-
-symtab_and_line find_frame_sal(frame_info *frame) {
-  if (frame_inlined_callee_count(frame) > 0) {
-    symbol *sym = frame->level > 0 ? get_frame_function_symbol(get_next_frame(frame))
-                                   : inline_skipped_symbol(inferior_thread());
-    zek_assert_as(sym != nullptr, "sym");
-    // The inlined function's symbol holds its call site: the caller's
-    // position.
-    symtab_and_line sal;
-    sal.pspace = frame->pspace;
-    if (sym->line != 0) {
-      sal.st = sym->sym_symtab;
-      sal.line = static_cast<int>(sym->line);
-    } else {
-      sal.pc = get_frame_pc(frame);
-    }
-    return sal;
-  }
-  CORE_ADDR pc;
-  if (!get_frame_pc_if_available(frame, &pc)) return {};
-  int notcurrent = pc != frame_block_lookup_pc(frame);
-  return symbol_lookup_hooks().find_line_at_pc_in_section(pc, nullptr, notcurrent);
 }
 
 language get_frame_language(frame_info *frame) {
@@ -1461,22 +1417,11 @@ void _initialize_frame() {
       &cli_lists.setdebuglist, &cli_lists.showdebuglist);
 }
 
-namespace {
+void _install_frame() { register_session_snapshot(user_set_backtrace_options); }
 
-// The thread and program-space records forget the frames on a switch, the
-// register caches when a process goes, and an exiting thread's inline
-// frames.
-class frame_caches final : public frame_cache_interface {
- public:
-  void reinit_frame_cache() override { ::reinit_frame_cache(); }
-  void invalidate_all_regcaches() override { ::invalidate_all_regcaches(); }
-  void clear_inline_frame_state(ptid_t ptid) override { ::clear_inline_frame_state(ptid); }
-};
-
-}  // namespace
-
-void _install_frame() {
-  register_session_snapshot(user_set_backtrace_options);
-  static frame_caches answers;
-  install_hooks<frame_cache_interface>(answers);
+// The architecture commands and printers work in: the selected frame's
+// (declared with the registry in arch_utils.h).
+zekarch *current_architecture() {
+  if (frame_info *frame = selected_frame_if_frames()) return get_frame_arch(frame);
+  return target_zekarch();
 }

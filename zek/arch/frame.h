@@ -158,8 +158,6 @@ frame_id frame_unwind_caller_id(frame_info *frame);
 CORE_ADDR frame_unwind_caller_pc(frame_info *frame);
 zekarch *frame_unwind_caller_arch(frame_info *frame);
 
-// Pops the frame and every inner one, restoring the caller's registers.
-void pop_frame(frame_info *frame);
 std::unique_ptr<readonly_detached_regcache> save_frame_registers(frame_info *frame);
 
 CORE_ADDR frame_unwind_pc(frame_info *frame);
@@ -176,7 +174,6 @@ CORE_ADDR get_frame_func(frame_info *frame);
 zekarch *frame_unwind_arch(frame_info *next_frame);
 zekarch *get_frame_arch(frame_info *frame);
 CORE_ADDR frame_stack_pointer(frame_info *frame);
-symtab_and_line find_frame_sal(frame_info *frame);
 language get_frame_language(frame_info *frame);
 
 // Registers: the value of register R in frame F comes from the unwinder of

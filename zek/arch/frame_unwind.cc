@@ -4,19 +4,13 @@
 // unwinders share and the values they report a caller's register with.
 #include "zek/arch/frame_unwind.h"
 
-#include <cstring>
-
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
-#include "zek/arch/dummy_frame.h"
-#include "zek/arch/inline_frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/arch/typed_address.h"
 #include "zek/inferior/target_access.h"
 #include "zek/support/scope_exit.h"
-#include "zek/types/integer_bytes.h"
 #include "zek/value_record/value_record.h"
-#include "zek/arch/arch_values.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/value_record/value_contents.h"
 #include "zeksupport/errors.h"
 
@@ -46,9 +40,14 @@ frame_unwind_table_entry *new_entry(obstack *storage, const frame_unwind *unwind
 void *frame_unwind_table_init(obstack *storage) {
   auto *table =
       static_cast<frame_unwind_table *>(obstack_alloc(storage, sizeof(frame_unwind_table)));
-  table->list = new_entry(storage, &dummy_frame_unwind);
-  table->list->next = new_entry(storage, &inline_frame_unwind);
-  table->osabi_head = &table->list->next->next;
+  table->list = nullptr;
+  table->osabi_head = &table->list;
+  const builtin_frame_unwinders &builtins = frame_unwind_builtins();
+  for (const frame_unwind *builtin : {builtins.dummy, builtins.inline_frames}) {
+    if (builtin == nullptr) continue;
+    *table->osabi_head = new_entry(storage, builtin);
+    table->osabi_head = &(*table->osabi_head)->next;
+  }
   return table;
 }
 
@@ -63,6 +62,11 @@ frame_unwind_table *table_of(zekarch *arch) {
 }
 
 }  // namespace
+
+builtin_frame_unwinders &frame_unwind_builtins() {
+  static builtin_frame_unwinders builtins;
+  return builtins;
+}
 
 void prepend_frame_unwinder(zekarch *arch, const frame_unwind *unwinder) {
   frame_unwind_table *table = table_of(arch);
@@ -125,61 +129,6 @@ CORE_ADDR default_unwind_pc_hook(zekarch *arch, frame_info *next_frame) {
 
 CORE_ADDR default_unwind_sp_hook(zekarch *arch, frame_info *next_frame) {
   return frame_unwind_register_unsigned(next_frame, zekarch_sp_regnum(arch));
-}
-
-// ---------------------------------------------------------------------------
-// Register values of the caller.
-
-namespace {
-
-type *caller_register_type(frame_info *frame, int regnum) {
-  return register_type(frame_unwind_arch(frame), regnum);
-}
-
-value *zeroed_register_value(frame_info *frame, int regnum) {
-  return value_zeroed(caller_register_type(frame, regnum), not_lval);
-}
-
-}  // namespace
-
-value *unwind_value_optimized_out(frame_info *frame, int regnum) {
-  value *v = new_optimized_out_value(caller_register_type(frame, regnum));
-  v->lval = lval_register;
-  v->location.reg.regnum = regnum;
-  v->location.reg.next_frame_id = get_frame_id(get_next_frame_sentinel_okay(frame));
-  return v;
-}
-
-value *unwind_value_in_register(frame_info *frame, int, int other_regnum) {
-  return value_of_register_lazy(frame, other_regnum);
-}
-
-value *unwind_value_in_memory(frame_info *frame, int regnum, CORE_ADDR addr) {
-  value *v = value_lazy_at(caller_register_type(frame, regnum), addr);
-  value_set_stack(v, 1);
-  return v;
-}
-
-value *unwind_value_constant(frame_info *frame, int regnum, ULONGEST val) {
-  zekarch *arch = frame_unwind_arch(frame);
-  value *v = zeroed_register_value(frame, regnum);
-  unsigned_integer_to_bytes(value_get_raw_contents(v),
-                            static_cast<size_t>(register_size(arch, regnum)),
-                            zekarch_byte_order(arch), val);
-  return v;
-}
-
-value *unwind_value_from_bytes(frame_info *frame, int regnum, const zek_byte *buf) {
-  zekarch *arch = frame_unwind_arch(frame);
-  value *v = zeroed_register_value(frame, regnum);
-  std::memcpy(value_get_raw_contents(v), buf, static_cast<size_t>(register_size(arch, regnum)));
-  return v;
-}
-
-value *unwind_value_address(frame_info *frame, int regnum, CORE_ADDR addr) {
-  value *v = zeroed_register_value(frame, regnum);
-  store_typed_address(value_get_raw_contents(v), value_type(v), addr);
-  return v;
 }
 
 void _initialize_frame_unwind() { (void)frame_unwind_key(); }

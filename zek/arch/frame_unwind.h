@@ -1,7 +1,8 @@
 // Unwinder tables: the operations that recognise a kind of frame and
-// produce its id and its caller's registers, the per-architecture ordered
-// list of them with the search that gives each frame its unwinder, and the
-// value constructors unwinders report a caller's register with.
+// produce its id and its caller's registers, and the per-architecture
+// ordered list of them with the search that gives each frame its unwinder.
+// The values unwinders report a caller's register with are in
+// unwind_values.h.
 #pragma once
 
 #include "zek/arch/frame.h"
@@ -30,6 +31,15 @@ struct frame_unwind {
   frame_prev_arch_ftype prev_arch;
 };
 
+// The dummy frames' and the inline frames' unwinders, which head every
+// architecture's list in that order; their modules set them at load, before
+// any architecture's list is made.
+struct builtin_frame_unwinders {
+  const frame_unwind *dummy = nullptr;
+  const frame_unwind *inline_frames = nullptr;
+};
+builtin_frame_unwinders &frame_unwind_builtins();
+
 // Directly after the built-in dummy and inline unwinders, before every one
 // added earlier: the last prepended is tried first.
 void prepend_frame_unwinder(zekarch *arch, const frame_unwind *unwinder);
@@ -43,17 +53,5 @@ bool try_frame_unwinder(frame_info *this_frame, void **this_cache, const frame_u
 
 bool frame_sniffer_always(const frame_unwind *self, frame_info *this_frame, void **this_cache);
 unwind_stop_reason default_unwind_stop_reason(frame_info *this_frame, void **this_cache);
-
-// The architecture's defaults for unwind_pc and unwind_sp.
-CORE_ADDR default_unwind_pc_hook(zekarch *arch, frame_info *next_frame);
-CORE_ADDR default_unwind_sp_hook(zekarch *arch, frame_info *next_frame);
-
-// Values of a caller's register, in the caller's architecture.
-value *unwind_value_optimized_out(frame_info *frame, int regnum);
-value *unwind_value_in_register(frame_info *frame, int regnum, int other_regnum);
-value *unwind_value_in_memory(frame_info *frame, int regnum, CORE_ADDR addr);
-value *unwind_value_constant(frame_info *frame, int regnum, ULONGEST val);
-value *unwind_value_from_bytes(frame_info *frame, int regnum, const zek_byte *buf);
-value *unwind_value_address(frame_info *frame, int regnum, CORE_ADDR addr);
 
 void _initialize_frame_unwind();

@@ -7,10 +7,13 @@
 
 #include "zek/arch/arch_hooks.h"
 #include "zek/arch/blockframe.h"
+#include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/support/installed_interface.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -194,3 +197,26 @@ const frame_unwind inline_frame_unwind = {
     nullptr,
     nullptr,
 };
+
+namespace {
+
+// The thread and program-space records forget the frames on a switch, the
+// register caches when a process goes, and an exiting thread's inline
+// frames.
+class frame_caches final : public frame_cache_interface {
+ public:
+  void reinit_frame_cache() override { ::reinit_frame_cache(); }
+  void invalidate_all_regcaches() override { ::invalidate_all_regcaches(); }
+  void clear_inline_frame_state(ptid_t ptid) override { ::clear_inline_frame_state(ptid); }
+};
+
+}  // namespace
+
+// The inline frames' unwinder heads every list after the dummy frames';
+// the three caches are answered here, above the frames, the register
+// caches and the inline state they forget.
+void _install_inline_frame() {
+  frame_unwind_builtins().inline_frames = &inline_frame_unwind;
+  static frame_caches answers;
+  install_hooks<frame_cache_interface>(answers);
+}

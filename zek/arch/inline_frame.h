@@ -21,3 +21,7 @@ int frame_inlined_callee_count(frame_info *frame);
 void clear_inline_frame_state(ptid_t ptid);
 
 extern const frame_unwind inline_frame_unwind;
+
+// Puts the unwinder at the head of the lists and installs the answers to
+// the frame-cache questions of the records below.
+void _install_inline_frame();

@@ -1,6 +1,7 @@
 // OS ABI names, sniffers and handlers, the ELF header and ABI-note
 // sniffer, and the "osabi" setting that overrides detection.
 #include "zek/arch/osabi.h"
+#include "zek/arch/arch_utils.h"
 
 #include <algorithm>
 #include <cstring>

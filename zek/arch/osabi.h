@@ -4,7 +4,7 @@
 #pragma once
 
 #include "zek/arch/arch.h"
-#include "zek/arch/arch_utils.h"
+#include "zek/arch/arch_info.h"
 
 struct vof_section;
 

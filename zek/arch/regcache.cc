@@ -8,10 +8,12 @@
 #include <new>
 #include <type_traits>
 
+#include "zek/arch/arch_defaults.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/reggroups.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
+#include "zek/inferior/inferior_hooks.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/types/integer_bytes.h"
@@ -607,7 +609,7 @@ void regcache_write_pc(regcache *regs, CORE_ADDR pc) {
     regcache_cooked_write_unsigned(regs, zekarch_pc_regnum(arch), pc);
   else
     raise_internal_error(zek_source_file, __LINE__, "regcache_write_pc: Unable to update PC");
-  reinit_frame_cache();
+  frame_cache_hooks().reinit_frame_cache();
 }
 
 regcache *find_or_create_regcache_for_ptid(const ptid_t &ptid, zekarch *arch,
@@ -647,7 +649,7 @@ void invalidate_regcaches_of_ptid(const ptid_t &filter) {
     s.have_memo = false;
     s.memo_arch = nullptr;
   }
-  if (inferior_ptid.matches(filter)) reinit_frame_cache();
+  if (inferior_ptid.matches(filter)) frame_cache_hooks().reinit_frame_cache();
 }
 
 void invalidate_all_regcaches() { invalidate_regcaches_of_ptid(minus_one_ptid); }
@@ -685,3 +687,36 @@ void _initialize_regcache() {
 }
 
 regcache *thread_regcache(thread_info *thread) { return find_or_create_regcache(thread->ptid); }
+
+// The architecture hooks' defaults that work on a register cache.
+
+void skip_permanent_breakpoint_default(regcache *regs) {
+  zekarch *arch = regs->arch();
+  CORE_ADDR pc = regcache_read_pc(regs);
+  int len = 0;
+  zekarch_breakpoint_from_pc(arch, &pc, &len);
+  regcache_write_pc(regs, pc + static_cast<CORE_ADDR>(len));
+}
+
+void guess_tracepoint_registers_default(zekarch *arch, regcache *regs, CORE_ADDR addr) {
+  int pc = zekarch_pc_regnum(arch);
+  if (pc < 0 || pc >= zekarch_num_regs(arch)) return;
+  int size = register_size(arch, pc);
+  std::vector<zek_byte> buf(static_cast<size_t>(size));
+  unsigned_integer_to_bytes(buf.data(), buf.size(), zekarch_byte_order(arch), addr);
+  regs->supply_raw_register(pc, buf.data());
+}
+
+int default_register_group_membership(zekarch *arch, int regnum, const reggroup *group) {
+  const char *name = zekarch_register_name(arch, regnum);
+  if (name == nullptr || *name == '\0') return 0;
+  if (group == all_reggroup) return 1;
+  type *t = register_type(arch, regnum);
+  bool is_float = TYPE_CODE(t) == TYPE_CODE_FLT || TYPE_CODE(t) == TYPE_CODE_DECFLOAT;
+  bool is_vector = TYPE_VECTOR(t);
+  if (group == float_reggroup) return is_float;
+  if (group == vector_reggroup) return is_vector;
+  if (group == general_reggroup) return !is_float && !is_vector;
+  if (group == save_reggroup || group == restore_reggroup) return regnum < zekarch_num_regs(arch);
+  return 0;
+}

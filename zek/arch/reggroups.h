@@ -1,7 +1,5 @@
 // Register groups (general, float, system, vector, all, save, restore and
-// any an architecture adds), user registers such as $pc, $sp, $fp and $ps,
-// and register names to numbers and back across machine, pseudo and user
-// registers.
+// any an architecture adds); the user registers are in user_regs.h.
 #pragma once
 
 #include <vector>
@@ -31,16 +29,8 @@ void add_group(zekarch *arch, const reggroup *group);
 const reggroup *reggroup_next(zekarch *arch, const reggroup *last);
 const reggroup *reggroup_prev(zekarch *arch, const reggroup *curr);
 const reggroup *reggroup_by_name(zekarch *arch, const char *name);
-int default_register_group_membership(zekarch *arch, int regnum, const reggroup *group);
 
-using user_reg_read_ftype = value *(*)(frame_info *frame, const void *baton);
-void add_builtin_user_reg(const char *name, user_reg_read_ftype read, const void *baton);
-void add_arch_user_reg(zekarch *arch, const char *name, user_reg_read_ftype read,
-                       const void *baton);
-const char *register_name_by_number(zekarch *arch, int regnum);
 // Every group name of the architecture, in list order.
 std::vector<const char *> zekarch_reggroup_names(zekarch *arch);
 
 void _initialize_reggroups();
-void _initialize_user_regs();
-void _initialize_standard_user_regs();

@@ -7,6 +7,7 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/reggroups.h"
+#include "zek/arch/user_regs.h"
 
 inline zekarch *get_current_arch_for_completion() { return current_architecture(); }
 inline const char *user_reg_map_regnum_to_name(zekarch *arch, int regnum) {

@@ -8,6 +8,7 @@
 
 #include "zek/arch/blockframe.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/arch/unwind_values.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "zek/arch/sparc_insn.h"
 #include "zek/arch/memory_writes.h"
 #include "zek/arch/sparc_insn.h"
-#include "zek/arch/sparc_tdep.h"
+#include "zek/arch/sparc_registers.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
 #include "zek/inferior/progspace.h"

@@ -8,7 +8,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/ravenscar_arch_ops.h"
 #include "zek/arch/regcache.h"
-#include "zek/arch/sparc_tdep.h"
+#include "zek/arch/sparc_registers.h"
 #include "zek/inferior/target_access.h"
 
 const int sparc_task_context_offsets[72] = {

@@ -852,3 +852,16 @@ void _initialize_sparc_tdep() {
   sparc_add_float_abi_commands();
   sparc_attach_prologue_memo_observers();
 }
+
+std::unique_ptr<zekarch> zekarch_create_sparc32() {
+  zekarch_info info;
+  zekarch_info_init(&info);
+  info.vof_arch_info = &vof_sparc_arch;
+  info.byte_order = ZEKARCH_BIG;
+  info.byte_order_for_code = ZEKARCH_BIG;
+  info.osabi = ZEK_OSABI_NONE;
+  zekarch *arch = sparc32_zekarch_init(info, nullptr);
+  verify_zekarch(arch);
+  arch->initialized_p = 1;
+  return std::unique_ptr<zekarch>(arch);
+}

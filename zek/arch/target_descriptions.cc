@@ -22,6 +22,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/arch/tdesc_c.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/inferior/inferior.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"

@@ -6,6 +6,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/arch/regcache.h"
 #include "zek/inferior/target_access.h"
 #include "zek/types/integer_bytes.h"

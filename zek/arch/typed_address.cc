@@ -3,6 +3,7 @@
 #include "zek/arch/typed_address.h"
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"

@@ -11,5 +11,3 @@ struct type;
 bool type_code_is_pointer_like(int code);
 CORE_ADDR extract_typed_address(const zek_byte *bytes, type *t);
 void store_typed_address(zek_byte *buf, type *t, CORE_ADDR address);
-CORE_ADDR pointer_bytes_to_address_unsigned(zekarch *arch, type *t, const zek_byte *bytes);
-void address_to_pointer_bytes_unsigned(zekarch *arch, type *t, zek_byte *buf, CORE_ADDR address);

@@ -13,6 +13,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/inferior/zekthread.h"
@@ -20,6 +21,7 @@
 #include "zek/tests/thread_fake.h"
 #include "zek/target/target.h"
 #include "zek/tests/test_target.h"
+#include "zek/top/top.h"
 #include "zek/value/value.h"
 
 namespace {
@@ -88,6 +90,8 @@ int main(int argc, char **argv) {
   int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
   if (argc > 2) depth = std::atoi(argv[2]);
   if (rounds < 1 || depth < 1) return 2;
+  // The built-in unwinders and the frame-cache answers, as the program has.
+  install_all_units();
   std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
   prepend_frame_unwinder(arch.get(), &bench_unwind);
   set_target_zekarch(arch.get());

@@ -23,6 +23,7 @@
 #include "zek/value/eval.h"
 #include "zek/lang/ada_tasks_hooks.h"
 #include "zek/value/value_arith.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

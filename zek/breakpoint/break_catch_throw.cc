@@ -28,6 +28,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

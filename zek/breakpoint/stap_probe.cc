@@ -17,6 +17,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/ax.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/user_regs.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"

@@ -8,6 +8,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/arch/regcache.h"
 #include "zek/compile/jit.h"
 #include "zek/compile/jit_unwind.h"

@@ -7,6 +7,7 @@
 
 #include "libmoru/hashtab.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/dwarf/frame.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/support/exceptions.h"

@@ -7,6 +7,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_hooks.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/dwarf/expr.h"

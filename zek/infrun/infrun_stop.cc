@@ -10,6 +10,7 @@
 #include "zek/value/frame_print.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/dummy_frame.h"
 #include "zek/infrun/thread.h"
 #include "zek/support/session_reset.h"
 #include "zek/types/types.h"

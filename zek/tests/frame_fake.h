@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/arch/regcache.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/tests/memory_fake.h"

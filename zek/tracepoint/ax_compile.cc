@@ -11,6 +11,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/dwarf/loc.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/user_regs.h"
 #include "zek/value/frame_print.h"
 #include "zek/value/c_chars.h"
 #include "zek/symtab/minsyms.h"

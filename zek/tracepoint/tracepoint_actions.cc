@@ -12,6 +12,7 @@
 #include "zek/support/installed_interface.h"
 #include "zek/value/frame_print.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/user_regs.h"
 #include "zek/breakpoint/breakpoint.h"
 #include "zek/breakpoint/breakpoint_record.h"
 #include "zek/breakpoint/line_location.h"

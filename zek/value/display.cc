@@ -27,7 +27,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/examine.h"
 #include "zek/value/parse.h"
-#include "zek/value/printcmd.h"
+#include "zek/value/print_format.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

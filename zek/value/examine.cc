@@ -2,6 +2,7 @@
 // backwards (instructions by line-table steps, strings by searching for
 // their terminators), and the examine state shared with print and display.
 #include "zek/value/examine.h"
+#include "zek/value/format_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,7 +31,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/parse.h"
-#include "zek/value/printcmd.h"
+#include "zek/value/print_format.h"
 #include "zek/value/symbolic_address.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_fetch.h"

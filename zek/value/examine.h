@@ -3,19 +3,10 @@
 // position and format kept between uses and "$_" / "$__" set afterwards.
 #pragma once
 
+#include "zek/value/format_state.h"
 #include "zek/value/value.h"
 
 class ui_file;
-
-// Where the next examine starts and its architecture (null until some
-// command set it); the delay-slot count of the last instruction printed.
-// A session reset clears them.
-struct examine_position {
-  CORE_ADDR next_address = 0;
-  zekarch *next_address_arch = nullptr;
-  int branch_delay_insns = 0;
-};
-extern examine_position examine_at;
 
 void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_ADDR addr);
 // Makes "x" continue at the address, and stores it in "$_".

@@ -55,6 +55,9 @@ bool get_internalvar_integer(internalvar *var, LONGEST *result);
 bool internalvar_compile_to_agent(internalvar *var, agent_expr *expr, axs_value *value);
 const char *internalvar_name(const internalvar *var);
 internalvar_kind internalvar_get_kind(const internalvar *var);
+// The variables, newest first: the list's head and each one's successor.
+internalvar *internalvar_list();
+internalvar *internalvar_next(const internalvar *var);
 // Forgets every convenience variable but the registered functions, and the
 // value history (tests run several scenarios).
 void clear_all_internalvars();
@@ -72,6 +75,8 @@ cmd_list_element *define_internal_function(const char *name, const char *doc,
 cmd_list_element *define_internal_function_owned(char *name, char *doc,
                                                  internal_function_handler handler, void *cookie);
 const char *value_internal_function_name(value *val);
+// The "function" prefix, under which each function's help is.
+void add_function_prefix_command();
 value *call_internal_function(zekarch *arch, const language_defn *lang, value *func, int argc,
                               value **argv);
 
@@ -91,10 +96,3 @@ void clear_value_history();
 
 // Before an object file goes: the long-lived values get copies of its types.
 void keep_values_past_objfile(objfile *of);
-
-// Registers "show convenience", "show values", "init-if-undefined", the
-// "function" prefix and the built-in convenience functions.
-void init_values_module();
-// The value module's start-up: the value object's and value operations'
-// settings, then the above.
-void _initialize_values();

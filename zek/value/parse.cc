@@ -13,6 +13,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
+#include "zek/arch/user_regs.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/types/language_record.h"
@@ -346,14 +347,6 @@ unsigned &expression_debug() {
 bool &parser_debug() {
   static bool value = false;
   return value;
-}
-
-scoped_language::scoped_language(language lang) : m_saved(current_language()->la_language) {
-  if (lang != m_saved) select_language(lang);
-}
-
-scoped_language::~scoped_language() {
-  if (current_language()->la_language != m_saved) select_language(m_saved);
 }
 
 namespace {

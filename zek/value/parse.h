@@ -11,6 +11,7 @@
 #include "zek/arch/symbols.h"
 #include "zek/types/types.h"
 #include "zek/value/expression.h"
+#include "zek/value/scoped_language.h"
 #include "zeksupport/language_code.h"
 
 struct language_defn;
@@ -130,18 +131,6 @@ expression_up parse_expression_prefix(const char **cursor, uint64_t pc, const bl
                                       innermost_block_recorder *tracker = nullptr);
 expression_up parse_whole_expression(const char *text, innermost_block_recorder *tracker = nullptr);
 expression_up parse_expression_in_language(const char *text, int lang);
-
-// Makes a language current for the duration of a parse.
-class scoped_language {
- public:
-  explicit scoped_language(language lang);
-  ~scoped_language();
-  scoped_language(const scoped_language &) = delete;
-  scoped_language &operator=(const scoped_language &) = delete;
-
- private:
-  language m_saved;
-};
 
 // What completing an expression text asks for: the field names of a
 // structure before a trailing "." or "->" (the structure's type and the

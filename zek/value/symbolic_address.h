@@ -1,6 +1,6 @@
 // Addresses with the nearest preceding symbol, "<name+offset>", as every
-// printed code or data address shows them; the "info symbol" and "info
-// address" commands and the two print settings that shape the form.
+// printed code or data address shows them, and the two print settings
+// that shape the form.
 #pragma once
 
 #include <string>
@@ -30,6 +30,8 @@ bool print_address_symbolic_part(zekarch *arch, CORE_ADDR addr, ui_file *stream,
 // symbol of that name (null when there is none).  False when none starts
 // there.
 bool minimal_symbol_starting_at(CORE_ADDR addr, std::string *print_name, type **symbol_type);
+// The address as its architecture prints addresses.
+const char *address_text(zekarch *arch, CORE_ADDR addr);
 // The address in the address style and its symbolic form.
 void print_address_with_symbol(zekarch *arch, CORE_ADDR addr, ui_file *stream);
 bool print_address_maybe_demangled(const value_print_options *opts, zekarch *arch, CORE_ADDR addr,

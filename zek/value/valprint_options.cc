@@ -12,8 +12,6 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui.h"
-#include "zek/value/eval.h"
-#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 
 value_print_options user_print_options;
@@ -123,6 +121,35 @@ zek::option::option_def_group make_value_print_options_def_group(value_print_opt
 
 namespace {
 
+void set_output_radix(const char *, int from_tty, cmd_list_element *) {
+  set_output_radix_1(from_tty != 0, radix_config.output_radix_setting);
+}
+
+void set_input_radix(const char *, int from_tty, cmd_list_element *) {
+  set_input_radix_1(from_tty != 0, radix_config.input_radix_setting);
+}
+
+void set_print(const char *, int) {
+  printf_unpaged(zek_stdout, "\"set print\" must be followed by the name of a print subcommand.\n");
+  print_help_list(&cli_lists.setprintlist, "set print ", class_none, zek_stdout);
+}
+
+void show_print(const char *, int from_tty) {
+  show_settings_list(&cli_lists.showprintlist, from_tty, "");
+}
+
+void set_print_raw(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"set print raw\" must be followed by the name of a \"print raw\" subcommand.\n");
+  print_help_list(&print_raw_lists().setprintrawlist, "set print raw ", class_none, zek_stdout);
+}
+
+void show_print_raw(const char *, int from_tty) {
+  show_settings_list(&print_raw_lists().showprintrawlist, from_tty, "");
+}
+
+}  // namespace
+
 // The radix is checked before anything changes; the shadow shows the old
 // value again after a refusal.
 void set_output_radix_1(bool announce, unsigned int radix) {
@@ -147,10 +174,6 @@ void set_output_radix_1(bool announce, unsigned int radix) {
                         radix);
 }
 
-void set_output_radix(const char *, int from_tty, cmd_list_element *) {
-  set_output_radix_1(from_tty != 0, radix_config.output_radix_setting);
-}
-
 void set_input_radix_1(bool announce, unsigned int radix) {
   if (radix < 2) {
     radix_config.input_radix_setting = radix_config.input_radix;
@@ -162,56 +185,6 @@ void set_input_radix_1(bool announce, unsigned int radix) {
     stdout_printf_paged("Input radix now set to decimal %u, hex %x, octal %o.\n", radix, radix,
                         radix);
 }
-
-void set_input_radix(const char *, int from_tty, cmd_list_element *) {
-  set_input_radix_1(from_tty != 0, radix_config.input_radix_setting);
-}
-
-void set_radix(const char *arg, int from_tty) {
-  unsigned int radix = 10;
-  if (arg != nullptr && *arg != '\0') radix = static_cast<unsigned int>(parse_eval_to_long(arg));
-  set_output_radix_1(false, radix);
-  set_input_radix_1(false, radix);
-  if (from_tty)
-    stdout_printf_paged("Input and output radices now set to decimal %u, hex %x, octal %o.\n",
-                        radix, radix, radix);
-}
-
-void show_radix(const char *, int from_tty) {
-  if (!from_tty) return;
-  if (radix_config.input_radix == radix_config.output_radix) {
-    stdout_printf_paged("Input and output radices set to decimal %u, hex %x, octal %o.\n",
-                        radix_config.input_radix, radix_config.input_radix,
-                        radix_config.input_radix);
-    return;
-  }
-  stdout_printf_paged("Input radix set to decimal %u, hex %x, octal %o.\n",
-                      radix_config.input_radix, radix_config.input_radix, radix_config.input_radix);
-  stdout_printf_paged("Output radix set to decimal %u, hex %x, octal %o.\n",
-                      radix_config.output_radix, radix_config.output_radix,
-                      radix_config.output_radix);
-}
-
-void set_print(const char *, int) {
-  printf_unpaged(zek_stdout, "\"set print\" must be followed by the name of a print subcommand.\n");
-  print_help_list(&cli_lists.setprintlist, "set print ", class_none, zek_stdout);
-}
-
-void show_print(const char *, int from_tty) {
-  show_settings_list(&cli_lists.showprintlist, from_tty, "");
-}
-
-void set_print_raw(const char *, int) {
-  printf_unpaged(zek_stdout,
-                 "\"set print raw\" must be followed by the name of a \"print raw\" subcommand.\n");
-  print_help_list(&print_raw_lists().setprintrawlist, "set print raw ", class_none, zek_stdout);
-}
-
-void show_print_raw(const char *, int from_tty) {
-  show_settings_list(&print_raw_lists().showprintrawlist, from_tty, "");
-}
-
-}  // namespace
 
 void reset_valprint_options() {
   user_print_options = value_print_options();
@@ -257,15 +230,6 @@ void _initialize_valprint_options() {
                                 "Show default output radix for printing of values.", nullptr,
                                 set_output_radix, show_output_radix, &cli_lists.setlist,
                                 &cli_lists.showlist);
-  add_command("radix", class_support, set_radix,
-              "Set default input and output number radices.\n"
-              "Use 'set input-radix' or 'set output-radix' to independently set each.\n"
-              "Without an argument, sets both radices back to the default value of 10.",
-              &cli_lists.setlist);
-  add_command("radix", class_support, show_radix,
-              "Show the default input and output number radices.\n"
-              "Use 'show input-radix' or 'show output-radix' to independently show each.",
-              &cli_lists.showlist);
 }
 
 void _install_valprint_options() { register_session_snapshot(radix_config); }

@@ -44,6 +44,9 @@ struct radix_settings {
   unsigned int input_radix_setting = 10;
 };
 extern radix_settings radix_config;
+// Sets the radix, refusing one below 2; ANNOUNCE says the new one.
+void set_output_radix_1(bool announce, unsigned int radix);
+void set_input_radix_1(bool announce, unsigned int radix);
 
 // The prefix lists of "set print raw" and "show print raw", filled at
 // start-up: a command table, not session state.
@@ -63,8 +66,8 @@ void copy_print_options_with_format(value_print_options *opts, int format);
 // The table over OPTS (null: for help and completion only).
 zek::option::option_def_group make_value_print_options_def_group(value_print_options *opts);
 
-// Registers "set/show print", "set/show print raw", the fourteen settings,
-// the radix settings and "set/show radix".
+// Registers "set/show print", "set/show print raw", the fourteen settings
+// and the radix settings ("set/show radix" are in radix_cmds.cc).
 void _initialize_valprint_options();
 // Back to the defaults (tests run several scenarios in one process).
 void reset_valprint_options();

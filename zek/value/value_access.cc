@@ -7,6 +7,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/inferior/target_access.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"

@@ -16,6 +16,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value_scalar.h"
 #include "zek/value/value_hooks.h"
 #include "zek/value_record/value_contents.h"
@@ -25,10 +26,6 @@
 static const char zek_source_file[] = "zek/value-arith";
 
 static bool is_vector(type *t) { return TYPE_CODE(t) == TYPE_CODE_ARRAY && TYPE_VECTOR(t); }
-
-static bool is_reference_code(int code) {
-  return code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF;
-}
 
 static int value_to_int_checked(value *v) {
   LONGEST n = value_to_longest(v);
@@ -606,16 +603,6 @@ int value_less_than(value *arg1, value *arg2) {
   if (code1 == TYPE_CODE_STRING && code2 == TYPE_CODE_STRING)
     return value_string_compare(arg1, arg2) < 0;
   raise_error("Invalid type combination in ordering comparison.");
-}
-
-int value_is_false(value *arg) {
-  arg = value_decay_array(arg);
-  type *t = check_typedef(value_type(arg));
-  if (is_floating_type(t)) return target_float_is_zero(value_get_contents(arg), t);
-  const zek_byte *bytes = value_get_contents(arg);
-  for (uint64_t i = 0; i < TYPE_LENGTH(t); ++i)
-    if (bytes[i]) return 0;
-  return 1;
 }
 
 bool value_contents_identical(value *val1, value *val2) {

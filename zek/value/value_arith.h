@@ -25,7 +25,6 @@ value *value_binary_op(value *arg1, value *arg2, exp_opcode op);
 value *value_vector_widen(value *scalar, type *vector_type);
 int values_compare_equal(value *arg1, value *arg2);
 int value_less_than(value *arg1, value *arg2);
-int value_is_false(value *arg);
 bool value_contents_identical(value *val1, value *val2);
 int value_string_compare(value *arg1, value *arg2);
 value *value_pointer_add(value *arg1, LONGEST count);

@@ -2,7 +2,6 @@
 #include "zek/value/value_hooks.h"
 
 #include "zek/support/installed_interface.h"
-#include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
 
 value *inferior_call_interface::call_function(value *, type *, const std::vector<value *> &) {

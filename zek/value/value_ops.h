@@ -1,6 +1,6 @@
 // Value operations beyond arithmetic: values at target addresses and the
 // memory reader behind lazy values, address-of and dereference, arrays,
-// strings and slices, casts and assignment.
+// strings and slices.  Casts and assignment are in value_cast.h.
 #pragma once
 
 #include "zek/arch/symbols.h"
@@ -19,6 +19,8 @@ value *inferior_function_by_name(const char *name, objfile **objf);
 value *address_of_variable(symbol *var, const block *b);
 
 // Addresses and indirection.
+// Whether CODE is an lvalue or rvalue reference's type code.
+bool is_reference_code(int code);
 bool value_must_live_in_target(value *v);
 value *value_push_to_target(value *v);
 value *value_array_to_pointer(value *array);
@@ -27,21 +29,17 @@ value *value_take_address(value *v);
 value *value_ref(value *v, int refcode);
 value *value_dereference(value *v);
 
+// The run-time type of what V points to or refers to, and the whole object
+// of that type V is part of.
+type *value_rtti_pointer_type(value *v, int *full, LONGEST *top, int *using_enc);
+value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top, int using_enclosing);
+
 // Arrays and strings.
 value *value_array_from_elements(int low, int high, const std::vector<value *> &elements);
 value *value_from_char_array(const char *bytes, int length, type *char_type);
 value *value_string_from_bytes(const char *bytes, int length, type *char_type);
 value *value_subrange(value *array, int low, int length);
 value *value_one(type *t);
-
-// Casts.
-value *value_cast(type *t, value *v);
-value *value_cast_pointers(type *pointer_type, value *v, int subclass_check);
-value *value_cast_reinterpret(type *t, value *v);
-value *value_cast_dynamic(type *t, value *v);
-type *value_rtti_pointer_type(value *v, int *full, LONGEST *top, int *using_enc);
-value *value_complex_literal(value *real, value *imag, type *complex_type);
-value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top, int using_enclosing);
 
 // Virtual base INDEX of class T inside OBJECT, OFFSET bytes past its
 // embedded offset, placed by the C++ ABI.  *BOFFSET gets the base's offset
@@ -51,6 +49,3 @@ value *value_virtual_base(value *object, LONGEST offset, type *t, int index, LON
 // The C++ ABI's offset of base INDEX of T, for OBJECT OFFSET bytes past
 // its embedded offset.
 LONGEST value_base_offset(value *object, LONGEST offset, type *t, int index);
-
-// Assignment.
-value *value_assign(value *toval, value *fromval);

@@ -218,3 +218,13 @@ bool value_is_float_checked(value *v) {
     raise_error("Invalid floating value found in program.");
   return true;
 }
+
+int value_is_false(value *arg) {
+  arg = value_decay_array(arg);
+  type *t = check_typedef(value_type(arg));
+  if (is_floating_type(t)) return target_float_is_zero(value_get_contents(arg), t);
+  const zek_byte *bytes = value_get_contents(arg);
+  for (uint64_t i = 0; i < TYPE_LENGTH(t); ++i)
+    if (bytes[i]) return 0;
+  return 1;
+}

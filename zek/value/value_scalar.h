@@ -33,3 +33,5 @@ value *value_from_host_double(type *t, double d);
 LONGEST value_to_longest(value *v);
 CORE_ADDR value_to_address(value *v);
 bool value_is_float_checked(value *v);
+// Whether every byte of V (an array: of its address) is zero.
+int value_is_false(value *arg);

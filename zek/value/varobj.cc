@@ -29,6 +29,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -10,6 +10,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/varobj.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"

@@ -31,6 +31,7 @@
 #include "zek/value/valprint_string.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 

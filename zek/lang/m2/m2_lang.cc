@@ -26,6 +26,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"

@@ -12,6 +12,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/arch/user_regs.h"
 #include "zek/tests/type_test_env.h"
 
 using zektest::UiTest;

@@ -21,6 +21,7 @@
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/trad_frame.h"
 #include "zek/arch/tramp_frame.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/infrun/infcall.h"
 #include "zek/symtab/symtab.h"

@@ -21,6 +21,7 @@
 #include "zek/arch/sparc_float_abi.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/arch/user_regs.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/tests/symtab_fake.h"

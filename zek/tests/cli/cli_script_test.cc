@@ -17,6 +17,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/value.h"
+#include "zek/value/convenience_cmds.h"
 
 namespace {
 

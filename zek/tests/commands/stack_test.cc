@@ -13,6 +13,7 @@
 #include "zek/arch/frame.h"
 #include "zek/value/frame_print.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/unwind_values.h"
 #include "zek/arch/regcache.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"

@@ -9,6 +9,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/convenience_cmds.h"
 #include "zek/value/value_scalar.h"
 
 namespace zektest {

@@ -15,6 +15,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/value/address_info.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
 
@@ -219,6 +220,7 @@ class InfoSymbolTest : public TypeTest {
     select_language(language_c);
     add_prefix_command("info", class_status, no_op_command_handler, "Info.", &cli_lists.infolist,
                        "info ", 0, &cli_lists.cmdlist);
+    _initialize_address_info();
     _initialize_symbolic_address();
     a_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
     b_ = std::make_unique<objfile>(arch_.get(), "/prog/libb.so");

@@ -15,6 +15,7 @@
 #include "zek/support/cli_out.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
+#include "zek/value/radix_cmds.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -37,6 +38,7 @@ class PrintOptionsTest : public zektest::UiTest {
     add_prefix_command("show", class_support, no_op_command_handler, "Show.", &cli_lists.showlist,
                        "show ", 0, &cli_lists.cmdlist);
     _initialize_valprint_options();
+    _initialize_radix_commands();
   }
   void TearDown() override {
     for (cmd_list *l : {&print_raw_lists().setprintrawlist, &print_raw_lists().showprintrawlist,

@@ -14,6 +14,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
+#include "zek/arch/arch_defaults.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -36,6 +37,8 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/convenience_cmds.h"
+#include "zek/value/value_cast.h"
 #include "zek/value/value_scalar.h"
 
 namespace zektest {
