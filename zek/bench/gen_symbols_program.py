@@ -5,18 +5,35 @@ typedefs, globals and functions with parameters, locals and nested
 blocks, all sharing one small header.  Built with the clang command of
 the fixtures and our as and ld, they give about 1.5 MB of DWARF.  With
 BIG-MEMBERS, the first file also defines "struct zz_big" of that many
-members of the shared and the file's own types.
+members of the shared and the file's own types.  With PREFIX, every
+name the program defines (main and the shared header's too) starts with
+it: a copy of the program whose names are its own.
 
-usage: gen_symbols_program.py DIR [FILES] [FUNCTIONS-PER-FILE] [BIG-MEMBERS]
+usage: gen_symbols_program.py DIR [FILES] [FUNCTIONS-PER-FILE] [BIG-MEMBERS] [PREFIX]
 """
 import os
+import re
 import sys
 
 out_dir = sys.argv[1]
 files = int(sys.argv[2]) if len(sys.argv) > 2 else 30
 per_file = int(sys.argv[3]) if len(sys.argv) > 3 else 120
 big_members = int(sys.argv[4]) if len(sys.argv) > 4 else 0
+prefix = sys.argv[5] if len(sys.argv) > 5 else ""
 os.makedirs(out_dir, exist_ok=True)
+
+# The program's own names; members, parameters and locals stay as they are.
+defined = re.compile(r"\b(unit\d+_entry|rec\d+_\d+(?:_t)?|state\d+_\d+|S\d+_\d+_(?:IDLE|BUSY|DONE)"
+                     r"|g\d+_\d+|table\d+_\d+|f\d+_\d+|hot_count|main|list|shared_point|size_type"
+                     r"|zz_big(?:_var)?)\b")
+
+
+def write(name, lines):
+    text = "\n".join(lines) + "\n"
+    if prefix:
+        text = defined.sub(lambda m: prefix + m.group(1), text)
+    with open(os.path.join(out_dir, name), "w") as f:
+        f.write(text)
 
 header = ["/* Shared declarations of the symbol-loading benchmark. */",
           "typedef unsigned long size_type;",
@@ -26,8 +43,7 @@ for f in range(files):
     header.append("int unit%d_entry(int seed);" % f)
 # Compiled as C++ (freestanding), main keeps the name the start-up code calls.
 header += ["#ifdef __cplusplus", 'extern "C" int main(void);', "#endif"]
-with open(os.path.join(out_dir, "common.h"), "w") as h:
-    h.write("\n".join(header) + "\n")
+write("common.h", header)
 
 for f in range(files):
     lines = ['#include "common.h"']
@@ -77,5 +93,4 @@ for f in range(files):
         lines += ["int main(void) {", "  int s = hot_count(10);"]
         lines += ["  s += unit%d_entry(s);" % i for i in range(files)]
         lines += ["  return s;", "}"]
-    with open(os.path.join(out_dir, "unit%d.c" % f), "w") as c:
-        c.write("\n".join(lines) + "\n")
+    write("unit%d.c" % f, lines)

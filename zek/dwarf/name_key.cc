@@ -55,9 +55,22 @@ constexpr auto identifier_chars = [] {
 constexpr uint64_t fnv_basis = 0xcbf29ce484222325ull;
 constexpr uint64_t fnv_prime = 0x100000001b3ull;
 
+// Whether an identifier holds "operator", by eight bytes at a time: the
+// names pass asks it of most names.
+bool holds_operator(std::string_view n) {
+  uint64_t word;
+  std::memcpy(&word, "operator", 8);
+  for (size_t i = 0; i + 8 <= n.size(); ++i) {
+    uint64_t at;
+    std::memcpy(&at, n.data() + i, 8);
+    if (at == word) return true;
+  }
+  return false;
+}
+
 // The key of a whole identifier of hash H.
 uint64_t identifier_key(std::string_view n, uint64_t h) {
-  if (n.size() >= 8 && n.find("operator") != std::string_view::npos) return 0;
+  if (n.size() >= 8 && holds_operator(n)) return 0;
   if (n.size() <= 8 && is_builtin_type_word(n)) return key_many_words;
   return h ? h : 1;
 }

@@ -87,9 +87,11 @@ inline bool quick_attributes(const abbrev_table *table, uint8_t number,
 
 // Where the DIE's DW_AT_name offset lies and where its attributes end,
 // by the quick plan where it serves, else by the entry's own plan.
-inline bool find_name(const die_reader_specs *reader, const abbrev_table *table, uint8_t number,
-                      std::span<const uint8_t> bytes, size_t pos, const abbrev_entry *abbrev,
-                      size_t *name_pos, size_t *after) {
+[[gnu::always_inline]] inline bool find_name(const die_reader_specs *reader,
+                                             const abbrev_table *table, uint8_t number,
+                                             std::span<const uint8_t> bytes, size_t pos,
+                                             const abbrev_entry *abbrev, size_t *name_pos,
+                                             size_t *after) {
   size_t block_end;
   if (abbrev->name_offset >= 0 && abbrev->name_step <= 1 &&
       quick_attributes(table, number, bytes, pos, after, &block_end)) {
@@ -239,7 +241,10 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   // them.
   std::vector<std::pair<size_t, size_t>> &skipped = np->scratch->skipped;
   skipped.clear();
-  auto add_key = [&](uint64_t key) { keys.push_back(names_slot_key(key)); };
+  // Inlined, as find_name is: both serve every name of every unit.
+  auto add_key = [&keys](uint64_t key) __attribute__((always_inline)) {
+    keys.push_back(names_slot_key(key));
+  };
   size_t depth = 1;
   while (depth > 0 && np->usable) {
     const abbrev_entry *abbrev = nullptr;
@@ -314,7 +319,7 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
       --depth;
       size_t start = pos;
       pos = skip_die_children(reader, pos);
-      skipped.emplace_back(start, pos);
+      skipped.push_back({start, pos});
     }
     if (!kept) continue;
     if (linked && name.empty()) links.push_back(link);
@@ -346,11 +351,14 @@ void names_pass_reader(const die_reader_specs *reader, size_t pos, die_info *top
   // A span the offsets cannot hold is left out: its children are then
   // stepped over again when the unit is built.
   const uint64_t base = cu->per_cu->sect_off;
-  us.children_ends.clear();
-  us.children_ends.reserve(skipped.size());
+  // Written in place at its size: a push a span is a call for each
+  // function of the program.
+  us.children_ends.resize(skipped.size());
+  size_t held = 0;
   for (const auto &[start, end] : skipped)
     if (start >= base && end >= start && end - base <= UINT32_MAX)
-      us.children_ends.push_back({uint32_t(start - base), uint32_t(end - base)});
+      us.children_ends[held++] = {uint32_t(start - base), uint32_t(end - base)};
+  us.children_ends.resize(held);
   us.wildcard = wildcard;
 }
 
