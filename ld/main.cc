@@ -3,11 +3,9 @@
 // The program itself only sets up the heap for a link's way of using it.
 #include <malloc.h>
 #include <pthread.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdint>
@@ -27,16 +25,14 @@ namespace {
 uintptr_t heap_in_use_end() { return reinterpret_cast<uintptr_t>(sbrk(0)) - mallinfo2().keepcost; }
 
 // A link keeps tens of megabytes of small records (hash entries, symbols,
-// relocations) that it reaches in no order.  The heap is grown in one
+// relocations), most of them in fresh memory.  The heap is grown in one
 // large step up front, kept when freed, and its pages readied by helpers
 // ahead of use (heap_ahead.cc); elsewhere (another allocator, no brk heap)
 // nothing changes.  The step is address space, not memory: 256 MiB holds
-// the 160 MB of a link of 400,000 global symbols.  Only the step's first
-// 64 MiB ask for large pages (fewer faults and TLB misses): where the host
-// takes back the guest's free memory in large blocks, that many large
-// pages are usually at hand, but each one past them is faulted in from the
-// host afresh, which at 1.6M symbols doubled the link's processor time.
-constexpr uintptr_t large_page_part = uintptr_t{64} << 20;
+// the 160 MB of a link of 400,000 global symbols.  Large pages are not
+// asked for: where the host takes back the guest's free memory in large
+// blocks, each large page is faulted in from the host afresh, and at 1.6M
+// symbols that doubled the link's processor time.
 // The C library's own pad, for when the step cannot be had.
 constexpr int usual_top_pad = 128 << 10;
 
@@ -69,7 +65,7 @@ void grow_heap_ahead() {
   // Memory freed at the top of the heap stays: given back a page at a time
   // (the C library trims whenever a free leaves more than the pad there), a
   // large link's heap went down and up again thousands of times, each time
-  // splitting large pages and clearing the memory anew.
+  // clearing the memory anew.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   void *before = sbrk(0);
   // Touched so that the allocation is not optimised away.
@@ -84,14 +80,12 @@ void grow_heap_ahead() {
   }
   if (!probe) return;
   // Taken once the probe is back: freeing it may have lowered the break,
-  // and advice or requests over a range past the break fail.
+  // and the helpers' requests over a range past the break fail.
   void *after = sbrk(0);
   if (before == reinterpret_cast<void *>(-1) || after == reinterpret_cast<void *>(-1)) return;
   uintptr_t start = (reinterpret_cast<uintptr_t>(before) + helper_step - 1) & ~(helper_step - 1);
   uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(helper_step - 1);
-  if (end <= start) return;
-  madvise(reinterpret_cast<void *>(start), std::min(large_page_part, end - start), MADV_HUGEPAGE);
-  heap_ahead_enable(start, end, heap_in_use_end);
+  if (end > start) heap_ahead_enable(start, end, heap_in_use_end);
 }
 
 // Set once an allocation has failed.  Most such failures are met where
