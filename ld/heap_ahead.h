@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The heap region [start, end) that the program marked for large pages, and
-// how to learn where the heap's use ends in it; until this is called, or
+// The heap region [start, end) that the program grew up front, and how to
+// learn where the heap's use ends in it; until this is called, or
 // when called with no way to learn it, nothing is done.
 void heap_ahead_enable(uintptr_t start, uintptr_t end, uintptr_t (*in_use_end)());
 // The link is about to use about `bytes` more of the heap: the helpers

@@ -3,7 +3,6 @@
 // The program itself only sets up the heap for a link's way of using it.
 #include <malloc.h>
 #include <pthread.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,13 +25,14 @@ namespace {
 uintptr_t heap_in_use_end() { return reinterpret_cast<uintptr_t>(sbrk(0)) - mallinfo2().keepcost; }
 
 // A link keeps tens of megabytes of small records (hash entries, symbols,
-// relocations) that it reaches in no order: with 4 KiB pages that is a
-// page fault per page and a TLB miss at nearly every lookup.  The heap is
-// grown in one large step up front and marked for large pages, where the
-// system gives them on request; elsewhere (another allocator, no brk heap,
-// no large pages) nothing changes.  The step is address space, not memory:
-// 256 MiB holds the 160 MB of a link of 400,000 global symbols, which past
-// a 64 MiB step took 21,000 more page faults in small pages.
+// relocations), most of them in fresh memory.  The heap is grown in one
+// large step up front, kept when freed, and its pages readied by helpers
+// ahead of use (heap_ahead.cc); elsewhere (another allocator, no brk heap)
+// nothing changes.  The step is address space, not memory: 256 MiB holds
+// the 160 MB of a link of 400,000 global symbols.  Large pages are not
+// asked for: where the host takes back the guest's free memory in large
+// blocks, each large page is faulted in from the host afresh, and at 1.6M
+// symbols that doubled the link's processor time.
 // The C library's own pad, for when the step cannot be had.
 constexpr int usual_top_pad = 128 << 10;
 
@@ -57,15 +57,15 @@ bool space_limited() {
   for (size_t at = 0; at < room; at += 4096) block[at] = 0;
 }
 
-void prefer_large_pages() {
+void grow_heap_ahead() {
   constexpr size_t step = size_t{256} << 20;
-  constexpr uintptr_t large_page = uintptr_t{2} << 20;
+  constexpr uintptr_t helper_step = uintptr_t{2} << 20;  // heap_ahead.cc's
   if (mallopt(M_TOP_PAD, static_cast<int>(step)) == 0) return;
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   // Memory freed at the top of the heap stays: given back a page at a time
   // (the C library trims whenever a free leaves more than the pad there), a
   // large link's heap went down and up again thousands of times, each time
-  // splitting large pages and clearing the memory anew.
+  // clearing the memory anew.
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   void *before = sbrk(0);
   // Touched so that the allocation is not optimised away.
@@ -80,13 +80,12 @@ void prefer_large_pages() {
   }
   if (!probe) return;
   // Taken once the probe is back: freeing it may have lowered the break,
-  // and advice over a range past the break fails.
+  // and the helpers' requests over a range past the break fail.
   void *after = sbrk(0);
   if (before == reinterpret_cast<void *>(-1) || after == reinterpret_cast<void *>(-1)) return;
-  uintptr_t start = (reinterpret_cast<uintptr_t>(before) + large_page - 1) & ~(large_page - 1);
-  uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(large_page - 1);
-  if (end > start && madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE) == 0)
-    heap_ahead_enable(start, end, heap_in_use_end);
+  uintptr_t start = (reinterpret_cast<uintptr_t>(before) + helper_step - 1) & ~(helper_step - 1);
+  uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(helper_step - 1);
+  if (end > start) heap_ahead_enable(start, end, heap_in_use_end);
 }
 
 // Set once an allocation has failed.  Most such failures are met where
@@ -157,6 +156,6 @@ int main(int argc, char **argv) {
   std::set_new_handler(allocation_failed);
   usual_terminate = std::set_terminate(terminated);
   set_out_of_memory_handler(memory_exhausted_allocating);
-  prefer_large_pages();
+  grow_heap_ahead();
   run_linker(argc, argv);
 }

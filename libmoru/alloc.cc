@@ -67,14 +67,37 @@ void *checked_calloc(size_t count, size_t size) {
   return block;
 }
 
-void advise_large_pages(void *block, size_t size) {
+namespace {
+
+// The whole 2 MiB stretches of a block: false where there are none (below
+// two stretches' worth at most one lies inside).
+bool whole_stretches(void *block, size_t size, uintptr_t *start, uintptr_t *end) {
   constexpr uintptr_t large_page = uintptr_t{2} << 20;
-  // Below two pages' worth, at most one whole page lies inside.
-  if (size < 2 * large_page) return;
-  uintptr_t start = (reinterpret_cast<uintptr_t>(block) + large_page - 1) & ~(large_page - 1);
-  uintptr_t end = (reinterpret_cast<uintptr_t>(block) + size) & ~(large_page - 1);
-  if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+  if (size < 2 * large_page) return false;
+  *start = (reinterpret_cast<uintptr_t>(block) + large_page - 1) & ~(large_page - 1);
+  *end = (reinterpret_cast<uintptr_t>(block) + size) & ~(large_page - 1);
+  return *end > *start;
+}
+
+void populate(uintptr_t start, uintptr_t end) {
 #ifdef MADV_POPULATE_WRITE
-  if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+  madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#else
+  static_cast<void>(start);
+  static_cast<void>(end);
 #endif
+}
+
+}  // namespace
+
+void advise_large_pages(void *block, size_t size) {
+  uintptr_t start, end;
+  if (!whole_stretches(block, size, &start, &end)) return;
+  madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+  populate(start, end);
+}
+
+void populate_block(void *block, size_t size) {
+  uintptr_t start, end;
+  if (whole_stretches(block, size, &start, &end)) populate(start, end);
 }

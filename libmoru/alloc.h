@@ -27,3 +27,7 @@ out_of_memory_handler set_out_of_memory_handler(out_of_memory_handler handler);
 // pages.  Smaller blocks, and a system without the requests, are left as
 // they are.
 void advise_large_pages(void *block, size_t size);
+// The same request to map a large block's whole 2 MiB stretches at once,
+// in small pages: where the host takes back the guest's free memory in
+// large blocks, a large page is slower to get than the small ones.
+void populate_block(void *block, size_t size);

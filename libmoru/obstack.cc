@@ -199,7 +199,7 @@ void *chunk_arena_alloc_more(chunk_arena *arena, size_t length) {
   if (rounded >= chunk_arena_large_min) {
     auto *chunk = static_cast<chunk_arena_chunk *>(std::malloc(chunk_arena_header_size + rounded));
     if (chunk == nullptr) return nullptr;
-    advise_large_pages(chunk, chunk_arena_header_size + rounded);
+    populate_block(chunk, chunk_arena_header_size + rounded);
     chunk->next = arena->chunk_list;
     chunk->saved_cursor = arena->cursor;
     arena->chunk_list = chunk;

@@ -1,10 +1,11 @@
 #!/bin/sh
-# ld against ld.lld on one object of N global data symbols, alternated
-# pairs pinned to the same two processors, then ld's output compared over
-# five links.  Two shapes of names: sym<k>_global_name (the memory-limit
-# test's generator) and the C-like names of copy_ratio_bench.py.  ld.lld
-# links the same assembly text as a sparcv9 object (it does not link
-# 32-bit SPARC).
+# ld against ld.lld on one object of N global symbols, alternated pairs
+# pinned to the same two processors, then ld's output compared over five
+# links.  Three shapes: data words named sym<k>_global_name (the
+# memory-limit test's generator), the C-like names of copy_ratio_bench.py,
+# and 8-byte functions (retl; nop) typed @function, named
+# fn<k>_global_code.  ld.lld links the same assembly text as a sparcv9
+# object (it does not link 32-bit SPARC).
 #
 # usage: ld/bench/lld_globals_bench.sh BIN WORK [SYMBOLS [PAIRS [CPUS]]]
 #   BIN: a release build's bin (as, ld); WORK: a folder for the inputs,
@@ -27,7 +28,19 @@ c.write_big('big.s', $n)"
   llvm-mc -triple=sparcv9 -filetype=obj -o big-v9.o big.s
   rm -f big.s
 fi
-for shape in plain:sym0_global_name big:buffer0_init; do
+if [ ! -e func.o ] || [ ! -e func-v9.o ]; then
+  python3 -c "
+with open('func.s', 'w', encoding='ascii') as f:
+    f.write('\t.text\n')
+    for k in range($n):
+        s = f'fn{k}_global_code'
+        f.write(f'\t.globl\t{s}\n\t.type\t{s},@function\n{s}:\n\tretl\n\tnop\n\t.size\t{s}, 8\n')
+"
+  "$bin/as" -o func.o func.s
+  llvm-mc -triple=sparcv9 -filetype=obj -o func-v9.o func.s
+  rm -f func.s
+fi
+for shape in plain:sym0_global_name big:buffer0_init func:fn0_global_code; do
   input=${shape%%:*} entry=${shape#*:}
   echo "== $input.o, $n symbols, entry $entry"
   taskset -c "$cpus" python3 "$src/zek/bench/pair_ratio.py" -n "$pairs" --warmup 2 -- \

@@ -84,11 +84,16 @@ bool positioned(const vof *file) {
   return (file->direction == read_direction && !file->stream_unseekable) || file->write_behind;
 }
 
+// Writes go out in pieces of at most this: the page cache takes a large
+// write in large folios, which a host that takes back the guest's free
+// memory in large blocks gives slowly: a link's 72 MB output written in
+// these pieces rather than 5 MB ones took 7 % off its processor time.
+constexpr uint64_t write_piece = 0x40000;
+
 // Writes `count` bytes at `offset`: false, with errno set, if not all went.
 bool pwrite_full(int descriptor, const uint8_t *bytes, uint64_t count, uint64_t offset) {
   while (count) {
-    size_t chunk =
-        static_cast<size_t>(count < static_cast<uint64_t>(max_chunk) ? count : max_chunk);
+    size_t chunk = static_cast<size_t>(count < write_piece ? count : write_piece);
     ssize_t n = pwrite(descriptor, bytes, chunk, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {

@@ -17,9 +17,18 @@ namespace {
 
 constexpr size_t piece = 8;
 
+// An item of the order: a text's key at the depth reached and its index.
+// Names also carry their length, which the passes read for every item and
+// would otherwise fetch from anywhere in the lengths once the items move.
 struct keyed {
   uint64_t key;
   size_t index;
+};
+
+struct keyed_name {
+  uint64_t key;
+  uint32_t index;
+  uint32_t length;  // without the zero
 };
 
 // Bytes [end - piece * (depth + 1), end - piece * depth) of the text, the last
@@ -41,13 +50,14 @@ uint64_t key_at(const vof_tail_text &t, size_t depth) {
 }
 
 // Room for items that are all written before they are read: not cleared.
+template <class Item>
 struct scratch {
-  std::unique_ptr<keyed[]> items;
+  std::unique_ptr<Item[]> items;
   size_t size = 0;
 
-  keyed *at_least(size_t count) {
+  Item *at_least(size_t count) {
     if (count > size) {
-      items.reset(new keyed[count]);
+      items.reset(new Item[count]);
       size = count;
     }
     return items.get();
@@ -56,12 +66,13 @@ struct scratch {
 
 // Least significant byte first, each pass a stable counting sort; a byte
 // that is the same in every key costs no pass.
-void radix_sort(keyed *items, size_t count, scratch &spare) {
+template <class Item>
+void radix_sort(Item *items, size_t count, scratch<Item> &spare) {
   size_t counts[piece][256] = {};
   for (size_t i = 0; i < count; ++i)
     for (size_t b = 0; b < piece; ++b) ++counts[b][(items[i].key >> (8 * b)) & 0xff];
-  keyed *from = items;
-  keyed *to = spare.at_least(count);
+  Item *from = items;
+  Item *to = spare.at_least(count);
   for (size_t b = 0; b < piece; ++b) {
     size_t *c = counts[b];
     if (c[(from[0].key >> (8 * b)) & 0xff] == count) continue;
@@ -82,17 +93,17 @@ constexpr size_t radix_threshold = 512;
 // A deeper piece of each text of a run: the texts lie anywhere, so the
 // record of each (its start and length) is fetched far ahead and then,
 // nearer, the piece itself.
-template <class Texts>
-void key_run(const Texts &texts, keyed *first, keyed *last, size_t depth) {
+template <class Texts, class Item>
+void key_run(const Texts &texts, Item *first, Item *last, size_t depth) {
   constexpr ptrdiff_t far = 16, near = 8;
   const size_t skip = piece * (depth + 1);
-  for (keyed *it = first; it != last; ++it) {
-    if (last - it > far) texts.prefetch(it[far].index);
+  for (Item *it = first; it != last; ++it) {
+    if (last - it > far) texts.prefetch(it[far]);
     if (last - it > near) {
-      const vof_tail_text t = texts[it[near].index];
+      const vof_tail_text t = texts.text(it[near]);
       __builtin_prefetch(t.bytes + (t.length > skip ? t.length - skip : 0));
     }
-    it->key = key_at(texts[it->index], depth);
+    it->key = key_at(texts.text(*it), depth);
   }
 }
 
@@ -115,34 +126,34 @@ uint32_t alike_from(const vof_tail_text &x, const vof_tail_text &y, size_t depth
 // alike with: the pair's keys differ first at this depth, whichever items
 // the deeper passes put on either side (texts without zero bytes whose
 // keys tie are alike to their ends or beyond this piece).
-template <class Texts>
-void order_range(const Texts &texts, keyed *items, size_t begin, size_t end, uint32_t *shared) {
+template <class Texts, class Item = typename Texts::item>
+void order_range(const Texts &texts, Item *items, size_t begin, size_t end, uint32_t *shared) {
   // Runs still tied, deepest last; a stack rather than recursion since a
   // hostile input may hold very long strings that end alike.
   std::vector<range> pending;
-  scratch spare;
+  scratch<Item> spare;
   if (end - begin > 1) pending.push_back({begin, end, 0});
   while (!pending.empty()) {
     range r = pending.back();
     pending.pop_back();
-    keyed *first = items + r.begin;
-    keyed *last = items + r.end;
+    Item *first = items + r.begin;
+    Item *last = items + r.end;
     if (r.depth != 0) key_run(texts, first, last, r.depth);
     // Equal keys go on to the next piece, so their order here is free.
     if (r.end - r.begin >= radix_threshold)
       radix_sort(first, r.end - r.begin, spare);
     else
-      std::sort(first, last, [](const keyed &a, const keyed &b) { return a.key < b.key; });
+      std::sort(first, last, [](const Item &a, const Item &b) { return a.key < b.key; });
     size_t covered = piece * (r.depth + 1);
     constexpr ptrdiff_t ahead = 16;
-    for (keyed *run = first; run != last;) {
-      if (last - run > ahead) texts.prefetch(run[ahead].index);
-      keyed *run_end = run + 1;
-      bool longer = texts[run->index].length > covered;
+    for (Item *run = first; run != last;) {
+      if (last - run > ahead) texts.prefetch(run[ahead]);
+      Item *run_end = run + 1;
+      bool longer = texts.length(*run) > covered;
       for (; run_end != last && run_end->key == run->key; ++run_end)
-        longer |= texts[run_end->index].length > covered;
+        longer |= texts.length(*run_end) > covered;
       if (shared != nullptr && run_end != last)
-        shared[run_end - 1 - items] = alike_from(texts[(run_end - 1)->index], texts[run_end->index],
+        shared[run_end - 1 - items] = alike_from(texts.text(run_end[-1]), texts.text(*run_end),
                                                  r.depth, (run_end - 1)->key, run_end->key);
       if (run_end - run > 1) {
         if (longer) {
@@ -150,15 +161,14 @@ void order_range(const Texts &texts, keyed *items, size_t begin, size_t end, uin
         } else {
           // All read to their start and equal but for zero bytes before it:
           // the shorter is the tail of the longer.
-          std::sort(run, run_end, [&](const keyed &a, const keyed &b) {
-            size_t la = texts[a.index].length;
-            size_t lb = texts[b.index].length;
+          std::sort(run, run_end, [&](const Item &a, const Item &b) {
+            size_t la = texts.length(a);
+            size_t lb = texts.length(b);
             return la != lb ? la < lb : a.index < b.index;
           });
           if (shared != nullptr)
-            for (keyed *k = run; k + 1 != run_end; ++k)
-              shared[k - items] =
-                  uint32_t(std::min(texts[k->index].length, texts[(k + 1)->index].length));
+            for (Item *k = run; k + 1 != run_end; ++k)
+              shared[k - items] = uint32_t(std::min(texts.length(k[0]), texts.length(k[1])));
         }
       }
       run = run_end;
@@ -172,8 +182,8 @@ void order_range(const Texts &texts, keyed *items, size_t begin, size_t end, uin
 // ranges are then ordered apart on several threads, the largest first.
 // Equal keys fall in one range, and each range is ordered as one pass
 // would, so the result does not depend on the threads.
-template <class Texts>
-void order_in_ranges(const Texts &texts, const uint64_t *keys, keyed *out, size_t count,
+template <class Texts, class Item = typename Texts::item>
+void order_in_ranges(const Texts &texts, const uint64_t *keys, Item *out, size_t count,
                      uint32_t *shared) {
   constexpr size_t ranges = 64;
   constexpr size_t samples = 4096;
@@ -224,7 +234,7 @@ void order_in_ranges(const Texts &texts, const uint64_t *keys, keyed *out, size_
   vof_for_chunks(chunks, 1, [&](size_t first, size_t last) {
     for (size_t k = first; k < last; ++k)
       for (size_t i = chunk_begin(k), end = chunk_begin(k + 1); i < end; ++i)
-        out[at[k][range_of[i]]++] = {keys[i], i};
+        out[at[k][range_of[i]]++] = texts.make(keys[i], i);
   });
   range_of.reset();
   std::vector<unsigned> groups(ranges);
@@ -250,8 +260,8 @@ void order_in_ranges(const Texts &texts, const uint64_t *keys, keyed *out, size_
     for (size_t r = 1; r < ranges; ++r) {
       size_t end = starts[r];
       if (end == 0 || end == count) continue;
-      const vof_tail_text x = texts[out[end - 1].index];
-      const vof_tail_text y = texts[out[end].index];
+      const vof_tail_text x = texts.text(out[end - 1]);
+      const vof_tail_text y = texts.text(out[end]);
       shared[end - 1] = alike_from(x, y, 0, key_at(x, 0), key_at(y, 0));
     }
 }
@@ -265,8 +275,10 @@ uint64_t vof_tail_first_key(const vof_tail_text &text) { return key_at(text, 0);
 
 namespace {
 
-// Texts given as names and their lengths with the zero, read as texts.
+// Texts given as names and their lengths with the zero, read as texts;
+// fewer than 2^32 of them.
 struct named_texts {
+  using item = keyed_name;
   const char *const *names;
   const uint32_t *lengths;
   size_t count;
@@ -274,23 +286,29 @@ struct named_texts {
   vof_tail_text operator[](size_t i) const {
     return {reinterpret_cast<const uint8_t *>(names[i]), size_t(lengths[i] - 1)};
   }
-  void prefetch(size_t i) const {
-    __builtin_prefetch(names + i);
-    __builtin_prefetch(lengths + i);
+  item make(uint64_t key, size_t i) const { return {key, uint32_t(i), lengths[i] - 1}; }
+  size_t length(const item &it) const { return it.length; }
+  vof_tail_text text(const item &it) const {
+    return {reinterpret_cast<const uint8_t *>(names[it.index]), it.length};
   }
+  void prefetch(const item &it) const { __builtin_prefetch(names + it.index); }
 };
 
 // The texts of a span, read as named_texts are.
 struct spanned_texts {
+  using item = keyed;
   std::span<const vof_tail_text> texts;
   size_t size() const { return texts.size(); }
   vof_tail_text operator[](size_t i) const { return texts[i]; }
-  void prefetch(size_t i) const { __builtin_prefetch(texts.data() + i); }
+  item make(uint64_t key, size_t i) const { return {key, i}; }
+  size_t length(const item &it) const { return texts[it.index].length; }
+  vof_tail_text text(const item &it) const { return texts[it.index]; }
+  void prefetch(const item &it) const { __builtin_prefetch(texts.data() + it.index); }
 };
 
 // The order into `items` (count of them), the first keys given or taken.
-template <class Texts>
-void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared, keyed *items) {
+template <class Texts, class Item = typename Texts::item>
+void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared, Item *items) {
   // Every item is written before it is read: nothing is cleared first.
   size_t count = texts.size();
   std::unique_ptr<uint64_t[]> taken;
@@ -311,14 +329,14 @@ void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared,
       if (taken != nullptr)
         taken[i] = key;
       else
-        items[i] = {key, i};
+        items[i] = texts.make(key, i);
     }
   }
   if (count >= split_threshold) {
     order_in_ranges(texts, first_keys, items, count, shared);
   } else {
     if (first_keys != nullptr)
-      for (size_t i = 0; i < count; ++i) items[i] = {first_keys[i], i};
+      for (size_t i = 0; i < count; ++i) items[i] = texts.make(first_keys[i], i);
     order_range(texts, items, 0, count, shared);
   }
 }
@@ -335,6 +353,7 @@ std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
 }
 
 static_assert(sizeof(keyed) == vof_tail_room_per_text);
+static_assert(sizeof(keyed_name) == vof_tail_room_per_text);
 
 void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
                              uint32_t *order, uint32_t *shared, void *room) {
@@ -352,10 +371,10 @@ void vof_order_names_by_tails_into(const char *const *names, const uint32_t *len
                                    const uint64_t *first_keys, uint32_t *order, uint32_t *shared,
                                    void *room) {
   const named_texts texts{names, lengths, count};
-  std::unique_ptr<keyed[]> own;
-  keyed *items = static_cast<keyed *>(room);
+  std::unique_ptr<keyed_name[]> own;
+  keyed_name *items = static_cast<keyed_name *>(room);
   if (items == nullptr) {
-    own.reset(new keyed[count]);
+    own.reset(new keyed_name[count]);
     items = own.get();
   }
   order_all(texts, first_keys, shared, items);

@@ -286,6 +286,22 @@ TEST(WriteBehind, ScatteredWritesGiveTheSameBytes) {
   EXPECT_EQ(f.read_all(), model);
 }
 
+// One write larger than the pieces the system is handed, starting and
+// ending inside a piece, reaches the file whole and in place.
+TEST(WriteBehind, LargeWriteGoesOutInPiecesInPlace) {
+  temp_file f;
+  vof *file = vof_openw(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  std::string bytes(3 * 262144 + 12345, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  ASSERT_EQ(vof_set_file_position(file, 777, SEEK_SET), 0);
+  ASSERT_EQ(vof_write_bytes(bytes.data(), static_cast<int64_t>(bytes.size()), file),
+            static_cast<int64_t>(bytes.size()));
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  EXPECT_TRUE(vof_close_file(file));
+  EXPECT_EQ(f.read_all(), std::string(777, '\0') + bytes);
+}
+
 // Bytes held back and refused by the system when they are written out are
 // a failed close, as a failed write is.
 TEST(WriteBehind, RefusedWriteFailsTheClose) {
