@@ -683,17 +683,25 @@ void copy_word(uint32_t v, LONGEST offset, zek_byte *buffer, LONGEST length) {
 
 }  // namespace
 
+int sparc_register_in_window(frame_info *frame, int regnum) {
+  if (frame == nullptr || pending().hardware_views > 0 || pending().deciding ||
+      !sees_stop_registers(frame))
+    return regnum;
+  if (current_pending().window_ahead && regnum >= SPARC_I0_REGNUM && regnum <= SPARC_I7_REGNUM)
+    return regnum - (SPARC_I0_REGNUM - SPARC_O0_REGNUM);
+  return regnum;
+}
+
 bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, zek_byte *buffer,
                                LONGEST length) {
   if (length <= 0 || frame == nullptr || pending().hardware_views > 0 || pending().deciding)
     return true;
   if (!sees_stop_registers(frame)) return true;
   const pending_record &r = current_pending();
-  if (r.window_ahead && regnum >= SPARC_I0_REGNUM && regnum <= SPARC_I7_REGNUM) {
+  const int in_window = sparc_register_in_window(frame, regnum);
+  if (in_window != regnum) {
     ULONGEST u = 0;
-    regcache *regs = current_thread_regcache();
-    if (regcache_raw_read_unsigned(regs, regnum - (SPARC_I0_REGNUM - SPARC_O0_REGNUM), &u) !=
-        REG_VALID)
+    if (regcache_raw_read_unsigned(current_thread_regcache(), in_window, &u) != REG_VALID)
       return false;
     copy_word(static_cast<uint32_t>(u), offset, buffer, length);
     return true;

@@ -86,6 +86,11 @@ sparc_slot_register sparc_slot_register_value(const sparc_slot_write &w, int reg
 bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, zek_byte *buffer,
                                LONGEST length);
 
+// REGNUM as FRAME's locations name it, read in the window it has: before
+// the function's save its %i registers are still %o ones.  REGNUM itself
+// everywhere else.
+int sparc_register_in_window(frame_info *frame, int regnum);
+
 // Lays the current thread's pending slot store over BUFFER, LENGTH bytes
 // read at MEMADDR for V (whose bits from BIT_OFFSET BUFFER holds): the
 // stored bytes where they are known, optimized out where not.  Nothing

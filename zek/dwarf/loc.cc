@@ -105,18 +105,12 @@ frame_info *dwarf_evaluate_loc_desc::need_frame(const char *what) const {
 
 CORE_ADDR dwarf_evaluate_loc_desc::register_as_address(int dwarf_regnum) {
   frame_info *f = need_frame("A DWARF register operation");
-  zekarch *arch = get_frame_arch(f);
-  int regnum = dwarf_register_to_regnum_strict(arch, static_cast<ULONGEST>(dwarf_regnum));
-  const CORE_ADDR address = address_in_register(regnum, f);
-  // A frame base or base register is read as register locations are: in
-  // the window the function will have, with its pending slot's write.
-  const int size = register_size(arch, regnum);
-  if (size != 4 || zekarch_byte_order(arch) != ZEKARCH_BIG) return address;
-  zek_byte word[4] = {static_cast<zek_byte>(address >> 24), static_cast<zek_byte>(address >> 16),
-                      static_cast<zek_byte>(address >> 8), static_cast<zek_byte>(address)};
-  if (!sparc_slot_register_bytes(f, regnum, 0, word, 4)) raise_optimized_out_error();
-  return (CORE_ADDR{word[0]} << 24) | (CORE_ADDR{word[1]} << 16) | (CORE_ADDR{word[2]} << 8) |
-         CORE_ADDR{word[3]};
+  int regnum =
+      dwarf_register_to_regnum_strict(get_frame_arch(f), static_cast<ULONGEST>(dwarf_regnum));
+  // A frame base or base register in the window the function will have;
+  // a delay slot's pending write is not the address's (the epilogue's
+  // stack pop sits in the return's slot).
+  return address_in_register(sparc_register_in_window(f, regnum), f);
 }
 
 value *dwarf_evaluate_loc_desc::register_value(type *t, int dwarf_regnum) {
