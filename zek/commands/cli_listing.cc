@@ -30,6 +30,7 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

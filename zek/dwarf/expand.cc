@@ -36,6 +36,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

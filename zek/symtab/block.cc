@@ -16,6 +16,8 @@
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/types/type_hooks.h"
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include <unordered_map>
 
 #include "zek/symtab/dictionary.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
+#include "zek/lang/lookup_name.h"
 
 // What an objfile's full symbols own: blocks and symbols carry vectors, so
 // they live in deques freed with the objfile rather than on its obstack.
 struct type;
+class zekarch;
 
 struct objfile_symtab_storage {
   objfile_symtab_storage() = default;
@@ -45,6 +47,8 @@ symtab *add_symtab_to_compunit(compunit_symtab *cust, const char *filename);
 compunit_symtab *get_block_compunit_symtab(const block *global_block);
 void set_block_compunit_symtab(block *global_block, compunit_symtab *cust);
 objfile *block_owner_objfile(const block *b);
+objfile *objfile_of_block(const block *b);
+zekarch *block_architecture(const block *b);
 void block_set_namespace_scope(block *b, const char *scope);
 void block_set_using_directives(block *b, using_direct *list);
 void objfile_register_static_link(objfile *of, const block *b, const dynamic_prop *prop);

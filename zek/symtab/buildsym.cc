@@ -18,6 +18,7 @@
 #include "zek/support/installed_interface.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/objfiles.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/overlay.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

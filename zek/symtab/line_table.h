@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section);
 void expand_compunit_containing_pc(uint64_t pc, obj_section *section);

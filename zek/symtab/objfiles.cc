@@ -19,12 +19,15 @@
 #include "zek/symtab/solib.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/types/type_objfile.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/symbol_address.h"
+#include "zek/symtab/overlay.h"
+#include "zek/types/complaints.h"
+#include "zek/symtab/symtab_hooks.h"
 
 namespace {
 
@@ -316,6 +319,17 @@ void objfile_slide(objfile *of, uint64_t slide) {
     changed |= objfile_apply_offsets(o, offsets);
   }
   if (changed) reset_all_breakpoint_locations();
+}
+
+bool any_objfile_has_full_symbols() {
+  for (objfile *of : current_program_space()->objfiles)
+    if (objfile_has_compunits(of)) return true;
+  return false;
+}
+bool any_objfile_has_partial_symbols() {
+  for (objfile *of : current_program_space()->objfiles)
+    if (objfile_has_quick_symbols(of)) return true;
+  return false;
 }
 
 bool entry_point_if_known(uint64_t *addr) {

@@ -174,6 +174,9 @@ void purge_shared_library_objfiles();
 bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets);
 void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets);
 void objfile_slide(objfile *of, uint64_t slide);
+// True when some object file has full or partial symbols.
+bool any_objfile_has_full_symbols();
+bool any_objfile_has_partial_symbols();
 [[nodiscard]] bool entry_point_if_known(uint64_t *addr);
 uint64_t entry_point_or_error();
 

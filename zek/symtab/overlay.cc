@@ -18,10 +18,10 @@
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab.h"
 
 overlay_settings overlay_config;
 

@@ -39,6 +39,9 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"
+#include "zek/symtab/symbol_address.h"
+#include "zek/lang/lookup_name.h"
+#include "zek/symtab/overlay.h"
 
 namespace {
 

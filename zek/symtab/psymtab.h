@@ -15,7 +15,7 @@
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/psymtab_record.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 struct addrmap;
 

@@ -48,6 +48,7 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/symtab_hooks.h"
 
 // The library operations, chosen at start-up: not session state.
 const target_so_ops *current_target_so_ops = nullptr;

@@ -34,6 +34,8 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/symtab/symtab.h"
 
 namespace {
 

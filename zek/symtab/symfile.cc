@@ -48,7 +48,6 @@
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile_load.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/command_line.h"
@@ -58,6 +57,8 @@
 #include "zek/value/varobj.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_hooks.h"
 
 symfile_settings symfile_config;
 

@@ -244,6 +244,8 @@ void add_main_symbol_file(const char *name, unsigned add_flags, unsigned objfile
                           uint64_t offset);
 void reset_symbol_users(unsigned add_flags);
 void symbol_file_clear(int from_tty);
+// Reads FILE as the main symbol file (FLAGS: symfile_add_flags).
+void load_main_symbol_file(const char *file, int flags);
 // The language of the program's main function, else C.
 language initial_language();
 void choose_initial_language();
@@ -257,10 +259,6 @@ int objfile_section_index_by_name(objfile *of, const char *name);
 
 language language_from_file_name(const char *name);
 void add_extension_language(const char *extension, language lang);
-
-// Breakpoints are re-set from the new symbols by the breakpoint layer
-// (zek/symtab/symtab_hooks.h).
-void reset_all_breakpoint_locations();
 
 // The "symbol-file" command, also run by "file".
 void symbol_file_command(const char *args, int from_tty);

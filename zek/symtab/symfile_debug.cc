@@ -16,7 +16,6 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/source.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"

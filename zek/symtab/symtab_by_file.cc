@@ -18,7 +18,6 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

@@ -19,6 +19,8 @@
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab.h"
+#include "zek/lang/lookup_name.h"
 
 constexpr char zek_source_file[] = "zek/symtab";
 

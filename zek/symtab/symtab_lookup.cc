@@ -42,6 +42,8 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"
+#include "zek/symtab/symtab.h"
+#include "zek/lang/lookup_name.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "zek/arch/symbol_lookup.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
+#include "zek/lang/lookup_name.h"
 
 struct program_space;
 struct type;
@@ -22,6 +23,23 @@ enum search_domain {
   MODULES_DOMAIN = 3,
   ALL_DOMAIN = 4,
 };
+
+// Lookups (domain as lookup_domain numbers it); each finds nothing until
+// symbol tables load.
+block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
+// The symbol of that search name among the block's own symbols.
+block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain);
+block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain);
+// The language's primitive type of that name as a typedef symbol of the
+// variable domain, made once per type; null when the language has none.
+symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
+                                                 const char *name);
+// Global symbols, the block's own file first.
+block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain);
+// The static blocks of every file.
+block_symbol lookup_static_linkage_symbol(const char *name, int domain);
+// The language's "this" visible from the block (up to its function).
+block_symbol lookup_language_this(const char *this_name, const block *b);
 const char *search_domain_name(search_domain kind);
 
 // The name prepared for the language's lookups (demangled or canonical).

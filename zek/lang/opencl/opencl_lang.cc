@@ -33,6 +33,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/block.h"
 
 namespace {
 

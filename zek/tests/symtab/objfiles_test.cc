@@ -18,6 +18,7 @@
 #include "zek/symtab/zek_vof.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

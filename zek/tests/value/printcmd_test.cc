@@ -17,6 +17,7 @@
 #include "zek/tests/type_test_env.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace zektest {
 namespace {
