@@ -9,29 +9,13 @@
 #include <unordered_map>
 
 #include "zek/symtab/dictionary.h"
+#include "zek/symtab/symtab_storage.h"
 #include "zek/arch/symbols.h"
 #include "zek/lang/lookup_name.h"
 
-// What an objfile's full symbols own: blocks and symbols carry vectors, so
-// they live in deques freed with the objfile rather than on its obstack.
 struct type;
 class zekarch;
 
-struct objfile_symtab_storage {
-  objfile_symtab_storage() = default;
-  ~objfile_symtab_storage();
-  objfile_symtab_storage(const objfile_symtab_storage &) = delete;
-  objfile_symtab_storage &operator=(const objfile_symtab_storage &) = delete;
-
-  std::deque<symbol> symbols;
-  std::deque<templated_function_symbol> template_functions;
-  std::deque<rust_vtable_symbol> rust_vtables;
-  std::deque<block> blocks;
-  std::deque<symtab> symtabs;
-  std::deque<compunit_symtab> compunits;
-  std::deque<using_direct> usings;
-  std::unordered_map<const block *, const dynamic_prop *> static_links;
-};
 objfile_symtab_storage &objfile_symtab_store(objfile *of);
 
 symbol *new_symbol(objfile *of);

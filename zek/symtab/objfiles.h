@@ -168,11 +168,9 @@ void record_objfile_main_name(objfile *of, const char *name, language lang);
 void add_separate_debug_objfile(objfile *debug, objfile *parent);
 // The objfile followed by its separate debug objfiles, depth first.
 std::vector<objfile *> objfile_and_separate_debug(objfile *of);
-void free_all_objfiles();
 // Every library objfile the user did not add.
 void purge_shared_library_objfiles();
 bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets);
-void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets);
 void objfile_slide(objfile *of, uint64_t slide);
 // True when some object file has full or partial symbols.
 bool any_objfile_has_full_symbols();
@@ -184,5 +182,4 @@ void _initialize_objfiles();
 
 // Section map.
 void mark_section_map_dirty();
-bool pc_in_named_section(uint64_t pc, const char *name);
 obj_section *find_pc_section_in_map(uint64_t pc);

@@ -15,6 +15,7 @@
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

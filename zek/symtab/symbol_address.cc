@@ -127,3 +127,8 @@ int symbol_address_interface::program_space_objfile_count() {
   return static_cast<int>(current_program_space()->objfiles.size());
 }
 int program_space_objfile_count() { return symbol_address_hooks().program_space_objfile_count(); }
+
+bool pc_in_named_section(uint64_t pc, const char *name) {
+  obj_section *s = find_pc_section(pc);
+  return s && s->name && std::strcmp(s->name, name) == 0;
+}

@@ -48,3 +48,5 @@ bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *s
 obj_section *find_pc_section(uint64_t pc);
 std::vector<obj_section *> program_space_sections();
 int program_space_objfile_count();
+// Whether the pc lies in a section of that name.
+bool pc_in_named_section(uint64_t pc, const char *name);

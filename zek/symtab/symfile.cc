@@ -719,6 +719,34 @@ void reset_symbol_users(unsigned add_flags) {
   if (!(add_flags & ADD_DEFER_BREAKPOINT_RESET)) reset_all_breakpoint_locations();
 }
 
+void free_all_objfiles() {
+  program_space *ps = current_program_space();
+  while (!ps->objfiles.empty()) {
+    // A separate debug objfile goes with its parent.
+    objfile *of = ps->objfiles.front();
+    while (of->separate_debug_objfile_backlink) of = of->separate_debug_objfile_backlink;
+    delete of;
+  }
+  reset_symbol_users(0);
+}
+
+void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets) {
+  bool changed = objfile_apply_offsets(of, new_offsets);
+  for (objfile *debug : objfile_and_separate_debug(of)) {
+    if (debug == of) continue;
+    section_addr_info addrs = section_addrs_from_objfile(of);
+    addr_info_make_relative(&addrs, debug->ovof);
+    zek_assert_as(debug->num_sections == zek_vof_count_sections(debug->ovof),
+                  "debug_objfile->num_sections == zek_vof_count_sections (debug_objfile->ovof)");
+    std::vector<uint64_t> offsets(static_cast<size_t>(debug->num_sections), 0);
+    for (const section_addr_entry &e : addrs)
+      if (e.section_index >= 0 && e.section_index < debug->num_sections)
+        offsets[static_cast<size_t>(e.section_index)] = e.addr;
+    changed |= objfile_apply_offsets(debug, offsets);
+  }
+  if (changed) reset_all_breakpoint_locations();
+}
+
 void symbol_file_clear(int from_tty) {
   program_space *ps = current_program_space();
   if ((any_objfile_has_full_symbols() || any_objfile_has_partial_symbols()) && from_tty) {
