@@ -31,6 +31,8 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zek/symtab/symbol_address.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/source.h"
 
 namespace {
 

@@ -58,6 +58,11 @@ symbol *block_iterator_start_matching(const block *b, const lookup_name_info &na
                                       block_iterator *it);
 symbol *block_iterator_advance_matching(const lookup_name_info &name, block_iterator *it);
 
+// Calls back with each matching symbol of the block; false when the
+// callback stopped the walk.
+bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, int domain,
+                                bool (*callback)(block_symbol found, void *data), void *data);
+
 // For range-for over a block's symbols.
 class block_symbol_range {
  public:

@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "zek/arch/symbol_lookup.h"
 #include "zek/support/installed_interface.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/source_listing.h"
 #include "zek/arch/symbols.h"
 
 // Flags of print_source_lines (the listing's own flags).

@@ -301,6 +301,19 @@ bool any_objfile_has_partial_symbols() {
   return false;
 }
 
+void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
+                                 const lookup_name_info *name,
+                                 const quick_symbol_matcher *symbol_matcher,
+                                 const quick_expansion_notifier *notify, int kind) {
+  for (objfile *of : current_program_space()->objfiles)
+    of->debug_reader()->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify,
+                                                kind);
+}
+void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname) {
+  for (objfile *of : current_program_space()->objfiles)
+    of->debug_reader()->map_symbol_filenames(of, callback, need_fullname);
+}
+
 bool entry_point_if_known(uint64_t *addr) {
   objfile *main = current_program_space()->symfile_objfile;
   if (!main || !main->shared_data->entry_known) return false;

@@ -16,6 +16,7 @@
 #include "zek/support/registry.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/minsyms.h"
+#include "zek/symtab/symbol_reader.h"
 #include "zeksupport/language_code.h"
 
 struct vof;
@@ -175,6 +176,13 @@ void objfile_slide(objfile *of, uint64_t slide);
 // True when some object file has full or partial symbols.
 bool any_objfile_has_full_symbols();
 bool any_objfile_has_partial_symbols();
+// The matching expansion and the file names of every objfile of the
+// current program space.
+void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
+                                 const lookup_name_info *name,
+                                 const quick_symbol_matcher *symbol_matcher,
+                                 const quick_expansion_notifier *notify, int kind);
+void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname);
 [[nodiscard]] bool entry_point_if_known(uint64_t *addr);
 uint64_t entry_point_or_error();
 

@@ -14,7 +14,7 @@
 #include "libmoru/obstack.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/psymtab_record.h"
-#include "zek/symtab/symfile.h"
+#include "zek/symtab/symbol_reader.h"
 #include "zek/arch/symbols.h"
 
 struct addrmap;

@@ -28,7 +28,6 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/source_listing.h"
-#include "zek/symtab/symfile.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"

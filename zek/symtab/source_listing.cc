@@ -30,11 +30,10 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
-#include "zek/symtab/symfile.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
-#include "zek/symtab/symtab_lookup.h"
+#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab.h"
 
 namespace {

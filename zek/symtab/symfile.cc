@@ -59,6 +59,8 @@
 #include "zeksupport/host.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_hooks.h"
+#include "zek/symtab/symfile_debug.h"
+#include "zek/symtab/filename_language.h"
 
 symfile_settings symfile_config;
 
@@ -105,11 +107,6 @@ std::vector<std::pair<int, const object_file_reader *>> &symbol_readers() {
 std::array<const debug_info_reader *, 3> &debug_readers() {
   static std::array<const debug_info_reader *, 3> readers{};
   return readers;
-}
-
-std::vector<std::pair<std::string, language>> &extension_languages() {
-  static std::vector<std::pair<std::string, language>> table;
-  return table;
 }
 
 const char print_symbol_loading_off[] = "off";
@@ -760,20 +757,6 @@ void symbol_file_clear(int from_tty) {
   if (from_tty) stdout_printf_paged("No symbol file now.\n");
 }
 
-// ---- File-name languages
-
-language language_from_file_name(const char *name) {
-  const char *dot = name ? std::strrchr(name, '.') : nullptr;
-  if (!dot) return language_unknown;
-  for (auto &[ext, lang] : extension_languages())
-    if (ext == dot) return lang;
-  return language_unknown;
-}
-
-void add_extension_language(const char *extension, language lang) {
-  extension_languages().emplace_back(extension, lang);
-}
-
 // ---- Commands
 
 namespace {
@@ -1039,20 +1022,6 @@ void _initialize_symfile() {
                            "== print messages for the executable,\n         and messages for each "
                            "shared library.",
                            nullptr, nullptr, &cli_lists.setprintlist, &cli_lists.showprintlist);
-}
-
-void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
-                                 const lookup_name_info *name,
-                                 const quick_symbol_matcher *symbol_matcher,
-                                 const quick_expansion_notifier *notify, int kind) {
-  for (objfile *of : current_program_space()->objfiles)
-    of->debug_reader()->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify,
-                                                kind);
-}
-
-void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname) {
-  for (objfile *of : current_program_space()->objfiles)
-    of->debug_reader()->map_symbol_filenames(of, callback, need_fullname);
 }
 
 void _install_symfile() { register_session_snapshot(symfile_config); }

@@ -33,14 +33,6 @@ enum symfile_add_flag : unsigned {
   ADD_NOT_FILENAME = 0x20,
 };
 
-// The matching expansion and the file names of every objfile of the
-// current program space.
-void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
-                                 const lookup_name_info *name,
-                                 const quick_symbol_matcher *symbol_matcher,
-                                 const quick_expansion_notifier *notify, int kind);
-void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname);
-
 // The readers of an objfile whose format has no symbols: every default.
 extern const object_file_reader no_object_reader;
 extern const debug_info_reader no_debug_reader;
@@ -126,21 +118,8 @@ section_addr_info section_addrs_from_objfile(objfile *of);
 void addr_info_make_relative(section_addr_info *addrs, vof *handle);
 int objfile_section_index_by_name(objfile *of, const char *name);
 
-language language_from_file_name(const char *name);
-void add_extension_language(const char *extension, language lang);
-
 // The "symbol-file" command, also run by "file".
 void symbol_file_command(const char *args, int from_tty);
 std::string locate_file_on_path(const char *name);
 
 void _initialize_symfile();
-
-// Call tracing of both readers of an objfile ("set debug symfile").
-extern bool debug_symfile;
-bool symfile_debug_installed(objfile *of);
-// The reader to ask for building or expanding OF's tables: READER, or while
-// "set debug symfile" traces OF, a tracer of it.
-const debug_info_reader *traced_table_reader(objfile *of, const debug_info_reader *reader);
-void install_symfile_debug_logging(objfile *of);
-void uninstall_symfile_debug_logging(objfile *of);
-void _initialize_symfile_debug();

@@ -1,6 +1,8 @@
 // "set debug symfile": gives an objfile tracing readers over its own two,
 // which log each call, and its result, to the debug log before and after
 // asking the real reader.
+#include "zek/symtab/symfile_debug.h"
+
 #include <cstdarg>
 #include <functional>
 #include <memory>

@@ -167,6 +167,12 @@ unsigned lookup_name_info::search_name_hash(language lang) const {
   return m_hash[index];
 }
 
-symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent) {
-  return source_line_at_pc_in_section(pc, section, notcurrent);
+block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
+  return symbol_table_hooks().lookup_symbol_in_scope(name, scope, domain);
+}
+block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
+  return symbol_table_hooks().lookup_global_linkage_symbol(name, b, domain);
+}
+block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
+  return symbol_table_hooks().lookup_static_linkage_symbol(name, domain);
 }

@@ -30,10 +30,18 @@ struct frame_info;
 struct objfile;
 class zekarch;
 
+// Lookups (domain as lookup_domain numbers it); each finds nothing until
+// symbol tables load.
+block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
 // The innermost block holding the pc, or null.
 const block *block_at_pc(uint64_t pc);
 // The block the pc's address map holds for the pc; false without a map.
 bool block_map_at_pc(uint64_t pc, const block **found);
+
+// Global symbols, the block's own file first.
+block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain);
+// The static blocks of every file.
+block_symbol lookup_static_linkage_symbol(const char *name, int domain);
 
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name);
 // The name in that object file only (all files when null).
@@ -84,5 +92,3 @@ class symbol_table_interface {
   virtual bool executable_entry_point(uint64_t *addr);
 };
 symbol_table_interface &symbol_table_hooks();
-
-symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent);

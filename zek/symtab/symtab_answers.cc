@@ -29,6 +29,8 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
 #include "zek/symtab/symbol_address.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/filename_language.h"
 
 // The floors beneath ask the symbol tables through these answers.
 namespace {

@@ -15,7 +15,6 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"

@@ -24,9 +24,6 @@ enum search_domain {
   ALL_DOMAIN = 4,
 };
 
-// Lookups (domain as lookup_domain numbers it); each finds nothing until
-// symbol tables load.
-block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
 // The symbol of that search name among the block's own symbols.
 block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain);
 block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain);
@@ -34,10 +31,6 @@ block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int
 // variable domain, made once per type; null when the language has none.
 symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
                                                  const char *name);
-// Global symbols, the block's own file first.
-block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain);
-// The static blocks of every file.
-block_symbol lookup_static_linkage_symbol(const char *name, int domain);
 // The language's "this" visible from the block (up to its function).
 block_symbol lookup_language_this(const char *this_name, const block *b);
 const char *search_domain_name(search_domain kind);
@@ -63,11 +56,6 @@ block_symbol lookup_symbol_in_objfile(objfile *of, int block_index, const char *
 block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, const char *name,
                                               int domain);
 bool find_field_of_this(type *t, const char *name, this_field_lookup_result *result);
-
-// Calls back with each matching symbol of the block; false when the
-// callback stopped the walk.
-bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, int domain,
-                                bool (*callback)(block_symbol found, void *data), void *data);
 
 // Adds a using directive at the head of the list unless an equal one is
 // there already; the record (and with COPY_NAMES its strings) belongs to

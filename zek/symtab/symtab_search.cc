@@ -33,7 +33,6 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/support/session_flags.h"

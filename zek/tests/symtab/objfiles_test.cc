@@ -19,6 +19,7 @@
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
 #include "zek/symtab/symbol_address.h"
+#include "zek/symtab/symfile_debug.h"
 
 namespace {
 
