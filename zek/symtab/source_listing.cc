@@ -343,3 +343,7 @@ void _initialize_source_listing() {
       "means there's no limit.",
       nullptr, show_list_size, &cli_lists.setlist, &cli_lists.showlist);
 }
+
+void _install_source_listing() {
+  source_listing_hooks() = {_initialize_source_listing, forget_last_opened_source};
+}
