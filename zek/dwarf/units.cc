@@ -799,3 +799,36 @@ uint64_t dwarf_unit_text_offset(const dwarf2_per_cu_data *p) {
 }
 
 int dwarf_unit_version(const dwarf2_per_cu_data *p) { return p->version; }
+
+dwarf2_per_cu_data *dwarf2_per_objfile::get_cu(int index) const {
+  zek_assert_as(index >= 0 && size_t(index) < all_comp_units.size(),
+                "index >= 0 && index < this->all_comp_units.size ()");
+  return all_comp_units[size_t(index)];
+}
+
+signatured_type *dwarf2_per_objfile::get_tu(int index) const {
+  zek_assert_as(index >= 0 && size_t(index) < all_type_units.size(),
+                "index >= 0 && index < this->all_type_units.size ()");
+  return all_type_units[size_t(index)];
+}
+
+dwarf2_per_cu_data *dwarf2_per_objfile::get_cutu(int index) const {
+  if (index >= 0 && size_t(index) < all_comp_units.size()) return all_comp_units[size_t(index)];
+  size_t t = size_t(index) - all_comp_units.size();
+  zek_assert_as(index >= 0 && t < all_type_units.size(), "index < this->all_type_units.size ()");
+  return &all_type_units[t]->per_cu;
+}
+
+uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *length) {
+  // Unit headers with other sizes are refused when read, so this is an
+  // invariant of the reader.
+  unsigned size = header.address_size;
+  if (size != 2 && size != 4 && size != 8)
+    raise_internal_error(zek_source_file, __LINE__,
+                         header.addresses_signed
+                             ? "read_address: bad switch, signed [in module %s]"
+                             : "read_address: bad switch, unsigned [in module %s]",
+                         "");
+  if (length) *length = size;
+  return header.addresses_signed ? uint64_t(in.sval(size)) : in.uval(size);
+}

@@ -275,3 +275,7 @@ void free_cached_unit(dwarf2_per_cu_data *p);
 objfile *dwarf_unit_objfile(const dwarf2_per_cu_data *p);
 uint64_t dwarf_unit_text_offset(const dwarf2_per_cu_data *p);
 int dwarf_unit_version(const dwarf2_per_cu_data *p);
+
+// Reads an address of the unit's size at the cursor (sign-extended when the
+// header says so); the cursor's error is left for the caller to test.
+uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *length);
