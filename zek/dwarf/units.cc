@@ -2,6 +2,8 @@
 // sections, the objfile's unit tables, the containing-unit search, the
 // generic unit read, full DIE loading with the unit's language, the
 // expansion queue and the aging cache of loaded units.
+#include "vof/arch.h"
+#include "zek/arch/arch.h"
 #include "zek/dwarf/units.h"
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "libmoru/dwarf_constants.h"
 #include "vof/file.h"
 #include "zek/dwarf/die.h"
-#include "zek/dwarf/ranges.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/buildsym.h"
@@ -831,4 +832,22 @@ uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *le
                          "");
   if (length) *length = size;
   return header.addresses_signed ? uint64_t(in.sval(size)) : in.uval(size);
+}
+
+void find_unit_base_address(die_info *die, dwarf2_cu *cu) {
+  cu->base_address = 0;
+  cu->base_address_known = false;
+  attribute *attr = die_attr(die, DW_AT_entry_pc, cu);
+  if (!attr) attr = die_attr(die, DW_AT_low_pc, cu);
+  if (!attr) return;
+  cu->base_address = attr->u.addr;
+  cu->base_address_known = true;
+}
+
+bool clang_sparc32_unit(dwarf2_cu *cu) {
+  if (!producer_is_clang(cu->producer)) return false;
+  zekarch *arch = objfile_architecture(cu->of());
+  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
+  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
+         zekarch_byte_order(arch) == ZEKARCH_BIG;
 }
