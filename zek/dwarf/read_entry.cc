@@ -11,6 +11,7 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/dwp.h"
+#include "zek/dwarf/expand.h"
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/index_names.h"
 #include "zek/dwarf/index_quick.h"
@@ -184,4 +185,9 @@ void _initialize_dwarf2_read() {
                               "performance issue.\n"
                               "Warning: This option must be enabled before zek reads the file.",
                               nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
+}
+
+// The readers beneath the expansion call it through these.
+void _install_dwarf_expansion_calls() {
+  expansion_calls() = {dwarf_process_die, new_symbol, dwarf2_const_value_attr};
 }
