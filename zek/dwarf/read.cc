@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <string_view>
 
 #include "vof/file.h"
 #include "vof/debug.h"
@@ -348,6 +349,25 @@ void section_overflow_complaint(const dwarf2_section_info *section) {
 void section_overflow_error(const dwarf2_section_info *section) {
   raise_error("Dwarf Error: debug info runs off end of %s section [in module %s]",
               get_section_name(section), section_file_name(section));
+}
+
+const char *read_string_at_section_offset(objfile *of, uint64_t offset,
+                                          dwarf2_section_info *section, const char *form,
+                                          const char *section_name) {
+  dwarf2_read_section(of, section);
+  if (!section->buffer)
+    raise_error("%s used without %s section [in module %s]", form, section_name, objfile_name(of));
+  if (offset >= section->size)
+    raise_error("%s pointing outside of %s section [in module %s]", form, section_name,
+                objfile_name(of));
+  vof_cursor in = section_cursor(section);
+  static_cast<void>(in.seek(size_t(offset)));
+  std::string_view s = in.cstr();
+  // A string without its terminator inside the section runs off its end.
+  if (in.failed())
+    raise_error("%s pointing outside of %s section [in module %s]", form, section_name,
+                objfile_name(of));
+  return s.empty() ? nullptr : s.data();
 }
 
 uint64_t read_offset_1(vof_cursor &in, unsigned offset_size) {

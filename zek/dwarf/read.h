@@ -230,6 +230,11 @@ void section_overflow_complaint(const dwarf2_section_info *section);
 // The same text as the error that ends the current read.
 [[noreturn]] void section_overflow_error(const dwarf2_section_info *section);
 
+// A string by offset from .debug_str or .debug_line_str; null for an
+// empty one.
+const char *read_string_at_section_offset(objfile *of, uint64_t offset,
+                                          dwarf2_section_info *section, const char *form_name,
+                                          const char *section_name);
 // A 4- or 8-byte offset.
 uint64_t read_offset_1(vof_cursor &in, unsigned offset_size);
 // LEB128 numbers, bounded by the cursor's view: a number that runs off the
