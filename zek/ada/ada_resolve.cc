@@ -36,6 +36,7 @@
 #include "zek/value/parse.h"
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
+#include "zek/symtab/source.h"
 
 namespace {
 

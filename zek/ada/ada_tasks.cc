@@ -39,6 +39,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
 
 namespace {
 

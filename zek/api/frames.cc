@@ -22,6 +22,7 @@
 #include "zek/types/type_handles.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
 
 // The listing's checks are the machine interface's stack commands'.
 static const char zek_source_file[] = "zek/mi/mi-cmd-stack";

@@ -45,6 +45,7 @@
 #include "zek/value_record/value_contents.h"
 #include "zek/support/observable.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symbol_address.h"
 
 // The register comparison's checks are the machine interface's.
 static const char zek_source_file[] = "zek/mi/mi-main";

@@ -36,6 +36,7 @@
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symbol_address.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
 

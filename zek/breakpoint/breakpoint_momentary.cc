@@ -25,6 +25,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/line_table.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
 

@@ -22,6 +22,7 @@
 #include "zek/support/session_flags.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/line_table.h"
 
 static const char zek_source_file[] = "zek/breakpoint";
 

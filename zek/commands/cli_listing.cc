@@ -30,6 +30,9 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symbol_address.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/source.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "zek/value/eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/symbol_address.h"
 
 // Assertions name the maintenance commands' file, as the other
 // maintenance commands do.

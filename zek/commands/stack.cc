@@ -42,6 +42,7 @@
 #include "zek/value/value.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
 
 static const char zek_source_file[] = "zek/stack";
 

@@ -38,6 +38,9 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/source.h"
 
 static const char zek_source_file[] = "zek/stack";
 

@@ -21,6 +21,7 @@
 #include "zek/value/value_access.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
 
 namespace {
 constexpr const char *zek_source_file = "zek/compile/compile-c-symbols.c";

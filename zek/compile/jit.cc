@@ -29,6 +29,7 @@
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/filename_language.h"
 
 namespace {
 

@@ -80,14 +80,6 @@ type *clang_strip_typedefs(type *t) {
   return t;
 }
 
-bool clang_sparc32_unit(dwarf2_cu *cu) {
-  if (!producer_is_clang(cu->producer)) return false;
-  zekarch *arch = objfile_architecture(cu->of());
-  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
-  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
-         zekarch_byte_order(arch) == ZEKARCH_BIG;
-}
-
 void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (die->tag != DW_TAG_variable || sym->impl_index != dwarf_symbol_impls().locexpr ||
       !clang_sparc32_unit(cu))

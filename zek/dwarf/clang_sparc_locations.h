@@ -11,10 +11,6 @@ struct symbol;
 
 struct type;
 
-// Whether CU is clang's 32-bit big-endian SPARC code: the producer every
-// correction of clang's SPARC locations is named after.
-bool clang_sparc32_unit(dwarf2_cu *cu);
-
 // T through its typedefs, without resolving anything (DIEs are still
 // being read where this is asked).
 type *clang_strip_typedefs(type *t);

@@ -18,7 +18,6 @@
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/dwp.h"
-#include "zek/dwarf/line_header.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"

@@ -12,7 +12,7 @@
 #include "zek/dwarf/clang_sparc_locations.h"
 #include "zek/dwarf/clang_word_order.h"
 #include "zek/dwarf/dwo.h"
-#include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/unit_quick.h"
 #include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/line_header.h"
@@ -36,6 +36,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

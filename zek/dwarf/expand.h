@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zek/dwarf/die.h"
+#include "zek/dwarf/expansion_calls.h"
 
 struct symbol;
 struct type;
@@ -29,17 +30,6 @@ void compute_just_expanded_includes(dwarf2_per_objfile *state);
 // DIE has no name.  A null type means the DIE's own DW_AT_type.
 symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space = nullptr);
 
-// A DW_AT_const_value decoded for a value of type t: a location baton
-// (an address), else bytes (blocks and strings, size bytes long), else the
-// integer.  name is for the complaints; batons go on the storage.
-struct dwarf2_locexpr_baton;
-struct dwarf_const_value {
-  int64_t value = 0;
-  const unsigned char *bytes = nullptr;
-  size_t size = 0;
-  dwarf2_locexpr_baton *baton = nullptr;
-  bool unreadable = false;  // a string form whose string could not be read
-};
 dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
                                           struct obstack *storage, dwarf2_cu *cu);
 // Applies DW_AT_const_value or DW_AT_location to a symbol.

@@ -615,15 +615,6 @@ void file_names_reader(const die_reader_specs *reader, size_t, die_info *top, bo
 const debug_info_reader &elf_zek_index_reader = zek_index_instance;
 const debug_info_reader &elf_debug_names_reader = debug_names_instance;
 
-unit_quick_data *unit_quick(dwarf2_per_cu_data *unit) {
-  // A type unit first met while another unit expands has none yet.
-  if (unit->v == nullptr) {
-    void *space = obstack_alloc(&unit->per_objfile->of->objfile_obstack, sizeof(unit_quick_data));
-    unit->v = new (space) unit_quick_data{};
-  }
-  return static_cast<unit_quick_data *>(unit->v);
-}
-
 void give_units_quick_data(dwarf2_per_objfile *state) {
   for (dwarf2_per_cu_data *unit : state->all_comp_units) unit_quick(unit);
   for (signatured_type *sig : state->all_type_units) unit_quick(&sig->per_cu);

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "zek/dwarf/unit_quick.h"
+
 struct objfile;
 struct compunit_symtab;
 struct die_info;
@@ -35,19 +37,6 @@ struct quick_file_names_table {
   std::unordered_map<uint64_t, std::unique_ptr<quick_file_names>> by_line_offset;
 };
 
-// One per unit while the objfile is served by an index; zero-filled on the
-// objfile obstack.
-struct unit_quick_data {
-  quick_file_names *file_names;
-  compunit_symtab *compunit;
-  bool expanded;  // also set when the unit gave no compunit
-  bool mark;
-  bool no_file_data;
-  // A pc of the unit's range was looked for and its symbols lacked it.
-  bool pc_miss_reported;
-};
-
-unit_quick_data *unit_quick(dwarf2_per_cu_data *unit);
 // Gives every unit (compile units, then type units) its quick data, and
 // creates the objfile's file-name table.
 void give_units_quick_data(dwarf2_per_objfile *state);

@@ -46,25 +46,6 @@ void line_header::add_file_name(const char *name, uint64_t dir_index, uint64_t m
   file_names.push_back(fe);
 }
 
-const char *read_string_at_section_offset(objfile *of, uint64_t offset,
-                                          dwarf2_section_info *section, const char *form,
-                                          const char *section_name) {
-  dwarf2_read_section(of, section);
-  if (!section->buffer)
-    raise_error("%s used without %s section [in module %s]", form, section_name, objfile_name(of));
-  if (offset >= section->size)
-    raise_error("%s pointing outside of %s section [in module %s]", form, section_name,
-                objfile_name(of));
-  vof_cursor in = section_cursor(section);
-  static_cast<void>(in.seek(size_t(offset)));
-  std::string_view s = in.cstr();
-  // A string without its terminator inside the section runs off its end.
-  if (in.failed())
-    raise_error("%s pointing outside of %s section [in module %s]", form, section_name,
-                objfile_name(of));
-  return s.empty() ? nullptr : s.data();
-}
-
 namespace {
 
 // One version 5 entry table: its formats, then its entries, each handed

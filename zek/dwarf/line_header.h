@@ -62,9 +62,3 @@ using line_header_up = std::unique_ptr<line_header>;
 // The header at the offset of the unit's line section, or null after a
 // complaint.
 line_header_up decode_line_header(uint64_t offset, dwarf2_cu *cu);
-
-// A string by offset from .debug_str or .debug_line_str; null for an
-// empty one.
-const char *read_string_at_section_offset(objfile *of, uint64_t offset,
-                                          dwarf2_section_info *section, const char *form_name,
-                                          const char *section_name);

@@ -22,6 +22,7 @@
 #include "zek/dwarf/dwp.h"
 #include "zek/dwarf/expand.h"
 #include "zek/dwarf/index_quick.h"
+#include "zek/dwarf/unit_quick.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/ranges.h"

@@ -7,7 +7,6 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
-#include "zek/dwarf/clang_sparc_locations.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/loc.h"
 #include "zek/symtab/addrmap.h"
@@ -319,16 +318,6 @@ void record_block_ranges(die_info *die, block *blk, uint64_t base, dwarf2_cu *cu
     collected.push_back({begin, end});
   });
   blk->ranges = std::move(collected);
-}
-
-void find_unit_base_address(die_info *die, dwarf2_cu *cu) {
-  cu->base_address = 0;
-  cu->base_address_known = false;
-  attribute *attr = die_attr(die, DW_AT_entry_pc, cu);
-  if (!attr) attr = die_attr(die, DW_AT_low_pc, cu);
-  if (!attr) return;
-  cu->base_address = attr->u.addr;
-  cu->base_address_known = true;
 }
 
 namespace {

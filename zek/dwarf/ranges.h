@@ -49,10 +49,6 @@ void dwarf_scope_pc_bounds(die_info *die, uint64_t *low, uint64_t *high, dwarf2_
 // Records the block's ranges in the unit's builder, relocated by base.
 void record_block_ranges(die_info *die, block *blk, uint64_t base, dwarf2_cu *cu);
 
-// The unit's base address from its top DIE (DW_AT_entry_pc, else
-// DW_AT_low_pc); unknown without either.
-void find_unit_base_address(die_info *die, dwarf2_cu *cu);
-
 // Reduces a simple location expression (an address, a register number or
 // an offset) to one number without a program; see the operations it takes
 // in ranges.cc.

@@ -179,6 +179,10 @@ struct dwarf2_per_objfile {
 bool dwarf_objfile_has_info(objfile *of, const dwarf2_debug_sections *names = nullptr,
                             bool can_copy_relocations = false);
 dwarf2_per_objfile *dwarf_objfile_state(objfile *of);
+// Keeps SECT in the state's row of its kind (NAMES names the kinds); a
+// section larger than the file is dropped with a warning.
+void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &names,
+                    vof_section *sect, uint64_t file_size);
 
 // How an objfile's DWARF is served when a name index (real or faked for
 // read-now mode) drives its lookups.
@@ -226,9 +230,11 @@ void section_overflow_complaint(const dwarf2_section_info *section);
 // The same text as the error that ends the current read.
 [[noreturn]] void section_overflow_error(const dwarf2_section_info *section);
 
-// Reads an address of the unit's size at the cursor (sign-extended when the
-// header says so); the cursor's error is left for the caller to test.
-uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *length);
+// A string by offset from .debug_str or .debug_line_str; null for an
+// empty one.
+const char *read_string_at_section_offset(objfile *of, uint64_t offset,
+                                          dwarf2_section_info *section, const char *form_name,
+                                          const char *section_name);
 // A 4- or 8-byte offset.
 uint64_t read_offset_1(vof_cursor &in, unsigned offset_size);
 // LEB128 numbers, bounded by the cursor's view: a number that runs off the

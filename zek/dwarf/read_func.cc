@@ -11,7 +11,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/die_services.h"
-#include "zek/dwarf/expand.h"
+#include "zek/dwarf/expansion_calls.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_type.h"
@@ -40,7 +40,8 @@ bool is_template_param(const die_info *die) {
 }
 
 void process_children(die_info *die, dwarf2_cu *cu) {
-  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) dwarf_process_die(c, cu);
+  for (die_info *c = die->child; c && c->tag != 0; c = c->sibling)
+    expansion_calls().process_die(c, cu);
 }
 
 // In C++ the using directives of the declarations a definition links to
@@ -52,7 +53,8 @@ void process_declaration_imports(die_info *die, dwarf2_cu *cu) {
     die_info *decl = follow_die_reference(die, link, &decl_cu);
     if (!seen.insert(decl).second) break;
     for (die_info *c = decl->child; c && c->tag != 0; c = c->sibling)
-      if (c->tag == DW_TAG_imported_module && !c->in_process) dwarf_process_die(c, decl_cu);
+      if (c->tag == DW_TAG_imported_module && !c->in_process)
+        expansion_calls().process_die(c, decl_cu);
     die = decl;
     link = own_attr(die, DW_AT_specification);
   }
@@ -88,7 +90,7 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
 
   buildsym_compunit *builder = cu->get_builder();
   context_stack *newobj = builder->push_context(0, lowpc);
-  symbol *fn = new_symbol(die, dwarf_read_type(die, cu), cu, templ_func);
+  symbol *fn = expansion_calls().new_symbol(die, dwarf_read_type(die, cu), cu, templ_func);
   newobj->name = fn;
   if (attr_flag(die, DW_AT_main_subprogram, cu) && fn)
     record_objfile_main_name(cu->of(), fn->linkage_name, cu->lang);
@@ -108,8 +110,8 @@ void read_func_scope(die_info *die, dwarf2_cu *cu) {
   std::vector<symbol *> template_args;
   for (die_info *c = die->child; c && c->tag != 0; c = c->sibling) {
     if (!is_template_param(c)) {
-      dwarf_process_die(c, cu);
-    } else if (symbol *arg = new_symbol(c, nullptr, cu)) {
+      expansion_calls().process_die(c, cu);
+    } else if (symbol *arg = expansion_calls().new_symbol(c, nullptr, cu, nullptr)) {
       template_args.push_back(arg);
     }
   }
@@ -235,7 +237,7 @@ void dwarf_inherit_abstract_children(die_info *die, dwarf2_cu *cu) {
   for (die_info *child = origin->child; child && child->tag != 0; child = child->sibling) {
     while (next != offsets.end() && *next < child->sect_off) ++next;
     if (next != offsets.end() && *next == child->sect_off) continue;
-    if (!child->in_process) dwarf_process_die(child, origin_cu);
+    if (!child->in_process) expansion_calls().process_die(child, origin_cu);
   }
 }
 

@@ -18,7 +18,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/dwarf_names.h"
-#include "zek/dwarf/expand.h"
+#include "zek/dwarf/expansion_calls.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/read_type.h"
@@ -170,7 +170,7 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
       return;
     }
     if (die_attr(die, DW_AT_const_value, cu) && attr_flag(die, DW_AT_external, cu))
-      new_symbol(die, nullptr, cu);
+      expansion_calls().new_symbol(die, nullptr, cu, nullptr);
     const char *physname = dwarf_physical_name(name, die, cu);
     fp.loc_kind = FIELD_LOC_KIND_PHYSNAME;
     fp.loc.physname = physname ? physname : "";
@@ -570,7 +570,7 @@ void handle_struct_member_die(die_info *child, type *t, field_info *fi,
       break;
     case DW_TAG_subprogram:
       if (cu->lang == language_rust)
-        dwarf_process_die(child, cu);
+        expansion_calls().process_die(child, cu);
       else
         dwarf_gather_method(fi, child, t, cu);
       break;
@@ -583,7 +583,8 @@ void handle_struct_member_die(die_info *child, type *t, field_info *fi,
       break;
     case DW_TAG_template_type_parameter:
     case DW_TAG_template_value_parameter:
-      if (symbol *arg = new_symbol(child, nullptr, cu)) template_args->push_back(arg);
+      if (symbol *arg = expansion_calls().new_symbol(child, nullptr, cu, nullptr))
+        template_args->push_back(arg);
       break;
     case DW_TAG_variant:
       handle_variant(child, fi, cu);
@@ -904,12 +905,12 @@ void dwarf_process_struct_scope(die_info *die, dwarf2_cu *cu) {
       case DW_TAG_template_type_parameter:
         break;
       default:
-        dwarf_process_die(c, cu);
+        expansion_calls().process_die(c, cu);
         break;
     }
   }
   if (declaration && !die_attr(die, DW_AT_byte_size, cu)) return;
-  symbol *sym = new_symbol(die, t, cu);
+  symbol *sym = expansion_calls().new_symbol(die, t, cu, nullptr);
   if (template_args.empty()) return;
   symtab *st = sym ? sym->sym_symtab : nullptr;
   if (!st && cu->lh) {

@@ -2,6 +2,8 @@
 // sections, the objfile's unit tables, the containing-unit search, the
 // generic unit read, full DIE loading with the unit's language, the
 // expansion queue and the aging cache of loaded units.
+#include "vof/arch.h"
+#include "zek/arch/arch.h"
 #include "zek/dwarf/units.h"
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "libmoru/dwarf_constants.h"
 #include "vof/file.h"
 #include "zek/dwarf/die.h"
-#include "zek/dwarf/ranges.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/buildsym.h"
@@ -799,3 +800,54 @@ uint64_t dwarf_unit_text_offset(const dwarf2_per_cu_data *p) {
 }
 
 int dwarf_unit_version(const dwarf2_per_cu_data *p) { return p->version; }
+
+dwarf2_per_cu_data *dwarf2_per_objfile::get_cu(int index) const {
+  zek_assert_as(index >= 0 && size_t(index) < all_comp_units.size(),
+                "index >= 0 && index < this->all_comp_units.size ()");
+  return all_comp_units[size_t(index)];
+}
+
+signatured_type *dwarf2_per_objfile::get_tu(int index) const {
+  zek_assert_as(index >= 0 && size_t(index) < all_type_units.size(),
+                "index >= 0 && index < this->all_type_units.size ()");
+  return all_type_units[size_t(index)];
+}
+
+dwarf2_per_cu_data *dwarf2_per_objfile::get_cutu(int index) const {
+  if (index >= 0 && size_t(index) < all_comp_units.size()) return all_comp_units[size_t(index)];
+  size_t t = size_t(index) - all_comp_units.size();
+  zek_assert_as(index >= 0 && t < all_type_units.size(), "index < this->all_type_units.size ()");
+  return &all_type_units[t]->per_cu;
+}
+
+uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *length) {
+  // Unit headers with other sizes are refused when read, so this is an
+  // invariant of the reader.
+  unsigned size = header.address_size;
+  if (size != 2 && size != 4 && size != 8)
+    raise_internal_error(zek_source_file, __LINE__,
+                         header.addresses_signed
+                             ? "read_address: bad switch, signed [in module %s]"
+                             : "read_address: bad switch, unsigned [in module %s]",
+                         "");
+  if (length) *length = size;
+  return header.addresses_signed ? uint64_t(in.sval(size)) : in.uval(size);
+}
+
+void find_unit_base_address(die_info *die, dwarf2_cu *cu) {
+  cu->base_address = 0;
+  cu->base_address_known = false;
+  attribute *attr = die_attr(die, DW_AT_entry_pc, cu);
+  if (!attr) attr = die_attr(die, DW_AT_low_pc, cu);
+  if (!attr) return;
+  cu->base_address = attr->u.addr;
+  cu->base_address_known = true;
+}
+
+bool clang_sparc32_unit(dwarf2_cu *cu) {
+  if (!producer_is_clang(cu->producer)) return false;
+  zekarch *arch = objfile_architecture(cu->of());
+  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
+  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
+         zekarch_byte_order(arch) == ZEKARCH_BIG;
+}

@@ -275,3 +275,13 @@ void free_cached_unit(dwarf2_per_cu_data *p);
 objfile *dwarf_unit_objfile(const dwarf2_per_cu_data *p);
 uint64_t dwarf_unit_text_offset(const dwarf2_per_cu_data *p);
 int dwarf_unit_version(const dwarf2_per_cu_data *p);
+
+// Reads an address of the unit's size at the cursor (sign-extended when the
+// header says so); the cursor's error is left for the caller to test.
+uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *length);
+// The unit's base address from its top DIE (DW_AT_entry_pc, else
+// DW_AT_low_pc); unknown without either.
+void find_unit_base_address(die_info *die, dwarf2_cu *cu);
+// Whether CU is clang's 32-bit big-endian SPARC code: the producer every
+// correction of clang's SPARC locations is named after.
+bool clang_sparc32_unit(dwarf2_cu *cu);

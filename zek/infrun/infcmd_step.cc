@@ -41,6 +41,7 @@
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/line_table.h"
 
 namespace {
 

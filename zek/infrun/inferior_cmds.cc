@@ -41,6 +41,7 @@
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/symfile.h"
 
 namespace {
 

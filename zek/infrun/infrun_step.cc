@@ -20,6 +20,7 @@
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/line_table.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/filename_language.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/filename_language.h"
 
 static const char zek_source_file[] = "zek/mdebugread";
 

@@ -22,6 +22,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/source.h"
 
 static const char zek_source_file[] = "zek/mdebugread";
 

@@ -54,6 +54,7 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/source_listing.h"
 
 namespace {
 

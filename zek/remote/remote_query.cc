@@ -21,6 +21,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symfile.h"
 
 namespace {
 

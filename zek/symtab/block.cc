@@ -11,11 +11,13 @@
 #include "zek/types/types.h"
 #include "zek/symtab/addrmap.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/symtab/symfile.h"
+#include "zek/symtab/filename_language.h"
 #include "zek/support/ui.h"
 #include "zek/support/ui_file.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/types/type_hooks.h"
 
 namespace {
 
@@ -397,3 +399,13 @@ scoped_reading_symtab::scoped_reading_symtab() : m_saved(currently_reading_symta
 }
 
 scoped_reading_symtab::~scoped_reading_symtab() { currently_reading_symtab() = m_saved; }
+
+bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, int domain,
+                                bool (*callback)(block_symbol found, void *data), void *data) {
+  block_iterator it;
+  for (symbol *sym = block_iterator_start_matching(b, name, &it); sym;
+       sym = block_iterator_advance_matching(name, &it))
+    if (symbol_domain_satisfies(sym->lang, sym->domain, domain) && !callback({sym, b}, data))
+      return false;
+  return true;
+}

@@ -9,27 +9,13 @@
 #include <unordered_map>
 
 #include "zek/symtab/dictionary.h"
-#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_storage.h"
+#include "zek/arch/symbols.h"
+#include "zek/lang/lookup_name.h"
 
-// What an objfile's full symbols own: blocks and symbols carry vectors, so
-// they live in deques freed with the objfile rather than on its obstack.
 struct type;
+class zekarch;
 
-struct objfile_symtab_storage {
-  objfile_symtab_storage() = default;
-  ~objfile_symtab_storage();
-  objfile_symtab_storage(const objfile_symtab_storage &) = delete;
-  objfile_symtab_storage &operator=(const objfile_symtab_storage &) = delete;
-
-  std::deque<symbol> symbols;
-  std::deque<templated_function_symbol> template_functions;
-  std::deque<rust_vtable_symbol> rust_vtables;
-  std::deque<block> blocks;
-  std::deque<symtab> symtabs;
-  std::deque<compunit_symtab> compunits;
-  std::deque<using_direct> usings;
-  std::unordered_map<const block *, const dynamic_prop *> static_links;
-};
 objfile_symtab_storage &objfile_symtab_store(objfile *of);
 
 symbol *new_symbol(objfile *of);
@@ -45,6 +31,8 @@ symtab *add_symtab_to_compunit(compunit_symtab *cust, const char *filename);
 compunit_symtab *get_block_compunit_symtab(const block *global_block);
 void set_block_compunit_symtab(block *global_block, compunit_symtab *cust);
 objfile *block_owner_objfile(const block *b);
+objfile *objfile_of_block(const block *b);
+zekarch *block_architecture(const block *b);
 void block_set_namespace_scope(block *b, const char *scope);
 void block_set_using_directives(block *b, using_direct *list);
 void objfile_register_static_link(objfile *of, const block *b, const dynamic_prop *prop);
@@ -69,6 +57,11 @@ symbol *block_iterator_advance(block_iterator *it);
 symbol *block_iterator_start_matching(const block *b, const lookup_name_info &name,
                                       block_iterator *it);
 symbol *block_iterator_advance_matching(const lookup_name_info &name, block_iterator *it);
+
+// Calls back with each matching symbol of the block; false when the
+// callback stopped the walk.
+bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, int domain,
+                                bool (*callback)(block_symbol found, void *data), void *data);
 
 // For range-for over a block's symbols.
 class block_symbol_range {

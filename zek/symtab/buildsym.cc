@@ -14,10 +14,11 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/dictionary.h"
-#include "zek/symtab/symfile.h"
+#include "zek/symtab/filename_language.h"
 #include "zek/support/installed_interface.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/objfiles.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "libmoru/obstack.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 struct addrmap;
 struct macro_table;

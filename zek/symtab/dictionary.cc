@@ -13,6 +13,7 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/symbol_names.h"
 #include "zeksupport/errors.h"
+#include "zek/lang/lookup_name.h"
 
 namespace {
 

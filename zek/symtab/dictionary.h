@@ -3,7 +3,8 @@
 // on an obstack; expandable kinds grow on the heap until multidict_free.
 #pragma once
 
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
+#include "zek/lang/lookup_name.h"
 
 struct obstack;
 struct pending;

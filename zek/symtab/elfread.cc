@@ -20,7 +20,6 @@
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_hooks.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/ui.h"

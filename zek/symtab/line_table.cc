@@ -16,7 +16,9 @@
 #include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/overlay.h"
-#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symbol_address.h"
+#include "zek/symtab/source.h"
 
 namespace {
 
@@ -486,4 +488,8 @@ symtab_and_line function_start_line_of_symbol(symbol *sym, bool skip_to_body) {
       function_start_line_core(symbol_entry_pc(sym), section_of_symbol(sym), skip_to_body);
   sal.sym = sym;
   return sal;
+}
+
+symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent) {
+  return source_line_at_pc_in_section(pc, section, notcurrent);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 compunit_symtab *compunit_at_pc_in_section(uint64_t pc, obj_section *section);
 void expand_compunit_containing_pc(uint64_t pc, obj_section *section);
@@ -43,3 +43,5 @@ void skip_prologue_of_sal(symtab_and_line *sal);
 // Where the line table says the prologue of the function at FUNC_ADDR
 // ends, or 0.
 uint64_t prologue_end_by_line_table(zekarch *arch, uint64_t func_addr);
+// The line-table entry of the pc in the section (any when null).
+symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent);

@@ -1,5 +1,6 @@
 // Line tables behind an interface that tests may install.
 #include "zek/symtab/listing_hooks.h"
+#include "zek/symtab/line_table.h"
 
 bool listing_interface::symbols_loaded() { return false; }
 

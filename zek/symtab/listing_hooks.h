@@ -8,10 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "zek/arch/symbol_lookup.h"
 #include "zek/support/installed_interface.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 // Flags of print_source_lines (the listing's own flags).
 enum print_source_lines_flag {

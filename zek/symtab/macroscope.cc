@@ -7,6 +7,8 @@
 #include "zek/types/type_hooks.h"
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/listing_hooks.h"
+#include "zek/symtab/source_listing.h"
+#include "zek/symtab/source.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "zek/arch/symbol_lookup.h"
 #include "zek/support/installed_interface.h"
 #include "zek/symtab/macroexp.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 // What scopes need of a symtab: its unit's macro table and the file name
 // the unit recorded for it.  The symbol layer that owns compunits installs

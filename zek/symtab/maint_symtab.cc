@@ -27,8 +27,6 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/psymtab.h"
 #include "zek/symtab/source.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/support/command_line.h"
@@ -37,6 +35,7 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/print_utils.h"
+#include "zek/lang/lookup_name.h"
 
 extern "C" {
 char *re_comp(const char *);

@@ -22,12 +22,12 @@
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/installed_interface.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/thread_pool.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 
@@ -196,6 +196,11 @@ const char *msymbol_type_name(minimal_symbol_type type) {
 }
 
 unsigned &symtab_create_debug() {
+  static unsigned level = 0;
+  return level;
+}
+
+unsigned &symbol_lookup_debug() {
   static unsigned level = 0;
   return level;
 }

@@ -82,3 +82,11 @@ bool msymbol_may_demangle_to(const minimal_symbol *m, const char *needle);
 inline bool names_objc_method(const char *name) {
   return name != nullptr && (name[0] == '+' || name[0] == '-') && name[1] == '[';
 }
+
+// The address of a minimal symbol in its objfile: the raw address plus its
+// section's offset, or the main program's copy of copy-relocated data.
+uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym);
+// Symbol-table creation tracing ("set debug symtab-create").
+unsigned &symtab_create_debug();
+// The "symbol-lookup" debug level.
+unsigned &symbol_lookup_debug();

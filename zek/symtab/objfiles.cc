@@ -15,16 +15,16 @@
 #include "zek/inferior/progspace.h"
 #include "zek/support/observable.h"
 #include "zek/support/utils.h"
-#include "zek/symtab/block.h"
-#include "zek/symtab/solib.h"
-#include "zek/symtab/source.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/types/type_objfile.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/overlay.h"
+#include "zek/symtab/symbol_reader.h"
+#include "zek/symtab/symtab_storage.h"
+#include "zek/types/complaints.h"
+#include "zek/symtab/symtab_hooks.h"
 
 namespace {
 
@@ -257,17 +257,6 @@ std::vector<objfile *> objfile_and_separate_debug(objfile *of) {
   return out;
 }
 
-void free_all_objfiles() {
-  program_space *ps = current_program_space();
-  while (!ps->objfiles.empty()) {
-    // A separate debug objfile goes with its parent.
-    objfile *of = ps->objfiles.front();
-    while (of->separate_debug_objfile_backlink) of = of->separate_debug_objfile_backlink;
-    delete of;
-  }
-  reset_symbol_users(0);
-}
-
 void purge_shared_library_objfiles() {
   program_space *ps = current_program_space();
   std::vector<objfile *> doomed;
@@ -293,23 +282,6 @@ bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets
   return true;
 }
 
-void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets) {
-  bool changed = objfile_apply_offsets(of, new_offsets);
-  for (objfile *debug : objfile_and_separate_debug(of)) {
-    if (debug == of) continue;
-    section_addr_info addrs = section_addrs_from_objfile(of);
-    addr_info_make_relative(&addrs, debug->ovof);
-    zek_assert_as(debug->num_sections == zek_vof_count_sections(debug->ovof),
-                  "debug_objfile->num_sections == zek_vof_count_sections (debug_objfile->ovof)");
-    std::vector<uint64_t> offsets(static_cast<size_t>(debug->num_sections), 0);
-    for (const section_addr_entry &e : addrs)
-      if (e.section_index >= 0 && e.section_index < debug->num_sections)
-        offsets[static_cast<size_t>(e.section_index)] = e.addr;
-    changed |= objfile_apply_offsets(debug, offsets);
-  }
-  if (changed) reset_all_breakpoint_locations();
-}
-
 void objfile_slide(objfile *of, uint64_t slide) {
   bool changed = false;
   for (objfile *o : objfile_and_separate_debug(of)) {
@@ -317,6 +289,30 @@ void objfile_slide(objfile *of, uint64_t slide) {
     changed |= objfile_apply_offsets(o, offsets);
   }
   if (changed) reset_all_breakpoint_locations();
+}
+
+bool any_objfile_has_full_symbols() {
+  for (objfile *of : current_program_space()->objfiles)
+    if (objfile_has_compunits(of)) return true;
+  return false;
+}
+bool any_objfile_has_partial_symbols() {
+  for (objfile *of : current_program_space()->objfiles)
+    if (objfile_has_quick_symbols(of)) return true;
+  return false;
+}
+
+void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
+                                 const lookup_name_info *name,
+                                 const quick_symbol_matcher *symbol_matcher,
+                                 const quick_expansion_notifier *notify, int kind) {
+  for (objfile *of : current_program_space()->objfiles)
+    of->debug_reader()->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify,
+                                                kind);
+}
+void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname) {
+  for (objfile *of : current_program_space()->objfiles)
+    of->debug_reader()->map_symbol_filenames(of, callback, need_fullname);
 }
 
 bool entry_point_if_known(uint64_t *addr) {
@@ -421,20 +417,7 @@ obj_section *find_pc_section_in_map(uint64_t pc) {
   return pc < s->endaddr ? s : nullptr;
 }
 
-bool pc_in_named_section(uint64_t pc, const char *name) {
-  obj_section *s = find_pc_section(pc);
-  return s && s->name && std::strcmp(s->name, name) == 0;
-}
-
 namespace {
-
-// A program space going away forgets its shared libraries and frees its
-// object files.
-class program_space_symbols final : public program_space_symbols_interface {
- public:
-  void forget_shared_libraries() override { ::forget_shared_libraries(); }
-  void free_all_objfiles() override { ::free_all_objfiles(); }
-};
 
 // The type system's view of the record: its storage, type count, names and
 // the slot of its ready-made types.
@@ -465,8 +448,6 @@ class objfile_record_answers : public type_objfile {
 }  // namespace
 
 void _install_objfiles() {
-  static program_space_symbols answers;
-  install_hooks<program_space_symbols_interface>(answers);
   static objfile_record_answers type_objfile_answers;
   install_type_objfile(type_objfile_answers);
 }

@@ -16,6 +16,7 @@
 #include "zek/support/registry.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/minsyms.h"
+#include "zek/symtab/symbol_reader.h"
 #include "zeksupport/language_code.h"
 
 struct vof;
@@ -178,12 +179,20 @@ void record_objfile_main_name(objfile *of, const char *name, language lang);
 void add_separate_debug_objfile(objfile *debug, objfile *parent);
 // The objfile followed by its separate debug objfiles, depth first.
 std::vector<objfile *> objfile_and_separate_debug(objfile *of);
-void free_all_objfiles();
 // Every library objfile the user did not add.
 void purge_shared_library_objfiles();
 bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets);
-void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets);
 void objfile_slide(objfile *of, uint64_t slide);
+// True when some object file has full or partial symbols.
+bool any_objfile_has_full_symbols();
+bool any_objfile_has_partial_symbols();
+// The matching expansion and the file names of every objfile of the
+// current program space.
+void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
+                                 const lookup_name_info *name,
+                                 const quick_symbol_matcher *symbol_matcher,
+                                 const quick_expansion_notifier *notify, int kind);
+void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname);
 [[nodiscard]] bool entry_point_if_known(uint64_t *addr);
 uint64_t entry_point_or_error();
 
@@ -191,5 +200,4 @@ void _initialize_objfiles();
 
 // Section map.
 void mark_section_map_dirty();
-bool pc_in_named_section(uint64_t pc, const char *name);
 obj_section *find_pc_section_in_map(uint64_t pc);

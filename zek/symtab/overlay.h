@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "vof/section.h"
+#include "zek/inferior/progspace.h"
+#include "zek/symtab/objfiles.h"
+
 struct obj_section;
 
 // 0 off, 1 manual, 2 automatic.
@@ -31,5 +35,14 @@ obj_section *mapped_overlay_section_at_pc(uint64_t pc);
 void read_overlay_table_update(obj_section *section);
 // Forgets the cached copy of the inferior's table.
 void forget_overlay_table();
+
+// Every section of every objfile, in order, until F returns true.
+template <typename F>
+void for_each_section(F &&f) {
+  for (objfile *of : current_program_space()->objfiles)
+    for (obj_section &os : of->sections)
+      if (os.the_vof_section && !vof_is_const_section(os.the_vof_section))
+        if (f(os)) return;
+}
 
 void _initialize_overlay();

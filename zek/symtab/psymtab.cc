@@ -29,7 +29,8 @@
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/symtab/symfile.h"
+#include "zek/symtab/symbol_reader.h"
+#include "zek/symtab/symfile_debug.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/support/utils.h"
@@ -39,6 +40,9 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"
+#include "zek/symtab/symbol_address.h"
+#include "zek/lang/lookup_name.h"
+#include "zek/symtab/overlay.h"
 
 namespace {
 

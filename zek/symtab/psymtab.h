@@ -15,8 +15,8 @@
 #include "libmoru/obstack.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/psymtab_record.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
+#include "zek/symtab/symbol_reader.h"
+#include "zek/arch/symbols.h"
 
 struct addrmap;
 
@@ -42,35 +42,6 @@ enum psymtab_search_state {
   PST_SEARCHED_AND_NOT_FOUND = 2
 };
 
-struct partial_symtab {
-  partial_symtab *next;
-  const char *filename;
-  char *fullname;
-  const char *dirname;
-  uint64_t raw_text_low;
-  uint64_t raw_text_high;
-  // For a table included by others, one that includes it.
-  partial_symtab *user;
-  partial_symtab **dependencies;
-  int dependency_count;
-  int global_start, global_count;
-  int static_start, static_count;
-  bool readin;
-  // A pc of its range was looked for and its symbols lacked it.
-  bool pc_miss_reported;
-  bool psymtabs_addrmap_supported;
-  bool anonymous;
-  unsigned search_state : 2;
-  unsigned text_low_valid : 1;
-  unsigned text_high_valid : 1;
-  compunit_symtab *cust;
-  // As the compunit's unit_order, known before the unit is read.
-  uint64_t unit_order;
-  // The debug-information reader that built it, which expands it (null:
-  // it is never expanded), and that reader's record of it.
-  const debug_info_reader *reader;
-  psymtab_reader_record *read_in_data;
-};
 // A table's record checked against the kind asked for, as LLVM's isa,
 // cast and dyn_cast do: only the reader that made a table is handed it to
 // expand, and a record reaching another reader is an internal error, not a

@@ -48,6 +48,8 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/symtab_hooks.h"
+#include "zek/inferior/inferior_hooks.h"
 
 // The library operations, chosen at start-up: not session state.
 const target_so_ops *current_target_so_ops = nullptr;
@@ -629,7 +631,21 @@ void _initialize_solib() {
       set_solib_search_path, show_solib_search_path, &cli_lists.setlist, &cli_lists.showlist);
 }
 
+namespace {
+
+// A program space going away forgets its shared libraries and frees its
+// object files.
+class program_space_symbols final : public program_space_symbols_interface {
+ public:
+  void forget_shared_libraries() override { ::forget_shared_libraries(); }
+  void free_all_objfiles() override { ::free_all_objfiles(); }
+};
+
+}  // namespace
+
 void _install_solib() {
+  static program_space_symbols answers;
+  install_hooks<program_space_symbols_interface>(answers);
   register_session_snapshot(auto_solib_add);
   register_session_text_snapshot(sysroot_staging);
   register_session_text_snapshot(solib_search_path);

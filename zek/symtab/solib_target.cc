@@ -13,9 +13,9 @@
 #include "zek/support/xml_support.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

@@ -27,9 +27,6 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source_cache.h"
-#include "zek/symtab/source_listing.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
@@ -480,13 +477,18 @@ void forget_objfile_source_locations(objfile *of) {
 void forget_source_locations() {
   for (objfile *of : current_program_space()->objfiles) forget_objfile_source_locations(of);
   g_source_cache.clear();
-  forget_last_opened_source();
+  if (source_listing_hooks().forget_last_opened) source_listing_hooks().forget_last_opened();
+}
+
+source_listing_calls &source_listing_hooks() {
+  static source_listing_calls calls;
+  return calls;
 }
 
 void _initialize_source() {
   std::free(source_path);
   reset_source_path();
-  _initialize_source_listing();
+  if (source_listing_hooks().initialise) source_listing_hooks().initialise();
   // The cached text is styled: a change of the styling reads it afresh.
   zek::observers::events.source_styling_changed.add_observer([] { g_source_cache.clear(); });
   add_setshow_optional_filename_setting(

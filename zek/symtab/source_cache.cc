@@ -14,7 +14,6 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
-#include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 
 constexpr char zek_source_file[] = "zek/source-cache";

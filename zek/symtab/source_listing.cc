@@ -30,10 +30,11 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
-#include "zek/symtab/symfile.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab.h"
 
 namespace {
 
@@ -341,4 +342,8 @@ void _initialize_source_listing() {
       "argument explicitly specifies some other number).\nA value of \"unlimited\", or zero, "
       "means there's no limit.",
       nullptr, show_list_size, &cli_lists.setlist, &cli_lists.showlist);
+}
+
+void _install_source_listing() {
+  source_listing_hooks() = {_initialize_source_listing, forget_last_opened_source};
 }

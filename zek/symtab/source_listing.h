@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "zek/arch/symbol_lookup.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 #include "zeksupport/language_code.h"
 
 struct program_space;

@@ -19,6 +19,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/minsyms.h"
 #include "zeksupport/symbol_compare.h"
+#include "zek/lang/lookup_name.h"
 
 const char *symbol_search_name(const symbol *sym) {
   return sym->lang == language_ada ? sym->linkage_name : symbol_source_name(sym);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "zek/lang/language.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 
 // The name lookups compare with: the linkage name for Ada, else the source
 // name.

@@ -48,7 +48,6 @@
 #include "zek/symtab/separate_debug.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile_load.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/support/command_line.h"
@@ -58,6 +57,10 @@
 #include "zek/value/varobj.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/symtab_hooks.h"
+#include "zek/symtab/symfile_debug.h"
+#include "zek/symtab/filename_language.h"
 
 symfile_settings symfile_config;
 
@@ -104,11 +107,6 @@ std::vector<std::pair<int, const object_file_reader *>> &symbol_readers() {
 std::array<const debug_info_reader *, 3> &debug_readers() {
   static std::array<const debug_info_reader *, 3> readers{};
   return readers;
-}
-
-std::vector<std::pair<std::string, language>> &extension_languages() {
-  static std::vector<std::pair<std::string, language>> table;
-  return table;
 }
 
 const char print_symbol_loading_off[] = "off";
@@ -708,6 +706,34 @@ void reset_symbol_users(unsigned add_flags) {
   if (!(add_flags & ADD_DEFER_BREAKPOINT_RESET)) reset_all_breakpoint_locations();
 }
 
+void free_all_objfiles() {
+  program_space *ps = current_program_space();
+  while (!ps->objfiles.empty()) {
+    // A separate debug objfile goes with its parent.
+    objfile *of = ps->objfiles.front();
+    while (of->separate_debug_objfile_backlink) of = of->separate_debug_objfile_backlink;
+    delete of;
+  }
+  reset_symbol_users(0);
+}
+
+void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets) {
+  bool changed = objfile_apply_offsets(of, new_offsets);
+  for (objfile *debug : objfile_and_separate_debug(of)) {
+    if (debug == of) continue;
+    section_addr_info addrs = section_addrs_from_objfile(of);
+    addr_info_make_relative(&addrs, debug->ovof);
+    zek_assert_as(debug->num_sections == zek_vof_count_sections(debug->ovof),
+                  "debug_objfile->num_sections == zek_vof_count_sections (debug_objfile->ovof)");
+    std::vector<uint64_t> offsets(static_cast<size_t>(debug->num_sections), 0);
+    for (const section_addr_entry &e : addrs)
+      if (e.section_index >= 0 && e.section_index < debug->num_sections)
+        offsets[static_cast<size_t>(e.section_index)] = e.addr;
+    changed |= objfile_apply_offsets(debug, offsets);
+  }
+  if (changed) reset_all_breakpoint_locations();
+}
+
 void symbol_file_clear(int from_tty) {
   program_space *ps = current_program_space();
   if ((any_objfile_has_full_symbols() || any_objfile_has_partial_symbols()) && from_tty) {
@@ -719,20 +745,6 @@ void symbol_file_clear(int from_tty) {
   free_all_objfiles();
   zek_assert_as(ps->symfile_objfile == nullptr, "symfile_objfile == NULL");
   if (from_tty) stdout_printf_paged("No symbol file now.\n");
-}
-
-// ---- File-name languages
-
-language language_from_file_name(const char *name) {
-  const char *dot = name ? std::strrchr(name, '.') : nullptr;
-  if (!dot) return language_unknown;
-  for (auto &[ext, lang] : extension_languages())
-    if (ext == dot) return lang;
-  return language_unknown;
-}
-
-void add_extension_language(const char *extension, language lang) {
-  extension_languages().emplace_back(extension, lang);
 }
 
 // ---- Commands
@@ -1000,20 +1012,6 @@ void _initialize_symfile() {
                            "== print messages for the executable,\n         and messages for each "
                            "shared library.",
                            nullptr, nullptr, &cli_lists.setprintlist, &cli_lists.showprintlist);
-}
-
-void expand_symtabs_matching_all(const quick_file_matcher *file_matcher,
-                                 const lookup_name_info *name,
-                                 const quick_symbol_matcher *symbol_matcher,
-                                 const quick_expansion_notifier *notify, int kind) {
-  for (objfile *of : current_program_space()->objfiles)
-    of->debug_reader()->expand_symtabs_matching(of, file_matcher, name, symbol_matcher, notify,
-                                                kind);
-}
-
-void map_symbol_filenames_all(const quick_file_name_callback &callback, bool need_fullname) {
-  for (objfile *of : current_program_space()->objfiles)
-    of->debug_reader()->map_symbol_filenames(of, callback, need_fullname);
 }
 
 void _install_symfile() { register_session_snapshot(symfile_config); }

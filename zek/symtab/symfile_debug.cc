@@ -1,6 +1,8 @@
 // "set debug symfile": gives an objfile tracing readers over its own two,
 // which log each call, and its result, to the debug log before and after
 // asking the real reader.
+#include "zek/symtab/symfile_debug.h"
+
 #include <cstdarg>
 #include <functional>
 #include <memory>
@@ -13,10 +15,9 @@
 #include "zek/support/pager.h"
 #include "zek/support/session_reset.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/symtab/psymtab.h"
-#include "zek/symtab/symfile.h"
+#include "zek/symtab/psymtab_record.h"
+#include "zek/symtab/symbol_reader.h"
 #include "zek/symtab/source.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"

@@ -17,8 +17,6 @@
 #include "zek/support/utils.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

@@ -15,10 +15,11 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab.h"
+#include "zek/lang/lookup_name.h"
 
 constexpr char zek_source_file[] = "zek/symtab";
 

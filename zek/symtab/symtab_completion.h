@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
+#include "zek/lang/lookup_name.h"
 
 class completion_tracker;
 

@@ -2,8 +2,6 @@
 #include "zek/symtab/symtab_hooks.h"
 
 #include "zek/support/installed_interface.h"
-#include "zek/symtab/symtab.h"
-#include "zek/symtab/symfile.h"
 
 std::vector<std::unique_ptr<probe>> *probe_reader_interface::read_probes(objfile *) {
   raise_not_supported("Reading probes");

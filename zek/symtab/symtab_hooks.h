@@ -34,6 +34,8 @@ class breakpoint_reset_interface {
   virtual void reset_breakpoint_locations();
 };
 breakpoint_reset_interface &breakpoint_reset_hooks();
+// Re-sets them through the installed interface.
+void reset_all_breakpoint_locations();
 
 // The top target's files for "target:" names (target).
 class target_file_interface {

@@ -36,12 +36,13 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symtab_completion.h"
-#include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab_search.h"
 #include "zek/support/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"
+#include "zek/symtab/symtab.h"
+#include "zek/lang/lookup_name.h"
 
 namespace {
 
@@ -272,16 +273,6 @@ block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int
   return sym ? block_symbol{sym, static_block} : block_symbol{};
 }
 
-bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, int domain,
-                                bool (*callback)(block_symbol found, void *data), void *data) {
-  block_iterator it;
-  for (symbol *sym = block_iterator_start_matching(b, name, &it); sym;
-       sym = block_iterator_advance_matching(name, &it))
-    if (symbol_domain_satisfies(sym->lang, sym->domain, domain) && !callback({sym, b}, data))
-      return false;
-  return true;
-}
-
 namespace {
 
 // What a language record that names none of its own gets from the tables.
@@ -459,9 +450,6 @@ block_symbol lookup_global_or_static_symbol(const char *name, int block_index, o
   return result;
 }
 
-block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
-  return symbol_table_hooks().lookup_global_linkage_symbol(name, b, domain);
-}
 block_symbol symbol_table_interface::lookup_global_linkage_symbol(const char *name, const block *b,
                                                                   int domain) {
   if (const block *global = block_global_scope(b))
@@ -470,9 +458,6 @@ block_symbol symbol_table_interface::lookup_global_linkage_symbol(const char *na
   return lookup_global_or_static_symbol(name, GLOBAL_BLOCK, objfile_of_block(b), domain);
 }
 
-block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
-  return symbol_table_hooks().lookup_static_linkage_symbol(name, domain);
-}
 block_symbol symbol_table_interface::lookup_static_linkage_symbol(const char *name, int domain) {
   return lookup_global_or_static_symbol(name, STATIC_BLOCK, nullptr, domain);
 }
@@ -612,9 +597,6 @@ block_symbol lookup_symbol_by_search_name(const char *search_name, const block *
                            nullptr);
 }
 
-block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
-  return symbol_table_hooks().lookup_symbol_in_scope(name, scope, domain);
-}
 block_symbol symbol_table_interface::lookup_symbol_in_scope(const char *name, const block *scope,
                                                             int domain) {
   return lookup_symbol_in_language_scope(name, scope, domain, current_language()->la_language,

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "zek/arch/symbol_lookup.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
+#include "zek/lang/lookup_name.h"
 
 struct program_space;
 struct type;
@@ -22,6 +23,16 @@ enum search_domain {
   MODULES_DOMAIN = 3,
   ALL_DOMAIN = 4,
 };
+
+// The symbol of that search name among the block's own symbols.
+block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain);
+block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain);
+// The language's primitive type of that name as a typedef symbol of the
+// variable domain, made once per type; null when the language has none.
+symbol *language_lookup_primitive_type_as_symbol(const language_defn *lang, zekarch *arch,
+                                                 const char *name);
+// The language's "this" visible from the block (up to its function).
+block_symbol lookup_language_this(const char *this_name, const block *b);
 const char *search_domain_name(search_domain kind);
 
 // The name prepared for the language's lookups (demangled or canonical).
@@ -45,11 +56,6 @@ block_symbol lookup_symbol_in_objfile(objfile *of, int block_index, const char *
 block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, const char *name,
                                               int domain);
 bool find_field_of_this(type *t, const char *name, this_field_lookup_result *result);
-
-// Calls back with each matching symbol of the block; false when the
-// callback stopped the walk.
-bool iterate_over_block_symbols(const block *b, const lookup_name_info &name, int domain,
-                                bool (*callback)(block_symbol found, void *data), void *data);
 
 // Adds a using directive at the head of the list unless an equal one is
 // there already; the record (and with COPY_NAMES its strings) belongs to

@@ -33,8 +33,6 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/symtab/symfile.h"
-#include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/support/session_flags.h"
@@ -42,6 +40,8 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/symtab.h"
+#include "zek/lang/lookup_name.h"
 
 constexpr char zek_source_file[] = "zek/symtab";
 

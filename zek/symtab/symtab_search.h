@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "zek/symtab/minsyms.h"
-#include "zek/symtab/symtab.h"
+#include "zek/arch/symbols.h"
 #include "zek/symtab/symtab_lookup.h"
 
 struct symbol;

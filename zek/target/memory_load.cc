@@ -34,6 +34,7 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/symtab_hooks.h"
 
 int (*deprecated_ui_load_progress_hook)(const char *, unsigned long) = nullptr;
 

@@ -14,6 +14,8 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/types/type_hooks.h"
+#include "zek/symtab/symtab_lookup.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace zektest {
 

@@ -28,6 +28,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
 
 static const char zek_source_file[] = "zek/ax-zek";
 

@@ -28,6 +28,7 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
+#include "zek/symtab/line_table.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/block.h"
 
 namespace {
 

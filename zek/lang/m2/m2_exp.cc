@@ -23,6 +23,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_access.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/symtab_lookup.h"
 
 namespace {
 

@@ -41,6 +41,7 @@
 #include "zek/value/expression.h"
 #include "zeksupport/errors.h"
 #include "libmoru/strutil.h"
+#include "zek/symtab/symtab_lookup.h"
 
 namespace {
 

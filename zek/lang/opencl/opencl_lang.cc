@@ -34,6 +34,7 @@
 #include "zek/value/value_cast.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
+#include "zek/symtab/block.h"
 
 namespace {
 

@@ -46,6 +46,7 @@
 #include "zek/value/printcmd.h"
 #include "zek/value/value_scalar.h"
 #include "zek/arch/arch_handles.h"
+#include "zek/symtab/source_listing.h"
 
 namespace zektest {
 namespace {

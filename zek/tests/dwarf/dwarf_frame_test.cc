@@ -23,6 +23,7 @@
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/linked_program.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/symtab/symfile.h"
 
 namespace zektest {
 namespace {

@@ -34,6 +34,7 @@
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "tests/support/device_nodes.h"
+#include "zek/symtab/symfile_debug.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/symtab_by_file.h"
 #include "zek/tests/dwarf_test_env.h"
+#include "zek/symtab/symtab_lookup.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/psymtab.h"
+#include "zek/symtab/symtab.h"
 #include "zek/tests/dwarf_test_env.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "zek/hook_registry.inc"
 #include "zek/support/installed_interface.h"
 #include "zek/tests/run/run_fixture.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "zek/record/btrace.h"
 #include "zek/record/record.h"
 #include "zek/tests/run/run_fixture.h"
+#include "zek/symtab/line_table.h"
 
 namespace zektest {
 namespace {

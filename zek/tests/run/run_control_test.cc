@@ -8,6 +8,7 @@
 #include "zek/support/observable.h"
 #include "zek/support/scope_exit.h"
 #include "zek/tests/run/run_fixture.h"
+#include "zek/symtab/line_table.h"
 
 namespace zektest {
 namespace {

@@ -38,6 +38,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"
+#include "zek/symtab/line_table.h"
 
 namespace zektest {
 

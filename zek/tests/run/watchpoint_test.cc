@@ -10,6 +10,7 @@
 
 #include "zek/inferior/progspace.h"
 #include "zek/tests/run/run_fixture.h"
+#include "zek/symtab/line_table.h"
 
 namespace zektest {
 namespace {

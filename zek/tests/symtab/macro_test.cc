@@ -20,6 +20,7 @@
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
 #include "zeksupport/common_exceptions.h"
+#include "zek/symtab/source_listing.h"
 
 namespace {
 

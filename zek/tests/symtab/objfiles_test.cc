@@ -18,6 +18,8 @@
 #include "zek/symtab/zek_vof.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
+#include "zek/symtab/symbol_address.h"
+#include "zek/symtab/symfile_debug.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "zek/tests/symbol_reader_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/zek_test_env.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace zektest {
 namespace {

@@ -26,6 +26,7 @@
 #include "zek/tests/test_target.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
+#include "zek/symtab/symfile.h"
 
 namespace zektest {
 namespace {

@@ -26,6 +26,7 @@
 #include "zek/symtab/symbol_names.h"
 #include "zek/tests/installed_hooks.h"
 #include "zek/tests/symtab_test_env.h"
+#include "zek/symtab/symtab.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "zek/value/address_info.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
+#include "zek/symtab/symbol_address.h"
 
 namespace zektest {
 namespace {
