@@ -341,6 +341,8 @@ struct remote_connection_state {
   // lost): the answer the next read takes.
   std::string early_answer;
   bool has_early_answer = false;
+  // The early answer's copy is already counted as answered.
+  bool early_answer_counted = false;
   // A packet read where the "+" was awaited, taken as the answer where no
   // other comes; and the last answer taken.
   std::string held_answer;
@@ -349,8 +351,14 @@ struct remote_connection_state {
   // The last packet read still waits for its acknowledgement: the "+" goes out
   // with the next write, or before the next read that has to wait.
   bool ack_owed = false;
-  // A packet dropped while a resumption was out still waits for its "+".
+  // A packet dropped as owed to an earlier copy still waits for its "+".
   bool dropped_ack_owed = false;
+  // The last packet body read was cut by another packet's "$".
+  bool body_cut_by_start = false;
+  // The last packet body read ran out of time before its end.
+  bool body_timed_out = false;
+  // Damaged copies of the stop reply read since the last good packet.
+  int damaged_stop_copies = 0;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
 
@@ -561,11 +569,11 @@ class remote_target : public process_stratum_target {
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
   // A packet read: true when it is owed to an earlier request's copy and
-  // so dropped (acknowledged).
+  // so dropped.
   bool drop_if_stale();
-  // Acknowledges a packet dropped, at once or, while the program may run,
-  // with the next request.
-  void acknowledge_dropped();
+  // A packet dropped as owed to an earlier copy: its "+" is owed, and when
+  // another packet's start cut it, that packet is read whole next.
+  void drop_owed_packet();
   // The stop reply read in place of the resumption's "+", moved into the
   // buffer: its length, or -1 when there is none.
   int take_early_answer();
