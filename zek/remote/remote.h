@@ -556,6 +556,9 @@ class remote_target : public process_stratum_target {
   [[noreturn]] void lose_connection(const std::string &reason);
   // Refuses any exchange on a line that broke.
   void check_line();
+  // The line closed as the request asked (a kill): the target still leaves
+  // the stack when the command ends, with nothing to tell.
+  void leave_with_the_line();
   int read_packet_body_into_buf();
   int read_packet(bool forever, bool expecting_notif, int *is_notification, int first_wait = 0);
   // Reads past a packet whose "$" was read, giving up silently on a timeout.

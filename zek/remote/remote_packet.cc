@@ -418,9 +418,11 @@ void print_quoted_packet(const char *text) {
 void remote_target::lose_connection(const std::string &reason) {
   rs.lost_reason = reason;
   rs.awaiting_stop_reply = false;
-  pop_target_when_safe(this);
+  pop_target_when_safe(this, reason);
   raise_error_with_code(ERRCODE_TARGET_CLOSED, "%s", reason.c_str());
 }
+
+void remote_target::leave_with_the_line() { pop_target_when_safe(this, {}); }
 
 void remote_target::check_line() {
   if (!rs.lost_reason.empty())

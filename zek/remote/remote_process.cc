@@ -84,6 +84,7 @@ void remote_target::kill() {
   } catch (const zek_exception_error &ex) {
     // The stub may drop the line at once.
     if (ex.error != ERRCODE_TARGET_CLOSED) throw;
+    leave_with_the_line();
     return;
   }
   target_mourn_inferior(inferior_ptid);
