@@ -654,6 +654,8 @@ class remote_target : public process_stratum_target {
 
   // -- Process control (remote_process.cc).
   void send_detach_packet(int pid);
+  // 0 killed, 1 refused, -1 not supported, 2 the line closed once the
+  // stub took the request.
   int send_vkill(int pid);
 
   // -- Host file access (remote_hostio.cc).

@@ -56,7 +56,15 @@ int remote_target::send_vkill(int pid) {
   if (packet_support_for(PACKET_vKill) == PACKET_DISABLE) return -1;
   char text[32];
   std::snprintf(text, sizeof text, "vKill;%x", static_cast<unsigned>(pid));
-  send_and_receive(text);
+  int taken = putpkt(text);
+  try {
+    receive_packet(false);
+  } catch (const zek_exception_error &ex) {
+    // A stub that took the request may close the line once the program
+    // is gone (qemu's does), before its answer is read whole.
+    if (ex.error != ERRCODE_TARGET_CLOSED || taken != 1) throw;
+    return 2;
+  }
   switch (packet_ok(rs.buf.data(), PACKET_vKill)) {
     case PACKET_OK:
       return 0;
@@ -74,6 +82,10 @@ void remote_target::kill() {
     int result = send_vkill(pid);
     if (result == 0) {
       target_mourn_inferior(inferior_ptid);
+      return;
+    }
+    if (result == 2) {
+      leave_with_the_line();
       return;
     }
     if (result == 1) raise_error("Can't kill process");
