@@ -335,6 +335,8 @@ struct remote_connection_state {
   std::string request_frame;
   bool request_resumes = false;
   bool request_rereadable = false;
+  // A copy of the current request went out whole.
+  bool request_out = false;
   // This request's reads dropped answers as owed to earlier copies.
   bool dropped_as_stale = false;
   // A stop reply read where the resumption's "+" was awaited (that "+"
@@ -655,7 +657,7 @@ class remote_target : public process_stratum_target {
   // -- Process control (remote_process.cc).
   void send_detach_packet(int pid);
   // 0 killed, 1 refused, -1 not supported, 2 the line closed once the
-  // stub took the request.
+  // request went out.
   int send_vkill(int pid);
 
   // -- Host file access (remote_hostio.cc).

@@ -634,6 +634,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   const bool rereadable = is_read_request(bytes, length);
   rs.request_resumes = resume;
   rs.request_rereadable = rereadable;
+  rs.request_out = false;
   // What was read before the request goes out cannot answer it.
   if (!rs.awaiting_stop_reply && rs.remote_desc->bufcnt > 0) drop_buffered_input();
 
@@ -644,6 +645,7 @@ int remote_target::putpkt(const char *bytes, int length) {
       flush_stream(zek_stdlog);
     }
     write_to_remote(frame.data(), frame.size());
+    rs.request_out = true;
     if (rs.ack_disabled) {
       rs.copies_out = 1;
       return 0;

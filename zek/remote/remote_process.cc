@@ -56,13 +56,12 @@ int remote_target::send_vkill(int pid) {
   if (packet_support_for(PACKET_vKill) == PACKET_DISABLE) return -1;
   char text[32];
   std::snprintf(text, sizeof text, "vKill;%x", static_cast<unsigned>(pid));
-  int taken = putpkt(text);
   try {
-    receive_packet(false);
+    send_and_receive(text);
   } catch (const zek_exception_error &ex) {
     // A stub that took the request may close the line once the program
-    // is gone (qemu's does), before its answer is read whole.
-    if (ex.error != ERRCODE_TARGET_CLOSED || taken != 1) throw;
+    // is gone (qemu's does), before the exchange is over.
+    if (ex.error != ERRCODE_TARGET_CLOSED || !rs.request_out) throw;
     return 2;
   }
   switch (packet_ok(rs.buf.data(), PACKET_vKill)) {
