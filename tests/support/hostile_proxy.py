@@ -27,7 +27,8 @@ a "+" lost outright or held LATE seconds, an answer held LATE seconds
 stub's packets are not doubled.  With NO_ACK and STUB_ACKS (a stub that
 never leaves acknowledgement mode, such as qemu's) the proxy offers
 no-ack mode to the client itself, agrees to it, and acknowledges the
-stub's packets on the client's behalf.
+stub's packets on the client's behalf.  LOG (a file name) records each
+frame with what was done to it, and when.
 Standard library only; the threads end with either side's close.
 """
 import random
@@ -74,8 +75,9 @@ def _bad_checksum(frame):
 class _Pipe:
     """One direction: frames from SRC to DST with faults drawn from RNG."""
 
-    def __init__(self, src, dst, rng, from_stub, no_ack, late=0.0):
+    def __init__(self, src, dst, rng, from_stub, no_ack, late=0.0, log=None):
         self.src, self.dst, self.rng = src, dst, rng
+        self.log = log
         self.from_stub, self.no_ack, self.late = from_stub, no_ack, late
         # For a stub kept in acknowledgement mode under a no-ack client:
         # the pipe the other way, and whether no-ack mode is agreed.
@@ -94,7 +96,10 @@ class _Pipe:
         after, self.after_next = self.after_next, []
         out = b"".join(held)
         if frame is not None:
-            out += self.damage(frame)
+            done = self.damage(frame)
+            if self.log is not None:
+                self.log.write("stub" if self.from_stub else "client", frame, done, held, after)
+            out += done
         out += b"".join(after)
         if out:
             self.send(out)
@@ -190,7 +195,26 @@ class _Pipe:
                     pass
 
 
-def start(upstream_port, seed, no_ack=False, late=0.0, stub_acks=False):
+class _Log:
+    """Both directions' frames, as they came and as they went on."""
+
+    def __init__(self, name):
+        self.file = open(name, "w", encoding="latin-1")
+        self.lock = threading.Lock()
+        self.t0 = time.monotonic()
+
+    def write(self, side, frame, done, held, after):
+        note = "" if done == frame else " -> %r" % done
+        if held:
+            note += " after held %r" % b"".join(held)
+        if after:
+            note += " then %r" % b"".join(after)
+        with self.lock:
+            self.file.write("%8.3f %-6s %r%s\n" % (time.monotonic() - self.t0, side, frame, note))
+            self.file.flush()
+
+
+def start(upstream_port, seed, no_ack=False, late=0.0, stub_acks=False, log=None):
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     server.bind(("127.0.0.1", 0))
     server.listen(1)
@@ -203,8 +227,9 @@ def start(upstream_port, seed, no_ack=False, late=0.0, stub_acks=False):
         for s in (client, stub):
             s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         rng = random.Random(seed)
-        up = _Pipe(client, stub, random.Random(rng.random()), False, no_ack, late)
-        down = _Pipe(stub, client, random.Random(rng.random()), True, no_ack, late)
+        record = _Log(log) if log else None
+        up = _Pipe(client, stub, random.Random(rng.random()), False, no_ack, late, record)
+        down = _Pipe(stub, client, random.Random(rng.random()), True, no_ack, late, record)
         if no_ack and stub_acks:
             up.peer, down.peer = down, up
             up.translate = down.translate = True

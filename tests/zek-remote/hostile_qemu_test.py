@@ -13,6 +13,9 @@ value a damaged session prints must be the clean session's for the same
 command, or a message of the line; a session may end early only with the
 line given up.  Prints how many sessions ended early and with which
 message.  Every session must end (a hang guard many times what one needs).
+With HOSTILE_KEEP=DIR each damaged session leaves its output and its
+remote protocol trace and the proxy's record of the frames in DIR
+(seed-N.out, seed-N.trace, seed-N.frames; "-noack" for the no-ack ones).
 """
 import collections
 import concurrent.futures
@@ -55,12 +58,22 @@ def build(bindir, folder):
 def session(bindir, folder, prog, seed, no_ack):
     work = tempfile.mkdtemp(dir=folder)
     port, qemu = qemu_session.start_board(prog, os.path.join(work, "serial.out"))
+    keep = os.environ.get("HOSTILE_KEEP") if seed is not None else None
+    name = "seed-%s%s" % (seed, "-noack" if no_ack else "")
     try:
         if seed is not None or no_ack:
             port = hostile_proxy.start(port, seed, no_ack, LATE if seed is not None else 0.0,
-                                       stub_acks=True)
+                                       stub_acks=True,
+                                       log=keep and os.path.join(keep, name + ".frames"))
         argv = [os.path.join(bindir, "zek"), "-nx", "-batch", "-ex", "set confirm off",
-                "-ex", "set remotetimeout %d" % TIMEOUT, "-ex", "target remote :%d" % port]
+                "-ex", "set remotetimeout %d" % TIMEOUT]
+        if keep:
+            # The trace goes to its own file, so the output is judged as it is.
+            argv += ["-ex", "set logging file %s" % os.path.join(os.path.abspath(keep),
+                                                                 name + ".trace"),
+                     "-ex", "set logging debugredirect on", "-ex", "set logging on",
+                     "-ex", "set debug remote 1"]
+        argv += ["-ex", "target remote :%d" % port]
         for i, command in enumerate(COMMANDS):
             argv += ["-ex", "echo %s%d\\n" % (judge.MARK, i), "-ex", command]
         argv += ["-ex", "echo %send\\n" % judge.MARK, prog]
@@ -69,8 +82,13 @@ def session(bindir, folder, prog, seed, no_ack):
                                  stderr=subprocess.STDOUT, cwd=work,
                                  timeout=int(os.environ.get("HOSTILE_TIMEOUT", "600")))
         except subprocess.TimeoutExpired as e:
-            return judge.HUNG + (e.stdout or b"").decode("latin-1")
-        return run.stdout.decode("latin-1")
+            text = judge.HUNG + (e.stdout or b"").decode("latin-1")
+        else:
+            text = run.stdout.decode("latin-1")
+        if keep:
+            with open(os.path.join(keep, name + ".out"), "w", encoding="latin-1") as f:
+                f.write(text)
+        return text
     finally:
         qemu_session.end_board(qemu)
         shutil.rmtree(work, ignore_errors=True)
@@ -123,7 +141,7 @@ def main():
         runs = [(seed, False) for seed in range(first, first + seeds)] + \
                [(seed, True) for seed in range(first, first + no_ack_seeds)]
         failures = 0
-        ended = collections.Counter()
+        ended = collections.defaultdict(list)
         workers = int(os.environ.get("HOSTILE_JOBS", "4"))
         with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
             results = pool.map(lambda r: (r, session(bindir, folder, prog, *r)), runs)
@@ -131,16 +149,16 @@ def main():
                 problem = judge.verdict(clean, split_cut_lines(clean, text))
                 gone = [line for line in text.splitlines() if judge.LINE_GONE.search(line)]
                 if gone:
-                    ended[("no-ack: " if no_ack else "") + gone[0]] += 1
+                    ended[("no-ack: " if no_ack else "") + gone[0]].append(seed)
                 if problem is not None:
                     failures += 1
                     print("seed %d%s: %s" % (seed, " (no-ack)" if no_ack else "", problem))
                     if os.environ.get("HOSTILE_VERBOSE"):
                         print(text)
-        for reason, count in sorted(ended.items()):
-            print("%4d ended: %s" % (count, reason))
-        print("%d sessions, %d ended by a message, %d wrong" % (len(runs), sum(ended.values()),
-                                                                failures))
+        for reason, which in sorted(ended.items()):
+            print("%4d ended: %s (seeds %s)" % (len(which), reason, " ".join(map(str, which))))
+        print("%d sessions, %d ended by a message, %d wrong" % (
+            len(runs), sum(map(len, ended.values())), failures))
         return 1 if failures else 0
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -208,6 +208,10 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
   if (stop_chain == nullptr) stop_chain = bpstat_build_chain(aspace, bp_addr, ws);
   if (stop_chain == nullptr) return nullptr;
 
+  // The chain is the caller's only once returned: a condition that fails
+  // (the line lost as it reads) leaves nothing behind.  Freed last, after
+  // the guards below have run over it.
+  scope_exit free_on_error([&stop_chain] { bpstat_free_chain(&stop_chain); });
   // Breakpoints deleted by the callbacks below stay allocated until the
   // chain forgets them.
   scoped_deferred_release keep_deleted;
@@ -251,9 +255,10 @@ bpstat *build_stop_bpstat(const address_space *aspace, CORE_ADDR bp_addr, thread
   // not stop: read it again.
   if (reread_unstopped_watchpoints(stop_chain)) {
     update_global_location_list(ugll_insert_if_wanted);
-    return stop_chain;
+  } else if (update_list) {
+    update_global_location_list(ugll_no_insertion);
   }
-  if (update_list) update_global_location_list(ugll_no_insertion);
+  free_on_error.release();
   return stop_chain;
 }
 

@@ -16,6 +16,7 @@
 #include "zek/infrun/thread.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/scope_exit.h"
 #include "zek/target/target_terminal.h"
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
@@ -509,6 +510,10 @@ void handle_signal_stop(execution_control_state *ecs) {
   // Inline frames at the stop pc are skipped unless the stop is a
   // single-instruction step or a shared-library event.
   bpstat *stop_chain = nullptr;
+  // Until build_stop_bpstat takes it: an error on the way (the line lost as
+  // the frame is read) must not leave the chain, and the breakpoints it
+  // holds, behind.
+  scope_exit free_chain([&stop_chain] { bpstat_free_chain(&stop_chain); });
   if (tp->control.step_range_high != 1 && !shlib_event_breakpoint_hit(aspace, stop_pc, ecs->ws) &&
       !(tp->suspend.stop_signal == ZEK_SIGNAL_TRAP && tp->control.trap_expected &&
         shlib_event_breakpoint_hit(aspace, tp->pc_at_resume, ecs->ws))) {
@@ -530,6 +535,7 @@ void handle_signal_stop(execution_control_state *ecs) {
     if (delay) tp->needs_breakpoint_step_over = 1;
   }
 
+  free_chain.release();
   tp->control.stop_bpstat = build_stop_bpstat(aspace, stop_pc, tp, ecs->ws, stop_chain);
   stop_events.stop_shows_frame = 1;
   zek_signal sig = static_cast<zek_signal>(tp->suspend.stop_signal);

@@ -183,7 +183,7 @@ remote_target::~remote_target() {
   // The last answer's acknowledgement waits for a next request that will
   // not come: a stub waiting for it must not see the line close first.
   // Best effort: a line already gone has nobody to tell.
-  if (rs.ack_owed) (void)serial_write_bytes(rs.remote_desc, "+", 1);
+  if (rs.ack_owed || rs.dropped_ack_owed) (void)serial_write_bytes(rs.remote_desc, "+", 1);
   close_serial(rs.remote_desc);
   rs.remote_desc = nullptr;
   rs.queued_stop_replies.clear();

@@ -335,12 +335,16 @@ struct remote_connection_state {
   std::string request_frame;
   bool request_resumes = false;
   bool request_rereadable = false;
+  // A copy of the current request went out whole.
+  bool request_out = false;
   // This request's reads dropped answers as owed to earlier copies.
   bool dropped_as_stale = false;
   // A stop reply read where the resumption's "+" was awaited (that "+"
   // lost): the answer the next read takes.
   std::string early_answer;
   bool has_early_answer = false;
+  // The early answer's copy is already counted as answered.
+  bool early_answer_counted = false;
   // A packet read where the "+" was awaited, taken as the answer where no
   // other comes; and the last answer taken.
   std::string held_answer;
@@ -349,8 +353,14 @@ struct remote_connection_state {
   // The last packet read still waits for its acknowledgement: the "+" goes out
   // with the next write, or before the next read that has to wait.
   bool ack_owed = false;
-  // A packet dropped while a resumption was out still waits for its "+".
+  // A packet dropped as owed to an earlier copy still waits for its "+".
   bool dropped_ack_owed = false;
+  // The last packet body read was cut by another packet's "$".
+  bool body_cut_by_start = false;
+  // The last packet body read ran out of time before its end.
+  bool body_timed_out = false;
+  // Damaged copies of the stop reply read since the last good packet.
+  int damaged_stop_copies = 0;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
 
@@ -548,6 +558,9 @@ class remote_target : public process_stratum_target {
   [[noreturn]] void lose_connection(const std::string &reason);
   // Refuses any exchange on a line that broke.
   void check_line();
+  // The line closed as the request asked (a kill): the target still leaves
+  // the stack when the command ends, with nothing to tell.
+  void leave_with_the_line();
   int read_packet_body_into_buf();
   int read_packet(bool forever, bool expecting_notif, int *is_notification, int first_wait = 0);
   // Reads past a packet whose "$" was read, giving up silently on a timeout.
@@ -561,11 +574,11 @@ class remote_target : public process_stratum_target {
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
   // A packet read: true when it is owed to an earlier request's copy and
-  // so dropped (acknowledged).
+  // so dropped.
   bool drop_if_stale();
-  // Acknowledges a packet dropped, at once or, while the program may run,
-  // with the next request.
-  void acknowledge_dropped();
+  // A packet dropped as owed to an earlier copy: its "+" is owed, and when
+  // another packet's start cut it, that packet is read whole next.
+  void drop_owed_packet();
   // The stop reply read in place of the resumption's "+", moved into the
   // buffer: its length, or -1 when there is none.
   int take_early_answer();
@@ -643,6 +656,8 @@ class remote_target : public process_stratum_target {
 
   // -- Process control (remote_process.cc).
   void send_detach_packet(int pid);
+  // 0 killed, 1 refused, -1 not supported, 2 the line closed once the
+  // request went out.
   int send_vkill(int pid);
 
   // -- Host file access (remote_hostio.cc).

@@ -418,9 +418,11 @@ void print_quoted_packet(const char *text) {
 void remote_target::lose_connection(const std::string &reason) {
   rs.lost_reason = reason;
   rs.awaiting_stop_reply = false;
-  pop_target_when_safe(this);
+  pop_target_when_safe(this, reason);
   raise_error_with_code(ERRCODE_TARGET_CLOSED, "%s", reason.c_str());
 }
+
+void remote_target::leave_with_the_line() { pop_target_when_safe(this, {}); }
 
 void remote_target::check_line() {
   if (!rs.lost_reason.empty())
@@ -474,11 +476,14 @@ void remote_target::write_to_remote(const char *bytes, size_t length) {
   // An acknowledgement owed goes out in the same write.
   std::string joined;
   if (rs.ack_owed || rs.dropped_ack_owed) {
-    joined.reserve(length + 2);
-    if (rs.dropped_ack_owed) joined.push_back('+');
-    if (rs.ack_owed) joined.push_back('+');
+    // A refusal goes first: a stub that keeps only its latest packet for a
+    // "-" (qemu's) would take a "+" before it for that packet's.
+    std::string acks(static_cast<size_t>(rs.ack_owed) + rs.dropped_ack_owed, '+');
     rs.ack_owed = rs.dropped_ack_owed = false;
-    joined.append(bytes, length);
+    if (length == 1 && bytes[0] == '-')
+      joined = "-" + acks;
+    else
+      joined = acks + std::string(bytes, length);
     bytes = joined.data();
     length = joined.size();
   }
@@ -522,9 +527,14 @@ size_t remote_target::received_packet_cap() {
 // other copy is owed one answer, whether it comes where its "+" is awaited
 // (then dropped, as the rules say) or after it.  Answers still owed for an
 // earlier request's copies come before the next request's and are
-// dropped; a "-" after the "+" taken for a copy (that "+" an earlier
-// copy's) refuses the copy, which goes out again.  Only where the count
-// cannot be trusted (an owed answer that never came) is the line given up.
+// dropped.  Their "+" waits until the line goes quiet (a stub may wait for
+// it) or the next write: a stub that keeps only its latest packet for a
+// "-" (qemu's) would take it for the latest's, and a damaged answer behind
+// it could not be asked for again.  A "-" after the "+" taken for a copy
+// (that "+" an earlier copy's) refuses the copy, which goes out again; one
+// read before the next request refuses a copy of the last.  Only where the
+// count cannot be trusted (an owed answer that never came) is the line
+// given up.
 
 namespace {
 
@@ -554,6 +564,18 @@ bool could_be_stop_reply(const char *reply) {
   return reply[0] != '\0' && std::strchr("STWXNwOF", reply[0]) != nullptr;
 }
 
+// Damaged copies of one stop reply after which the line is taken as broken.
+constexpr int max_damaged_stop_copies = 10;
+
+std::string stop_reply_lost_text(bool timed_out) {
+  std::string text =
+      "Remote stop reply could not be read: " + std::to_string(max_damaged_stop_copies) +
+      " copies came damaged.  Target disconnected.";
+  // Copies cut off by the timeout may only be slow.
+  if (timed_out) text += "  (A slow remote target may need a longer \"set remotetimeout\".)";
+  return text;
+}
+
 constexpr const char *count_lost_text =
     "Remote answers are out of step with requests: an answer owed did not come in time.  "
     "Target disconnected.  (A slow remote target may need a longer \"set remotetimeout\".)";
@@ -570,7 +592,7 @@ int remote_target::take_early_answer() {
   rs.has_early_answer = false;
   if (rs.early_answer.size() + 1 > rs.buf.size()) rs.buf.resize(rs.early_answer.size() + 1);
   std::memcpy(rs.buf.data(), rs.early_answer.c_str(), rs.early_answer.size() + 1);
-  if (rs.copies_out > 0) --rs.copies_out;
+  if (!rs.early_answer_counted && rs.copies_out > 0) --rs.copies_out;
   rs.last_answer = rs.early_answer;
   return static_cast<int>(rs.early_answer.size());
 }
@@ -612,6 +634,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   const bool rereadable = is_read_request(bytes, length);
   rs.request_resumes = resume;
   rs.request_rereadable = rereadable;
+  rs.request_out = false;
   // What was read before the request goes out cannot answer it.
   if (!rs.awaiting_stop_reply && rs.remote_desc->bufcnt > 0) drop_buffered_input();
 
@@ -622,6 +645,7 @@ int remote_target::putpkt(const char *bytes, int length) {
       flush_stream(zek_stdlog);
     }
     write_to_remote(frame.data(), frame.size());
+    rs.request_out = true;
     if (rs.ack_disabled) {
       rs.copies_out = 1;
       return 0;
@@ -651,10 +675,17 @@ int remote_target::putpkt(const char *bytes, int length) {
           // taken as acknowledged (its "+" lost or late) and its stop
           // reply comes in its own time.
           if (resume) return 1;
+          // A stub that waits for a dropped packet's "+" sends nothing
+          // more until it comes.
+          if (rs.dropped_ack_owed) {
+            rs.dropped_ack_owed = false;
+            write_to_remote("+", 1);
+            break;
+          }
           if (rs.has_held_answer) {
             rs.has_held_answer = false;
             rs.early_answer = rs.held_answer;
-            rs.has_early_answer = true;
+            rs.has_early_answer = rs.early_answer_counted = true;
             return 1;
           }
           // A request that changes the target may have been done already
@@ -667,13 +698,7 @@ int remote_target::putpkt(const char *bytes, int length) {
           remote_trace("Packet instead of Ack, ignoring it\n");
           int val = read_packet_body_into_buf();
           if (drop_if_stale()) {
-            // Owed to an earlier copy, so the stub does not wait for its
-            // "+"; once the resumption is in, the "+" would stop the
-            // program.
-            if (resume)
-              rs.dropped_ack_owed = true;
-            else
-              write_to_remote("+", 1);
+            drop_owed_packet();
             break;
           }
           if (val >= 0) write_to_remote("+", 1);
@@ -692,14 +717,17 @@ int remote_target::putpkt(const char *bytes, int length) {
             // wait for the stop would never end.
             rs.early_answer.assign(rs.buf.data(), static_cast<size_t>(val));
             rs.has_early_answer = true;
+            rs.early_answer_counted = false;
             return 1;
           }
           // This request's answer with its "+" lost or behind it, or a copy
           // of an earlier answer made by the line: kept, and taken where no
           // other answer comes (sending the request again would do it
-          // twice).
+          // twice).  Not owed to an earlier request, it answers one of
+          // this request's copies, whichever answer is taken.
           rs.held_answer.assign(rs.buf.data(), static_cast<size_t>(val));
           rs.has_held_answer = true;
+          if (rs.copies_out > 0) --rs.copies_out;
           break;
         }
         case '%': {
@@ -763,20 +791,20 @@ void remote_target::drop_buffered_input() {
       skip_stray_packet();
       (void)drop_if_stale();
       if (!rs.ack_disabled) write_to_remote("+", 1);
+    } else if (c == '-' && rs.stale_answers > 0) {
+      // The stub refused a copy of the last request: no answer is owed
+      // for it.
+      --rs.stale_answers;
     }
     // Acknowledgements of no request still waiting, and noise.
   }
 }
 
-void remote_target::acknowledge_dropped() {
-  // A byte reaching a running stub may stop the program (qemu's does): the
-  // "+" of a packet dropped while the program runs waits for the next
-  // request.  Before the resumption's "+" it goes out, as the stub may
-  // wait for it.
-  if (rs.awaiting_stop_reply)
-    rs.dropped_ack_owed = true;
-  else
-    write_to_remote("+", 1);
+void remote_target::drop_owed_packet() {
+  // Its "+" waits: the stub's next packet, already on its way, may come
+  // damaged and need a "-" that the stub still heeds.
+  if (!rs.ack_disabled) rs.dropped_ack_owed = true;
+  if (rs.body_cut_by_start) (void)serial_unread_char(rs.remote_desc);
 }
 
 void remote_target::flush_owed_ack() {
@@ -793,6 +821,7 @@ void remote_target::answer_timed_out() { raise_error("Remote target did not answ
 // Receiving.
 
 int remote_target::read_packet_body_into_buf() {
+  rs.body_cut_by_start = rs.body_timed_out = false;
   size_t count = 0;
   unsigned csum = 0;
   size_t cap = received_packet_cap();
@@ -834,16 +863,25 @@ int remote_target::read_packet_body_into_buf() {
     switch (c) {
       case SERIAL_RESULT_TIMEOUT:
         remote_trace("Timeout in mid-packet, retrying\n");
+        rs.body_timed_out = true;
         return -1;
       case '$':
         remote_trace("Saw new packet start in middle of old one\n");
+        rs.body_cut_by_start = true;
         return -1;
       case '#': {
         rs.buf[count] = '\0';
         int c1 = read_remote_byte(zek_session.remote_timeout);
-        int c2 = c1 >= 0 ? read_remote_byte(zek_session.remote_timeout) : c1;
+        int c2 = c1 >= 0 && c1 != '$' ? read_remote_byte(zek_session.remote_timeout) : c1;
+        // A packet cut within its checksum by the next one's start.
+        if (c1 == '$' || c2 == '$') {
+          remote_trace("Saw new packet start in middle of old one\n");
+          rs.body_cut_by_start = true;
+          return -1;
+        }
         if (c1 == SERIAL_RESULT_TIMEOUT || c2 == SERIAL_RESULT_TIMEOUT) {
           remote_trace("Timeout in checksum, retrying\n");
+          rs.body_timed_out = true;
           return -1;
         }
         if (c1 < 0 || c2 < 0) {
@@ -870,6 +908,7 @@ int remote_target::read_packet_body_into_buf() {
         int n = read_remote_byte(zek_session.remote_timeout);
         if (n == SERIAL_RESULT_TIMEOUT) {
           remote_trace("Timeout in mid-packet, retrying\n");
+          rs.body_timed_out = true;
           return -1;
         }
         csum += static_cast<unsigned>(n);
@@ -935,6 +974,14 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         }
       }
       if (c == SERIAL_RESULT_TIMEOUT) {
+        // A stub that waits for a dropped packet's "+" sends nothing more
+        // until it comes.  A running program's stub is not written to
+        // (qemu's would stop it): the "+" waits for the next request.
+        if (rs.dropped_ack_owed && !rs.awaiting_stop_reply) {
+          rs.dropped_ack_owed = false;
+          write_to_remote("+", 1);
+          continue;
+        }
         if (expecting_notif) return -1;
         if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
         remote_trace("Timed out.\n");
@@ -942,7 +989,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         if (rs.has_held_answer && !rs.ack_disabled) {
           rs.has_held_answer = false;
           rs.early_answer = rs.held_answer;
-          rs.has_early_answer = true;
+          rs.has_early_answer = rs.early_answer_counted = true;
           if (is_notification != nullptr) *is_notification = 0;
           return take_early_answer();
         }
@@ -961,8 +1008,10 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       }
       val = read_packet_body_into_buf();
       if (val >= 0) {
+        if (c == '$') rs.damaged_stop_copies = 0;
         if (c == '%' || !drop_if_stale()) break;
-        acknowledge_dropped();
+        drop_owed_packet();
+        val = -1;
         continue;
       }
       // Without acknowledgements nothing is sent again: what comes next
@@ -972,7 +1021,15 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       // stub would send its latest packet, not that one.
       if (c == '$' && (rs.stale_answers > 0 || rs.copies_out > 1)) {
         if (!drop_if_stale()) --rs.copies_out;
-        acknowledge_dropped();
+        drop_owed_packet();
+        continue;
+      }
+      // The stop reply has no other copy to come: each damaged one is
+      // refused, up to a bound of its own.
+      if (c == '$' && rs.awaiting_stop_reply) {
+        if (++rs.damaged_stop_copies >= max_damaged_stop_copies)
+          lose_connection(stop_reply_lost_text(rs.body_timed_out));
+        write_to_remote("-", 1);
         continue;
       }
       ++bad;

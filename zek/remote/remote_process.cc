@@ -56,7 +56,14 @@ int remote_target::send_vkill(int pid) {
   if (packet_support_for(PACKET_vKill) == PACKET_DISABLE) return -1;
   char text[32];
   std::snprintf(text, sizeof text, "vKill;%x", static_cast<unsigned>(pid));
-  send_and_receive(text);
+  try {
+    send_and_receive(text);
+  } catch (const zek_exception_error &ex) {
+    // A stub that took the request may close the line once the program
+    // is gone (qemu's does), before the exchange is over.
+    if (ex.error != ERRCODE_TARGET_CLOSED || !rs.request_out) throw;
+    return 2;
+  }
   switch (packet_ok(rs.buf.data(), PACKET_vKill)) {
     case PACKET_OK:
       return 0;
@@ -76,6 +83,10 @@ void remote_target::kill() {
       target_mourn_inferior(inferior_ptid);
       return;
     }
+    if (result == 2) {
+      leave_with_the_line();
+      return;
+    }
     if (result == 1) raise_error("Can't kill process");
   }
   if (multiprocess_on() || count_live_inferiors() != 1) raise_error("Can't kill process");
@@ -84,6 +95,7 @@ void remote_target::kill() {
   } catch (const zek_exception_error &ex) {
     // The stub may drop the line at once.
     if (ex.error != ERRCODE_TARGET_CLOSED) throw;
+    leave_with_the_line();
     return;
   }
   target_mourn_inferior(inferior_ptid);

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <exception>
 #include <map>
 
 #include "zek/arch/arch.h"
@@ -157,23 +158,36 @@ void target_state_changed() {
 
 namespace {
 
-target_ops *&layer_left_for_pop() {
-  static target_ops *layer = nullptr;
-  return layer;
+// The layer whose line broke, and why.
+struct layer_for_pop {
+  target_ops *layer = nullptr;
+  std::string reason;
+};
+
+layer_for_pop &layer_left_for_pop() {
+  static layer_for_pop left;
+  return left;
 }
 
 }  // namespace
 
-void pop_target_when_safe(target_ops *t) { layer_left_for_pop() = t; }
-
-void forget_pop_when_safe(target_ops *t) {
-  if (layer_left_for_pop() == t) layer_left_for_pop() = nullptr;
+void pop_target_when_safe(target_ops *t, const std::string &reason) {
+  layer_left_for_pop() = {t, reason};
 }
 
-void pop_targets_left_for_safety() {
-  target_ops *t = layer_left_for_pop();
-  layer_left_for_pop() = nullptr;
-  if (t != nullptr && target_is_pushed(t)) pop_targets_from_stratum(t->stratum());
+void forget_pop_when_safe(target_ops *t) {
+  if (layer_left_for_pop().layer == t) layer_left_for_pop() = {};
+}
+
+void pop_targets_left_for_safety(bool tell_reason) {
+  layer_for_pop left = std::move(layer_left_for_pop());
+  layer_left_for_pop() = {};
+  if (left.layer == nullptr || !target_is_pushed(left.layer)) return;
+  if (tell_reason && !left.reason.empty()) {
+    flush_stream(zek_stdout);
+    printf_unpaged(zek_stderr, "%s\n", left.reason.c_str());
+  }
+  pop_targets_from_stratum(left.layer->stratum());
 }
 
 namespace {
@@ -189,9 +203,11 @@ scoped_command_nesting::scoped_command_nesting() { ++command_depth(); }
 
 scoped_command_nesting::~scoped_command_nesting() {
   if (--command_depth() != 0) return;
-  // Nothing of the command holds the layer's threads or frames now.
+  // Nothing of the command holds the layer's threads or frames now.  A
+  // command that ends without an error caught the line's on the way: its
+  // reason is told here, or the target would vanish unexplained.
   try {
-    pop_targets_left_for_safety();
+    pop_targets_left_for_safety(std::uncaught_exceptions() == 0);
   } catch (const zek_exception &ex) {
     report_exception(zek_stderr, ex);
   }

@@ -196,11 +196,13 @@ void target_state_changed();
 // A layer whose line broke in the middle of an operation: popping it there
 // would delete the threads, inferiors and frames that the operation's
 // callers still hold, so it leaves the stack when the command is over.
-void pop_target_when_safe(target_ops *t);
+// REASON is the error the break raised.
+void pop_target_when_safe(target_ops *t, const std::string &reason);
 // The layer is going away by other means: no later pop for it.
 void forget_pop_when_safe(target_ops *t);
-// The end of a command: pops the layer left for it, when it is still there.
-void pop_targets_left_for_safety();
+// The end of a command: pops the layer left for it, when it is still there,
+// first printing its reason when TELL_REASON (no error on its way out).
+void pop_targets_left_for_safety(bool tell_reason = false);
 // One command, or one event of the program handled outside any command:
 // the outermost one's end is where a layer whose line broke during it
 // leaves the stack, before its error is reported.

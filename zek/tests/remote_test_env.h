@@ -105,6 +105,18 @@ class RemotePacketTest : public zektest::UiTest {
       }
     });
   }
+  // A request whose first copy the stub leaves unacknowledged, so that
+  // the client sends it again: FIRST once the second copy has come, and
+  // NEXT once the request after it has.
+  void answer_twice(const std::string &first, const std::string &next) {
+    join();
+    writer_ = std::thread([this, first, next] {
+      for (auto [count, bytes] : {std::pair{2, first}, std::pair{3, next}}) {
+        if (!wait_for_request(static_cast<size_t>(count))) return;
+        if (send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL) <= 0) return;
+      }
+    });
+  }
   void join() {
     if (writer_.joinable()) writer_.join();
   }

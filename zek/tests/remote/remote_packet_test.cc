@@ -21,6 +21,8 @@ struct receive_case {
   std::string data;    // the packet's data when received
   std::string client;  // what the client answered
   std::string stdout_text;
+  int stale = 0;               // answers still owed to an earlier request's copies
+  bool awaiting_stop = false;  // a resumption is out
 };
 
 class RemoteReceiveTest : public RemotePacketTest,
@@ -29,6 +31,8 @@ class RemoteReceiveTest : public RemotePacketTest,
 TEST_P(RemoteReceiveTest, Receives) {
   const receive_case &c = GetParam();
   remote_.rs.ack_disabled = c.no_ack;
+  remote_.rs.stale_answers = c.stale;
+  remote_.rs.awaiting_stop_reply = c.awaiting_stop;
   stub_sends(c.stub);
   int result = remote_.receive_packet(false);
   // The acknowledgement of a packet goes out with the next write.
@@ -80,8 +84,47 @@ INSTANTIATE_TEST_SUITE_P(
                            return s;
                          }() +
                          "#00" + framed("OK"),
-                     false, 2, "OK", "-+", ""}),
+                     false, 2, "OK", "-+", ""},
+        // An answer owed to an earlier copy is dropped; its "+" goes after
+        // the refusal of the damaged answer behind it: before it, qemu's
+        // stub would take it for that answer's and not send it again.
+        receive_case{"OwedAnswerAckedAfterTheRefusal", framed("11") + "$22#00" + framed("22"),
+                     false, 2, "22", "-++", "", 1},
+        // A damaged one owed to an earlier copy is dropped too; the packet
+        // that cut it short is read whole.
+        receive_case{"OwedAnswerCutByTheNext", "$11" + framed("22"), false, 2, "22", "++", "", 1},
+        receive_case{"OwedAnswerCutInItsChecksum", "$11#6" + framed("22"), false, 2, "22", "++", "",
+                     1},
+        // The stop reply has no other copy to come: damaged ones are
+        // refused past the three tries of an answer.
+        receive_case{"DamagedStopRepliesRefused", "$T05#00$T05#00$T05#00" + framed("T05"), false, 3,
+                     "T05", "---+", "", 0, true}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
+
+TEST_F(RemotePacketTest, StopReplyDamagedPastTheBoundGivesTheLineUp) {
+  remote_.rs.awaiting_stop_reply = true;
+  std::string copies;
+  for (int i = 0; i < 10; ++i) copies += "$T05#00";
+  stub_sends(copies);
+  std::string message = error_of([&] { remote_.receive_packet(false); });
+  EXPECT_EQ(message,
+            "Remote stop reply could not be read: 10 copies came damaged.  Target disconnected.");
+  EXPECT_EQ(client_wrote(), "---------");
+}
+
+TEST_F(RemotePacketTest, OwedAnswerAloneIsNoNotification) {
+  // The answer dropped as owed, and then silence: its "+" goes out (the
+  // stub may wait for it), and when nothing follows, this request's answer
+  // may have been the one dropped, so the line is given up; the dropped
+  // packet's text is never taken for anything.
+  zek_session.remote_debug = 1;
+  remote_.rs.stale_answers = 1;
+  stub_sends(framed("11"));
+  std::string message = error_of([&] { remote_.receive_packet(false); });
+  EXPECT_NE(message.find("an answer owed did not come in time"), std::string::npos) << message;
+  EXPECT_EQ(log_.string().find("Notification"), std::string::npos) << log_.string();
+  EXPECT_EQ(client_wrote(), "+");
+}
 
 TEST_F(RemotePacketTest, OverlongPacketDoesNotGrowTheBuffer) {
   stub_sends("$" + std::string(300000, 'b') + "#00" + framed("OK"));
@@ -170,6 +213,31 @@ TEST_F(RemotePacketTest, AnswerIsThePacketAfterTheAck) {
   join();
   EXPECT_STREQ(remote_.rs.data(), "22");
   EXPECT_EQ(client_wrote(), "$m0,1#fa++");
+}
+
+TEST_F(RemotePacketTest, AnswerBeforeTheAckAnswersACopy) {
+  // The first copy's answer comes where the second copy's "+" is awaited,
+  // then that "+" and the second answer: both copies are answered, and the
+  // next request's answer is not dropped as owed.
+  answer_twice(framed("11") + "+" + framed("11"), "+" + framed("22"));
+  EXPECT_EQ(remote_.putpkt("m0,1"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 2);
+  EXPECT_EQ(remote_.putpkt("m1,1"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 2);
+  join();
+  EXPECT_STREQ(remote_.rs.buf.data(), "22");
+}
+
+TEST_F(RemotePacketTest, RefusalBeforeTheNextRequestOwesNothing) {
+  // The first copy answered, the second refused ("-") after that answer:
+  // the refused copy is owed nothing.
+  answer_twice("+" + framed("11") + "-", "+" + framed("22"));
+  EXPECT_EQ(remote_.putpkt("m0,1"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 2);
+  EXPECT_EQ(remote_.putpkt("m1,1"), 1);
+  EXPECT_EQ(remote_.receive_packet(false), 2);
+  join();
+  EXPECT_STREQ(remote_.rs.buf.data(), "22");
 }
 
 TEST_F(RemotePacketTest, StopBeforeAckOfResumeIsTheStop) {
