@@ -68,14 +68,28 @@ struct scratch {
 // that is the same in every key costs no pass.
 template <class Item>
 void radix_sort(Item *items, size_t count, scratch<Item> &spare) {
-  size_t counts[piece][256] = {};
+  // Which bytes differ anywhere, so that only those are counted: names
+  // that end alike share most of their keys' bytes.
+  const uint64_t first_key = items[0].key;
+  uint64_t varies = 0;
+  for (size_t i = 0; i < count; ++i) varies |= items[i].key ^ first_key;
+  if (varies == 0) return;
+  size_t counts[piece][256];
+  size_t bytes[piece];
+  size_t varying = 0;
+  for (size_t b = 0; b < piece; ++b)
+    if (((varies >> (8 * b)) & 0xff) != 0) {
+      std::fill(counts[b], counts[b] + 256, size_t{0});
+      bytes[varying++] = b;
+    }
   for (size_t i = 0; i < count; ++i)
-    for (size_t b = 0; b < piece; ++b) ++counts[b][(items[i].key >> (8 * b)) & 0xff];
+    for (size_t v = 0; v < varying; ++v)
+      ++counts[bytes[v]][(items[i].key >> (8 * bytes[v])) & 0xff];
   Item *from = items;
   Item *to = spare.at_least(count);
-  for (size_t b = 0; b < piece; ++b) {
+  for (size_t v = 0; v < varying; ++v) {
+    size_t b = bytes[v];
     size_t *c = counts[b];
-    if (c[(from[0].key >> (8 * b)) & 0xff] == count) continue;
     size_t at = 0;
     for (size_t d = 0; d < 256; ++d) {
       size_t n = c[d];
@@ -88,7 +102,7 @@ void radix_sort(Item *items, size_t count, scratch<Item> &spare) {
   if (from != items) std::copy(from, from + count, items);
 }
 
-constexpr size_t radix_threshold = 512;
+constexpr size_t radix_threshold = 64;
 
 // A deeper piece of each text of a run: the texts lie anywhere, so the
 // record of each (its start and length) is fetched far ahead and then,
