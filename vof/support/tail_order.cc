@@ -64,6 +64,8 @@ struct scratch {
   }
 };
 
+constexpr size_t in_place_threshold = 65536;
+
 // Least significant byte first, each pass a stable counting sort; a byte
 // that is the same in every key costs no pass.
 template <class Item>
@@ -82,6 +84,31 @@ void radix_sort(Item *items, size_t count, scratch<Item> &spare) {
       std::fill(counts[b], counts[b] + 256, size_t{0});
       bytes[varying++] = b;
     }
+  if (count >= in_place_threshold && varying > 1) {
+    // A long run is first split in place by its highest varying byte, so
+    // that the spare room is only a part's size (the whole run's was 16
+    // bytes a text more at the link's peak).  Equal keys' order is free.
+    const size_t top = bytes[varying - 1];
+    auto byte_of = [top](const Item &it) { return size_t(it.key >> (8 * top)) & 0xff; };
+    size_t *c = counts[top];
+    for (size_t i = 0; i < count; ++i) ++c[byte_of(items[i])];
+    size_t next[256], end[256];
+    size_t at = 0;
+    for (size_t d = 0; d < 256; ++d) {
+      next[d] = at;
+      at += c[d];
+      end[d] = at;
+    }
+    for (size_t d = 0; d < 256; ++d)
+      while (next[d] < end[d]) {
+        Item held = items[next[d]];
+        for (size_t t = byte_of(held); t != d; t = byte_of(held)) std::swap(held, items[next[t]++]);
+        items[next[d]++] = held;
+      }
+    for (size_t d = 0, from = 0; d < 256; from = end[d++])
+      if (end[d] - from > 1) radix_sort(items + from, end[d] - from, spare);
+    return;
+  }
   for (size_t i = 0; i < count; ++i)
     for (size_t v = 0; v < varying; ++v)
       ++counts[bytes[v]][(items[i].key >> (8 * bytes[v])) & 0xff];

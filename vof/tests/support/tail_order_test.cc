@@ -260,6 +260,10 @@ const shared_case shared_cases[] = {
     // Every text ends alike: the ranges still split them.
     {"LargeOneEnding", 140000,
      [](size_t k, unsigned) { return "s" + std::to_string(k * 7919 % 140000) + "_init"; }},
+    // One first piece for all, then one long run whose keys differ in
+    // three bytes: split in place before the parts are sorted.
+    {"LargeOneRunSplitInPlace", 140000,
+     [](size_t k, unsigned) { return std::to_string(k * 7919 % 140000) + "_hand_request"; }},
     // Whole first pieces equal across ranges' worth of texts.
     {"LargeLongTies", 140000,
      [](size_t k, unsigned r) {
