@@ -64,18 +64,59 @@ struct scratch {
   }
 };
 
+constexpr size_t in_place_threshold = 65536;
+
 // Least significant byte first, each pass a stable counting sort; a byte
 // that is the same in every key costs no pass.
 template <class Item>
 void radix_sort(Item *items, size_t count, scratch<Item> &spare) {
-  size_t counts[piece][256] = {};
+  // Which bytes differ anywhere, so that only those are counted: names
+  // that end alike share most of their keys' bytes.
+  const uint64_t first_key = items[0].key;
+  uint64_t varies = 0;
+  for (size_t i = 0; i < count; ++i) varies |= items[i].key ^ first_key;
+  if (varies == 0) return;
+  size_t counts[piece][256];
+  size_t bytes[piece];
+  size_t varying = 0;
+  for (size_t b = 0; b < piece; ++b)
+    if (((varies >> (8 * b)) & 0xff) != 0) {
+      std::fill(counts[b], counts[b] + 256, size_t{0});
+      bytes[varying++] = b;
+    }
+  if (count >= in_place_threshold && varying > 1) {
+    // A long run is first split in place by its highest varying byte, so
+    // that the spare room is only a part's size (the whole run's was 16
+    // bytes a text more at the link's peak).  Equal keys' order is free.
+    const size_t top = bytes[varying - 1];
+    auto byte_of = [top](const Item &it) { return size_t(it.key >> (8 * top)) & 0xff; };
+    size_t *c = counts[top];
+    for (size_t i = 0; i < count; ++i) ++c[byte_of(items[i])];
+    size_t next[256], end[256];
+    size_t at = 0;
+    for (size_t d = 0; d < 256; ++d) {
+      next[d] = at;
+      at += c[d];
+      end[d] = at;
+    }
+    for (size_t d = 0; d < 256; ++d)
+      while (next[d] < end[d]) {
+        Item held = items[next[d]];
+        for (size_t t = byte_of(held); t != d; t = byte_of(held)) std::swap(held, items[next[t]++]);
+        items[next[d]++] = held;
+      }
+    for (size_t d = 0, from = 0; d < 256; from = end[d++])
+      if (end[d] - from > 1) radix_sort(items + from, end[d] - from, spare);
+    return;
+  }
   for (size_t i = 0; i < count; ++i)
-    for (size_t b = 0; b < piece; ++b) ++counts[b][(items[i].key >> (8 * b)) & 0xff];
+    for (size_t v = 0; v < varying; ++v)
+      ++counts[bytes[v]][(items[i].key >> (8 * bytes[v])) & 0xff];
   Item *from = items;
   Item *to = spare.at_least(count);
-  for (size_t b = 0; b < piece; ++b) {
+  for (size_t v = 0; v < varying; ++v) {
+    size_t b = bytes[v];
     size_t *c = counts[b];
-    if (c[(from[0].key >> (8 * b)) & 0xff] == count) continue;
     size_t at = 0;
     for (size_t d = 0; d < 256; ++d) {
       size_t n = c[d];
@@ -88,14 +129,30 @@ void radix_sort(Item *items, size_t count, scratch<Item> &spare) {
   if (from != items) std::copy(from, from + count, items);
 }
 
-constexpr size_t radix_threshold = 512;
+constexpr size_t radix_threshold = 64;
 
-// A deeper piece of each text of a run: the texts lie anywhere, so the
-// record of each (its start and length) is fetched far ahead and then,
-// nearer, the piece itself.
+// Runs at least this long also note each text's next piece by its index
+// in `deeper`, read there by the runs they split into: the long run reads
+// its texts in about the order they lie in, those smaller runs anywhere,
+// and one word a text costs them one fetch rather than two.
+constexpr size_t store_threshold = 4096;
+
+// A deeper piece of each text of a run, from `deeper` when `stored`: the
+// texts lie anywhere, so the record of each (its start and length) is
+// fetched far ahead and then, nearer, the piece itself.  True when the
+// next pieces were noted.
 template <class Texts, class Item>
-void key_run(const Texts &texts, Item *first, Item *last, size_t depth) {
+bool key_run(const Texts &texts, Item *first, Item *last, size_t depth, uint64_t *deeper,
+             bool stored) {
   constexpr ptrdiff_t far = 16, near = 8;
+  const bool store = deeper != nullptr && size_t(last - first) >= store_threshold;
+  if (stored && !store) {
+    for (Item *it = first; it != last; ++it) {
+      if (last - it > far) __builtin_prefetch(deeper + it[far].index);
+      it->key = deeper[it->index];
+    }
+    return false;
+  }
   const size_t skip = piece * (depth + 1);
   for (Item *it = first; it != last; ++it) {
     if (last - it > far) texts.prefetch(it[far]);
@@ -103,14 +160,18 @@ void key_run(const Texts &texts, Item *first, Item *last, size_t depth) {
       const vof_tail_text t = texts.text(it[near]);
       __builtin_prefetch(t.bytes + (t.length > skip ? t.length - skip : 0));
     }
-    it->key = key_at(texts.text(*it), depth);
+    const vof_tail_text t = texts.text(*it);
+    it->key = key_at(t, depth);
+    if (store) deeper[it->index] = key_at(t, depth + 1);
   }
+  return store;
 }
 
 struct range {
   size_t begin;
   size_t end;
   size_t depth;
+  bool stored;  // the keys at `depth` are in `deeper`
 };
 
 // Bytes two texts end alike with, their keys at `depth` being `a` and `b`
@@ -125,20 +186,22 @@ uint32_t alike_from(const vof_tail_text &x, const vof_tail_text &y, size_t depth
 // notes for each neighbour pair that splits here how many bytes they end
 // alike with: the pair's keys differ first at this depth, whichever items
 // the deeper passes put on either side (texts without zero bytes whose
-// keys tie are alike to their ends or beyond this piece).
+// keys tie are alike to their ends or beyond this piece).  `deeper`, if
+// not null, has a word per text index that this range's texts may use.
 template <class Texts, class Item = typename Texts::item>
-void order_range(const Texts &texts, Item *items, size_t begin, size_t end, uint32_t *shared) {
+void order_range(const Texts &texts, Item *items, size_t begin, size_t end, uint32_t *shared,
+                 uint64_t *deeper) {
   // Runs still tied, deepest last; a stack rather than recursion since a
   // hostile input may hold very long strings that end alike.
   std::vector<range> pending;
   scratch<Item> spare;
-  if (end - begin > 1) pending.push_back({begin, end, 0});
+  if (end - begin > 1) pending.push_back({begin, end, 0, false});
   while (!pending.empty()) {
     range r = pending.back();
     pending.pop_back();
     Item *first = items + r.begin;
     Item *last = items + r.end;
-    if (r.depth != 0) key_run(texts, first, last, r.depth);
+    bool noted = r.depth != 0 && key_run(texts, first, last, r.depth, deeper, r.stored);
     // Equal keys go on to the next piece, so their order here is free.
     if (r.end - r.begin >= radix_threshold)
       radix_sort(first, r.end - r.begin, spare);
@@ -157,7 +220,7 @@ void order_range(const Texts &texts, Item *items, size_t begin, size_t end, uint
                                                  r.depth, (run_end - 1)->key, run_end->key);
       if (run_end - run > 1) {
         if (longer) {
-          pending.push_back({size_t(run - items), size_t(run_end - items), r.depth + 1});
+          pending.push_back({size_t(run - items), size_t(run_end - items), r.depth + 1, noted});
         } else {
           // All read to their start and equal but for zero bytes before it:
           // the shorter is the tail of the longer.
@@ -184,7 +247,7 @@ void order_range(const Texts &texts, Item *items, size_t begin, size_t end, uint
 // would, so the result does not depend on the threads.
 template <class Texts, class Item = typename Texts::item>
 void order_in_ranges(const Texts &texts, const uint64_t *keys, Item *out, size_t count,
-                     uint32_t *shared) {
+                     uint32_t *shared, uint64_t *deeper) {
   constexpr size_t ranges = 64;
   constexpr size_t samples = 4096;
   std::vector<uint64_t> sample;
@@ -249,7 +312,7 @@ void order_in_ranges(const Texts &texts, const uint64_t *keys, Item *out, size_t
     // are done, as one pass would have told it.
     try {
       for (size_t g; !out_of_memory && (g = next.fetch_add(1)) < groups.size();)
-        order_range(texts, out, starts[groups[g]], starts[groups[g] + 1], shared);
+        order_range(texts, out, starts[groups[g]], starts[groups[g] + 1], shared, deeper);
     } catch (const std::bad_alloc &) {
       out_of_memory = true;
     }
@@ -306,9 +369,12 @@ struct spanned_texts {
   void prefetch(const item &it) const { __builtin_prefetch(texts.data() + it.index); }
 };
 
-// The order into `items` (count of them), the first keys given or taken.
+// The order into `items` (count of them), the first keys given or taken;
+// `spent_keys`, if not null, is the given keys' array, which the caller
+// lets the order write over once it has read them.
 template <class Texts, class Item = typename Texts::item>
-void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared, Item *items) {
+void order_all(const Texts &texts, const uint64_t *first_keys, uint64_t *spent_keys,
+               uint32_t *shared, Item *items) {
   // Every item is written before it is read: nothing is cleared first.
   size_t count = texts.size();
   std::unique_ptr<uint64_t[]> taken;
@@ -332,12 +398,13 @@ void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared,
         items[i] = texts.make(key, i);
     }
   }
+  uint64_t *deeper = spent_keys != nullptr ? spent_keys : taken.get();
   if (count >= split_threshold) {
-    order_in_ranges(texts, first_keys, items, count, shared);
+    order_in_ranges(texts, first_keys, items, count, shared, deeper);
   } else {
     if (first_keys != nullptr)
       for (size_t i = 0; i < count; ++i) items[i] = texts.make(first_keys[i], i);
-    order_range(texts, items, 0, count, shared);
+    order_range(texts, items, 0, count, shared, deeper);
   }
 }
 
@@ -345,7 +412,7 @@ void order_all(const Texts &texts, const uint64_t *first_keys, uint32_t *shared,
 
 std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
   std::unique_ptr<keyed[]> items(new keyed[texts.size()]);
-  order_all(spanned_texts{texts}, nullptr, nullptr, items.get());
+  order_all(spanned_texts{texts}, nullptr, nullptr, nullptr, items.get());
   std::vector<size_t> order;
   order.reserve(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) order.push_back(items[i].index);
@@ -363,12 +430,12 @@ void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_
     own.reset(new keyed[texts.size()]);
     items = own.get();
   }
-  order_all(spanned_texts{texts}, first_keys, shared, items);
+  order_all(spanned_texts{texts}, first_keys, nullptr, shared, items);
   for (size_t i = 0; i < texts.size(); ++i) order[i] = uint32_t(items[i].index);
 }
 
 void vof_order_names_by_tails_into(const char *const *names, const uint32_t *lengths, size_t count,
-                                   const uint64_t *first_keys, uint32_t *order, uint32_t *shared,
+                                   uint64_t *first_keys, uint32_t *order, uint32_t *shared,
                                    void *room) {
   const named_texts texts{names, lengths, count};
   std::unique_ptr<keyed_name[]> own;
@@ -377,6 +444,6 @@ void vof_order_names_by_tails_into(const char *const *names, const uint32_t *len
     own.reset(new keyed_name[count]);
     items = own.get();
   }
-  order_all(texts, first_keys, shared, items);
+  order_all(texts, first_keys, first_keys, shared, items);
   for (size_t i = 0; i < count; ++i) order[i] = uint32_t(items[i].index);
 }

@@ -37,7 +37,8 @@ inline constexpr size_t vof_tail_room_per_text = 16;
 void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_t *first_keys,
                              uint32_t *order, uint32_t *shared, void *room = nullptr);
 // The same for zero-terminated names, `lengths` counting each one's zero
-// (at least 1), without an array of texts.
+// (at least 1), without an array of texts; the order uses `first_keys`,
+// if given, as room of its own once read, so they are lost.
 void vof_order_names_by_tails_into(const char *const *names, const uint32_t *lengths, size_t count,
-                                   const uint64_t *first_keys, uint32_t *order, uint32_t *shared,
+                                   uint64_t *first_keys, uint32_t *order, uint32_t *shared,
                                    void *room = nullptr);

@@ -207,8 +207,10 @@ TEST_P(TailOrderInto, OrderAndSharedTails) {
       // lengths.
       std::vector<uint32_t> by_name(c.count), by_name_shared(c.count, 99);
       std::fill(room.begin(), room.end(), ~uint64_t(0));
+      // The names' order writes over the keys it is given.
+      std::vector<uint64_t> spent_keys = keys;
       vof_order_names_by_tails_into(names.data(), lengths.data(), c.count,
-                                    keyed ? keys.data() : nullptr, by_name.data(),
+                                    keyed ? spent_keys.data() : nullptr, by_name.data(),
                                     by_name_shared.data(), keyed ? room.data() : nullptr);
       EXPECT_EQ(by_name, order) << keyed << " on " << workers;
       EXPECT_EQ(by_name_shared, shared) << keyed << " on " << workers;
@@ -258,6 +260,10 @@ const shared_case shared_cases[] = {
     // Every text ends alike: the ranges still split them.
     {"LargeOneEnding", 140000,
      [](size_t k, unsigned) { return "s" + std::to_string(k * 7919 % 140000) + "_init"; }},
+    // One first piece for all, then one long run whose keys differ in
+    // three bytes: split in place before the parts are sorted.
+    {"LargeOneRunSplitInPlace", 140000,
+     [](size_t k, unsigned) { return std::to_string(k * 7919 % 140000) + "_hand_request"; }},
     // Whole first pieces equal across ranges' worth of texts.
     {"LargeLongTies", 140000,
      [](size_t k, unsigned r) {
