@@ -27,6 +27,8 @@ constexpr long x_simm13(unsigned long i) { return sign_extend(field(i, 12, 0), 1
 constexpr long x_disp22(unsigned long i) { return sign_extend(field(i, 21, 0), 22); }
 constexpr long x_disp19(unsigned long i) { return sign_extend(field(i, 18, 0), 19); }
 constexpr long x_disp30(unsigned long i) { return sign_extend(field(i, 29, 0), 30); }
+// save, which opens a function's register window.
+constexpr bool x_is_save(unsigned long i) { return x_op(i) == 2 && x_op3(i) == 0x3c; }
 constexpr long x_disp10(unsigned long i) {
   return sign_extend((field(i, 20, 19) << 8) | field(i, 12, 5), 10);
 }

@@ -187,7 +187,7 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
     pc += 4;
     insn = sparc_read_instruction(pc);
   }
-  if (x_op(insn) == 2 && x_op3(insn) == 0x3c) {
+  if (x_is_save(insn)) {
     // Stopped on the save, or on the frame size's sethi before it: the
     // window is still the caller's.
     if (current_pc <= pc) return current_pc;

@@ -4,16 +4,13 @@
 #include "zek/arch/sparc_prologue_stores.h"
 
 #include "opcodes/sparc_effects.h"
+#include "zek/arch/sparc_insn.h"
 
 namespace {
 
-constexpr uint32_t field(uint32_t w, int hi, int lo) {
-  return (w >> lo) & ((uint32_t{1} << (hi - lo + 1)) - 1);
-}
+using namespace sparc_insn;
 
-constexpr int32_t simm13(uint32_t w) {
-  return static_cast<int32_t>(field(w, 12, 0) ^ 0x1000) - 0x1000;
-}
+constexpr int32_t simm13(uint32_t w) { return static_cast<int32_t>(x_simm13(w)); }
 
 constexpr int sp = 14, fp = 30, first_fpr = 32, registers = 64;
 
@@ -94,11 +91,11 @@ void store(machine &m, int32_t offset, int regnum, int first_byte, int count) {
 // One memory instruction at a known frame offset; false when it stores
 // where the plan cannot follow.
 bool memory_step(machine &m, uint32_t w, const sparc_insn_effects &e) {
-  const uint32_t op3 = field(w, 24, 19);
-  const int rd = static_cast<int>(field(w, 29, 25));
+  const uint32_t op3 = x_op3(w);
+  const int rd = static_cast<int>(x_rd(w));
   const int even = rd & ~1, odd = rd | 1;
-  const word_source &base = m.regs[field(w, 18, 14)];
-  const bool known = field(w, 13, 13) != 0 && base.kind == word_source::frame_address;
+  const word_source &base = m.regs[x_rs1(w)];
+  const bool known = x_i(w) != 0 && base.kind == word_source::frame_address;
   const int32_t at = known ? base.offset + simm13(w) : 0;
   // V8's stores all have bit 2 of op3 set (ldstub and swap store too).
   const bool stores = (op3 & 0x04) != 0;
@@ -148,9 +145,9 @@ bool memory_step(machine &m, uint32_t w, const sparc_insn_effects &e) {
 // save: the new window's %i registers are the old %o ones, its %l and %o
 // registers nothing known, and rd (in the new window) the sum.
 void save_step(machine &m, uint32_t w) {
-  const word_source &rs1 = m.regs[field(w, 18, 14)];
+  const word_source &rs1 = m.regs[x_rs1(w)];
   word_source sum;
-  if (field(w, 13, 13) != 0 && rs1.kind == word_source::frame_address) {
+  if (x_i(w) != 0 && rs1.kind == word_source::frame_address) {
     sum = rs1;
     sum.offset += simm13(w);
   }
@@ -159,11 +156,9 @@ void save_step(machine &m, uint32_t w) {
     m.regs[16 + r] = {};
     m.regs[8 + r] = {};
   }
-  const int rd = static_cast<int>(field(w, 29, 25));
+  const int rd = static_cast<int>(x_rd(w));
   if (rd != 0) m.regs[rd] = sum;
 }
-
-bool is_save(uint32_t w) { return field(w, 31, 30) == 2 && field(w, 24, 19) == 0x3c; }
 
 }  // namespace
 
@@ -172,11 +167,11 @@ sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &word
   sparc_prologue_plan plan;
   bool save_seen = false;
   for (uint32_t w : words)
-    if (is_save(w)) {
+    if (x_is_save(w)) {
       save_seen = true;
       // A frame size from a register (a large frame's sethi) is not
       // followed: an unknown plan then hides 64 KiB below the frame's %fp.
-      plan.lowest = field(w, 13, 13) != 0 ? simm13(w) : -65536;
+      plan.lowest = x_i(w) != 0 ? simm13(w) : -65536;
       break;
     }
   if (!save_done && !save_seen) return plan;
@@ -201,7 +196,7 @@ sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &word
       plan.kind = sparc_prologue_plan::unknown;
       return plan;
     }
-    if (is_save(w)) {
+    if (x_is_save(w)) {
       save_step(m, w);
       continue;
     }
@@ -209,9 +204,9 @@ sparc_prologue_plan sparc_plan_prologue_stores(const std::vector<uint32_t> &word
       plan.kind = sparc_prologue_plan::unknown;
       return plan;
     }
-    if (field(w, 31, 30) == 3) {
+    if (x_op(w) == 3) {
       // The alternate spaces' forms reach memory the frame is not in.
-      if (field(w, 24, 19) >= 0x10 && field(w, 24, 19) < 0x20) {
+      if (x_op3(w) >= 0x10 && x_op3(w) < 0x20) {
         plan.kind = sparc_prologue_plan::unknown;
         return plan;
       }

@@ -472,10 +472,6 @@ struct pending_slot {
   CORE_ADDR fp = 0, low = 0, high = 0;
 };
 
-bool is_save(unsigned long insn) {
-  return sparc_insn::x_op(insn) == 2 && sparc_insn::x_op3(insn) == 0x3c;
-}
-
 // A prologue longer than this is not followed: its homes are unknown.
 constexpr CORE_ADDR longest_prologue = 4 * 256;
 
@@ -491,7 +487,7 @@ void decide_prologue(regcache *regs, const sparc_register_reader &registers, uin
   bool save_done = false;
   if (body - start <= longest_prologue) {
     for (CORE_ADDR at = start; at < pc; at += 4)
-      save_done = save_done || is_save(sparc_read_instruction(at));
+      save_done = save_done || sparc_insn::x_is_save(sparc_read_instruction(at));
     for (CORE_ADDR at = pc; at < body; at += 4)
       words.push_back(static_cast<uint32_t>(sparc_read_instruction(at)));
   } else {
@@ -518,7 +514,7 @@ void decide_prologue(regcache *regs, const sparc_register_reader &registers, uin
 bool save_ahead(CORE_ADDR pc) {
   for (int i = 0; i < 3; ++i) {
     const unsigned long insn = sparc_read_instruction(pc + 4 * static_cast<CORE_ADDR>(i));
-    if (is_save(insn)) return true;
+    if (sparc_insn::x_is_save(insn)) return true;
     // Only arithmetic and sethi go on: a transfer, a restore, a load or
     // a store ends the straight run.
     const bool arithmetic = sparc_insn::x_op(insn) == 2 && sparc_insn::x_op3(insn) < 0x38;
