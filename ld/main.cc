@@ -144,6 +144,22 @@ std::terminate_handler usual_terminate = nullptr;
 
 [[noreturn]] void memory_exhausted_allocating(size_t) { memory_exhausted(); }
 
+// Large string tables of the inputs are mapped (vof_map_file_bytes): one
+// that another program cuts short while the link reads it faults.  The link
+// then ends as a failed read would, its temporaries removed, rather than
+// leaving them and a core behind.  From any thread.
+extern "C" void input_cut_short(int) {
+  static std::atomic_flag reported;
+  if (reported.test_and_set()) {
+    for (;;) pause();
+  }
+  constexpr char tail[] = ": an input file was cut short while it was read\n";
+  ssize_t written = write(STDERR_FILENO, program_name, std::strlen(program_name));
+  written = write(STDERR_FILENO, tail, sizeof tail - 1);
+  static_cast<void>(written);
+  end_removing_pending_paths(1);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -151,6 +167,7 @@ int main(int argc, char **argv) {
   // failed write, and the temporaries go; the signal would end the link
   // with them left behind.
   signal(SIGXFSZ, SIG_IGN);
+  signal(SIGBUS, input_cut_short);
   main_thread = pthread_self();
   ready_unwinding();
   std::set_new_handler(allocation_failed);

@@ -44,6 +44,7 @@ struct vof_build_id {
 
 struct vof_read_window;
 struct vof_write_behind;
+struct vof_mapped_region;
 
 struct vof {
   char *file_name;
@@ -102,6 +103,7 @@ struct vof {
   vof_read_window *read_window;    // bytes read ahead of a file open for reading
   uint64_t read_next;              // where the last positioned read ended
   vof_write_behind *write_behind;  // bytes not yet written to a regular output file
+  vof_mapped_region *mapped_regions;  // input bytes mapped in place of copies
 };
 
 inline const char *vof_file_name(const vof *file) { return file->file_name; }
@@ -166,6 +168,11 @@ int vof_flush(vof *file);
 void *vof_map_file_region(vof *file, void *address_hint, vof_size_type length, int protection,
                           int map_flags, file_ptr offset, void **mapped_base,
                           vof_size_type *mapped_length);
+// `size` bytes at `offset` of `file`, mapped private and writable in place of
+// a copy, when the file's bytes are on disk and hold them all; null when not
+// (the caller reads them).  Unmapped when the file's arena goes.
+const uint8_t *vof_map_file_bytes(vof *file, uint64_t offset, uint64_t size);
+void _vof_unmap_file_bytes(vof *file);
 int64_t vof_modification_time(vof *file);
 uint64_t vof_stat_size(vof *file);
 uint64_t vof_effective_file_size(vof *file);

@@ -83,6 +83,7 @@ vof *_vof_new_member_object(vof *archive) {
 }
 
 void _vof_delete_file_object(vof *file) {
+  _vof_unmap_file_bytes(file);
   if (file->arena) {
     vof_hash_table_release(&file->section_table);
     chunk_arena_free(file->arena);
@@ -95,6 +96,7 @@ void _vof_delete_file_object(vof *file) {
 }
 
 bool _vof_free_cached_info(vof *file) {
+  _vof_unmap_file_bytes(file);
   if (file->arena) {
     vof_hash_table_release(&file->section_table);
     chunk_arena_free(file->arena);

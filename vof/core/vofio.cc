@@ -2,6 +2,7 @@
 // through their archive at an offset and never past their end), the checked
 // read of a file range into memory, and the in-memory and caller-callback
 // operation tables.
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -154,6 +155,53 @@ void *vof_map_file_region(vof *file, void *address_hint, vof_size_type length, i
   return outer->io_ops->map(outer, address_hint, length, protection, map_flags,
                             offset + static_cast<file_ptr>(member_offset), mapped_base,
                             mapped_length);
+}
+
+struct vof_mapped_region {
+  void *base;
+  vof_size_type length;
+  vof_mapped_region *next;
+};
+
+const uint8_t *vof_map_file_bytes(vof *file, uint64_t offset, uint64_t size) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (size == 0 || outer->io_ops != &_vof_cache_iovec || (outer->flags & IN_MEMORY) ||
+      outer->direction != read_direction)
+    return nullptr;
+  // Only bytes the file holds now: a mapping past its end faults when read.
+  uint64_t end;
+  if (__builtin_add_overflow(offset, size, &end)) return nullptr;
+  if (file != outer && end > vof_effective_file_size(file)) return nullptr;
+  uint64_t outer_end;
+  if (__builtin_add_overflow(end, member_offset, &outer_end)) return nullptr;
+  struct stat st;
+  if (outer->io_ops->stat(outer, &st) != 0 || !S_ISREG(st.st_mode) ||
+      outer_end > static_cast<uint64_t>(st.st_size))
+    return nullptr;
+  auto *region = static_cast<vof_mapped_region *>(std::malloc(sizeof(vof_mapped_region)));
+  if (!region) return nullptr;
+  // A mapping that fails leaves the error as it was: the bytes are read.
+  vof_error_state before = _vof_save_error();
+  void *p = outer->io_ops->map(outer, nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE,
+                               static_cast<file_ptr>(offset + member_offset), &region->base,
+                               &region->length);
+  if (p == reinterpret_cast<void *>(-1) || p == nullptr) {
+    std::free(region);
+    _vof_restore_error(before);
+    return nullptr;
+  }
+  region->next = file->mapped_regions;
+  file->mapped_regions = region;
+  return static_cast<const uint8_t *>(p);
+}
+
+void _vof_unmap_file_bytes(vof *file) {
+  while (vof_mapped_region *region = file->mapped_regions) {
+    file->mapped_regions = region->next;
+    munmap(region->base, region->length);
+    std::free(region);
+  }
 }
 
 int64_t vof_modification_time(vof *file) {

@@ -19,6 +19,17 @@ unsigned char *vof_elf_load_string_section(vof *file, unsigned index) {
   // string.  Read straight there when the file's size bounds the table;
   // otherwise through a buffer that grows only as the bytes arrive.
   unsigned char *contents;
+  // A link's large input table is mapped rather than copied: its pages come
+  // from the system's cache, not cleared and filled anew.  Only one that
+  // ends in its terminator, as there is no byte after a mapping to set.
+  constexpr uint64_t mapped_least = uint64_t{1} << 20;
+  if (file->linker_input && size >= mapped_least) {
+    const uint8_t *mapped = vof_map_file_bytes(file, hdr->sh_offset, size);
+    if (mapped != nullptr && mapped[size - 1] == 0) {
+      hdr->contents = const_cast<unsigned char *>(mapped);
+      return hdr->contents;
+    }
+  }
   if (filesize != 0) {
     contents = static_cast<unsigned char *>(vof_arena_alloc(file, size + 1));
     if (contents == nullptr) return nullptr;

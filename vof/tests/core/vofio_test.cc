@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "vof/tests/core_fixtures.h"
@@ -49,6 +51,54 @@ TEST(EffectiveFileSize, OutputFollowsItsWrites) {
   EXPECT_EQ(vof_effective_file_size(file), 11u);
   ASSERT_TRUE(vof_assign_format(file, vof_object));
   EXPECT_TRUE(vof_close_file(file));
+}
+
+bool mapped_now(const char *path) {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str().find(path) != std::string::npos;
+}
+
+// Bytes mapped in place of a copy: the file's own at any offset, private
+// to the reader, refused past the file's end or for a file being written,
+// a refusal leaving no error, and the mapping gone with the file.
+TEST(MappedFileBytes, MapsWhatTheFileHoldsUntilItCloses) {
+  std::string bytes(3 * 4096 + 100, '\0');
+  for (size_t k = 0; k < bytes.size(); ++k) bytes[k] = char('a' + k % 26);
+  temp_file f(bytes);
+  vof *file = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  const uint8_t *p = vof_map_file_bytes(file, 4000, 5000);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(p), 5000), bytes.substr(4000, 5000));
+  const_cast<uint8_t *>(p)[0] = '!';
+  const uint8_t *whole = vof_map_file_bytes(file, 0, bytes.size());
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole[4000], 'a' + 4000 % 26);
+  EXPECT_TRUE(mapped_now(f.path()));
+  struct {
+    uint64_t offset, size;
+  } refused[] = {{0, bytes.size() + 1}, {bytes.size(), 1}, {1, 0}, {~uint64_t{0}, 2}};
+  for (const auto &r : refused) {
+    EXPECT_EQ(vof_map_file_bytes(file, r.offset, r.size), nullptr) << r.offset << "+" << r.size;
+    EXPECT_EQ(vof_last_error(), vof_error_none);
+  }
+  EXPECT_TRUE(vof_close_without_writing(file));
+  EXPECT_FALSE(mapped_now(f.path()));
+  std::ifstream again(f.path(), std::ios::binary);
+  std::stringstream text;
+  text << again.rdbuf();
+  EXPECT_EQ(text.str(), bytes);
+
+  temp_file out;
+  vof *written = vof_openw(out.path(), "binary");
+  ASSERT_NE(written, nullptr);
+  ASSERT_EQ(vof_write_bytes(bytes.data(), int64_t(bytes.size()), written), int64_t(bytes.size()));
+  ASSERT_EQ(vof_flush(written), 0);
+  EXPECT_EQ(vof_map_file_bytes(written, 0, 100), nullptr);
+  ASSERT_TRUE(vof_assign_format(written, vof_object));
+  EXPECT_TRUE(vof_close_file(written));
 }
 
 }  // namespace
