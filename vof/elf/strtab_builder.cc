@@ -102,20 +102,22 @@ struct vof_elf_strtab_expected {
   // thread, so that they are in the program's heap and not in the helper's
   // own arena of small pages (thousands of page faults).  Per name, in
   // `room`: vof_tail_room_per_text bytes of the sort's room, then 8 of
-  // first keys; once sorted, the block holds the table's bytes from its
-  // start when they fit, a place per name for the layout at its end, and is
-  // then cut down to the bytes.  In `kept`, 4 each of the arrays below.
+  // first keys; given back once sorted.  In `kept`, 4 each of the arrays
+  // below.
   std::unique_ptr<char, decltype(&std::free)> room{nullptr, &std::free};
   std::unique_ptr<uint32_t[]> kept;
   uint32_t *order = nullptr;   // positions by tails
   uint32_t *shared = nullptr;  // bytes order[j] and order[j + 1] end alike
   // The helper's layout for the usual case, every name in the slot after
-  // its position and nothing else: each name's offset, the table's size
-  // and its bytes (null when it did not make them).
+  // its position and nothing else: each name's offset, the position of the
+  // name whose bytes hold it (its own when it keeps them) and the table's
+  // size, once `helper_laid_out`.  The bytes are put together only as they
+  // are written: a copy of a table of millions of names would be tens of
+  // megabytes at the link's peak.
   uint32_t *offset = nullptr;
+  uint32_t *container = nullptr;
   uint64_t laid_out_size = 0;
-  char *image = nullptr;
-  std::unique_ptr<char[]> own_image;
+  bool helper_laid_out = false;
   bool failed = false;
   std::thread helper;
   // The main thread's: how many names took the slot after their position
@@ -135,15 +137,15 @@ constexpr size_t lay_out_grain = 1024;
 // referenced, each in the slot after its position, and no other string is:
 // walked back through the tail order, a name is the tail of the last one
 // that kept its bytes when it ends alike with its neighbour for all its
-// length; the names that keep their bytes lie in slot order.  `container`
-// has room for a place per name.
-void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
+// length; the names that keep their bytes lie in slot order.
+void lay_out(vof_elf_strtab_expected *x) {
   size_t n = x->names.size();
   const uint32_t *order = x->order;
   const uint32_t *shared = x->shared;
   const uint32_t *lengths = x->lengths.data();
-  // Each pass by chunks on several threads, to the bytes one pass in order
-  // gives.
+  uint32_t *container = x->container;
+  // Each pass by chunks on several threads, to the layout one pass in
+  // order gives.
   size_t chunks = std::clamp<size_t>(n / lay_out_grain, 1, vof_worker_count());
   auto bound = [&](size_t k) { return vof_chunk_start(n, chunks, k); };
   // The walk back through the order, a chunk of it each: until its first
@@ -189,28 +191,15 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
   for (size_t k = 0; k < chunks; ++k) chunk_offset[k + 1] += chunk_offset[k];
   uint64_t size = chunk_offset[chunks];
   if (size > UINT32_MAX) return;  // fixed the ordinary way
-  // Every byte is written: not cleared first.  Without the memory the
-  // table is fixed the ordinary way.
-  char *image = x->room.get();
-  if (size > uint64_t(reinterpret_cast<char *>(container) - image)) {
-    x->own_image.reset(new (std::nothrow) char[size]);
-    image = x->own_image.get();
-    if (image == nullptr) return;
-  }
-  image[0] = '\0';
   uint32_t *offset = x->offset;
   vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
-    constexpr size_t ahead = 32;
     for (size_t k = first; k < end_chunk; ++k) {
       uint64_t at = chunk_offset[k];
-      for (size_t p = bound(k), end = bound(k + 1); p < end; ++p) {
-        if (p + ahead < end) __builtin_prefetch(x->names[p + ahead]);
+      for (size_t p = bound(k), end = bound(k + 1); p < end; ++p)
         if (container[p] == p) {
           offset[p] = uint32_t(at);
-          std::memcpy(image + at, x->names[p], lengths[p]);
           at += lengths[p];
         }
-      }
     }
   });
   vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
@@ -218,18 +207,7 @@ void lay_out(vof_elf_strtab_expected *x, uint32_t *container) {
       if (uint32_t c = container[p]; c != p) offset[p] = offset[c] + lengths[c] - lengths[p];
   });
   x->laid_out_size = size;
-  if (x->own_image) {
-    x->room.reset();
-  } else {
-    // Only the bytes are left to keep: the rest goes back to the heap for
-    // the blocks the link takes after.
-    if (void *cut = std::realloc(x->room.get(), size)) {
-      (void)x->room.release();
-      x->room.reset(static_cast<char *>(cut));
-      image = x->room.get();
-    }
-  }
-  x->image = image;
+  x->helper_laid_out = true;
 }
 
 void work_out_tails(vof_elf_strtab_expected *x) {
@@ -253,9 +231,9 @@ void work_out_tails(vof_elf_strtab_expected *x) {
     x->measured.store(true, std::memory_order_release);
     vof_order_names_by_tails_into(x->names.data(), x->lengths.data(), n, keys, x->order, x->shared,
                                   sort_room);
-    // The sort's room and the keys are done with: the last 4 bytes a name
-    // hold a place per name, the rest the table's bytes.
-    lay_out(x, reinterpret_cast<uint32_t *>(x->room.get() + (vof_tail_room_per_text + 4) * n));
+    // The sort's room and the keys are done with.
+    x->room.reset();
+    lay_out(x);
   } catch (const std::bad_alloc &) {
     x->failed = true;
   }
@@ -534,10 +512,11 @@ const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
     size_t n = count;
     x->room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
     if (!x->room) return nullptr;
-    x->kept.reset(new uint32_t[3 * n]);
+    x->kept.reset(new uint32_t[4 * n]);
     x->order = x->kept.get();
     x->shared = x->order + n;
     x->offset = x->shared + n;
+    x->container = x->offset + n;
     tab->expected = x.release();
     return tab->expected->names.data();
   } catch (const std::bad_alloc &) {
@@ -903,7 +882,7 @@ bool fix_as_laid_out(vof_elf_strtab *tab) {
   if (x->counts_changed || n == 0 || x->in_place != n || tab->count != n + 1) return false;
   if (x->laid_out) return true;
   if (x->helper.joinable()) x->helper.join();
-  if (x->failed || x->image == nullptr) return false;
+  if (x->failed || !x->helper_laid_out) return false;
   tab->final_size = x->laid_out_size;
   x->laid_out = true;
   x->slot_of = {};
@@ -974,9 +953,6 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     vof_set_error(vof_error_no_memory);
     return false;
   }
-  // Put together by the helper.
-  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out)
-    return vof_write_bytes(x->image, int64_t(tab->final_size), file) == int64_t(tab->final_size);
   // Written a block at a time: a table of many names would otherwise be
   // copied whole once more just before it is written.
   constexpr size_t block = size_t{1} << 20;
@@ -991,6 +967,19 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     bytes.clear();
     return true;
   };
+  // Laid out by the helper: the names that keep their bytes, in slot order.
+  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out) {
+    size_t n = x->names.size();
+    constexpr size_t ahead = 32;
+    for (size_t p = 0; p < n; ++p) {
+      if (p + ahead < n && x->container[p + ahead] == p + ahead)
+        __builtin_prefetch(x->names[p + ahead]);
+      if (x->container[p] != p) continue;
+      if (bytes.size() + x->lengths[p] > block && !flush()) return false;
+      bytes.append(x->names[p], x->lengths[p]);
+    }
+    return flush() && written == tab->final_size;
+  }
   // The texts lie anywhere (a linked name is read where its input holds
   // it): fetched some way ahead, the entry first, then its text.
   constexpr uint64_t ahead = 32;

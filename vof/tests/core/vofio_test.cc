@@ -81,6 +81,7 @@ TEST(MappedFileBytes, MapsWhatTheFileHoldsUntilItCloses) {
     uint64_t offset, size;
   } refused[] = {{0, bytes.size() + 1}, {bytes.size(), 1}, {1, 0}, {~uint64_t{0}, 2}};
   for (const auto &r : refused) {
+    vof_set_error(vof_error_none);
     EXPECT_EQ(vof_map_file_bytes(file, r.offset, r.size), nullptr) << r.offset << "+" << r.size;
     EXPECT_EQ(vof_last_error(), vof_error_none);
   }
