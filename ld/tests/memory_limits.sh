@@ -3,15 +3,16 @@
 # MODE plain: the programs run under an address-space limit of 200 MB
 # (ulimit -v), as a user or a build farm sets one.  MODE asan: the
 # sanitizer's shadow memory alone is far larger than any such limit, so
-# the start-up cases are skipped, and the case of a table that cannot be
-# had caps the sanitizer's allocations instead (a request past 64 MB
-# fails), the same failure at the same place.
+# the start-up cases are skipped, and the sanitizer's allocations are
+# capped instead (a request past 64 MB fails).
 # The cases: ld starts and links (its heap reservation does not fit and
-# is dropped); an input whose 256 MiB string table cannot be held is
-# reported as memory exhausted, not as a damaged symbol, and leaves no
-# output behind.  In plain builds, a link of 400,000 globals and one of
-# 400,000 weak definitions overridden by as many strong ones, each under a
-# table of limits from far too little to enough, and one of 2,000
+# is dropped); an input whose 256 MiB string table cannot be held (plain:
+# neither mapped nor read) is reported as memory exhausted, not as a
+# damaged symbol, and leaves no output behind, while under the capped
+# allocations alone it is mapped and links.  In plain builds, a link of
+# 400,000 globals and one of 400,000 weak definitions overridden by as
+# many strong ones, each under a table of limits from far too little to
+# enough, and one of 2,000
 # references to 400,000 globals in fine steps where it begins to fit
 # (where allocations of helper threads fail as well): at every limit the link
 # either succeeds quietly or says "memory exhausted" as its last line,
@@ -104,8 +105,16 @@ limited "$bin/ld" -e f -o big big.o 2> big.err
 s=$?
 # The sanitizer says so when an allocation fails; that line is not ld's.
 grep -v '^==[0-9]*==WARNING: AddressSanitizer failed to allocate' big.err > big.msg
-printf 'big.o: error adding symbols: memory exhausted\n' > big.want
-[ $s -eq 1 ] || fail "a string table that cannot be held: status $s, expected 1"
+if [ "$mode" = plain ]; then
+  # Neither mapped (the address space is limited too) nor read.
+  printf 'big.o: error adding symbols: memory exhausted\n' > big.want
+  [ $s -eq 1 ] || fail "a string table that cannot be held: status $s, expected 1"
+else
+  # Mapped, not read: the cap on allocations does not stop it.
+  : > big.want
+  [ $s -eq 0 ] && [ -e big ] || fail "a string table mapped: status $s, expected 0"
+  rm -f big
+fi
 cmp -s big.msg big.want || {
   fail "a string table that cannot be held: messages differ"
   diff big.want big.msg
