@@ -73,6 +73,9 @@ struct vof_hash_table {
   // `made_count` of them (heap memory); it no longer holds once an entry
   // comes or is replaced (vof_hash_made_order).
   vof_hash_entry **made_order;
+  // With it, when there was memory for it and until an entry is renamed:
+  // each of those entries' nodes.
+  uint32_t *made_nodes;
   uint32_t made_count;
   // While chains are deferred: an insertion with fewer entries than this
   // needs no room made and counts no growth, so it takes the free slot its
@@ -133,6 +136,10 @@ void vof_hash_defer_chains(vof_hash_table *table);
 // once an entry has come or been replaced since, or without the chains
 // deferred.
 vof_hash_entry *const *vof_hash_made_order(const vof_hash_table *table);
+// The node of each entry of that order, in the same order, while the nodes
+// lie in the walk's order (no entry renamed since): null otherwise, and
+// whenever the order is, or when there was no memory for it.
+const uint32_t *vof_hash_made_nodes(const vof_hash_table *table);
 // Gives back the memory of that order; walks then follow the chains.
 void vof_hash_forget_made_order(vof_hash_table *table);
 // The entry after `entry` in its chain, or null.

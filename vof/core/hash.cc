@@ -83,6 +83,8 @@ uint32_t *link_to(vof_hash_table *table, const vof_hash_entry *entry) {
 void forget_made_order(vof_hash_table *table) {
   std::free(table->made_order);
   table->made_order = nullptr;
+  std::free(table->made_nodes);
+  table->made_nodes = nullptr;
   table->made_count = 0;
 }
 
@@ -425,6 +427,7 @@ bool build_chains(vof_hash_table *table) {
   // Kept only when there is memory for it: walks then follow the chains.
   auto *made_order = static_cast<vof_hash_entry **>(
       count ? std::malloc(size_t{count} * sizeof(vof_hash_entry *)) : nullptr);
+  uint32_t *made_nodes = nullptr;
   if (count) {
     // One pass over the old nodes for both.
     if (made_order) {
@@ -474,6 +477,10 @@ bool build_chains(vof_hash_table *table) {
     std::free(table->nodes);
     table->nodes = nodes;
     table->node_capacity = capacity;
+    // The walk's order inverted: node p + 1 holds the entry made order[p]-th.
+    if (made_order)
+      if ((made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)))))
+        for (uint32_t p = 0; p < count; ++p) made_nodes[order.words[p] - 1] = p + 1;
   }
   if (buckets != table->buckets) chunk_arena_free_block(table->arena, table->buckets);
   table->buckets = buckets;
@@ -484,6 +491,7 @@ bool build_chains(vof_hash_table *table) {
   table->chains_deferred = 0;
   forget_made_order(table);
   table->made_order = made_order;
+  table->made_nodes = made_nodes;
   table->made_count = made_order ? count : 0;
   if (table->entry_nodes_kept) note_entry_nodes(table);
   return true;
@@ -531,6 +539,7 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->slot_node_mask = 0;
   table->first_bucket_count = bucket_count;
   table->made_order = nullptr;
+  table->made_nodes = nullptr;
   table->made_count = 0;
   table->quick_insert_below = 0;
   return true;
@@ -709,6 +718,10 @@ void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry 
   uint32_t n = *link;
   vof_hash_node &node = table->nodes[n];
   *link = node.next;
+  // The node moves to another chain: the nodes no longer lie in the walk's
+  // order, which is what the made order's nodes stand for.
+  std::free(table->made_nodes);
+  table->made_nodes = nullptr;
   entry->string = new_key;
   entry->hash = hash_key(new_key, nullptr);
   node.string = entry->string;
@@ -744,6 +757,10 @@ vof_hash_entry *const *vof_hash_made_order(const vof_hash_table *table) {
   if (table->chains_deferred || !table->made_order || table->made_count != table->entry_count)
     return nullptr;
   return table->made_order;
+}
+
+const uint32_t *vof_hash_made_nodes(const vof_hash_table *table) {
+  return vof_hash_made_order(table) ? table->made_nodes : nullptr;
 }
 
 void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),

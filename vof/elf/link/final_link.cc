@@ -735,8 +735,10 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
   if (!link_every_input(state)) return false;
   _vof_elf_release_kept_store(info);
   // The unordered walks of the link are behind it: the order they read
-  // goes before the symbol passes, which take the most memory.
-  if (info->hash != nullptr) vof_hash_forget_made_order(&info->hash->table);
+  // goes before the symbol passes, which take the most memory, unless the
+  // global pass reads it too.
+  if (info->hash != nullptr && !_vof_elf_global_pass_reads_made_order(state))
+    vof_hash_forget_made_order(&info->hash->table);
   reserve_global_symbols(state);
   if (!relocatable && !_vof_elf_write_section_eh_frame_hdr(output, info)) return false;
 

@@ -124,13 +124,18 @@ int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *nam
                                                        bool locals_pass);
 // Whether the global pass of a large plain link may be worked out by ranges
 // on helper threads (tests compare it with the ordinary pass), from how
-// many entries, and how often it was.
+// many entries, whether it reads the entries in the order they were made
+// when the table still has it, and how often it was.
 struct vof_elf_globals_split_switch {
   bool enabled = true;
+  bool by_made_order = true;
   uint32_t min_entries = 65536;
   uint64_t taken = 0;
+  uint64_t taken_by_made_order = 0;
 };
 extern vof_elf_globals_split_switch vof_elf_globals_split;
+// Whether that pass will read the link table's made order, kept for it.
+bool _vof_elf_global_pass_reads_made_order(const vof_elf_final_link_state *state);
 [[nodiscard]] bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state);
 // Reports a section index .dynsym cannot hold; always false.
 [[nodiscard]] bool _vof_elf_check_dynsym_index(vof *output);

@@ -3,6 +3,7 @@
 // then the link's global entries, forced-local ones first) and written with
 // the string table once every name is known.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -590,7 +591,7 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
 }
 
 // A large table's names are measured and put in tail order on a helper
-// thread while the two passes write them, unless most strings come some
+// thread while the global pass writes them, unless most strings come some
 // other way.  Once the chains are built (as the walk would build them
 // first) the nodes lie in the walk's order: the global pass gives each name
 // the place it has there.
@@ -638,6 +639,12 @@ struct split_work {
   uint32_t *written_nodes;  // per range from its first node's place on
   uint8_t *records;         // swapped out, st_name zero, in the same places
   int8_t *old_index;        // the entries' output_index before, in the same places
+  // When the table still has the order its entries were made in: those
+  // entries and their nodes, read in that order (mostly that of their
+  // memory) rather than in the walk's, each record first written at its
+  // node's place and the ranges then closed up.
+  vof_hash_entry *const *made = nullptr;
+  const uint32_t *made_nodes = nullptr;
 };
 
 enum class foreseen { skipped, written, unsure };
@@ -728,6 +735,60 @@ bool split_pass_fits(const vof_elf_final_link_state *state, const vof_elf_link_h
          !state->extended_indices && state->symbol_names != nullptr;
 }
 
+// Records for the entries made[begin] to made[end - 1], each at its node's
+// place (old_index 0 for one not written: a written entry's is below 0);
+// false when one is beyond the pass.
+bool foresee_made(const split_work *work, uint32_t begin, uint32_t end) {
+  const vof_elf_final_link_state *state = work->state;
+  const vof_hash_table *t = work->table;
+  vof *output = state->output;
+  const vof_elf_size_info *si = elf_backend(output)->size_info;
+  size_t size = si->sizeof_sym;
+  constexpr uint32_t ahead = 16;
+  for (uint32_t i = begin; i < end; ++i) {
+    if (i + ahead < end) {
+      const char *later = reinterpret_cast<const char *>(work->made[i + ahead]);
+      for (size_t at = 0; at < t->entry_size; at += 64) __builtin_prefetch(later + at);
+      uint32_t node = work->made_nodes[i + ahead / 2];
+      __builtin_prefetch(work->records + size_t(node - 1) * size, 1);
+    }
+    auto *e = reinterpret_cast<vof_link_hash_entry *>(work->made[i]);
+    uint32_t place = work->made_nodes[i] - 1;
+    elf_symbol_record sym;
+    vof_section *input_section = nullptr;
+    switch (foresee_extsym(state, elf_entry(e), &sym, &input_section)) {
+      case foreseen::unsure:
+        return false;
+      case foreseen::skipped:
+        work->old_index[place] = 0;
+        continue;
+      case foreseen::written:
+        break;
+    }
+    work->old_index[place] = int8_t(elf_entry(e)->output_index);
+    si->swap_symbol_out(output, &sym, work->records + size_t(place) * size, nullptr);
+  }
+  return true;
+}
+
+// A range's records, written at its nodes' places, closed up from its first
+// node's place on, as foresee_range leaves them.
+void close_up_range(const split_work *work, split_range *range) {
+  size_t size = elf_backend(work->state->output)->size_info->sizeof_sym;
+  uint32_t from = range->first_node - 1;
+  uint32_t count = 0;
+  for (uint32_t place = from; place + 1 < range->end_node; ++place) {
+    int8_t old = work->old_index[place];
+    if (old == 0) continue;
+    uint32_t to = from + count++;
+    work->written_nodes[to] = place + 1;
+    work->old_index[to] = old;
+    if (to != place)
+      std::memcpy(work->records + size_t(to) * size, work->records + size_t(place) * size, size);
+  }
+  range->written = count;
+}
+
 void foresee_range(const split_work *work, split_range *range) {
   const vof_elf_final_link_state *state = work->state;
   const vof_hash_table *t = work->table;
@@ -792,7 +853,8 @@ void set_output_indices(const vof_hash_node *nodes, const uint32_t *numbers, uin
 // The global pass worked out by ranges; false when it does not apply (or
 // some entry is beyond it), with nothing changed, so that the ordinary
 // pass runs.  Otherwise `*ok` is the pass's outcome.
-bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table *table, bool *ok) {
+bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table *table, bool *ok,
+                       bool *announced) {
   vof_hash_table *t = &table->link_table.table;
   if (!split_pass_fits(state, table) || !vof_hash_build_chains(t)) return false;
   uint32_t count = t->entry_count;
@@ -837,7 +899,14 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
   }
   uint8_t *records = in_place ? staged.records.data() + first * size : own_records.get();
   split_work work{state, t, written_nodes.get(), records, old_index.get()};
-  {
+  if (vof_elf_globals_split.by_made_order) {
+    work.made = vof_hash_made_order(t);
+    work.made_nodes = vof_hash_made_nodes(t);
+    if (work.made_nodes == nullptr) work.made = nullptr;
+  }
+  // Each of the split_ranges parts on a thread of its own, the first on
+  // the main thread's.
+  auto on_threads = [](auto &&part) {
     std::thread helpers[split_ranges];
     bool on_main[split_ranges] = {true};
     {
@@ -845,22 +914,40 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
       ending_signals_held held;
       for (unsigned k = 1; k < split_ranges; ++k) {
         try {
-          helpers[k] = std::thread(foresee_range, &work, &ranges[k]);
+          helpers[k] = std::thread(part, k);
         } catch (const std::system_error &) {
           on_main[k] = true;
         }
       }
     }
     for (unsigned k = 0; k < split_ranges; ++k)
-      if (on_main[k]) foresee_range(&work, &ranges[k]);
+      if (on_main[k]) part(k);
     for (std::thread &helper : helpers)
       if (helper.joinable()) helper.join();
+  };
+  if (work.made != nullptr) {
+    std::atomic<bool> beyond{false};
+    on_threads([&](unsigned k) {
+      uint32_t begin = uint32_t(uint64_t{count} * k / split_ranges);
+      uint32_t end = uint32_t(uint64_t{count} * (k + 1) / split_ranges);
+      if (!foresee_made(&work, begin, end)) beyond = true;
+    });
+    // Read for the last time: the memory goes to the passes after.
+    vof_hash_forget_made_order(t);
+    if (beyond) return false;
+    on_threads([&](unsigned k) { close_up_range(&work, &ranges[k]); });
+  } else {
+    on_threads([&](unsigned k) { foresee_range(&work, &ranges[k]); });
   }
   size_t writing = 0;
   for (const split_range &range : ranges) {
     if (range.unsure) return false;
     writing += range.written;
   }
+  // Only now, with the made order gone: the names' helper takes its memory
+  // for the rest of the link.
+  announce_names(state, t);
+  *announced = true;
 
   // From here on as the ordinary pass, entry by entry in walk order.
   try {
@@ -875,6 +962,7 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
     return false;
   }
   ++vof_elf_globals_split.taken;
+  if (work.made != nullptr) ++vof_elf_globals_split.taken_by_made_order;
   // Each range's records and indices are put in place on a helper thread
   // while the main thread adds the names in walk order.
   size_t index_of[split_ranges];
@@ -944,6 +1032,12 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
 
 }  // namespace
 
+bool _vof_elf_global_pass_reads_made_order(const vof_elf_final_link_state *state) {
+  const vof_elf_link_hash_table *table = elf_hash_table(state->info);
+  return table != nullptr && vof_elf_globals_split.by_made_order && split_pass_fits(state, table) &&
+         vof_hash_made_nodes(&table->link_table.table) != nullptr;
+}
+
 bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool locals_pass) {
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
   if (table == nullptr) return true;
@@ -955,12 +1049,17 @@ bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool l
       locals_pass && !vof_link_relocatable(state->info) && table->dynamic_sections_made == 0,
       0};
   if (locals_pass) {
-    announce_names(state, &table->link_table.table);
     // No entry is local or can be made so: the walk would write nothing
     // and change nothing.
     if (!table->local_entries_possible) return true;
-  } else if (bool ok; split_global_pass(state, table, &ok)) {
-    return ok;
+  } else {
+    bool ok;
+    bool announced = false;
+    bool split = split_global_pass(state, table, &ok, &announced);
+    // Kept for the split pass (_vof_elf_global_pass_reads_made_order).
+    vof_hash_forget_made_order(&table->link_table.table);
+    if (split) return ok;
+    if (!announced) announce_names(state, &table->link_table.table);
   }
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;

@@ -429,6 +429,17 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
       if (i > 0) ASSERT_NE(made, nullptr);
       for (int j = 0; j < i; ++j) ASSERT_STREQ(made[j]->string, keys[size_t(j)].c_str()) << j;
       EXPECT_EQ(vof_hash_made_order(&plain), nullptr);
+      // And each one's node, where the walk meets it.
+      const uint32_t *made_nodes = vof_hash_made_nodes(&deferred);
+      if (i > 0) ASSERT_NE(made_nodes, nullptr);
+      for (int j = 0; j < i; ++j) ASSERT_EQ(deferred.nodes[made_nodes[j]].entry, made[j]) << j;
+      if (i > 0) {
+        std::vector<vof_hash_entry *> walk;
+        for (uint32_t b = 0; b < deferred.bucket_count; ++b)
+          for (uint32_t n = deferred.buckets[b]; n != 0; n = deferred.nodes[n].next)
+            walk.push_back(deferred.nodes[n].entry);
+        for (int j = 0; j < i; ++j) ASSERT_EQ(walk[made_nodes[j] - 1], made[j]) << j;
+      }
     }
     if (i == c.expect_at) {
       uint32_t buckets = deferred.bucket_count;
@@ -493,6 +504,24 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
   }
   vof_hash_table_release(&plain);
   vof_hash_table_release(&deferred);
+}
+
+// A rename moves a node to another chain: the made order still holds every
+// entry, but its nodes no longer stand for places in the walk.
+TEST(HashTable, RenameDropsTheMadeOrdersNodes) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  vof_hash_defer_chains(&table);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 50; ++i) keys.push_back("k" + std::to_string(i));
+  for (const std::string &k : keys)
+    ASSERT_NE(vof_hash_lookup(&table, k.c_str(), true, false), nullptr);
+  ASSERT_TRUE(vof_hash_build_chains(&table));
+  ASSERT_NE(vof_hash_made_nodes(&table), nullptr);
+  vof_hash_rename(&table, "renamed", vof_hash_lookup(&table, "k7", false, false));
+  EXPECT_NE(vof_hash_made_order(&table), nullptr);
+  EXPECT_EQ(vof_hash_made_nodes(&table), nullptr);
+  vof_hash_table_release(&table);
 }
 
 // 13 buckets grow after the 10th entry, 31 after the 24th.

@@ -936,7 +936,8 @@ struct split_outcome {
   uint32_t entries = 0;
   // Every entry's name and output index, in walk order.
   std::vector<std::pair<std::string, int64_t>> indices;
-  uint64_t split = 0;  // times the pass by ranges ran
+  uint64_t split = 0;          // times the pass by ranges ran
+  uint64_t by_made_order = 0;  // of them, reading the entries in the order they were made
 };
 
 enum class split_extra { none, named_locals, common_object, hidden_undefined, dynamic_sections };
@@ -954,11 +955,13 @@ constexpr uint32_t split_threshold = 65536;
 constexpr uint16_t COMMON = 0xfff2;  // SHN_COMMON in file form
 constexpr uint8_t HIDDEN = 2;
 
-split_outcome link_for_split(const split_case &c, bool allowed) {
+split_outcome link_for_split(const split_case &c, bool allowed, bool by_made_order = true) {
   vof_elf_globals_split_switch saved = vof_elf_globals_split;
   vof_elf_globals_split.enabled = allowed;
+  vof_elf_globals_split.by_made_order = by_made_order;
   vof_elf_globals_split.min_entries = c.min_entries;
   vof_elf_globals_split.taken = 0;
+  vof_elf_globals_split.taken_by_made_order = 0;
   split_outcome out;
   {
     stderr_capture diag;
@@ -1036,6 +1039,7 @@ split_outcome link_for_split(const split_case &c, bool allowed) {
     out.bytes = run.result().bytes;
   }
   out.split = vof_elf_globals_split.taken;
+  out.by_made_order = vof_elf_globals_split.taken_by_made_order;
   vof_elf_globals_split = saved;
   return out;
 }
@@ -1051,6 +1055,14 @@ TEST_P(GlobalsByRanges, LinksAsTheOrdinaryPass) {
   split_outcome ranges = link_for_split(c, true);
   EXPECT_EQ(ordinary.split, 0u);
   EXPECT_EQ(ranges.split, c.split ? 1u : 0u);
+  // Read in the order the entries were made, or in the walk's.
+  EXPECT_EQ(ranges.by_made_order, ranges.split);
+  split_outcome walked = link_for_split(c, true, false);
+  EXPECT_EQ(walked.split, ranges.split);
+  EXPECT_EQ(walked.by_made_order, 0u);
+  EXPECT_TRUE(walked.bytes == ranges.bytes);
+  EXPECT_TRUE(walked.indices == ranges.indices);
+  EXPECT_EQ(walked.diagnostics, ranges.diagnostics);
   // The dynamic sections bring their own symbols.
   if (c.extra != split_extra::dynamic_sections && c.kind != output_shared)
     EXPECT_EQ(ordinary.entries, c.entries);
