@@ -301,14 +301,23 @@ vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t
   return entry;
 }
 
-struct heap_words {
-  uint32_t *words = nullptr;
-  ~heap_words() { std::free(words); }
+template <class T>
+struct heap_array {
+  T *words = nullptr;
+  heap_array() = default;
+  heap_array(const heap_array &) = delete;
+  heap_array &operator=(const heap_array &) = delete;
+  ~heap_array() { std::free(words); }
+  void release() {
+    std::free(words);
+    words = nullptr;
+  }
   bool allocate(size_t count) {
-    words = static_cast<uint32_t *>(std::malloc((count ? count : 1) * sizeof(uint32_t)));
+    words = static_cast<T *>(std::malloc((count ? count : 1) * sizeof(T)));
     return words != nullptr;
   }
 };
+using heap_words = heap_array<uint32_t>;
 
 // Remainders by one divisor, many times over, by a multiplication in place
 // of a division: q, the high half of x * floor((2^64 - 1) / d), is the
@@ -329,13 +338,15 @@ class remainder_by {
 };
 
 // The walk order of the nodes 1..made under the bucket count before a
-// growth (`order`), turned into the walk after growing to `buckets` and
-// making nodes made+1..limit, as grow() and insertion build the chains:
-// every run of equal hashes moved, in the old walk's order, to the front
-// of its new chain, then each newer node put in front.  `bucket` gets each
-// node's new bucket.
+// growth (`order`, their hashes in `order_hashes`), turned into the walk
+// after growing to `buckets` and making nodes made+1..limit, as grow() and
+// insertion build the chains: every run of equal hashes moved, in the old
+// walk's order, to the front of its new chain, then each newer node put in
+// front.  The new walk's hashes go to `walk_hashes`: each pass reads the
+// hashes in the order it goes, not all over.
 void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint32_t limit,
-                   const uint32_t *order, uint32_t *walk, uint32_t *bucket, uint32_t *ends) {
+                   const uint32_t *order, const uint64_t *order_hashes, uint32_t *walk,
+                   uint64_t *walk_hashes, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
   // The counts of a large table lie all over it: each one is fetched some
@@ -344,34 +355,33 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
   for (uint32_t n = 1; n <= limit; ++n) {
     if (n + count_ahead <= limit)
       __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
-    uint32_t b = by_buckets.of(hashes[n]);
-    bucket[n] = b;
-    ++ends[b];
+    ++ends[by_buckets.of(hashes[n])];
   }
   uint32_t end = 0;
   for (uint32_t b = 0; b < buckets; ++b) {
     end += ends[b];
     ends[b] = end;
   }
-  // The old walk is read in order, the nodes it names anywhere: fetched
-  // some way ahead, and nearer, once its bucket is at hand, the stretch end
-  // the node's run takes.  Runs are short: copied without a call.
-  constexpr uint32_t ahead = 16;
-  constexpr uint32_t near = 6;
+  // The old walk is read in order, each run taking the stretch end of its
+  // bucket, fetched some way ahead.  Runs are short: copied without a call.
+  constexpr uint32_t near = 8;
   for (uint32_t i = 0; i < made;) {
-    if (i + ahead < made) {
-      __builtin_prefetch(&hashes[order[i + ahead]]);
-      __builtin_prefetch(&bucket[order[i + ahead]]);
-    }
-    if (i + near < made) __builtin_prefetch(&ends[bucket[order[i + near]]]);
-    uint64_t hash = hashes[order[i]];
+    if (i + near < made) __builtin_prefetch(&ends[by_buckets.of(order_hashes[i + near])], 1);
+    uint64_t hash = order_hashes[i];
     uint32_t j = i + 1;
-    while (j < made && hashes[order[j]] == hash) ++j;
-    uint32_t at = ends[bucket[order[i]]] -= j - i;
-    for (uint32_t k = i; k < j; ++k) walk[at++] = order[k];
+    while (j < made && order_hashes[j] == hash) ++j;
+    uint32_t at = ends[by_buckets.of(hash)] -= j - i;
+    for (uint32_t k = i; k < j; ++k, ++at) {
+      walk[at] = order[k];
+      walk_hashes[at] = hash;
+    }
     i = j;
   }
-  for (uint32_t n = made + 1; n <= limit; ++n) walk[--ends[bucket[n]]] = n;
+  for (uint32_t n = made + 1; n <= limit; ++n) {
+    uint32_t at = --ends[by_buckets.of(hashes[n])];
+    walk[at] = n;
+    walk_hashes[at] = hashes[n];
+  }
 }
 
 // Without memory for the replay: the nodes chained where they are, in the
@@ -397,7 +407,8 @@ void chain_in_place(vof_hash_table *table) {
 bool build_chains(vof_hash_table *table) {
   const uint32_t count = table->entry_count;
   const uint32_t final_count = table->bucket_count;
-  heap_words order, walk, bucket, ends;
+  heap_words order, walk, ends;
+  heap_array<uint64_t> order_hashes, walk_hashes;
   uint64_t *hashes = nullptr;
   vof_hash_node *nodes = nullptr;
   uint32_t *buckets = table->buckets;
@@ -405,89 +416,122 @@ bool build_chains(vof_hash_table *table) {
   // chains are first needed has mostly stopped growing.
   uint32_t capacity = table->node_capacity;
   if (capacity - count > count / 16 + 2) capacity = count + count / 16 + 2;
-  if (count) {
-    hashes = static_cast<uint64_t *>(std::malloc((size_t{count} + 1) * sizeof(uint64_t)));
-    nodes = static_cast<vof_hash_node *>(
-        std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
-  }
   if (final_count != table->first_bucket_count)
     buckets = static_cast<uint32_t *>(
         chunk_arena_alloc(table->arena, static_cast<size_t>(final_count) * sizeof(uint32_t)));
-  bool ok =
-      buckets && (!count || (hashes && nodes && order.allocate(count) && walk.allocate(count) &&
-                             bucket.allocate(size_t{count} + 1) && ends.allocate(final_count)));
+  vof_hash_entry **made_order = nullptr;
+  // A table grows right after the node that takes it past three quarters
+  // full, so the bucket counts and the nodes made under each follow from
+  // the count it started with: one replay per count.
+  unsigned replays = 0;
+  for (uint32_t size = table->first_bucket_count; size != 0; size = next_bucket_count(size)) {
+    ++replays;
+    if (uint64_t{size} * 3 / 4 + 1 > count) break;
+  }
+  // The walk the replays end with, and its hashes, are taken first and the
+  // arrays only they read after, so that those go back to the top of the
+  // heap, where the new nodes are then taken.
+  heap_words &first_walk = replays % 2 != 0 ? walk : order;
+  heap_words &second_walk = replays % 2 != 0 ? order : walk;
+  heap_array<uint64_t> &first_hashes = replays % 2 != 0 ? walk_hashes : order_hashes;
+  heap_array<uint64_t> &second_hashes = replays % 2 != 0 ? order_hashes : walk_hashes;
+  bool ok = buckets && (!count || (first_walk.allocate(count) && first_hashes.allocate(count) &&
+                                   second_walk.allocate(count) && second_hashes.allocate(count) &&
+                                   (hashes = static_cast<uint64_t *>(std::malloc(
+                                        (size_t{count} + 1) * sizeof(uint64_t)))) != nullptr &&
+                                   ends.allocate(final_count)));
   if (!ok) {
     std::free(hashes);
-    std::free(nodes);
     if (buckets && buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
     chain_in_place(table);
     return true;
   }
+  // The lookups' slots are done with, whatever comes: their memory goes to
+  // the new nodes.
+  std::free(table->slots);
+  table->slots = nullptr;
+  table->slot_mask = 0;
+  table->slot_node_mask = 0;
   const vof_hash_node *old_nodes = table->nodes;
-  // Kept only when there is memory for it: walks then follow the chains.
-  auto *made_order = static_cast<vof_hash_entry **>(
-      count ? std::malloc(size_t{count} * sizeof(vof_hash_entry *)) : nullptr);
   uint32_t *made_nodes = nullptr;
   if (count) {
-    // One pass over the old nodes for both.
-    if (made_order) {
-      for (uint32_t n = 1; n <= count; ++n) {
-        hashes[n] = old_nodes[n].hash;
-        made_order[n - 1] = old_nodes[n].entry;
-      }
-    } else {
-      for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
-    }
-    // A table grows right after the node that takes it past three quarters
-    // full, so the bucket counts and the nodes made under each follow from
-    // the count it started with.
+    for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
     uint32_t size = table->first_bucket_count;
     uint32_t made = 0;
+    unsigned replayed = 0;
     for (;;) {
       uint64_t grows_after = uint64_t{size} * 3 / 4 + 1;
       uint32_t limit = grows_after < count ? static_cast<uint32_t>(grows_after) : count;
-      replay_growth(hashes, size, made, limit, order.words, walk.words, bucket.words, ends.words);
+      replay_growth(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
+                    walk_hashes.words, ends.words);
       std::swap(order.words, walk.words);
+      std::swap(order_hashes.words, walk_hashes.words);
+      ++replayed;
       made = limit;
       uint32_t next = next_bucket_count(size);
       if (made < grows_after || next == 0) break;
       size = next;
     }
-    if (size != final_count) VOF_ABORT("build_chains");
+    if (size != final_count || replayed != replays) VOF_ABORT("build_chains");
+    // Only the walk and its hashes are read from here on: the rest goes
+    // before the new nodes are taken.
+    std::free(hashes);
+    walk.release();
+    walk_hashes.release();
+    ends.release();
+    nodes = static_cast<vof_hash_node *>(
+        std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
+    if (nodes == nullptr) {
+      if (buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
+      chain_in_place(table);
+      return true;
+    }
     memset(buckets, 0, static_cast<size_t>(final_count) * sizeof(uint32_t));
-    const uint32_t *b = bucket.words;
+    const remainder_by by_buckets(final_count);
     // The old nodes are read in no order, each on one or two lines (the
     // array is not aligned to them): both are fetched, far enough ahead to
-    // keep many in flight.
+    // keep many in flight.  Their buckets follow from the walk's hashes.
     constexpr uint32_t ahead = 32;
+    uint32_t bucket = count ? by_buckets.of(order_hashes.words[0]) : 0;
+    bool first = true;
     for (uint32_t p = 0; p < count; ++p) {
       if (p + ahead < count) {
         const char *later = reinterpret_cast<const char *>(&old_nodes[order.words[p + ahead]]);
         __builtin_prefetch(later);
         __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
-        __builtin_prefetch(&b[order.words[p + ahead]]);
       }
       uint32_t n = order.words[p];
       nodes[p + 1] = old_nodes[n];
-      bool last = p + 1 == count || b[order.words[p + 1]] != b[n];
+      uint32_t next_bucket = p + 1 == count ? bucket : by_buckets.of(order_hashes.words[p + 1]);
+      bool last = p + 1 == count || next_bucket != bucket;
       nodes[p + 1].next = last ? 0 : p + 2;
-      if (p == 0 || b[order.words[p - 1]] != b[n]) buckets[b[n]] = p + 1;
+      if (first) buckets[bucket] = p + 1;
+      first = last;
+      bucket = next_bucket;
     }
-    std::free(hashes);
     std::free(table->nodes);
     table->nodes = nodes;
     table->node_capacity = capacity;
+    order_hashes.release();
     // The walk's order inverted: node p + 1 holds the entry made order[p]-th.
+    // Taken last, in the memory the old nodes gave back; kept only when
+    // there is memory for them (walks then follow the chains).
+    made_order =
+        static_cast<vof_hash_entry **>(std::malloc(size_t{count} * sizeof(vof_hash_entry *)));
     if (made_order)
-      if ((made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)))))
-        for (uint32_t p = 0; p < count; ++p) made_nodes[order.words[p] - 1] = p + 1;
+      made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
+    if (made_nodes) {
+      for (uint32_t p = 0; p < count; ++p) {
+        uint32_t n = order.words[p] - 1;
+        made_order[n] = nodes[p + 1].entry;
+        made_nodes[n] = p + 1;
+      }
+    } else if (made_order) {
+      for (uint32_t p = 0; p < count; ++p) made_order[order.words[p] - 1] = nodes[p + 1].entry;
+    }
   }
   if (buckets != table->buckets) chunk_arena_free_block(table->arena, table->buckets);
   table->buckets = buckets;
-  std::free(table->slots);
-  table->slots = nullptr;
-  table->slot_mask = 0;
-  table->slot_node_mask = 0;
   table->chains_deferred = 0;
   forget_made_order(table);
   table->made_order = made_order;
