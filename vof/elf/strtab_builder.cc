@@ -967,18 +967,46 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     bytes.clear();
     return true;
   };
-  // Laid out by the helper: the names that keep their bytes, in slot order.
+  // Laid out by the helper: the names that keep their bytes, in slot order,
+  // a batch of positions at a time put together on several threads (the
+  // names lie anywhere).
   if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out) {
+    if (!flush()) return false;
     size_t n = x->names.size();
-    constexpr size_t ahead = 32;
-    for (size_t p = 0; p < n; ++p) {
-      if (p + ahead < n && x->container[p + ahead] == p + ahead)
-        __builtin_prefetch(x->names[p + ahead]);
-      if (x->container[p] != p) continue;
-      if (bytes.size() + x->lengths[p] > block && !flush()) return false;
-      bytes.append(x->names[p], x->lengths[p]);
+    constexpr size_t batch = size_t{1} << 18;
+    std::vector<char> image;
+    for (size_t from = 0; from < n; from += batch) {
+      size_t count = std::min(batch, n - from);
+      size_t chunks = std::clamp<size_t>(count / lay_out_grain, 1, vof_worker_count());
+      auto bound = [&](size_t k) { return from + vof_chunk_start(count, chunks, k); };
+      std::vector<uint64_t> at(chunks + 1);
+      vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
+        for (size_t k = first; k < end_chunk; ++k) {
+          uint64_t bytes_here = 0;
+          for (size_t p = bound(k); p < bound(k + 1); ++p)
+            if (x->container[p] == p) bytes_here += x->lengths[p];
+          at[k + 1] = bytes_here;
+        }
+      });
+      for (size_t k = 0; k < chunks; ++k) at[k + 1] += at[k];
+      image.resize(at[chunks]);
+      vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
+        constexpr size_t ahead = 32;
+        for (size_t k = first; k < end_chunk; ++k) {
+          char *to = image.data() + at[k];
+          for (size_t p = bound(k), end = bound(k + 1); p < end; ++p) {
+            if (p + ahead < end) __builtin_prefetch(x->names[p + ahead]);
+            if (x->container[p] != p) continue;
+            std::memcpy(to, x->names[p], x->lengths[p]);
+            to += x->lengths[p];
+          }
+        }
+      });
+      if (vof_write_bytes(image.data(), int64_t(image.size()), file) != int64_t(image.size()))
+        return false;
+      written += image.size();
     }
-    return flush() && written == tab->final_size;
+    return written == tab->final_size;
   }
   // The texts lie anywhere (a linked name is read where its input holds
   // it): fetched some way ahead, the entry first, then its text.

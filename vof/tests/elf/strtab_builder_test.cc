@@ -179,8 +179,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrtabResolve, testing::ValuesIn(resolve_cases),
 // with bytes of their own are written in the order they were first added.
 std::map<std::string, uint64_t> reference_layout(const std::vector<std::string> &added) {
   std::vector<std::string> names;
+  std::set<std::string> seen;
   for (const std::string &n : added)
-    if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+    if (!n.empty() && seen.insert(n).second) names.push_back(n);
   std::vector<size_t> order(names.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
@@ -287,6 +288,7 @@ fixed_table run_steps(const std::vector<std::string> &names, const std::vector<s
   texts.reserve(steps.size());
   std::map<std::string, uint64_t> slots;
   std::map<std::string, unsigned> refs;
+  std::set<std::string> added;
   std::unique_ptr<vof_elf_strtab_saved_counts, decltype(&std::free)> saved(nullptr, &std::free);
   std::map<std::string, unsigned> saved_refs;
   for (const std::string &step : steps) {
@@ -325,9 +327,7 @@ fixed_table run_steps(const std::vector<std::string> &names, const std::vector<s
       slot = kind == 'o' ? vof_elf_strtab_add_once(tab.get(), text, vof_hash_string(text))
                          : vof_elf_strtab_add(tab.get(), text, false);
     }
-    if (refs[text] == 0 &&
-        std::find(out.added.begin(), out.added.end(), std::string(text)) == out.added.end())
-      out.added.push_back(text);
+    if (refs[text] == 0 && added.insert(text).second) out.added.push_back(text);
     slots[text] = slot;
     ++refs[text];
   }
@@ -403,8 +403,10 @@ const expected_case expected_cases[] = {
        for (size_t k : {0, 7, 2999, 5999}) steps.push_back("p:" + names[k]);
        return steps;
      }},
-    // Names longer than the helper's room for the table's bytes.
+    // Names longer than the room each had for its bytes in the sort.
     {"AllAnnouncedLong", 6000, all_in_order, "averyveryverylongnamespacebeforethesymbol"},
+    // More names than are written in one batch.
+    {"AllAnnouncedPastOneBatch", 270000, all_in_order},
     // Runs of names each the tail of the next, longer than a chunk of the
     // layout: whole chunks are tails of a name in a later one.
     {"AllAnnouncedTailChains", 6000, all_in_order, "",
