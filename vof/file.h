@@ -100,9 +100,9 @@ struct vof {
   void *client_data;
   chunk_arena *arena;
   const vof_build_id *build_id;
-  vof_read_window *read_window;    // bytes read ahead of a file open for reading
-  uint64_t read_next;              // where the last positioned read ended
-  vof_write_behind *write_behind;  // bytes not yet written to a regular output file
+  vof_read_window *read_window;       // bytes read ahead of a file open for reading
+  uint64_t read_next;                 // where the last positioned read ended
+  vof_write_behind *write_behind;     // bytes not yet written to a regular output file
   vof_mapped_region *mapped_regions;  // input bytes mapped in place of copies
 };
 
