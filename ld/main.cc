@@ -119,20 +119,23 @@ void allocation_failed() {
   }
 }
 
-// The end of a link that ran out of memory where nothing met it: the
-// files it was writing go, and the usual exit path, which itself
-// allocates, is not taken.  From any thread; only the first one reports.
-[[noreturn]] void memory_exhausted() {
+// The end of a link that cannot go on: "PROGRAM: what\n", the files it
+// was writing removed, and not the usual exit path, which itself
+// allocates.  Async-signal-safe, from any thread; only the first one
+// reports, the others wait for the end.
+[[noreturn]] void end_saying(const char *what) {
   static std::atomic_flag reported;
   if (reported.test_and_set()) {
     for (;;) pause();
   }
-  constexpr char tail[] = ": memory exhausted\n";
   ssize_t written = write(STDERR_FILENO, program_name, std::strlen(program_name));
-  written = write(STDERR_FILENO, tail, sizeof tail - 1);
+  written = write(STDERR_FILENO, what, std::strlen(what));
   static_cast<void>(written);
   end_removing_pending_paths(1);
 }
+
+// A link that ran out of memory where nothing met it.
+[[noreturn]] void memory_exhausted() { end_saying(": memory exhausted\n"); }
 
 std::terminate_handler usual_terminate = nullptr;
 
@@ -147,17 +150,9 @@ std::terminate_handler usual_terminate = nullptr;
 // Large string tables of the inputs are mapped (vof_map_file_bytes): one
 // that another program cuts short while the link reads it faults.  The link
 // then ends as a failed read would, its temporaries removed, rather than
-// leaving them and a core behind.  From any thread.
+// leaving them and a core behind.
 extern "C" void input_cut_short(int) {
-  static std::atomic_flag reported;
-  if (reported.test_and_set()) {
-    for (;;) pause();
-  }
-  constexpr char tail[] = ": an input file was cut short while it was read\n";
-  ssize_t written = write(STDERR_FILENO, program_name, std::strlen(program_name));
-  written = write(STDERR_FILENO, tail, sizeof tail - 1);
-  static_cast<void>(written);
-  end_removing_pending_paths(1);
+  end_saying(": an input file was cut short while it was read\n");
 }
 
 }  // namespace
