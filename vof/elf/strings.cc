@@ -21,11 +21,13 @@ unsigned char *vof_elf_load_string_section(vof *file, unsigned index) {
   unsigned char *contents;
   // A link's large input table is mapped rather than copied: its pages come
   // from the system's cache, not cleared and filled anew.  Only one that
-  // ends in its terminator, as there is no byte after a mapping to set.
+  // ends in its terminator (its last byte read first), as there is no byte
+  // after a mapping to set.
   constexpr uint64_t mapped_least = uint64_t{1} << 20;
-  if (file->linker_input && size >= mapped_least) {
-    const uint8_t *mapped = vof_map_file_bytes(file, hdr->sh_offset, size);
-    if (mapped != nullptr && mapped[size - 1] == 0) {
+  unsigned char last = 1;
+  if (file->linker_input && size >= mapped_least &&
+      _vof_read_range_to(file, hdr->sh_offset + size - 1, 1, &last) && last == 0) {
+    if (const uint8_t *mapped = vof_map_file_bytes(file, hdr->sh_offset, size)) {
       hdr->contents = const_cast<unsigned char *>(mapped);
       return hdr->contents;
     }
