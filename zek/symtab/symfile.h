@@ -15,16 +15,6 @@
 #include "zek/symtab/symbol_reader.h"
 #include "zeksupport/language_code.h"
 
-struct objfile;
-struct vof;
-struct vof_section;
-struct compunit_symtab;
-struct obj_section;
-struct symtab;
-struct symbol;
-struct block;
-struct lookup_name_info;
-
 enum symfile_add_flag : unsigned {
   ADD_VERBOSE = 0x02,
   ADD_MAINLINE = 0x04,
