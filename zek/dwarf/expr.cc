@@ -106,9 +106,10 @@ type *dwarf_expr_context::generic_address_type() const {
   return types->dw_types[slot];
 }
 
-void dwarf_expr_context::push_entry(value *v, bool is_stack_address) {
+void dwarf_expr_context::push_entry(value *v, bool is_stack_address,
+                                    const expr_constant &constant) {
   if (v == nullptr) zek_assert_not_reached("a DWARF callback returned no value");
-  value_stack.push_back({v, is_stack_address});
+  value_stack.push_back({v, is_stack_address, constant});
 }
 
 void dwarf_expr_context::push_address_value(CORE_ADDR address, bool is_stack_address) {
@@ -120,18 +121,21 @@ void dwarf_expr_context::pop_entry() {
   value_stack.pop_back();
 }
 
-value *dwarf_expr_context::value_at_depth(size_t n) const {
+const expr_stack_entry &dwarf_expr_context::entry_at_depth(size_t n) const {
   if (n >= value_stack.size())
     raise_error("Asked for position %d of stack, stack only has %zu elements on it.",
                 static_cast<int>(n), value_stack.size());
-  return value_stack[value_stack.size() - 1 - n].val;
+  return value_stack[value_stack.size() - 1 - n];
 }
 
+value *dwarf_expr_context::value_at_depth(size_t n) const { return entry_at_depth(n).val; }
+
 bool dwarf_expr_context::is_stack_address_at_depth(size_t n) const {
-  if (n >= value_stack.size())
-    raise_error("Asked for position %d of stack, stack only has %zu elements on it.",
-                static_cast<int>(n), value_stack.size());
-  return value_stack[value_stack.size() - 1 - n].is_stack_address;
+  return entry_at_depth(n).is_stack_address;
+}
+
+const expr_constant &dwarf_expr_context::constant_at_depth(size_t n) const {
+  return entry_at_depth(n).constant;
 }
 
 CORE_ADDR dwarf_expr_context::address_at_depth(size_t n) const {
@@ -171,8 +175,22 @@ void dwarf_expr_context::append_piece(ULONGEST size_bits, ULONGEST offset_bits) 
     p.dwarf_regnum = static_cast<int>(value_to_longest(value_at_depth(0)));
   } else {
     p.stack_value = value_at_depth(0);
+    p.stack_constant = constant_at_depth(0);
   }
   piece_list.push_back(p);
+}
+
+bool stack_value_byte(value *v, const expr_constant &constant, bool big_endian, ULONGEST j,
+                      zek_byte *out) {
+  if (constant.known) {
+    bool negative = constant.is_signed && static_cast<LONGEST>(constant.bits) < 0;
+    *out = j < 8 ? static_cast<zek_byte>(constant.bits >> (8 * j)) : negative ? 0xff : 0;
+    return true;
+  }
+  ULONGEST n = TYPE_LENGTH(check_typedef(value_type(v)));
+  if (j >= n) return false;
+  *out = value_get_all_contents(v)[big_endian ? n - 1 - j : j];
+  return true;
 }
 
 void dwarf_expr_context::eval(const zek_byte *start, size_t length) {
@@ -397,14 +415,25 @@ static bool is_binary_op(uint8_t op) {
          (op >= DW_OP_shl && op <= DW_OP_xor) || (op >= DW_OP_eq && op <= DW_OP_ne);
 }
 
+// The operand size of DW_OP_const1u to DW_OP_const8s, which come in pairs.
+static unsigned fixed_constant_size(uint8_t op) { return 1u << ((op - DW_OP_const1u) / 2); }
+
 void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
   type *address_type = generic_address_type();
   int order = zekarch_byte_order(arch);
   value *result = nullptr;
   bool in_stack_memory = false;
+  // The generic type holds a constant's low-order bytes; the entry keeps it
+  // whole for an object wider than that type.
+  expr_constant constant;
+  auto constant_value = [&](ULONGEST bits, bool is_signed) {
+    constant = {true, is_signed, bits};
+    return is_signed ? value_from_integer(address_type, static_cast<LONGEST>(bits))
+                     : value_from_unsigned_integer(address_type, bits);
+  };
 
   if (op >= DW_OP_lit0 && op <= DW_OP_lit31) {
-    result = value_from_unsigned_integer(address_type, op - DW_OP_lit0);
+    result = constant_value(op - DW_OP_lit0, false);
   } else if (op >= DW_OP_reg0 && op <= DW_OP_reg31) {
     require_alone_or_pieced(r.here(), r.end(), "DW_OP_reg");
     result = value_from_unsigned_integer(address_type, op - DW_OP_reg0);
@@ -425,34 +454,22 @@ void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
         break;
       }
       case DW_OP_const1u:
-        result = value_from_unsigned_integer(address_type, r.fixed(1));
+      case DW_OP_const2u:
+      case DW_OP_const4u:
+      case DW_OP_const8u:
+        result = constant_value(r.fixed(fixed_constant_size(op)), false);
         break;
       case DW_OP_const1s:
-        result = value_from_integer(address_type, r.sfixed(1));
-        break;
-      case DW_OP_const2u:
-        result = value_from_unsigned_integer(address_type, r.fixed(2));
-        break;
       case DW_OP_const2s:
-        result = value_from_integer(address_type, r.sfixed(2));
-        break;
-      case DW_OP_const4u:
-        result = value_from_unsigned_integer(address_type, r.fixed(4));
-        break;
       case DW_OP_const4s:
-        result = value_from_integer(address_type, r.sfixed(4));
-        break;
-      case DW_OP_const8u:
-        result = value_from_unsigned_integer(address_type, r.fixed(8));
-        break;
       case DW_OP_const8s:
-        result = value_from_integer(address_type, r.sfixed(8));
+        result = constant_value(static_cast<ULONGEST>(r.sfixed(fixed_constant_size(op))), true);
         break;
       case DW_OP_constu:
-        result = value_from_unsigned_integer(address_type, r.uleb());
+        result = constant_value(r.uleb(), false);
         break;
       case DW_OP_consts:
-        result = value_from_integer(address_type, r.sleb());
+        result = constant_value(static_cast<ULONGEST>(r.sleb()), true);
         break;
       case DW_OP_dup:
       case DW_OP_over:
@@ -460,6 +477,7 @@ void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
         size_t n = op == DW_OP_dup ? 0 : op == DW_OP_over ? 1 : r.fixed(1);
         result = value_at_depth(n);
         in_stack_memory = is_stack_address_at_depth(n);
+        constant = constant_at_depth(n);
         break;
       }
       case DW_OP_drop:
@@ -728,7 +746,7 @@ void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
         raise_error("Unhandled dwarf expression opcode 0x%x", op);
     }
   }
-  push_entry(result, in_stack_memory);
+  push_entry(result, in_stack_memory, constant);
 }
 
 void dwarf_expr_context::binary_operation(uint8_t op) {

@@ -24,9 +24,19 @@ enum expr_location_kind {
   EXPR_LOC_IMPLICIT_POINTER = 5,
 };
 
+// A constant operation's whole operand, kept beside its value in the
+// generic type, which may be too narrow for it: an object wider than that
+// value takes the constant whole, extended by its own signedness.
+struct expr_constant {
+  bool known = false;
+  bool is_signed = false;
+  ULONGEST bits = 0;  // sign- or zero-extended to 64 bits
+};
+
 struct expr_stack_entry {
   value *val;
   bool is_stack_address;
+  expr_constant constant;
 };
 
 struct expr_piece {
@@ -35,6 +45,7 @@ struct expr_piece {
   bool is_stack_address = false;
   int dwarf_regnum = 0;
   value *stack_value = nullptr;
+  expr_constant stack_constant;
   const zek_byte *literal_data = nullptr;
   ULONGEST literal_length = 0;
   ULONGEST target_die = 0;
@@ -85,11 +96,12 @@ class dwarf_expr_context {
   void eval(const zek_byte *start, size_t length);
   void execute_stack_op(const zek_byte *op_ptr, const zek_byte *op_end);
 
-  void push_entry(value *v, bool is_stack_address);
+  void push_entry(value *v, bool is_stack_address, const expr_constant &constant = {});
   void push_address_value(CORE_ADDR address, bool is_stack_address);
   void pop_entry();
   value *value_at_depth(size_t n) const;
   bool is_stack_address_at_depth(size_t n) const;
+  const expr_constant &constant_at_depth(size_t n) const;
   CORE_ADDR address_at_depth(size_t n) const;
   bool stack_is_empty() const { return value_stack.empty(); }
   void append_piece(ULONGEST size_bits, ULONGEST offset_bits);
@@ -111,11 +123,19 @@ class dwarf_expr_context {
   long operations_run = 0;
 
  private:
+  const expr_stack_entry &entry_at_depth(size_t n) const;
   void run_operation(uint8_t op, struct expr_op_reader &r);
   void binary_operation(uint8_t op);
   void frame_base_step(LONGEST offset);
   void entry_value_step(const zek_byte *block, size_t length);
 };
+
+// Byte J, counted from the least significant end, of stack value V taken
+// as an object's value (its bytes in the target's order BIG_ENDIAN or not):
+// a constant gives every byte, extended past its 64 bits by its sign or by
+// zero; any other value only its own.  False for a byte V does not give.
+bool stack_value_byte(value *v, const expr_constant &constant, bool big_endian, ULONGEST j,
+                      zek_byte *out);
 
 // Bounded LEB128 readers: the number must lie wholly in [p, end).
 const zek_byte *read_uleb128_bounded(const zek_byte *p, const zek_byte *end, uint64_t *result);

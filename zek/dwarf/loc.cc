@@ -3,6 +3,7 @@
 // services, and the reading and read-needs rows of the symbol tables.
 #include "zek/dwarf/loc.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -283,30 +284,45 @@ value *result_as_value(dwarf_evaluate_loc_desc &ctx, type *t, type *subobj_type,
       }
       case EXPR_LOC_STACK: {
         value *top = ctx.value_at_depth(0);
-        ULONGEST n = TYPE_LENGTH(check_typedef(value_type(top)));
+        expr_constant constant = ctx.constant_at_depth(0);
         if (static_cast<ULONGEST>(subobj_offset) + sub_len > max)
           raise_synthetic_pointer_bounds_error();
         value_counted_ref hold = value_counted_ref::new_reference(top);
         value_chain_release_to_mark(mark);
         result = new_value(subobj_type);
-        LONGEST start = subobj_offset;
-        if (zekarch_byte_order(per_cu_arch(ctx.per_cu)) == ZEKARCH_BIG)
-          start += static_cast<LONGEST>(n) - static_cast<LONGEST>(max);
-        // A stack value shorter than the object leaves the missing bytes zero.
-        const zek_byte *src = value_get_all_contents(hold.get());
+        bool big = zekarch_byte_order(per_cu_arch(ctx.per_cu)) == ZEKARCH_BIG;
+        // The object is the value's low-order bytes; a byte past what the
+        // value gives is not described, so no number is made up for it.
         zek_byte *dst = value_get_raw_contents(result);
-        for (ULONGEST i = 0; i < sub_len; ++i) {
-          LONGEST at = start + static_cast<LONGEST>(i);
-          dst[i] = at >= 0 && static_cast<ULONGEST>(at) < n ? src[at] : 0;
+        ULONGEST gap = 0;  // the undescribed bytes just before byte i
+        for (ULONGEST i = 0; i <= sub_len; ++i) {
+          ULONGEST at = static_cast<ULONGEST>(subobj_offset) + i;
+          if (i < sub_len &&
+              !stack_value_byte(hold.get(), constant, big, big ? max - 1 - at : at, &dst[i])) {
+            dst[i] = 0;
+            ++gap;
+          } else if (gap != 0) {
+            value_mark_bytes_optimized_out(result, static_cast<LONGEST>(i - gap),
+                                           static_cast<LONGEST>(gap));
+            gap = 0;
+          }
         }
         break;
       }
       case EXPR_LOC_LITERAL: {
-        if (static_cast<ULONGEST>(subobj_offset) + sub_len > ctx.result_length)
+        if (static_cast<ULONGEST>(subobj_offset) + sub_len > max)
           raise_synthetic_pointer_bounds_error();
         value_chain_release_to_mark(mark);
         result = new_value(subobj_type);
-        std::memcpy(value_get_raw_contents(result), ctx.result_data + subobj_offset, sub_len);
+        // Bytes of the object past the literal's are not described.
+        ULONGEST have = ctx.result_length > static_cast<ULONGEST>(subobj_offset)
+                            ? std::min(sub_len, ctx.result_length - subobj_offset)
+                            : 0;
+        if (have != 0)
+          std::memcpy(value_get_raw_contents(result), ctx.result_data + subobj_offset, have);
+        if (have < sub_len)
+          value_mark_bytes_optimized_out(result, static_cast<LONGEST>(have),
+                                         static_cast<LONGEST>(sub_len - have));
         break;
       }
       case EXPR_LOC_OPTIMIZED_OUT:

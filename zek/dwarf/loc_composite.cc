@@ -136,6 +136,35 @@ void transfer_memory(const expr_piece &p, value *v, value *from, ULONGEST bits_t
   write_memory_and_notify(start, buffer.data(), this_size);
 }
 
+// A stack-value piece's part of a read: the piece is bits [offset_bits,
+// offset_bits + size_bits) of the value from its least significant end, and
+// this part the bits from BITS_TO_SKIP on, counted in the object's order.
+void read_stack_piece(location_piece_closure *c, const expr_piece &p, value *v,
+                      ULONGEST bits_to_skip, ULONGEST this_size_bits, ULONGEST offset,
+                      zek_byte *dest, bool big_endian) {
+  bool big = zekarch_byte_order(per_cu_arch(c->per_cu)) == ZEKARCH_BIG;
+  ULONGEST piece_end = p.offset_bits + p.size_bits;
+  if (piece_end < p.offset_bits) {
+    value_mark_bits_optimized_out(v, static_cast<LONGEST>(offset),
+                                  static_cast<LONGEST>(this_size_bits));
+    return;
+  }
+  // The part's lowest bit in the value, and the bytes holding the part.
+  ULONGEST low = big ? piece_end - bits_to_skip - this_size_bits : p.offset_bits + bits_to_skip;
+  ULONGEST first = low / 8, count = (low % 8 + this_size_bits + 7) / 8;
+  std::vector<zek_byte> buffer(count);
+  for (ULONGEST k = 0; k < count; ++k) {
+    if (!stack_value_byte(p.stack_value, p.stack_constant, big, first + k,
+                          &buffer[big ? count - 1 - k : k])) {
+      value_mark_bits_optimized_out(v, static_cast<LONGEST>(offset),
+                                    static_cast<LONGEST>(this_size_bits));
+      return;
+    }
+  }
+  ULONGEST skip = big ? 8 * count - low % 8 - this_size_bits : low % 8;
+  copy_bits(dest, offset, buffer.data(), skip, this_size_bits, big_endian);
+}
+
 void transfer_pieced_value(value *v, value *from) {
   location_piece_closure *c = closure_of(v);
   type *vt = value_type(v);
@@ -181,23 +210,13 @@ void transfer_pieced_value(value *v, value *from) {
       case EXPR_LOC_MEMORY:
         transfer_memory(p, v, from, bits_to_skip, this_size_bits, offset, dest, source, big_endian);
         break;
-      case EXPR_LOC_STACK: {
-        if (from != nullptr) {
+      case EXPR_LOC_STACK:
+        if (from != nullptr)
           value_mark_bits_optimized_out(v, static_cast<LONGEST>(offset),
                                         static_cast<LONGEST>(this_size_bits));
-          break;
-        }
-        ULONGEST stack_bits = 8 * TYPE_LENGTH(check_typedef(value_type(p.stack_value)));
-        if (p.offset_bits > stack_bits || p.size_bits > stack_bits - p.offset_bits) break;
-        zekarch *objarch = per_cu_arch(c->per_cu);
-        if (zekarch_byte_order(objarch) == ZEKARCH_BIG)
-          bits_to_skip += stack_bits - p.offset_bits - p.size_bits;
         else
-          bits_to_skip += p.offset_bits;
-        copy_bits(dest, offset, value_get_all_contents(p.stack_value), bits_to_skip, this_size_bits,
-                  big_endian);
+          read_stack_piece(c, p, v, bits_to_skip, this_size_bits, offset, dest, big_endian);
         break;
-      }
       case EXPR_LOC_LITERAL: {
         if (from != nullptr) {
           value_mark_bits_optimized_out(v, static_cast<LONGEST>(offset),
@@ -206,9 +225,13 @@ void transfer_pieced_value(value *v, value *from) {
         }
         bits_to_skip += p.offset_bits;
         ULONGEST literal_bits = 8 * p.literal_length;
-        if (bits_to_skip >= literal_bits) break;
-        copy_bits(dest, offset, p.literal_data, bits_to_skip,
-                  std::min(this_size_bits, literal_bits - bits_to_skip), big_endian);
+        // The piece's bits past the literal's are not described.
+        ULONGEST have =
+            bits_to_skip < literal_bits ? std::min(this_size_bits, literal_bits - bits_to_skip) : 0;
+        if (have != 0) copy_bits(dest, offset, p.literal_data, bits_to_skip, have, big_endian);
+        if (have < this_size_bits)
+          value_mark_bits_optimized_out(v, static_cast<LONGEST>(offset + have),
+                                        static_cast<LONGEST>(this_size_bits - have));
         break;
       }
       case EXPR_LOC_IMPLICIT_POINTER:

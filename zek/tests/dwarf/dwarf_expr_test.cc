@@ -11,6 +11,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/expr.h"
+#include "zek/tests/cfi_bytes.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/tests/type_test_env.h"
@@ -302,6 +303,175 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPR_LOC_MEMORY,
                   "Cannot access memory at address 0x4"}),
     [](const ::testing::TestParamInfo<expr_case> &p) { return std::string(p.param.name); });
+
+using bytes = std::vector<zek_byte>;
+
+bytes uleb(uint64_t v) {
+  cfi_bytes b;
+  put_uleb(b, v);
+  return b;
+}
+bytes sleb(int64_t v) {
+  cfi_bytes b;
+  put_sleb(b, v);
+  return b;
+}
+// An 8-byte operand, big-endian as the test's target.
+bytes be8(uint64_t v) {
+  cfi_bytes b;
+  put_u32(b, static_cast<uint32_t>(v >> 32));
+  put_u32(b, static_cast<uint32_t>(v));
+  return b;
+}
+
+// A stack value as an object of SIZE bytes (at most 8): its value, and how
+// many low-order bytes the stack value gives.
+uint64_t object_of(value *v, const expr_constant &k, int size, int *known) {
+  uint64_t out = 0;
+  *known = 0;
+  for (int j = 0; j < size; ++j) {
+    zek_byte b = 0;
+    if (!stack_value_byte(v, k, true, static_cast<ULONGEST>(j), &b)) break;
+    out |= static_cast<uint64_t>(b) << (8 * j);
+    ++*known;
+  }
+  return out;
+}
+
+constexpr uint64_t iv0 = 0x6a09e667f3bcc908;
+
+struct object_case {
+  const char *name;
+  bytes bytes;
+  int size;        // the object's bytes
+  uint64_t value;  // its low-order bytes the stack value gives
+  int known;       // how many bytes those are
+};
+
+void PrintTo(const object_case &c, std::ostream *os) { *os << c.name; }
+
+class DwarfExprObject : public DwarfExprTest, public ::testing::WithParamInterface<object_case> {};
+
+// Constants are whole in an object wider than the generic type: consts
+// extends by sign, the others by zero.  Other values give their own bytes
+// only, and what they leave out no number stands for.
+TEST_P(DwarfExprObject, StackValueAsObject) {
+  const object_case &tc = GetParam();
+  table_ctx c;
+  configure(c);
+  c.memory = {{0x2000, 0xff}, {0x2001, 0x00}, {0x2002, 0x12}, {0x2003, 0x34}};
+  ASSERT_EQ(run(c, tc.bytes), "");
+  EXPECT_EQ(c.result_kind, EXPR_LOC_STACK);
+  int known = 0;
+  EXPECT_EQ(object_of(c.value_at_depth(0), c.constant_at_depth(0), tc.size, &known), tc.value);
+  EXPECT_EQ(known, tc.known);
+}
+
+const zek_byte sv = DW_OP_stack_value;
+
+INSTANTIATE_TEST_SUITE_P(
+    Constants, DwarfExprObject,
+    ::testing::Values(
+        object_case{"constu_wide", cat({{DW_OP_constu}, uleb(iv0), {sv}}), 8, iv0, 8},
+        object_case{"constu_two32", cat({{DW_OP_constu}, uleb(1ull << 32), {sv}}), 8, 1ull << 32,
+                    8},
+        object_case{"constu_near_max", cat({{DW_OP_constu}, uleb(~0ull - 15), {sv}}), 8, ~0ull - 15,
+                    8},
+        object_case{"consts_wide", cat({{DW_OP_consts}, sleb(-5000000000), {sv}}), 8,
+                    static_cast<uint64_t>(-5000000000), 8},
+        object_case{"consts_minus_one", cat({{DW_OP_consts}, sleb(-1), {sv}}), 8, ~0ull, 8},
+        object_case{"const1s_negative", {DW_OP_const1s, 0xf9, sv}, 8, static_cast<uint64_t>(-7), 8},
+        object_case{"const4u_top_bit", {DW_OP_const4u, 0x80, 0, 0, 0, sv}, 8, 0x80000000, 8},
+        object_case{"constu_u32_max", cat({{DW_OP_constu}, uleb(0xffffffff), {sv}}), 8, 0xffffffff,
+                    8},
+        object_case{"const8u", cat({{DW_OP_const8u}, be8(iv0), {sv}}), 8, iv0, 8},
+        object_case{"const8s", cat({{DW_OP_const8s}, be8(~0ull - 1), {sv}}), 8, ~0ull - 1, 8},
+        object_case{"lit", {lit(5), sv}, 8, 5, 8},
+        // Wider than the object, the value gives its low-order bytes.
+        object_case{"constu_wide_in_4", cat({{DW_OP_constu}, uleb(iv0), {sv}}), 4, 0xf3bcc908, 4},
+        object_case{"consts_wide_in_4", cat({{DW_OP_consts}, sleb(-5000000000), {sv}}), 4,
+                    static_cast<uint32_t>(-5000000000), 4},
+        object_case{"consts_minus_one_in_4", cat({{DW_OP_consts}, sleb(-1), {sv}}), 4, 0xffffffff,
+                    4},
+        object_case{"const2s_in_2", {DW_OP_const2s, 0xff, 0xfe, sv}, 2, 0xfffe, 2},
+        // Moved on the stack, a constant stays whole.
+        object_case{"dup", cat({{DW_OP_consts}, sleb(-1), {DW_OP_dup, sv}}), 8, ~0ull, 8},
+        object_case{"swap", cat({{DW_OP_constu}, uleb(iv0), {lit(1), DW_OP_swap, sv}}), 8, iv0, 8},
+        object_case{"pick", cat({{DW_OP_consts}, sleb(-2), {lit(1), DW_OP_pick, 1, sv}}), 8,
+                    static_cast<uint64_t>(-2), 8},
+        // Arithmetic is the generic type's: 4 bytes, and nothing past them.
+        object_case{"wide_plus_wraps",
+                    cat({{DW_OP_constu}, uleb(1ull << 32), {lit(1), DW_OP_plus, sv}}), 8, 1, 4},
+        object_case{"neg", {lit(1), DW_OP_neg, sv}, 8, 0xffffffff, 4},
+        object_case{"register", {DW_OP_breg0 + 3, 0, sv}, 8, 0x3000, 4},
+        object_case{"register_in_4", {DW_OP_breg0 + 3, 0, sv}, 4, 0x3000, 4},
+        object_case{"deref", {DW_OP_const2u, 0x20, 0x00, DW_OP_deref, sv}, 8, 0xff001234, 4}),
+    [](const ::testing::TestParamInfo<object_case> &p) { return std::string(p.param.name); });
+
+// Addresses wrap at the address size whatever the width of a constant.
+TEST_F(DwarfExprTest, AddressesWrapAtTheAddressSize) {
+  struct row {
+    const char *name;
+    bytes bytes;
+    CORE_ADDR address;
+  };
+  const row rows[] = {
+      {"breg below zero", cat({{DW_OP_breg0}, sleb(-4)}), 0xfffffffc},
+      {"fbreg past 4 GiB", cat({{DW_OP_fbreg}, sleb((1ll << 32) + 8)}), 0x1e018},
+      {"wide constant", cat({{DW_OP_constu}, uleb(0x100002000)}), 0x2000},
+      {"wide constant plus", cat({{DW_OP_const8u}, be8(0x100002000), {DW_OP_plus_uconst, 4}}),
+       0x2004},
+      {"wide constant plus generic", cat({{DW_OP_constu}, uleb(0x1fffffffc), {lit(8), DW_OP_plus}}),
+       4},
+      {"minus one plus one", cat({{DW_OP_consts}, sleb(-1), {lit(1), DW_OP_plus}}), 0},
+  };
+  for (const row &r : rows) {
+    SCOPED_TRACE(r.name);
+    table_ctx c;
+    configure(c);
+    ASSERT_EQ(run(c, r.bytes), "");
+    EXPECT_EQ(c.result_kind, EXPR_LOC_MEMORY);
+    EXPECT_EQ(c.address_at_depth(0), r.address);
+  }
+  // A dereference reads at the wrapped address.
+  table_ctx d;
+  configure(d);
+  d.memory = {{0x2000, 0xff}, {0x2001, 0x00}, {0x2002, 0x12}, {0x2003, 0x34}};
+  ASSERT_EQ(run(d, cat({{DW_OP_constu}, uleb(0x100002000), {DW_OP_deref}})), "");
+  EXPECT_EQ(static_cast<uint32_t>(top(d)), 0xff001234u);
+  // Compared, a wide constant is the generic type's too.
+  table_ctx e;
+  configure(e);
+  ASSERT_EQ(run(e, cat({{DW_OP_constu}, uleb(0x180000000), {lit(0), DW_OP_lt}})), "");
+  EXPECT_EQ(top(e), 1);
+}
+
+// A stack-value piece keeps its constant whole.
+TEST_F(DwarfExprTest, PiecesKeepTheirConstants) {
+  table_ctx c;
+  configure(c);
+  ASSERT_EQ(run(c, cat({{DW_OP_consts},
+                        sleb(-1),
+                        {sv, DW_OP_piece, 8, DW_OP_constu},
+                        uleb(iv0),
+                        {sv, DW_OP_piece, 4, DW_OP_breg0 + 3, 0, sv, DW_OP_piece, 8}})),
+            "");
+  ASSERT_EQ(c.piece_list.size(), 3u);
+  struct want {
+    int size;
+    uint64_t value;
+    int known;
+  };
+  const want wants[] = {{8, ~0ull, 8}, {4, 0xf3bcc908, 4}, {8, 0x3000, 4}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const expr_piece &p = c.piece_list[i];
+    ASSERT_EQ(p.kind, EXPR_LOC_STACK);
+    int known = 0;
+    EXPECT_EQ(object_of(p.stack_value, p.stack_constant, wants[i].size, &known), wants[i].value);
+    EXPECT_EQ(known, wants[i].known);
+  }
+}
 
 TEST_F(DwarfExprTest, EmptyExpressionKeepsTheSeededStack) {
   table_ctx c;

@@ -388,10 +388,95 @@ TEST_F(LocTest, PiecesOfMemoryStackAndLiteral) {
                             DW_OP_piece, 1, DW_OP_implicit_value, 1, 0x55, DW_OP_piece, 1});
   EXPECT_EQ(static_cast<uint32_t>(as_long(v)), 0xdead0755u);
 
-  // A stack piece wider than its value reads as zeros.
+  // A literal's bits past its 4 bytes are its zero extension.
   value *z = eval_as(bt_->bt_int, {lit(7), DW_OP_stack_value, DW_OP_bit_piece, 16, 20, lit(1),
                                    DW_OP_stack_value, DW_OP_piece, 2});
   EXPECT_EQ(as_long(z), 1);
+}
+
+// An 8-byte variable from a constant is the whole constant, alone, in a
+// piece or as an implicit value; what a location leaves out is optimized
+// out, never zero.
+TEST_F(LocTest, WideVariablesFromConstants) {
+  target_.set(8, 0x11223344);
+  struct row {
+    const char *name;
+    type *t;
+    bytes expr;
+    uint64_t value;
+    bool whole;  // false: the high word is optimized out, the low one value's
+  };
+  const row rows[] = {
+      {"constu",
+       bt_->bt_long_long,
+       {DW_OP_constu, 0x88, 0x92, 0xf3, 0x9d, 0xff, 0xcc, 0xf9, 0x84, 0x6a, DW_OP_stack_value},
+       0x6a09e667f3bcc908,
+       true},
+      {"consts minus one", bt_->bt_long_long, {DW_OP_consts, 0x7f, DW_OP_stack_value}, ~0ull, true},
+      {"const4u",
+       bt_->bt_long_long,
+       {DW_OP_const4u, 0xff, 0xff, 0xff, 0xff, DW_OP_stack_value},
+       0xffffffff,
+       true},
+      {"consts in an int",
+       bt_->bt_int,
+       {DW_OP_consts, 0x80, 0x9c, 0xe8, 0xaf, 0x6d, DW_OP_stack_value},
+       static_cast<uint32_t>(-5000000000),
+       true},
+      {"pieces",
+       bt_->bt_long_long,
+       {DW_OP_consts, 0x7f, DW_OP_stack_value, DW_OP_piece, 4, DW_OP_constu, 0x87, 0x80, 0x80, 0x80,
+        0x10, DW_OP_stack_value, DW_OP_piece, 4},
+       0xffffffff00000007,
+       true},
+      {"one wide piece",
+       bt_->bt_long_long,
+       {DW_OP_consts, 0x7e, DW_OP_stack_value, DW_OP_piece, 8},
+       ~0ull - 1,
+       true},
+      {"implicit value",
+       bt_->bt_long_long,
+       {DW_OP_implicit_value, 8, 0x6a, 0x09, 0xe6, 0x67, 0xf3, 0xbc, 0xc9, 0x08},
+       0x6a09e667f3bcc908,
+       true},
+      {"register value",
+       bt_->bt_long_long,
+       {DW_OP_breg0 + 8, 0, DW_OP_stack_value},
+       0x11223344,
+       false},
+      {"arithmetic",
+       bt_->bt_long_long,
+       {DW_OP_constu, 0x80, 0x80, 0x80, 0x80, 0x10, lit(1), DW_OP_plus, DW_OP_stack_value},
+       1,
+       false},
+  };
+  for (const row &r : rows) {
+    SCOPED_TRACE(r.name);
+    value *v = eval_as(r.t, r.expr);
+    if (value_lazy(v)) value_fetch_lazy(v);
+    int bits = 8 * static_cast<int>(TYPE_LENGTH(r.t));
+    if (r.whole) {
+      EXPECT_FALSE(value_bits_any_optimized_out(v, 0, bits));
+      EXPECT_EQ(static_cast<uint64_t>(as_long(v)) & (~0ull >> (64 - bits)), r.value);
+      continue;
+    }
+    EXPECT_TRUE(value_bits_any_optimized_out(v, 0, 32));
+    EXPECT_FALSE(value_bits_any_optimized_out(v, 32, 32));
+    const zek_byte *b = value_get_raw_contents(v) + 4;
+    EXPECT_EQ(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3], r.value);
+  }
+  // A piece wider than a value that is no constant, and an implicit value
+  // shorter than its object, say nothing of the rest.
+  value *p = eval_as(bt_->bt_long_long, {DW_OP_breg0 + 8, 0, DW_OP_stack_value, DW_OP_piece, 8});
+  value_fetch_lazy(p);
+  EXPECT_TRUE(value_bits_any_optimized_out(p, 0, 64));
+  value *l = eval_as(bt_->bt_long_long, {DW_OP_implicit_value, 4, 0, 0, 0, 5});
+  EXPECT_TRUE(value_bits_any_optimized_out(l, 32, 32));
+  EXPECT_FALSE(value_bits_any_optimized_out(l, 0, 32));
+  value *q = eval_as(bt_->bt_long_long, {DW_OP_implicit_value, 4, 0, 0, 0, 5, DW_OP_piece, 8});
+  value_fetch_lazy(q);
+  EXPECT_TRUE(value_bits_any_optimized_out(q, 32, 32));
+  EXPECT_FALSE(value_bits_any_optimized_out(q, 0, 32));
 }
 
 TEST_F(LocTest, PiecedWritesGoToEachPlace) {
