@@ -48,13 +48,13 @@ producer_facts parse_producer(const char *producer);
 // faults of the DWARF it writes, which zek reads around; the last rows are
 // facts of the code and types themselves.
 enum class llvm_sparc_output : uint8_t {
-  pieces_low_word_first,     // a register pair's pieces named low word first
-  ranges_across_delay_slots, // list entries that begin or end on a filled slot
-  struct_return_local,       // the returned local as its slot, without the deref
-  split_argument,            // an argument split into %i5 and the stack as %i5
-  stack_aggregate_argument,  // a record past the sixth word as its pointer's slot
-  vector_convention,         // vectors passed and returned in registers
-  long_double_64,            // long double is a double
+  pieces_low_word_first,      // a register pair's pieces named low word first
+  ranges_across_delay_slots,  // list entries that begin or end on a filled slot
+  struct_return_local,        // the returned local as its slot, without the deref
+  split_argument,             // an argument split into %i5 and the stack as %i5
+  stack_aggregate_argument,   // a record past the sixth word as its pointer's slot
+  vector_convention,          // vectors passed and returned in registers
+  long_double_64,             // long double is a double
 };
 
 // Whether a unit FACTS describes holds WHAT; corrections of the DWARF are
