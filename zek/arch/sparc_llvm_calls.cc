@@ -170,7 +170,7 @@ sparc_convention sparc_convention_at(CORE_ADDR pc) {
   if (cu == nullptr) return sparc_convention::svr4;
   if (symbol_lookup_hooks().compunit_source_language(cu) == language_rust)
     return sparc_convention::rust;
-  return producer_writes(parse_producer(cu->producer), llvm_sparc_output::vector_convention)
+  return producer_writes(cu->producer_info, llvm_sparc_output::vector_convention)
              ? sparc_convention::llvm
              : sparc_convention::svr4;
 }

@@ -863,15 +863,17 @@ void check_unit_producer(dwarf2_cu *cu) {
     default:
       break;
   }
+  if (f.back_end == producer_back_end::llvm) {
+    zekarch *arch = objfile_architecture(cu->of());
+    const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
+    cu->llvm_sparc32 = info != nullptr && info->arch == vof_arch_sparc &&
+                       info->address_bits == 32 && zekarch_byte_order(arch) == ZEKARCH_BIG;
+  }
   cu->producer_checked = true;
 }
 
 bool llvm_sparc32_unit_writes(dwarf2_cu *cu, llvm_sparc_output what) {
   if (!dwarf_read_config.llvm_corrections) return false;
   if (!cu->producer_checked) check_unit_producer(cu);
-  if (!producer_writes(cu->producer_info, what)) return false;
-  zekarch *arch = objfile_architecture(cu->of());
-  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
-  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
-         zekarch_byte_order(arch) == ZEKARCH_BIG;
+  return cu->llvm_sparc32 && producer_writes(cu->producer_info, what);
 }

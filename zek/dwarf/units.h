@@ -187,6 +187,8 @@ struct dwarf2_cu {
   bool producer_checked = false;
   // What the producer says, read by check_unit_producer.
   producer_facts producer_info;
+  // An LLVM back end's 32-bit big-endian SPARC unit.
+  bool llvm_sparc32 = false;
   bool producer_ocraxx_before_4_6 = false;
   bool producer_ocra_before_4_3 = false;
   bool producer_intel = false;
