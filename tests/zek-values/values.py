@@ -3,7 +3,7 @@
 on qemu's LEON3 board for the values it prints at its marks, then stops the
 debugger at each mark on a fresh board and compares every answer.
 
-  values.py BIN_DIR SOURCE BUILD BASELINE [-v]
+  values.py BIN_DIR SOURCE BUILD BASELINE [-v] [--no-llvm-corrections]
 
 BUILD is OPT-FLOAT-CPU, e.g. O2-soft-v8: OPT one of O0 O1 O2 Os O3, FLOAT
 hard or soft, CPU leon3 or v8.  A marked line carries a comment
@@ -19,11 +19,16 @@ Tokens:
   entry:f:a,b    before the mark, stopped on f's first instruction (break
                  *f): info args, the values of a and b, which f must not
                  change before the mark
+A D or Rust SOURCE (.d, .rs) is compiled by LDC or rustc for the build and
+linked by the driver with data/llvm_main.c, which runs its values_main.
+--no-llvm-corrections reads every unit's DWARF as written (the debugger's
+"maintenance set dwarf llvm-corrections off"), for comparing the answers.
 Every value the program printed under an answer's name is compared: equal,
 <optimized out>, wrong, or unreached (no symbol, no frame, no such member,
 an error).  The row fails on a wrong or unreached value, and on fewer equal
 values than the row's line in BASELINE ("PROGRAM BUILD EQUAL").  Exits 0
-when the row holds, 1 when it fails, 77 when clang is missing.
+when the row holds, 1 when it fails, 77 when clang (or the program's own
+compiler) is missing.
 """
 import os
 import re
@@ -71,6 +76,45 @@ def read_marks(source):
     return marks
 
 
+RUST_OPT_LEVELS = {"O0": "0", "O1": "1", "O2": "2", "Os": "s", "O3": "3"}
+
+
+def compile_other(source, build_name, work):
+    """A D or Rust source compiled by its own compiler into an object in
+    work; None for a C or C++ source, which the driver compiles."""
+    name = os.path.basename(source)
+    stem, ext = os.path.splitext(name)
+    opt, float_abi, cpu = build_name.split("-")
+    if ext == ".d":
+        compiler = shutil.which("ldc2")
+        argv = [compiler, "-mtriple=sparc-unknown-elf", "-mcpu=" + cpu, "-betterC", "-g",
+                "-" + opt, "-c", "-of=" + stem + ".o", name]
+        if float_abi == "soft":
+            argv.append("-float-abi=soft")
+    elif ext == ".rs":
+        compiler = shutil.which("rustc")
+        argv = [compiler, "--edition", "2021", "--crate-name", stem, "--crate-type", "lib",
+                "--target", "sparc-unknown-none-elf", "-C", "opt-level=" + RUST_OPT_LEVELS[opt],
+                "-g", "-C", "panic=abort", "-C", "target-cpu=" + cpu, "-C",
+                "overflow-checks=off", "--emit", "obj", "-o", stem + ".o", name]
+        if float_abi == "soft":
+            argv += ["-C", "target-feature=+soft-float"]
+    else:
+        return None
+    if not compiler:
+        print("%s is missing: the %s program cannot be built" % (
+            "ldc2" if ext == ".d" else "rustc", ext))
+        sys.exit(77)
+    # rustc's crate declares the few lang items it needs itself.
+    env = dict(os.environ, RUSTC_BOOTSTRAP="1", LC_ALL="C")
+    r = subprocess.run(argv, cwd=work, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                       timeout=BUILD_TIMEOUT)
+    if r.returncode != 0:
+        raise Failure("the compiler failed (status %d): %s\n%s" % (
+            r.returncode, " ".join(argv), (r.stdout + r.stderr).decode("utf-8", "replace")))
+    return stem + ".o"
+
+
 def build(bin_dir, source, build_name, work):
     clang = shutil.which("clang")
     if not clang:
@@ -80,6 +124,10 @@ def build(bin_dir, source, build_name, work):
     name = os.path.basename(source)
     shutil.copy(source, os.path.join(work, name))
     shutil.copy(os.path.join(here, "marks.h"), os.path.join(work, "marks.h"))
+    driver_flags(build_name)  # the build's name checked before any compiler runs
+    other = compile_other(source, build_name, work)
+    if other:
+        shutil.copy(os.path.join(here, "llvm_main.c"), os.path.join(work, "llvm_main.c"))
     tmp = os.path.join(work, "tmp")
     os.makedirs(tmp)
     env = {"PATH": "/nonexistent", "TMPDIR": tmp, "LC_ALL": "C", "KESSA_CLANG": clang}
@@ -90,7 +138,7 @@ def build(bin_dir, source, build_name, work):
         argv = [os.path.join(bin_dir, "ocra++"), "-fno-exceptions", "-fno-rtti"]
     else:
         argv = [os.path.join(bin_dir, "ocra")]
-    argv += driver_flags(build_name) + [name, "-o", "prog"]
+    argv += driver_flags(build_name) + (["llvm_main.c", other] if other else [name]) + ["-o", "prog"]
     r = subprocess.run(argv, cwd=work, env=env, stdin=subprocess.DEVNULL, capture_output=True,
                        timeout=BUILD_TIMEOUT)
     if r.returncode != 0:
@@ -160,14 +208,17 @@ def describe(token):
     return "; ".join(c for c in query_commands(token) if c != "down")
 
 
-def debug(zek, prog, base, groups, marks, work):
+def debug(zek, prog, base, groups, marks, work, corrections=True):
     """One debugger session over every mark.  Returns the output after each
     mark's stop {mark index: text}, after each query {(mark index, token
     index): text}, what the program printed under the debugger, and the
     whole session."""
     serial = os.path.join(work, "serial.out")
     port, qemu = start_board(prog, serial)
-    argv = [zek, "-nx", "-batch", "-ex", "target remote 127.0.0.1:%d" % port]
+    argv = [zek, "-nx", "-batch"]
+    if not corrections:
+        argv += ["-iex", "maintenance set dwarf llvm-corrections off"]
+    argv += ["-ex", "target remote 127.0.0.1:%d" % port]
     for k, (line, _) in enumerate(groups):
         # The function's entry comes before the mark's own stop.
         for j, token in enumerate(marks[line]):
@@ -470,7 +521,8 @@ def answers_of(token, answer):
     if entry_function(token):
         names = rest.partition(":")[2].split(",")
         # Stopped elsewhere than in the function, nothing it listed counts.
-        stopped = re.search(r"^Temporary breakpoint \d+, (0x[0-9a-f]+ in )?%s \(" % re.escape(
+        # Rust names the function in its crate: "rvalues::rwide (".
+        stopped = re.search(r"^Temporary breakpoint \d+, (0x[0-9a-f]+ in )?(\w+::)*%s \(" % re.escape(
             entry_function(token)), answer, re.M)
         found = listed(answer, names) if stopped else {}
         return [(name, found.get(name)) for name in names]
@@ -517,8 +569,9 @@ def compare(source, groups, marks, stops, answers, verbose):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "-v"]
+    args = [a for a in sys.argv[1:] if a not in ("-v", "--no-llvm-corrections")]
     verbose = "-v" in sys.argv[1:]
+    corrections = "--no-llvm-corrections" not in sys.argv[1:]
     if len(args) != 4:
         sys.exit(__doc__)
     bin_dir, source, build_name, baseline_file = [os.path.abspath(a) for a in args[:2]] + args[2:]
@@ -532,7 +585,8 @@ def main():
             plain = run_plain(prog)
             groups = read_groups(plain, marks)
             stops, answers, under, out = debug(os.path.join(bin_dir, "zek"), prog,
-                                               os.path.basename(source), groups, marks, work)
+                                               os.path.basename(source), groups, marks, work,
+                                               corrections)
         counts, report = compare(source, groups, marks, stops, answers, verbose)
     except (Failure, OSError, subprocess.TimeoutExpired) as e:
         print("%s: cannot run: %s" % (row, e))

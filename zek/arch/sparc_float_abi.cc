@@ -4,8 +4,10 @@
 // "set sparc float-abi" setting that overrides it.
 #include "zek/arch/sparc_float_abi.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/support/bytes.h"
+#include "zek/arch/producers.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -136,14 +139,20 @@ sparc_float_abi sparc_float_abi_of_file(vof *file) {
 }
 
 int sparc_long_double_bits_of_file(vof *file) {
-  static constexpr char clang_record[] = "clang version ";
   int bits = 0;
   for (vof_section *sect = vof_first_section(file); sect != nullptr; sect = sect->next) {
     if (sect->name == nullptr || std::strcmp(sect->name, ".comment") != 0) continue;
     std::vector<uint8_t> bytes = note_section_bytes(file, sect);
     std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    if (text.find(clang_record) != std::string_view::npos) return 64;
     if (!text.empty()) bits = 128;
+    // One NUL-ended record per compiler the link saw.
+    while (!text.empty()) {
+      const size_t end = std::min(text.find('\0'), text.size());
+      const std::string record(text.substr(0, end));
+      if (producer_writes(parse_producer(record.c_str()), llvm_sparc_output::long_double_64))
+        return 64;
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
   }
   return bits;
 }

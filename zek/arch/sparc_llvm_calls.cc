@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "zek/arch/producers.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_float_abi.h"
 #include "zek/arch/sparc_tdep.h"
@@ -18,10 +19,6 @@
 #include "zeksupport/errors.h"
 
 namespace {
-
-bool llvm_producer(const char *producer) {
-  return producer != nullptr && std::strstr(producer, "clang") != nullptr;
-}
 
 bool vector_p(const type *t) { return TYPE_CODE(t) == TYPE_CODE_ARRAY && TYPE_VECTOR(t); }
 
@@ -173,7 +170,9 @@ sparc_convention sparc_convention_at(CORE_ADDR pc) {
   if (cu == nullptr) return sparc_convention::svr4;
   if (symbol_lookup_hooks().compunit_source_language(cu) == language_rust)
     return sparc_convention::rust;
-  return llvm_producer(cu->producer) ? sparc_convention::llvm : sparc_convention::svr4;
+  return producer_writes(cu->producer_info, llvm_sparc_output::vector_convention)
+             ? sparc_convention::llvm
+             : sparc_convention::svr4;
 }
 
 sparc_convention sparc_convention_of(value *function) {

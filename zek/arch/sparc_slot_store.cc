@@ -15,6 +15,8 @@
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_prologue_stores.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/arch/symbol_lookup.h"
+#include "zek/arch/symbols.h"
 #include "zek/inferior/target_access.h"
 #include "zek/inferior/zekthread.h"
 #include "zek/support/session_reset.h"
@@ -475,13 +477,38 @@ struct pending_slot {
 // A prologue longer than this is not followed: its homes are unknown.
 constexpr CORE_ADDR longest_prologue = 4 * 256;
 
+// A copy between registers, or a load or store at a constant offset from
+// %fp: what a prologue does to fill the arguments' homes.
+bool homes_step(unsigned long insn) {
+  if (x_op(insn) == 3)
+    return x_op3(insn) < 0x10 && x_op3(insn) != 0x0d && x_op3(insn) != 0x0f && x_i(insn) == 1 &&
+           x_rs1(insn) == 30;
+  return x_op(insn) == 2 && x_op3(insn) == 0x02 && x_rs1(insn) == 0;  // mov
+}
+
+// Where the prologue's stores end when the body begins at BODY: some front
+// ends (ldc) end the first row of the function's opening line at its save
+// and fill the arguments' homes in a later row of that line.
+CORE_ADDR homes_filled_at(CORE_ADDR start, CORE_ADDR body, CORE_ADDR end) {
+  obj_section *section = symbol_lookup_hooks().find_pc_section(start);
+  const symtab_and_line first = symbol_lookup_hooks().find_line_at_pc_in_section(start, section, 0);
+  if (first.line == 0 || first.st == nullptr) return body;
+  CORE_ADDR at = body;
+  while (at + 4 <= end && at - start < longest_prologue && homes_step(sparc_read_instruction(at))) {
+    const symtab_and_line row = symbol_lookup_hooks().find_line_at_pc_in_section(at, section, 0);
+    if (row.line != first.line || row.st != first.st) break;
+    at += 4;
+  }
+  return at;
+}
+
 // The stores still to come when PC (not in a delay slot) stands before
 // the end of its function's prologue.
 void decide_prologue(regcache *regs, const sparc_register_reader &registers, uint32_t pc,
                      pending_slot &slot) {
   CORE_ADDR start = 0, end = 0;
   if (!find_pc_partial_function(pc, nullptr, &start, &end)) return;
-  const CORE_ADDR body = sparc32_prologue_end(regs->arch(), start);
+  const CORE_ADDR body = homes_filled_at(start, sparc32_prologue_end(regs->arch(), start), end);
   if (pc < start || pc >= body || body > end) return;
   std::vector<uint32_t> words;
   bool save_done = false;

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "zek/arch/producers.h"
 #include "zek/support/installed_interface.h"
 #include "zek/types/lookup_domain.h"
 #include "zeksupport/language_code.h"
@@ -291,6 +292,8 @@ struct compunit_symtab {
   symtab *filetabs_tail = nullptr;
   const char *debugformat = "unknown";
   const char *producer = nullptr;
+  // What the producer says, read once when the unit is built.
+  producer_facts producer_info;
   const char *dirname = nullptr;
   // A C++ unit whose expressions also take Objective-C's messages.
   bool objc_messages = false;

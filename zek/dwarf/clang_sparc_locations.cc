@@ -82,7 +82,7 @@ type *clang_strip_typedefs(type *t) {
 
 void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (die->tag != DW_TAG_variable || sym->impl_index != dwarf_symbol_impls().locexpr ||
-      !clang_sparc32_unit(cu))
+      !llvm_sparc32_unit_writes(cu, llvm_sparc_output::struct_return_local))
     return;
   dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
   if (!same_bytes(baton->data, baton->size, struct_return_slot, sizeof struct_return_slot)) return;
@@ -105,7 +105,7 @@ void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (die->tag != DW_TAG_formal_parameter ||
       (!list && sym->impl_index != dwarf_symbol_impls().locexpr) || t == nullptr ||
       TYPE_LENGTH(t) != 8 || !(sparc_integral_or_pointer_p(t) || TYPE_CODE(t) == TYPE_CODE_FLT) ||
-      !clang_sparc32_unit(cu))
+      !llvm_sparc32_unit_writes(cu, llvm_sparc_output::split_argument))
     return;
   die_info *fn = enclosing_function(die);
   context_stack *ctx = cu->get_builder()->current_context();
@@ -159,7 +159,8 @@ void dwarf_fix_clang_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2
   const bool by_address =
       t != nullptr && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION ||
                        (TYPE_CODE(t) == TYPE_CODE_FLT && TYPE_LENGTH(t) == 16));
-  if (!by_address || !clang_sparc32_unit(cu)) return;
+  if (!by_address || !llvm_sparc32_unit_writes(cu, llvm_sparc_output::stack_aggregate_argument))
+    return;
   die_info *fn = enclosing_function(die);
   if (fn == nullptr || fn != die->parent || clang_frame_base_register(fn, cu) != fp_dwarf) return;
   dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);

@@ -598,7 +598,9 @@ words_of_value value_words(type *t) {
 void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
   const bool expression = sym->impl_index == dwarf_symbol_impls().locexpr;
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
-  if ((!expression && !list) || !clang_sparc32_unit(cu)) return;
+  if ((!expression && !list) ||
+      !llvm_sparc32_unit_writes(cu, llvm_sparc_output::pieces_low_word_first))
+    return;
   words_of_value value = value_words(sym->sym_type);
   if (value.offsets.empty()) return;
   die_info *function = enclosing_function(die);

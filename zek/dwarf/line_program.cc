@@ -45,22 +45,6 @@ void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address
   if (cu && cu->get_builder()) cu->get_builder()->record_line(sf, int(line), addr);
 }
 
-void check_unit_producer(dwarf2_cu *cu) {
-  if (cu->producer) {
-    int major = 0, minor = 0;
-    if (producer_is_ocra_compiler(cu->producer, &major, &minor)) {
-      cu->producer_ocraxx_before_4_6 = major < 4 || (major == 4 && minor < 6);
-      cu->producer_ocra_before_4_3 = major < 4 || (major == 4 && minor < 3);
-    } else if (producer_is_intel_compiler(cu->producer, &major, &minor)) {
-      cu->producer_intel = true;
-      cu->producer_intel_before_14 = major < 14;
-    } else if (std::strncmp(cu->producer, "CodeWarrior S12/L-ISA", 21) == 0) {
-      cu->producer_codewarrior = true;
-    }
-  }
-  cu->producer_checked = true;
-}
-
 namespace {
 
 // The reader's view of one run of the program: the sequence state of the

@@ -33,5 +33,3 @@ void add_include_psymtabs(line_header *lh, const char *comp_dir, partial_symtab 
 void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir);
 // One row; with no unit it is only traced.
 void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address, dwarf2_cu *cu);
-// Sets the unit's producer flags once.
-void check_unit_producer(dwarf2_cu *cu);

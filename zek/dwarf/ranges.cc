@@ -350,7 +350,8 @@ void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const att
   baton->size = size_t(section->size - attr->u.unsnd);
   baton->base_address = cu->base_address;
   baton->from_dwo = false;
-  baton->clang_delay_slots = clang_sparc32_unit(cu);
+  baton->clang_delay_slots =
+      llvm_sparc32_unit_writes(cu, llvm_sparc_output::ranges_across_delay_slots);
 }
 
 void dwarf2_symbol_mark_computed(const attribute *attr, symbol *sym, dwarf2_cu *cu, bool is_block) {

@@ -85,6 +85,8 @@ struct dwarf_read_settings {
   unsigned debug_dwarf_line = 0;
   bool physname_cross_check = false;
   bool deprecated_index_allowed = false;
+  // Whether the known faults of LLVM's SPARC DWARF are read around.
+  bool llvm_corrections = true;
 };
 extern dwarf_read_settings dwarf_read_config;
 

@@ -68,6 +68,10 @@ void show_always_disassemble(ui_file *file, int, cmd_list_element *, const char 
   printf_paged(file, "Whether to always disassemble DWARF expressions is %s.\n", value);
 }
 
+void show_llvm_corrections(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Whether to correct the known faults of LLVM's SPARC DWARF is %s.\n", value);
+}
+
 void show_check_physname(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "Whether to check \"physname\" is %s.\n", value);
 }
@@ -152,6 +156,18 @@ void _initialize_dwarf2_read() {
       "syntax.  When disabled, expressions will be printed in a more\n"
       "conversational style, when possible.",
       nullptr, show_always_disassemble, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
+  add_setshow_boolean_setting(
+      "llvm-corrections", class_obscure, &dwarf_read_config.llvm_corrections,
+      "Set whether the known faults of LLVM's SPARC DWARF are corrected.",
+      "Show whether the known faults of LLVM's SPARC DWARF are corrected.",
+      "When enabled, the locations LLVM's 32-bit SPARC back end writes are read\n"
+      "around its known faults (register pairs named low word first, ranges\n"
+      "across filled delay slots, slots without their deref) in every unit\n"
+      "its front ends wrote, except those the compiler step already rewrote.\n"
+      "When disabled, every location is read as written.\n"
+      "Warning: symbols already read keep the reading they had; set this\n"
+      "before zek reads the file.",
+      nullptr, show_llvm_corrections, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
   add_setshow_zuinteger_setting(
       "dwarf-read", class_none, &dwarf_read_config.debug_dwarf_read,
       "Set debugging of the DWARF reader.", "Show debugging of the DWARF reader.",

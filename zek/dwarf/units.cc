@@ -844,10 +844,36 @@ void find_unit_base_address(die_info *die, dwarf2_cu *cu) {
   cu->base_address_known = true;
 }
 
-bool clang_sparc32_unit(dwarf2_cu *cu) {
-  if (!producer_is_clang(cu->producer)) return false;
-  zekarch *arch = objfile_architecture(cu->of());
-  const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
-  return info != nullptr && info->arch == vof_arch_sparc && info->address_bits == 32 &&
-         zekarch_byte_order(arch) == ZEKARCH_BIG;
+void check_unit_producer(dwarf2_cu *cu) {
+  const producer_facts &f = cu->producer_info = parse_producer(cu->producer);
+  switch (f.front_end) {
+    case producer_front_end::tolk:
+      if (!f.version.known()) break;
+      cu->producer_ocraxx_before_4_6 = !f.version.at_least(4, 6);
+      cu->producer_ocra_before_4_3 = !f.version.at_least(4, 3);
+      break;
+    case producer_front_end::intel:
+      if (!f.version.known()) break;
+      cu->producer_intel = true;
+      cu->producer_intel_before_14 = f.version.major < 14;
+      break;
+    case producer_front_end::codewarrior:
+      cu->producer_codewarrior = true;
+      break;
+    default:
+      break;
+  }
+  if (f.back_end == producer_back_end::llvm) {
+    zekarch *arch = objfile_architecture(cu->of());
+    const vof_arch_info *info = arch ? zekarch_vof_arch_info(arch) : nullptr;
+    cu->llvm_sparc32 = info != nullptr && info->arch == vof_arch_sparc &&
+                       info->address_bits == 32 && zekarch_byte_order(arch) == ZEKARCH_BIG;
+  }
+  cu->producer_checked = true;
+}
+
+bool llvm_sparc32_unit_writes(dwarf2_cu *cu, llvm_sparc_output what) {
+  if (!dwarf_read_config.llvm_corrections) return false;
+  if (!cu->producer_checked) check_unit_producer(cu);
+  return cu->llvm_sparc32 && producer_writes(cu->producer_info, what);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libmoru/obstack.h"
+#include "zek/arch/producers.h"
 #include "zek/dwarf/abbrev.h"
 #include "zek/dwarf/read.h"
 #include "zek/symtab/psymtab_record.h"
@@ -184,6 +185,10 @@ struct dwarf2_cu {
   bool keep_mark = false;
   bool uses_location_lists = false;
   bool producer_checked = false;
+  // What the producer says, read by check_unit_producer.
+  producer_facts producer_info;
+  // An LLVM back end's 32-bit big-endian SPARC unit.
+  bool llvm_sparc32 = false;
   bool producer_ocraxx_before_4_6 = false;
   bool producer_ocra_before_4_3 = false;
   bool producer_intel = false;
@@ -282,6 +287,9 @@ uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *le
 // The unit's base address from its top DIE (DW_AT_entry_pc, else
 // DW_AT_low_pc); unknown without either.
 void find_unit_base_address(die_info *die, dwarf2_cu *cu);
-// Whether CU is clang's 32-bit big-endian SPARC code: the producer every
-// correction of clang's SPARC locations is named after.
-bool clang_sparc32_unit(dwarf2_cu *cu);
+// Reads the unit's producer into its facts and flags, once.
+void check_unit_producer(dwarf2_cu *cu);
+// Whether CU is LLVM's 32-bit big-endian SPARC code whose DWARF holds
+// WHAT, and zek's corrections of that DWARF are on: the one question every
+// correction of LLVM's SPARC locations asks.
+bool llvm_sparc32_unit_writes(dwarf2_cu *cu, llvm_sparc_output what);

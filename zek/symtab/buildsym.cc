@@ -457,6 +457,7 @@ compunit_symtab *buildsym_compunit::end_symtab_with_blockvector(block *static_bl
         obstack_copy0(ob, m_build_directory.data(), m_build_directory.size()));
   cu->debugformat = m_format_text ? m_format_text : cu->debugformat;
   cu->producer = m_producer_text;
+  cu->producer_info = parse_producer(m_producer_text);
   cu->bv = bv;
   set_block_compunit_symtab(global, cu);
   cu->line_section_index = section;

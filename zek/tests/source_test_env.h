@@ -22,6 +22,7 @@
 #include "zek/symtab/source.h"
 #include "zek/symtab/source_cache.h"
 #include "zek/symtab/source_listing.h"
+#include "zek/arch/producers.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/top.h"
@@ -36,6 +37,7 @@ struct source_unit {
     cu.filetabs = &st;
     cu.dirname = dirname.empty() ? nullptr : dirname.c_str();
     cu.producer = producer.empty() ? nullptr : producer.c_str();
+    cu.producer_info = parse_producer(cu.producer);
     st.compunit = &cu;
     st.filename = filename.c_str();
   }

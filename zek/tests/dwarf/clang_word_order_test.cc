@@ -6,12 +6,14 @@
 // 64-bit members of a record in pieces, and an order the code cannot prove (a value bound
 // later in the argument's registers, a register reloaded from a slot that
 // may have been overwritten) optimized out;
-// other producers' units are left as written.
+// every LLVM front end's units corrected alike, other producers' units
+// and those the compiler step rewrote left as written.
 #include <string>
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/unit_services.h"
+#include "zek/support/scope_exit.h"
 #include "zek/tests/dwarf/sparc_insns.h"
 #include "zek/tests/dwarf/local_locations.h"
 #include "zek/tests/dwarf_test_env.h"
@@ -292,8 +294,49 @@ const piece_case piece_cases[] = {
      code_a,
      {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+    // Every LLVM front end's unit but one the compiler step has rewritten.
     {"rustc",
-     "clang LLVM (rustc version 1.95.0)",
+     "clang LLVM (rustc version 1.95.0 (59807616e 2026-04-14))",
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"ldc",
+     "LDC 1.30.0 (LLVM 14.0.6)",
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"flang",
+     "Debian flang version 19.1.7",
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"compiler_step_0",
+     "Debian clang version 14.0.6 (ocra compiler step 0)",
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i0), piece, 4, reg(i1), piece, 4}}},
+    {"compiler_step_1",
+     "Debian clang version 14.0.6 (ocra compiler step 1)",
+     false,
+     "long long",
+     false,
+     code_a,
+     {{-1, -1, {reg(i1), piece, 4, reg(i0), piece, 4}}},
+     {{reg(i1), piece, 4, reg(i0), piece, 4}}},
+    {"clangd",
+     "clangd version 14.0.6",
      false,
      "long long",
      false,
@@ -525,6 +568,17 @@ TEST_P(ClangWordOrderTest, ReadsThePiecesInMemoryOrder) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(location_of(v), GetParam().out);
   EXPECT_EQ(complaints(), "");
+}
+
+// With the corrections turned off, clang's unit is read as written.
+TEST_F(ClangWordOrderTest, CorrectionsOffLeaveClangsOrder) {
+  const bytes written = {reg(i1), piece, 4, reg(i0), piece, 4};
+  const piece_case c = {"off", clang, false, "long long", false, code_a, {{-1, -1, written}}, {}};
+  dwarf_read_config.llvm_corrections = false;
+  scope_exit restore([] { dwarf_read_config.llvm_corrections = true; });
+  symbol *v = v_of_f(unit_of(c));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(location_of(v), std::vector<bytes>{written});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClangWordOrderTest, ::testing::ValuesIn(piece_cases),

@@ -123,3 +123,17 @@ rm -r "$work"
 # The allocator fcall.f90's program is linked with, in C, as assembly.
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S fheap.c -o fheap.s
+# A 64-bit argument at -O2 in D, in Rust and in C, in the register pair
+# LLVM's SPARC back end names low word first: ldc mapped to "." as above,
+# the crate and the C side (main, the sinks, the C function) as they are.
+work=$(mktemp -d)
+ldc2 -mtriple=sparc-unknown-elf -mcpu=leon3 -betterC -g -O2 -output-s -of="$work/dwide.s" dwide.d
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/dwide.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o dwide.o "$work/mapped.s"
+rm -r "$work"
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rwide --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=2 -g -C panic=abort -C target-cpu=leon3 \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rwide.o rwide.rs
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O2 -S cwide.c -o cwide.s
