@@ -14,6 +14,8 @@ packages=(
   newlib-source xz-utils
   # tests
   python3 googletest qemu-system-sparc tmux clang-format git
+  # the value oracle's D rows, built by LDC over the same back end
+  ldc
 )
 missing=()
 for p in "${packages[@]}"; do
