@@ -554,8 +554,13 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
       bool relocated = false;
       for (size_t k = 0; m.code && k < value.offsets.size(); ++k) {
         int pair[2];
-        if ((value.record || pieces.size() <= 2) && word_pair(pieces, value.offsets[k], pair))
+        if ((value.record || pieces.size() <= 2) && word_pair(pieces, value.offsets[k], pair)) {
           spilled[k] = relocate_spilled_pair(&pieces, pair, pc, m);
+          // A range that starts at a call whose delay slot spills the
+          // pair holds from past that slot.
+          if (spilled[k] == 0 && m.code->call_at(e.low))
+            spilled[k] = relocate_spilled_pair(&pieces, pair, e.low + 8, m);
+        }
         relocated = relocated || spilled[k] == 1;
       }
       auto verdict_of = [&](size_t k, const int *pair) {

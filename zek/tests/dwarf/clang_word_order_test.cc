@@ -54,13 +54,15 @@ const std::vector<uint32_t> code_e = {save(96), st(i1, fp, -4),     st(i0, fp, -
 // overwritten after the spill.
 const std::vector<uint32_t> code_f = {save(96), ldd(i2, 0, l0), std_(l0, fp, -16), call(100),
                                       nop(),    ret(),          restore()};
-const std::vector<uint32_t> code_g = {save(96), ldd(i2, 0, l0), st(l0, fp, -16), st(l1, fp, -12),
-                                      call(100), nop(),         ret(),           restore()};
-const std::vector<uint32_t> code_h = {save(96), ldd(i2, 0, l0), cmp_imm(i3, 0), branch(9, false, 3),
-                                      nop(),    std_(l0, fp, -16), call(100),   nop(),
-                                      ret(),    restore()};
-const std::vector<uint32_t> code_j = {save(96), ldd(i2, 0, l0), std_(l0, fp, -16), st(g0, fp, -12),
-                                      call(100), nop(),         ret(),             restore()};
+const std::vector<uint32_t> code_g = {save(96),  ldd(i2, 0, l0), st(l0, fp, -16), st(l1, fp, -12),
+                                      call(100), nop(),          ret(),           restore()};
+const std::vector<uint32_t> code_h = {
+    save(96), ldd(i2, 0, l0),    cmp_imm(i3, 0), branch(9, false, 3),
+    nop(),    std_(l0, fp, -16), call(100),      nop(),
+    ret(),    restore()};
+const std::vector<uint32_t> code_j = {save(96),        ldd(i2, 0, l0), std_(l0, fp, -16),
+                                      st(g0, fp, -12), call(100),      nop(),
+                                      ret(),           restore()};
 // A function without a frame: the argument words stay in %o0 on.
 const std::vector<uint32_t> code_leaf = {retl(), nop()};
 

@@ -128,9 +128,9 @@ TEST(SparcArgWordsWrites, SeesTheInstructionOrCallBefore) {
 // store, one once a word store replaced the other, neither in a register
 // loaded from them, and not one where only some paths stored.
 TEST(SparcArgWordsPairs, MarksTheSlotsOfAWholeSpill) {
-  sparc_arg_words walk(start, {save(96), std_(l0, fp, -16), st(g0, fp, -12), cmp_imm(i2, 0),
-                               branch(9, false, 3), nop(), std_(l0, fp, -24), ldd(fp, -16, l2),
-                               nop()});
+  sparc_arg_words walk(
+      start, {save(96), std_(l0, fp, -16), st(g0, fp, -12), cmp_imm(i2, 0), branch(9, false, 3),
+              nop(), std_(l0, fp, -24), ldd(fp, -16, l2), nop()});
   auto half = [&](int index, int disp) { return walk.slot_word(start + 4 * index, fp, disp).half; };
   EXPECT_EQ(half(2, -16), sparc_word::even_word);
   EXPECT_EQ(half(2, -12), sparc_word::odd_word);
