@@ -1,8 +1,7 @@
 // Mending clang's SPARC location ranges across filled delay slots.  The
 // filler takes an instruction from before a call or branch, skipping only
 // instructions it does not depend on, into the slot after it; the labels
-// stay where they were.  So a slot that writes a range's register, or
-// stores to the frame bytes it names, is
+// stay where they were.  So a slot that writes a range's register is
 //  - at the range's first instruction: the value's own store, which has
 //    not run while the pc is at the transfer or its slot;
 //  - further in, a copy from where the list had the value just before the
@@ -126,21 +125,6 @@ bool stores_to_memory(uint32_t word) {
   return (base >= 0x04 && base <= 0x07) || base == 0x0d || base == 0x0f;
 }
 
-// Whether WORD stores to some of the frame bytes WORDS, at a constant
-// offset from their base.
-bool stores_to_frame_bytes(uint32_t word, const std::vector<frame_bytes> &words) {
-  using namespace sparc_insn;
-  if (!stores_to_memory(word) || !x_i(word)) return false;
-  const unsigned long base = x_op3(word) & 0x0f;
-  const int64_t size = base == 0x05 ? 1 : base == 0x06 ? 2 : base == 0x07 ? 8 : 4;
-  const int64_t at = x_simm13(word);
-  for (const frame_bytes &b : words)
-    if (static_cast<int>(x_rs1(word)) == b.base && at < b.disp + static_cast<int64_t>(b.size) &&
-        b.disp < at + size)
-      return true;
-  return false;
-}
-
 // Whether WORD is `ld [BEFORE.base + BEFORE.disp]` into the one register
 // REGS names.
 bool loads_from_place(uint32_t word, const prior_place &before, uint64_t regs) {
@@ -154,7 +138,6 @@ bool loads_from_place(uint32_t word, const prior_place &before, uint64_t regs) {
 }  // namespace
 
 std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
-                                            const std::vector<frame_bytes> &words,
                                             const prior_place &before, CORE_ADDR code_low,
                                             CORE_ADDR code_high, const code_word_reader &read) {
   CORE_ADDR start = low;
@@ -164,8 +147,8 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
   const CORE_ADDR first = (std::max(low, code_low) + 3) & ~CORE_ADDR{3};
   const CORE_ADDR limit = std::min(high, code_high);
   bool stored_to_memory = false;  // between LOW and the transfer looked at
-  unsigned scanned = 0;
-  for (CORE_ADDR a = first; a < limit && scanned < scan_limit; ++scanned) {
+  unsigned words = 0;
+  for (CORE_ADDR a = first; a < limit && words < scan_limit; ++words) {
     uint32_t w, sw;
     if (!read(a, &w)) break;
     const sparc_insn_effects t = sparc_effects_of(w);
@@ -180,12 +163,6 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
     // After a return's slot the frame is gone: only what the slot surely
     // stores there may be a value moved in from before.
     const uint64_t stored = t.transfer == sparc_transfer::ret ? slot.writes : slot.may_write;
-    // The value's own spill to its frame bytes, at the range's start.
-    if (a == low && sparc_slot_may_run(t) && t.transfer != sparc_transfer::ret &&
-        stores_to_frame_bytes(sw, words)) {
-      if (t.annulled) return {};
-      start = s + 1;
-    }
     if (!sparc_slot_may_run(t) || (stored & regs) == 0) {
       stored_to_memory = stored_to_memory || stores_to_memory(sw);
       a += 8;
@@ -353,77 +330,32 @@ int lone_register(const zek_byte *p, size_t size) {
 
 constexpr int sp_dwarf = 14, fp_dwarf = 30;
 
-// A frame address at P: DW_OP_bregN over %fp or %sp, or DW_OP_fbreg
-// where FN's frame base is one of them, its offset and any
-// DW_OP_plus_uconst; past it, or null for anything else.
-const zek_byte *read_frame_address(const zek_byte *p, const zek_byte *end, symbol *fn, CORE_ADDR pc,
-                                   int *base, int64_t *disp) {
-  if (end - p < 2) return nullptr;
-  *base = -1;
+// The frame word an expression names alone (DW_OP_bregN over %fp or
+// %sp, or DW_OP_fbreg where FN's frame base is one of them, and an
+// offset), as the place a value was in; neither for any other.
+prior_place frame_word(const zek_byte *p, size_t size, symbol *fn, CORE_ADDR pc) {
+  prior_place place;
+  if (size < 2) return place;
+  int base = -1;
   if (p[0] == DW_OP_breg0 + fp_dwarf || p[0] == DW_OP_breg0 + sp_dwarf) {
-    *base = p[0] - DW_OP_breg0;
+    base = p[0] - DW_OP_breg0;
   } else if (p[0] == DW_OP_fbreg) {
     const zek_byte *frame_base = nullptr;
     size_t length = 0;
     try {
       function_frame_base_expression(fn, pc, &frame_base, &length);
     } catch (const zek_exception_error &) {
-      return nullptr;
+      return place;
     }
     if (length == 1 &&
         (frame_base[0] == DW_OP_reg0 + fp_dwarf || frame_base[0] == DW_OP_reg0 + sp_dwarf))
-      *base = frame_base[0] - DW_OP_reg0;
+      base = frame_base[0] - DW_OP_reg0;
   }
-  if (*base < 0) return nullptr;
-  p = read_sleb128_bounded(p + 1, end, disp);
-  uint64_t plus = 0;
-  if (p < end && *p == DW_OP_plus_uconst) {
-    p = read_uleb128_bounded(p + 1, end, &plus);
-    if (plus > (uint64_t{1} << 24)) return nullptr;
-  }
-  if (*disp < -(int64_t{1} << 24) || *disp > (int64_t{1} << 24)) return nullptr;
-  *disp += static_cast<int64_t>(plus);
-  return p;
-}
-
-// The frame word an expression names alone, as the place a value was in;
-// neither for any other.
-prior_place frame_word(const zek_byte *p, size_t size, symbol *fn, CORE_ADDR pc) {
-  prior_place place;
-  int base = -1;
   int64_t disp = 0;
-  if (read_frame_address(p, p + size, fn, pc, &base, &disp) != p + size) return place;
+  if (base < 0 || read_sleb128_bounded(p + 1, p + size, &disp) != p + size) return place;
   place.base = base;
   place.disp = disp;
   return place;
-}
-
-// The frame bytes an expression made of frame addresses, registers and
-// empty pieces names (a whole address alone as 8 bytes); none for any
-// other expression.
-std::vector<frame_bytes> frame_words(const zek_byte *p, size_t size, symbol *fn, CORE_ADDR pc) {
-  std::vector<frame_bytes> words;
-  const zek_byte *end = p + size;
-  while (p < end) {
-    frame_bytes b;
-    if (const zek_byte *next = read_frame_address(p, end, fn, pc, &b.base, &b.disp)) {
-      p = next;
-      b.size = 8;
-    } else if (*p >= DW_OP_reg0 && *p <= DW_OP_reg31) {
-      ++p;
-    } else if (*p == DW_OP_regx) {
-      p = skip_leb128_bounded(p + 1, end);
-    }
-    if (p == end && b.base >= 0 && words.empty()) return {b};
-    uint64_t bytes = 0;
-    if (end - p < 2 || *p != DW_OP_piece) return {};
-    p = read_uleb128_bounded(p + 1, end, &bytes);
-    if (b.base >= 0) {
-      b.size = bytes;
-      words.push_back(b);
-    }
-  }
-  return words;
 }
 
 }  // namespace
@@ -434,26 +366,19 @@ bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const locli
   // What cannot be told is read as written.
   if (!expression_registers(entry.expr, entry.expr_length, baton->per_cu, &regs)) return true;
   regs &= ~uint64_t{1};
+  if (regs == 0) return true;
   const block *bl = block_at_pc(pc);
   symbol *fn = bl ? block_containing_function(bl) : nullptr;
   if (fn == nullptr || fn->value.blk == nullptr) return true;
-  std::vector<frame_bytes> words;
-  prior_place place;
-  try {
-    words = frame_words(entry.expr, entry.expr_length, fn, pc);
-    if (before != nullptr && before->high == entry.low &&
-        lone_register(entry.expr, entry.expr_length) >= 0) {
-      place.reg = lone_register(before->expr, before->expr_length);
-      if (place.reg < 0) place = frame_word(before->expr, before->expr_length, fn, pc);
-    }
-  } catch (const zek_exception_error &) {
-    // A damaged expression is its evaluation's to refuse.
-    return true;
-  }
-  if (regs == 0 && words.empty()) return true;
   const block *code = fn->value.blk;
-  for (const pc_span &p : clang_delay_slot_spans(entry.low, entry.high, regs, words, place,
-                                                 code->start, code->end, read_code_word))
+  prior_place place;
+  if (before != nullptr && before->high == entry.low &&
+      lone_register(entry.expr, entry.expr_length) >= 0) {
+    place.reg = lone_register(before->expr, before->expr_length);
+    if (place.reg < 0) place = frame_word(before->expr, before->expr_length, fn, pc);
+  }
+  for (const pc_span &p : clang_delay_slot_spans(entry.low, entry.high, regs, place, code->start,
+                                                 code->end, read_code_word))
     if (in_span(pc, p.low, p.high)) return true;
   return false;
 }

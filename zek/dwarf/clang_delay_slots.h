@@ -29,21 +29,12 @@ struct prior_place {
   int64_t disp = 0;
 };
 
-// Bytes of the frame a range's expression names: SIZE from BASE (%fp or
-// %sp) plus DISP.
-struct frame_bytes {
-  int base = -1;
-  int64_t disp = 0;
-  uint64_t size = 0;
-};
-
 // The parts of the range [LOW, HIGH), whose expression names the DWARF
-// registers REGS (one bit each, 0-63) and the frame bytes WORDS, where it
-// holds across the delay slots of the code in [CODE_LOW, CODE_HIGH) (its
-// function).  BEFORE is where the list gives the value just before LOW,
-// when the range names one register alone; else neither.
+// registers REGS (one bit each, 0-63), where it holds across the delay
+// slots of the code in [CODE_LOW, CODE_HIGH) (its function).  BEFORE is
+// where the list gives the value just before LOW, when the range names
+// one register alone; else neither.
 std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
-                                            const std::vector<frame_bytes> &words,
                                             const prior_place &before, CORE_ADDR code_low,
                                             CORE_ADDR code_high, const code_word_reader &read);
 

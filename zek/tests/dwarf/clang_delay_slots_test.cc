@@ -88,7 +88,7 @@ TEST_P(DelaySlotSpans, Holds) {
     *w = it->second;
     return true;
   };
-  EXPECT_EQ(text(clang_delay_slot_spans(c.low, c.high, c.regs, {}, c.before, base,
+  EXPECT_EQ(text(clang_delay_slot_spans(c.low, c.high, c.regs, c.before, base,
                                         base + 4 * c.code.size(), read)),
             text(c.holds));
 }
@@ -309,49 +309,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {{0x1000, 0x1040}}}),
     [](const ::testing::TestParamInfo<spans_case> &p) { return std::string(p.param.name); });
-
-// A range of frame words that starts at a call or branch whose slot
-// spills the value there holds from past the slot; a store to other
-// bytes, or a slot further in, leaves it.
-struct frame_case {
-  const char *name;
-  uint32_t slot;  // the call's delay slot
-  std::vector<frame_bytes> words;
-  std::vector<pc_span> holds;
-};
-
-void PrintTo(const frame_case &c, std::ostream *os) { *os << c.name; }
-
-// std %g2, [%fp - 16]; st %g2, [%fp - 24]
-constexpr uint32_t std_fp16 =
-    3u << 30 | 2u << 25 | 0x07u << 19 | uint32_t(fp) << 14 | 1u << 13 | 0x1ff0;
-constexpr uint32_t st_fp24 =
-    3u << 30 | 2u << 25 | 0x04u << 19 | uint32_t(fp) << 14 | 1u << 13 | 0x1fe8;
-
-class DelaySlotFrameWords : public ::testing::TestWithParam<frame_case> {};
-
-TEST_P(DelaySlotFrameWords, Holds) {
-  const frame_case &c = GetParam();
-  const std::vector<uint32_t> code = {save,     call(0x100), c.slot, call(0x100),
-                                      std_fp16, ret,         restore};
-  auto read = [&](CORE_ADDR a, uint32_t *w) {
-    if (a < base || a >= base + 4 * code.size()) return false;
-    *w = code[(a - base) / 4];
-    return true;
-  };
-  EXPECT_EQ(text(clang_delay_slot_spans(0x1004, 0x101c, 0, c.words, {}, base, 0x101c, read)),
-            text(c.holds));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Code, DelaySlotFrameWords,
-    ::testing::Values(
-        frame_case{"spilled_pair", std_fp16, {{fp, -16, 4}, {fp, -12, 4}}, {{0x1009, 0x101c}}},
-        frame_case{"spilled_word", std_fp16, {{fp, -12, 4}}, {{0x1009, 0x101c}}},
-        frame_case{"whole_slot", std_fp16, {{fp, -16, 8}}, {{0x1009, 0x101c}}},
-        frame_case{"other_bytes", st_fp24, {{fp, -16, 4}, {fp, -12, 4}}, {{0x1004, 0x101c}}},
-        frame_case{"other_base", std_fp16, {{sp, -16, 8}}, {{0x1004, 0x101c}}}),
-    [](const ::testing::TestParamInfo<frame_case> &p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace zektest

@@ -63,6 +63,10 @@ const std::vector<uint32_t> code_h = {
 const std::vector<uint32_t> code_j = {save(96),        ldd(i2, 0, l0), std_(l0, fp, -16),
                                       st(g0, fp, -12), call(100),      nop(),
                                       ret(),           restore()};
+// K: the pair spilled whole in the delay slot of a call (the frame large
+// enough for the slot to lie below the callee's argument words).
+const std::vector<uint32_t> code_k = {save(128),         ldd(i2, 0, l0), call(100),
+                                      std_(l0, fp, -16), ret(),          restore()};
 // A function without a frame: the argument words stay in %o0 on.
 const std::vector<uint32_t> code_leaf = {retl(), nop()};
 
@@ -400,6 +404,15 @@ const piece_case piece_cases[] = {
      code_f,
      {{0x0c, 0x1c, {breg_fp, 0x70, DW_OP_plus_uconst, 4, piece, 4}}},
      {{breg_fp, 0x70, piece, 4}}},
+    // From the call whose slot spills the pair: as past the slot.
+    {"whole_spill_in_a_call_slot",
+     clang,
+     false,
+     "long long",
+     true,
+     code_k,
+     {{0x08, 0x18, {breg_fp, 0x70, DW_OP_plus_uconst, 4, piece, 4, breg_fp, 0x70, piece, 4}}},
+     {{breg_fp, 0x70, piece, 4, breg_fp, 0x74, piece, 4}}},
     // Stored word by word, each slot holds its own register's word.
     {"word_stores",
      clang,
