@@ -22,6 +22,11 @@
 //  - a named register whose contents the code does not prove (a frame
 //    slot written through a pointer, a pc the walk does not reach):
 //    optimized out.
+// Apart from that, clang names each word of a register pair spilled whole
+// with std at the other word's slot (its high word at the higher
+// address): a slot the code shows so filled is read as the slot the std
+// put that word in, and one so filled on some paths only is optimized
+// out.
 #include "zek/dwarf/clang_word_order.h"
 
 #include <algorithm>
