@@ -25,10 +25,12 @@ linked by the driver with data/llvm_main.c, which runs its values_main.
 "maintenance set dwarf llvm-corrections off"), for comparing the answers.
 Every value the program printed under an answer's name is compared: equal,
 <optimized out>, wrong, or unreached (no symbol, no frame, no such member,
-an error).  The row fails on a wrong or unreached value, and on fewer equal
-values than the row's line in BASELINE ("PROGRAM BUILD EQUAL").  Exits 0
-when the row holds, 1 when it fails, 77 when clang (or the program's own
-compiler) is missing.
+an error).  A variable shown <optimized out> whole is also counted as given
+up where its location (as `info address` shows it) covers the frame's pc.
+The row fails on a wrong or unreached value, and on fewer equal values
+than the row's line in BASELINE ("PROGRAM BUILD EQUAL").  Exits 0 when the
+row holds, 1 when it fails, 77 when clang (or the program's own compiler)
+is missing.
 """
 import os
 import re
@@ -203,6 +205,41 @@ def query_commands(token):
     return ["print " + token]
 
 
+def asked_variable(token):
+    """The variable a token shows whole, for the count of values given up
+    where their location covers the pc; None for any other token."""
+    if token == "finish":
+        return None
+    kind, _, rest = token.partition(":")
+    if kind == "up":
+        token = rest
+    return token if re.fullmatch(r"[A-Za-z_]\w*", token) else None
+
+
+def token_variables(token):
+    """The variables whose locations a token's answer is checked against."""
+    kind, _, rest = token.partition(":")
+    if entry_function(token):
+        names = rest.partition(":")[2].split(",")
+    elif kind in ("args", "locals", "bt") and rest:
+        names = rest.split(",")
+    else:
+        names = [asked_variable(token)]
+    return [n for n in names if n and re.fullmatch(r"[A-Za-z_]\w*", n)]
+
+
+def coverage_commands(token, k, j):
+    """After a token's question, in the frame it asked: the pc and where
+    each of its variables is located."""
+    names = token_variables(token)
+    if not names:
+        return []
+    argv = ["-ex", "echo @@C %d %d\\n" % (k, j), "-ex", "print/x $pc"]
+    for name in names:
+        argv += ["-ex", "info address " + name]
+    return argv
+
+
 def describe(token):
     """The commands a token runs, as the report names them."""
     return "; ".join(c for c in query_commands(token) if c != "down")
@@ -219,20 +256,27 @@ def debug(zek, prog, base, groups, marks, work, corrections=True):
     if not corrections:
         argv += ["-iex", "maintenance set dwarf llvm-corrections off"]
     argv += ["-ex", "target remote 127.0.0.1:%d" % port]
+
+    def ask(k, j, token):
+        argv.extend(["-ex", "echo @@Q %d %d\\n" % (k, j)])
+        for command in query_commands(token):
+            # Where the caller's variables are, asked in the caller's frame.
+            if command == "down":
+                argv.extend(coverage_commands(token, k, j))
+            argv.extend(["-ex", command])
+        if "down" not in query_commands(token):
+            argv.extend(coverage_commands(token, k, j))
+
     for k, (line, _) in enumerate(groups):
         # The function's entry comes before the mark's own stop.
         for j, token in enumerate(marks[line]):
             if entry_function(token):
-                argv += ["-ex", "echo @@Q %d %d\\n" % (k, j)]
-                for command in query_commands(token):
-                    argv += ["-ex", command]
-        argv += ["-ex", "echo @@S %d\\n" % k, "-ex", "tbreak %s:%d" % (base, line), "-ex", "continue"]
+                ask(k, j, token)
+        argv += ["-ex", "echo @@S %d\\n" % k, "-ex", "tbreak %s:%d" % (base, line), "-ex", "continue",
+                 "-ex", "echo @@P %d\\n" % k, "-ex", "print/x $pc"]
         for j, token in enumerate(marks[line]):
-            if entry_function(token):
-                continue
-            argv += ["-ex", "echo @@Q %d %d\\n" % (k, j)]
-            for command in query_commands(token):
-                argv += ["-ex", command]
+            if not entry_function(token):
+                ask(k, j, token)
     argv += ["-ex", "echo @@E\\n", "-ex", "delete", "-ex", "continue", prog]
     try:
         r = subprocess.run(argv, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -241,12 +285,16 @@ def debug(zek, prog, base, groups, marks, work, corrections=True):
         end_board(qemu)
     out = r.stdout.decode("utf-8", "replace")
     stops, answers = {}, {}
-    for m in re.finditer(r"^@@([SQE])([ \d]*)\n(.*?)(?=^@@[SQE]|\Z)", out, re.M | re.S):
+    for m in re.finditer(r"^@@([SQCPE])([ \d]*)\n(.*?)(?=^@@[SQCPE]|\Z)", out, re.M | re.S):
         numbers = tuple(int(n) for n in m.group(2).split())
         if m.group(1) == "S":
             stops[numbers[0]] = m.group(3)
         elif m.group(1) == "Q":
             answers[numbers] = m.group(3)
+        elif m.group(1) == "C":
+            answers[("where",) + numbers] = m.group(3)
+        elif m.group(1) == "P":
+            answers[("pc", numbers[0])] = m.group(3)
     # The debugger's own faults fail the row, whatever the values.
     fault = re.search(r"^.*(AddressSanitizer|LeakSanitizer|runtime error:|"
                       r"A problem internal to ZEK).*$", out, re.M)
@@ -535,6 +583,45 @@ def answers_of(token, answer):
     return [(token, value_line(answer))]
 
 
+def first_pc(text):
+    m = re.search(r"^\$\d+ = (0x[0-9a-f]+)$", text or "", re.M)
+    return int(m.group(1), 16) if m else None
+
+
+def located(where, name, pc):
+    """Whether `info address NAME` in WHERE names a location for the lookup
+    pc PC: its one location, or a range over PC with an expression; None
+    when it cannot tell."""
+    m = re.search(r'^Symbol "%s" is (.*?)(?=^Symbol "|^No symbol|\Z)' % re.escape(name), where,
+                  re.M | re.S)
+    if not m:
+        return None
+    text = m.group(1)
+    if not text.startswith("multi-location:"):
+        return "optimized out" not in text
+    if pc is None:
+        return None
+    for low, high, what in re.findall(r"^  Range (0x[0-9a-f]+)-(0x[0-9a-f]+): (.*)$", text, re.M):
+        if int(low, 16) <= pc < int(high, 16) and what.strip():
+            return True
+    return False
+
+
+def given_up_where_located(token, k, j, name, text, answers):
+    """Whether a variable the token shows <optimized out> whole has a
+    location over the frame's pc.  A caller's frame looks its pc up one
+    before the return address, a frame at its own pc at that pc."""
+    if (text or "").strip() != "<optimized out>" or name not in token_variables(token):
+        return False
+    where = answers.get(("where", k, j))
+    if where is None:
+        return False
+    pc = first_pc(where)
+    if pc is not None and token.startswith("up:") and pc != first_pc(answers.get(("pc", k))):
+        pc -= 1
+    return bool(located(where, name, pc))
+
+
 def read_baseline(path, program, build_name):
     with open(path, encoding="utf-8") as f:
         for text in f:
@@ -547,7 +634,7 @@ def read_baseline(path, program, build_name):
 def compare(source, groups, marks, stops, answers, verbose):
     """Counts of each verdict and the report's lines."""
     base = os.path.basename(source)
-    counts = {"equal": 0, "optimized out": 0, "WRONG": 0, "unreached": 0}
+    counts = {"equal": 0, "optimized out": 0, "WRONG": 0, "unreached": 0, "located": 0}
     report = []
     for k, (line, truth) in enumerate(groups):
         stop = stops.get(k, "")
@@ -562,6 +649,11 @@ def compare(source, groups, marks, stops, answers, verbose):
                 for name, value, got, verdict in judge(truth, prefix, text, asked):
                     kind = verdict.split(" (")[0]
                     counts[kind] += 1
+                    variable = prefix[3:] if prefix.startswith("up:") else prefix
+                    if kind == "optimized out" and name == prefix and given_up_where_located(
+                            token, k, j, variable, text, answers):
+                        counts["located"] += 1
+                        verdict += " (located)"
                     if verbose or kind != "equal":
                         report.append("  %-13s line %d %s: %s: program %s, zek %s" % (
                             verdict, line, describe(token), name, value, got))
@@ -595,9 +687,10 @@ def main():
     if under != plain:
         failed.append("the program printed something else under the debugger")
         report.append("  plain run:\n%s  under the debugger:\n%s" % (plain, under))
-    summary = "%s: compared %d, equal %d, optimized out %d, wrong %d, unreached %d" % (
-        row, sum(counts.values()), counts["equal"], counts["optimized out"], counts["WRONG"],
-        counts["unreached"])
+    summary = ("%s: compared %d, equal %d, optimized out %d (%d where located), wrong %d, "
+               "unreached %d") % (
+        row, sum(counts.values()) - counts["located"], counts["equal"], counts["optimized out"],
+        counts["located"], counts["WRONG"], counts["unreached"])
     if counts["WRONG"]:
         failed.append("%d wrong" % counts["WRONG"])
     if counts["unreached"]:

@@ -5,13 +5,16 @@
 //  - at the range's first instruction: the value's own store, which has
 //    not run while the pc is at the transfer or its slot;
 //  - further in, a copy from where the list had the value just before the
-//    range, over nothing it depends on: the value's own move again;
+//    range, over nothing it depends on: the value's own move again; so is
+//    a load from the frame word the list had it in, over no store;
 //  - any other further in: the store of a later value, or one the range
 //    missed.  The register does not hold the range's value wherever the
-//    slot's store reaches (and loops back to), and from where the
+//    slot's store reaches (control from the slot on, around loops, up to
+//    the slot of a return, which leaves the function), and from where the
 //    instruction may have come (just after the last instruction it
-//    depends on) up to the slot it may hold a newer one.  After a
-//    return's slot the frame is gone.
+//    depends on) up to the slot it may hold a newer one.  Elsewhere the
+//    value is where the list says.  After a return's slot the frame is
+//    gone.
 // A lookup pc one past the slot's address is a caller's frame back from a
 // call: the slot has run.
 #include "zek/dwarf/clang_delay_slots.h"
@@ -22,6 +25,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "opcodes/sparc_effects.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/sparc_insn.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
@@ -70,45 +74,86 @@ CORE_ADDR earliest_origin(CORE_ADDR s, CORE_ADDR low, const sparc_insn_effects &
   }
 }
 
-// The lowest pc that control at C may come back to: the lowest target
-// below C of a branch from C to CODE_HIGH, and so on from there; CODE_LOW
-// when a jump through a register may go anywhere.
-CORE_ADDR lowest_return(CORE_ADDR c, CORE_ADDR code_low, CORE_ADDR code_high,
-                        const code_word_reader &read) {
+// The pcs of [CODE_LOW, CODE_HIGH) control may reach from the pcs
+// FROM: straight on through calls and past conditional branches, to each
+// branch's target, up to a return's slot or a branch always's (or the
+// branch itself when it annuls its slot).  False when a jump through a
+// register may go anywhere, or the code is larger than a scan reads.
+bool reached_spans(std::vector<CORE_ADDR> from, CORE_ADDR code_low, CORE_ADDR code_high,
+                   const code_word_reader &read, std::vector<pc_span> *out) {
+  out->clear();
+  if (code_high < code_low || (code_high - code_low) / 4 > scan_limit) return false;
+  std::vector<bool> seen((code_high - code_low) / 4, false);
   unsigned words = 0;
-  for (CORE_ADDR cur = c;;) {
-    CORE_ADDR lowest = cur;
-    for (CORE_ADDR x = cur; x < code_high; x += 4) {
+  while (!from.empty()) {
+    const CORE_ADDR start = from.back();
+    from.pop_back();
+    if (start < code_low || start >= code_high || (start - code_low) % 4 != 0) continue;
+    CORE_ADDR x = start;
+    for (; x < code_high && !seen[(x - code_low) / 4]; x += 4) {
       uint32_t w;
-      if (++words > scan_limit || !read(x, &w)) return code_low;
+      if (++words > scan_limit || !read(x, &w)) return false;
+      seen[(x - code_low) / 4] = true;
       const sparc_insn_effects e = sparc_effects_of(w);
-      if (e.transfer == sparc_transfer::jump) return code_low;
+      if (e.transfer == sparc_transfer::none || e.transfer == sparc_transfer::call) continue;
+      if (e.transfer == sparc_transfer::jump) return false;
       const CORE_ADDR target = x + static_cast<CORE_ADDR>(e.displacement);
-      if ((e.transfer == sparc_transfer::conditional || e.transfer == sparc_transfer::always) &&
-          target < lowest)
-        lowest = std::max(target, code_low);
-      if (e.transfer != sparc_transfer::none) x += 4;
+      if (e.transfer == sparc_transfer::conditional || e.transfer == sparc_transfer::always)
+        from.push_back(target);
+      if (e.transfer == sparc_transfer::conditional || e.transfer == sparc_transfer::never) {
+        // The slot runs (or not) and control goes on past it.
+        continue;
+      }
+      // A return or a branch always ends here, after its slot if it runs.
+      if (sparc_slot_may_run(e) && x + 4 < code_high) {
+        seen[(x + 4 - code_low) / 4] = true;
+        x += 4;
+      }
+      x += 4;
+      break;
     }
-    if (lowest == cur) return cur;
-    cur = lowest;
+    if (x > start) out->push_back({start, std::min(x, code_high)});
   }
+  return true;
+}
+
+// Whether WORD stores to memory (a store, or an atomic load-store).
+bool stores_to_memory(uint32_t word) {
+  if (sparc_insn::x_op(word) != 3) return false;
+  const unsigned long op3 = sparc_insn::x_op3(word);
+  const unsigned long base = op3 & 0x0f;
+  return (base >= 0x04 && base <= 0x07) || base == 0x0d || base == 0x0f;
+}
+
+// Whether WORD is `ld [BEFORE.base + BEFORE.disp]` into the one register
+// REGS names.
+bool loads_from_place(uint32_t word, const prior_place &before, uint64_t regs) {
+  using namespace sparc_insn;
+  if (before.base < 0 || x_op(word) != 3 || x_op3(word) != 0x00 || !x_i(word)) return false;
+  const int rd = static_cast<int>(x_rd(word));
+  return rd != 0 && regs == uint64_t{1} << rd && static_cast<int>(x_rs1(word)) == before.base &&
+         x_simm13(word) == before.disp;
 }
 
 }  // namespace
 
 std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
-                                            int moved_from, CORE_ADDR code_low, CORE_ADDR code_high,
-                                            const code_word_reader &read) {
-  CORE_ADDR start = low, end = high;
+                                            const prior_place &before, CORE_ADDR code_low,
+                                            CORE_ADDR code_high, const code_word_reader &read) {
+  CORE_ADDR start = low;
   std::vector<pc_span> holes;
+  // Where control goes on from the slots that store a later value.
+  std::vector<CORE_ADDR> overwritten;
   const CORE_ADDR first = (std::max(low, code_low) + 3) & ~CORE_ADDR{3};
   const CORE_ADDR limit = std::min(high, code_high);
+  bool stored_to_memory = false;  // between LOW and the transfer looked at
   unsigned words = 0;
-  for (CORE_ADDR a = first; a < limit && a < end && words < scan_limit; ++words) {
+  for (CORE_ADDR a = first; a < limit && words < scan_limit; ++words) {
     uint32_t w, sw;
     if (!read(a, &w)) break;
     const sparc_insn_effects t = sparc_effects_of(w);
     if (t.transfer == sparc_transfer::none) {
+      stored_to_memory = stored_to_memory || stores_to_memory(w);
       a += 4;
       continue;
     }
@@ -119,6 +164,7 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
     // stores there may be a value moved in from before.
     const uint64_t stored = t.transfer == sparc_transfer::ret ? slot.writes : slot.may_write;
     if (!sparc_slot_may_run(t) || (stored & regs) == 0) {
+      stored_to_memory = stored_to_memory || stores_to_memory(sw);
       a += 8;
       continue;
     }
@@ -126,6 +172,7 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
       // An annulled slot stores the value on the taken path only.
       if (t.annulled) return {};
       start = s + 1;
+      stored_to_memory = stored_to_memory || stores_to_memory(sw);
       a += 8;
       continue;
     }
@@ -133,51 +180,57 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
     const CORE_ADDR doubt = earliest_origin(s, std::max(low, code_low), slot, read);
     // A copy from where the value was just before the range, which nothing
     // before the slot depends on: the value's own move, come from before
-    // the range; the register holds the value once it has run.
-    if (doubt == low && moved_from >= 0 && slot.copy_of == moved_from && slot.writes == regs &&
-        (t.writes & (regs | uint64_t{1} << moved_from)) == 0) {
+    // the range; the register holds the value once it has run.  A load
+    // from the frame word the value was in, too, where nothing stored to
+    // memory before it.
+    const bool copied = before.reg >= 0 && slot.copy_of == before.reg && slot.writes == regs &&
+                        (t.writes & (regs | uint64_t{1} << before.reg)) == 0;
+    const bool loaded = !stored_to_memory && loads_from_place(sw, before, regs) &&
+                        (t.writes & (regs | uint64_t{1} << before.base)) == 0;
+    if (doubt == low && (copied || loaded)) {
       if (t.annulled) return {};
       holes.push_back({low, s + 1});
       a += 8;
       continue;
     }
-    // The range holds nowhere from the lowest pc the overwritten register
-    // may come to or back to within the function.
+    stored_to_memory = stored_to_memory || stores_to_memory(sw);
     const CORE_ADDR target = a + static_cast<CORE_ADDR>(t.displacement);
-    const bool taken =
-        t.transfer == sparc_transfer::conditional || t.transfer == sparc_transfer::always;
-    const bool falls = t.transfer != sparc_transfer::always;
-    CORE_ADDR reached = code_high;
-    if (falls && s + 4 < code_high) reached = s + 4;
-    if (taken && target >= code_low && target < code_high) reached = std::min(reached, target);
+    // The register may hold a newer value from where the instruction may
+    // have come, and holds a later one wherever control goes on from the
+    // slot: past it unless the branch goes away or annuls the slot on
+    // that path, and to the branch's target.
+    const bool falls = t.transfer == sparc_transfer::call ||
+                       (t.transfer == sparc_transfer::conditional && !t.annulled);
     switch (t.transfer) {
       case sparc_transfer::ret:
         holes.push_back({doubt, s + 1});
-        a += 8;
-        continue;
+        break;
       case sparc_transfer::jump:
         // Its targets are not known: any of them may lie in the range.
         return {};
-      case sparc_transfer::always:
-        holes.push_back({doubt, s + 1});
-        break;
       default:
-        end = std::min(end, doubt);
+        holes.push_back({doubt, falls ? s + 4 : s + 1});
+        if (falls) overwritten.push_back(s + 4);
+        if (t.transfer == sparc_transfer::conditional || t.transfer == sparc_transfer::always)
+          overwritten.push_back(target);
         break;
     }
-    if (reached < code_high)
-      end = std::min(end, lowest_return(reached, std::max(low, code_low), code_high, read));
     a += 8;
+  }
+  if (!overwritten.empty()) {
+    std::vector<pc_span> reached;
+    if (!reached_spans(std::move(overwritten), code_low, code_high, read, &reached)) return {};
+    holes.insert(holes.end(), reached.begin(), reached.end());
   }
   std::vector<pc_span> spans;
   CORE_ADDR from = start;
   std::sort(holes.begin(), holes.end(),
             [](const pc_span &x, const pc_span &y) { return x.low < y.low; });
   for (const pc_span &h : holes) {
-    if (h.low > from) spans.push_back({from, std::min(h.low, end)});
+    if (h.low > from) spans.push_back({from, std::min(h.low, high)});
     from = std::max(from, h.high);
   }
-  if (from < end) spans.push_back({from, end});
+  if (from < high) spans.push_back({from, high});
   spans.erase(
       std::remove_if(spans.begin(), spans.end(), [](const pc_span &p) { return p.low >= p.high; }),
       spans.end());
@@ -275,6 +328,36 @@ int lone_register(const zek_byte *p, size_t size) {
   return -1;
 }
 
+constexpr int sp_dwarf = 14, fp_dwarf = 30;
+
+// The frame word an expression names alone (DW_OP_bregN over %fp or
+// %sp, or DW_OP_fbreg where FN's frame base is one of them, and an
+// offset), as the place a value was in; neither for any other.
+prior_place frame_word(const zek_byte *p, size_t size, symbol *fn, CORE_ADDR pc) {
+  prior_place place;
+  if (size < 2) return place;
+  int base = -1;
+  if (p[0] == DW_OP_breg0 + fp_dwarf || p[0] == DW_OP_breg0 + sp_dwarf) {
+    base = p[0] - DW_OP_breg0;
+  } else if (p[0] == DW_OP_fbreg) {
+    const zek_byte *frame_base = nullptr;
+    size_t length = 0;
+    try {
+      function_frame_base_expression(fn, pc, &frame_base, &length);
+    } catch (const zek_exception_error &) {
+      return place;
+    }
+    if (length == 1 &&
+        (frame_base[0] == DW_OP_reg0 + fp_dwarf || frame_base[0] == DW_OP_reg0 + sp_dwarf))
+      base = frame_base[0] - DW_OP_reg0;
+  }
+  int64_t disp = 0;
+  if (base < 0 || read_sleb128_bounded(p + 1, p + size, &disp) != p + size) return place;
+  place.base = base;
+  place.disp = disp;
+  return place;
+}
+
 }  // namespace
 
 bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
@@ -288,12 +371,14 @@ bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const locli
   symbol *fn = bl ? block_containing_function(bl) : nullptr;
   if (fn == nullptr || fn->value.blk == nullptr) return true;
   const block *code = fn->value.blk;
-  const int moved_from = before != nullptr && before->high == entry.low &&
-                                 lone_register(entry.expr, entry.expr_length) >= 0
-                             ? lone_register(before->expr, before->expr_length)
-                             : -1;
-  for (const pc_span &p : clang_delay_slot_spans(entry.low, entry.high, regs, moved_from,
-                                                 code->start, code->end, read_code_word))
+  prior_place place;
+  if (before != nullptr && before->high == entry.low &&
+      lone_register(entry.expr, entry.expr_length) >= 0) {
+    place.reg = lone_register(before->expr, before->expr_length);
+    if (place.reg < 0) place = frame_word(before->expr, before->expr_length, fn, pc);
+  }
+  for (const pc_span &p : clang_delay_slot_spans(entry.low, entry.high, regs, place, code->start,
+                                                 code->end, read_code_word))
     if (in_span(pc, p.low, p.high)) return true;
   return false;
 }

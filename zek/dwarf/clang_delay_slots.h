@@ -20,14 +20,23 @@ struct pc_span {
 // Reads the instruction word at an address; false when it cannot.
 using code_word_reader = std::function<bool(CORE_ADDR, uint32_t *)>;
 
+// Where the list gives a value just before a range: one register (a
+// DWARF number, 0-63), or the frame word at BASE (%fp or %sp) plus DISP;
+// neither when REG and BASE are -1.
+struct prior_place {
+  int reg = -1;
+  int base = -1;
+  int64_t disp = 0;
+};
+
 // The parts of the range [LOW, HIGH), whose expression names the DWARF
 // registers REGS (one bit each, 0-63), where it holds across the delay
-// slots of the code in [CODE_LOW, CODE_HIGH) (its function).  MOVED_FROM
-// is the one register the list gives the value in just before LOW, when
-// the range names one register alone; else -1.
+// slots of the code in [CODE_LOW, CODE_HIGH) (its function).  BEFORE is
+// where the list gives the value just before LOW, when the range names
+// one register alone; else neither.
 std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
-                                            int moved_from, CORE_ADDR code_low, CORE_ADDR code_high,
-                                            const code_word_reader &read);
+                                            const prior_place &before, CORE_ADDR code_low,
+                                            CORE_ADDR code_high, const code_word_reader &read);
 
 // Whether ENTRY of BATON's list, which covers PC, holds there: the spans
 // above for the registers its expression names, over the function holding

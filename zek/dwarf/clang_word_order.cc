@@ -22,6 +22,11 @@
 //  - a named register whose contents the code does not prove (a frame
 //    slot written through a pointer, a pc the walk does not reach):
 //    optimized out.
+// Apart from that, clang names each word of a register pair spilled whole
+// with std at the other word's slot (its high word at the higher
+// address): a slot the code shows so filled is read as the slot the std
+// put that word in, and one so filled on some paths only is optimized
+// out.
 #include "zek/dwarf/clang_word_order.h"
 
 #include <algorithm>
@@ -186,6 +191,7 @@ struct piece_loc {
   int reg = 0;    // the register, or the slot's base, %fp or %sp
   long disp = 0;  // the slot's offset from its base
   bool marked = false;
+  bool relocated = false;        // a slot moved off its operations: written anew
   const zek_byte *op = nullptr;  // the operations before DW_OP_piece
   size_t op_size = 0;
   uint64_t size = 0;
@@ -215,6 +221,13 @@ bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<pie
       l.reg = *p == DW_OP_fbreg ? frame_reg : *p - DW_OP_breg0;
       int64_t disp = 0;
       p = read_sleb128_bounded(p + 1, end, &disp);
+      // clang names the second word of a slot as its first plus 4.
+      uint64_t plus = 0;
+      if (p < end && *p == DW_OP_plus_uconst) {
+        p = read_uleb128_bounded(p + 1, end, &plus);
+        if (plus > (uint64_t{1} << 24)) return false;
+      }
+      disp += static_cast<int64_t>(plus);
       if (disp < -(int64_t{1} << 24) || disp > (int64_t{1} << 24)) return false;
       l.disp = static_cast<long>(disp);
     }
@@ -332,6 +345,38 @@ bool spilled_alike(const std::vector<piece_loc> &pieces, const int pair[2],
   return slot;
 }
 
+// clang places each word of a register pair spilled whole (std) at the
+// other word's slot: the even register's word, at the lower address, it
+// names 4 bytes up, the odd one's 4 bytes down.  Moves the slot pieces of
+// PAIR whose slot the code shows so filled at PC to the slot that holds
+// their word; 1 when one moved, 0 when none is such a slot, -1 when a
+// word is not known: a slot so filled on some paths only, or the other
+// slot of the pair written since.
+int relocate_spilled_pair(std::vector<piece_loc> *pieces, const int pair[2], CORE_ADDR pc,
+                          const memo &m) {
+  sparc_word::half_t half[2] = {sparc_word::no_pair, sparc_word::no_pair};
+  for (int i = 0; i < 2; ++i) {
+    const piece_loc *l = piece_of(*pieces, pair[i]);
+    if (l == nullptr || l->kind != piece_loc::slot) continue;
+    half[i] = m.code->slot_word(pc, l->reg, l->disp).half;
+    if (half[i] == sparc_word::no_pair) continue;
+    const bool even = half[i] == sparc_word::even_word;
+    if (half[i] == sparc_word::some_pair ||
+        m.code->slot_word(pc, l->reg, l->disp + (even ? 4 : -4)).half !=
+            (even ? sparc_word::odd_word : sparc_word::even_word))
+      return -1;
+  }
+  int moved = 0;
+  for (int i = 0; i < 2; ++i) {
+    if (half[i] != sparc_word::even_word && half[i] != sparc_word::odd_word) continue;
+    piece_loc &l = (*pieces)[pair[i]];
+    l.disp += half[i] == sparc_word::even_word ? 4 : -4;
+    l.relocated = true;
+    moved = 1;
+  }
+  return moved;
+}
+
 void apply(std::vector<piece_loc> *pieces, const int pair[2], verdict v) {
   if (v == verdict::keep) return;
   piece_loc *a = &(*pieces)[pair[0]];
@@ -350,6 +395,7 @@ void apply(std::vector<piece_loc> *pieces, const int pair[2], verdict v) {
   std::swap(a->kind, second.kind);
   std::swap(a->reg, second.reg);
   std::swap(a->disp, second.disp);
+  std::swap(a->relocated, second.relocated);
   std::swap(a->op, second.op);
   std::swap(a->op_size, second.op_size);
   // A missing second word (the last piece) takes the first's place.
@@ -368,6 +414,16 @@ void append_uleb128(uint64_t value, std::vector<zek_byte> *out) {
   } while (value != 0);
 }
 
+void append_sleb128(int64_t value, std::vector<zek_byte> *out) {
+  for (;;) {
+    zek_byte b = value & 0x7f;
+    value >>= 7;
+    const bool done = (value == 0 && !(b & 0x40)) || (value == -1 && (b & 0x40));
+    out->push_back(done ? b : b | 0x80);
+    if (done) return;
+  }
+}
+
 void append_pieces(const std::vector<piece_loc> &pieces, bool drop_last_empty,
                    std::vector<zek_byte> *out) {
   size_t n = pieces.size();
@@ -375,10 +431,14 @@ void append_pieces(const std::vector<piece_loc> &pieces, bool drop_last_empty,
   if (drop_last_empty && n > 0 && pieces[n - 1].kind == piece_loc::empty) --n;
   for (size_t i = 0; i < n; ++i) {
     // Registers as DW_OP_regN: the mark has served its purpose.
-    if (pieces[i].kind == piece_loc::in_register)
+    if (pieces[i].kind == piece_loc::in_register) {
       out->push_back(static_cast<zek_byte>(DW_OP_reg0 + pieces[i].reg));
-    else
+    } else if (pieces[i].kind == piece_loc::slot && pieces[i].relocated) {
+      out->push_back(static_cast<zek_byte>(DW_OP_breg0 + pieces[i].reg));
+      append_sleb128(pieces[i].disp, out);
+    } else {
       out->insert(out->end(), pieces[i].op, pieces[i].op + pieces[i].op_size);
+    }
     out->push_back(DW_OP_piece);
     append_uleb128(pieces[i].size, out);
   }
@@ -492,12 +552,30 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
     bool entry_changed = false;
     if (parsed) {
       const CORE_ADDR pc = m.code ? std::max(e.low, m.code->after_save()) : 0;
+      // Words in the slots of a pair spilled whole go where the spill put
+      // them, first; by word pair, whether they did (1) or are not known
+      // (-1).
+      std::vector<int> spilled(value.offsets.size(), 0);
+      bool relocated = false;
+      for (size_t k = 0; m.code && k < value.offsets.size(); ++k) {
+        int pair[2];
+        if ((value.record || pieces.size() <= 2) && word_pair(pieces, value.offsets[k], pair)) {
+          spilled[k] = relocate_spilled_pair(&pieces, pair, pc, m);
+          // A range that starts at a call whose delay slot spills the
+          // pair holds from past that slot.
+          if (spilled[k] == 0 && m.code->call_at(e.low))
+            spilled[k] = relocate_spilled_pair(&pieces, pair, e.low + 8, m);
+        }
+        relocated = relocated || spilled[k] == 1;
+      }
       auto verdict_of = [&](size_t k, const int *pair) {
         previous now;
         verdict v = verdict::keep;
         // With no code to read, no order is proved.
         if (pair != nullptr && m.code == nullptr) {
           v = verdict::optimized_out;
+        } else if (pair != nullptr && spilled[k] != 0) {
+          if (spilled[k] < 0) v = verdict::optimized_out;
         } else if (pair != nullptr) {
           now.pieces = pieces;
           now.pair[0] = pair[0];
@@ -537,6 +615,10 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
         return v;
       };
       entry_changed = rewrite_expression(pieces, value, verdict_of, &expr);
+      if (!entry_changed && relocated) {
+        append_pieces(pieces, !value.record, &expr);
+        entry_changed = true;
+      }
     } else {
       for (previous &p : prev) p = previous{.seen = p.seen};
     }

@@ -28,13 +28,31 @@ sparc_word word_of(sparc_word::kind_t kind, int word = 0) {
   return w;
 }
 
-sparc_word join(const sparc_word &a, const sparc_word &b) {
-  if (a.kind == sparc_word::unreached) return b;
-  if (b.kind == sparc_word::unreached || a == b) return a;
+sparc_word join_contents(const sparc_word &a, const sparc_word &b) {
+  if (a.kind == b.kind && (a.kind != sparc_word::argument || a.word == b.word)) return a;
   if (a.kind == sparc_word::unknown || b.kind == sparc_word::unknown ||
       a.kind == sparc_word::frame || b.kind == sparc_word::frame)
     return word_of(sparc_word::unknown);
   return word_of(sparc_word::mixed);
+}
+
+sparc_word join(const sparc_word &a, const sparc_word &b) {
+  if (a.kind == sparc_word::unreached) return b;
+  if (b.kind == sparc_word::unreached || a == b) return a;
+  sparc_word w = join_contents(a, b);
+  w.half = a.half == b.half ? a.half : sparc_word::some_pair;
+  return w;
+}
+
+// A slot's word as a register holds it once loaded.
+sparc_word loaded(sparc_word w) {
+  w.half = sparc_word::no_pair;
+  return w;
+}
+
+sparc_word stored_as(sparc_word w, sparc_word::half_t half) {
+  w.half = half;
+  return w;
 }
 
 // What a slot not written holds: an argument word in the caller's frame,
@@ -183,13 +201,13 @@ void memory_step(state *s, uint32_t insn) {
     s->frame_escaped = true;
   if (is_store && (through_pointer || (!in_frame && s->frame_escaped))) clobber_slots(s);
   const sparc_word old_word =
-      in_frame && !alternate ? slot_at(*s, off & ~3) : word_of(sparc_word::other);
+      in_frame && !alternate ? loaded(slot_at(*s, off & ~3)) : word_of(sparc_word::other);
   if (in_frame && is_store && !alternate) {
     if (base == 0x04 && op3 < 0x20 && off % 4 == 0) {
       set_slot(s, off, read(*s, rd));
     } else if (base == 0x07 && op3 < 0x20 && off % 8 == 0 && rd % 2 == 0) {
-      set_slot(s, off, read(*s, rd));
-      set_slot(s, off + 4, read(*s, rd + 1));
+      set_slot(s, off, stored_as(read(*s, rd), sparc_word::even_word));
+      set_slot(s, off + 4, stored_as(read(*s, rd + 1), sparc_word::odd_word));
     } else if (base == 0x0f && op3 < 0x20) {
       set_slot(s, off & ~3, word_of(sparc_word::unknown));
     } else if (op3 == 0x27 || op3 == 0x26) {
@@ -204,7 +222,7 @@ void memory_step(state *s, uint32_t insn) {
     write(s, rd, in_frame && !alternate && off % 4 == 0 ? old_word : word_of(sparc_word::other));
   } else if (base == 0x03) {
     const bool pair = in_frame && !alternate && off % 8 == 0 && rd % 2 == 0;
-    const sparc_word low = pair ? slot_at(*s, off + 4) : word_of(sparc_word::other);
+    const sparc_word low = pair ? loaded(slot_at(*s, off + 4)) : word_of(sparc_word::other);
     write(s, rd & ~1, pair ? old_word : word_of(sparc_word::other));
     write(s, (rd & ~1) + 1, low);
   } else if (base == 0x0f) {

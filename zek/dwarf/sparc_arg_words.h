@@ -25,8 +25,11 @@ struct sparc_word {
   // For an argument: its place among the argument words (0 to 5 arrive in
   // %o0 to %o5, the 7th on at %sp+92).
   uint8_t word = 0;
+  // For a frame slot: written by a doubleword store as the even register's
+  // word (lower address) or the odd one's, or by one on some paths only.
+  enum half_t : uint8_t { no_pair, even_word, odd_word, some_pair } half = no_pair;
   bool operator==(const sparc_word &o) const {
-    return kind == o.kind && (kind != argument || word == o.word);
+    return kind == o.kind && (kind != argument || word == o.word) && half == o.half;
   }
 };
 

@@ -41,10 +41,16 @@ constexpr uint32_t nop = 0x01000000u;
 constexpr uint32_t ret = f3i(g0, 0x38, 31, 8);
 constexpr uint32_t restore = f3(g0, 0x3d, g0, g0);
 constexpr uint32_t jmp_g1 = f3(g0, 0x38, g1, g0);
-// ld [%fp - 20], rd
-constexpr uint32_t ld_fp(int rd) {
-  return 3u << 30 | uint32_t(rd) << 25 | uint32_t(fp) << 14 | 1u << 13 | 0x1fec;
+// ld [base - 20], rd; ld [%fp - 20], rd; st rd, [%fp - 20]
+constexpr uint32_t ld_at(int base_reg, int rd) {
+  return 3u << 30 | uint32_t(rd) << 25 | uint32_t(base_reg) << 14 | 1u << 13 | 0x1fec;
 }
+constexpr uint32_t ld_fp(int rd) { return ld_at(fp, rd); }
+constexpr uint32_t st_fp(int rd) {
+  return 3u << 30 | uint32_t(rd) << 25 | 0x04u << 19 | uint32_t(fp) << 14 | 1u << 13 | 0x1fec;
+}
+// The frame word [%fp - 20], and another.
+constexpr prior_place fp_20 = {-1, fp, -20}, fp_24 = {-1, fp, -24};
 
 constexpr CORE_ADDR base = 0x1000;
 
@@ -53,7 +59,7 @@ struct spans_case {
   std::vector<uint32_t> code;  // from base
   CORE_ADDR low, high;
   uint64_t regs;
-  int moved_from;  // the register the list gives just before, or -1
+  prior_place before;  // where the list gives the value just before
   std::vector<pc_span> holds;
 };
 
@@ -82,7 +88,7 @@ TEST_P(DelaySlotSpans, Holds) {
     *w = it->second;
     return true;
   };
-  EXPECT_EQ(text(clang_delay_slot_spans(c.low, c.high, c.regs, c.moved_from, base,
+  EXPECT_EQ(text(clang_delay_slot_spans(c.low, c.high, c.regs, c.before, base,
                                         base + 4 * c.code.size(), read)),
             text(c.holds));
 }
@@ -99,21 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1008,
                    0x101c,
                    r(i4),
-                   -1,
+                   {},
                    {{0x100d, 0x101c}}},
         spans_case{"slot_storing_another_register",
                    {save, mov(i0, o0), call(0x100), mov(i3, i4), mov(i4, o0), ret, restore},
                    0x1008,
                    0x101c,
                    r(i1) | r(i2),
-                   -1,
+                   {},
                    {{0x1008, 0x101c}}},
         spans_case{"starts_at_a_plain_instruction",
                    {save, mov(i0, o0), call(0x100), mov(i3, i4), mov(i4, o0), ret, restore},
                    0x1010,
                    0x101c,
                    r(i4),
-                   -1,
+                   {},
                    {{0x1010, 0x101c}}},
         // %i0 is overwritten in the branch's slot; the move may have come
         // from just after the slot of the call before, so the range ends
@@ -124,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1000,
                    0x102c,
                    r(i0),
-                   -1,
+                   {},
                    {{0x1000, 0x1014}}},
         // The slot reads %o2, which 0x1008 writes: it stood after 0x1008.
         spans_case{
@@ -133,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
             0x1004,
             0x1020,
             r(i0),
-            -1,
+            {},
             {{0x1004, 0x100c}}},
         spans_case{
             "nothing_holds_where_the_move_may_come_from_anywhere",
@@ -141,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
             0x100c,
             0x1020,
             r(i0),
-            -1,
+            {},
             {}},
         // The list has the value in %o0 up to 0x1008, then in %i0: the
         // slot's copy, moved over the load and the compare, is its move.
@@ -151,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x100c,
                    0x1028,
                    r(i0),
-                   o0,
+                   {o0},
                    {{0x1019, 0x1028}}},
         // Here the copy reads a register the load before it writes.
         spans_case{"copy_that_depends_on_the_range",
@@ -160,21 +166,87 @@ INSTANTIATE_TEST_SUITE_P(
                    0x100c,
                    0x1028,
                    r(i0),
-                   o0,
+                   {o0},
                    {{0x100c, 0x1010}}},
+        // The list has the value in [%fp-20] up to 0x100c, then in %i0:
+        // the branch's slot reloads it from there, on both paths.
+        spans_case{
+            "reloaded_by_a_later_slot",
+            {save, call(0x100), nop, cmp(o0), bne(0x10), ld_fp(i0), mov(i0, o0), nop, ret, restore},
+            0x100c,
+            0x1028,
+            r(i0),
+            fp_20,
+            {{0x1015, 0x1028}}},
+        // From another slot, through another base register, or past a
+        // store that may write the slot: a later value.
+        spans_case{
+            "reloaded_from_another_slot",
+            {save, call(0x100), nop, cmp(o0), bne(0x10), ld_fp(i0), mov(i0, o0), nop, ret, restore},
+            0x100c,
+            0x1028,
+            r(i0),
+            fp_24,
+            {}},
+        spans_case{"reloaded_through_another_base",
+                   {save, call(0x100), nop, cmp(o0), bne(0x10), ld_at(i2, i0), mov(i0, o0), nop,
+                    ret, restore},
+                   0x100c,
+                   0x1028,
+                   r(i0),
+                   fp_20,
+                   {}},
+        spans_case{"reloaded_past_a_store",
+                   {save, call(0x100), nop, st_fp(i1), cmp(o0), bne(0x10), ld_fp(i0), mov(i0, o0),
+                    nop, ret, restore},
+                   0x100c,
+                   0x102c,
+                   r(i0),
+                   fp_20,
+                   {}},
+        // The slot stores the result on the way to the shared return
+        // before the range: a return leaves the function, so the range
+        // holds up to where the move may come from, and past the slot
+        // where the branch annuls it on the way on.
+        spans_case{"branch_back_to_the_return",
+                   {save, ba(0x10), nop, ret, restore, mov(i2, o1), mov(i1, o0), cmp(o1),
+                    bne(-0x14), mov(o0, i0), nop, nop},
+                   0x1014,
+                   0x1030,
+                   r(i0),
+                   {},
+                   {{0x1014, 0x101c}}},
+        spans_case{"annulled_branch_back_to_the_return",
+                   {save, ba(0x10), nop, ret, restore, mov(i2, o1), mov(i1, o0), cmp(o1),
+                    bne_a(-0x14), mov(o0, i0), nop, nop},
+                   0x1014,
+                   0x1030,
+                   r(i0),
+                   {},
+                   {{0x1014, 0x101c}, {0x1025, 0x1030}}},
+        // Both ways on from the slot end in the return at 0x101c; the
+        // block after it is reached only from the branch before.
+        spans_case{"join_past_a_return",
+                   {save, cmp(i1), bne(0x1c), nop, cmp(i2), bne(0x08), mov(i3, i0), ret, restore,
+                    mov(i0, o0), ret, restore},
+                   0x1000,
+                   0x1030,
+                   r(i0),
+                   {},
+                   {{0x1000, 0x1010}, {0x1024, 0x1030}}},
         spans_case{"annulled_slot_stores_on_one_path",
                    {save, cmp(i3), bne_a(0x10), mov(i3, i4), ret, restore},
                    0x1008,
                    0x1018,
                    r(i4),
-                   -1,
+                   {},
                    {}},
         spans_case{"annulled_branch_always_runs_no_slot",
                    {save, cmp(i3), ba_a(0x10), mov(i3, i4), ret, restore},
                    0x1008,
                    0x1018,
                    r(i4),
-                   -1,
+                   {},
                    {{0x1008, 0x1018}}},
         // A plain restore stores nothing of the frame; one that computes
         // the result may have been the instruction before the return.
@@ -184,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
             0x1000,
             0x1024,
             r(i0),
-            -1,
+            {},
             {{0x1000, 0x1010}, {0x1015, 0x1024}}},
         // Once the loop has run, %i0 holds the slot's value; before the
         // loop nothing comes back.
@@ -193,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1000,
                    0x101c,
                    r(i0),
-                   -1,
+                   {},
                    {{0x1000, 0x1008}}},
         spans_case{"outer_loop_back_before_the_inner_one",
                    {save, mov(i1, o0), cmp(o0), bne(-4), mov(o0, i0), cmp(i1), bne(-0x14), nop, ret,
@@ -201,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1000,
                    0x1028,
                    r(i0),
-                   -1,
+                   {},
                    {{0x1000, 0x1004}}},
         // The slot overwrites %i0 on the way forward; the loop around
         // comes back to 0x1004, before the slot's instruction may stand.
@@ -211,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1000,
                    0x102c,
                    r(i0),
-                   -1,
+                   {},
                    {{0x1000, 0x1004}}},
         // The branch's slot reaches 0x1018 only; 0x1010 is another path.
         spans_case{"branch_always_into_the_range",
@@ -219,14 +291,14 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1000,
                    0x1020,
                    r(i0),
-                   -1,
+                   {},
                    {{0x1000, 0x1008}, {0x100d, 0x1018}}},
         spans_case{"jump_through_a_register",
                    {save, ld_fp(g1), jmp_g1, mov(i3, i0), ret, restore},
                    0x1000,
                    0x1018,
                    r(i0),
-                   -1,
+                   {},
                    {}},
         // A slot that cannot be read leaves the range as the list gives it.
         spans_case{"slot_past_the_readable_code",
@@ -234,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0x1000,
                    0x1040,
                    r(i0),
-                   -1,
+                   {},
                    {{0x1000, 0x1040}}}),
     [](const ::testing::TestParamInfo<spans_case> &p) { return std::string(p.param.name); });
 

@@ -27,6 +27,7 @@ using bytes = std::vector<uint8_t>;
 
 constexpr uint8_t piece = DW_OP_piece;
 constexpr uint8_t reg(int n) { return uint8_t(DW_OP_reg0 + n); }
+constexpr uint8_t breg_fp = uint8_t(DW_OP_breg0 + fp);
 
 // f's code.  A: the argument stays in %i0:%i1 past a call, its low word is
 // then copied to %i5 and its high word overwritten.
@@ -48,6 +49,26 @@ const std::vector<uint32_t> code_c = {save(96), mov(i1, i2), mov(i0, i3), call(1
 // the start, then kept there past a call.
 const std::vector<uint32_t> code_e = {save(96), st(i1, fp, -4),     st(i0, fp, -8), call(100),
                                       nop(),    add_imm(i0, 1, i0), ret(),          restore()};
+// F: a computed pair loaded into %l0:%l1 and spilled whole to
+// [%fp-16] (the even register's word there, the odd one's at [%fp-12]),
+// kept there past a call.  G: the same words stored one by one.  H: the
+// pair spilled on the fall-through path only.  J: the low word's slot
+// overwritten after the spill.
+const std::vector<uint32_t> code_f = {save(96), ldd(i2, 0, l0), std_(l0, fp, -16), call(100),
+                                      nop(),    ret(),          restore()};
+const std::vector<uint32_t> code_g = {save(96),  ldd(i2, 0, l0), st(l0, fp, -16), st(l1, fp, -12),
+                                      call(100), nop(),          ret(),           restore()};
+const std::vector<uint32_t> code_h = {
+    save(96), ldd(i2, 0, l0),    cmp_imm(i3, 0), branch(9, false, 3),
+    nop(),    std_(l0, fp, -16), call(100),      nop(),
+    ret(),    restore()};
+const std::vector<uint32_t> code_j = {save(96),        ldd(i2, 0, l0), std_(l0, fp, -16),
+                                      st(g0, fp, -12), call(100),      nop(),
+                                      ret(),           restore()};
+// K: the pair spilled whole in the delay slot of a call (the frame large
+// enough for the slot to lie below the callee's argument words).
+const std::vector<uint32_t> code_k = {save(128),         ldd(i2, 0, l0), call(100),
+                                      std_(l0, fp, -16), ret(),          restore()};
 // A function without a frame: the argument words stay in %o0 on.
 const std::vector<uint32_t> code_leaf = {retl(), nop()};
 
@@ -405,6 +426,60 @@ const piece_case piece_cases[] = {
      {{0x14,
        0x1c,
        {uint8_t(DW_OP_breg0 + fp), 0x7c, piece, 4, uint8_t(DW_OP_breg0 + fp), 0x78, piece, 4}}},
+     {{}}},
+    // A pair spilled whole: clang names each word's slot as the other's
+    // ([%fp-16+4] for the high word); each goes to the slot the spill
+    // put it in, the low word alone too.
+    {"whole_spill",
+     clang,
+     false,
+     "long long",
+     true,
+     code_f,
+     {{0x08, 0x0c, {reg(l0), piece, 4, reg(l1), piece, 4}},
+      {0x0c, 0x1c, {breg_fp, 0x70, DW_OP_plus_uconst, 4, piece, 4, breg_fp, 0x70, piece, 4}}},
+     {{reg(l0), piece, 4, reg(l1), piece, 4}, {breg_fp, 0x70, piece, 4, breg_fp, 0x74, piece, 4}}},
+    {"whole_spill_one_word",
+     clang,
+     false,
+     "double",
+     true,
+     code_f,
+     {{0x0c, 0x1c, {breg_fp, 0x70, DW_OP_plus_uconst, 4, piece, 4}}},
+     {{breg_fp, 0x70, piece, 4}}},
+    // From the call whose slot spills the pair: as past the slot.
+    {"whole_spill_in_a_call_slot",
+     clang,
+     false,
+     "long long",
+     true,
+     code_k,
+     {{0x08, 0x18, {breg_fp, 0x70, DW_OP_plus_uconst, 4, piece, 4, breg_fp, 0x70, piece, 4}}},
+     {{breg_fp, 0x70, piece, 4, breg_fp, 0x74, piece, 4}}},
+    // Stored word by word, each slot holds its own register's word.
+    {"word_stores",
+     clang,
+     false,
+     "long long",
+     true,
+     code_g,
+     {{0x10, 0x20, {breg_fp, 0x74, piece, 4, breg_fp, 0x70, piece, 4}}},
+     {{breg_fp, 0x74, piece, 4, breg_fp, 0x70, piece, 4}}},
+    {"whole_spill_on_one_path",
+     clang,
+     false,
+     "long long",
+     true,
+     code_h,
+     {{0x18, 0x28, {breg_fp, 0x70, DW_OP_plus_uconst, 4, piece, 4, breg_fp, 0x70, piece, 4}}},
+     {{}}},
+    {"whole_spill_overwritten",
+     clang,
+     false,
+     "long long",
+     true,
+     code_j,
+     {{0x10, 0x20, {breg_fp, 0x70, DW_OP_plus_uconst, 4, piece, 4, breg_fp, 0x70, piece, 4}}},
      {{}}},
     // A record parameter passed as its members {int x; long long id;}:
     // id came in %i1:%i2, high word first.

@@ -124,4 +124,23 @@ TEST(SparcArgWordsWrites, SeesTheInstructionOrCallBefore) {
   EXPECT_EQ(walk.at(start + 400, i0).kind, sparc_word::unknown);
 }
 
+// Which word of a doubleword store each frame slot holds: both after the
+// store, one once a word store replaced the other, neither in a register
+// loaded from them, and not one where only some paths stored.
+TEST(SparcArgWordsPairs, MarksTheSlotsOfAWholeSpill) {
+  sparc_arg_words walk(
+      start, {save(96), std_(l0, fp, -16), st(g0, fp, -12), cmp_imm(i2, 0), branch(9, false, 3),
+              nop(), std_(l0, fp, -24), ldd(fp, -16, l2), nop()});
+  auto half = [&](int index, int disp) { return walk.slot_word(start + 4 * index, fp, disp).half; };
+  EXPECT_EQ(half(2, -16), sparc_word::even_word);
+  EXPECT_EQ(half(2, -12), sparc_word::odd_word);
+  EXPECT_EQ(half(3, -16), sparc_word::even_word);
+  EXPECT_EQ(half(3, -12), sparc_word::no_pair);
+  EXPECT_EQ(half(7, -24), sparc_word::some_pair);
+  EXPECT_EQ(half(7, -20), sparc_word::some_pair);
+  EXPECT_EQ(half(7, -16), sparc_word::even_word);
+  EXPECT_EQ(walk.at(start + 32, l2).half, sparc_word::no_pair);
+  EXPECT_EQ(walk.at(start + 32, l2).kind, sparc_word::other);
+}
+
 }  // namespace
