@@ -1,10 +1,12 @@
-// The first bindings of clang's SPARC variables, read off its verbose
-// comments, marked in its location lists (see first_bindings.h): the
-// bindings at each label, the variables the .debug_info names with their
-// lists, and the lists' entries rewritten.
+// clang's SPARC location lists in memory order (see first_bindings.h):
+// the bindings at each label read off the verbose comments, which word
+// of the value each fragment's place holds told by the code that filled
+// it, the variables the .debug_info names with their lists, and the
+// lists' entries rewritten.
 #include "platform/kessa/first_bindings.h"
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <vector>
@@ -23,49 +25,168 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
-// How a label's bindings of one variable went: all first bindings of
-// their fragments, or some bound again.
-enum binding { first = 1, again = 2 };
+// A register's DWARF number from its name without the sigil ("i0",
+// "fp"), or -1.
+int register_number(const std::string &name) {
+  if (name == "fp") return 30;
+  if (name == "sp") return 14;
+  static const std::string banks = "goli";
+  if (name.size() != 2 || name[1] < '0' || name[1] > '7') return -1;
+  const size_t bank = banks.find(name[0]);
+  return bank == std::string::npos ? -1 : static_cast<int>(bank * 8) + (name[1] - '0');
+}
 
-// By label, by "function:variable": the bindings that follow the label.
-using bindings_map = std::map<std::string, std::map<std::string, int>>;
+// An instruction line: its mnemonic and operands, the comment cut off.
+struct instruction {
+  std::string mnemonic;
+  std::vector<std::string> operands;
+};
 
-bindings_map read_bindings(const std::vector<std::string> &lines) {
-  static const std::regex label(R"(^(\.L\w+):)");
-  static const std::regex debug_value(R"(^\s*!DEBUG_VALUE: (\S+) <- (.*)$)");
-  static const std::regex fragment(R"(DW_OP_LLVM_fragment (\d+) (\d+))");
-  bindings_map out;
-  std::map<std::string, std::set<std::string>> seen;  // fragments bound in this function
-  std::string last_label;
-  std::smatch m;
-  for (const std::string &line : lines) {
-    if (line.rfind(".L", 0) == 0 && std::regex_search(line, m, label)) {
-      last_label = m[1];
-      if (last_label.rfind(".Lfunc_begin", 0) == 0) seen.clear();
-      continue;
+std::optional<instruction> parse_instruction(const std::string &line) {
+  if (line.empty() || (line[0] != '\t' && line[0] != ' ')) return std::nullopt;
+  std::string text = line.substr(0, line.find('!'));
+  const size_t start = text.find_first_not_of(" \t");
+  if (start == std::string::npos || text[start] == '.') return std::nullopt;
+  text = text.substr(start);
+  instruction out;
+  const size_t space = text.find_first_of(" \t");
+  out.mnemonic = text.substr(0, space);
+  if (space != std::string::npos) {
+    std::string rest = text.substr(space);
+    size_t at = 0;
+    while (at <= rest.size()) {
+      size_t comma = rest.find(',', at);
+      if (comma == std::string::npos) comma = rest.size();
+      std::string op = rest.substr(at, comma - at);
+      const size_t b = op.find_first_not_of(" \t"), e = op.find_last_not_of(" \t");
+      if (b != std::string::npos) out.operands.push_back(op.substr(b, e - b + 1));
+      at = comma + 1;
     }
-    if (line.find("!DEBUG_VALUE:") == std::string::npos ||
-        !std::regex_match(line, m, debug_value) || last_label.empty())
-      continue;
-    const std::string var = m[1];
-    const std::string where = m[2];
-    std::smatch f;
-    const std::string piece =
-        std::regex_search(where, f, fragment) ? f[1].str() + "+" + f[2].str() : "all";
-    std::set<std::string> &bound = seen[var];
-    // A whole binding after pieces, or a piece after the whole, binds again.
-    const bool again_bound = bound.count(piece) != 0 || (piece == "all" && !bound.empty()) ||
-                             (piece != "all" && bound.count("all") != 0);
-    bound.insert(piece);
-    out[last_label][var] |= again_bound ? again : first;
   }
   return out;
 }
 
-// The location lists of the named variables and parameters of functions
-// (by list label, "function:variable"), those named more than once in a
-// function left out.
-std::map<std::string, std::string> read_variables(const std::vector<std::string> &lines) {
+int register_operand(const std::string &op) {
+  return op.size() > 1 && op[0] == '%' ? register_number(op.substr(1)) : -1;
+}
+
+// The %fp offset of a "[%fp+N]" operand.
+std::optional<long> frame_operand(const std::string &op) {
+  static const std::regex slot(R"(^\[%(fp|i6)(\+(-?\d+)|-(\d+))?\]$)");
+  std::smatch m;
+  if (!std::regex_match(op, m, slot)) return std::nullopt;
+  if (m[3].matched) return std::stol(m[3]);
+  if (m[4].matched) return -std::stol(m[4]);
+  return 0;
+}
+
+bool transfers_control(const std::string &m) {
+  if (m == "call" || m == "jmp" || m == "jmpl" || m == "ret" || m == "retl") return true;
+  if (m.rfind("fb", 0) == 0 || m.rfind("cb", 0) == 0) return true;
+  return m[0] == 'b' && m != "bset" && m != "bclr" && m != "btst" && m != "btog";
+}
+
+// Whether the instruction writes register R: its last operand (a
+// doubleword load's pair too), unless it stores, compares or jumps.
+bool writes(const instruction &i, int r) {
+  const std::string &m = i.mnemonic;
+  if (i.operands.empty() || transfers_control(m) || m.rfind("st", 0) == 0 ||
+      m.rfind("cmp", 0) == 0 || m == "tst" || m == "nop")
+    return false;
+  const int dest = register_operand(i.operands.back());
+  if (dest == r) return true;
+  return m == "ldd" && dest >= 0 && dest % 2 == 0 && dest + 1 == r;
+}
+
+// A place a fragment is bound to: a register or a word at an offset
+// from %fp.
+struct place {
+  enum kind_t { none, in_register, slot } kind = none;
+  int reg = 0;
+  long disp = 0;
+  bool operator==(const place &o) const {
+    return kind == o.kind && (kind == none || (kind == in_register ? reg == o.reg : disp == o.disp));
+  }
+};
+
+// One !DEBUG_VALUE: the variable's fragment (0 or 32 of a value of two
+// words; -1 for the whole or any other shape) and where it is bound.
+struct event {
+  size_t line = 0;
+  size_t label_line = 0;
+  std::string var;
+  int fragment = -1;
+  bool understood = false;  // the place is a register, a frame word or none
+  bool block_entry = false;  // before any instruction of its basic block
+  place where;
+};
+
+std::optional<event> parse_debug_value(const std::string &line) {
+  static const std::regex debug_value(R"(^\s*!DEBUG_VALUE: (\S+) <- (.*)$)");
+  static const std::regex reg(R"(^\$(\w+)$)");
+  static const std::regex memory(R"(^\[\$(\w+)\+(-?\d+)\]$)");
+  std::smatch m;
+  if (!std::regex_match(line, m, debug_value)) return std::nullopt;
+  event e;
+  e.var = m[1];
+  std::string rest = m[2];
+  std::vector<std::string> ops;
+  if (!rest.empty() && rest[0] == '[' && rest.find("] ") != std::string::npos &&
+      rest.rfind("[$", 0) != 0) {
+    const size_t close = rest.find("] ");
+    std::string list = rest.substr(1, close - 1);
+    rest = rest.substr(close + 2);
+    size_t at = 0;
+    while (at < list.size()) {
+      size_t comma = list.find(", ", at);
+      if (comma == std::string::npos) comma = list.size();
+      ops.push_back(list.substr(at, comma - at));
+      at = comma + 2;
+    }
+  }
+  long disp = 0;
+  bool plain = true;
+  static const std::regex fragment(R"(^DW_OP_LLVM_fragment (\d+) (\d+)$)");
+  static const std::regex constu(R"(^DW_OP_constu (\d+)$)");
+  static const std::regex plus(R"(^DW_OP_plus_uconst (\d+)$)");
+  for (size_t k = 0; k < ops.size(); ++k) {
+    std::smatch o;
+    if (std::regex_match(ops[k], o, fragment)) {
+      const long off = std::stol(o[1]), size = std::stol(o[2]);
+      e.fragment = size == 32 && (off == 0 || off == 32) ? static_cast<int>(off) : -2;
+    } else if (std::regex_match(ops[k], o, constu) && k + 1 < ops.size() &&
+               ops[k + 1] == "DW_OP_minus") {
+      disp -= std::stol(o[1]);
+      ++k;
+    } else if (std::regex_match(ops[k], o, plus)) {
+      disp += std::stol(o[1]);
+    } else {
+      plain = false;
+    }
+  }
+  if (e.fragment == -2) e.fragment = -1;
+  std::smatch l;
+  if (rest == "$noreg" || rest == "undef") {
+    e.understood = plain;
+  } else if (std::regex_match(rest, l, reg) && disp == 0) {
+    const int r = register_number(l[1]);
+    e.understood = plain && r >= 0;
+    e.where = {place::in_register, r, 0};
+  } else if (std::regex_match(rest, l, memory) && register_number(l[1]) == 30) {
+    e.understood = plain;
+    e.where = {place::slot, 0, disp + std::stol(l[2])};
+  }
+  return e;
+}
+
+// By list label: the "function:variable" it describes and whether that
+// is a parameter; those named more than once in a function left out.
+struct variable {
+  std::string key;
+  bool parameter = false;
+};
+
+std::map<std::string, variable> read_variables(const std::vector<std::string> &lines) {
   static const std::regex str_label(R"(^(\.Linfo_string\d+):)");
   static const std::regex asciz(R"(^\s*\.asciz\s+"([^"\\]*)\")");
   static const std::regex die(R"(! Abbrev \[\d+\] 0x([0-9a-f]+):0x([0-9a-f]+) (DW_TAG_\w+))");
@@ -83,7 +204,7 @@ std::map<std::string, std::string> read_variables(const std::vector<std::string>
     unsigned long end;
   };
   std::vector<open_die> stack;
-  std::map<std::string, std::string> lists;
+  std::map<std::string, variable> lists;
   std::map<std::string, int> named;
   auto close = [&](const open_die &d) {
     if ((d.tag != "DW_TAG_variable" && d.tag != "DW_TAG_formal_parameter") || d.name.empty() ||
@@ -94,7 +215,7 @@ std::map<std::string, std::string> read_variables(const std::vector<std::string>
       if (o.tag == "DW_TAG_subprogram") function = o.name;
     if (function.empty()) return;
     const std::string key = function + ":" + d.name;
-    lists[d.list] = key;
+    lists[d.list] = {key, d.tag == "DW_TAG_formal_parameter"};
     ++named[key];
   };
   for (const std::string &line : lines) {
@@ -121,9 +242,223 @@ std::map<std::string, std::string> read_variables(const std::vector<std::string>
     close(d);
   }
   for (auto it = lists.begin(); it != lists.end();)
-    it = named[it->second] > 1 ? lists.erase(it) : std::next(it);
+    it = named[it->second.key] > 1 ? lists.erase(it) : std::next(it);
   return lists;
 }
+
+// A fragment's place and the word of the value (0 the high word, first
+// in memory; 1 the low word) it holds.
+struct bound {
+  place where;
+  int word = 0;
+  size_t label_line = 0;  // where the binding was made
+};
+
+// A variable's two fragments after the bindings at a label; VALID while
+// the value is bound as two word fragments.  FIRST_ONLY when every
+// binding at the label was a fragment's first.
+struct snapshot {
+  size_t label_line = 0;
+  bool valid = true;
+  bool first_only = true;
+  std::map<int, bound> fragments;
+};
+
+// The bindings of one function's variables, read in order.
+class function_bindings {
+ public:
+  function_bindings(const std::vector<std::string> &lines, size_t begin, size_t end,
+                    const std::set<std::string> &parameters)
+      : begin_(begin), end_(end) {
+    size_t label_line = begin;
+    bool block_entry = true;
+    for (size_t i = begin; i < end; ++i) {
+      const std::string &line = lines[i];
+      if (line.rfind("! %bb.", 0) == 0 || line.rfind(".LBB", 0) == 0) block_entry = true;
+      if (line.rfind(".L", 0) == 0 && line.find(':') != std::string::npos &&
+          line.find(':') < line.find_first_of(" \t")) {
+        label_line = i;
+        continue;
+      }
+      if (line.find("!DEBUG_VALUE:") != std::string::npos) {
+        std::optional<event> e = parse_debug_value(line);
+        if (!e) continue;
+        e->line = i;
+        e->label_line = label_line;
+        e->block_entry = block_entry;
+        events_.push_back(*e);
+        continue;
+      }
+      if (auto insn = parse_instruction(line)) {
+        code_.emplace(i, *insn);
+        block_entry = false;
+      }
+    }
+    std::map<std::string, std::vector<const event *>> by_var;
+    for (const event &e : events_) by_var[e.var].push_back(&e);
+    for (auto &[var, list] : by_var) follow(var, list, parameters.count(var) != 0);
+  }
+
+  const std::vector<snapshot> *snapshots(const std::string &var) const {
+    auto it = snapshots_.find(var);
+    return it == snapshots_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  // The instruction that fills register R for a binding at LABEL_LINE:
+  // the one just before the label, or the delay slot of a transfer of
+  // control just after it.
+  const instruction *filler(int r, size_t label_line) const {
+    auto after = code_.lower_bound(label_line);
+    if (after != code_.begin()) {
+      auto before = std::prev(after);
+      if (before->first >= begin_ && writes(before->second, r)) return &before->second;
+    }
+    if (after != code_.end() && transfers_control(after->second.mnemonic)) {
+      auto slot = std::next(after);
+      if (slot != code_.end() && slot->first < end_ && writes(slot->second, r))
+        return &slot->second;
+    }
+    return nullptr;
+  }
+
+  // Whether any instruction before LINE in the function writes R.
+  bool written_before(int r, size_t line) const {
+    for (auto it = code_.begin(); it != code_.end() && it->first < line; ++it)
+      if (it->second.mnemonic != "save" && writes(it->second, r)) return true;
+    return false;
+  }
+
+  // The argument register whose word register R holds at a binding at
+  // LABEL_LINE, or -1: R itself before anything wrote it, or the
+  // argument register copied into R.
+  int argument_source(int r, size_t label_line) const {
+    const instruction *fill = filler(r, label_line);
+    if (fill != nullptr) {
+      if (fill->mnemonic == "mov" && fill->operands.size() == 2) {
+        const int src = register_operand(fill->operands[0]);
+        return src >= 24 && src <= 29 && !written_before(src, label_line) ? src : -1;
+      }
+      return -1;
+    }
+    return r >= 24 && r <= 29 && !written_before(r, label_line) ? r : -1;
+  }
+
+  // The register a store to the frame word at DISP before LINE took it
+  // from, or -1.
+  int stored_from(long disp, size_t line) const {
+    auto it = code_.lower_bound(line);
+    while (it != code_.begin()) {
+      --it;
+      if (it->first < begin_) break;
+      const instruction &i = it->second;
+      if ((i.mnemonic != "st" && i.mnemonic != "std") || i.operands.size() != 2) continue;
+      const std::optional<long> at = frame_operand(i.operands[1]);
+      const int r = register_operand(i.operands[0]);
+      if (!at || r < 0) continue;
+      if (i.mnemonic == "st" && *at == disp) return r;
+      if (i.mnemonic == "std" && (*at == disp || *at + 4 == disp))
+        return r % 2 == 0 ? r + (*at == disp ? 0 : 1) : -1;
+    }
+    return -1;
+  }
+
+  void follow(const std::string &var, const std::vector<const event *> &list, bool parameter) {
+    // An argument's first binding names its low word fragment 0: the
+    // two fragments first bound to the words of one 64-bit argument,
+    // low word first.
+    std::map<int, const event *> first;
+    for (const event *e : list)
+      if (e->fragment >= 0 && !first.count(e->fragment)) first[e->fragment] = e;
+    std::set<const event *> exchanged;
+    if (parameter && first.count(0) && first.count(32)) {
+      const event *lo = first[0], *hi = first[32];
+      if (lo->understood && hi->understood && lo->where.kind == place::in_register &&
+          hi->where.kind == place::in_register) {
+        const int a = argument_source(lo->where.reg, lo->label_line);
+        const int b = argument_source(hi->where.reg, hi->label_line);
+        if (a >= 0 && b >= 0 && a == b + 1) exchanged = {lo, hi};
+      }
+    }
+    std::vector<snapshot> &out = snapshots_[var];
+    snapshot now;
+    std::set<int> seen, unknown;
+    std::map<int, int> register_word;  // the word each register was seen to hold
+    for (const event *e : list) {
+      if (out.empty() || out.back().label_line != e->label_line) {
+        now.label_line = e->label_line;
+        now.first_only = true;
+      }
+      if (seen.count(e->fragment) || (e->fragment < 0 && !seen.empty()) ||
+          (e->fragment >= 0 && seen.count(-1)))
+        now.first_only = false;
+      seen.insert(e->fragment);
+      if (e->fragment < 0) {
+        // The whole value bound at once: no word pieces.
+        now.fragments.clear();
+        register_word.clear();
+        unknown = {-1};
+      } else if (!e->understood) {
+        now.fragments.erase(e->fragment);
+        unknown.insert(e->fragment);
+      } else {
+        unknown.erase(-1);
+        unknown.erase(e->fragment);
+        if (e->where.kind == place::none)
+          now.fragments.erase(e->fragment);
+        else
+          now.fragments[e->fragment] = {e->where, word_of(*e, now, register_word, exchanged),
+                                        e->label_line};
+        if (e->where.kind == place::in_register)
+          register_word[e->where.reg] = now.fragments[e->fragment].word;
+      }
+      now.valid = unknown.empty();
+      if (out.empty() || out.back().label_line != e->label_line)
+        out.push_back(now);
+      else
+        out.back() = now;
+    }
+  }
+
+  // The word of the value E's place holds: the other one's for an
+  // argument's first binding; the same as before where the binding is
+  // carried into a basic block or said twice at one label; for a register filled by a copy or reload
+  // of the fragment's place, that place's; for a frame word, the word of
+  // the register stored to it; else the word the fragment names.
+  int word_of(const event &e, const snapshot &now, const std::map<int, int> &register_word,
+              const std::set<const event *> &exchanged) const {
+    const int as_written = e.fragment / 32;
+    if (exchanged.count(&e)) return 1 - as_written;
+    auto old = now.fragments.find(e.fragment);
+    if (old != now.fragments.end() && old->second.where == e.where &&
+        (e.block_entry || old->second.label_line == e.label_line))
+      return old->second.word;
+    if (e.where.kind == place::in_register) {
+      const instruction *fill = filler(e.where.reg, e.label_line);
+      if (old == now.fragments.end() || fill == nullptr || fill->operands.size() != 2)
+        return as_written;
+      const place &was = old->second.where;
+      if (fill->mnemonic == "mov" && was.kind == place::in_register &&
+          register_operand(fill->operands[0]) == was.reg)
+        return old->second.word;
+      std::optional<long> from = frame_operand(fill->operands[0]);
+      if (from && fill->mnemonic == "ldd" && register_operand(fill->operands[1]) != e.where.reg)
+        *from += 4;
+      if (from && (fill->mnemonic == "ld" || fill->mnemonic == "ldd") && was.kind == place::slot &&
+          was.disp == *from)
+        return old->second.word;
+      return as_written;
+    }
+    const int r = stored_from(e.where.disp, e.line);
+    auto held = register_word.find(r);
+    return r >= 0 && held != register_word.end() ? held->second : as_written;
+  }
+
+  size_t begin_, end_;
+  std::vector<event> events_;
+  std::map<size_t, instruction> code_;
+  std::map<std::string, std::vector<snapshot>> snapshots_;
+};
 
 // The value of a ".byte N" line, or -1.
 int byte_value(const std::string &line) {
@@ -132,76 +467,216 @@ int byte_value(const std::string &line) {
   return std::regex_search(line, m, byte) ? std::stoi(m[1]) : -1;
 }
 
-constexpr int op_reg0 = 0x50, op_reg31 = 0x6f, op_regx = 0x90, op_piece = 0x93;
+constexpr int op_plus_uconst = 0x23, op_reg0 = 0x50, op_reg31 = 0x6f, op_breg30 = 0x8e, op_regx = 0x90, op_fbreg = 0x91,
+              op_piece = 0x93;
 
-// The expression of N bytes at LINES[AT..] as word pieces with their
-// registers as DW_OP_regx: the new lines, or none when it is no such.
-std::vector<std::string> regx_pieces(const std::vector<std::string> &lines, size_t at, int n) {
+// A piece of a written expression: its place and its operation's bytes.
+struct piece {
+  place where;
+  std::vector<int> op;
+};
+
+// The N expression bytes at LINES[AT..], or none when a line is no byte.
+std::optional<std::vector<int>> expression_bytes(const std::vector<std::string> &lines, size_t at,
+                                                 int n) {
   std::vector<int> bytes;
   for (int i = 0; i < n; ++i) {
-    if (at + i >= lines.size()) return {};
+    if (at + i >= lines.size()) return std::nullopt;
     const int b = byte_value(lines[at + i]);
-    if (b < 0) return {};
+    if (b < 0) return std::nullopt;
     bytes.push_back(b);
   }
-  std::vector<std::string> out;
-  bool any_register = false;
-  for (size_t i = 0; i < bytes.size();) {
-    if (bytes[i] >= op_reg0 && bytes[i] <= op_reg31) {
-      out.push_back("\t.byte\t" + std::to_string(op_regx));
-      out.push_back("\t.byte\t" + std::to_string(bytes[i] - op_reg0));
-      any_register = true;
+  return bytes;
+}
+
+// The two word pieces of BYTES (a missing second one empty), or none
+// when it is no such expression.
+std::optional<std::vector<piece>> word_pieces(const std::vector<int> &bytes) {
+  std::vector<piece> out;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    piece p;
+    const int op = bytes[i];
+    if (op >= op_reg0 && op <= op_reg31) {
+      p.where = {place::in_register, op - op_reg0, 0};
+      p.op = {op};
       ++i;
+    } else if (op == op_regx && i + 1 < bytes.size() && bytes[i + 1] < 32) {
+      p.where = {place::in_register, bytes[i + 1], 0};
+      p.op = {op_reg0 + bytes[i + 1]};
+      i += 2;
+    } else if (op == op_breg30 || op == op_fbreg) {
+      long value = 0;
+      int shift = 0;
+      size_t j = i + 1;
+      for (; j < bytes.size() && shift < 28; ++j, shift += 7) {
+        value |= static_cast<long>(bytes[j] & 0x7f) << shift;
+        if (!(bytes[j] & 0x80)) break;
+      }
+      if (j >= bytes.size() || (bytes[j] & 0x80)) return std::nullopt;
+      shift += 7;
+      if (bytes[j] & 0x40) value -= 1L << shift;
+      ++j;
+      // An offset added to the address (DW_OP_plus_uconst, one byte).
+      if (j + 1 < bytes.size() && bytes[j] == op_plus_uconst && !(bytes[j + 1] & 0x80)) {
+        value += bytes[j + 1];
+        j += 2;
+      }
+      p.where = {place::slot, 0, value};
+      p.op.assign(bytes.begin() + static_cast<long>(i), bytes.begin() + static_cast<long>(j));
+      i = j;
     }
-    if (i + 1 >= bytes.size() || bytes[i] != op_piece || bytes[i + 1] != 4) return {};
-    out.push_back("\t.byte\t" + std::to_string(op_piece));
-    out.push_back("\t.byte\t4");
+    if (i + 1 >= bytes.size() || bytes[i] != op_piece || bytes[i + 1] != 4) return std::nullopt;
     i += 2;
+    out.push_back(p);
   }
-  // One or two pieces of a word each.
-  return any_register && out.size() <= 8 ? out : std::vector<std::string>();
+  if (out.empty() || out.size() > 2) return std::nullopt;
+  if (out.size() == 1) out.emplace_back();
+  if (out[0].where.kind == place::none && out[1].where.kind == place::none) return std::nullopt;
+  return out;
+}
+
+// The pieces in memory order by what STATE says their places hold, or
+// none when it does not describe them.
+std::optional<std::vector<piece>> in_memory_order(const std::vector<piece> &written,
+                                                  const snapshot &state) {
+  if (!state.valid) return std::nullopt;
+  int words[2] = {-1, -1};
+  for (int k = 0; k < 2; ++k) {
+    // A fragment whose place was overwritten is left out of the entry.
+    if (written[k].where.kind == place::none) continue;
+    auto it = state.fragments.find(32 * k);
+    if (it == state.fragments.end() || !(written[k].where == it->second.where))
+      return std::nullopt;
+    words[k] = it->second.word;
+  }
+  if (words[0] == -1) words[0] = 1 - words[1];
+  if (words[1] == -1) words[1] = 1 - words[0];
+  if (words[0] == words[1]) return std::nullopt;
+  std::vector<piece> out = written;
+  if (words[0] == 1) std::swap(out[0], out[1]);
+  return out;
+}
+
+std::vector<int> expression_of(const std::vector<piece> &pieces, bool mark) {
+  std::vector<int> out;
+  size_t n = pieces.size();
+  while (n > 0 && pieces[n - 1].where.kind == place::none) --n;
+  for (size_t i = 0; i < n; ++i) {
+    const piece &p = pieces[i];
+    if (mark && p.where.kind == place::in_register)
+      out.insert(out.end(), {op_regx, p.where.reg});
+    else
+      out.insert(out.end(), p.op.begin(), p.op.end());
+    out.insert(out.end(), {op_piece, 4});
+  }
+  return out;
 }
 
 }  // namespace
 
-std::string mark_first_bindings(std::string_view text, bool *changed) {
+std::string mend_location_lists(std::string_view text, bool *changed) {
   *changed = false;
   if (text.find("!DEBUG_VALUE:") == std::string_view::npos ||
-      text.find("\t.section\t.debug_loc") == std::string_view::npos)
+      text.find("\t.section\t.debug_loc\n") == std::string_view::npos)
     return std::string(text);
   std::vector<std::string> lines = split_lines(text);
-  const bindings_map bindings = read_bindings(lines);
-  const std::map<std::string, std::string> lists = read_variables(lines);
+  const std::map<std::string, variable> lists = read_variables(lines);
+  std::set<std::string> parameters;
+  for (const auto &[label, v] : lists)
+    if (v.parameter) parameters.insert(v.key);
+  // Each function's bindings, by its .Lfunc_begin label; the lines of
+  // every label.
+  static const std::regex label_re(R"(^(\.L\w+):)");
+  std::map<std::string, size_t> label_lines;
+  std::map<size_t, std::string> label_at;
+  std::vector<std::pair<std::string, size_t>> functions;
+  std::smatch m;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind(".L", 0) == 0 && std::regex_search(lines[i], m, label_re)) {
+      label_lines[m[1]] = i;
+      label_at[i] = m[1];
+      if (m[1].str().rfind(".Lfunc_begin", 0) == 0) functions.emplace_back(m[1], i);
+    }
+  std::map<std::string, function_bindings> bindings;
+  for (size_t f = 0; f < functions.size(); ++f) {
+    const size_t end = f + 1 < functions.size() ? functions[f + 1].second : lines.size();
+    bindings.emplace(std::piecewise_construct, std::forward_as_tuple(functions[f].first),
+                     std::forward_as_tuple(lines, functions[f].second, end, parameters));
+  }
   static const std::regex list_label(R"(^(\.Ldebug_loc\d+):)");
-  static const std::regex start(R"(^\s*\.word\s+(\.L\w+)-\.Lfunc_begin\d+\s*$)");
-  static const std::regex size(R"(^\s*\.half\s+(\d+)\b)");
+  static const std::regex bound_re(R"(^\s*\.word\s+(\.L\w+)-(\.Lfunc_begin\d+)\s*$)");
+  static const std::regex size_re(R"(^\s*\.half\s+(\d+)\b)");
   std::vector<std::string> out;
   out.reserve(lines.size());
-  std::string key;  // the variable of the list being read, if known
-  std::smatch m;
+  const variable *var = nullptr;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind(".Ldebug_loc", 0) == 0 && std::regex_search(lines[i], m, list_label)) {
       auto it = lists.find(m[1]);
-      key = it == lists.end() ? "" : it->second;
+      var = it == lists.end() ? nullptr : &it->second;
     }
     // An entry: its start, its end, its size and its expression.
-    if (!key.empty() && i + 2 < lines.size() &&
+    std::smatch s, e, z;
+    if (var != nullptr && i + 2 < lines.size() &&
         lines[i].find("-.Lfunc_begin") != std::string::npos &&
-        std::regex_match(lines[i], m, start)) {
-      const std::string from = m[1];
-      std::smatch s;
-      if (std::regex_search(lines[i + 2], s, size)) {
-        const int n = std::stoi(s[1]);
-        auto at = bindings.find(from);
-        const bool first_only =
-            at != bindings.end() && at->second.count(key) && at->second.at(key) == first;
-        std::vector<std::string> marked =
-            first_only ? regx_pieces(lines, i + 3, n) : std::vector<std::string>();
-        if (!marked.empty()) {
-          out.push_back(lines[i]);
-          out.push_back(lines[i + 1]);
-          out.push_back("\t.half\t" + std::to_string(marked.size()));
-          out.insert(out.end(), marked.begin(), marked.end());
+        std::regex_match(lines[i], s, bound_re) && std::regex_match(lines[i + 1], e, bound_re) &&
+        std::regex_search(lines[i + 2], z, size_re)) {
+      const std::string from = s[1], to = e[1], base = s[2];
+      const int n = std::stoi(z[1]);
+      const size_t function_end = var->key.find(':');
+      // The function whose code the entry's start is in.
+      auto fb = bindings.end();
+      if (label_lines.count(from))
+        for (const auto &[name, line] : functions)
+          if (line <= label_lines[from]) fb = bindings.find(name);
+      std::optional<std::vector<int>> bytes = expression_bytes(lines, i + 3, n);
+      std::optional<std::vector<piece>> written;
+      if (bytes) written = word_pieces(*bytes);
+      const std::vector<snapshot> *states =
+          fb != bindings.end() && function_end != std::string::npos ? fb->second.snapshots(var->key)
+                                                                    : nullptr;
+      if (written && states != nullptr && label_lines.count(from) && label_lines.count(to)) {
+        const size_t start = label_lines[from], stop = label_lines[to];
+        // The entry's parts: from its start, and from each label inside
+        // it where the variable is bound again.
+        struct part {
+          std::string label;
+          std::vector<int> expr;  // as written out
+          std::vector<int> plain;  // without the mark, to compare
+        };
+        std::vector<part> parts;
+        const snapshot *state = nullptr;
+        size_t k = 0;
+        for (; k < states->size() && (*states)[k].label_line <= start; ++k) state = &(*states)[k];
+        auto describe = [&](const std::string &label, const snapshot *st, bool at_start) {
+          std::optional<std::vector<piece>> ordered;
+          if (st != nullptr) ordered = in_memory_order(*written, *st);
+          const std::vector<piece> &use = ordered ? *ordered : *written;
+          bool mark = at_start && st != nullptr && st->label_line == start && st->first_only;
+          for (const piece &p : use) mark = mark && p.where.kind != place::slot;
+          return part{label, expression_of(use, mark), expression_of(use, false)};
+        };
+        parts.push_back(describe(from, state, true));
+        for (; k < states->size() && (*states)[k].label_line < stop; ++k) {
+          auto named = label_at.find((*states)[k].label_line);
+          if (named == label_at.end()) continue;
+          part next = describe(named->second, &(*states)[k], false);
+          if (next.plain != parts.back().plain) parts.push_back(next);
+        }
+        if (parts.size() > 1 || parts[0].expr != *bytes) {
+          for (size_t p = 0; p < parts.size(); ++p) {
+            const std::string &end_label = p + 1 < parts.size() ? parts[p + 1].label : to;
+            out.push_back("\t.word\t" + parts[p].label + "-" + base);
+            out.push_back("\t.word\t" + end_label + "-" + base);
+            if (parts[p].expr == *bytes) {
+              // As clang wrote it, with its comments.
+              out.insert(out.end(), lines.begin() + static_cast<long>(i) + 2,
+                         lines.begin() + static_cast<long>(i) + 3 + n);
+              continue;
+            }
+            out.push_back("\t.half\t" + std::to_string(parts[p].expr.size()));
+            for (int b : parts[p].expr) out.push_back("\t.byte\t" + std::to_string(b));
+          }
           i += 2 + static_cast<size_t>(n);
           *changed = true;
           continue;

@@ -916,7 +916,7 @@ int mend_assembly(const invocation &inv, const std::string &path, bool to_stdout
     return 1;
   }
   bool changed = false, marked = false;
-  std::string mended = mark_first_bindings(insert_fp_branch_nops(text, &changed), &marked);
+  std::string mended = mend_location_lists(insert_fp_branch_nops(text, &changed), &marked);
   changed = changed || marked;
   if (to_stdout)
     return fwrite(mended.data(), 1, mended.size(), stdout) == mended.size() && fflush(stdout) == 0

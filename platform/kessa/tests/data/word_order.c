@@ -1,0 +1,39 @@
+/* 64-bit values in clang's location lists: an argument's first binding
+   (low word first as written), its words exchanged with no instruction
+   (bound again), a value computed in place (memory order as written),
+   and pairs spilled whole to the frame (std).  word_order_O2.s and
+   word_order_O0.s are clang's output for it, made with
+     clang --target=sparc-unknown-elf -mcpu=v8 -fintegrated-as -fno-addrsig
+       -fno-dwarf-directory-asm -gdwarf-4 -fverbose-asm
+       -fdebug-prefix-map=$PWD=. -O2 (-O0) -S word_order.c -o word_order_O2.s */
+typedef unsigned long long u64;
+volatile u64 sink;
+__attribute__((noinline)) void ck(void) { __asm__ volatile("" ::: "memory"); }
+__attribute__((noinline)) u64 rot(u64 a, int k)
+{
+  ck();
+  sink = a;
+  a = a << 32 | a >> 32;
+  ck();
+  sink = a;
+  return a + k;
+}
+__attribute__((noinline)) u64 made(int x, u64 b)
+{
+  u64 m = b * 3 + x;
+  ck();
+  sink = m;
+  return m;
+}
+__attribute__((noinline)) void spilled(u64 *p)
+{
+  u64 v0 = p[0], v1 = p[1], v2 = p[2], v3 = p[3], v4 = p[4], v5 = p[5], v6 = p[6], v7 = p[7];
+  u64 v8 = p[8], v9 = p[9], v10 = p[10], v11 = p[11], v12 = p[12], v13 = p[13];
+  ck();
+  for (int i = 0; i < 2; i++) {
+    v0 += v1 ^ v13; v1 += v2 ^ v12; v2 += v3 ^ v11; v3 += v4 ^ v10; v4 += v5 ^ v9;
+    v5 += v6 ^ v8; v6 += v7 ^ v0; v7 += v8 ^ v1; v8 += v9 ^ v2; v9 += v10 ^ v3;
+    v10 += v11 ^ v4; v11 += v12 ^ v5; v12 += v13 ^ v6; v13 += v0 ^ v7;
+  }
+  p[0] = v0 ^ v1 ^ v2 ^ v3 ^ v4 ^ v5 ^ v6 ^ v7 ^ v8 ^ v9 ^ v10 ^ v11 ^ v12 ^ v13;
+}

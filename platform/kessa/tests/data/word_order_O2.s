@@ -1,0 +1,3083 @@
+	.text
+	.file	"word_order.c"
+	.file	1 "./word_order.c"
+	.globl	ck                              ! -- Begin function ck
+	.p2align	2
+	.type	ck,@function
+ck:                                     ! @ck
+.Lfunc_begin0:
+	.loc	1 11 0                          ! word_order.c:11:0
+	.cfi_sections .debug_frame
+	.cfi_startproc
+! %bb.0:
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.Ltmp0:
+	.loc	1 11 43 prologue_end            ! word_order.c:11:43
+	!APP
+	!NO_APP
+	.loc	1 11 78 is_stmt 0               ! word_order.c:11:78
+	ret
+	restore
+.Ltmp1:
+.Lfunc_end0:
+	.size	ck, .Lfunc_end0-ck
+	.cfi_endproc
+                                        ! -- End function
+	.globl	rot                             ! -- Begin function rot
+	.p2align	2
+	.type	rot,@function
+rot:                                    ! @rot
+.Lfunc_begin1:
+	.loc	1 13 0 is_stmt 1                ! word_order.c:13:0
+	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: rot:k <- $i2
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+                                        ! kill: def $i1 killed $i1 killed $i0_i1 def $i0_i1
+.Ltmp2:
+	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 0 32] $i1
+                                        ! kill: def $i0 killed $i0 killed $i0_i1 def $i0_i1
+	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 14 3 prologue_end             ! word_order.c:14:3
+	call ck
+	nop
+.Ltmp3:
+	.loc	1 15 8                          ! word_order.c:15:8
+	sethi %hi(sink), %i3
+.Ltmp4:
+	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 0 32] $i1
+	.loc	1 17 3                          ! word_order.c:17:3
+	call ck
+	std %i0, [%i3+%lo(sink)]
+.Ltmp5:
+	.loc	1 18 8                          ! word_order.c:18:8
+	mov	%i1, %i4
+	mov	%i0, %i5
+	.loc	1 19 14                         ! word_order.c:19:14
+	sra %i2, 31, %g2
+	.loc	1 19 12 is_stmt 0               ! word_order.c:19:12
+	addcc %i0, %i2, %i2
+.Ltmp6:
+	addxcc %i1, %g2, %i0
+.Ltmp7:
+	.loc	1 18 8 is_stmt 1                ! word_order.c:18:8
+	std %i4, [%i3+%lo(sink)]
+	.loc	1 19 3                          ! word_order.c:19:3
+	ret
+	restore %g0, %i2, %o1
+.Ltmp8:
+.Lfunc_end1:
+	.size	rot, .Lfunc_end1-rot
+	.cfi_endproc
+                                        ! -- End function
+	.globl	made                            ! -- Begin function made
+	.p2align	2
+	.type	made,@function
+made:                                   ! @made
+.Lfunc_begin2:
+	.loc	1 22 0                          ! word_order.c:22:0
+	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: made:x <- $i0
+	!DEBUG_VALUE: made:b <- [DW_OP_LLVM_fragment 0 32] $i2
+	!DEBUG_VALUE: made:b <- [DW_OP_LLVM_fragment 32 32] $i1
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.Ltmp9:
+	.loc	1 23 13 prologue_end            ! word_order.c:23:13
+	smul %i1, 3, %i1
+.Ltmp10:
+	umul %i2, 3, %i2
+.Ltmp11:
+	rd %y, %i3
+	add %i3, %i1, %i3
+	.loc	1 23 19 is_stmt 0               ! word_order.c:23:19
+	sra %i0, 31, %i4
+	.loc	1 23 17                         ! word_order.c:23:17
+	addcc %i2, %i0, %i1
+.Ltmp12:
+	!DEBUG_VALUE: made:m <- [DW_OP_LLVM_fragment 32 32] $i1
+	!DEBUG_VALUE: made:m <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 24 3 is_stmt 1                ! word_order.c:24:3
+	call ck
+	addxcc %i3, %i4, %i0
+.Ltmp13:
+	.loc	1 25 8                          ! word_order.c:25:8
+	sethi %hi(sink), %i2
+	std %i0, [%i2+%lo(sink)]
+	.loc	1 26 3                          ! word_order.c:26:3
+	ret
+	restore
+.Ltmp14:
+.Lfunc_end2:
+	.size	made, .Lfunc_end2-made
+	.cfi_endproc
+                                        ! -- End function
+	.globl	spilled                         ! -- Begin function spilled
+	.p2align	2
+	.type	spilled,@function
+spilled:                                ! @spilled
+.Lfunc_begin3:
+	.loc	1 29 0                          ! word_order.c:29:0
+	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: spilled:p <- $i0
+	save %sp, -232, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.Ltmp15:
+	.loc	1 30 12 prologue_end            ! word_order.c:30:12
+	st %i0, [%fp+-24]                       ! 4-byte Folded Spill
+	ldd [%i0], %i2
+.Ltmp16:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i2
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $i3
+	.loc	1 30 23 is_stmt 0               ! word_order.c:30:23
+	std %i2, [%fp+-8]                       ! 8-byte Folded Spill
+.Ltmp17:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	ldd [%i0+8], %i2
+.Ltmp18:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 30 34                         ! word_order.c:30:34
+	std %i2, [%fp+-80]                      ! 8-byte Folded Spill
+.Ltmp19:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%i0+16], %i2
+.Ltmp20:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 30 45                         ! word_order.c:30:45
+	std %i2, [%fp+-72]                      ! 8-byte Folded Spill
+.Ltmp21:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 72, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 72, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%i0+24], %i2
+.Ltmp22:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 30 56                         ! word_order.c:30:56
+	std %i2, [%fp+-64]                      ! 8-byte Folded Spill
+.Ltmp23:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 64, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 64, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%i0+32], %i2
+.Ltmp24:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 30 67                         ! word_order.c:30:67
+	std %i2, [%fp+-56]                      ! 8-byte Folded Spill
+.Ltmp25:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%i0+40], %i2
+.Ltmp26:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 30 78                         ! word_order.c:30:78
+	std %i2, [%fp+-40]                      ! 8-byte Folded Spill
+.Ltmp27:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 40, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 40, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%i0+48], %i2
+.Ltmp28:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 30 89                         ! word_order.c:30:89
+	std %i2, [%fp+-32]                      ! 8-byte Folded Spill
+.Ltmp29:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 32, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 32, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%i0+56], %i2
+.Ltmp30:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 31 12 is_stmt 1               ! word_order.c:31:12
+	std %i2, [%fp+-16]                      ! 8-byte Folded Spill
+.Ltmp31:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%i0+64], %l6
+.Ltmp32:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $l7
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $l6
+	.loc	1 31 23 is_stmt 0               ! word_order.c:31:23
+	ldd [%i0+72], %l4
+.Ltmp33:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l5
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $l4
+	.loc	1 31 35                         ! word_order.c:31:35
+	ldd [%i0+80], %l2
+.Ltmp34:
+	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l3
+	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l2
+	.loc	1 31 48                         ! word_order.c:31:48
+	ldd [%i0+88], %l0
+.Ltmp35:
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l1
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $l0
+	.loc	1 31 61                         ! word_order.c:31:61
+	ldd [%i0+96], %i2
+.Ltmp36:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i2
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i5
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i4
+	!DEBUG_VALUE: spilled:p <- [DW_OP_constu 24, DW_OP_minus] [$i6+0]
+	.loc	1 32 3 is_stmt 1                ! word_order.c:32:3
+	call ck
+	ldd [%i0+104], %i4
+.Ltmp37:
+	!DEBUG_VALUE: i <- 0
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i5
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i4
+	.loc	1 0 3 is_stmt 0                 ! word_order.c:0:3
+	std %i4, [%fp+-48]                      ! 8-byte Folded Spill
+	ldd [%fp+-80], %o0                      ! 8-byte Folded Reload
+.Ltmp38:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $o1
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $o0
+	.loc	1 34 14 is_stmt 1               ! word_order.c:34:14
+	xor %i5, %o1, %i1
+	ldd [%fp+-8], %o2                       ! 8-byte Folded Reload
+.Ltmp39:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $o2
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o3
+	.loc	1 34 8 is_stmt 0                ! word_order.c:34:8
+	addcc %i1, %o3, %i0
+.Ltmp40:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 34 14                         ! word_order.c:34:14
+	st %i0, [%fp+-128]                      ! 4-byte Folded Spill
+.Ltmp41:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 128, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 128, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	xor %i4, %o0, %g2
+.Ltmp42:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 34 8                          ! word_order.c:34:8
+	addxcc %g2, %o2, %i0
+.Ltmp43:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] undef
+	.loc	1 0 8                           ! word_order.c:0:8
+	st %i0, [%fp+-20]                       ! 4-byte Folded Spill
+.Ltmp44:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i2
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	std %i2, [%fp+-88]                      ! 8-byte Folded Spill
+	ldd [%fp+-72], %i4                      ! 8-byte Folded Reload
+.Ltmp45:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i5
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i4
+	.loc	1 34 30                         ! word_order.c:34:30
+	xor %i3, %i5, %g3
+	.loc	1 34 24                         ! word_order.c:34:24
+	addcc %g3, %o1, %g3
+.Ltmp46:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $g3
+	.loc	1 34 30                         ! word_order.c:34:30
+	st %g3, [%fp+-120]                      ! 4-byte Folded Spill
+	xor %i2, %i4, %g4
+.Ltmp47:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 34 24                         ! word_order.c:34:24
+	addxcc %g4, %o0, %i0
+.Ltmp48:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 0 24                          ! word_order.c:0:24
+	st %i0, [%fp+-8]                        ! 4-byte Folded Spill
+.Ltmp49:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%fp+-64], %i2                      ! 8-byte Folded Reload
+.Ltmp50:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 34 46                         ! word_order.c:34:46
+	xor %l1, %i3, %o0
+	.loc	1 34 40                         ! word_order.c:34:40
+	addcc %o0, %i5, %i0
+.Ltmp51:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 34 46                         ! word_order.c:34:46
+	st %i0, [%fp+-136]                      ! 4-byte Folded Spill
+.Ltmp52:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 136, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 136, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	xor %l0, %i2, %o1
+	.loc	1 34 40                         ! word_order.c:34:40
+	addxcc %o1, %i4, %o0
+.Ltmp53:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $o0
+	.loc	1 0 40                          ! word_order.c:0:40
+	st %o0, [%fp+-80]                       ! 4-byte Folded Spill
+	ldd [%fp+-56], %i0                      ! 8-byte Folded Reload
+.Ltmp54:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i1
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 34 62                         ! word_order.c:34:62
+	xor %l3, %i1, %o2
+	.loc	1 34 56                         ! word_order.c:34:56
+	addcc %o2, %i3, %g2
+.Ltmp55:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $g2
+	.loc	1 34 62                         ! word_order.c:34:62
+	st %g2, [%fp+-92]                       ! 4-byte Folded Spill
+	xor %l2, %i0, %o3
+	.loc	1 34 56                         ! word_order.c:34:56
+	addxcc %o3, %i2, %o2
+.Ltmp56:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $o2
+	.loc	1 0 56                          ! word_order.c:0:56
+	st %o2, [%fp+-108]                      ! 4-byte Folded Spill
+	ldd [%fp+-40], %i2                      ! 8-byte Folded Reload
+.Ltmp57:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 34 78                         ! word_order.c:34:78
+	xor %l5, %i3, %o4
+	.loc	1 34 72                         ! word_order.c:34:72
+	addcc %o4, %i1, %i4
+.Ltmp58:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i4
+	.loc	1 34 78                         ! word_order.c:34:78
+	st %i4, [%fp+-140]                      ! 4-byte Folded Spill
+.Ltmp59:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 140, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 140, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	xor %l4, %i2, %o5
+	.loc	1 34 72                         ! word_order.c:34:72
+	addxcc %o5, %i0, %i0
+.Ltmp60:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 0 72                          ! word_order.c:0:72
+	st %i0, [%fp+-132]                      ! 4-byte Folded Spill
+.Ltmp61:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 132, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 132, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ldd [%fp+-32], %i4                      ! 8-byte Folded Reload
+.Ltmp62:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i5
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $i4
+	.loc	1 35 14 is_stmt 1               ! word_order.c:35:14
+	xor %l7, %i5, %o7
+	.loc	1 35 8 is_stmt 0                ! word_order.c:35:8
+	addcc %o7, %i3, %g4
+.Ltmp63:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $g4
+	.loc	1 0 8                           ! word_order.c:0:8
+	st %g4, [%fp+-124]                      ! 4-byte Folded Spill
+.Ltmp64:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 35 14                         ! word_order.c:35:14
+	xor %l6, %i4, %i1
+	.loc	1 35 8                          ! word_order.c:35:8
+	addxcc %i1, %i2, %o4
+.Ltmp65:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $o4
+	.loc	1 0 8                           ! word_order.c:0:8
+	st %o4, [%fp+-96]                       ! 4-byte Folded Spill
+	ldd [%fp+-16], %i2                      ! 8-byte Folded Reload
+.Ltmp66:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $i2
+	ld [%fp+-128], %o5                      ! 4-byte Folded Reload
+.Ltmp67:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o5
+	.loc	1 35 29                         ! word_order.c:35:29
+	xor %o5, %i3, %i1
+	.loc	1 35 23                         ! word_order.c:35:23
+	addcc %i1, %i5, %i0
+.Ltmp68:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 35 29                         ! word_order.c:35:29
+	st %i0, [%fp+-112]                      ! 4-byte Folded Spill
+	ld [%fp+-20], %i1                       ! 4-byte Folded Reload
+.Ltmp69:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i1
+	xor %i1, %i2, %i1
+.Ltmp70:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] undef
+	.loc	1 35 23                         ! word_order.c:35:23
+	addxcc %i1, %i4, %o1
+.Ltmp71:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $o1
+	.loc	1 35 44                         ! word_order.c:35:44
+	st %o1, [%fp+-100]                      ! 4-byte Folded Spill
+	xor %g3, %l7, %i1
+.Ltmp72:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 120, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 35 38                         ! word_order.c:35:38
+	addcc %i1, %i3, %g3
+.Ltmp73:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $g3
+	.loc	1 35 44                         ! word_order.c:35:44
+	st %g3, [%fp+-116]                      ! 4-byte Folded Spill
+	ld [%fp+-8], %i1                        ! 4-byte Folded Reload
+.Ltmp74:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i1
+	xor %i1, %l6, %i1
+.Ltmp75:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 35 38                         ! word_order.c:35:38
+	addxcc %i1, %i2, %o3
+.Ltmp76:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o3
+	.loc	1 0 38                          ! word_order.c:0:38
+	st %o3, [%fp+-104]                      ! 4-byte Folded Spill
+	ld [%fp+-136], %o7                      ! 4-byte Folded Reload
+.Ltmp77:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $o7
+	.loc	1 35 59                         ! word_order.c:35:59
+	xor %o7, %l5, %i1
+	.loc	1 35 53                         ! word_order.c:35:53
+	addcc %i1, %l7, %i1
+.Ltmp78:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i1
+	.loc	1 35 59                         ! word_order.c:35:59
+	st %i1, [%fp+-56]                       ! 4-byte Folded Spill
+.Ltmp79:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	xor %o0, %l4, %i1
+.Ltmp80:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 35 53                         ! word_order.c:35:53
+	addxcc %i1, %l6, %l6
+.Ltmp81:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $l6
+	.loc	1 35 75                         ! word_order.c:35:75
+	xor %g2, %l3, %i1
+.Ltmp82:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 92, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 35 68                         ! word_order.c:35:68
+	addcc %i1, %l5, %l7
+.Ltmp83:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l7
+	.loc	1 35 75                         ! word_order.c:35:75
+	xor %o2, %l2, %i1
+.Ltmp84:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 108, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 35 68                         ! word_order.c:35:68
+	addxcc %i1, %l4, %i1
+.Ltmp85:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i1
+	.loc	1 0 68                          ! word_order.c:0:68
+	st %i1, [%fp+-64]                       ! 4-byte Folded Spill
+.Ltmp86:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 64, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 64, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ld [%fp+-140], %l4                      ! 4-byte Folded Reload
+.Ltmp87:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $l4
+	.loc	1 36 16 is_stmt 1               ! word_order.c:36:16
+	xor %l1, %l4, %i1
+	.loc	1 36 9 is_stmt 0                ! word_order.c:36:9
+	addcc %i1, %l3, %l5
+.Ltmp88:
+	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l5
+	.loc	1 0 9                           ! word_order.c:0:9
+	ld [%fp+-132], %o2                      ! 4-byte Folded Reload
+.Ltmp89:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $o2
+	.loc	1 36 16                         ! word_order.c:36:16
+	xor %l0, %o2, %i1
+	.loc	1 36 9                          ! word_order.c:36:9
+	addxcc %i1, %l2, %l2
+.Ltmp90:
+	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l2
+	.loc	1 0 9                           ! word_order.c:0:9
+	ldd [%fp+-88], %i4                      ! 8-byte Folded Reload
+.Ltmp91:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $i5
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i4
+	.loc	1 36 33                         ! word_order.c:36:33
+	xor %i5, %g4, %i1
+.Ltmp92:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 124, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 36 26                         ! word_order.c:36:26
+	addcc %i1, %l1, %l3
+.Ltmp93:
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l3
+	.loc	1 36 33                         ! word_order.c:36:33
+	xor %i4, %o4, %i1
+.Ltmp94:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 96, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 36 26                         ! word_order.c:36:26
+	addxcc %i1, %l0, %o4
+.Ltmp95:
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $o4
+	.loc	1 0 26                          ! word_order.c:0:26
+	st %o4, [%fp+-72]                       ! 4-byte Folded Spill
+	ldd [%fp+-48], %i2                      ! 8-byte Folded Reload
+.Ltmp96:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 36 50                         ! word_order.c:36:50
+	xor %i0, %i3, %i1
+.Ltmp97:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 112, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 36 43                         ! word_order.c:36:43
+	addcc %i1, %i5, %l1
+.Ltmp98:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $l1
+	.loc	1 36 50                         ! word_order.c:36:50
+	xor %o1, %i2, %i1
+.Ltmp99:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 100, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 36 43                         ! word_order.c:36:43
+	addxcc %i1, %i4, %i0
+.Ltmp100:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] undef
+	.loc	1 0 43                          ! word_order.c:0:43
+	st %i0, [%fp+-16]                       ! 4-byte Folded Spill
+.Ltmp101:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o5
+	.loc	1 36 66                         ! word_order.c:36:66
+	xor %g3, %o5, %i1
+.Ltmp102:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 116, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 36 60                         ! word_order.c:36:60
+	addcc %i1, %i3, %i4
+.Ltmp103:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
+	.loc	1 36 66                         ! word_order.c:36:66
+	st %i4, [%fp+-40]                       ! 4-byte Folded Spill
+	ld [%fp+-20], %i5                       ! 4-byte Folded Reload
+.Ltmp104:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i5
+	xor %o3, %i5, %i1
+.Ltmp105:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 104, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 36 60                         ! word_order.c:36:60
+	addxcc %i1, %i2, %i3
+.Ltmp106:
+	!DEBUG_VALUE: i <- 1
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i3
+	.loc	1 0 60                          ! word_order.c:0:60
+	st %i3, [%fp+-32]                       ! 4-byte Folded Spill
+	ld [%fp+-120], %i2                      ! 4-byte Folded Reload
+.Ltmp107:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i2
+	.loc	1 34 14 is_stmt 1               ! word_order.c:34:14
+	xor %i4, %i2, %i1
+.Ltmp108:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 40, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 34 8 is_stmt 0                ! word_order.c:34:8
+	addcc %i1, %o5, %l0
+.Ltmp109:
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $l0
+	.loc	1 0 8                           ! word_order.c:0:8
+	ld [%fp+-8], %i0                        ! 4-byte Folded Reload
+.Ltmp110:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 34 14                         ! word_order.c:34:14
+	xor %i3, %i0, %i3
+.Ltmp111:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 32, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i3
+	.loc	1 34 8                          ! word_order.c:34:8
+	addxcc %i3, %i5, %i3
+.Ltmp112:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $o7
+	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i3
+	.loc	1 34 30                         ! word_order.c:34:30
+	xor %l1, %o7, %g2
+	.loc	1 34 24                         ! word_order.c:34:24
+	addcc %g2, %i2, %i1
+.Ltmp113:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i1
+	.loc	1 0 24                          ! word_order.c:0:24
+	st %i1, [%fp+-88]                       ! 4-byte Folded Spill
+.Ltmp114:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	ld [%fp+-80], %g2                       ! 4-byte Folded Reload
+.Ltmp115:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $g2
+	.loc	1 34 30                         ! word_order.c:34:30
+	ld [%fp+-16], %i2                       ! 4-byte Folded Reload
+.Ltmp116:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i2
+	xor %i2, %g2, %g3
+.Ltmp117:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 34 24                         ! word_order.c:34:24
+	addxcc %g3, %i0, %i4
+.Ltmp118:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i4
+	.loc	1 0 24                          ! word_order.c:0:24
+	st %i4, [%fp+-128]                      ! 4-byte Folded Spill
+	ld [%fp+-92], %i0                       ! 4-byte Folded Reload
+.Ltmp119:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 34 46                         ! word_order.c:34:46
+	xor %l3, %i0, %g4
+	.loc	1 34 40                         ! word_order.c:34:40
+	addcc %g4, %o7, %i2
+.Ltmp120:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i2
+	.loc	1 0 40                          ! word_order.c:0:40
+	st %i2, [%fp+-120]                      ! 4-byte Folded Spill
+	ld [%fp+-108], %g3                      ! 4-byte Folded Reload
+.Ltmp121:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $g3
+	.loc	1 34 46                         ! word_order.c:34:46
+	xor %o4, %g3, %o0
+.Ltmp122:
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_constu 72, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 34 40                         ! word_order.c:34:40
+	addxcc %o0, %g2, %i5
+.Ltmp123:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i5
+	.loc	1 0 40                          ! word_order.c:0:40
+	st %i5, [%fp+-80]                       ! 4-byte Folded Spill
+.Ltmp124:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $l4
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 34 62                         ! word_order.c:34:62
+	xor %l5, %l4, %o1
+	.loc	1 34 56                         ! word_order.c:34:56
+	addcc %o1, %i0, %i5
+.Ltmp125:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i5
+	.loc	1 0 56                          ! word_order.c:0:56
+	mov	%o2, %g4
+.Ltmp126:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $g4
+	.loc	1 34 62                         ! word_order.c:34:62
+	xor %l2, %o2, %o2
+	.loc	1 34 56                         ! word_order.c:34:56
+	addxcc %o2, %g3, %o2
+.Ltmp127:
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $o2
+	.loc	1 0 56                          ! word_order.c:0:56
+	ld [%fp+-124], %o1                      ! 4-byte Folded Reload
+.Ltmp128:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $o1
+	.loc	1 34 78                         ! word_order.c:34:78
+	xor %l7, %o1, %o3
+	.loc	1 34 72                         ! word_order.c:34:72
+	addcc %o3, %l4, %o3
+.Ltmp129:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $o3
+	.loc	1 0 72                          ! word_order.c:0:72
+	ld [%fp+-96], %i0                       ! 4-byte Folded Reload
+.Ltmp130:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i0
+	ld [%fp+-64], %l4                       ! 4-byte Folded Reload
+.Ltmp131:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $l4
+	.loc	1 34 78                         ! word_order.c:34:78
+	xor %l4, %i0, %o4
+	.loc	1 34 72                         ! word_order.c:34:72
+	addxcc %o4, %g4, %o4
+.Ltmp132:
+	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $o4
+	.loc	1 0 72                          ! word_order.c:0:72
+	ld [%fp+-112], %g3                      ! 4-byte Folded Reload
+.Ltmp133:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $g3
+	ld [%fp+-56], %o0                       ! 4-byte Folded Reload
+.Ltmp134:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $o0
+	.loc	1 35 14 is_stmt 1               ! word_order.c:35:14
+	xor %o0, %g3, %o5
+	.loc	1 35 8 is_stmt 0                ! word_order.c:35:8
+	addcc %o5, %o1, %o5
+.Ltmp135:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $o5
+	.loc	1 0 8                           ! word_order.c:0:8
+	ld [%fp+-100], %g4                      ! 4-byte Folded Reload
+.Ltmp136:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $g4
+	.loc	1 35 14                         ! word_order.c:35:14
+	xor %l6, %g4, %o7
+	.loc	1 35 8                          ! word_order.c:35:8
+	addxcc %o7, %i0, %o7
+.Ltmp137:
+	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $o7
+	.loc	1 0 8                           ! word_order.c:0:8
+	ld [%fp+-116], %i0                      ! 4-byte Folded Reload
+.Ltmp138:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 35 29                         ! word_order.c:35:29
+	xor %l0, %i0, %g2
+	.loc	1 35 23                         ! word_order.c:35:23
+	addcc %g2, %g3, %g2
+.Ltmp139:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $g2
+	.loc	1 0 23                          ! word_order.c:0:23
+	ld [%fp+-104], %o1                      ! 4-byte Folded Reload
+.Ltmp140:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o1
+	.loc	1 35 29                         ! word_order.c:35:29
+	xor %i3, %o1, %g3
+	.loc	1 35 23                         ! word_order.c:35:23
+	addxcc %g3, %g4, %g3
+.Ltmp141:
+	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $g3
+	.loc	1 35 44                         ! word_order.c:35:44
+	xor %i1, %o0, %g4
+.Ltmp142:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 0 44                          ! word_order.c:0:44
+	mov	%o0, %i1
+.Ltmp143:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i1
+	.loc	1 35 38                         ! word_order.c:35:38
+	addcc %g4, %i0, %g4
+.Ltmp144:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $g4
+	.loc	1 35 44                         ! word_order.c:35:44
+	xor %i4, %l6, %o0
+.Ltmp145:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 128, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	.loc	1 35 38                         ! word_order.c:35:38
+	addxcc %o0, %o1, %o0
+.Ltmp146:
+	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o0
+	.loc	1 35 59                         ! word_order.c:35:59
+	xor %i2, %l7, %o1
+.Ltmp147:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 120, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	.loc	1 35 53                         ! word_order.c:35:53
+	addcc %o1, %i1, %i0
+.Ltmp148:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 0 53                          ! word_order.c:0:53
+	st %i0, [%fp+-8]                        ! 4-byte Folded Spill
+.Ltmp149:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
+	ld [%fp+-80], %i2                       ! 4-byte Folded Reload
+.Ltmp150:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 35 59                         ! word_order.c:35:59
+	xor %i2, %l4, %o1
+	.loc	1 35 53                         ! word_order.c:35:53
+	addxcc %o1, %l6, %i1
+.Ltmp151:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $i1
+	.loc	1 0 53                          ! word_order.c:0:53
+	st %i1, [%fp+-20]                       ! 4-byte Folded Spill
+.Ltmp152:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i5
+	.loc	1 35 75                         ! word_order.c:35:75
+	xor %i5, %l5, %o1
+	.loc	1 35 68                         ! word_order.c:35:68
+	addcc %o1, %l7, %l7
+.Ltmp153:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l7
+	.loc	1 35 75                         ! word_order.c:35:75
+	xor %o2, %l2, %o1
+	.loc	1 35 68                         ! word_order.c:35:68
+	addxcc %o1, %l4, %i0
+.Ltmp154:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 36 16 is_stmt 1               ! word_order.c:36:16
+	st %i0, [%fp+-48]                       ! 4-byte Folded Spill
+.Ltmp155:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
+	xor %l3, %o3, %o1
+	.loc	1 36 9 is_stmt 0                ! word_order.c:36:9
+	addcc %o1, %l5, %l6
+.Ltmp156:
+	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l6
+	.loc	1 0 9                           ! word_order.c:0:9
+	ld [%fp+-72], %i0                       ! 4-byte Folded Reload
+.Ltmp157:
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 36 16                         ! word_order.c:36:16
+	xor %i0, %o4, %o1
+	.loc	1 36 9                          ! word_order.c:36:9
+	addxcc %o1, %l2, %l5
+.Ltmp158:
+	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l5
+	.loc	1 36 33                         ! word_order.c:36:33
+	xor %l1, %o5, %o1
+	.loc	1 36 26                         ! word_order.c:36:26
+	addcc %o1, %l3, %l3
+.Ltmp159:
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l3
+	.loc	1 0 26                          ! word_order.c:0:26
+	ld [%fp+-16], %i1                       ! 4-byte Folded Reload
+.Ltmp160:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i1
+	.loc	1 36 33                         ! word_order.c:36:33
+	xor %i1, %o7, %o1
+	.loc	1 36 26                         ! word_order.c:36:26
+	addxcc %o1, %i0, %l4
+.Ltmp161:
+	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $l4
+	.loc	1 0 26                          ! word_order.c:0:26
+	ld [%fp+-40], %i4                       ! 4-byte Folded Reload
+.Ltmp162:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
+	.loc	1 36 50                         ! word_order.c:36:50
+	xor %g2, %i4, %o1
+	.loc	1 36 43                         ! word_order.c:36:43
+	addcc %o1, %l1, %l2
+.Ltmp163:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $l2
+	.loc	1 0 43                          ! word_order.c:0:43
+	ld [%fp+-32], %i0                       ! 4-byte Folded Reload
+.Ltmp164:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 36 50                         ! word_order.c:36:50
+	xor %g3, %i0, %o1
+	.loc	1 36 43                         ! word_order.c:36:43
+	addxcc %o1, %i1, %l1
+.Ltmp165:
+	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $l1
+	.loc	1 36 66                         ! word_order.c:36:66
+	xor %g4, %l0, %o1
+	.loc	1 36 60                         ! word_order.c:36:60
+	addcc %o1, %i4, %i4
+.Ltmp166:
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
+	.loc	1 36 66                         ! word_order.c:36:66
+	xor %o0, %i3, %o1
+	.loc	1 36 60                         ! word_order.c:36:60
+	addxcc %o1, %i0, %i0
+.Ltmp167:
+	!DEBUG_VALUE: i <- 2
+	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 38 13 is_stmt 1               ! word_order.c:38:13
+	ld [%fp+-88], %i1                       ! 4-byte Folded Reload
+.Ltmp168:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i1
+	xor %i1, %l0, %i1
+.Ltmp169:
+	ld [%fp+-128], %l0                      ! 4-byte Folded Reload
+.Ltmp170:
+	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $l0
+	xor %l0, %i3, %i3
+.Ltmp171:
+	.loc	1 38 18 is_stmt 0               ! word_order.c:38:18
+	xor %i3, %i2, %i3
+	ld [%fp+-120], %i2                      ! 4-byte Folded Reload
+.Ltmp172:
+	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i2
+	xor %i1, %i2, %i1
+	.loc	1 38 23                         ! word_order.c:38:23
+	xor %i1, %i5, %i1
+	xor %i3, %o2, %i3
+	.loc	1 38 28                         ! word_order.c:38:28
+	xor %i3, %o4, %i3
+	xor %i1, %o3, %i1
+	.loc	1 38 33                         ! word_order.c:38:33
+	xor %i1, %o5, %i1
+	xor %i3, %o7, %i3
+	.loc	1 38 38                         ! word_order.c:38:38
+	xor %i3, %g3, %i3
+	xor %i1, %g2, %i1
+	.loc	1 38 43                         ! word_order.c:38:43
+	xor %i1, %g4, %i1
+	xor %i3, %o0, %i3
+	.loc	1 38 48                         ! word_order.c:38:48
+	ld [%fp+-20], %i2                       ! 4-byte Folded Reload
+.Ltmp173:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $i2
+	xor %i3, %i2, %i3
+	ld [%fp+-8], %i2                        ! 4-byte Folded Reload
+.Ltmp174:
+	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i2
+	xor %i1, %i2, %i1
+	.loc	1 38 53                         ! word_order.c:38:53
+	xor %i1, %l7, %i1
+	ld [%fp+-48], %i2                       ! 4-byte Folded Reload
+.Ltmp175:
+	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i2
+	xor %i3, %i2, %i3
+	.loc	1 38 58                         ! word_order.c:38:58
+	xor %i3, %l5, %i3
+	xor %i1, %l6, %i1
+	.loc	1 38 64                         ! word_order.c:38:64
+	xor %i1, %l3, %i1
+	xor %i3, %l4, %i3
+	.loc	1 38 70                         ! word_order.c:38:70
+	xor %i3, %l1, %i3
+	xor %i1, %l2, %i1
+	.loc	1 38 76                         ! word_order.c:38:76
+	xor %i1, %i4, %i5
+.Ltmp176:
+	xor %i3, %i0, %i4
+	.loc	1 38 8                          ! word_order.c:38:8
+	ld [%fp+-24], %i0                       ! 4-byte Folded Reload
+.Ltmp177:
+	!DEBUG_VALUE: spilled:p <- $i0
+	std %i4, [%i0]
+	.loc	1 39 1 is_stmt 1                ! word_order.c:39:1
+	ret
+	restore
+.Ltmp178:
+.Lfunc_end3:
+	.size	spilled, .Lfunc_end3-spilled
+	.cfi_endproc
+                                        ! -- End function
+	.type	sink,@object                    ! @sink
+	.section	.bss,#alloc,#write
+	.globl	sink
+	.p2align	3
+sink:
+	.word	0                               ! 0x0
+	.word	0
+	.size	sink, 8
+
+	.section	.debug_loc
+.Ldebug_loc0:
+	.word	.Lfunc_begin1-.Lfunc_begin0
+	.word	.Ltmp6-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.word	0
+	.word	0
+.Ldebug_loc1:
+	.word	.Ltmp2-.Lfunc_begin0
+	.word	.Ltmp7-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp7-.Lfunc_begin0
+	.word	.Lfunc_end1-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc2:
+	.word	.Lfunc_begin2-.Lfunc_begin0
+	.word	.Ltmp12-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.word	0
+	.word	0
+.Ldebug_loc3:
+	.word	.Lfunc_begin2-.Lfunc_begin0
+	.word	.Ltmp10-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp10-.Lfunc_begin0
+	.word	.Ltmp11-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc4:
+	.word	.Ltmp12-.Lfunc_begin0
+	.word	.Lfunc_end2-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc5:
+	.word	.Lfunc_begin3-.Lfunc_begin0
+	.word	.Ltmp36-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.word	.Ltmp36-.Lfunc_begin0
+	.word	.Ltmp177-.Lfunc_begin0
+	.half	2                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	104                             ! -24
+	.word	.Ltmp177-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.word	0
+	.word	0
+.Ldebug_loc6:
+	.word	.Ltmp16-.Lfunc_begin0
+	.word	.Ltmp17-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp17-.Lfunc_begin0
+	.word	.Ltmp39-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp39-.Lfunc_begin0
+	.word	.Ltmp40-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	91                              ! DW_OP_reg11
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp40-.Lfunc_begin0
+	.word	.Ltmp41-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp41-.Lfunc_begin0
+	.word	.Ltmp43-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	128                             ! -128
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp43-.Lfunc_begin0
+	.word	.Ltmp44-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	128                             ! -128
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp44-.Lfunc_begin0
+	.word	.Ltmp67-.Lfunc_begin0
+	.half	9                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	108                             ! -20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	128                             ! -128
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp67-.Lfunc_begin0
+	.word	.Ltmp69-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	108                             ! -20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	93                              ! DW_OP_reg13
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp69-.Lfunc_begin0
+	.word	.Ltmp70-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	93                              ! DW_OP_reg13
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp70-.Lfunc_begin0
+	.word	.Ltmp104-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	93                              ! DW_OP_reg13
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp104-.Lfunc_begin0
+	.word	.Ltmp109-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	93                              ! DW_OP_reg13
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp109-.Lfunc_begin0
+	.word	.Ltmp112-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	96                              ! DW_OP_reg16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp112-.Lfunc_begin0
+	.word	.Ltmp170-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	96                              ! DW_OP_reg16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp170-.Lfunc_begin0
+	.word	.Ltmp171-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc7:
+	.word	.Ltmp18-.Lfunc_begin0
+	.word	.Ltmp19-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp19-.Lfunc_begin0
+	.word	.Ltmp38-.Lfunc_begin0
+	.half	12                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	176                             ! -80
+	.byte	127                             ! 
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	176                             ! -80
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp38-.Lfunc_begin0
+	.word	.Ltmp46-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	88                              ! DW_OP_reg8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	89                              ! DW_OP_reg9
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp46-.Lfunc_begin0
+	.word	.Ltmp48-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	88                              ! DW_OP_reg8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp48-.Lfunc_begin0
+	.word	.Ltmp49-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp49-.Lfunc_begin0
+	.word	.Ltmp72-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp72-.Lfunc_begin0
+	.word	.Ltmp74-.Lfunc_begin0
+	.half	9                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	136                             ! -120
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp74-.Lfunc_begin0
+	.word	.Ltmp75-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	136                             ! -120
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp75-.Lfunc_begin0
+	.word	.Ltmp107-.Lfunc_begin0
+	.half	9                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	136                             ! -120
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp107-.Lfunc_begin0
+	.word	.Ltmp110-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp110-.Lfunc_begin0
+	.word	.Ltmp113-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp113-.Lfunc_begin0
+	.word	.Ltmp118-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp118-.Lfunc_begin0
+	.word	.Ltmp142-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp142-.Lfunc_begin0
+	.word	.Ltmp145-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	168                             ! -88
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp145-.Lfunc_begin0
+	.word	.Ltmp168-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	128                             ! -128
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	168                             ! -88
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp168-.Lfunc_begin0
+	.word	.Ltmp169-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	128                             ! -128
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp169-.Lfunc_begin0
+	.word	.Ltmp170-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	128                             ! -128
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp170-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	96                              ! DW_OP_reg16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc8:
+	.word	.Ltmp20-.Lfunc_begin0
+	.word	.Ltmp21-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp21-.Lfunc_begin0
+	.word	.Ltmp45-.Lfunc_begin0
+	.half	12                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	184                             ! -72
+	.byte	127                             ! 
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	184                             ! -72
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp45-.Lfunc_begin0
+	.word	.Ltmp51-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp51-.Lfunc_begin0
+	.word	.Ltmp52-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp52-.Lfunc_begin0
+	.word	.Ltmp53-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	248                             ! -136
+	.byte	126                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp53-.Lfunc_begin0
+	.word	.Ltmp77-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	88                              ! DW_OP_reg8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	248                             ! -136
+	.byte	126                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp77-.Lfunc_begin0
+	.word	.Ltmp80-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	88                              ! DW_OP_reg8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	95                              ! DW_OP_reg15
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp80-.Lfunc_begin0
+	.word	.Ltmp115-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	176                             ! -80
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	95                              ! DW_OP_reg15
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp115-.Lfunc_begin0
+	.word	.Ltmp120-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	82                              ! DW_OP_reg2
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	95                              ! DW_OP_reg15
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp120-.Lfunc_begin0
+	.word	.Ltmp123-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	82                              ! DW_OP_reg2
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp123-.Lfunc_begin0
+	.word	.Ltmp124-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp124-.Lfunc_begin0
+	.word	.Ltmp147-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	176                             ! -80
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp147-.Lfunc_begin0
+	.word	.Ltmp150-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	176                             ! -80
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	136                             ! -120
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp150-.Lfunc_begin0
+	.word	.Ltmp172-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	136                             ! -120
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp172-.Lfunc_begin0
+	.word	.Ltmp173-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc9:
+	.word	.Ltmp22-.Lfunc_begin0
+	.word	.Ltmp23-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp23-.Lfunc_begin0
+	.word	.Ltmp50-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	64                              ! -64
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	64                              ! -64
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp50-.Lfunc_begin0
+	.word	.Ltmp55-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp55-.Lfunc_begin0
+	.word	.Ltmp56-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	82                              ! DW_OP_reg2
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp56-.Lfunc_begin0
+	.word	.Ltmp82-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	82                              ! DW_OP_reg2
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp82-.Lfunc_begin0
+	.word	.Ltmp84-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	164                             ! -92
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp84-.Lfunc_begin0
+	.word	.Ltmp119-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	148                             ! -108
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	164                             ! -92
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp119-.Lfunc_begin0
+	.word	.Ltmp121-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	148                             ! -108
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp121-.Lfunc_begin0
+	.word	.Ltmp125-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp125-.Lfunc_begin0
+	.word	.Ltmp127-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp127-.Lfunc_begin0
+	.word	.Ltmp176-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp176-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc10:
+	.word	.Ltmp24-.Lfunc_begin0
+	.word	.Ltmp25-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp25-.Lfunc_begin0
+	.word	.Ltmp54-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	72                              ! -56
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	72                              ! -56
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp54-.Lfunc_begin0
+	.word	.Ltmp58-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp58-.Lfunc_begin0
+	.word	.Ltmp59-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp59-.Lfunc_begin0
+	.word	.Ltmp61-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	244                             ! -140
+	.byte	126                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp61-.Lfunc_begin0
+	.word	.Ltmp87-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	252                             ! -132
+	.byte	126                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	244                             ! -140
+	.byte	126                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp87-.Lfunc_begin0
+	.word	.Ltmp89-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	252                             ! -132
+	.byte	126                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	100                             ! DW_OP_reg20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp89-.Lfunc_begin0
+	.word	.Ltmp126-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	90                              ! DW_OP_reg10
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	100                             ! DW_OP_reg20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp126-.Lfunc_begin0
+	.word	.Ltmp129-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	100                             ! DW_OP_reg20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp129-.Lfunc_begin0
+	.word	.Ltmp132-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	91                              ! DW_OP_reg11
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp132-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	92                              ! DW_OP_reg12
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	91                              ! DW_OP_reg11
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc11:
+	.word	.Ltmp26-.Lfunc_begin0
+	.word	.Ltmp27-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp27-.Lfunc_begin0
+	.word	.Ltmp57-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	88                              ! -40
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	88                              ! -40
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp57-.Lfunc_begin0
+	.word	.Ltmp63-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp63-.Lfunc_begin0
+	.word	.Ltmp65-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp65-.Lfunc_begin0
+	.word	.Ltmp92-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	92                              ! DW_OP_reg12
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp92-.Lfunc_begin0
+	.word	.Ltmp94-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	92                              ! DW_OP_reg12
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	132                             ! -124
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp94-.Lfunc_begin0
+	.word	.Ltmp128-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	160                             ! -96
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	132                             ! -124
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp128-.Lfunc_begin0
+	.word	.Ltmp130-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	160                             ! -96
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	89                              ! DW_OP_reg9
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp130-.Lfunc_begin0
+	.word	.Ltmp135-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	89                              ! DW_OP_reg9
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp135-.Lfunc_begin0
+	.word	.Ltmp137-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	93                              ! DW_OP_reg13
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp137-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	95                              ! DW_OP_reg15
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	93                              ! DW_OP_reg13
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc12:
+	.word	.Ltmp28-.Lfunc_begin0
+	.word	.Ltmp29-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp29-.Lfunc_begin0
+	.word	.Ltmp62-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	96                              ! -32
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	96                              ! -32
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp62-.Lfunc_begin0
+	.word	.Ltmp68-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp68-.Lfunc_begin0
+	.word	.Ltmp71-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp71-.Lfunc_begin0
+	.word	.Ltmp97-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	89                              ! DW_OP_reg9
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp97-.Lfunc_begin0
+	.word	.Ltmp99-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	89                              ! DW_OP_reg9
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	144                             ! -112
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp99-.Lfunc_begin0
+	.word	.Ltmp133-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	156                             ! -100
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	144                             ! -112
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp133-.Lfunc_begin0
+	.word	.Ltmp136-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	156                             ! -100
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp136-.Lfunc_begin0
+	.word	.Ltmp139-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp139-.Lfunc_begin0
+	.word	.Ltmp141-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	82                              ! DW_OP_reg2
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp141-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	82                              ! DW_OP_reg2
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc13:
+	.word	.Ltmp30-.Lfunc_begin0
+	.word	.Ltmp31-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp31-.Lfunc_begin0
+	.word	.Ltmp66-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	112                             ! -16
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	112                             ! -16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp66-.Lfunc_begin0
+	.word	.Ltmp73-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp73-.Lfunc_begin0
+	.word	.Ltmp76-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp76-.Lfunc_begin0
+	.word	.Ltmp102-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	91                              ! DW_OP_reg11
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	83                              ! DW_OP_reg3
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp102-.Lfunc_begin0
+	.word	.Ltmp105-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	91                              ! DW_OP_reg11
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	140                             ! -116
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp105-.Lfunc_begin0
+	.word	.Ltmp138-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	152                             ! -104
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	140                             ! -116
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp138-.Lfunc_begin0
+	.word	.Ltmp140-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	152                             ! -104
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp140-.Lfunc_begin0
+	.word	.Ltmp144-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	89                              ! DW_OP_reg9
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp144-.Lfunc_begin0
+	.word	.Ltmp146-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	89                              ! DW_OP_reg9
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp146-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	88                              ! DW_OP_reg8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	84                              ! DW_OP_reg4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc14:
+	.word	.Ltmp32-.Lfunc_begin0
+	.word	.Ltmp78-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp78-.Lfunc_begin0
+	.word	.Ltmp79-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp79-.Lfunc_begin0
+	.word	.Ltmp134-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	72                              ! -56
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp134-.Lfunc_begin0
+	.word	.Ltmp143-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	88                              ! DW_OP_reg8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp143-.Lfunc_begin0
+	.word	.Ltmp148-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp148-.Lfunc_begin0
+	.word	.Ltmp149-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp149-.Lfunc_begin0
+	.word	.Ltmp151-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp151-.Lfunc_begin0
+	.word	.Ltmp152-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp152-.Lfunc_begin0
+	.word	.Ltmp173-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	108                             ! -20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp173-.Lfunc_begin0
+	.word	.Ltmp174-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	120                             ! -8
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp174-.Lfunc_begin0
+	.word	.Ltmp175-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc15:
+	.word	.Ltmp33-.Lfunc_begin0
+	.word	.Ltmp83-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	100                             ! DW_OP_reg20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	101                             ! DW_OP_reg21
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp83-.Lfunc_begin0
+	.word	.Ltmp85-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	100                             ! DW_OP_reg20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp85-.Lfunc_begin0
+	.word	.Ltmp86-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp86-.Lfunc_begin0
+	.word	.Ltmp131-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	64                              ! -64
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp131-.Lfunc_begin0
+	.word	.Ltmp154-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	100                             ! DW_OP_reg20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp154-.Lfunc_begin0
+	.word	.Ltmp155-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp155-.Lfunc_begin0
+	.word	.Ltmp175-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	80                              ! -48
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp175-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	103                             ! DW_OP_reg23
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc16:
+	.word	.Ltmp34-.Lfunc_begin0
+	.word	.Ltmp88-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	98                              ! DW_OP_reg18
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	99                              ! DW_OP_reg19
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp88-.Lfunc_begin0
+	.word	.Ltmp156-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	98                              ! DW_OP_reg18
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	101                             ! DW_OP_reg21
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp156-.Lfunc_begin0
+	.word	.Ltmp158-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	98                              ! DW_OP_reg18
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp158-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	101                             ! DW_OP_reg21
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	102                             ! DW_OP_reg22
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc17:
+	.word	.Ltmp35-.Lfunc_begin0
+	.word	.Ltmp93-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	96                              ! DW_OP_reg16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp93-.Lfunc_begin0
+	.word	.Ltmp95-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	96                              ! DW_OP_reg16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	99                              ! DW_OP_reg19
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp95-.Lfunc_begin0
+	.word	.Ltmp122-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	92                              ! DW_OP_reg12
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	99                              ! DW_OP_reg19
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp122-.Lfunc_begin0
+	.word	.Ltmp157-.Lfunc_begin0
+	.half	8                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	184                             ! -72
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	99                              ! DW_OP_reg19
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp157-.Lfunc_begin0
+	.word	.Ltmp161-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	99                              ! DW_OP_reg19
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp161-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	100                             ! DW_OP_reg20
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	99                              ! DW_OP_reg19
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc18:
+	.word	.Ltmp36-.Lfunc_begin0
+	.word	.Ltmp47-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp47-.Lfunc_begin0
+	.word	.Ltmp91-.Lfunc_begin0
+	.half	12                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	168                             ! -88
+	.byte	127                             ! 
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	168                             ! -88
+	.byte	127                             ! 
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp91-.Lfunc_begin0
+	.word	.Ltmp98-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp98-.Lfunc_begin0
+	.word	.Ltmp100-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp100-.Lfunc_begin0
+	.word	.Ltmp114-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp114-.Lfunc_begin0
+	.word	.Ltmp116-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	112                             ! -16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp116-.Lfunc_begin0
+	.word	.Ltmp117-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp117-.Lfunc_begin0
+	.word	.Ltmp160-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	112                             ! -16
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp160-.Lfunc_begin0
+	.word	.Ltmp163-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp163-.Lfunc_begin0
+	.word	.Ltmp165-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	98                              ! DW_OP_reg18
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp165-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	97                              ! DW_OP_reg17
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	98                              ! DW_OP_reg18
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc19:
+	.word	.Ltmp36-.Lfunc_begin0
+	.word	.Ltmp42-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp42-.Lfunc_begin0
+	.word	.Ltmp96-.Lfunc_begin0
+	.half	10                              ! Loc expr size
+	.byte	142                             ! DW_OP_breg30
+	.byte	80                              ! -48
+	.byte	35                              ! DW_OP_plus_uconst
+	.byte	4                               ! 4
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	80                              ! -48
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp96-.Lfunc_begin0
+	.word	.Ltmp103-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp103-.Lfunc_begin0
+	.word	.Ltmp106-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp106-.Lfunc_begin0
+	.word	.Ltmp108-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp108-.Lfunc_begin0
+	.word	.Ltmp112-.Lfunc_begin0
+	.half	7                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	88                              ! -40
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp112-.Lfunc_begin0
+	.word	.Ltmp162-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	142                             ! DW_OP_breg30
+	.byte	88                              ! -40
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp162-.Lfunc_begin0
+	.word	.Ltmp164-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp164-.Lfunc_begin0
+	.word	.Ltmp176-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp176-.Lfunc_begin0
+	.word	.Ltmp177-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc20:
+	.word	.Ltmp37-.Lfunc_begin0
+	.word	.Ltmp106-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	0                               ! 0
+	.byte	159                             ! DW_OP_stack_value
+	.word	.Ltmp106-.Lfunc_begin0
+	.word	.Ltmp167-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	1                               ! 1
+	.byte	159                             ! DW_OP_stack_value
+	.word	.Ltmp167-.Lfunc_begin0
+	.word	.Lfunc_end3-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	17                              ! DW_OP_consts
+	.byte	2                               ! 2
+	.byte	159                             ! DW_OP_stack_value
+	.word	0
+	.word	0
+	.section	.debug_abbrev
+	.byte	1                               ! Abbreviation Code
+	.byte	17                              ! DW_TAG_compile_unit
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	37                              ! DW_AT_producer
+	.byte	14                              ! DW_FORM_strp
+	.byte	19                              ! DW_AT_language
+	.byte	5                               ! DW_FORM_data2
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	16                              ! DW_AT_stmt_list
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	27                              ! DW_AT_comp_dir
+	.byte	14                              ! DW_FORM_strp
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	2                               ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	2                               ! DW_AT_location
+	.byte	24                              ! DW_FORM_exprloc
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	3                               ! Abbreviation Code
+	.byte	53                              ! DW_TAG_volatile_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	4                               ! Abbreviation Code
+	.byte	22                              ! DW_TAG_typedef
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	5                               ! Abbreviation Code
+	.byte	36                              ! DW_TAG_base_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	62                              ! DW_AT_encoding
+	.byte	11                              ! DW_FORM_data1
+	.byte	11                              ! DW_AT_byte_size
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	6                               ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	64                              ! DW_AT_frame_base
+	.byte	24                              ! DW_FORM_exprloc
+	.ascii	"\227B"                         ! DW_AT_GNU_all_call_sites
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	7                               ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	64                              ! DW_AT_frame_base
+	.byte	24                              ! DW_FORM_exprloc
+	.ascii	"\227B"                         ! DW_AT_GNU_all_call_sites
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	8                               ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	9                               ! Abbreviation Code
+	.ascii	"\211\202\001"                  ! DW_TAG_GNU_call_site
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	49                              ! DW_AT_abstract_origin
+	.byte	19                              ! DW_FORM_ref4
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	10                              ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	11                              ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	64                              ! DW_AT_frame_base
+	.byte	24                              ! DW_FORM_exprloc
+	.ascii	"\227B"                         ! DW_AT_GNU_all_call_sites
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	63                              ! DW_AT_external
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	12                              ! Abbreviation Code
+	.byte	11                              ! DW_TAG_lexical_block
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	13                              ! Abbreviation Code
+	.byte	15                              ! DW_TAG_pointer_type
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	0                               ! EOM(3)
+	.section	.debug_info
+.Lcu_begin0:
+	.word	.Ldebug_info_end0-.Ldebug_info_start0 ! Length of Unit
+.Ldebug_info_start0:
+	.half	4                               ! DWARF version number
+	.word	.debug_abbrev                   ! Offset Into Abbrev. Section
+	.byte	4                               ! Address Size (in bytes)
+	.byte	1                               ! Abbrev [1] 0xb:0x208 DW_TAG_compile_unit
+	.word	.Linfo_string0                  ! DW_AT_producer
+	.half	12                              ! DW_AT_language
+	.word	.Linfo_string1                  ! DW_AT_name
+	.word	.Lline_table_start0             ! DW_AT_stmt_list
+	.word	.Linfo_string2                  ! DW_AT_comp_dir
+	.word	.Lfunc_begin0                   ! DW_AT_low_pc
+	.word	.Lfunc_end3-.Lfunc_begin0       ! DW_AT_high_pc
+	.byte	2                               ! Abbrev [2] 0x26:0x11 DW_TAG_variable
+	.word	.Linfo_string3                  ! DW_AT_name
+	.word	55                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	1                               ! DW_AT_decl_file
+	.byte	10                              ! DW_AT_decl_line
+	.byte	5                               ! DW_AT_location
+	.byte	3
+	.word	sink
+	.byte	3                               ! Abbrev [3] 0x37:0x5 DW_TAG_volatile_type
+	.word	60                              ! DW_AT_type
+	.byte	4                               ! Abbrev [4] 0x3c:0xb DW_TAG_typedef
+	.word	71                              ! DW_AT_type
+	.word	.Linfo_string5                  ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	9                               ! DW_AT_decl_line
+	.byte	5                               ! Abbrev [5] 0x47:0x7 DW_TAG_base_type
+	.word	.Linfo_string4                  ! DW_AT_name
+	.byte	7                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	6                               ! Abbrev [6] 0x4e:0x11 DW_TAG_subprogram
+	.word	.Lfunc_begin0                   ! DW_AT_low_pc
+	.word	.Lfunc_end0-.Lfunc_begin0       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string6                  ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	11                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+                                        ! DW_AT_external
+	.byte	7                               ! Abbrev [7] 0x5f:0x46 DW_TAG_subprogram
+	.word	.Lfunc_begin1                   ! DW_AT_low_pc
+	.word	.Lfunc_end1-.Lfunc_begin1       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string7                  ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	12                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	60                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x74:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc1                    ! DW_AT_location
+	.word	.Linfo_string12                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	12                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x83:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc0                    ! DW_AT_location
+	.word	.Linfo_string10                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	12                              ! DW_AT_decl_line
+	.word	518                             ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0x92:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp3                          ! DW_AT_low_pc
+	.byte	9                               ! Abbrev [9] 0x9b:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp5                          ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	7                               ! Abbrev [7] 0xa5:0x4c DW_TAG_subprogram
+	.word	.Lfunc_begin2                   ! DW_AT_low_pc
+	.word	.Lfunc_end2-.Lfunc_begin2       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string8                  ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	21                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	60                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0xba:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc2                    ! DW_AT_location
+	.word	.Linfo_string13                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	21                              ! DW_AT_decl_line
+	.word	518                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0xc9:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc3                    ! DW_AT_location
+	.word	.Linfo_string14                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	21                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0xd8:0xf DW_TAG_variable
+	.word	.Ldebug_loc4                    ! DW_AT_location
+	.word	.Linfo_string15                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	23                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0xe7:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp13                         ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	11                              ! Abbrev [11] 0xf1:0x115 DW_TAG_subprogram
+	.word	.Lfunc_begin3                   ! DW_AT_low_pc
+	.word	.Lfunc_end3-.Lfunc_begin3       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string9                  ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	28                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x102:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc5                    ! DW_AT_location
+	.word	.Linfo_string16                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	28                              ! DW_AT_decl_line
+	.word	525                             ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x111:0xf DW_TAG_variable
+	.word	.Ldebug_loc6                    ! DW_AT_location
+	.word	.Linfo_string17                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x120:0xf DW_TAG_variable
+	.word	.Ldebug_loc7                    ! DW_AT_location
+	.word	.Linfo_string18                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x12f:0xf DW_TAG_variable
+	.word	.Ldebug_loc8                    ! DW_AT_location
+	.word	.Linfo_string19                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x13e:0xf DW_TAG_variable
+	.word	.Ldebug_loc9                    ! DW_AT_location
+	.word	.Linfo_string20                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x14d:0xf DW_TAG_variable
+	.word	.Ldebug_loc10                   ! DW_AT_location
+	.word	.Linfo_string21                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x15c:0xf DW_TAG_variable
+	.word	.Ldebug_loc11                   ! DW_AT_location
+	.word	.Linfo_string22                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x16b:0xf DW_TAG_variable
+	.word	.Ldebug_loc12                   ! DW_AT_location
+	.word	.Linfo_string23                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x17a:0xf DW_TAG_variable
+	.word	.Ldebug_loc13                   ! DW_AT_location
+	.word	.Linfo_string24                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	30                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x189:0xf DW_TAG_variable
+	.word	.Ldebug_loc14                   ! DW_AT_location
+	.word	.Linfo_string25                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	31                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x198:0xf DW_TAG_variable
+	.word	.Ldebug_loc15                   ! DW_AT_location
+	.word	.Linfo_string26                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	31                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1a7:0xf DW_TAG_variable
+	.word	.Ldebug_loc16                   ! DW_AT_location
+	.word	.Linfo_string27                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	31                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1b6:0xf DW_TAG_variable
+	.word	.Ldebug_loc17                   ! DW_AT_location
+	.word	.Linfo_string28                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	31                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1c5:0xf DW_TAG_variable
+	.word	.Ldebug_loc18                   ! DW_AT_location
+	.word	.Linfo_string29                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	31                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1d4:0xf DW_TAG_variable
+	.word	.Ldebug_loc19                   ! DW_AT_location
+	.word	.Linfo_string30                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	31                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	12                              ! Abbrev [12] 0x1e3:0x19 DW_TAG_lexical_block
+	.word	.Ltmp38                         ! DW_AT_low_pc
+	.word	.Ltmp167-.Ltmp38                ! DW_AT_high_pc
+	.byte	10                              ! Abbrev [10] 0x1ec:0xf DW_TAG_variable
+	.word	.Ldebug_loc20                   ! DW_AT_location
+	.word	.Linfo_string31                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	33                              ! DW_AT_decl_line
+	.word	518                             ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	9                               ! Abbrev [9] 0x1fc:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp37                         ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	5                               ! Abbrev [5] 0x206:0x7 DW_TAG_base_type
+	.word	.Linfo_string11                 ! DW_AT_name
+	.byte	5                               ! DW_AT_encoding
+	.byte	4                               ! DW_AT_byte_size
+	.byte	13                              ! Abbrev [13] 0x20d:0x5 DW_TAG_pointer_type
+	.word	60                              ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+.Ldebug_info_end0:
+	.section	.debug_str,"MS",@progbits,1
+.Linfo_string0:
+	.asciz	"Debian clang version 14.0.6"   ! string offset=0
+.Linfo_string1:
+	.asciz	"word_order.c"                  ! string offset=28
+.Linfo_string2:
+	.asciz	"."                             ! string offset=41
+.Linfo_string3:
+	.asciz	"sink"                          ! string offset=43
+.Linfo_string4:
+	.asciz	"unsigned long long"            ! string offset=48
+.Linfo_string5:
+	.asciz	"u64"                           ! string offset=67
+.Linfo_string6:
+	.asciz	"ck"                            ! string offset=71
+.Linfo_string7:
+	.asciz	"rot"                           ! string offset=74
+.Linfo_string8:
+	.asciz	"made"                          ! string offset=78
+.Linfo_string9:
+	.asciz	"spilled"                       ! string offset=83
+.Linfo_string10:
+	.asciz	"k"                             ! string offset=91
+.Linfo_string11:
+	.asciz	"int"                           ! string offset=93
+.Linfo_string12:
+	.asciz	"a"                             ! string offset=97
+.Linfo_string13:
+	.asciz	"x"                             ! string offset=99
+.Linfo_string14:
+	.asciz	"b"                             ! string offset=101
+.Linfo_string15:
+	.asciz	"m"                             ! string offset=103
+.Linfo_string16:
+	.asciz	"p"                             ! string offset=105
+.Linfo_string17:
+	.asciz	"v0"                            ! string offset=107
+.Linfo_string18:
+	.asciz	"v1"                            ! string offset=110
+.Linfo_string19:
+	.asciz	"v2"                            ! string offset=113
+.Linfo_string20:
+	.asciz	"v3"                            ! string offset=116
+.Linfo_string21:
+	.asciz	"v4"                            ! string offset=119
+.Linfo_string22:
+	.asciz	"v5"                            ! string offset=122
+.Linfo_string23:
+	.asciz	"v6"                            ! string offset=125
+.Linfo_string24:
+	.asciz	"v7"                            ! string offset=128
+.Linfo_string25:
+	.asciz	"v8"                            ! string offset=131
+.Linfo_string26:
+	.asciz	"v9"                            ! string offset=134
+.Linfo_string27:
+	.asciz	"v10"                           ! string offset=137
+.Linfo_string28:
+	.asciz	"v11"                           ! string offset=141
+.Linfo_string29:
+	.asciz	"v12"                           ! string offset=145
+.Linfo_string30:
+	.asciz	"v13"                           ! string offset=149
+.Linfo_string31:
+	.asciz	"i"                             ! string offset=153
+	.ident	"Debian clang version 14.0.6"
+	.section	".note.GNU-stack"
+	.section	.debug_line
+.Lline_table_start0:
