@@ -269,7 +269,7 @@ class function_bindings {
  public:
   function_bindings(const std::vector<std::string> &lines, size_t begin, size_t end,
                     const std::set<std::string> &parameters)
-      : begin_(begin), end_(end) {
+      : begin_(begin), end_(end), setup_end_(end) {
     size_t label_line = begin;
     bool block_entry = true;
     for (size_t i = begin; i < end; ++i) {
@@ -289,6 +289,7 @@ class function_bindings {
         events_.push_back(*e);
         continue;
       }
+      if (setup_end_ == end && line.find(" prologue_end") != std::string::npos) setup_end_ = i;
       if (auto insn = parse_instruction(line)) {
         code_.emplace(i, *insn);
         block_entry = false;
@@ -366,12 +367,14 @@ class function_bindings {
   void follow(const std::string &var, const std::vector<const event *> &list, bool parameter) {
     // An argument's first binding names its low word fragment 0: the
     // two fragments first bound to the words of one 64-bit argument,
-    // low word first.
+    // low word first, as a parameter or, before the body begins, as a
+    // variable that copies it.
     std::map<int, const event *> first;
     for (const event *e : list)
       if (e->fragment >= 0 && !first.count(e->fragment)) first[e->fragment] = e;
     std::set<const event *> exchanged;
-    if (parameter && first.count(0) && first.count(32)) {
+    if (first.count(0) && first.count(32) &&
+        (parameter || (first[0]->line < setup_end_ && first[32]->line < setup_end_))) {
       const event *lo = first[0], *hi = first[32];
       if (lo->understood && hi->understood && lo->where.kind == place::in_register &&
           hi->where.kind == place::in_register) {
@@ -455,6 +458,7 @@ class function_bindings {
   }
 
   size_t begin_, end_;
+  size_t setup_end_;  // the line where the body begins (prologue_end)
   std::vector<event> events_;
   std::map<size_t, instruction> code_;
   std::map<std::string, std::vector<snapshot>> snapshots_;
