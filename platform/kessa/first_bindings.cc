@@ -179,17 +179,71 @@ std::optional<event> parse_debug_value(const std::string &line) {
   return e;
 }
 
-// By list label: the "function:variable" it describes and whether that
-// is a parameter; those named more than once in a function left out.
+// By list label: the "function:variable" it describes, whether that is
+// a parameter, its size and whether it is a record; those named more
+// than once in a function left out.
 struct variable {
   std::string key;
   bool parameter = false;
+  unsigned long size = 0;
+  bool record = false;
 };
+
+// A DIE's tag, type and size, to tell a variable's size.
+struct type_die {
+  std::string tag;
+  unsigned long type = 0, size = 0;
+};
+
+// The size of the type DIES[TYPE] names, through typedefs and
+// qualifiers; *RECORD when it is a structure, union or class.
+unsigned long type_size(const std::map<unsigned long, type_die> &dies, unsigned long type,
+                        bool *record) {
+  *record = false;
+  auto at = dies.find(type);
+  for (int depth = 0; at != dies.end() && depth < 16; ++depth) {
+    const type_die &t = at->second;
+    if (t.tag == "DW_TAG_typedef" || t.tag == "DW_TAG_const_type" ||
+        t.tag == "DW_TAG_volatile_type" || t.tag == "DW_TAG_restrict_type") {
+      at = dies.find(t.type);
+      continue;
+    }
+    *record = t.tag == "DW_TAG_structure_type" || t.tag == "DW_TAG_union_type" ||
+              t.tag == "DW_TAG_class_type";
+    return t.tag == "DW_TAG_pointer_type" ? 4 : t.size;
+  }
+  return 0;
+}
+
+const std::regex die_re(R"(! Abbrev \[\d+\] 0x([0-9a-f]+):0x([0-9a-f]+) (DW_TAG_\w+))");
+
+// Every DIE's tag, type and size, by its offset in the unit.
+std::map<unsigned long, type_die> read_type_dies(const std::vector<std::string> &lines) {
+  static const std::regex type(R"(^\s*\.word\s+(\d+)\s+! DW_AT_type)");
+  static const std::regex byte_size(R"(^\s*\.(byte|half|word)\s+(\d+)\s+! DW_AT_byte_size)");
+  std::map<unsigned long, type_die> dies;
+  unsigned long at = 0;
+  bool in_die = false;
+  std::smatch m;
+  for (const std::string &line : lines) {
+    if (line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re)) {
+      at = std::stoul(m[1], nullptr, 16);
+      dies[at].tag = m[3];
+      in_die = true;
+    } else if (in_die && line.find("DW_AT_type") != std::string::npos &&
+               std::regex_search(line, m, type)) {
+      dies[at].type = std::stoul(m[1]);
+    } else if (in_die && line.find("DW_AT_byte_size") != std::string::npos &&
+               std::regex_search(line, m, byte_size)) {
+      dies[at].size = std::stoul(m[2]);
+    }
+  }
+  return dies;
+}
 
 std::map<std::string, variable> read_variables(const std::vector<std::string> &lines) {
   static const std::regex str_label(R"(^(\.Linfo_string\d+):)");
   static const std::regex asciz(R"(^\s*\.asciz\s+"([^"\\]*)\")");
-  static const std::regex die(R"(! Abbrev \[\d+\] 0x([0-9a-f]+):0x([0-9a-f]+) (DW_TAG_\w+))");
   static const std::regex location(R"(^\s*\.word\s+(\.Ldebug_loc\d+)\s+! DW_AT_location)");
   static const std::regex name(R"(^\s*\.word\s+(\.Linfo_string\d+)\s+! DW_AT_name)");
   std::map<std::string, std::string> strings;
@@ -202,9 +256,12 @@ std::map<std::string, variable> read_variables(const std::vector<std::string> &l
   struct open_die {
     std::string tag, name, list;
     unsigned long end;
+    unsigned long offset = 0;
   };
+  const std::map<unsigned long, type_die> dies = read_type_dies(lines);
   std::vector<open_die> stack;
   std::map<std::string, variable> lists;
+  std::map<std::string, unsigned long> list_die;
   std::map<std::string, int> named;
   auto close = [&](const open_die &d) {
     if ((d.tag != "DW_TAG_variable" && d.tag != "DW_TAG_formal_parameter") || d.name.empty() ||
@@ -216,17 +273,18 @@ std::map<std::string, variable> read_variables(const std::vector<std::string> &l
     if (function.empty()) return;
     const std::string key = function + ":" + d.name;
     lists[d.list] = {key, d.tag == "DW_TAG_formal_parameter"};
+    list_die[d.list] = d.offset;
     ++named[key];
   };
   for (const std::string &line : lines) {
-    if (line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die)) {
+    if (line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re)) {
       const unsigned long off = std::stoul(m[1], nullptr, 16), size = std::stoul(m[2], nullptr, 16);
       while (!stack.empty() && stack.back().end <= off) {
         open_die d = stack.back();
         stack.pop_back();
         close(d);
       }
-      stack.push_back({m[3], "", "", off + size});
+      stack.push_back({m[3], "", "", off + size, off});
       continue;
     }
     if (stack.empty()) continue;
@@ -243,6 +301,10 @@ std::map<std::string, variable> read_variables(const std::vector<std::string> &l
   }
   for (auto it = lists.begin(); it != lists.end();)
     it = named[it->second.key] > 1 ? lists.erase(it) : std::next(it);
+  for (auto &[label, v] : lists) {
+    auto d = dies.find(list_die[label]);
+    if (d != dies.end()) v.size = type_size(dies, d->second.type, &v.record);
+  }
   return lists;
 }
 
@@ -295,9 +357,39 @@ class function_bindings {
         block_entry = false;
       }
     }
-    std::map<std::string, std::vector<const event *>> by_var;
-    for (const event &e : events_) by_var[e.var].push_back(&e);
-    for (auto &[var, list] : by_var) follow(var, list, parameters.count(var) != 0);
+    for (const event &e : events_) by_var_[e.var].push_back(&e);
+    for (auto &[var, list] : by_var_) follow(var, list, parameters.count(var) != 0);
+  }
+
+  // For VAR's list entry from LABEL_LINE on, the register that holds
+  // the first word of an 8-byte argument that starts in the last
+  // argument register, %i5, bound to it (or a copy of it) as a whole, or
+  // -1: its second word is then in the caller's frame at [%fp+92],
+  // which the function does not write.
+  int split_argument(const std::string &var, size_t label_line) const {
+    auto it = by_var_.find(var);
+    if (it == by_var_.end() || it->second.empty()) return -1;
+    for (const auto &[line, i] : code_)
+      if (i.mnemonic.rfind("st", 0) == 0 && i.operands.size() == 2) {
+        const std::optional<long> at = frame_operand(i.operands[1]);
+        if (at && *at <= 92 && *at + 8 > 92) return -1;
+      }
+    int held = -1;
+    for (const event *e : it->second) {
+      if (e->fragment != -1 || !e->understood || e->where.kind != place::in_register) return -1;
+      const int r = e->where.reg;
+      if (held < 0) {
+        if (r != 29 || argument_source(29, e->label_line) != 29) return -1;
+      } else {
+        const instruction *fill = filler(r, e->label_line);
+        if (r != held && (fill == nullptr || fill->mnemonic != "mov" || fill->operands.size() != 2 ||
+                          register_operand(fill->operands[0]) != held))
+          return -1;
+      }
+      held = r;
+      if (e->label_line == label_line) return r;
+    }
+    return -1;
   }
 
   const std::vector<snapshot> *snapshots(const std::string &var) const {
@@ -462,6 +554,7 @@ class function_bindings {
   std::vector<event> events_;
   std::map<size_t, instruction> code_;
   std::map<std::string, std::vector<snapshot>> snapshots_;
+  std::map<std::string, std::vector<const event *>> by_var_;
 };
 
 // The value of a ".byte N" line, or -1.
@@ -577,14 +670,125 @@ std::vector<int> expression_of(const std::vector<piece> &pieces, bool mark) {
   return out;
 }
 
+// The bytes of an exprloc's lines from LINES[AT]: ".byte N" lines and
+// ".asciz" strings (clang's way with bytes that end in zero); the lines
+// taken in *USED.  None when they are neither or give other than N.
+std::optional<std::vector<int>> exprloc_bytes(const std::vector<std::string> &lines, size_t at,
+                                              size_t n, size_t *used) {
+  static const std::regex asciz(R"re(^\s*\.asciz\s+"((?:[^"\\]|\\[0-7]{1,3})*)")re");
+  std::vector<int> bytes;
+  size_t i = at;
+  for (; bytes.size() < n && i < lines.size(); ++i) {
+    const int b = byte_value(lines[i]);
+    std::smatch m;
+    if (b >= 0) {
+      bytes.push_back(b);
+    } else if (std::regex_search(lines[i], m, asciz)) {
+      const std::string text = m[1];
+      for (size_t k = 0; k < text.size();) {
+        if (text[k] != '\\') {
+          bytes.push_back(static_cast<unsigned char>(text[k++]));
+          continue;
+        }
+        size_t e = k + 1;
+        int v = 0;
+        while (e < text.size() && e < k + 4 && text[e] >= '0' && text[e] <= '7') v = v * 8 + (text[e++] - '0');
+        bytes.push_back(v & 0xff);
+        k = e;
+      }
+      bytes.push_back(0);
+    } else {
+      return std::nullopt;
+    }
+  }
+  *used = i - at;
+  if (bytes.size() != n) return std::nullopt;
+  return bytes;
+}
+
+// The address a struct-returning function's caller passes is the word
+// at [%fp+64]; clang describes the record it returns as if it were that
+// word (DW_OP_fbreg 64), not where the word points.
+bool struct_return_slot(const std::vector<int> &bytes) {
+  return bytes == std::vector<int>{op_fbreg, 0xc0, 0} || bytes == std::vector<int>{op_breg30, 0xc0, 0};
+}
+
+// LINES with the deref added to each record variable's exprloc at the
+// struct-return slot; the DIEs after each are a byte further on, so the
+// unit's references to them are moved.
+void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
+  for (const std::string &line : *lines)
+    if (line.rfind("\t.section\t.debug_pub", 0) == 0 || line.rfind("\t.section\t.debug_names", 0) == 0 ||
+        line.rfind("\t.section\t.debug_gnu_pub", 0) == 0)
+      return;  // they name DIEs by offset too
+  const std::map<unsigned long, type_die> dies = read_type_dies(*lines);
+  static const std::regex location(R"(^\s*\.byte\s+(\d+)\s+! DW_AT_location\s*$)");
+  static const std::regex reference(
+      R"(^(\s*\.word\s+)(\d+)(\s+! DW_AT_(type|abstract_origin|specification|sibling|containing_type|import|object_pointer|call_origin|default_value|friend|extension)\b.*)$)");
+  std::vector<std::string> out;
+  std::vector<unsigned long> grown;
+  bool in_info = false;
+  unsigned long die = 0;
+  std::smatch m;
+  for (size_t i = 0; i < lines->size(); ++i) {
+    const std::string &line = (*lines)[i];
+    if (line.rfind("\t.section", 0) == 0) in_info = line.rfind("\t.section\t.debug_info", 0) == 0;
+    if (in_info && line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re))
+      die = std::stoul(m[1], nullptr, 16);
+    size_t used = 0;
+    std::optional<std::vector<int>> bytes;
+    if (in_info && line.find("DW_AT_location") != std::string::npos &&
+        std::regex_match(line, m, location))
+      bytes = exprloc_bytes(*lines, i + 1, std::stoul(m[1]), &used);
+    auto d = dies.find(die);
+    bool record = false;
+    if (bytes && struct_return_slot(*bytes) && d != dies.end() && d->second.tag == "DW_TAG_variable" &&
+        type_size(dies, d->second.type, &record) > 0 && record) {
+      out.push_back("\t.byte\t4\t! DW_AT_location");
+      for (int b : *bytes) out.push_back("\t.byte\t" + std::to_string(b));
+      out.push_back("\t.byte\t6");
+      grown.push_back(die);
+      i += used;
+      continue;
+    }
+    out.push_back(line);
+  }
+  if (grown.empty()) return;
+  in_info = false;
+  for (std::string &line : out) {
+    if (line.rfind("\t.section", 0) == 0) in_info = line.rfind("\t.section\t.debug_info", 0) == 0;
+    if (!in_info || line.find("! DW_AT_") == std::string::npos || !std::regex_match(line, m, reference))
+      continue;
+    const unsigned long to = std::stoul(m[2]);
+    unsigned long moved = to;
+    for (unsigned long g : grown) moved += g < to ? 1 : 0;
+    line = m[1].str() + std::to_string(moved) + m[3].str();
+  }
+  *lines = std::move(out);
+  *changed = true;
+}
+
 }  // namespace
 
 std::string mend_location_lists(std::string_view text, bool *changed) {
   *changed = false;
-  if (text.find("!DEBUG_VALUE:") == std::string_view::npos ||
-      text.find("\t.section\t.debug_loc\n") == std::string_view::npos)
-    return std::string(text);
+  const bool lists_to_mend = text.find("!DEBUG_VALUE:") != std::string_view::npos &&
+                             text.find("\t.section\t.debug_loc\n") != std::string_view::npos;
+  // The struct-return slot's bytes, as clang writes them.
+  const bool slot_named = text.find("\t.asciz\t\"\\300\"") != std::string_view::npos ||
+                          text.find("\t.byte\t192") != std::string_view::npos;
+  if (!lists_to_mend && !slot_named) return std::string(text);
   std::vector<std::string> lines = split_lines(text);
+  if (!lists_to_mend) {
+    deref_struct_returns(&lines, changed);
+    if (!*changed) return std::string(text);
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      joined += lines[i];
+      if (i + 1 < lines.size()) joined += '\n';
+    }
+    return joined;
+  }
   const std::map<std::string, variable> lists = read_variables(lines);
   std::set<std::string> parameters;
   for (const auto &[label, v] : lists)
@@ -639,6 +843,32 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
       const std::vector<snapshot> *states =
           fb != bindings.end() && function_end != std::string::npos ? fb->second.snapshots(var->key)
                                                                     : nullptr;
+      // An 8-byte argument split between %i5 and the caller's frame,
+      // described by its first word alone.
+      const int split = bytes && bytes->size() == 1 && var->parameter && var->size == 8 &&
+                                fb != bindings.end() && label_lines.count(from)
+                            ? fb->second.split_argument(var->key, label_lines[from])
+                            : -1;
+      if (split >= 0 && (*bytes)[0] == op_reg0 + split) {
+        const std::vector<int> expr = {op_reg0 + split, op_piece, 4, op_breg30, 0xdc, 0, op_piece, 4};
+        out.insert(out.end(), lines.begin() + static_cast<long>(i),
+                   lines.begin() + static_cast<long>(i) + 2);
+        out.push_back("\t.half\t" + std::to_string(expr.size()));
+        for (int b : expr) out.push_back("\t.byte\t" + std::to_string(b));
+        i += 2 + static_cast<size_t>(n);
+        *changed = true;
+        continue;
+      }
+      if (bytes && var->record && struct_return_slot(*bytes)) {
+        out.insert(out.end(), lines.begin() + static_cast<long>(i),
+                   lines.begin() + static_cast<long>(i) + 2);
+        out.push_back("\t.half\t4");
+        for (int b : *bytes) out.push_back("\t.byte\t" + std::to_string(b));
+        out.push_back("\t.byte\t6");
+        i += 2 + static_cast<size_t>(n);
+        *changed = true;
+        continue;
+      }
       if (written && states != nullptr && label_lines.count(from) && label_lines.count(to)) {
         const size_t start = label_lines[from], stop = label_lines[to];
         // The entry's parts: from its start, and from each label inside
@@ -689,6 +919,7 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
     }
     out.push_back(lines[i]);
   }
+  deref_struct_returns(&out, changed);
   std::string joined;
   for (size_t i = 0; i < out.size(); ++i) {
     joined += out[i];

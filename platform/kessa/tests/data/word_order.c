@@ -1,7 +1,10 @@
 /* 64-bit values in clang's location lists: an argument's first binding
    (low word first as written), its words exchanged with no instruction
    (bound again), a value computed in place (memory order as written),
-   and pairs spilled whole to the frame (std).  word_order_O2.s and
+   pairs spilled whole to the frame (std), a local that copies an
+   argument, an argument split between %i5 and the caller's frame, and
+   the record a function returns through the struct-return slot.
+   word_order_O2.s and
    word_order_O0.s are clang's output for it, made with
      clang --target=sparc-unknown-elf -mcpu=v8 -fintegrated-as -fno-addrsig
        -fno-dwarf-directory-asm -gdwarf-4 -fverbose-asm
@@ -36,4 +39,23 @@ __attribute__((noinline)) void spilled(u64 *p)
     v10 += v11 ^ v4; v11 += v12 ^ v5; v12 += v13 ^ v6; v13 += v0 ^ v7;
   }
   p[0] = v0 ^ v1 ^ v2 ^ v3 ^ v4 ^ v5 ^ v6 ^ v7 ^ v8 ^ v9 ^ v10 ^ v11 ^ v12 ^ v13;
+}
+__attribute__((noinline)) u64 copied(u64 v)
+{
+  u64 c = v;
+  ck();
+  sink = c;
+  return c;
+}
+__attribute__((noinline)) long long split(int a, int b, int c, int d, int e, long long x)
+{
+  ck();
+  return x * 2 + a + b + c + d + e;
+}
+struct pair { int i; double d; };
+__attribute__((noinline)) struct pair made_pair(int i, double d)
+{
+  struct pair p = { i * 2, d / 4 };
+  ck();
+  return p;
 }

@@ -6,7 +6,7 @@
 	.type	ck,@function
 ck:                                     ! @ck
 .Lfunc_begin0:
-	.loc	1 11 0                          ! word_order.c:11:0
+	.loc	1 14 0                          ! word_order.c:14:0
 	.cfi_sections .debug_frame
 	.cfi_startproc
 ! %bb.0:
@@ -15,10 +15,10 @@ ck:                                     ! @ck
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp0:
-	.loc	1 11 43 prologue_end            ! word_order.c:11:43
+	.loc	1 14 43 prologue_end            ! word_order.c:14:43
 	!APP
 	!NO_APP
-	.loc	1 11 78 is_stmt 0               ! word_order.c:11:78
+	.loc	1 14 78 is_stmt 0               ! word_order.c:14:78
 	ret
 	restore
 .Ltmp1:
@@ -31,7 +31,7 @@ ck:                                     ! @ck
 	.type	rot,@function
 rot:                                    ! @rot
 .Lfunc_begin1:
-	.loc	1 13 0 is_stmt 1                ! word_order.c:13:0
+	.loc	1 16 0 is_stmt 1                ! word_order.c:16:0
 	.cfi_startproc
 ! %bb.0:
 	save %sp, -104, %sp
@@ -47,40 +47,40 @@ rot:                                    ! @rot
 	mov	%i3, %i1
 	std %i0, [%fp+-8]
 .Ltmp2:
-	.loc	1 14 3 prologue_end             ! word_order.c:14:3
+	.loc	1 17 3 prologue_end             ! word_order.c:17:3
 	call ck
 	st %i2, [%fp+-12]
-	.loc	1 15 10                         ! word_order.c:15:10
+	.loc	1 18 10                         ! word_order.c:18:10
 	ldd [%fp+-8], %i2
-	.loc	1 15 8 is_stmt 0                ! word_order.c:15:8
+	.loc	1 18 8 is_stmt 0                ! word_order.c:18:8
 	sethi %hi(sink), %i0
 	std %i2, [%i0+%lo(sink)]
-	.loc	1 16 7 is_stmt 1                ! word_order.c:16:7
+	.loc	1 19 7 is_stmt 1                ! word_order.c:19:7
 	ldd [%fp+-8], %i4
-	.loc	1 16 5 is_stmt 0                ! word_order.c:16:5
+	.loc	1 19 5 is_stmt 0                ! word_order.c:19:5
 	mov	%i5, %i1
                                         ! implicit-def: $i2_i3
 	mov	%i1, %i2
 	mov	%i4, %i1
 	mov	%i1, %i3
-	.loc	1 17 3 is_stmt 1                ! word_order.c:17:3
+	.loc	1 20 3 is_stmt 1                ! word_order.c:20:3
 	call ck
 	std %i2, [%fp+-8]
-	.loc	1 18 10                         ! word_order.c:18:10
+	.loc	1 21 10                         ! word_order.c:21:10
 	ldd [%fp+-8], %i2
-	.loc	1 18 8 is_stmt 0                ! word_order.c:18:8
+	.loc	1 21 8 is_stmt 0                ! word_order.c:21:8
 	std %i2, [%i0+%lo(sink)]
-	.loc	1 19 10 is_stmt 1               ! word_order.c:19:10
+	.loc	1 22 10 is_stmt 1               ! word_order.c:22:10
 	ldd [%fp+-8], %i2
 	mov	%i3, %i1
 	mov	%i2, %i0
-	.loc	1 19 14 is_stmt 0               ! word_order.c:19:14
+	.loc	1 22 14 is_stmt 0               ! word_order.c:22:14
 	ld [%fp+-12], %i3
 	sra %i3, 31, %i2
-	.loc	1 19 12                         ! word_order.c:19:12
+	.loc	1 22 12                         ! word_order.c:22:12
 	addcc %i1, %i3, %i1
 	addxcc %i0, %i2, %i0
-	.loc	1 19 3                          ! word_order.c:19:3
+	.loc	1 22 3                          ! word_order.c:22:3
 	ret
 	restore
 .Ltmp3:
@@ -93,7 +93,7 @@ rot:                                    ! @rot
 	.type	made,@function
 made:                                   ! @made
 .Lfunc_begin2:
-	.loc	1 22 0 is_stmt 1                ! word_order.c:22:0
+	.loc	1 25 0 is_stmt 1                ! word_order.c:25:0
 	.cfi_startproc
 ! %bb.0:
 	save %sp, -120, %sp
@@ -109,37 +109,37 @@ made:                                   ! @made
 	mov	%i2, %i1
 	std %i0, [%fp+-16]
 .Ltmp4:
-	.loc	1 23 11 prologue_end            ! word_order.c:23:11
+	.loc	1 26 11 prologue_end            ! word_order.c:26:11
 	ldd [%fp+-16], %i2
 	mov	%i3, %i0
 	mov	%i2, %i1
-	.loc	1 23 13 is_stmt 0               ! word_order.c:23:13
+	.loc	1 26 13 is_stmt 0               ! word_order.c:26:13
 	smul %i1, 3, %i1
 	umul %i0, 3, %i2
 	rd %y, %i0
 	add %i0, %i1, %i0
-	.loc	1 23 19                         ! word_order.c:23:19
+	.loc	1 26 19                         ! word_order.c:26:19
 	ld [%fp+-4], %i3
 	sra %i3, 31, %i1
-	.loc	1 23 17                         ! word_order.c:23:17
+	.loc	1 26 17                         ! word_order.c:26:17
 	addcc %i2, %i3, %i2
 	addxcc %i0, %i1, %i3
                                         ! implicit-def: $i0_i1
-	.loc	1 23 7                          ! word_order.c:23:7
+	.loc	1 26 7                          ! word_order.c:26:7
 	mov	%i3, %i0
 	mov	%i2, %i1
-	.loc	1 24 3 is_stmt 1                ! word_order.c:24:3
+	.loc	1 27 3 is_stmt 1                ! word_order.c:27:3
 	call ck
 	std %i0, [%fp+-24]
-	.loc	1 25 10                         ! word_order.c:25:10
+	.loc	1 28 10                         ! word_order.c:28:10
 	ldd [%fp+-24], %i2
-	.loc	1 25 8 is_stmt 0                ! word_order.c:25:8
+	.loc	1 28 8 is_stmt 0                ! word_order.c:28:8
 	sethi %hi(sink), %i0
 	std %i2, [%i0+%lo(sink)]
-	.loc	1 26 10 is_stmt 1               ! word_order.c:26:10
+	.loc	1 29 10 is_stmt 1               ! word_order.c:29:10
 	ldd [%fp+-24], %i2
 	mov	%i2, %i0
-	.loc	1 26 3 is_stmt 0                ! word_order.c:26:3
+	.loc	1 29 3 is_stmt 0                ! word_order.c:29:3
 	ret
 	restore %g0, %i3, %o1
 .Ltmp5:
@@ -152,7 +152,7 @@ made:                                   ! @made
 	.type	spilled,@function
 spilled:                                ! @spilled
 .Lfunc_begin3:
-	.loc	1 29 0 is_stmt 1                ! word_order.c:29:0
+	.loc	1 32 0 is_stmt 1                ! word_order.c:32:0
 	.cfi_startproc
 ! %bb.0:
 	save %sp, -216, %sp
@@ -161,87 +161,87 @@ spilled:                                ! @spilled
 	.cfi_register %o7, %i7
 	st %i0, [%fp+-4]
 .Ltmp6:
-	.loc	1 30 12 prologue_end            ! word_order.c:30:12
+	.loc	1 33 12 prologue_end            ! word_order.c:33:12
 	ld [%fp+-4], %i0
 	ldd [%i0], %i0
-	.loc	1 30 7 is_stmt 0                ! word_order.c:30:7
+	.loc	1 33 7 is_stmt 0                ! word_order.c:33:7
 	std %i0, [%fp+-16]
-	.loc	1 30 23                         ! word_order.c:30:23
+	.loc	1 33 23                         ! word_order.c:33:23
 	ld [%fp+-4], %i0
 	ldd [%i0+8], %i0
-	.loc	1 30 18                         ! word_order.c:30:18
+	.loc	1 33 18                         ! word_order.c:33:18
 	std %i0, [%fp+-24]
-	.loc	1 30 34                         ! word_order.c:30:34
+	.loc	1 33 34                         ! word_order.c:33:34
 	ld [%fp+-4], %i0
 	ldd [%i0+16], %i0
-	.loc	1 30 29                         ! word_order.c:30:29
+	.loc	1 33 29                         ! word_order.c:33:29
 	std %i0, [%fp+-32]
-	.loc	1 30 45                         ! word_order.c:30:45
+	.loc	1 33 45                         ! word_order.c:33:45
 	ld [%fp+-4], %i0
 	ldd [%i0+24], %i0
-	.loc	1 30 40                         ! word_order.c:30:40
+	.loc	1 33 40                         ! word_order.c:33:40
 	std %i0, [%fp+-40]
-	.loc	1 30 56                         ! word_order.c:30:56
+	.loc	1 33 56                         ! word_order.c:33:56
 	ld [%fp+-4], %i0
 	ldd [%i0+32], %i0
-	.loc	1 30 51                         ! word_order.c:30:51
+	.loc	1 33 51                         ! word_order.c:33:51
 	std %i0, [%fp+-48]
-	.loc	1 30 67                         ! word_order.c:30:67
+	.loc	1 33 67                         ! word_order.c:33:67
 	ld [%fp+-4], %i0
 	ldd [%i0+40], %i0
-	.loc	1 30 62                         ! word_order.c:30:62
+	.loc	1 33 62                         ! word_order.c:33:62
 	std %i0, [%fp+-56]
-	.loc	1 30 78                         ! word_order.c:30:78
+	.loc	1 33 78                         ! word_order.c:33:78
 	ld [%fp+-4], %i0
 	ldd [%i0+48], %i0
-	.loc	1 30 73                         ! word_order.c:30:73
+	.loc	1 33 73                         ! word_order.c:33:73
 	std %i0, [%fp+-64]
-	.loc	1 30 89                         ! word_order.c:30:89
+	.loc	1 33 89                         ! word_order.c:33:89
 	ld [%fp+-4], %i0
 	ldd [%i0+56], %i0
-	.loc	1 30 84                         ! word_order.c:30:84
+	.loc	1 33 84                         ! word_order.c:33:84
 	std %i0, [%fp+-72]
-	.loc	1 31 12 is_stmt 1               ! word_order.c:31:12
+	.loc	1 34 12 is_stmt 1               ! word_order.c:34:12
 	ld [%fp+-4], %i0
 	ldd [%i0+64], %i0
-	.loc	1 31 7 is_stmt 0                ! word_order.c:31:7
+	.loc	1 34 7 is_stmt 0                ! word_order.c:34:7
 	std %i0, [%fp+-80]
-	.loc	1 31 23                         ! word_order.c:31:23
+	.loc	1 34 23                         ! word_order.c:34:23
 	ld [%fp+-4], %i0
 	ldd [%i0+72], %i0
-	.loc	1 31 18                         ! word_order.c:31:18
+	.loc	1 34 18                         ! word_order.c:34:18
 	std %i0, [%fp+-88]
-	.loc	1 31 35                         ! word_order.c:31:35
+	.loc	1 34 35                         ! word_order.c:34:35
 	ld [%fp+-4], %i0
 	ldd [%i0+80], %i0
-	.loc	1 31 29                         ! word_order.c:31:29
+	.loc	1 34 29                         ! word_order.c:34:29
 	std %i0, [%fp+-96]
-	.loc	1 31 48                         ! word_order.c:31:48
+	.loc	1 34 48                         ! word_order.c:34:48
 	ld [%fp+-4], %i0
 	ldd [%i0+88], %i0
-	.loc	1 31 42                         ! word_order.c:31:42
+	.loc	1 34 42                         ! word_order.c:34:42
 	std %i0, [%fp+-104]
-	.loc	1 31 61                         ! word_order.c:31:61
+	.loc	1 34 61                         ! word_order.c:34:61
 	ld [%fp+-4], %i0
 	ldd [%i0+96], %i0
-	.loc	1 31 55                         ! word_order.c:31:55
+	.loc	1 34 55                         ! word_order.c:34:55
 	std %i0, [%fp+-112]
-	.loc	1 31 74                         ! word_order.c:31:74
+	.loc	1 34 74                         ! word_order.c:34:74
 	ld [%fp+-4], %i0
 	ldd [%i0+104], %i0
-	.loc	1 32 3 is_stmt 1                ! word_order.c:32:3
+	.loc	1 35 3 is_stmt 1                ! word_order.c:35:3
 	call ck
 	std %i0, [%fp+-120]
 .Ltmp7:
-	.loc	1 33 8                          ! word_order.c:33:8
+	.loc	1 36 8                          ! word_order.c:36:8
 	ba .LBB3_1
 	st %g0, [%fp+-124]
 .LBB3_1:                                ! =>This Inner Loop Header: Depth=1
 .Ltmp8:
-	.loc	1 33 19 is_stmt 0               ! word_order.c:33:19
+	.loc	1 36 19 is_stmt 0               ! word_order.c:36:19
 	ld [%fp+-124], %i0
 .Ltmp9:
-	.loc	1 33 3                          ! word_order.c:33:3
+	.loc	1 36 3                          ! word_order.c:36:3
 	cmp %i0, 1
 	bg	.LBB3_4
 	nop
@@ -249,18 +249,18 @@ spilled:                                ! @spilled
 	nop
 .LBB3_2:                                !   in Loop: Header=BB3_1 Depth=1
 .Ltmp10:
-	.loc	1 34 11 is_stmt 1               ! word_order.c:34:11
+	.loc	1 37 11 is_stmt 1               ! word_order.c:37:11
 	ldd [%fp+-24], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 34 16 is_stmt 0               ! word_order.c:34:16
+	.loc	1 37 16 is_stmt 0               ! word_order.c:37:16
 	ldd [%fp+-120], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 34 14                         ! word_order.c:34:14
+	.loc	1 37 14                         ! word_order.c:37:14
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 34 8                          ! word_order.c:34:8
+	.loc	1 37 8                          ! word_order.c:37:8
 	ldd [%fp+-16], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -270,18 +270,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-16]
-	.loc	1 34 27                         ! word_order.c:34:27
+	.loc	1 37 27                         ! word_order.c:37:27
 	ldd [%fp+-32], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 34 32                         ! word_order.c:34:32
+	.loc	1 37 32                         ! word_order.c:37:32
 	ldd [%fp+-112], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 34 30                         ! word_order.c:34:30
+	.loc	1 37 30                         ! word_order.c:37:30
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 34 24                         ! word_order.c:34:24
+	.loc	1 37 24                         ! word_order.c:37:24
 	ldd [%fp+-24], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -291,18 +291,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-24]
-	.loc	1 34 43                         ! word_order.c:34:43
+	.loc	1 37 43                         ! word_order.c:37:43
 	ldd [%fp+-40], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 34 48                         ! word_order.c:34:48
+	.loc	1 37 48                         ! word_order.c:37:48
 	ldd [%fp+-104], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 34 46                         ! word_order.c:34:46
+	.loc	1 37 46                         ! word_order.c:37:46
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 34 40                         ! word_order.c:34:40
+	.loc	1 37 40                         ! word_order.c:37:40
 	ldd [%fp+-32], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -312,18 +312,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-32]
-	.loc	1 34 59                         ! word_order.c:34:59
+	.loc	1 37 59                         ! word_order.c:37:59
 	ldd [%fp+-48], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 34 64                         ! word_order.c:34:64
+	.loc	1 37 64                         ! word_order.c:37:64
 	ldd [%fp+-96], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 34 62                         ! word_order.c:34:62
+	.loc	1 37 62                         ! word_order.c:37:62
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 34 56                         ! word_order.c:34:56
+	.loc	1 37 56                         ! word_order.c:37:56
 	ldd [%fp+-40], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -333,18 +333,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-40]
-	.loc	1 34 75                         ! word_order.c:34:75
+	.loc	1 37 75                         ! word_order.c:37:75
 	ldd [%fp+-56], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 34 80                         ! word_order.c:34:80
+	.loc	1 37 80                         ! word_order.c:37:80
 	ldd [%fp+-88], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 34 78                         ! word_order.c:34:78
+	.loc	1 37 78                         ! word_order.c:37:78
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 34 72                         ! word_order.c:34:72
+	.loc	1 37 72                         ! word_order.c:37:72
 	ldd [%fp+-48], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -354,18 +354,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-48]
-	.loc	1 35 11 is_stmt 1               ! word_order.c:35:11
+	.loc	1 38 11 is_stmt 1               ! word_order.c:38:11
 	ldd [%fp+-64], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 35 16 is_stmt 0               ! word_order.c:35:16
+	.loc	1 38 16 is_stmt 0               ! word_order.c:38:16
 	ldd [%fp+-80], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 35 14                         ! word_order.c:35:14
+	.loc	1 38 14                         ! word_order.c:38:14
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 35 8                          ! word_order.c:35:8
+	.loc	1 38 8                          ! word_order.c:38:8
 	ldd [%fp+-56], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -375,18 +375,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-56]
-	.loc	1 35 26                         ! word_order.c:35:26
+	.loc	1 38 26                         ! word_order.c:38:26
 	ldd [%fp+-72], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 35 31                         ! word_order.c:35:31
+	.loc	1 38 31                         ! word_order.c:38:31
 	ldd [%fp+-16], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 35 29                         ! word_order.c:35:29
+	.loc	1 38 29                         ! word_order.c:38:29
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 35 23                         ! word_order.c:35:23
+	.loc	1 38 23                         ! word_order.c:38:23
 	ldd [%fp+-64], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -396,18 +396,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-64]
-	.loc	1 35 41                         ! word_order.c:35:41
+	.loc	1 38 41                         ! word_order.c:38:41
 	ldd [%fp+-80], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 35 46                         ! word_order.c:35:46
+	.loc	1 38 46                         ! word_order.c:38:46
 	ldd [%fp+-24], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 35 44                         ! word_order.c:35:44
+	.loc	1 38 44                         ! word_order.c:38:44
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 35 38                         ! word_order.c:35:38
+	.loc	1 38 38                         ! word_order.c:38:38
 	ldd [%fp+-72], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -417,18 +417,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-72]
-	.loc	1 35 56                         ! word_order.c:35:56
+	.loc	1 38 56                         ! word_order.c:38:56
 	ldd [%fp+-88], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 35 61                         ! word_order.c:35:61
+	.loc	1 38 61                         ! word_order.c:38:61
 	ldd [%fp+-32], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 35 59                         ! word_order.c:35:59
+	.loc	1 38 59                         ! word_order.c:38:59
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 35 53                         ! word_order.c:35:53
+	.loc	1 38 53                         ! word_order.c:38:53
 	ldd [%fp+-80], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -438,18 +438,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-80]
-	.loc	1 35 71                         ! word_order.c:35:71
+	.loc	1 38 71                         ! word_order.c:38:71
 	ldd [%fp+-96], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 35 77                         ! word_order.c:35:77
+	.loc	1 38 77                         ! word_order.c:38:77
 	ldd [%fp+-40], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 35 75                         ! word_order.c:35:75
+	.loc	1 38 75                         ! word_order.c:38:75
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 35 68                         ! word_order.c:35:68
+	.loc	1 38 68                         ! word_order.c:38:68
 	ldd [%fp+-88], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -459,18 +459,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-88]
-	.loc	1 36 12 is_stmt 1               ! word_order.c:36:12
+	.loc	1 39 12 is_stmt 1               ! word_order.c:39:12
 	ldd [%fp+-104], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 36 18 is_stmt 0               ! word_order.c:36:18
+	.loc	1 39 18 is_stmt 0               ! word_order.c:39:18
 	ldd [%fp+-48], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 36 16                         ! word_order.c:36:16
+	.loc	1 39 16                         ! word_order.c:39:16
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 36 9                          ! word_order.c:36:9
+	.loc	1 39 9                          ! word_order.c:39:9
 	ldd [%fp+-96], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -480,18 +480,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-96]
-	.loc	1 36 29                         ! word_order.c:36:29
+	.loc	1 39 29                         ! word_order.c:39:29
 	ldd [%fp+-112], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 36 35                         ! word_order.c:36:35
+	.loc	1 39 35                         ! word_order.c:39:35
 	ldd [%fp+-56], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 36 33                         ! word_order.c:36:33
+	.loc	1 39 33                         ! word_order.c:39:33
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 36 26                         ! word_order.c:36:26
+	.loc	1 39 26                         ! word_order.c:39:26
 	ldd [%fp+-104], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -501,18 +501,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-104]
-	.loc	1 36 46                         ! word_order.c:36:46
+	.loc	1 39 46                         ! word_order.c:39:46
 	ldd [%fp+-120], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 36 52                         ! word_order.c:36:52
+	.loc	1 39 52                         ! word_order.c:39:52
 	ldd [%fp+-64], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 36 50                         ! word_order.c:36:50
+	.loc	1 39 50                         ! word_order.c:39:50
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 36 43                         ! word_order.c:36:43
+	.loc	1 39 43                         ! word_order.c:39:43
 	ldd [%fp+-112], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -522,18 +522,18 @@ spilled:                                ! @spilled
 	mov	%i3, %i0
 	mov	%i2, %i1
 	std %i0, [%fp+-112]
-	.loc	1 36 63                         ! word_order.c:36:63
+	.loc	1 39 63                         ! word_order.c:39:63
 	ldd [%fp+-16], %i2
 	mov	%i2, %i0
 	mov	%i3, %i2
-	.loc	1 36 68                         ! word_order.c:36:68
+	.loc	1 39 68                         ! word_order.c:39:68
 	ldd [%fp+-72], %i4
 	mov	%i4, %i1
 	mov	%i5, %i3
-	.loc	1 36 66                         ! word_order.c:36:66
+	.loc	1 39 66                         ! word_order.c:39:66
 	xor %i2, %i3, %i3
 	xor %i0, %i1, %i1
-	.loc	1 36 60                         ! word_order.c:36:60
+	.loc	1 39 60                         ! word_order.c:39:60
 	ldd [%fp+-120], %i4
 	mov	%i5, %i2
 	mov	%i4, %i0
@@ -542,127 +542,301 @@ spilled:                                ! @spilled
                                         ! implicit-def: $i0_i1
 	mov	%i3, %i0
 	mov	%i2, %i1
-	.loc	1 37 3 is_stmt 1                ! word_order.c:37:3
+	.loc	1 40 3 is_stmt 1                ! word_order.c:40:3
 	ba .LBB3_3
 	std %i0, [%fp+-120]
 .Ltmp11:
 .LBB3_3:                                !   in Loop: Header=BB3_1 Depth=1
-	.loc	1 33 27                         ! word_order.c:33:27
+	.loc	1 36 27                         ! word_order.c:36:27
 	ld [%fp+-124], %i0
 	add %i0, 1, %i0
-	.loc	1 33 3 is_stmt 0                ! word_order.c:33:3
+	.loc	1 36 3 is_stmt 0                ! word_order.c:36:3
 	ba .LBB3_1
 	st %i0, [%fp+-124]
 .Ltmp12:
 .LBB3_4:
-	.loc	1 38 10 is_stmt 1               ! word_order.c:38:10
+	.loc	1 41 10 is_stmt 1               ! word_order.c:41:10
 	ldd [%fp+-16], %i2
 	mov	%i2, %i0
 	mov	%i3, %i1
-	.loc	1 38 15 is_stmt 0               ! word_order.c:38:15
+	.loc	1 41 15 is_stmt 0               ! word_order.c:41:15
 	ldd [%fp+-24], %i4
 	mov	%i4, %i2
 	mov	%i5, %i3
-	.loc	1 38 13                         ! word_order.c:38:13
+	.loc	1 41 13                         ! word_order.c:41:13
 	xor %i1, %i3, %i1
 	xor %i0, %i2, %i0
-	.loc	1 38 20                         ! word_order.c:38:20
+	.loc	1 41 20                         ! word_order.c:41:20
 	ldd [%fp+-32], %i4
 	mov	%i5, %i2
 	mov	%i4, %i3
-	.loc	1 38 18                         ! word_order.c:38:18
+	.loc	1 41 18                         ! word_order.c:41:18
 	xor %i0, %i3, %i0
 	xor %i1, %i2, %i1
-	.loc	1 38 25                         ! word_order.c:38:25
+	.loc	1 41 25                         ! word_order.c:41:25
 	ldd [%fp+-40], %i4
 	mov	%i4, %i2
 	mov	%i5, %i3
-	.loc	1 38 23                         ! word_order.c:38:23
+	.loc	1 41 23                         ! word_order.c:41:23
 	xor %i1, %i3, %i1
 	xor %i0, %i2, %i0
-	.loc	1 38 30                         ! word_order.c:38:30
+	.loc	1 41 30                         ! word_order.c:41:30
 	ldd [%fp+-48], %i4
 	mov	%i5, %i2
 	mov	%i4, %i3
-	.loc	1 38 28                         ! word_order.c:38:28
+	.loc	1 41 28                         ! word_order.c:41:28
 	xor %i0, %i3, %i0
 	xor %i1, %i2, %i1
-	.loc	1 38 35                         ! word_order.c:38:35
+	.loc	1 41 35                         ! word_order.c:41:35
 	ldd [%fp+-56], %i4
 	mov	%i4, %i2
 	mov	%i5, %i3
-	.loc	1 38 33                         ! word_order.c:38:33
+	.loc	1 41 33                         ! word_order.c:41:33
 	xor %i1, %i3, %i1
 	xor %i0, %i2, %i0
-	.loc	1 38 40                         ! word_order.c:38:40
+	.loc	1 41 40                         ! word_order.c:41:40
 	ldd [%fp+-64], %i4
 	mov	%i5, %i2
 	mov	%i4, %i3
-	.loc	1 38 38                         ! word_order.c:38:38
+	.loc	1 41 38                         ! word_order.c:41:38
 	xor %i0, %i3, %i0
 	xor %i1, %i2, %i1
-	.loc	1 38 45                         ! word_order.c:38:45
+	.loc	1 41 45                         ! word_order.c:41:45
 	ldd [%fp+-72], %i4
 	mov	%i4, %i2
 	mov	%i5, %i3
-	.loc	1 38 43                         ! word_order.c:38:43
+	.loc	1 41 43                         ! word_order.c:41:43
 	xor %i1, %i3, %i1
 	xor %i0, %i2, %i0
-	.loc	1 38 50                         ! word_order.c:38:50
+	.loc	1 41 50                         ! word_order.c:41:50
 	ldd [%fp+-80], %i4
 	mov	%i5, %i2
 	mov	%i4, %i3
-	.loc	1 38 48                         ! word_order.c:38:48
+	.loc	1 41 48                         ! word_order.c:41:48
 	xor %i0, %i3, %i0
 	xor %i1, %i2, %i1
-	.loc	1 38 55                         ! word_order.c:38:55
+	.loc	1 41 55                         ! word_order.c:41:55
 	ldd [%fp+-88], %i4
 	mov	%i4, %i2
 	mov	%i5, %i3
-	.loc	1 38 53                         ! word_order.c:38:53
+	.loc	1 41 53                         ! word_order.c:41:53
 	xor %i1, %i3, %i1
 	xor %i0, %i2, %i0
-	.loc	1 38 60                         ! word_order.c:38:60
+	.loc	1 41 60                         ! word_order.c:41:60
 	ldd [%fp+-96], %i4
 	mov	%i5, %i2
 	mov	%i4, %i3
-	.loc	1 38 58                         ! word_order.c:38:58
+	.loc	1 41 58                         ! word_order.c:41:58
 	xor %i0, %i3, %i0
 	xor %i1, %i2, %i1
-	.loc	1 38 66                         ! word_order.c:38:66
+	.loc	1 41 66                         ! word_order.c:41:66
 	ldd [%fp+-104], %i4
 	mov	%i4, %i2
 	mov	%i5, %i3
-	.loc	1 38 64                         ! word_order.c:38:64
+	.loc	1 41 64                         ! word_order.c:41:64
 	xor %i1, %i3, %i1
 	xor %i0, %i2, %i0
-	.loc	1 38 72                         ! word_order.c:38:72
+	.loc	1 41 72                         ! word_order.c:41:72
 	ldd [%fp+-112], %i4
 	mov	%i5, %i2
 	mov	%i4, %i3
-	.loc	1 38 70                         ! word_order.c:38:70
+	.loc	1 41 70                         ! word_order.c:41:70
 	xor %i0, %i3, %i0
 	xor %i1, %i2, %i1
-	.loc	1 38 78                         ! word_order.c:38:78
+	.loc	1 41 78                         ! word_order.c:41:78
 	ldd [%fp+-120], %i4
 	mov	%i4, %i2
 	mov	%i5, %i3
-	.loc	1 38 76                         ! word_order.c:38:76
+	.loc	1 41 76                         ! word_order.c:41:76
 	xor %i1, %i3, %i1
 	xor %i0, %i2, %i4
-	.loc	1 38 3                          ! word_order.c:38:3
+	.loc	1 41 3                          ! word_order.c:41:3
 	ld [%fp+-4], %i0
                                         ! implicit-def: $i2_i3
-	.loc	1 38 8                          ! word_order.c:38:8
+	.loc	1 41 8                          ! word_order.c:41:8
 	mov	%i4, %i2
 	mov	%i1, %i3
 	std %i2, [%i0]
-	.loc	1 39 1 is_stmt 1                ! word_order.c:39:1
+	.loc	1 42 1 is_stmt 1                ! word_order.c:42:1
 	ret
 	restore
 .Ltmp13:
 .Lfunc_end3:
 	.size	spilled, .Lfunc_end3-spilled
+	.cfi_endproc
+                                        ! -- End function
+	.globl	copied                          ! -- Begin function copied
+	.p2align	2
+	.type	copied,@function
+copied:                                 ! @copied
+.Lfunc_begin4:
+	.loc	1 44 0                          ! word_order.c:44:0
+	.cfi_startproc
+! %bb.0:
+	save %sp, -112, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+	mov	%i1, %i2
+	mov	%i0, %i3
+                                        ! kill: def $i1 killed $i2
+                                        ! kill: def $i0 killed $i3
+                                        ! implicit-def: $i0_i1
+	mov	%i3, %i0
+	mov	%i2, %i1
+	std %i0, [%fp+-8]
+.Ltmp14:
+	.loc	1 45 11 prologue_end            ! word_order.c:45:11
+	ldd [%fp+-8], %i0
+	.loc	1 46 3                          ! word_order.c:46:3
+	call ck
+	std %i0, [%fp+-16]
+	.loc	1 47 10                         ! word_order.c:47:10
+	ldd [%fp+-16], %i2
+	.loc	1 47 8 is_stmt 0                ! word_order.c:47:8
+	sethi %hi(sink), %i0
+	std %i2, [%i0+%lo(sink)]
+	.loc	1 48 10 is_stmt 1               ! word_order.c:48:10
+	ldd [%fp+-16], %i2
+	mov	%i2, %i0
+	.loc	1 48 3 is_stmt 0                ! word_order.c:48:3
+	ret
+	restore %g0, %i3, %o1
+.Ltmp15:
+.Lfunc_end4:
+	.size	copied, .Lfunc_end4-copied
+	.cfi_endproc
+                                        ! -- End function
+	.globl	split                           ! -- Begin function split
+	.p2align	2
+	.type	split,@function
+split:                                  ! @split
+.Lfunc_begin5:
+	.loc	1 51 0 is_stmt 1                ! word_order.c:51:0
+	.cfi_startproc
+! %bb.0:
+	save %sp, -128, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+	st %i2, [%fp+-36]                       ! 4-byte Folded Spill
+	mov	%i0, %g2
+	ld [%fp+-36], %i0                       ! 4-byte Folded Reload
+	ld [%fp+92], %i2
+                                        ! kill: def $g3 killed $i5
+	st %g2, [%fp+-4]
+	st %i1, [%fp+-8]
+	st %i0, [%fp+-12]
+	st %i3, [%fp+-16]
+	st %i4, [%fp+-20]
+                                        ! implicit-def: $i0_i1
+	mov	%i5, %i0
+	mov	%i2, %i1
+.Ltmp16:
+	.loc	1 52 3 prologue_end             ! word_order.c:52:3
+	call ck
+	std %i0, [%fp+-32]
+	.loc	1 53 10                         ! word_order.c:53:10
+	ldd [%fp+-32], %i2
+	mov	%i2, %i0
+	mov	%i3, %i1
+	.loc	1 53 12 is_stmt 0               ! word_order.c:53:12
+	srl %i1, 31, %i2
+	sll %i0, 1, %i0
+	or %i0, %i2, %i0
+	sll %i1, 1, %i1
+	.loc	1 53 18                         ! word_order.c:53:18
+	ld [%fp+-4], %i3
+	sra %i3, 31, %i2
+	.loc	1 53 16                         ! word_order.c:53:16
+	addcc %i1, %i3, %i1
+	addxcc %i0, %i2, %i0
+	.loc	1 53 22                         ! word_order.c:53:22
+	ld [%fp+-8], %i3
+	sra %i3, 31, %i2
+	.loc	1 53 20                         ! word_order.c:53:20
+	addcc %i1, %i3, %i1
+	addxcc %i0, %i2, %i0
+	.loc	1 53 26                         ! word_order.c:53:26
+	ld [%fp+-12], %i3
+	sra %i3, 31, %i2
+	.loc	1 53 24                         ! word_order.c:53:24
+	addcc %i1, %i3, %i1
+	addxcc %i0, %i2, %i0
+	.loc	1 53 30                         ! word_order.c:53:30
+	ld [%fp+-16], %i3
+	sra %i3, 31, %i2
+	.loc	1 53 28                         ! word_order.c:53:28
+	addcc %i1, %i3, %i1
+	addxcc %i0, %i2, %i0
+	.loc	1 53 34                         ! word_order.c:53:34
+	ld [%fp+-20], %i3
+	sra %i3, 31, %i2
+	.loc	1 53 32                         ! word_order.c:53:32
+	addcc %i1, %i3, %i1
+	addxcc %i0, %i2, %i0
+	.loc	1 53 3                          ! word_order.c:53:3
+	ret
+	restore
+.Ltmp17:
+.Lfunc_end5:
+	.size	split, .Lfunc_end5-split
+	.cfi_endproc
+                                        ! -- End function
+	.section	.rodata.cst8,"aM",@progbits,8
+	.p2align	3                               ! -- Begin function made_pair
+.LCPI6_0:
+	.word	1074790400                      ! double 4
+	.word	0
+	.text
+	.globl	made_pair
+	.p2align	2
+	.type	made_pair,@function
+made_pair:                              ! @made_pair
+.Lfunc_begin6:
+	.loc	1 57 0 is_stmt 1                ! word_order.c:57:0
+	.cfi_startproc
+! %bb.0:
+	save %sp, -120, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.Ltmp18:
+	!DEBUG_VALUE: made_pair:p <- [DW_OP_plus_uconst 64] [$i6+0]
+	st %i2, [%fp+-28]                       ! 4-byte Folded Spill
+	mov	%i0, %i4
+	ld [%fp+-28], %i0                       ! 4-byte Folded Reload
+                                        ! implicit-def: $i2_i3
+	mov	%i1, %i2
+	mov	%i0, %i3
+	std %i2, [%fp+-24]
+	ld [%fp+64], %i1
+	mov	%i1, %i0
+	ldd [%fp+-24], %f0
+	st %i4, [%fp+-4]
+	std %i2, [%fp+-16]
+.Ltmp19:
+	.loc	1 58 21 prologue_end            ! word_order.c:58:21
+	ld [%fp+-4], %i2
+	.loc	1 58 23 is_stmt 0               ! word_order.c:58:23
+	sll %i2, 1, %i2
+	.loc	1 58 19                         ! word_order.c:58:19
+	st %i2, [%i1]
+	.loc	1 58 28                         ! word_order.c:58:28
+	ldd [%fp+-16], %f0
+	sethi %hi(.LCPI6_0), %i2
+	ldd [%i2+%lo(.LCPI6_0)], %f2
+	.loc	1 58 30                         ! word_order.c:58:30
+	fdivd %f0, %f2, %f0
+	.loc	1 59 3 is_stmt 1                ! word_order.c:59:3
+	call ck
+	std %f0, [%i1+8]
+	.loc	1 60 3                          ! word_order.c:60:3
+	jmp %i7+12
+	restore
+.Ltmp20:
+.Lfunc_end6:
+	.size	made_pair, .Lfunc_end6-made_pair
 	.cfi_endproc
                                         ! -- End function
 	.type	sink,@object                    ! @sink
@@ -847,6 +1021,34 @@ sink:
 	.byte	0                               ! EOM(1)
 	.byte	0                               ! EOM(2)
 	.byte	12                              ! Abbreviation Code
+	.byte	19                              ! DW_TAG_structure_type
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	11                              ! DW_AT_byte_size
+	.byte	11                              ! DW_FORM_data1
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	13                              ! Abbreviation Code
+	.byte	13                              ! DW_TAG_member
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	56                              ! DW_AT_data_member_location
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	14                              ! Abbreviation Code
 	.byte	15                              ! DW_TAG_pointer_type
 	.byte	0                               ! DW_CHILDREN_no
 	.byte	73                              ! DW_AT_type
@@ -861,20 +1063,20 @@ sink:
 	.half	4                               ! DWARF version number
 	.word	.debug_abbrev                   ! Offset Into Abbrev. Section
 	.byte	4                               ! Address Size (in bytes)
-	.byte	1                               ! Abbrev [1] 0xb:0x1d7 DW_TAG_compile_unit
+	.byte	1                               ! Abbrev [1] 0xb:0x2e3 DW_TAG_compile_unit
 	.word	.Linfo_string0                  ! DW_AT_producer
 	.half	12                              ! DW_AT_language
 	.word	.Linfo_string1                  ! DW_AT_name
 	.word	.Lline_table_start0             ! DW_AT_stmt_list
 	.word	.Linfo_string2                  ! DW_AT_comp_dir
 	.word	.Lfunc_begin0                   ! DW_AT_low_pc
-	.word	.Lfunc_end3-.Lfunc_begin0       ! DW_AT_high_pc
+	.word	.Lfunc_end6-.Lfunc_begin0       ! DW_AT_high_pc
 	.byte	2                               ! Abbrev [2] 0x26:0x11 DW_TAG_variable
 	.word	.Linfo_string3                  ! DW_AT_name
 	.word	55                              ! DW_AT_type
                                         ! DW_AT_external
 	.byte	1                               ! DW_AT_decl_file
-	.byte	10                              ! DW_AT_decl_line
+	.byte	13                              ! DW_AT_decl_line
 	.byte	5                               ! DW_AT_location
 	.byte	3
 	.word	sink
@@ -884,7 +1086,7 @@ sink:
 	.word	71                              ! DW_AT_type
 	.word	.Linfo_string5                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	9                               ! DW_AT_decl_line
+	.byte	12                              ! DW_AT_decl_line
 	.byte	5                               ! Abbrev [5] 0x47:0x7 DW_TAG_base_type
 	.word	.Linfo_string4                  ! DW_AT_name
 	.byte	7                               ! DW_AT_encoding
@@ -896,7 +1098,7 @@ sink:
 	.byte	110
 	.word	.Linfo_string6                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	11                              ! DW_AT_decl_line
+	.byte	14                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
                                         ! DW_AT_external
 	.byte	7                               ! Abbrev [7] 0x5f:0x32 DW_TAG_subprogram
@@ -906,7 +1108,7 @@ sink:
 	.byte	110
 	.word	.Linfo_string7                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	12                              ! DW_AT_decl_line
+	.byte	15                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	60                              ! DW_AT_type
                                         ! DW_AT_external
@@ -914,18 +1116,18 @@ sink:
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	120
-	.word	.Linfo_string10                 ! DW_AT_name
+	.word	.Linfo_string19                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	12                              ! DW_AT_decl_line
+	.byte	15                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0x82:0xe DW_TAG_formal_parameter
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	116
-	.word	.Linfo_string11                 ! DW_AT_name
+	.word	.Linfo_string20                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	12                              ! DW_AT_decl_line
-	.word	469                             ! DW_AT_type
+	.byte	15                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	7                               ! Abbrev [7] 0x91:0x40 DW_TAG_subprogram
 	.word	.Lfunc_begin2                   ! DW_AT_low_pc
@@ -934,7 +1136,7 @@ sink:
 	.byte	110
 	.word	.Linfo_string8                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	21                              ! DW_AT_decl_line
+	.byte	24                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	60                              ! DW_AT_type
                                         ! DW_AT_external
@@ -942,25 +1144,25 @@ sink:
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	124
-	.word	.Linfo_string13                 ! DW_AT_name
+	.word	.Linfo_string21                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	21                              ! DW_AT_decl_line
-	.word	469                             ! DW_AT_type
+	.byte	24                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0xb4:0xe DW_TAG_formal_parameter
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	112
-	.word	.Linfo_string14                 ! DW_AT_name
+	.word	.Linfo_string22                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	21                              ! DW_AT_decl_line
+	.byte	24                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0xc2:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	104
-	.word	.Linfo_string15                 ! DW_AT_name
+	.word	.Linfo_string23                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	23                              ! DW_AT_decl_line
+	.byte	26                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	10                              ! Abbrev [10] 0xd1:0x104 DW_TAG_subprogram
@@ -970,128 +1172,128 @@ sink:
 	.byte	110
 	.word	.Linfo_string9                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	28                              ! DW_AT_decl_line
+	.byte	31                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0xe2:0xe DW_TAG_formal_parameter
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	124
-	.word	.Linfo_string16                 ! DW_AT_name
+	.word	.Linfo_string24                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	28                              ! DW_AT_decl_line
-	.word	476                             ! DW_AT_type
+	.byte	31                              ! DW_AT_decl_line
+	.word	744                             ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0xf0:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	112
-	.word	.Linfo_string17                 ! DW_AT_name
+	.word	.Linfo_string25                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0xfe:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	104
-	.word	.Linfo_string18                 ! DW_AT_name
+	.word	.Linfo_string26                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x10c:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	96
-	.word	.Linfo_string19                 ! DW_AT_name
+	.word	.Linfo_string27                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x11a:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	88
-	.word	.Linfo_string20                 ! DW_AT_name
+	.word	.Linfo_string28                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x128:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	80
-	.word	.Linfo_string21                 ! DW_AT_name
+	.word	.Linfo_string29                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x136:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	72
-	.word	.Linfo_string22                 ! DW_AT_name
+	.word	.Linfo_string30                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x144:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
 	.byte	145
 	.byte	64
-	.word	.Linfo_string23                 ! DW_AT_name
+	.word	.Linfo_string31                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x152:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\270\177"
-	.word	.Linfo_string24                 ! DW_AT_name
+	.word	.Linfo_string32                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x161:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\260\177"
-	.word	.Linfo_string25                 ! DW_AT_name
+	.word	.Linfo_string33                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x170:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\250\177"
-	.word	.Linfo_string26                 ! DW_AT_name
+	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x17f:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\240\177"
-	.word	.Linfo_string27                 ! DW_AT_name
+	.word	.Linfo_string35                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x18e:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\230\177"
-	.word	.Linfo_string28                 ! DW_AT_name
+	.word	.Linfo_string36                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x19d:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\220\177"
-	.word	.Linfo_string29                 ! DW_AT_name
+	.word	.Linfo_string37                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x1ac:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\210\177"
-	.word	.Linfo_string30                 ! DW_AT_name
+	.word	.Linfo_string38                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	11                              ! Abbrev [11] 0x1bb:0x19 DW_TAG_lexical_block
 	.word	.Ltmp7                          ! DW_AT_low_pc
@@ -1100,17 +1302,167 @@ sink:
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.ascii	"\204\177"
-	.word	.Linfo_string31                 ! DW_AT_name
+	.word	.Linfo_string14                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	33                              ! DW_AT_decl_line
-	.word	469                             ! DW_AT_type
+	.byte	36                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	0                               ! End Of Children Mark
-	.byte	5                               ! Abbrev [5] 0x1d5:0x7 DW_TAG_base_type
+	.byte	7                               ! Abbrev [7] 0x1d5:0x32 DW_TAG_subprogram
+	.word	.Lfunc_begin4                   ! DW_AT_low_pc
+	.word	.Lfunc_end4-.Lfunc_begin4       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+	.word	.Linfo_string10                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	43                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	60                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x1ea:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	120
+	.word	.Linfo_string39                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	43                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0x1f8:0xe DW_TAG_variable
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	112
+	.word	.Linfo_string40                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	45                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	7                               ! Abbrev [7] 0x207:0x6a DW_TAG_subprogram
+	.word	.Lfunc_begin5                   ! DW_AT_low_pc
+	.word	.Lfunc_end5-.Lfunc_begin5       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+	.word	.Linfo_string11                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	690                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x21c:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	124
+	.word	.Linfo_string19                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x22a:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	120
+	.word	.Linfo_string22                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x238:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	116
+	.word	.Linfo_string40                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x246:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	112
+	.word	.Linfo_string16                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x254:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	108
+	.word	.Linfo_string41                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x262:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	96
+	.word	.Linfo_string21                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	690                             ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	7                               ! Abbrev [7] 0x271:0x41 DW_TAG_subprogram
+	.word	.Lfunc_begin6                   ! DW_AT_low_pc
+	.word	.Lfunc_end6-.Lfunc_begin6       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+	.word	.Linfo_string13                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	56                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	697                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x286:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	124
+	.word	.Linfo_string14                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	56                              ! DW_AT_decl_line
+	.word	730                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x294:0xe DW_TAG_formal_parameter
+	.byte	2                               ! DW_AT_location
+	.byte	145
+	.byte	112
+	.word	.Linfo_string16                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	56                              ! DW_AT_decl_line
+	.word	737                             ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0x2a2:0xf DW_TAG_variable
+	.byte	3                               ! DW_AT_location
+	.byte	145
+	.asciz	"\300"
+	.word	.Linfo_string24                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	58                              ! DW_AT_decl_line
+	.word	697                             ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	5                               ! Abbrev [5] 0x2b2:0x7 DW_TAG_base_type
 	.word	.Linfo_string12                 ! DW_AT_name
 	.byte	5                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	12                              ! Abbrev [12] 0x2b9:0x21 DW_TAG_structure_type
+	.word	.Linfo_string18                 ! DW_AT_name
+	.byte	16                              ! DW_AT_byte_size
+	.byte	1                               ! DW_AT_decl_file
+	.byte	55                              ! DW_AT_decl_line
+	.byte	13                              ! Abbrev [13] 0x2c1:0xc DW_TAG_member
+	.word	.Linfo_string14                 ! DW_AT_name
+	.word	730                             ! DW_AT_type
+	.byte	1                               ! DW_AT_decl_file
+	.byte	55                              ! DW_AT_decl_line
+	.byte	0                               ! DW_AT_data_member_location
+	.byte	13                              ! Abbrev [13] 0x2cd:0xc DW_TAG_member
+	.word	.Linfo_string16                 ! DW_AT_name
+	.word	737                             ! DW_AT_type
+	.byte	1                               ! DW_AT_decl_file
+	.byte	55                              ! DW_AT_decl_line
+	.byte	8                               ! DW_AT_data_member_location
+	.byte	0                               ! End Of Children Mark
+	.byte	5                               ! Abbrev [5] 0x2da:0x7 DW_TAG_base_type
+	.word	.Linfo_string15                 ! DW_AT_name
+	.byte	5                               ! DW_AT_encoding
 	.byte	4                               ! DW_AT_byte_size
-	.byte	12                              ! Abbrev [12] 0x1dc:0x5 DW_TAG_pointer_type
+	.byte	5                               ! Abbrev [5] 0x2e1:0x7 DW_TAG_base_type
+	.word	.Linfo_string17                 ! DW_AT_name
+	.byte	4                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	14                              ! Abbrev [14] 0x2e8:0x5 DW_TAG_pointer_type
 	.word	60                              ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 .Ldebug_info_end0:
@@ -1136,49 +1488,69 @@ sink:
 .Linfo_string9:
 	.asciz	"spilled"                       ! string offset=83
 .Linfo_string10:
-	.asciz	"a"                             ! string offset=91
+	.asciz	"copied"                        ! string offset=91
 .Linfo_string11:
-	.asciz	"k"                             ! string offset=93
+	.asciz	"split"                         ! string offset=98
 .Linfo_string12:
-	.asciz	"int"                           ! string offset=95
+	.asciz	"long long"                     ! string offset=104
 .Linfo_string13:
-	.asciz	"x"                             ! string offset=99
+	.asciz	"made_pair"                     ! string offset=114
 .Linfo_string14:
-	.asciz	"b"                             ! string offset=101
+	.asciz	"i"                             ! string offset=124
 .Linfo_string15:
-	.asciz	"m"                             ! string offset=103
+	.asciz	"int"                           ! string offset=126
 .Linfo_string16:
-	.asciz	"p"                             ! string offset=105
+	.asciz	"d"                             ! string offset=130
 .Linfo_string17:
-	.asciz	"v0"                            ! string offset=107
+	.asciz	"double"                        ! string offset=132
 .Linfo_string18:
-	.asciz	"v1"                            ! string offset=110
+	.asciz	"pair"                          ! string offset=139
 .Linfo_string19:
-	.asciz	"v2"                            ! string offset=113
+	.asciz	"a"                             ! string offset=144
 .Linfo_string20:
-	.asciz	"v3"                            ! string offset=116
+	.asciz	"k"                             ! string offset=146
 .Linfo_string21:
-	.asciz	"v4"                            ! string offset=119
+	.asciz	"x"                             ! string offset=148
 .Linfo_string22:
-	.asciz	"v5"                            ! string offset=122
+	.asciz	"b"                             ! string offset=150
 .Linfo_string23:
-	.asciz	"v6"                            ! string offset=125
+	.asciz	"m"                             ! string offset=152
 .Linfo_string24:
-	.asciz	"v7"                            ! string offset=128
+	.asciz	"p"                             ! string offset=154
 .Linfo_string25:
-	.asciz	"v8"                            ! string offset=131
+	.asciz	"v0"                            ! string offset=156
 .Linfo_string26:
-	.asciz	"v9"                            ! string offset=134
+	.asciz	"v1"                            ! string offset=159
 .Linfo_string27:
-	.asciz	"v10"                           ! string offset=137
+	.asciz	"v2"                            ! string offset=162
 .Linfo_string28:
-	.asciz	"v11"                           ! string offset=141
+	.asciz	"v3"                            ! string offset=165
 .Linfo_string29:
-	.asciz	"v12"                           ! string offset=145
+	.asciz	"v4"                            ! string offset=168
 .Linfo_string30:
-	.asciz	"v13"                           ! string offset=149
+	.asciz	"v5"                            ! string offset=171
 .Linfo_string31:
-	.asciz	"i"                             ! string offset=153
+	.asciz	"v6"                            ! string offset=174
+.Linfo_string32:
+	.asciz	"v7"                            ! string offset=177
+.Linfo_string33:
+	.asciz	"v8"                            ! string offset=180
+.Linfo_string34:
+	.asciz	"v9"                            ! string offset=183
+.Linfo_string35:
+	.asciz	"v10"                           ! string offset=186
+.Linfo_string36:
+	.asciz	"v11"                           ! string offset=190
+.Linfo_string37:
+	.asciz	"v12"                           ! string offset=194
+.Linfo_string38:
+	.asciz	"v13"                           ! string offset=198
+.Linfo_string39:
+	.asciz	"v"                             ! string offset=202
+.Linfo_string40:
+	.asciz	"c"                             ! string offset=204
+.Linfo_string41:
+	.asciz	"e"                             ! string offset=206
 	.ident	"Debian clang version 14.0.6"
 	.section	".note.GNU-stack"
 	.section	.debug_line

@@ -6,7 +6,7 @@
 	.type	ck,@function
 ck:                                     ! @ck
 .Lfunc_begin0:
-	.loc	1 11 0                          ! word_order.c:11:0
+	.loc	1 14 0                          ! word_order.c:14:0
 	.cfi_sections .debug_frame
 	.cfi_startproc
 ! %bb.0:
@@ -15,10 +15,10 @@ ck:                                     ! @ck
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp0:
-	.loc	1 11 43 prologue_end            ! word_order.c:11:43
+	.loc	1 14 43 prologue_end            ! word_order.c:14:43
 	!APP
 	!NO_APP
-	.loc	1 11 78 is_stmt 0               ! word_order.c:11:78
+	.loc	1 14 78 is_stmt 0               ! word_order.c:14:78
 	ret
 	restore
 .Ltmp1:
@@ -31,7 +31,7 @@ ck:                                     ! @ck
 	.type	rot,@function
 rot:                                    ! @rot
 .Lfunc_begin1:
-	.loc	1 13 0 is_stmt 1                ! word_order.c:13:0
+	.loc	1 16 0 is_stmt 1                ! word_order.c:16:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: rot:k <- $i2
@@ -44,31 +44,31 @@ rot:                                    ! @rot
 	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 0 32] $i1
                                         ! kill: def $i0 killed $i0 killed $i0_i1 def $i0_i1
 	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 14 3 prologue_end             ! word_order.c:14:3
+	.loc	1 17 3 prologue_end             ! word_order.c:17:3
 	call ck
 	nop
 .Ltmp3:
-	.loc	1 15 8                          ! word_order.c:15:8
+	.loc	1 18 8                          ! word_order.c:18:8
 	sethi %hi(sink), %i3
 .Ltmp4:
 	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 0 32] $i1
-	.loc	1 17 3                          ! word_order.c:17:3
+	.loc	1 20 3                          ! word_order.c:20:3
 	call ck
 	std %i0, [%i3+%lo(sink)]
 .Ltmp5:
-	.loc	1 18 8                          ! word_order.c:18:8
+	.loc	1 21 8                          ! word_order.c:21:8
 	mov	%i1, %i4
 	mov	%i0, %i5
-	.loc	1 19 14                         ! word_order.c:19:14
+	.loc	1 22 14                         ! word_order.c:22:14
 	sra %i2, 31, %g2
-	.loc	1 19 12 is_stmt 0               ! word_order.c:19:12
+	.loc	1 22 12 is_stmt 0               ! word_order.c:22:12
 	addcc %i0, %i2, %i2
 .Ltmp6:
 	addxcc %i1, %g2, %i0
 .Ltmp7:
-	.loc	1 18 8 is_stmt 1                ! word_order.c:18:8
+	.loc	1 21 8 is_stmt 1                ! word_order.c:21:8
 	std %i4, [%i3+%lo(sink)]
-	.loc	1 19 3                          ! word_order.c:19:3
+	.loc	1 22 3                          ! word_order.c:22:3
 	ret
 	restore %g0, %i2, %o1
 .Ltmp8:
@@ -81,7 +81,7 @@ rot:                                    ! @rot
 	.type	made,@function
 made:                                   ! @made
 .Lfunc_begin2:
-	.loc	1 22 0                          ! word_order.c:22:0
+	.loc	1 25 0                          ! word_order.c:25:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: made:x <- $i0
@@ -92,28 +92,28 @@ made:                                   ! @made
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp9:
-	.loc	1 23 13 prologue_end            ! word_order.c:23:13
+	.loc	1 26 13 prologue_end            ! word_order.c:26:13
 	smul %i1, 3, %i1
 .Ltmp10:
 	umul %i2, 3, %i2
 .Ltmp11:
 	rd %y, %i3
 	add %i3, %i1, %i3
-	.loc	1 23 19 is_stmt 0               ! word_order.c:23:19
+	.loc	1 26 19 is_stmt 0               ! word_order.c:26:19
 	sra %i0, 31, %i4
-	.loc	1 23 17                         ! word_order.c:23:17
+	.loc	1 26 17                         ! word_order.c:26:17
 	addcc %i2, %i0, %i1
 .Ltmp12:
 	!DEBUG_VALUE: made:m <- [DW_OP_LLVM_fragment 32 32] $i1
 	!DEBUG_VALUE: made:m <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 24 3 is_stmt 1                ! word_order.c:24:3
+	.loc	1 27 3 is_stmt 1                ! word_order.c:27:3
 	call ck
 	addxcc %i3, %i4, %i0
 .Ltmp13:
-	.loc	1 25 8                          ! word_order.c:25:8
+	.loc	1 28 8                          ! word_order.c:28:8
 	sethi %hi(sink), %i2
 	std %i0, [%i2+%lo(sink)]
-	.loc	1 26 3                          ! word_order.c:26:3
+	.loc	1 29 3                          ! word_order.c:29:3
 	ret
 	restore
 .Ltmp14:
@@ -126,7 +126,7 @@ made:                                   ! @made
 	.type	spilled,@function
 spilled:                                ! @spilled
 .Lfunc_begin3:
-	.loc	1 29 0                          ! word_order.c:29:0
+	.loc	1 32 0                          ! word_order.c:32:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: spilled:p <- $i0
@@ -135,13 +135,13 @@ spilled:                                ! @spilled
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp15:
-	.loc	1 30 12 prologue_end            ! word_order.c:30:12
+	.loc	1 33 12 prologue_end            ! word_order.c:33:12
 	st %i0, [%fp+-24]                       ! 4-byte Folded Spill
 	ldd [%i0], %i2
 .Ltmp16:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i2
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $i3
-	.loc	1 30 23 is_stmt 0               ! word_order.c:30:23
+	.loc	1 33 23 is_stmt 0               ! word_order.c:33:23
 	std %i2, [%fp+-8]                       ! 8-byte Folded Spill
 .Ltmp17:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
@@ -150,7 +150,7 @@ spilled:                                ! @spilled
 .Ltmp18:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 30 34                         ! word_order.c:30:34
+	.loc	1 33 34                         ! word_order.c:33:34
 	std %i2, [%fp+-80]                      ! 8-byte Folded Spill
 .Ltmp19:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -159,7 +159,7 @@ spilled:                                ! @spilled
 .Ltmp20:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 30 45                         ! word_order.c:30:45
+	.loc	1 33 45                         ! word_order.c:33:45
 	std %i2, [%fp+-72]                      ! 8-byte Folded Spill
 .Ltmp21:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 72, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -168,7 +168,7 @@ spilled:                                ! @spilled
 .Ltmp22:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 30 56                         ! word_order.c:30:56
+	.loc	1 33 56                         ! word_order.c:33:56
 	std %i2, [%fp+-64]                      ! 8-byte Folded Spill
 .Ltmp23:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 64, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -177,7 +177,7 @@ spilled:                                ! @spilled
 .Ltmp24:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 30 67                         ! word_order.c:30:67
+	.loc	1 33 67                         ! word_order.c:33:67
 	std %i2, [%fp+-56]                      ! 8-byte Folded Spill
 .Ltmp25:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -186,7 +186,7 @@ spilled:                                ! @spilled
 .Ltmp26:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 30 78                         ! word_order.c:30:78
+	.loc	1 33 78                         ! word_order.c:33:78
 	std %i2, [%fp+-40]                      ! 8-byte Folded Spill
 .Ltmp27:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 40, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -195,7 +195,7 @@ spilled:                                ! @spilled
 .Ltmp28:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 30 89                         ! word_order.c:30:89
+	.loc	1 33 89                         ! word_order.c:33:89
 	std %i2, [%fp+-32]                      ! 8-byte Folded Spill
 .Ltmp29:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 32, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -204,7 +204,7 @@ spilled:                                ! @spilled
 .Ltmp30:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 31 12 is_stmt 1               ! word_order.c:31:12
+	.loc	1 34 12 is_stmt 1               ! word_order.c:34:12
 	std %i2, [%fp+-16]                      ! 8-byte Folded Spill
 .Ltmp31:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -213,22 +213,22 @@ spilled:                                ! @spilled
 .Ltmp32:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $l7
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $l6
-	.loc	1 31 23 is_stmt 0               ! word_order.c:31:23
+	.loc	1 34 23 is_stmt 0               ! word_order.c:34:23
 	ldd [%i0+72], %l4
 .Ltmp33:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l5
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $l4
-	.loc	1 31 35                         ! word_order.c:31:35
+	.loc	1 34 35                         ! word_order.c:34:35
 	ldd [%i0+80], %l2
 .Ltmp34:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l3
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l2
-	.loc	1 31 48                         ! word_order.c:31:48
+	.loc	1 34 48                         ! word_order.c:34:48
 	ldd [%i0+88], %l0
 .Ltmp35:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l1
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $l0
-	.loc	1 31 61                         ! word_order.c:31:61
+	.loc	1 34 61                         ! word_order.c:34:61
 	ldd [%i0+96], %i2
 .Ltmp36:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $i3
@@ -236,7 +236,7 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i4
 	!DEBUG_VALUE: spilled:p <- [DW_OP_constu 24, DW_OP_minus] [$i6+0]
-	.loc	1 32 3 is_stmt 1                ! word_order.c:32:3
+	.loc	1 35 3 is_stmt 1                ! word_order.c:35:3
 	call ck
 	ldd [%i0+104], %i4
 .Ltmp37:
@@ -249,17 +249,17 @@ spilled:                                ! @spilled
 .Ltmp38:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $o1
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $o0
-	.loc	1 34 14 is_stmt 1               ! word_order.c:34:14
+	.loc	1 37 14 is_stmt 1               ! word_order.c:37:14
 	xor %i5, %o1, %i1
 	ldd [%fp+-8], %o2                       ! 8-byte Folded Reload
 .Ltmp39:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $o2
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o3
-	.loc	1 34 8 is_stmt 0                ! word_order.c:34:8
+	.loc	1 37 8 is_stmt 0                ! word_order.c:37:8
 	addcc %i1, %o3, %i0
 .Ltmp40:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 34 14                         ! word_order.c:34:14
+	.loc	1 37 14                         ! word_order.c:37:14
 	st %i0, [%fp+-128]                      ! 4-byte Folded Spill
 .Ltmp41:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 128, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -268,7 +268,7 @@ spilled:                                ! @spilled
 .Ltmp42:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 34 8                          ! word_order.c:34:8
+	.loc	1 37 8                          ! word_order.c:37:8
 	addxcc %g2, %o2, %i0
 .Ltmp43:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] undef
@@ -283,19 +283,19 @@ spilled:                                ! @spilled
 .Ltmp45:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i4
-	.loc	1 34 30                         ! word_order.c:34:30
+	.loc	1 37 30                         ! word_order.c:37:30
 	xor %i3, %i5, %g3
-	.loc	1 34 24                         ! word_order.c:34:24
+	.loc	1 37 24                         ! word_order.c:37:24
 	addcc %g3, %o1, %g3
 .Ltmp46:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $g3
-	.loc	1 34 30                         ! word_order.c:34:30
+	.loc	1 37 30                         ! word_order.c:37:30
 	st %g3, [%fp+-120]                      ! 4-byte Folded Spill
 	xor %i2, %i4, %g4
 .Ltmp47:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 34 24                         ! word_order.c:34:24
+	.loc	1 37 24                         ! word_order.c:37:24
 	addxcc %g4, %o0, %i0
 .Ltmp48:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i0
@@ -308,19 +308,19 @@ spilled:                                ! @spilled
 .Ltmp50:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 46                         ! word_order.c:34:46
+	.loc	1 37 46                         ! word_order.c:37:46
 	xor %l1, %i3, %o0
-	.loc	1 34 40                         ! word_order.c:34:40
+	.loc	1 37 40                         ! word_order.c:37:40
 	addcc %o0, %i5, %i0
 .Ltmp51:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 34 46                         ! word_order.c:34:46
+	.loc	1 37 46                         ! word_order.c:37:46
 	st %i0, [%fp+-136]                      ! 4-byte Folded Spill
 .Ltmp52:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 136, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 136, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	xor %l0, %i2, %o1
-	.loc	1 34 40                         ! word_order.c:34:40
+	.loc	1 37 40                         ! word_order.c:37:40
 	addxcc %o1, %i4, %o0
 .Ltmp53:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $o0
@@ -330,16 +330,16 @@ spilled:                                ! @spilled
 .Ltmp54:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i1
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 34 62                         ! word_order.c:34:62
+	.loc	1 37 62                         ! word_order.c:37:62
 	xor %l3, %i1, %o2
-	.loc	1 34 56                         ! word_order.c:34:56
+	.loc	1 37 56                         ! word_order.c:37:56
 	addcc %o2, %i3, %g2
 .Ltmp55:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $g2
-	.loc	1 34 62                         ! word_order.c:34:62
+	.loc	1 37 62                         ! word_order.c:37:62
 	st %g2, [%fp+-92]                       ! 4-byte Folded Spill
 	xor %l2, %i0, %o3
-	.loc	1 34 56                         ! word_order.c:34:56
+	.loc	1 37 56                         ! word_order.c:37:56
 	addxcc %o3, %i2, %o2
 .Ltmp56:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $o2
@@ -349,19 +349,19 @@ spilled:                                ! @spilled
 .Ltmp57:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 78                         ! word_order.c:34:78
+	.loc	1 37 78                         ! word_order.c:37:78
 	xor %l5, %i3, %o4
-	.loc	1 34 72                         ! word_order.c:34:72
+	.loc	1 37 72                         ! word_order.c:37:72
 	addcc %o4, %i1, %i4
 .Ltmp58:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 34 78                         ! word_order.c:34:78
+	.loc	1 37 78                         ! word_order.c:37:78
 	st %i4, [%fp+-140]                      ! 4-byte Folded Spill
 .Ltmp59:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 140, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 140, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	xor %l4, %i2, %o5
-	.loc	1 34 72                         ! word_order.c:34:72
+	.loc	1 37 72                         ! word_order.c:37:72
 	addxcc %o5, %i0, %i0
 .Ltmp60:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i0
@@ -374,9 +374,9 @@ spilled:                                ! @spilled
 .Ltmp62:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $i4
-	.loc	1 35 14 is_stmt 1               ! word_order.c:35:14
+	.loc	1 38 14 is_stmt 1               ! word_order.c:38:14
 	xor %l7, %i5, %o7
-	.loc	1 35 8 is_stmt 0                ! word_order.c:35:8
+	.loc	1 38 8 is_stmt 0                ! word_order.c:38:8
 	addcc %o7, %i3, %g4
 .Ltmp63:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $g4
@@ -384,9 +384,9 @@ spilled:                                ! @spilled
 	st %g4, [%fp+-124]                      ! 4-byte Folded Spill
 .Ltmp64:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 35 14                         ! word_order.c:35:14
+	.loc	1 38 14                         ! word_order.c:38:14
 	xor %l6, %i4, %i1
-	.loc	1 35 8                          ! word_order.c:35:8
+	.loc	1 38 8                          ! word_order.c:38:8
 	addxcc %i1, %i2, %o4
 .Ltmp65:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $o4
@@ -399,13 +399,13 @@ spilled:                                ! @spilled
 	ld [%fp+-128], %o5                      ! 4-byte Folded Reload
 .Ltmp67:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o5
-	.loc	1 35 29                         ! word_order.c:35:29
+	.loc	1 38 29                         ! word_order.c:38:29
 	xor %o5, %i3, %i1
-	.loc	1 35 23                         ! word_order.c:35:23
+	.loc	1 38 23                         ! word_order.c:38:23
 	addcc %i1, %i5, %i0
 .Ltmp68:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 35 29                         ! word_order.c:35:29
+	.loc	1 38 29                         ! word_order.c:38:29
 	st %i0, [%fp+-112]                      ! 4-byte Folded Spill
 	ld [%fp+-20], %i1                       ! 4-byte Folded Reload
 .Ltmp69:
@@ -414,20 +414,20 @@ spilled:                                ! @spilled
 .Ltmp70:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] undef
-	.loc	1 35 23                         ! word_order.c:35:23
+	.loc	1 38 23                         ! word_order.c:38:23
 	addxcc %i1, %i4, %o1
 .Ltmp71:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $o1
-	.loc	1 35 44                         ! word_order.c:35:44
+	.loc	1 38 44                         ! word_order.c:38:44
 	st %o1, [%fp+-100]                      ! 4-byte Folded Spill
 	xor %g3, %l7, %i1
 .Ltmp72:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 120, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 35 38                         ! word_order.c:35:38
+	.loc	1 38 38                         ! word_order.c:38:38
 	addcc %i1, %i3, %g3
 .Ltmp73:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $g3
-	.loc	1 35 44                         ! word_order.c:35:44
+	.loc	1 38 44                         ! word_order.c:38:44
 	st %g3, [%fp+-116]                      ! 4-byte Folded Spill
 	ld [%fp+-8], %i1                        ! 4-byte Folded Reload
 .Ltmp74:
@@ -435,7 +435,7 @@ spilled:                                ! @spilled
 	xor %i1, %l6, %i1
 .Ltmp75:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 35 38                         ! word_order.c:35:38
+	.loc	1 38 38                         ! word_order.c:38:38
 	addxcc %i1, %i2, %o3
 .Ltmp76:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o3
@@ -444,13 +444,13 @@ spilled:                                ! @spilled
 	ld [%fp+-136], %o7                      ! 4-byte Folded Reload
 .Ltmp77:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $o7
-	.loc	1 35 59                         ! word_order.c:35:59
+	.loc	1 38 59                         ! word_order.c:38:59
 	xor %o7, %l5, %i1
-	.loc	1 35 53                         ! word_order.c:35:53
+	.loc	1 38 53                         ! word_order.c:38:53
 	addcc %i1, %l7, %i1
 .Ltmp78:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i1
-	.loc	1 35 59                         ! word_order.c:35:59
+	.loc	1 38 59                         ! word_order.c:38:59
 	st %i1, [%fp+-56]                       ! 4-byte Folded Spill
 .Ltmp79:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -458,23 +458,23 @@ spilled:                                ! @spilled
 	xor %o0, %l4, %i1
 .Ltmp80:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 35 53                         ! word_order.c:35:53
+	.loc	1 38 53                         ! word_order.c:38:53
 	addxcc %i1, %l6, %l6
 .Ltmp81:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $l6
-	.loc	1 35 75                         ! word_order.c:35:75
+	.loc	1 38 75                         ! word_order.c:38:75
 	xor %g2, %l3, %i1
 .Ltmp82:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 92, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 35 68                         ! word_order.c:35:68
+	.loc	1 38 68                         ! word_order.c:38:68
 	addcc %i1, %l5, %l7
 .Ltmp83:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l7
-	.loc	1 35 75                         ! word_order.c:35:75
+	.loc	1 38 75                         ! word_order.c:38:75
 	xor %o2, %l2, %i1
 .Ltmp84:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 108, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 35 68                         ! word_order.c:35:68
+	.loc	1 38 68                         ! word_order.c:38:68
 	addxcc %i1, %l4, %i1
 .Ltmp85:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i1
@@ -486,9 +486,9 @@ spilled:                                ! @spilled
 	ld [%fp+-140], %l4                      ! 4-byte Folded Reload
 .Ltmp87:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $l4
-	.loc	1 36 16 is_stmt 1               ! word_order.c:36:16
+	.loc	1 39 16 is_stmt 1               ! word_order.c:39:16
 	xor %l1, %l4, %i1
-	.loc	1 36 9 is_stmt 0                ! word_order.c:36:9
+	.loc	1 39 9 is_stmt 0                ! word_order.c:39:9
 	addcc %i1, %l3, %l5
 .Ltmp88:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l5
@@ -496,9 +496,9 @@ spilled:                                ! @spilled
 	ld [%fp+-132], %o2                      ! 4-byte Folded Reload
 .Ltmp89:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $o2
-	.loc	1 36 16                         ! word_order.c:36:16
+	.loc	1 39 16                         ! word_order.c:39:16
 	xor %l0, %o2, %i1
-	.loc	1 36 9                          ! word_order.c:36:9
+	.loc	1 39 9                          ! word_order.c:39:9
 	addxcc %i1, %l2, %l2
 .Ltmp90:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l2
@@ -507,19 +507,19 @@ spilled:                                ! @spilled
 .Ltmp91:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i4
-	.loc	1 36 33                         ! word_order.c:36:33
+	.loc	1 39 33                         ! word_order.c:39:33
 	xor %i5, %g4, %i1
 .Ltmp92:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 124, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 36 26                         ! word_order.c:36:26
+	.loc	1 39 26                         ! word_order.c:39:26
 	addcc %i1, %l1, %l3
 .Ltmp93:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l3
-	.loc	1 36 33                         ! word_order.c:36:33
+	.loc	1 39 33                         ! word_order.c:39:33
 	xor %i4, %o4, %i1
 .Ltmp94:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 96, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 36 26                         ! word_order.c:36:26
+	.loc	1 39 26                         ! word_order.c:39:26
 	addxcc %i1, %l0, %o4
 .Ltmp95:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $o4
@@ -529,19 +529,19 @@ spilled:                                ! @spilled
 .Ltmp96:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 36 50                         ! word_order.c:36:50
+	.loc	1 39 50                         ! word_order.c:39:50
 	xor %i0, %i3, %i1
 .Ltmp97:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 112, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 36 43                         ! word_order.c:36:43
+	.loc	1 39 43                         ! word_order.c:39:43
 	addcc %i1, %i5, %l1
 .Ltmp98:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $l1
-	.loc	1 36 50                         ! word_order.c:36:50
+	.loc	1 39 50                         ! word_order.c:39:50
 	xor %o1, %i2, %i1
 .Ltmp99:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 100, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 36 43                         ! word_order.c:36:43
+	.loc	1 39 43                         ! word_order.c:39:43
 	addxcc %i1, %i4, %i0
 .Ltmp100:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] undef
@@ -549,15 +549,15 @@ spilled:                                ! @spilled
 	st %i0, [%fp+-16]                       ! 4-byte Folded Spill
 .Ltmp101:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o5
-	.loc	1 36 66                         ! word_order.c:36:66
+	.loc	1 39 66                         ! word_order.c:39:66
 	xor %g3, %o5, %i1
 .Ltmp102:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 116, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 36 60                         ! word_order.c:36:60
+	.loc	1 39 60                         ! word_order.c:39:60
 	addcc %i1, %i3, %i4
 .Ltmp103:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 36 66                         ! word_order.c:36:66
+	.loc	1 39 66                         ! word_order.c:39:66
 	st %i4, [%fp+-40]                       ! 4-byte Folded Spill
 	ld [%fp+-20], %i5                       ! 4-byte Folded Reload
 .Ltmp104:
@@ -565,7 +565,7 @@ spilled:                                ! @spilled
 	xor %o3, %i5, %i1
 .Ltmp105:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 104, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 36 60                         ! word_order.c:36:60
+	.loc	1 39 60                         ! word_order.c:39:60
 	addxcc %i1, %i2, %i3
 .Ltmp106:
 	!DEBUG_VALUE: i <- 1
@@ -575,11 +575,11 @@ spilled:                                ! @spilled
 	ld [%fp+-120], %i2                      ! 4-byte Folded Reload
 .Ltmp107:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i2
-	.loc	1 34 14 is_stmt 1               ! word_order.c:34:14
+	.loc	1 37 14 is_stmt 1               ! word_order.c:37:14
 	xor %i4, %i2, %i1
 .Ltmp108:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 40, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 34 8 is_stmt 0                ! word_order.c:34:8
+	.loc	1 37 8 is_stmt 0                ! word_order.c:37:8
 	addcc %i1, %o5, %l0
 .Ltmp109:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $l0
@@ -587,19 +587,19 @@ spilled:                                ! @spilled
 	ld [%fp+-8], %i0                        ! 4-byte Folded Reload
 .Ltmp110:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 34 14                         ! word_order.c:34:14
+	.loc	1 37 14                         ! word_order.c:37:14
 	xor %i3, %i0, %i3
 .Ltmp111:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 32, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i3
-	.loc	1 34 8                          ! word_order.c:34:8
+	.loc	1 37 8                          ! word_order.c:37:8
 	addxcc %i3, %i5, %i3
 .Ltmp112:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $o7
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i3
-	.loc	1 34 30                         ! word_order.c:34:30
+	.loc	1 37 30                         ! word_order.c:37:30
 	xor %l1, %o7, %g2
-	.loc	1 34 24                         ! word_order.c:34:24
+	.loc	1 37 24                         ! word_order.c:37:24
 	addcc %g2, %i2, %i1
 .Ltmp113:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i1
@@ -610,14 +610,14 @@ spilled:                                ! @spilled
 	ld [%fp+-80], %g2                       ! 4-byte Folded Reload
 .Ltmp115:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $g2
-	.loc	1 34 30                         ! word_order.c:34:30
+	.loc	1 37 30                         ! word_order.c:37:30
 	ld [%fp+-16], %i2                       ! 4-byte Folded Reload
 .Ltmp116:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i2
 	xor %i2, %g2, %g3
 .Ltmp117:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 34 24                         ! word_order.c:34:24
+	.loc	1 37 24                         ! word_order.c:37:24
 	addxcc %g3, %i0, %i4
 .Ltmp118:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i4
@@ -626,9 +626,9 @@ spilled:                                ! @spilled
 	ld [%fp+-92], %i0                       ! 4-byte Folded Reload
 .Ltmp119:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 34 46                         ! word_order.c:34:46
+	.loc	1 37 46                         ! word_order.c:37:46
 	xor %l3, %i0, %g4
-	.loc	1 34 40                         ! word_order.c:34:40
+	.loc	1 37 40                         ! word_order.c:37:40
 	addcc %g4, %o7, %i2
 .Ltmp120:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i2
@@ -637,11 +637,11 @@ spilled:                                ! @spilled
 	ld [%fp+-108], %g3                      ! 4-byte Folded Reload
 .Ltmp121:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $g3
-	.loc	1 34 46                         ! word_order.c:34:46
+	.loc	1 37 46                         ! word_order.c:37:46
 	xor %o4, %g3, %o0
 .Ltmp122:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_constu 72, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 34 40                         ! word_order.c:34:40
+	.loc	1 37 40                         ! word_order.c:37:40
 	addxcc %o0, %g2, %i5
 .Ltmp123:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i5
@@ -651,9 +651,9 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $l4
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 34 62                         ! word_order.c:34:62
+	.loc	1 37 62                         ! word_order.c:37:62
 	xor %l5, %l4, %o1
-	.loc	1 34 56                         ! word_order.c:34:56
+	.loc	1 37 56                         ! word_order.c:37:56
 	addcc %o1, %i0, %i5
 .Ltmp125:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i5
@@ -661,9 +661,9 @@ spilled:                                ! @spilled
 	mov	%o2, %g4
 .Ltmp126:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $g4
-	.loc	1 34 62                         ! word_order.c:34:62
+	.loc	1 37 62                         ! word_order.c:37:62
 	xor %l2, %o2, %o2
-	.loc	1 34 56                         ! word_order.c:34:56
+	.loc	1 37 56                         ! word_order.c:37:56
 	addxcc %o2, %g3, %o2
 .Ltmp127:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $o2
@@ -671,9 +671,9 @@ spilled:                                ! @spilled
 	ld [%fp+-124], %o1                      ! 4-byte Folded Reload
 .Ltmp128:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $o1
-	.loc	1 34 78                         ! word_order.c:34:78
+	.loc	1 37 78                         ! word_order.c:37:78
 	xor %l7, %o1, %o3
-	.loc	1 34 72                         ! word_order.c:34:72
+	.loc	1 37 72                         ! word_order.c:37:72
 	addcc %o3, %l4, %o3
 .Ltmp129:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $o3
@@ -684,9 +684,9 @@ spilled:                                ! @spilled
 	ld [%fp+-64], %l4                       ! 4-byte Folded Reload
 .Ltmp131:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $l4
-	.loc	1 34 78                         ! word_order.c:34:78
+	.loc	1 37 78                         ! word_order.c:37:78
 	xor %l4, %i0, %o4
-	.loc	1 34 72                         ! word_order.c:34:72
+	.loc	1 37 72                         ! word_order.c:37:72
 	addxcc %o4, %g4, %o4
 .Ltmp132:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $o4
@@ -697,9 +697,9 @@ spilled:                                ! @spilled
 	ld [%fp+-56], %o0                       ! 4-byte Folded Reload
 .Ltmp134:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $o0
-	.loc	1 35 14 is_stmt 1               ! word_order.c:35:14
+	.loc	1 38 14 is_stmt 1               ! word_order.c:38:14
 	xor %o0, %g3, %o5
-	.loc	1 35 8 is_stmt 0                ! word_order.c:35:8
+	.loc	1 38 8 is_stmt 0                ! word_order.c:38:8
 	addcc %o5, %o1, %o5
 .Ltmp135:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $o5
@@ -707,9 +707,9 @@ spilled:                                ! @spilled
 	ld [%fp+-100], %g4                      ! 4-byte Folded Reload
 .Ltmp136:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $g4
-	.loc	1 35 14                         ! word_order.c:35:14
+	.loc	1 38 14                         ! word_order.c:38:14
 	xor %l6, %g4, %o7
-	.loc	1 35 8                          ! word_order.c:35:8
+	.loc	1 38 8                          ! word_order.c:38:8
 	addxcc %o7, %i0, %o7
 .Ltmp137:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $o7
@@ -717,9 +717,9 @@ spilled:                                ! @spilled
 	ld [%fp+-116], %i0                      ! 4-byte Folded Reload
 .Ltmp138:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 35 29                         ! word_order.c:35:29
+	.loc	1 38 29                         ! word_order.c:38:29
 	xor %l0, %i0, %g2
-	.loc	1 35 23                         ! word_order.c:35:23
+	.loc	1 38 23                         ! word_order.c:38:23
 	addcc %g2, %g3, %g2
 .Ltmp139:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $g2
@@ -727,13 +727,13 @@ spilled:                                ! @spilled
 	ld [%fp+-104], %o1                      ! 4-byte Folded Reload
 .Ltmp140:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o1
-	.loc	1 35 29                         ! word_order.c:35:29
+	.loc	1 38 29                         ! word_order.c:38:29
 	xor %i3, %o1, %g3
-	.loc	1 35 23                         ! word_order.c:35:23
+	.loc	1 38 23                         ! word_order.c:38:23
 	addxcc %g3, %g4, %g3
 .Ltmp141:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $g3
-	.loc	1 35 44                         ! word_order.c:35:44
+	.loc	1 38 44                         ! word_order.c:38:44
 	xor %i1, %o0, %g4
 .Ltmp142:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -741,23 +741,23 @@ spilled:                                ! @spilled
 	mov	%o0, %i1
 .Ltmp143:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i1
-	.loc	1 35 38                         ! word_order.c:35:38
+	.loc	1 38 38                         ! word_order.c:38:38
 	addcc %g4, %i0, %g4
 .Ltmp144:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $g4
-	.loc	1 35 44                         ! word_order.c:35:44
+	.loc	1 38 44                         ! word_order.c:38:44
 	xor %i4, %l6, %o0
 .Ltmp145:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 128, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 35 38                         ! word_order.c:35:38
+	.loc	1 38 38                         ! word_order.c:38:38
 	addxcc %o0, %o1, %o0
 .Ltmp146:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o0
-	.loc	1 35 59                         ! word_order.c:35:59
+	.loc	1 38 59                         ! word_order.c:38:59
 	xor %i2, %l7, %o1
 .Ltmp147:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 120, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 35 53                         ! word_order.c:35:53
+	.loc	1 38 53                         ! word_order.c:38:53
 	addcc %o1, %i1, %i0
 .Ltmp148:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i0
@@ -769,9 +769,9 @@ spilled:                                ! @spilled
 	ld [%fp+-80], %i2                       ! 4-byte Folded Reload
 .Ltmp150:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 35 59                         ! word_order.c:35:59
+	.loc	1 38 59                         ! word_order.c:38:59
 	xor %i2, %l4, %o1
-	.loc	1 35 53                         ! word_order.c:35:53
+	.loc	1 38 53                         ! word_order.c:38:53
 	addxcc %o1, %l6, %i1
 .Ltmp151:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $i1
@@ -781,25 +781,25 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i5
-	.loc	1 35 75                         ! word_order.c:35:75
+	.loc	1 38 75                         ! word_order.c:38:75
 	xor %i5, %l5, %o1
-	.loc	1 35 68                         ! word_order.c:35:68
+	.loc	1 38 68                         ! word_order.c:38:68
 	addcc %o1, %l7, %l7
 .Ltmp153:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l7
-	.loc	1 35 75                         ! word_order.c:35:75
+	.loc	1 38 75                         ! word_order.c:38:75
 	xor %o2, %l2, %o1
-	.loc	1 35 68                         ! word_order.c:35:68
+	.loc	1 38 68                         ! word_order.c:38:68
 	addxcc %o1, %l4, %i0
 .Ltmp154:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 36 16 is_stmt 1               ! word_order.c:36:16
+	.loc	1 39 16 is_stmt 1               ! word_order.c:39:16
 	st %i0, [%fp+-48]                       ! 4-byte Folded Spill
 .Ltmp155:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	xor %l3, %o3, %o1
-	.loc	1 36 9 is_stmt 0                ! word_order.c:36:9
+	.loc	1 39 9 is_stmt 0                ! word_order.c:39:9
 	addcc %o1, %l5, %l6
 .Ltmp156:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l6
@@ -807,15 +807,15 @@ spilled:                                ! @spilled
 	ld [%fp+-72], %i0                       ! 4-byte Folded Reload
 .Ltmp157:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 36 16                         ! word_order.c:36:16
+	.loc	1 39 16                         ! word_order.c:39:16
 	xor %i0, %o4, %o1
-	.loc	1 36 9                          ! word_order.c:36:9
+	.loc	1 39 9                          ! word_order.c:39:9
 	addxcc %o1, %l2, %l5
 .Ltmp158:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l5
-	.loc	1 36 33                         ! word_order.c:36:33
+	.loc	1 39 33                         ! word_order.c:39:33
 	xor %l1, %o5, %o1
-	.loc	1 36 26                         ! word_order.c:36:26
+	.loc	1 39 26                         ! word_order.c:39:26
 	addcc %o1, %l3, %l3
 .Ltmp159:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l3
@@ -823,9 +823,9 @@ spilled:                                ! @spilled
 	ld [%fp+-16], %i1                       ! 4-byte Folded Reload
 .Ltmp160:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i1
-	.loc	1 36 33                         ! word_order.c:36:33
+	.loc	1 39 33                         ! word_order.c:39:33
 	xor %i1, %o7, %o1
-	.loc	1 36 26                         ! word_order.c:36:26
+	.loc	1 39 26                         ! word_order.c:39:26
 	addxcc %o1, %i0, %l4
 .Ltmp161:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $l4
@@ -833,9 +833,9 @@ spilled:                                ! @spilled
 	ld [%fp+-40], %i4                       ! 4-byte Folded Reload
 .Ltmp162:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 36 50                         ! word_order.c:36:50
+	.loc	1 39 50                         ! word_order.c:39:50
 	xor %g2, %i4, %o1
-	.loc	1 36 43                         ! word_order.c:36:43
+	.loc	1 39 43                         ! word_order.c:39:43
 	addcc %o1, %l1, %l2
 .Ltmp163:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $l2
@@ -843,26 +843,26 @@ spilled:                                ! @spilled
 	ld [%fp+-32], %i0                       ! 4-byte Folded Reload
 .Ltmp164:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 36 50                         ! word_order.c:36:50
+	.loc	1 39 50                         ! word_order.c:39:50
 	xor %g3, %i0, %o1
-	.loc	1 36 43                         ! word_order.c:36:43
+	.loc	1 39 43                         ! word_order.c:39:43
 	addxcc %o1, %i1, %l1
 .Ltmp165:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $l1
-	.loc	1 36 66                         ! word_order.c:36:66
+	.loc	1 39 66                         ! word_order.c:39:66
 	xor %g4, %l0, %o1
-	.loc	1 36 60                         ! word_order.c:36:60
+	.loc	1 39 60                         ! word_order.c:39:60
 	addcc %o1, %i4, %i4
 .Ltmp166:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 36 66                         ! word_order.c:36:66
+	.loc	1 39 66                         ! word_order.c:39:66
 	xor %o0, %i3, %o1
-	.loc	1 36 60                         ! word_order.c:36:60
+	.loc	1 39 60                         ! word_order.c:39:60
 	addxcc %o1, %i0, %i0
 .Ltmp167:
 	!DEBUG_VALUE: i <- 2
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 38 13 is_stmt 1               ! word_order.c:38:13
+	.loc	1 41 13 is_stmt 1               ! word_order.c:41:13
 	ld [%fp+-88], %i1                       ! 4-byte Folded Reload
 .Ltmp168:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i1
@@ -873,28 +873,28 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $l0
 	xor %l0, %i3, %i3
 .Ltmp171:
-	.loc	1 38 18 is_stmt 0               ! word_order.c:38:18
+	.loc	1 41 18 is_stmt 0               ! word_order.c:41:18
 	xor %i3, %i2, %i3
 	ld [%fp+-120], %i2                      ! 4-byte Folded Reload
 .Ltmp172:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i2
 	xor %i1, %i2, %i1
-	.loc	1 38 23                         ! word_order.c:38:23
+	.loc	1 41 23                         ! word_order.c:41:23
 	xor %i1, %i5, %i1
 	xor %i3, %o2, %i3
-	.loc	1 38 28                         ! word_order.c:38:28
+	.loc	1 41 28                         ! word_order.c:41:28
 	xor %i3, %o4, %i3
 	xor %i1, %o3, %i1
-	.loc	1 38 33                         ! word_order.c:38:33
+	.loc	1 41 33                         ! word_order.c:41:33
 	xor %i1, %o5, %i1
 	xor %i3, %o7, %i3
-	.loc	1 38 38                         ! word_order.c:38:38
+	.loc	1 41 38                         ! word_order.c:41:38
 	xor %i3, %g3, %i3
 	xor %i1, %g2, %i1
-	.loc	1 38 43                         ! word_order.c:38:43
+	.loc	1 41 43                         ! word_order.c:41:43
 	xor %i1, %g4, %i1
 	xor %i3, %o0, %i3
-	.loc	1 38 48                         ! word_order.c:38:48
+	.loc	1 41 48                         ! word_order.c:41:48
 	ld [%fp+-20], %i2                       ! 4-byte Folded Reload
 .Ltmp173:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $i2
@@ -903,36 +903,188 @@ spilled:                                ! @spilled
 .Ltmp174:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i2
 	xor %i1, %i2, %i1
-	.loc	1 38 53                         ! word_order.c:38:53
+	.loc	1 41 53                         ! word_order.c:41:53
 	xor %i1, %l7, %i1
 	ld [%fp+-48], %i2                       ! 4-byte Folded Reload
 .Ltmp175:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i2
 	xor %i3, %i2, %i3
-	.loc	1 38 58                         ! word_order.c:38:58
+	.loc	1 41 58                         ! word_order.c:41:58
 	xor %i3, %l5, %i3
 	xor %i1, %l6, %i1
-	.loc	1 38 64                         ! word_order.c:38:64
+	.loc	1 41 64                         ! word_order.c:41:64
 	xor %i1, %l3, %i1
 	xor %i3, %l4, %i3
-	.loc	1 38 70                         ! word_order.c:38:70
+	.loc	1 41 70                         ! word_order.c:41:70
 	xor %i3, %l1, %i3
 	xor %i1, %l2, %i1
-	.loc	1 38 76                         ! word_order.c:38:76
+	.loc	1 41 76                         ! word_order.c:41:76
 	xor %i1, %i4, %i5
 .Ltmp176:
 	xor %i3, %i0, %i4
-	.loc	1 38 8                          ! word_order.c:38:8
+	.loc	1 41 8                          ! word_order.c:41:8
 	ld [%fp+-24], %i0                       ! 4-byte Folded Reload
 .Ltmp177:
 	!DEBUG_VALUE: spilled:p <- $i0
 	std %i4, [%i0]
-	.loc	1 39 1 is_stmt 1                ! word_order.c:39:1
+	.loc	1 42 1 is_stmt 1                ! word_order.c:42:1
 	ret
 	restore
 .Ltmp178:
 .Lfunc_end3:
 	.size	spilled, .Lfunc_end3-spilled
+	.cfi_endproc
+                                        ! -- End function
+	.globl	copied                          ! -- Begin function copied
+	.p2align	2
+	.type	copied,@function
+copied:                                 ! @copied
+.Lfunc_begin4:
+	.loc	1 44 0                          ! word_order.c:44:0
+	.cfi_startproc
+! %bb.0:
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+                                        ! kill: def $i1 killed $i1 killed $i0_i1 def $i0_i1
+.Ltmp179:
+	!DEBUG_VALUE: copied:c <- [DW_OP_LLVM_fragment 0 32] $i1
+	!DEBUG_VALUE: copied:v <- [DW_OP_LLVM_fragment 0 32] $i1
+                                        ! kill: def $i0 killed $i0 killed $i0_i1 def $i0_i1
+	!DEBUG_VALUE: copied:c <- [DW_OP_LLVM_fragment 32 32] $i0
+	!DEBUG_VALUE: copied:v <- [DW_OP_LLVM_fragment 32 32] $i0
+	.loc	1 46 3 prologue_end             ! word_order.c:46:3
+	call ck
+	nop
+.Ltmp180:
+	.loc	1 47 8                          ! word_order.c:47:8
+	sethi %hi(sink), %i2
+	std %i0, [%i2+%lo(sink)]
+	.loc	1 48 3                          ! word_order.c:48:3
+	ret
+	restore
+.Ltmp181:
+.Lfunc_end4:
+	.size	copied, .Lfunc_end4-copied
+	.cfi_endproc
+                                        ! -- End function
+	.globl	split                           ! -- Begin function split
+	.p2align	2
+	.type	split,@function
+split:                                  ! @split
+.Lfunc_begin5:
+	.loc	1 51 0                          ! word_order.c:51:0
+	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: split:a <- $i0
+	!DEBUG_VALUE: split:b <- $i1
+	!DEBUG_VALUE: split:c <- $i2
+	!DEBUG_VALUE: split:d <- $i3
+	!DEBUG_VALUE: split:e <- $i4
+	!DEBUG_VALUE: split:x <- $i5
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.Ltmp182:
+	.loc	1 52 3 prologue_end             ! word_order.c:52:3
+	call ck
+	ld [%fp+92], %l0
+.Ltmp183:
+	.loc	1 53 12                         ! word_order.c:53:12
+	srl %l0, 31, %g2
+	sll %i5, 1, %i5
+.Ltmp184:
+	or %i5, %g2, %i5
+	sll %l0, 1, %g2
+	.loc	1 53 18 is_stmt 0               ! word_order.c:53:18
+	sra %i0, 31, %g3
+	.loc	1 53 22                         ! word_order.c:53:22
+	sra %i1, 31, %g4
+	.loc	1 53 26                         ! word_order.c:53:26
+	sra %i2, 31, %l0
+	.loc	1 53 30                         ! word_order.c:53:30
+	sra %i3, 31, %l1
+	.loc	1 53 34                         ! word_order.c:53:34
+	sra %i4, 31, %l2
+	.loc	1 53 16                         ! word_order.c:53:16
+	addcc %i1, %i0, %i0
+.Ltmp185:
+	addxcc %g4, %g3, %i1
+.Ltmp186:
+	.loc	1 53 20                         ! word_order.c:53:20
+	addcc %i0, %i2, %i0
+	addxcc %i1, %l0, %i1
+	.loc	1 53 24                         ! word_order.c:53:24
+	addcc %i0, %i3, %i0
+	addxcc %i1, %l1, %i1
+	.loc	1 53 28                         ! word_order.c:53:28
+	addcc %i0, %i4, %i0
+	addxcc %i1, %l2, %i2
+.Ltmp187:
+	.loc	1 53 32                         ! word_order.c:53:32
+	addcc %i0, %g2, %i1
+	addxcc %i2, %i5, %i0
+	.loc	1 53 3                          ! word_order.c:53:3
+	ret
+	restore
+.Ltmp188:
+.Lfunc_end5:
+	.size	split, .Lfunc_end5-split
+	.cfi_endproc
+                                        ! -- End function
+	.section	.rodata.cst8,"aM",@progbits,8
+	.p2align	3                               ! -- Begin function made_pair
+.LCPI6_0:
+	.word	1070596096                      ! double 0.25
+	.word	0
+	.text
+	.globl	made_pair
+	.p2align	2
+	.type	made_pair,@function
+made_pair:                              ! @made_pair
+.Lfunc_begin6:
+	.loc	1 57 0 is_stmt 1                ! word_order.c:57:0
+	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: made_pair:i <- $i0
+	save %sp, -104, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.Ltmp189:
+	!DEBUG_VALUE: made_pair:p <- [DW_OP_plus_uconst 64] [$i6+0]
+	mov	%i2, %i3
+.Ltmp190:
+	!DEBUG_VALUE: made_pair:d <- [DW_OP_LLVM_fragment 0 32] $i3
+	mov	%i1, %i2
+.Ltmp191:
+	!DEBUG_VALUE: made_pair:d <- [DW_OP_LLVM_fragment 32 32] $i2
+	std %i2, [%fp+-8]
+	ld [%fp+64], %i1
+	ldd [%fp+-8], %f0
+	sethi %hi(.LCPI6_0), %i2
+.Ltmp192:
+	ldd [%i2+%lo(.LCPI6_0)], %f2
+.Ltmp193:
+	.loc	1 58 23 prologue_end            ! word_order.c:58:23
+	sll %i0, 1, %i0
+.Ltmp194:
+	.loc	1 58 19 is_stmt 0               ! word_order.c:58:19
+	st %i0, [%i1]
+	.loc	1 58 30                         ! word_order.c:58:30
+	fmuld %f0, %f2, %f0
+	.loc	1 59 3 is_stmt 1                ! word_order.c:59:3
+	call ck
+	std %f0, [%i1+8]
+.Ltmp195:
+	.loc	1 60 3                          ! word_order.c:60:3
+	jmp %i7+12
+	restore %g0, %i1, %o0
+.Ltmp196:
+.Lfunc_end6:
+	.size	made_pair, .Lfunc_end6-made_pair
 	.cfi_endproc
                                         ! -- End function
 	.type	sink,@object                    ! @sink
@@ -2583,6 +2735,82 @@ sink:
 	.byte	159                             ! DW_OP_stack_value
 	.word	0
 	.word	0
+.Ldebug_loc21:
+	.word	.Ltmp179-.Lfunc_begin0
+	.word	.Lfunc_end4-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc22:
+	.word	.Ltmp179-.Lfunc_begin0
+	.word	.Lfunc_end4-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc23:
+	.word	.Lfunc_begin5-.Lfunc_begin0
+	.word	.Ltmp185-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.word	0
+	.word	0
+.Ldebug_loc24:
+	.word	.Lfunc_begin5-.Lfunc_begin0
+	.word	.Ltmp186-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.word	0
+	.word	0
+.Ldebug_loc25:
+	.word	.Lfunc_begin5-.Lfunc_begin0
+	.word	.Ltmp187-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.word	0
+	.word	0
+.Ldebug_loc26:
+	.word	.Lfunc_begin5-.Lfunc_begin0
+	.word	.Ltmp184-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	109                             ! DW_OP_reg29
+	.word	0
+	.word	0
+.Ldebug_loc27:
+	.word	.Lfunc_begin6-.Lfunc_begin0
+	.word	.Ltmp194-.Lfunc_begin0
+	.half	1                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.word	0
+	.word	0
+.Ldebug_loc28:
+	.word	.Ltmp190-.Lfunc_begin0
+	.word	.Ltmp191-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp191-.Lfunc_begin0
+	.word	.Ltmp192-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
 	.section	.debug_abbrev
 	.byte	1                               ! Abbreviation Code
 	.byte	17                              ! DW_TAG_compile_unit
@@ -2771,6 +2999,64 @@ sink:
 	.byte	0                               ! EOM(1)
 	.byte	0                               ! EOM(2)
 	.byte	13                              ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	24                              ! DW_FORM_exprloc
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	14                              ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	24                              ! DW_FORM_exprloc
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	15                              ! Abbreviation Code
+	.byte	19                              ! DW_TAG_structure_type
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	11                              ! DW_AT_byte_size
+	.byte	11                              ! DW_FORM_data1
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	16                              ! Abbreviation Code
+	.byte	13                              ! DW_TAG_member
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	56                              ! DW_AT_data_member_location
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	17                              ! Abbreviation Code
 	.byte	15                              ! DW_TAG_pointer_type
 	.byte	0                               ! DW_CHILDREN_no
 	.byte	73                              ! DW_AT_type
@@ -2785,20 +3071,20 @@ sink:
 	.half	4                               ! DWARF version number
 	.word	.debug_abbrev                   ! Offset Into Abbrev. Section
 	.byte	4                               ! Address Size (in bytes)
-	.byte	1                               ! Abbrev [1] 0xb:0x208 DW_TAG_compile_unit
+	.byte	1                               ! Abbrev [1] 0xb:0x335 DW_TAG_compile_unit
 	.word	.Linfo_string0                  ! DW_AT_producer
 	.half	12                              ! DW_AT_language
 	.word	.Linfo_string1                  ! DW_AT_name
 	.word	.Lline_table_start0             ! DW_AT_stmt_list
 	.word	.Linfo_string2                  ! DW_AT_comp_dir
 	.word	.Lfunc_begin0                   ! DW_AT_low_pc
-	.word	.Lfunc_end3-.Lfunc_begin0       ! DW_AT_high_pc
+	.word	.Lfunc_end6-.Lfunc_begin0       ! DW_AT_high_pc
 	.byte	2                               ! Abbrev [2] 0x26:0x11 DW_TAG_variable
 	.word	.Linfo_string3                  ! DW_AT_name
 	.word	55                              ! DW_AT_type
                                         ! DW_AT_external
 	.byte	1                               ! DW_AT_decl_file
-	.byte	10                              ! DW_AT_decl_line
+	.byte	13                              ! DW_AT_decl_line
 	.byte	5                               ! DW_AT_location
 	.byte	3
 	.word	sink
@@ -2808,7 +3094,7 @@ sink:
 	.word	71                              ! DW_AT_type
 	.word	.Linfo_string5                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	9                               ! DW_AT_decl_line
+	.byte	12                              ! DW_AT_decl_line
 	.byte	5                               ! Abbrev [5] 0x47:0x7 DW_TAG_base_type
 	.word	.Linfo_string4                  ! DW_AT_name
 	.byte	7                               ! DW_AT_encoding
@@ -2821,7 +3107,7 @@ sink:
                                         ! DW_AT_GNU_all_call_sites
 	.word	.Linfo_string6                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	11                              ! DW_AT_decl_line
+	.byte	14                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
                                         ! DW_AT_external
 	.byte	7                               ! Abbrev [7] 0x5f:0x46 DW_TAG_subprogram
@@ -2832,22 +3118,22 @@ sink:
                                         ! DW_AT_GNU_all_call_sites
 	.word	.Linfo_string7                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	12                              ! DW_AT_decl_line
+	.byte	15                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	60                              ! DW_AT_type
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0x74:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc1                    ! DW_AT_location
-	.word	.Linfo_string12                 ! DW_AT_name
+	.word	.Linfo_string20                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	12                              ! DW_AT_decl_line
+	.byte	15                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0x83:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc0                    ! DW_AT_location
-	.word	.Linfo_string10                 ! DW_AT_name
+	.word	.Linfo_string19                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	12                              ! DW_AT_decl_line
-	.word	518                             ! DW_AT_type
+	.byte	15                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x92:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
 	.word	.Ltmp3                          ! DW_AT_low_pc
@@ -2863,27 +3149,27 @@ sink:
                                         ! DW_AT_GNU_all_call_sites
 	.word	.Linfo_string8                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	21                              ! DW_AT_decl_line
+	.byte	24                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	60                              ! DW_AT_type
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0xba:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc2                    ! DW_AT_location
-	.word	.Linfo_string13                 ! DW_AT_name
+	.word	.Linfo_string21                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	21                              ! DW_AT_decl_line
-	.word	518                             ! DW_AT_type
+	.byte	24                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0xc9:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc3                    ! DW_AT_location
-	.word	.Linfo_string14                 ! DW_AT_name
+	.word	.Linfo_string22                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	21                              ! DW_AT_decl_line
+	.byte	24                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0xd8:0xf DW_TAG_variable
 	.word	.Ldebug_loc4                    ! DW_AT_location
-	.word	.Linfo_string15                 ! DW_AT_name
+	.word	.Linfo_string23                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	23                              ! DW_AT_decl_line
+	.byte	26                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0xe7:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
@@ -2897,118 +3183,262 @@ sink:
                                         ! DW_AT_GNU_all_call_sites
 	.word	.Linfo_string9                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	28                              ! DW_AT_decl_line
+	.byte	31                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0x102:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc5                    ! DW_AT_location
-	.word	.Linfo_string16                 ! DW_AT_name
+	.word	.Linfo_string24                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	28                              ! DW_AT_decl_line
-	.word	525                             ! DW_AT_type
+	.byte	31                              ! DW_AT_decl_line
+	.word	826                             ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x111:0xf DW_TAG_variable
 	.word	.Ldebug_loc6                    ! DW_AT_location
-	.word	.Linfo_string17                 ! DW_AT_name
+	.word	.Linfo_string25                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x120:0xf DW_TAG_variable
 	.word	.Ldebug_loc7                    ! DW_AT_location
-	.word	.Linfo_string18                 ! DW_AT_name
+	.word	.Linfo_string26                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x12f:0xf DW_TAG_variable
 	.word	.Ldebug_loc8                    ! DW_AT_location
-	.word	.Linfo_string19                 ! DW_AT_name
+	.word	.Linfo_string27                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x13e:0xf DW_TAG_variable
 	.word	.Ldebug_loc9                    ! DW_AT_location
-	.word	.Linfo_string20                 ! DW_AT_name
+	.word	.Linfo_string28                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x14d:0xf DW_TAG_variable
 	.word	.Ldebug_loc10                   ! DW_AT_location
-	.word	.Linfo_string21                 ! DW_AT_name
+	.word	.Linfo_string29                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x15c:0xf DW_TAG_variable
 	.word	.Ldebug_loc11                   ! DW_AT_location
-	.word	.Linfo_string22                 ! DW_AT_name
+	.word	.Linfo_string30                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x16b:0xf DW_TAG_variable
 	.word	.Ldebug_loc12                   ! DW_AT_location
-	.word	.Linfo_string23                 ! DW_AT_name
+	.word	.Linfo_string31                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x17a:0xf DW_TAG_variable
 	.word	.Ldebug_loc13                   ! DW_AT_location
-	.word	.Linfo_string24                 ! DW_AT_name
+	.word	.Linfo_string32                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	30                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x189:0xf DW_TAG_variable
 	.word	.Ldebug_loc14                   ! DW_AT_location
-	.word	.Linfo_string25                 ! DW_AT_name
+	.word	.Linfo_string33                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x198:0xf DW_TAG_variable
 	.word	.Ldebug_loc15                   ! DW_AT_location
-	.word	.Linfo_string26                 ! DW_AT_name
+	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x1a7:0xf DW_TAG_variable
 	.word	.Ldebug_loc16                   ! DW_AT_location
-	.word	.Linfo_string27                 ! DW_AT_name
+	.word	.Linfo_string35                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x1b6:0xf DW_TAG_variable
 	.word	.Ldebug_loc17                   ! DW_AT_location
-	.word	.Linfo_string28                 ! DW_AT_name
+	.word	.Linfo_string36                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x1c5:0xf DW_TAG_variable
 	.word	.Ldebug_loc18                   ! DW_AT_location
-	.word	.Linfo_string29                 ! DW_AT_name
+	.word	.Linfo_string37                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x1d4:0xf DW_TAG_variable
 	.word	.Ldebug_loc19                   ! DW_AT_location
-	.word	.Linfo_string30                 ! DW_AT_name
+	.word	.Linfo_string38                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	31                              ! DW_AT_decl_line
+	.byte	34                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	12                              ! Abbrev [12] 0x1e3:0x19 DW_TAG_lexical_block
 	.word	.Ltmp38                         ! DW_AT_low_pc
 	.word	.Ltmp167-.Ltmp38                ! DW_AT_high_pc
 	.byte	10                              ! Abbrev [10] 0x1ec:0xf DW_TAG_variable
 	.word	.Ldebug_loc20                   ! DW_AT_location
-	.word	.Linfo_string31                 ! DW_AT_name
+	.word	.Linfo_string14                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	33                              ! DW_AT_decl_line
-	.word	518                             ! DW_AT_type
+	.byte	36                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	9                               ! Abbrev [9] 0x1fc:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
 	.word	.Ltmp37                         ! DW_AT_low_pc
 	.byte	0                               ! End Of Children Mark
-	.byte	5                               ! Abbrev [5] 0x206:0x7 DW_TAG_base_type
+	.byte	7                               ! Abbrev [7] 0x206:0x3d DW_TAG_subprogram
+	.word	.Lfunc_begin4                   ! DW_AT_low_pc
+	.word	.Lfunc_end4-.Lfunc_begin4       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string10                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	43                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	60                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x21b:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc22                   ! DW_AT_location
+	.word	.Linfo_string40                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	43                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x22a:0xf DW_TAG_variable
+	.word	.Ldebug_loc21                   ! DW_AT_location
+	.word	.Linfo_string39                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	45                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0x239:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp180                        ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	7                               ! Abbrev [7] 0x243:0x75 DW_TAG_subprogram
+	.word	.Lfunc_begin5                   ! DW_AT_low_pc
+	.word	.Lfunc_end5-.Lfunc_begin5       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
 	.word	.Linfo_string11                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	772                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x258:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc23                   ! DW_AT_location
+	.word	.Linfo_string20                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x267:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc24                   ! DW_AT_location
+	.word	.Linfo_string22                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x276:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc25                   ! DW_AT_location
+	.word	.Linfo_string39                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
+	.byte	13                              ! Abbrev [13] 0x285:0xd DW_TAG_formal_parameter
+	.byte	1                               ! DW_AT_location
+	.byte	107
+	.word	.Linfo_string16                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
+	.byte	13                              ! Abbrev [13] 0x292:0xd DW_TAG_formal_parameter
+	.byte	1                               ! DW_AT_location
+	.byte	108
+	.word	.Linfo_string41                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x29f:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc26                   ! DW_AT_location
+	.word	.Linfo_string21                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	50                              ! DW_AT_decl_line
+	.word	772                             ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0x2ae:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp183                        ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	7                               ! Abbrev [7] 0x2b8:0x4c DW_TAG_subprogram
+	.word	.Lfunc_begin6                   ! DW_AT_low_pc
+	.word	.Lfunc_end6-.Lfunc_begin6       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string13                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	56                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	779                             ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x2cd:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc27                   ! DW_AT_location
+	.word	.Linfo_string14                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	56                              ! DW_AT_decl_line
+	.word	812                             ! DW_AT_type
+	.byte	8                               ! Abbrev [8] 0x2dc:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc28                   ! DW_AT_location
+	.word	.Linfo_string16                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	56                              ! DW_AT_decl_line
+	.word	819                             ! DW_AT_type
+	.byte	14                              ! Abbrev [14] 0x2eb:0xf DW_TAG_variable
+	.byte	3                               ! DW_AT_location
+	.byte	145
+	.asciz	"\300"
+	.word	.Linfo_string24                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	58                              ! DW_AT_decl_line
+	.word	779                             ! DW_AT_type
+	.byte	9                               ! Abbrev [9] 0x2fa:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp195                        ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	5                               ! Abbrev [5] 0x304:0x7 DW_TAG_base_type
+	.word	.Linfo_string12                 ! DW_AT_name
+	.byte	5                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	15                              ! Abbrev [15] 0x30b:0x21 DW_TAG_structure_type
+	.word	.Linfo_string18                 ! DW_AT_name
+	.byte	16                              ! DW_AT_byte_size
+	.byte	1                               ! DW_AT_decl_file
+	.byte	55                              ! DW_AT_decl_line
+	.byte	16                              ! Abbrev [16] 0x313:0xc DW_TAG_member
+	.word	.Linfo_string14                 ! DW_AT_name
+	.word	812                             ! DW_AT_type
+	.byte	1                               ! DW_AT_decl_file
+	.byte	55                              ! DW_AT_decl_line
+	.byte	0                               ! DW_AT_data_member_location
+	.byte	16                              ! Abbrev [16] 0x31f:0xc DW_TAG_member
+	.word	.Linfo_string16                 ! DW_AT_name
+	.word	819                             ! DW_AT_type
+	.byte	1                               ! DW_AT_decl_file
+	.byte	55                              ! DW_AT_decl_line
+	.byte	8                               ! DW_AT_data_member_location
+	.byte	0                               ! End Of Children Mark
+	.byte	5                               ! Abbrev [5] 0x32c:0x7 DW_TAG_base_type
+	.word	.Linfo_string15                 ! DW_AT_name
 	.byte	5                               ! DW_AT_encoding
 	.byte	4                               ! DW_AT_byte_size
-	.byte	13                              ! Abbrev [13] 0x20d:0x5 DW_TAG_pointer_type
+	.byte	5                               ! Abbrev [5] 0x333:0x7 DW_TAG_base_type
+	.word	.Linfo_string17                 ! DW_AT_name
+	.byte	4                               ! DW_AT_encoding
+	.byte	8                               ! DW_AT_byte_size
+	.byte	17                              ! Abbrev [17] 0x33a:0x5 DW_TAG_pointer_type
 	.word	60                              ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 .Ldebug_info_end0:
@@ -3034,49 +3464,69 @@ sink:
 .Linfo_string9:
 	.asciz	"spilled"                       ! string offset=83
 .Linfo_string10:
-	.asciz	"k"                             ! string offset=91
+	.asciz	"copied"                        ! string offset=91
 .Linfo_string11:
-	.asciz	"int"                           ! string offset=93
+	.asciz	"split"                         ! string offset=98
 .Linfo_string12:
-	.asciz	"a"                             ! string offset=97
+	.asciz	"long long"                     ! string offset=104
 .Linfo_string13:
-	.asciz	"x"                             ! string offset=99
+	.asciz	"made_pair"                     ! string offset=114
 .Linfo_string14:
-	.asciz	"b"                             ! string offset=101
+	.asciz	"i"                             ! string offset=124
 .Linfo_string15:
-	.asciz	"m"                             ! string offset=103
+	.asciz	"int"                           ! string offset=126
 .Linfo_string16:
-	.asciz	"p"                             ! string offset=105
+	.asciz	"d"                             ! string offset=130
 .Linfo_string17:
-	.asciz	"v0"                            ! string offset=107
+	.asciz	"double"                        ! string offset=132
 .Linfo_string18:
-	.asciz	"v1"                            ! string offset=110
+	.asciz	"pair"                          ! string offset=139
 .Linfo_string19:
-	.asciz	"v2"                            ! string offset=113
+	.asciz	"k"                             ! string offset=144
 .Linfo_string20:
-	.asciz	"v3"                            ! string offset=116
+	.asciz	"a"                             ! string offset=146
 .Linfo_string21:
-	.asciz	"v4"                            ! string offset=119
+	.asciz	"x"                             ! string offset=148
 .Linfo_string22:
-	.asciz	"v5"                            ! string offset=122
+	.asciz	"b"                             ! string offset=150
 .Linfo_string23:
-	.asciz	"v6"                            ! string offset=125
+	.asciz	"m"                             ! string offset=152
 .Linfo_string24:
-	.asciz	"v7"                            ! string offset=128
+	.asciz	"p"                             ! string offset=154
 .Linfo_string25:
-	.asciz	"v8"                            ! string offset=131
+	.asciz	"v0"                            ! string offset=156
 .Linfo_string26:
-	.asciz	"v9"                            ! string offset=134
+	.asciz	"v1"                            ! string offset=159
 .Linfo_string27:
-	.asciz	"v10"                           ! string offset=137
+	.asciz	"v2"                            ! string offset=162
 .Linfo_string28:
-	.asciz	"v11"                           ! string offset=141
+	.asciz	"v3"                            ! string offset=165
 .Linfo_string29:
-	.asciz	"v12"                           ! string offset=145
+	.asciz	"v4"                            ! string offset=168
 .Linfo_string30:
-	.asciz	"v13"                           ! string offset=149
+	.asciz	"v5"                            ! string offset=171
 .Linfo_string31:
-	.asciz	"i"                             ! string offset=153
+	.asciz	"v6"                            ! string offset=174
+.Linfo_string32:
+	.asciz	"v7"                            ! string offset=177
+.Linfo_string33:
+	.asciz	"v8"                            ! string offset=180
+.Linfo_string34:
+	.asciz	"v9"                            ! string offset=183
+.Linfo_string35:
+	.asciz	"v10"                           ! string offset=186
+.Linfo_string36:
+	.asciz	"v11"                           ! string offset=190
+.Linfo_string37:
+	.asciz	"v12"                           ! string offset=194
+.Linfo_string38:
+	.asciz	"v13"                           ! string offset=198
+.Linfo_string39:
+	.asciz	"c"                             ! string offset=202
+.Linfo_string40:
+	.asciz	"v"                             ! string offset=204
+.Linfo_string41:
+	.asciz	"e"                             ! string offset=206
 	.ident	"Debian clang version 14.0.6"
 	.section	".note.GNU-stack"
 	.section	.debug_line
