@@ -504,8 +504,17 @@ class function_bindings {
         else
           now.fragments[e->fragment] = {e->where, word_of(*e, now, register_word, exchanged),
                                         e->label_line};
-        if (e->where.kind == place::in_register)
-          register_word[e->where.reg] = now.fragments[e->fragment].word;
+        if (e->where.kind == place::in_register) {
+          const int word = now.fragments[e->fragment].word;
+          register_word[e->where.reg] = word;
+          // The register copied from holds the word too (a spill may
+          // store it rather than the copy).
+          const instruction *fill = filler(e->where.reg, e->label_line);
+          if (fill != nullptr && fill->mnemonic == "mov" && fill->operands.size() == 2) {
+            const int from = register_operand(fill->operands[0]);
+            if (from >= 0) register_word[from] = word;
+          }
+        }
       }
       now.valid = unknown.empty();
       if (out.empty() || out.back().label_line != e->label_line)
