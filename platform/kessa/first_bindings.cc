@@ -722,9 +722,28 @@ bool struct_return_slot(const std::vector<int> &bytes) {
   return bytes == std::vector<int>{op_fbreg, 0xc0, 0} || bytes == std::vector<int>{op_breg30, 0xc0, 0};
 }
 
-// LINES with the deref added to each record variable's exprloc at the
-// struct-return slot; the DIEs after each are a byte further on, so the
-// unit's references to them are moved.
+// The frame offset of an expression that is one DW_OP_fbreg, or none.
+std::optional<long> frame_base_offset(const std::vector<int> &bytes) {
+  if (bytes.size() < 2 || bytes[0] != op_fbreg || bytes.size() > 6) return std::nullopt;
+  long value = 0;
+  int shift = 0;
+  for (size_t j = 1; j < bytes.size(); ++j, shift += 7) {
+    value |= static_cast<long>(bytes[j] & 0x7f) << shift;
+    if (!(bytes[j] & 0x80)) {
+      if (j + 1 != bytes.size()) return std::nullopt;
+      if (bytes[j] & 0x40) value -= 1L << (shift + 7);
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+// LINES with the deref added where clang describes a value by the word
+// that holds its address: the record a function returns, at the
+// struct-return slot, and a parameter the ABI passes by address (a
+// record or a quad float) past the six argument registers, at its
+// argument word in the caller's frame.  The DIEs after each are a byte
+// further on, so the unit's references to them are moved.
 void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
   for (const std::string &line : *lines)
     if (line.rfind("\t.section\t.debug_pub", 0) == 0 || line.rfind("\t.section\t.debug_names", 0) == 0 ||
@@ -732,31 +751,56 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
       return;  // they name DIEs by offset too
   const std::map<unsigned long, type_die> dies = read_type_dies(*lines);
   static const std::regex location(R"(^\s*\.byte\s+(\d+)\s+! DW_AT_location\s*$)");
+  static const std::regex frame_base(R"(^\s*\.byte\s+1\s+! DW_AT_frame_base\s*$)");
   static const std::regex reference(
       R"(^(\s*\.word\s+)(\d+)(\s+! DW_AT_(type|abstract_origin|specification|sibling|containing_type|import|object_pointer|call_origin|default_value|friend|extension)\b.*)$)");
+  struct open_die {
+    std::string tag;
+    unsigned long offset, end;
+    bool fp_based = false;  // a function whose frame base is %fp
+  };
+  std::vector<open_die> stack;
   std::vector<std::string> out;
   std::vector<unsigned long> grown;
   bool in_info = false;
-  unsigned long die = 0;
   std::smatch m;
   for (size_t i = 0; i < lines->size(); ++i) {
     const std::string &line = (*lines)[i];
     if (line.rfind("\t.section", 0) == 0) in_info = line.rfind("\t.section\t.debug_info", 0) == 0;
-    if (in_info && line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re))
-      die = std::stoul(m[1], nullptr, 16);
+    if (in_info && line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re)) {
+      const unsigned long off = std::stoul(m[1], nullptr, 16), size = std::stoul(m[2], nullptr, 16);
+      while (!stack.empty() && stack.back().end <= off) stack.pop_back();
+      stack.push_back({m[3], off, off + size});
+    }
+    if (in_info && !stack.empty() && line.find("DW_AT_frame_base") != std::string::npos &&
+        std::regex_match(line, frame_base) && i + 1 < lines->size() && byte_value((*lines)[i + 1]) == 110)
+      stack.back().fp_based = true;  // DW_OP_reg30
     size_t used = 0;
     std::optional<std::vector<int>> bytes;
-    if (in_info && line.find("DW_AT_location") != std::string::npos &&
+    if (in_info && !stack.empty() && line.find("DW_AT_location") != std::string::npos &&
         std::regex_match(line, m, location))
       bytes = exprloc_bytes(*lines, i + 1, std::stoul(m[1]), &used);
-    auto d = dies.find(die);
-    bool record = false;
-    if (bytes && struct_return_slot(*bytes) && d != dies.end() && d->second.tag == "DW_TAG_variable" &&
-        type_size(dies, d->second.type, &record) > 0 && record) {
-      out.push_back("\t.byte\t4\t! DW_AT_location");
+    bool wanted = false;
+    if (bytes) {
+      const open_die &d = stack.back();
+      auto t = dies.find(d.offset);
+      bool record = false;
+      const unsigned long size =
+          t == dies.end() ? 0 : type_size(dies, t->second.type, &record);
+      const open_die *parent = stack.size() > 1 ? &stack[stack.size() - 2] : nullptr;
+      const std::optional<long> offset = frame_base_offset(*bytes);
+      if (d.tag == "DW_TAG_variable")
+        wanted = record && size > 0 && struct_return_slot(*bytes);
+      else if (d.tag == "DW_TAG_formal_parameter" && parent != nullptr &&
+               parent->tag == "DW_TAG_subprogram" && parent->fp_based && offset)
+        wanted = (record || (!record && size == 16)) && *offset >= 92 && *offset % 4 == 0 &&
+                 *offset <= 0xffff;
+    }
+    if (wanted) {
+      out.push_back("\t.byte\t" + std::to_string(bytes->size() + 1) + "\t! DW_AT_location");
       for (int b : *bytes) out.push_back("\t.byte\t" + std::to_string(b));
       out.push_back("\t.byte\t6");
-      grown.push_back(die);
+      grown.push_back(stack.back().offset);
       i += used;
       continue;
     }
@@ -783,10 +827,9 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
   *changed = false;
   const bool lists_to_mend = text.find("!DEBUG_VALUE:") != std::string_view::npos &&
                              text.find("\t.section\t.debug_loc\n") != std::string_view::npos;
-  // The struct-return slot's bytes, as clang writes them.
-  const bool slot_named = text.find("\t.asciz\t\"\\300\"") != std::string_view::npos ||
-                          text.find("\t.byte\t192") != std::string_view::npos;
-  if (!lists_to_mend && !slot_named) return std::string(text);
+  // Locations that may name the word that holds a value's address.
+  const bool frame_words = text.find("! DW_AT_location\n\t.byte\t145") != std::string_view::npos;
+  if (!lists_to_mend && !frame_words) return std::string(text);
   std::vector<std::string> lines = split_lines(text);
   if (!lists_to_mend) {
     deref_struct_returns(&lines, changed);
