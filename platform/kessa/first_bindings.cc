@@ -241,11 +241,28 @@ std::map<unsigned long, type_die> read_type_dies(const std::vector<std::string> 
   return dies;
 }
 
-std::map<std::string, variable> read_variables(const std::vector<std::string> &lines) {
+// A function inlined at a call: its name, the labels its code runs
+// between, and the mark its variables' keys carry ("#offset").
+struct inlined_call {
+  std::string name, low, high, mark;
+};
+
+struct unit_variables {
+  std::map<std::string, variable> lists;
+  std::vector<inlined_call> calls;
+};
+
+// The variables of the unit's location lists.  A name may come through
+// DW_AT_abstract_origin or DW_AT_specification; a variable of an inlined
+// call is keyed by the inlined function with the call's mark.
+unit_variables read_variables(const std::vector<std::string> &lines) {
   static const std::regex str_label(R"(^(\.Linfo_string\d+):)");
   static const std::regex asciz(R"(^\s*\.asciz\s+"([^"\\]*)\")");
   static const std::regex location(R"(^\s*\.word\s+(\.Ldebug_loc\d+)\s+! DW_AT_location)");
   static const std::regex name(R"(^\s*\.word\s+(\.Linfo_string\d+)\s+! DW_AT_name)");
+  static const std::regex ref(R"(^\s*\.word\s+(\d+)\s+! DW_AT_(abstract_origin|specification)\b)");
+  static const std::regex low_pc(R"(^\s*\.word\s+(\.L\w+)\s+! DW_AT_low_pc)");
+  static const std::regex high_pc(R"(^\s*\.word\s+(\.L\w+)-(\.L\w+)\s+! DW_AT_high_pc)");
   std::map<std::string, std::string> strings;
   std::smatch m;
   for (size_t i = 0; i + 1 < lines.size(); ++i)
@@ -253,59 +270,86 @@ std::map<std::string, variable> read_variables(const std::vector<std::string> &l
       std::smatch s;
       if (std::regex_search(lines[i + 1], s, asciz)) strings[m[1]] = s[1];
     }
-  struct open_die {
-    std::string tag, name, list;
-    unsigned long end;
-    unsigned long offset = 0;
+  struct die_facts {
+    std::string tag, name, list, low, high;
+    unsigned long end = 0, origin = 0, parent = 0;
+    bool has_parent = false;
   };
-  const std::map<unsigned long, type_die> dies = read_type_dies(lines);
-  std::vector<open_die> stack;
-  std::map<std::string, variable> lists;
-  std::map<std::string, unsigned long> list_die;
-  std::map<std::string, int> named;
-  auto close = [&](const open_die &d) {
-    if ((d.tag != "DW_TAG_variable" && d.tag != "DW_TAG_formal_parameter") || d.name.empty() ||
-        d.list.empty())
-      return;
-    std::string function;
-    for (const open_die &o : stack)
-      if (o.tag == "DW_TAG_subprogram") function = o.name;
-    if (function.empty()) return;
-    const std::string key = function + ":" + d.name;
-    lists[d.list] = {key, d.tag == "DW_TAG_formal_parameter"};
-    list_die[d.list] = d.offset;
-    ++named[key];
-  };
+  std::map<unsigned long, die_facts> facts;
+  std::vector<unsigned long> stack;
   for (const std::string &line : lines) {
     if (line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re)) {
       const unsigned long off = std::stoul(m[1], nullptr, 16), size = std::stoul(m[2], nullptr, 16);
-      while (!stack.empty() && stack.back().end <= off) {
-        open_die d = stack.back();
-        stack.pop_back();
-        close(d);
-      }
-      stack.push_back({m[3], "", "", off + size, off});
+      while (!stack.empty() && facts[stack.back()].end <= off) stack.pop_back();
+      die_facts &d = facts[off];
+      d.tag = m[3];
+      d.end = off + size;
+      d.has_parent = !stack.empty();
+      if (d.has_parent) d.parent = stack.back();
+      stack.push_back(off);
       continue;
     }
-    if (stack.empty()) continue;
-    if (line.find("DW_AT_location") != std::string::npos && std::regex_search(line, m, location))
-      stack.back().list = m[1];
-    else if (line.find("DW_AT_name") != std::string::npos && std::regex_search(line, m, name) &&
-             strings.count(m[1]))
-      stack.back().name = strings[m[1]];
+    if (stack.empty() || line.find("! DW_AT_") == std::string::npos) continue;
+    die_facts &d = facts[stack.back()];
+    if (std::regex_search(line, m, location))
+      d.list = m[1];
+    else if (std::regex_search(line, m, name) && strings.count(m[1]))
+      d.name = strings[m[1]];
+    else if (std::regex_search(line, m, ref))
+      d.origin = std::stoul(m[1]);
+    else if (std::regex_search(line, m, low_pc))
+      d.low = m[1];
+    else if (std::regex_search(line, m, high_pc) && m[2] == d.low)
+      d.high = m[1];
   }
-  while (!stack.empty()) {
-    open_die d = stack.back();
-    stack.pop_back();
-    close(d);
+  auto name_of = [&](unsigned long off) {
+    for (int depth = 0; depth < 8; ++depth) {
+      auto it = facts.find(off);
+      if (it == facts.end()) return std::string();
+      if (!it->second.name.empty()) return it->second.name;
+      if (it->second.origin == 0) return std::string();
+      off = it->second.origin;
+    }
+    return std::string();
+  };
+  const std::map<unsigned long, type_die> dies = read_type_dies(lines);
+  unit_variables out;
+  std::map<std::string, int> named;
+  for (const auto &[off, d] : facts) {
+    if ((d.tag != "DW_TAG_variable" && d.tag != "DW_TAG_formal_parameter") || d.list.empty())
+      continue;
+    // The innermost function or inlined call.
+    unsigned long f = off;
+    bool found = false;
+    for (auto it = facts.find(off); it != facts.end() && it->second.has_parent;) {
+      f = it->second.parent;
+      it = facts.find(f);
+      if (it != facts.end() &&
+          (it->second.tag == "DW_TAG_subprogram" || it->second.tag == "DW_TAG_inlined_subroutine")) {
+        found = true;
+        break;
+      }
+    }
+    const std::string var = name_of(off), function = found ? name_of(f) : "";
+    if (var.empty() || function.empty()) continue;
+    std::string key = function + ":" + var;
+    const die_facts &fd = facts[f];
+    if (fd.tag == "DW_TAG_inlined_subroutine") {
+      if (fd.low.empty() || fd.high.empty()) continue;  // no one range to tell its bindings by
+      key += "#" + std::to_string(f);
+    }
+    variable v{key, d.tag == "DW_TAG_formal_parameter" && d.parent == f};
+    auto t = dies.find(off);
+    if (t != dies.end()) v.size = type_size(dies, t->second.type, &v.record);
+    out.lists[d.list] = v;
+    ++named[key];
   }
-  for (auto it = lists.begin(); it != lists.end();)
-    it = named[it->second.key] > 1 ? lists.erase(it) : std::next(it);
-  for (auto &[label, v] : lists) {
-    auto d = dies.find(list_die[label]);
-    if (d != dies.end()) v.size = type_size(dies, d->second.type, &v.record);
-  }
-  return lists;
+  for (const auto &[off, d] : facts)
+    if (d.tag == "DW_TAG_inlined_subroutine" && !d.low.empty() && !d.high.empty())
+      out.calls.push_back({name_of(off), d.low, d.high, "#" + std::to_string(off)});
+  for (auto it = out.lists.begin(); it != out.lists.end();)
+    it = named[it->second.key] > 1 ? out.lists.erase(it) : std::next(it);
+  return out;
 }
 
 // A fragment's place and the word of the value (0 the high word, first
@@ -329,8 +373,16 @@ struct snapshot {
 // The bindings of one function's variables, read in order.
 class function_bindings {
  public:
+  // A function inlined at a call: its name, the lines its code runs
+  // between, and the mark its variables' keys carry.
+  struct call_lines {
+    std::string name;
+    size_t low, high;
+    std::string mark;
+  };
+
   function_bindings(const std::vector<std::string> &lines, size_t begin, size_t end,
-                    const std::set<std::string> &parameters)
+                    const std::set<std::string> &parameters, const std::vector<call_lines> &calls)
       : begin_(begin), end_(end), setup_end_(end) {
     size_t label_line = begin;
     bool block_entry = true;
@@ -347,6 +399,19 @@ class function_bindings {
         if (!e) continue;
         e->line = i;
         e->label_line = label_line;
+        // A variable of an inlined call: the innermost call of that
+        // function whose code the binding is in, else the next one (its
+        // arguments are bound before its code begins).
+        const std::string function = e->var.substr(0, e->var.find(':'));
+        const call_lines *in = nullptr, *next = nullptr;
+        for (const call_lines &c : calls) {
+          if (c.name != function || c.low < begin || c.low >= end) continue;
+          if (c.low <= i && i < c.high && (in == nullptr || c.high - c.low < in->high - in->low))
+            in = &c;
+          if (c.low > i && (next == nullptr || c.low < next->low)) next = &c;
+        }
+        if (in == nullptr) in = next;
+        if (in != nullptr) e->var += in->mark;
         e->block_entry = block_entry;
         events_.push_back(*e);
         continue;
@@ -427,14 +492,27 @@ class function_bindings {
   // argument register copied into R.
   int argument_source(int r, size_t label_line) const {
     const instruction *fill = filler(r, label_line);
+    size_t at = label_line;
+    if (fill == nullptr) {
+      // The last instruction before the label that wrote R, if any.
+      for (auto it = code_.lower_bound(label_line); it != code_.begin();) {
+        --it;
+        if (it->first < begin_) break;
+        if (it->second.mnemonic != "save" && writes(it->second, r)) {
+          fill = &it->second;
+          at = it->first;
+          break;
+        }
+      }
+    }
     if (fill != nullptr) {
       if (fill->mnemonic == "mov" && fill->operands.size() == 2) {
         const int src = register_operand(fill->operands[0]);
-        return src >= 24 && src <= 29 && !written_before(src, label_line) ? src : -1;
+        return src >= 24 && src <= 29 && !written_before(src, at) ? src : -1;
       }
       return -1;
     }
-    return r >= 24 && r <= 29 && !written_before(r, label_line) ? r : -1;
+    return r >= 24 && r <= 29 ? r : -1;
   }
 
   // The register a store to the frame word at DISP before LINE took it
@@ -841,7 +919,8 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
     }
     return joined;
   }
-  const std::map<std::string, variable> lists = read_variables(lines);
+  const unit_variables unit = read_variables(lines);
+  const std::map<std::string, variable> &lists = unit.lists;
   std::set<std::string> parameters;
   for (const auto &[label, v] : lists)
     if (v.parameter) parameters.insert(v.key);
@@ -858,11 +937,15 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
       label_at[i] = m[1];
       if (m[1].str().rfind(".Lfunc_begin", 0) == 0) functions.emplace_back(m[1], i);
     }
+  std::vector<function_bindings::call_lines> calls;
+  for (const inlined_call &c : unit.calls)
+    if (label_lines.count(c.low) && label_lines.count(c.high))
+      calls.push_back({c.name, label_lines[c.low], label_lines[c.high], c.mark});
   std::map<std::string, function_bindings> bindings;
   for (size_t f = 0; f < functions.size(); ++f) {
     const size_t end = f + 1 < functions.size() ? functions[f + 1].second : lines.size();
     bindings.emplace(std::piecewise_construct, std::forward_as_tuple(functions[f].first),
-                     std::forward_as_tuple(lines, functions[f].second, end, parameters));
+                     std::forward_as_tuple(lines, functions[f].second, end, parameters, calls));
   }
   static const std::regex list_label(R"(^(\.Ldebug_loc\d+):)");
   static const std::regex bound_re(R"(^\s*\.word\s+(\.L\w+)-(\.Lfunc_begin\d+)\s*$)");
