@@ -5,6 +5,8 @@
 // lists' entries rewritten.
 #include "platform/kessa/first_bindings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <regex>
@@ -30,6 +32,11 @@ std::vector<std::string> split_lines(std::string_view text) {
 int register_number(const std::string &name) {
   if (name == "fp") return 30;
   if (name == "sp") return 14;
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
+      name.find_first_not_of("0123456789", 1) == std::string::npos) {
+    const int n = std::stoi(name.substr(1));
+    return n < 32 ? 32 + n : -1;
+  }
   static const std::string banks = "goli";
   if (name.size() != 2 || name[1] < '0' || name[1] > '7') return -1;
   const size_t bank = banks.find(name[0]);
@@ -839,7 +846,7 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
   };
   std::vector<open_die> stack;
   std::vector<std::string> out;
-  std::vector<unsigned long> grown;
+  std::vector<std::pair<unsigned long, size_t>> grown;  // the DIE, by how much
   bool in_info = false;
   std::smatch m;
   for (size_t i = 0; i < lines->size(); ++i) {
@@ -859,6 +866,7 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
         std::regex_match(line, m, location))
       bytes = exprloc_bytes(*lines, i + 1, std::stoul(m[1]), &used);
     bool wanted = false;
+    std::vector<int> replacement;
     if (bytes) {
       const open_die &d = stack.back();
       auto t = dies.find(d.offset);
@@ -873,12 +881,23 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
                parent->tag == "DW_TAG_subprogram" && parent->fp_based && offset)
         wanted = (record || (!record && size == 16)) && *offset >= 92 && *offset % 4 == 0 &&
                  *offset <= 0xffff;
+      if (wanted) {
+        replacement = *bytes;
+        replacement.push_back(6);  // DW_OP_deref
+      }
+      // An 8-byte argument from %i5 on, for the whole function: its
+      // second word is the caller's stack word at [%fp+92].
+      if (d.tag == "DW_TAG_formal_parameter" && parent != nullptr &&
+          parent->tag == "DW_TAG_subprogram" && !record && size == 8 &&
+          *bytes == std::vector<int>{op_reg0 + 29}) {
+        wanted = true;
+        replacement = {op_reg0 + 29, op_piece, 4, op_breg30, 0xdc, 0, op_piece, 4};
+      }
     }
     if (wanted) {
-      out.push_back("\t.byte\t" + std::to_string(bytes->size() + 1) + "\t! DW_AT_location");
-      for (int b : *bytes) out.push_back("\t.byte\t" + std::to_string(b));
-      out.push_back("\t.byte\t6");
-      grown.push_back(stack.back().offset);
+      out.push_back("\t.byte\t" + std::to_string(replacement.size()) + "\t! DW_AT_location");
+      for (int b : replacement) out.push_back("\t.byte\t" + std::to_string(b));
+      grown.emplace_back(stack.back().offset, replacement.size() - bytes->size());
       i += used;
       continue;
     }
@@ -892,11 +911,313 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
       continue;
     const unsigned long to = std::stoul(m[2]);
     unsigned long moved = to;
-    for (unsigned long g : grown) moved += g < to ? 1 : 0;
+    for (const auto &[die, by] : grown) moved += die < to ? by : 0;
     line = m[1].str() + std::to_string(moved) + m[3].str();
   }
   *lines = std::move(out);
   *changed = true;
+}
+
+// Every register an operand names ("%i0", "[%fp+-8]", "%hi(x)" none).
+std::vector<int> registers_in(const std::string &op) {
+  std::vector<int> out;
+  for (size_t at = op.find('%'); at != std::string::npos; at = op.find('%', at + 1)) {
+    size_t end = at + 1;
+    while (end < op.size() && std::isalnum(static_cast<unsigned char>(op[end]))) ++end;
+    const int r = register_number(op.substr(at + 1, end - at - 1));
+    if (r >= 0) out.push_back(r);
+  }
+  return out;
+}
+
+// What an instruction does to registers, for the delay-slot rules.
+struct effects {
+  std::set<int> reads, writes;
+  bool window = false;  // save or restore
+};
+
+effects effects_of(const instruction &i) {
+  effects e;
+  const std::string &m = i.mnemonic;
+  e.window = m == "save" || m == "restore";
+  const bool store = m.rfind("st", 0) == 0;
+  for (size_t k = 0; k < i.operands.size(); ++k) {
+    const bool last = k + 1 == i.operands.size();
+    for (int r : registers_in(i.operands[k])) {
+      if (last && !store && !transfers_control(m) && m.rfind("cmp", 0) != 0 && m != "tst" &&
+          i.operands[k][0] == '%') {
+        e.writes.insert(r);
+        if (m == "ldd") e.writes.insert(r + 1);
+      } else {
+        e.reads.insert(r);
+        if (m == "std" && k == 0) e.reads.insert(r + 1);
+      }
+    }
+  }
+  if (m == "call") e.writes.insert(15);
+  return e;
+}
+
+// Whether the filler could not have moved SLOT over X.
+bool depends(const effects &slot, const effects &x, bool x_transfer) {
+  if (slot.window || x.window || x_transfer) return true;
+  for (int r : slot.writes)
+    if (x.reads.count(r) || x.writes.count(r)) return true;
+  for (int r : slot.reads)
+    if (x.writes.count(r)) return true;
+  return false;
+}
+
+// The branch target label of a transfer, if any.
+std::string branch_target(const instruction &i) {
+  if (i.operands.empty() || i.mnemonic == "call" || i.mnemonic.rfind("jmp", 0) == 0) return "";
+  const std::string &t = i.operands.back();
+  return t.rfind(".L", 0) == 0 ? t : "";
+}
+
+// Whether control goes on past a transfer's slot: not after an
+// unconditional branch, a jump or a return.
+bool falls_through(const std::string &m) {
+  const std::string base = m.substr(0, m.find(','));
+  return !(base == "ba" || base == "b" || base == "fba" || base == "jmp" || base == "jmpl" ||
+           base == "ret" || base == "retl");
+}
+
+// The registers of an expression made of registers and empty pieces
+// (DW_OP_regN, DW_OP_regx), or none.
+std::optional<std::set<int>> expression_registers(const std::vector<int> &bytes) {
+  std::set<int> out;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] >= op_reg0 && bytes[i] <= op_reg31) {
+      out.insert(bytes[i++] - op_reg0);
+    } else if (bytes[i] == op_regx && i + 1 < bytes.size() && bytes[i + 1] < 64) {
+      out.insert(bytes[i + 1]);
+      i += 2;
+    } else if (bytes[i] != op_piece) {
+      return std::nullopt;
+    }
+    if (i == bytes.size()) break;
+    if (i + 1 >= bytes.size() || bytes[i] != op_piece || bytes[i + 1] != 4) return std::nullopt;
+    i += 2;
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+// LINES with each list entry over registers cut to where the code shows
+// they hold it across filled delay slots (clang's labels stay where they
+// were when its filler moved an instruction into a slot):
+//  - a range that begins at a call or branch whose slot writes one of
+//    its registers begins after the slot;
+//  - a slot further in that writes one (other than copying the value
+//    from where the list had it just before) stores a later value: the
+//    range does not hold wherever that store reaches, nor where the
+//    instruction may have come from, after the last one it depends on.
+// New labels mark the parts' bounds.
+void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
+  static const std::regex label_re(R"(^(\.L\w+):)");
+  static const std::regex bound_re(R"(^\s*\.word\s+(\.L\w+)-(\.Lfunc_begin\d+)\s*$)");
+  static const std::regex size_re(R"(^\s*\.half\s+(\d+)\b)");
+  const std::vector<std::string> &in = *lines;
+  // The code: each instruction's line, by order; the labels' lines.
+  std::vector<size_t> code_lines;
+  std::vector<instruction> code;
+  std::map<std::string, size_t> label_lines;
+  std::vector<size_t> function_starts;
+  bool in_text = false;
+  std::smatch m;
+  for (size_t i = 0; i < in.size(); ++i) {
+    const std::string &line = in[i];
+    if (line.rfind("\t.section", 0) == 0 || line.rfind("\t.text", 0) == 0)
+      in_text = line.rfind("\t.text", 0) == 0 || line.find(".text") != std::string::npos;
+    if (line.rfind(".L", 0) == 0 && std::regex_search(line, m, label_re)) {
+      label_lines[m[1]] = i;
+      if (m[1].str().rfind(".Lfunc_begin", 0) == 0) function_starts.push_back(code.size());
+      continue;
+    }
+    if (!in_text) continue;
+    if (auto insn = parse_instruction(line)) {
+      code_lines.push_back(i);
+      code.push_back(*insn);
+    }
+  }
+  if (code.empty()) return;
+  // The index of the first instruction at or after a line.
+  auto index_at = [&](size_t line) {
+    return static_cast<size_t>(std::lower_bound(code_lines.begin(), code_lines.end(), line) -
+                               code_lines.begin());
+  };
+  auto function_of = [&](size_t index) {
+    auto it = std::upper_bound(function_starts.begin(), function_starts.end(), index);
+    const size_t begin = it == function_starts.begin() ? 0 : *std::prev(it);
+    const size_t end = it == function_starts.end() ? code.size() : *it;
+    return std::make_pair(begin, end);
+  };
+  auto is_slot = [&](size_t k, size_t begin) {
+    return k > begin && transfers_control(code[k - 1].mnemonic) &&
+           !(k > begin + 1 && transfers_control(code[k - 2].mnemonic));
+  };
+  std::map<size_t, std::vector<std::string>> new_labels;  // by line, to put before it
+  int next_label = 0;
+  auto label_before = [&](size_t index) {
+    const size_t line = index < code_lines.size() ? code_lines[index] : in.size();
+    std::vector<std::string> &at = new_labels[line];
+    if (at.empty()) at.push_back(".Lkessa_slot" + std::to_string(next_label++));
+    return at.front();
+  };
+  std::vector<std::string> out;
+  std::optional<std::set<int>> previous;  // the registers of the entry before
+  std::optional<long> previous_slot;      // or its frame word
+  size_t previous_end = 0;
+  bool in_loc = false;
+  for (size_t i = 0; i < in.size(); ++i) {
+    const std::string &line = in[i];
+    if (line.rfind("\t.section", 0) == 0) in_loc = line == "\t.section\t.debug_loc";
+    if (in_loc && line.rfind(".Ldebug_loc", 0) == 0) {
+      previous.reset();
+      previous_slot.reset();
+    }
+    std::smatch s, e, z;
+    if (!in_loc || i + 2 >= in.size() || line.find("-.Lfunc_begin") == std::string::npos ||
+        !std::regex_match(line, s, bound_re) || !std::regex_match(in[i + 1], e, bound_re) ||
+        !std::regex_search(in[i + 2], z, size_re)) {
+      out.push_back(line);
+      continue;
+    }
+    const int n = std::stoi(z[1]);
+    std::optional<std::vector<int>> bytes = expression_bytes(in, i + 3, n);
+    std::optional<std::set<int>> regs;
+    if (bytes) regs = expression_registers(*bytes);
+    const std::string from = s[1], to = e[1], base = s[2];
+    auto copy_entry = [&]() {
+      out.insert(out.end(), in.begin() + static_cast<long>(i),
+                 in.begin() + static_cast<long>(i) + 3 + n);
+    };
+    auto slot_of = [&]() -> std::optional<long> {
+      if (!bytes || bytes->empty()) return std::nullopt;
+      std::vector<int> as_fbreg = *bytes;
+      if (as_fbreg[0] == op_breg30) as_fbreg[0] = op_fbreg;  // the frame base is %fp
+      return frame_base_offset(as_fbreg);
+    };
+    if (!regs || !label_lines.count(from) || !label_lines.count(to)) {
+      copy_entry();
+      previous = regs;
+      previous_slot = slot_of();
+      previous_end = label_lines.count(to) ? label_lines[to] : 0;
+      i += 2 + static_cast<size_t>(n);
+      continue;
+    }
+    const size_t first = index_at(label_lines[from]), stop = index_at(label_lines[to]);
+    const std::pair<size_t, size_t> bounds = function_of(first);
+    const size_t begin = bounds.first, end = bounds.second;
+    std::vector<bool> holds(stop > first ? stop - first : 0, true);
+    auto writes_any = [&](const effects &x) {
+      for (int r : *regs)
+        if (x.writes.count(r)) return true;
+      return false;
+    };
+    for (size_t k = first; k < stop && k < end; ++k) {
+      if (!is_slot(k, begin)) continue;
+      const effects slot = effects_of(code[k]);
+      // A return's restore ends the frame the range is of.
+      if (!writes_any(slot) || code[k].mnemonic == "restore") continue;
+      if (k == first + 1) {
+        // The value's own store: not there at the transfer or its slot.
+        holds[0] = holds[1] = false;
+        continue;
+      }
+      // The value moved or reloaded from where the list had it just
+      // before.
+      if (regs->size() == 1 && label_lines[from] == previous_end && code[k].operands.size() == 2 &&
+          register_operand(code[k].operands[1]) == *regs->begin()) {
+        if (previous && previous->size() == 1 && code[k].mnemonic == "mov" &&
+            register_operand(code[k].operands[0]) == *previous->begin())
+          continue;
+        const std::optional<long> at = frame_operand(code[k].operands[0]);
+        if (previous_slot && at && code[k].mnemonic == "ld" && *at == *previous_slot) continue;
+      }
+      // Where the instruction may have come from (after the last one it
+      // depends on, within its block), up to the slot.
+      size_t from_here = k - 1;
+      while (from_here > first) {
+        const size_t x = from_here - 1;
+        if (is_slot(x, begin) ||
+            depends(slot, effects_of(code[x]), transfers_control(code[x].mnemonic)))
+          break;
+        from_here = x;
+      }
+      for (size_t x = from_here; x <= k; ++x) holds[x - first] = false;
+      // Wherever the store reaches in the range.
+      std::vector<size_t> work;
+      std::set<size_t> seen;
+      auto reach = [&](size_t to_index) {
+        if (to_index >= first && to_index < stop && seen.insert(to_index).second)
+          work.push_back(to_index);
+      };
+      auto successors = [&](size_t at) {
+        const instruction &x = code[at];
+        if (is_slot(at, begin)) {
+          const instruction &t = code[at - 1];
+          const std::string target = branch_target(t);
+          if (!target.empty() && label_lines.count(target)) reach(index_at(label_lines[target]));
+          if (falls_through(t.mnemonic)) reach(at + 1);
+        } else if (!transfers_control(x.mnemonic)) {
+          reach(at + 1);
+        } else {
+          reach(at + 1);  // its slot
+        }
+      };
+      successors(k);
+      while (!work.empty()) {
+        const size_t at = work.back();
+        work.pop_back();
+        holds[at - first] = false;
+        successors(at);
+      }
+    }
+    previous = regs;
+    previous_slot.reset();
+    previous_end = label_lines[to];
+    if (std::find(holds.begin(), holds.end(), false) == holds.end()) {
+      copy_entry();
+      i += 2 + static_cast<size_t>(n);
+      continue;
+    }
+    // The runs where it holds, each an entry.
+    for (size_t k = 0; k < holds.size();) {
+      if (!holds[k]) {
+        ++k;
+        continue;
+      }
+      size_t j = k;
+      while (j < holds.size() && holds[j]) ++j;
+      const std::string low = k == 0 ? from : label_before(first + k);
+      const std::string high = j == holds.size() ? to : label_before(first + j);
+      out.push_back("\t.word\t" + low + "-" + base);
+      out.push_back("\t.word\t" + high + "-" + base);
+      out.insert(out.end(), in.begin() + static_cast<long>(i) + 2,
+                 in.begin() + static_cast<long>(i) + 3 + n);
+      k = j;
+    }
+    *changed = true;
+    i += 2 + static_cast<size_t>(n);
+  }
+  if (new_labels.empty()) {
+    *lines = std::move(out);
+    return;
+  }
+  // The new labels go in before their instructions (the text comes
+  // before the lists, so no list line moves).
+  std::vector<std::string> with_labels;
+  with_labels.reserve(out.size() + new_labels.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    auto it = new_labels.find(i);
+    if (it != new_labels.end())
+      for (const std::string &l : it->second) with_labels.push_back(l + ":");
+    with_labels.push_back(out[i]);
+  }
+  *lines = std::move(with_labels);
 }
 
 }  // namespace
@@ -906,7 +1227,8 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
   const bool lists_to_mend = text.find("!DEBUG_VALUE:") != std::string_view::npos &&
                              text.find("\t.section\t.debug_loc\n") != std::string_view::npos;
   // Locations that may name the word that holds a value's address.
-  const bool frame_words = text.find("! DW_AT_location\n\t.byte\t145") != std::string_view::npos;
+  const bool frame_words = text.find("! DW_AT_location\n\t.byte\t145") != std::string_view::npos ||
+                           text.find("! DW_AT_location\n\t.byte\t109\n") != std::string_view::npos;
   if (!lists_to_mend && !frame_words) return std::string(text);
   std::vector<std::string> lines = split_lines(text);
   if (!lists_to_mend) {
@@ -1055,6 +1377,7 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
     out.push_back(lines[i]);
   }
   deref_struct_returns(&out, changed);
+  mend_delay_slot_ranges(&out, changed);
   std::string joined;
   for (size_t i = 0; i < out.size(); ++i) {
     joined += out[i];

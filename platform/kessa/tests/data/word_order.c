@@ -3,7 +3,8 @@
    (bound again), a value computed in place (memory order as written),
    pairs spilled whole to the frame (std), a local that copies an
    argument, an argument split between %i5 and the caller's frame, and
-   the record a function returns through the struct-return slot.
+   the record a function returns through the struct-return slot; an
+   argument's register loaded with the result in a branch's delay slot.
    word_order_O2.s and
    word_order_O0.s are clang's output for it, made with
      clang --target=sparc-unknown-elf -mcpu=v8 -fintegrated-as -fno-addrsig
@@ -58,4 +59,16 @@ __attribute__((noinline)) struct pair made_pair(int i, double d)
   struct pair p = { i * 2, d / 4 };
   ck();
   return p;
+}
+struct node { int v; };
+struct node *build(const char *text);
+__attribute__((noinline)) int compile(const char *text, int *error)
+{
+  struct node *root = build(text);
+  if (root->v != 2) {
+    if (error) *error = 1;
+    return 0;
+  }
+  ck();
+  return root->v + (text != 0);
 }
