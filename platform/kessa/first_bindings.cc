@@ -1,8 +1,9 @@
-// clang's SPARC location lists in memory order (see first_bindings.h):
+// clang's SPARC debug information made right (see first_bindings.h):
 // the bindings at each label read off the verbose comments, which word
 // of the value each fragment's place holds told by the code that filled
-// it, the variables the .debug_info names with their lists, and the
-// lists' entries rewritten.
+// it, the variables the .debug_info names with their lists, the lists'
+// entries rewritten, the code's delay slots followed, and the unit's
+// producer stated.
 #include "platform/kessa/first_bindings.h"
 
 #include <algorithm>
@@ -368,12 +369,10 @@ struct bound {
 };
 
 // A variable's two fragments after the bindings at a label; VALID while
-// the value is bound as two word fragments.  FIRST_ONLY when every
-// binding at the label was a fragment's first.
+// the value is bound as two word fragments.
 struct snapshot {
   size_t label_line = 0;
   bool valid = true;
-  bool first_only = true;
   std::map<int, bound> fragments;
 };
 
@@ -562,17 +561,10 @@ class function_bindings {
     }
     std::vector<snapshot> &out = snapshots_[var];
     snapshot now;
-    std::set<int> seen, unknown;
+    std::set<int> unknown;
     std::map<int, int> register_word;  // the word each register was seen to hold
     for (const event *e : list) {
-      if (out.empty() || out.back().label_line != e->label_line) {
-        now.label_line = e->label_line;
-        now.first_only = true;
-      }
-      if (seen.count(e->fragment) || (e->fragment < 0 && !seen.empty()) ||
-          (e->fragment >= 0 && seen.count(-1)))
-        now.first_only = false;
-      seen.insert(e->fragment);
+      if (out.empty() || out.back().label_line != e->label_line) now.label_line = e->label_line;
       if (e->fragment < 0) {
         // The whole value bound at once: no word pieces.
         now.fragments.clear();
@@ -749,16 +741,13 @@ std::optional<std::vector<piece>> in_memory_order(const std::vector<piece> &writ
   return out;
 }
 
-std::vector<int> expression_of(const std::vector<piece> &pieces, bool mark) {
+std::vector<int> expression_of(const std::vector<piece> &pieces) {
   std::vector<int> out;
   size_t n = pieces.size();
   while (n > 0 && pieces[n - 1].where.kind == place::none) --n;
   for (size_t i = 0; i < n; ++i) {
     const piece &p = pieces[i];
-    if (mark && p.where.kind == place::in_register)
-      out.insert(out.end(), {op_regx, p.where.reg});
-    else
-      out.insert(out.end(), p.op.begin(), p.op.end());
+    out.insert(out.end(), p.op.begin(), p.op.end());
     out.insert(out.end(), {op_piece, 4});
   }
   return out;
@@ -1220,6 +1209,39 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
   *lines = std::move(with_labels);
 }
 
+// The unit's producer with the compiler step stated after clang's text,
+// in a unit of DWARF 4 or before (whose lists the step reads): its
+// DWARF is right as written, needing none of a reader's LLVM
+// corrections.
+void state_the_step(std::vector<std::string> *lines, bool *changed) {
+  static const std::regex version(R"(^\s*\.half\s+([2-5])\s+! DWARF version number)");
+  static const std::regex producer(R"(^\s*\.word\s+(\.Linfo_string\d+)\s+! DW_AT_producer)");
+  static const std::regex asciz(R"(^(\s*\.asciz\s+"[^"]*)(".*)$)");
+  std::string label;
+  bool in_info = false, old_enough = false;
+  std::smatch m;
+  for (const std::string &line : *lines) {
+    if (line.rfind("\t.section", 0) == 0) in_info = line.rfind("\t.section\t.debug_info", 0) == 0;
+    if (!in_info) continue;
+    if (line.find("DWARF version number") != std::string::npos && std::regex_search(line, m, version))
+      old_enough = m[1] != "5";
+    if (line.find("DW_AT_producer") != std::string::npos && std::regex_search(line, m, producer)) {
+      label = m[1];
+      break;
+    }
+  }
+  if (label.empty() || !old_enough) return;
+  for (size_t i = 0; i + 1 < lines->size(); ++i) {
+    const std::string &line = (*lines)[i];
+    if (line.compare(0, label.size() + 1, label + ":") != 0) continue;
+    std::string &text = (*lines)[i + 1];
+    if (!std::regex_match(text, m, asciz)) return;
+    text = m[1].str() + " (ocra compiler step 1)" + m[2].str();
+    *changed = true;
+    return;
+  }
+}
+
 }  // namespace
 
 std::string mend_location_lists(std::string_view text, bool *changed) {
@@ -1229,10 +1251,12 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
   // Locations that may name the word that holds a value's address.
   const bool frame_words = text.find("! DW_AT_location\n\t.byte\t145") != std::string_view::npos ||
                            text.find("! DW_AT_location\n\t.byte\t109\n") != std::string_view::npos;
-  if (!lists_to_mend && !frame_words) return std::string(text);
+  const bool producer = text.find("! DW_AT_producer") != std::string_view::npos;
+  if (!lists_to_mend && !frame_words && !producer) return std::string(text);
   std::vector<std::string> lines = split_lines(text);
   if (!lists_to_mend) {
-    deref_struct_returns(&lines, changed);
+    if (frame_words) deref_struct_returns(&lines, changed);
+    state_the_step(&lines, changed);
     if (!*changed) return std::string(text);
     std::string joined;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -1332,27 +1356,23 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
         // it where the variable is bound again.
         struct part {
           std::string label;
-          std::vector<int> expr;  // as written out
-          std::vector<int> plain;  // without the mark, to compare
+          std::vector<int> expr;
         };
         std::vector<part> parts;
         const snapshot *state = nullptr;
         size_t k = 0;
         for (; k < states->size() && (*states)[k].label_line <= start; ++k) state = &(*states)[k];
-        auto describe = [&](const std::string &label, const snapshot *st, bool at_start) {
+        auto describe = [&](const std::string &label, const snapshot *st) {
           std::optional<std::vector<piece>> ordered;
           if (st != nullptr) ordered = in_memory_order(*written, *st);
-          const std::vector<piece> &use = ordered ? *ordered : *written;
-          bool mark = at_start && st != nullptr && st->label_line == start && st->first_only;
-          for (const piece &p : use) mark = mark && p.where.kind != place::slot;
-          return part{label, expression_of(use, mark), expression_of(use, false)};
+          return part{label, expression_of(ordered ? *ordered : *written)};
         };
-        parts.push_back(describe(from, state, true));
+        parts.push_back(describe(from, state));
         for (; k < states->size() && (*states)[k].label_line < stop; ++k) {
           auto named = label_at.find((*states)[k].label_line);
           if (named == label_at.end()) continue;
-          part next = describe(named->second, &(*states)[k], false);
-          if (next.plain != parts.back().plain) parts.push_back(next);
+          part next = describe(named->second, &(*states)[k]);
+          if (next.expr != parts.back().expr) parts.push_back(next);
         }
         if (parts.size() > 1 || parts[0].expr != *bytes) {
           for (size_t p = 0; p < parts.size(); ++p) {
@@ -1378,6 +1398,7 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
   }
   deref_struct_returns(&out, changed);
   mend_delay_slot_ranges(&out, changed);
+  state_the_step(&out, changed);
   std::string joined;
   for (size_t i = 0; i < out.size(); ++i) {
     joined += out[i];
