@@ -113,7 +113,8 @@ struct place {
   int reg = 0;
   long disp = 0;
   bool operator==(const place &o) const {
-    return kind == o.kind && (kind == none || (kind == in_register ? reg == o.reg : disp == o.disp));
+    return kind == o.kind &&
+           (kind == none || (kind == in_register ? reg == o.reg : disp == o.disp));
   }
 };
 
@@ -124,7 +125,7 @@ struct event {
   size_t label_line = 0;
   std::string var;
   int fragment = -1;
-  bool understood = false;  // the place is a register, a frame word or none
+  bool understood = false;   // the place is a register, a frame word or none
   bool block_entry = false;  // before any instruction of its basic block
   place where;
 };
@@ -332,8 +333,8 @@ unit_variables read_variables(const std::vector<std::string> &lines) {
     for (auto it = facts.find(off); it != facts.end() && it->second.has_parent;) {
       f = it->second.parent;
       it = facts.find(f);
-      if (it != facts.end() &&
-          (it->second.tag == "DW_TAG_subprogram" || it->second.tag == "DW_TAG_inlined_subroutine")) {
+      if (it != facts.end() && (it->second.tag == "DW_TAG_subprogram" ||
+                                it->second.tag == "DW_TAG_inlined_subroutine")) {
         found = true;
         break;
       }
@@ -453,8 +454,9 @@ class function_bindings {
         if (r != 29 || argument_source(29, e->label_line) != 29) return -1;
       } else {
         const instruction *fill = filler(r, e->label_line);
-        if (r != held && (fill == nullptr || fill->mnemonic != "mov" || fill->operands.size() != 2 ||
-                          register_operand(fill->operands[0]) != held))
+        if (r != held &&
+            (fill == nullptr || fill->mnemonic != "mov" || fill->operands.size() != 2 ||
+             register_operand(fill->operands[0]) != held))
           return -1;
       }
       held = r;
@@ -603,9 +605,9 @@ class function_bindings {
 
   // The word of the value E's place holds: the other one's for an
   // argument's first binding; the same as before where the binding is
-  // carried into a basic block or said twice at one label; for a register filled by a copy or reload
-  // of the fragment's place, that place's; for a frame word, the word of
-  // the register stored to it; else the word the fragment names.
+  // carried into a basic block or said twice at one label; for a register filled by a copy or
+  // reload of the fragment's place, that place's; for a frame word, the word of the register stored
+  // to it; else the word the fragment names.
   int word_of(const event &e, const snapshot &now, const std::map<int, int> &register_word,
               const std::set<const event *> &exchanged) const {
     const int as_written = e.fragment / 32;
@@ -650,8 +652,8 @@ int byte_value(const std::string &line) {
   return std::regex_search(line, m, byte) ? std::stoi(m[1]) : -1;
 }
 
-constexpr int op_plus_uconst = 0x23, op_reg0 = 0x50, op_reg31 = 0x6f, op_breg30 = 0x8e, op_regx = 0x90, op_fbreg = 0x91,
-              op_piece = 0x93;
+constexpr int op_plus_uconst = 0x23, op_reg0 = 0x50, op_reg31 = 0x6f, op_breg30 = 0x8e,
+              op_regx = 0x90, op_fbreg = 0x91, op_piece = 0x93;
 
 // A piece of a written expression: its place and its operation's bytes.
 struct piece {
@@ -729,8 +731,7 @@ std::optional<std::vector<piece>> in_memory_order(const std::vector<piece> &writ
     // A fragment whose place was overwritten is left out of the entry.
     if (written[k].where.kind == place::none) continue;
     auto it = state.fragments.find(32 * k);
-    if (it == state.fragments.end() || !(written[k].where == it->second.where))
-      return std::nullopt;
+    if (it == state.fragments.end() || !(written[k].where == it->second.where)) return std::nullopt;
     words[k] = it->second.word;
   }
   if (words[0] == -1) words[0] = 1 - words[1];
@@ -775,7 +776,8 @@ std::optional<std::vector<int>> exprloc_bytes(const std::vector<std::string> &li
         }
         size_t e = k + 1;
         int v = 0;
-        while (e < text.size() && e < k + 4 && text[e] >= '0' && text[e] <= '7') v = v * 8 + (text[e++] - '0');
+        while (e < text.size() && e < k + 4 && text[e] >= '0' && text[e] <= '7')
+          v = v * 8 + (text[e++] - '0');
         bytes.push_back(v & 0xff);
         k = e;
       }
@@ -793,7 +795,8 @@ std::optional<std::vector<int>> exprloc_bytes(const std::vector<std::string> &li
 // at [%fp+64]; clang describes the record it returns as if it were that
 // word (DW_OP_fbreg 64), not where the word points.
 bool struct_return_slot(const std::vector<int> &bytes) {
-  return bytes == std::vector<int>{op_fbreg, 0xc0, 0} || bytes == std::vector<int>{op_breg30, 0xc0, 0};
+  return bytes == std::vector<int>{op_fbreg, 0xc0, 0} ||
+         bytes == std::vector<int>{op_breg30, 0xc0, 0};
 }
 
 // The frame offset of an expression that is one DW_OP_fbreg, or none.
@@ -820,7 +823,8 @@ std::optional<long> frame_base_offset(const std::vector<int> &bytes) {
 // further on, so the unit's references to them are moved.
 void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
   for (const std::string &line : *lines)
-    if (line.rfind("\t.section\t.debug_pub", 0) == 0 || line.rfind("\t.section\t.debug_names", 0) == 0 ||
+    if (line.rfind("\t.section\t.debug_pub", 0) == 0 ||
+        line.rfind("\t.section\t.debug_names", 0) == 0 ||
         line.rfind("\t.section\t.debug_gnu_pub", 0) == 0)
       return;  // they name DIEs by offset too
   const std::map<unsigned long, type_die> dies = read_type_dies(*lines);
@@ -841,13 +845,15 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
   for (size_t i = 0; i < lines->size(); ++i) {
     const std::string &line = (*lines)[i];
     if (line.rfind("\t.section", 0) == 0) in_info = line.rfind("\t.section\t.debug_info", 0) == 0;
-    if (in_info && line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re)) {
+    if (in_info && line.find("! Abbrev [") != std::string::npos &&
+        std::regex_search(line, m, die_re)) {
       const unsigned long off = std::stoul(m[1], nullptr, 16), size = std::stoul(m[2], nullptr, 16);
       while (!stack.empty() && stack.back().end <= off) stack.pop_back();
       stack.push_back({m[3], off, off + size});
     }
     if (in_info && !stack.empty() && line.find("DW_AT_frame_base") != std::string::npos &&
-        std::regex_match(line, frame_base) && i + 1 < lines->size() && byte_value((*lines)[i + 1]) == 110)
+        std::regex_match(line, frame_base) && i + 1 < lines->size() &&
+        byte_value((*lines)[i + 1]) == 110)
       stack.back().fp_based = true;  // DW_OP_reg30
     size_t used = 0;
     std::optional<std::vector<int>> bytes;
@@ -860,8 +866,7 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
       const open_die &d = stack.back();
       auto t = dies.find(d.offset);
       bool record = false;
-      const unsigned long size =
-          t == dies.end() ? 0 : type_size(dies, t->second.type, &record);
+      const unsigned long size = t == dies.end() ? 0 : type_size(dies, t->second.type, &record);
       const open_die *parent = stack.size() > 1 ? &stack[stack.size() - 2] : nullptr;
       const std::optional<long> offset = frame_base_offset(*bytes);
       if (d.tag == "DW_TAG_variable")
@@ -896,7 +901,8 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
   in_info = false;
   for (std::string &line : out) {
     if (line.rfind("\t.section", 0) == 0) in_info = line.rfind("\t.section\t.debug_info", 0) == 0;
-    if (!in_info || line.find("! DW_AT_") == std::string::npos || !std::regex_match(line, m, reference))
+    if (!in_info || line.find("! DW_AT_") == std::string::npos ||
+        !std::regex_match(line, m, reference))
       continue;
     const unsigned long to = std::stoul(m[2]);
     unsigned long moved = to;
@@ -1223,7 +1229,8 @@ void state_the_step(std::vector<std::string> *lines, bool *changed) {
   for (const std::string &line : *lines) {
     if (line.rfind("\t.section", 0) == 0) in_info = line.rfind("\t.section\t.debug_info", 0) == 0;
     if (!in_info) continue;
-    if (line.find("DWARF version number") != std::string::npos && std::regex_search(line, m, version))
+    if (line.find("DWARF version number") != std::string::npos &&
+        std::regex_search(line, m, version))
       old_enough = m[1] != "5";
     if (line.find("DW_AT_producer") != std::string::npos && std::regex_search(line, m, producer)) {
       label = m[1];
@@ -1331,7 +1338,8 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
                             ? fb->second.split_argument(var->key, label_lines[from])
                             : -1;
       if (split >= 0 && (*bytes)[0] == op_reg0 + split) {
-        const std::vector<int> expr = {op_reg0 + split, op_piece, 4, op_breg30, 0xdc, 0, op_piece, 4};
+        const std::vector<int> expr = {op_reg0 + split, op_piece, 4, op_breg30, 0xdc, 0,
+                                       op_piece,        4};
         out.insert(out.end(), lines.begin() + static_cast<long>(i),
                    lines.begin() + static_cast<long>(i) + 2);
         out.push_back("\t.half\t" + std::to_string(expr.size()));
