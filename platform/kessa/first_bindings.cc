@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <map>
 #include <optional>
 #include <regex>
@@ -1251,8 +1252,9 @@ void state_the_step(std::vector<std::string> *lines, bool *changed) {
 
 }  // namespace
 
-std::string mend_location_lists(std::string_view text, bool *changed) {
-  *changed = false;
+namespace {
+
+std::string mend(std::string_view text, bool *changed) {
   const bool lists_to_mend = text.find("!DEBUG_VALUE:") != std::string_view::npos &&
                              text.find("\t.section\t.debug_loc\n") != std::string_view::npos;
   // Locations that may name the word that holds a value's address.
@@ -1413,4 +1415,17 @@ std::string mend_location_lists(std::string_view text, bool *changed) {
     if (i + 1 < out.size()) joined += '\n';
   }
   return joined;
+}
+
+}  // namespace
+
+std::string mend_location_lists(std::string_view text, bool *changed) {
+  *changed = false;
+  try {
+    return mend(text, changed);
+  } catch (const std::exception &) {
+    // A number past what the reading takes: the text as clang wrote it.
+    *changed = false;
+    return std::string(text);
+  }
 }
