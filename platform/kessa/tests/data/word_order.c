@@ -4,7 +4,8 @@
    pairs spilled whole to the frame (std), a local that copies an
    argument, an argument split between %i5 and the caller's frame, and
    the record a function returns through the struct-return slot; an
-   argument's register loaded with the result in a branch's delay slot.
+   argument's register loaded with the result in a branch's delay slot;
+   the arguments of a function inlined twice.
    word_order_O2.s and
    word_order_O0.s are clang's output for it, made with
      clang --target=sparc-unknown-elf -mcpu=v8 -fintegrated-as -fno-addrsig
@@ -71,4 +72,16 @@ __attribute__((noinline)) int compile(const char *text, int *error)
   }
   ck();
   return root->v + (text != 0);
+}
+static inline __attribute__((always_inline)) u64 mixed(u64 mp, int r)
+{
+  u64 t = mp * r;
+  ck();
+  return t ^ mp;
+}
+__attribute__((noinline)) u64 uses(u64 up)
+{
+  u64 t = mixed(up, 3);
+  ck();
+  return t + mixed(t, 5);
 }

@@ -6,7 +6,7 @@
 	.type	ck,@function
 ck:                                     ! @ck
 .Lfunc_begin0:
-	.loc	1 15 0                          ! word_order.c:15:0
+	.loc	1 16 0                          ! word_order.c:16:0
 	.cfi_sections .debug_frame
 	.cfi_startproc
 ! %bb.0:
@@ -15,10 +15,10 @@ ck:                                     ! @ck
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp0:
-	.loc	1 15 43 prologue_end            ! word_order.c:15:43
+	.loc	1 16 43 prologue_end            ! word_order.c:16:43
 	!APP
 	!NO_APP
-	.loc	1 15 78 is_stmt 0               ! word_order.c:15:78
+	.loc	1 16 78 is_stmt 0               ! word_order.c:16:78
 	ret
 	restore
 .Ltmp1:
@@ -31,7 +31,7 @@ ck:                                     ! @ck
 	.type	rot,@function
 rot:                                    ! @rot
 .Lfunc_begin1:
-	.loc	1 17 0 is_stmt 1                ! word_order.c:17:0
+	.loc	1 18 0 is_stmt 1                ! word_order.c:18:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: rot:k <- $i2
@@ -44,31 +44,31 @@ rot:                                    ! @rot
 	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 0 32] $i1
                                         ! kill: def $i0 killed $i0 killed $i0_i1 def $i0_i1
 	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 18 3 prologue_end             ! word_order.c:18:3
+	.loc	1 19 3 prologue_end             ! word_order.c:19:3
 	call ck
 	nop
 .Ltmp3:
-	.loc	1 19 8                          ! word_order.c:19:8
+	.loc	1 20 8                          ! word_order.c:20:8
 	sethi %hi(sink), %i3
 .Ltmp4:
 	!DEBUG_VALUE: rot:a <- [DW_OP_LLVM_fragment 0 32] $i1
-	.loc	1 21 3                          ! word_order.c:21:3
+	.loc	1 22 3                          ! word_order.c:22:3
 	call ck
 	std %i0, [%i3+%lo(sink)]
 .Ltmp5:
-	.loc	1 22 8                          ! word_order.c:22:8
+	.loc	1 23 8                          ! word_order.c:23:8
 	mov	%i1, %i4
 	mov	%i0, %i5
-	.loc	1 23 14                         ! word_order.c:23:14
+	.loc	1 24 14                         ! word_order.c:24:14
 	sra %i2, 31, %g2
-	.loc	1 23 12 is_stmt 0               ! word_order.c:23:12
+	.loc	1 24 12 is_stmt 0               ! word_order.c:24:12
 	addcc %i0, %i2, %i2
 .Ltmp6:
 	addxcc %i1, %g2, %i0
 .Ltmp7:
-	.loc	1 22 8 is_stmt 1                ! word_order.c:22:8
+	.loc	1 23 8 is_stmt 1                ! word_order.c:23:8
 	std %i4, [%i3+%lo(sink)]
-	.loc	1 23 3                          ! word_order.c:23:3
+	.loc	1 24 3                          ! word_order.c:24:3
 	ret
 	restore %g0, %i2, %o1
 .Ltmp8:
@@ -81,7 +81,7 @@ rot:                                    ! @rot
 	.type	made,@function
 made:                                   ! @made
 .Lfunc_begin2:
-	.loc	1 26 0                          ! word_order.c:26:0
+	.loc	1 27 0                          ! word_order.c:27:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: made:x <- $i0
@@ -92,28 +92,28 @@ made:                                   ! @made
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp9:
-	.loc	1 27 13 prologue_end            ! word_order.c:27:13
+	.loc	1 28 13 prologue_end            ! word_order.c:28:13
 	smul %i1, 3, %i1
 .Ltmp10:
 	umul %i2, 3, %i2
 .Ltmp11:
 	rd %y, %i3
 	add %i3, %i1, %i3
-	.loc	1 27 19 is_stmt 0               ! word_order.c:27:19
+	.loc	1 28 19 is_stmt 0               ! word_order.c:28:19
 	sra %i0, 31, %i4
-	.loc	1 27 17                         ! word_order.c:27:17
+	.loc	1 28 17                         ! word_order.c:28:17
 	addcc %i2, %i0, %i1
 .Ltmp12:
 	!DEBUG_VALUE: made:m <- [DW_OP_LLVM_fragment 32 32] $i1
 	!DEBUG_VALUE: made:m <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 28 3 is_stmt 1                ! word_order.c:28:3
+	.loc	1 29 3 is_stmt 1                ! word_order.c:29:3
 	call ck
 	addxcc %i3, %i4, %i0
 .Ltmp13:
-	.loc	1 29 8                          ! word_order.c:29:8
+	.loc	1 30 8                          ! word_order.c:30:8
 	sethi %hi(sink), %i2
 	std %i0, [%i2+%lo(sink)]
-	.loc	1 30 3                          ! word_order.c:30:3
+	.loc	1 31 3                          ! word_order.c:31:3
 	ret
 	restore
 .Ltmp14:
@@ -126,7 +126,7 @@ made:                                   ! @made
 	.type	spilled,@function
 spilled:                                ! @spilled
 .Lfunc_begin3:
-	.loc	1 33 0                          ! word_order.c:33:0
+	.loc	1 34 0                          ! word_order.c:34:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: spilled:p <- $i0
@@ -135,13 +135,13 @@ spilled:                                ! @spilled
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp15:
-	.loc	1 34 12 prologue_end            ! word_order.c:34:12
+	.loc	1 35 12 prologue_end            ! word_order.c:35:12
 	st %i0, [%fp+-24]                       ! 4-byte Folded Spill
 	ldd [%i0], %i2
 .Ltmp16:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i2
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $i3
-	.loc	1 34 23 is_stmt 0               ! word_order.c:34:23
+	.loc	1 35 23 is_stmt 0               ! word_order.c:35:23
 	std %i2, [%fp+-8]                       ! 8-byte Folded Spill
 .Ltmp17:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
@@ -150,7 +150,7 @@ spilled:                                ! @spilled
 .Ltmp18:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 34                         ! word_order.c:34:34
+	.loc	1 35 34                         ! word_order.c:35:34
 	std %i2, [%fp+-80]                      ! 8-byte Folded Spill
 .Ltmp19:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -159,7 +159,7 @@ spilled:                                ! @spilled
 .Ltmp20:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 45                         ! word_order.c:34:45
+	.loc	1 35 45                         ! word_order.c:35:45
 	std %i2, [%fp+-72]                      ! 8-byte Folded Spill
 .Ltmp21:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 72, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -168,7 +168,7 @@ spilled:                                ! @spilled
 .Ltmp22:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 56                         ! word_order.c:34:56
+	.loc	1 35 56                         ! word_order.c:35:56
 	std %i2, [%fp+-64]                      ! 8-byte Folded Spill
 .Ltmp23:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 64, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -177,7 +177,7 @@ spilled:                                ! @spilled
 .Ltmp24:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 67                         ! word_order.c:34:67
+	.loc	1 35 67                         ! word_order.c:35:67
 	std %i2, [%fp+-56]                      ! 8-byte Folded Spill
 .Ltmp25:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -186,7 +186,7 @@ spilled:                                ! @spilled
 .Ltmp26:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 78                         ! word_order.c:34:78
+	.loc	1 35 78                         ! word_order.c:35:78
 	std %i2, [%fp+-40]                      ! 8-byte Folded Spill
 .Ltmp27:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 40, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -195,7 +195,7 @@ spilled:                                ! @spilled
 .Ltmp28:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 34 89                         ! word_order.c:34:89
+	.loc	1 35 89                         ! word_order.c:35:89
 	std %i2, [%fp+-32]                      ! 8-byte Folded Spill
 .Ltmp29:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 32, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -204,7 +204,7 @@ spilled:                                ! @spilled
 .Ltmp30:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 35 12 is_stmt 1               ! word_order.c:35:12
+	.loc	1 36 12 is_stmt 1               ! word_order.c:36:12
 	std %i2, [%fp+-16]                      ! 8-byte Folded Spill
 .Ltmp31:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -213,22 +213,22 @@ spilled:                                ! @spilled
 .Ltmp32:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $l7
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $l6
-	.loc	1 35 23 is_stmt 0               ! word_order.c:35:23
+	.loc	1 36 23 is_stmt 0               ! word_order.c:36:23
 	ldd [%i0+72], %l4
 .Ltmp33:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l5
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $l4
-	.loc	1 35 35                         ! word_order.c:35:35
+	.loc	1 36 35                         ! word_order.c:36:35
 	ldd [%i0+80], %l2
 .Ltmp34:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l3
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l2
-	.loc	1 35 48                         ! word_order.c:35:48
+	.loc	1 36 48                         ! word_order.c:36:48
 	ldd [%i0+88], %l0
 .Ltmp35:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l1
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $l0
-	.loc	1 35 61                         ! word_order.c:35:61
+	.loc	1 36 61                         ! word_order.c:36:61
 	ldd [%i0+96], %i2
 .Ltmp36:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $i3
@@ -236,7 +236,7 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i4
 	!DEBUG_VALUE: spilled:p <- [DW_OP_constu 24, DW_OP_minus] [$i6+0]
-	.loc	1 36 3 is_stmt 1                ! word_order.c:36:3
+	.loc	1 37 3 is_stmt 1                ! word_order.c:37:3
 	call ck
 	ldd [%i0+104], %i4
 .Ltmp37:
@@ -249,17 +249,17 @@ spilled:                                ! @spilled
 .Ltmp38:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $o1
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $o0
-	.loc	1 38 14 is_stmt 1               ! word_order.c:38:14
+	.loc	1 39 14 is_stmt 1               ! word_order.c:39:14
 	xor %i5, %o1, %i1
 	ldd [%fp+-8], %o2                       ! 8-byte Folded Reload
 .Ltmp39:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $o2
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o3
-	.loc	1 38 8 is_stmt 0                ! word_order.c:38:8
+	.loc	1 39 8 is_stmt 0                ! word_order.c:39:8
 	addcc %i1, %o3, %i0
 .Ltmp40:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 38 14                         ! word_order.c:38:14
+	.loc	1 39 14                         ! word_order.c:39:14
 	st %i0, [%fp+-128]                      ! 4-byte Folded Spill
 .Ltmp41:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 128, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -268,7 +268,7 @@ spilled:                                ! @spilled
 .Ltmp42:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 38 8                          ! word_order.c:38:8
+	.loc	1 39 8                          ! word_order.c:39:8
 	addxcc %g2, %o2, %i0
 .Ltmp43:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] undef
@@ -283,19 +283,19 @@ spilled:                                ! @spilled
 .Ltmp45:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i4
-	.loc	1 38 30                         ! word_order.c:38:30
+	.loc	1 39 30                         ! word_order.c:39:30
 	xor %i3, %i5, %g3
-	.loc	1 38 24                         ! word_order.c:38:24
+	.loc	1 39 24                         ! word_order.c:39:24
 	addcc %g3, %o1, %g3
 .Ltmp46:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $g3
-	.loc	1 38 30                         ! word_order.c:38:30
+	.loc	1 39 30                         ! word_order.c:39:30
 	st %g3, [%fp+-120]                      ! 4-byte Folded Spill
 	xor %i2, %i4, %g4
 .Ltmp47:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_plus_uconst 4, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 38 24                         ! word_order.c:38:24
+	.loc	1 39 24                         ! word_order.c:39:24
 	addxcc %g4, %o0, %i0
 .Ltmp48:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i0
@@ -308,19 +308,19 @@ spilled:                                ! @spilled
 .Ltmp50:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 38 46                         ! word_order.c:38:46
+	.loc	1 39 46                         ! word_order.c:39:46
 	xor %l1, %i3, %o0
-	.loc	1 38 40                         ! word_order.c:38:40
+	.loc	1 39 40                         ! word_order.c:39:40
 	addcc %o0, %i5, %i0
 .Ltmp51:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 38 46                         ! word_order.c:38:46
+	.loc	1 39 46                         ! word_order.c:39:46
 	st %i0, [%fp+-136]                      ! 4-byte Folded Spill
 .Ltmp52:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 136, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 136, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	xor %l0, %i2, %o1
-	.loc	1 38 40                         ! word_order.c:38:40
+	.loc	1 39 40                         ! word_order.c:39:40
 	addxcc %o1, %i4, %o0
 .Ltmp53:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $o0
@@ -330,16 +330,16 @@ spilled:                                ! @spilled
 .Ltmp54:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i1
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 38 62                         ! word_order.c:38:62
+	.loc	1 39 62                         ! word_order.c:39:62
 	xor %l3, %i1, %o2
-	.loc	1 38 56                         ! word_order.c:38:56
+	.loc	1 39 56                         ! word_order.c:39:56
 	addcc %o2, %i3, %g2
 .Ltmp55:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $g2
-	.loc	1 38 62                         ! word_order.c:38:62
+	.loc	1 39 62                         ! word_order.c:39:62
 	st %g2, [%fp+-92]                       ! 4-byte Folded Spill
 	xor %l2, %i0, %o3
-	.loc	1 38 56                         ! word_order.c:38:56
+	.loc	1 39 56                         ! word_order.c:39:56
 	addxcc %o3, %i2, %o2
 .Ltmp56:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $o2
@@ -349,19 +349,19 @@ spilled:                                ! @spilled
 .Ltmp57:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 38 78                         ! word_order.c:38:78
+	.loc	1 39 78                         ! word_order.c:39:78
 	xor %l5, %i3, %o4
-	.loc	1 38 72                         ! word_order.c:38:72
+	.loc	1 39 72                         ! word_order.c:39:72
 	addcc %o4, %i1, %i4
 .Ltmp58:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 38 78                         ! word_order.c:38:78
+	.loc	1 39 78                         ! word_order.c:39:78
 	st %i4, [%fp+-140]                      ! 4-byte Folded Spill
 .Ltmp59:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 140, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_constu 140, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
 	xor %l4, %i2, %o5
-	.loc	1 38 72                         ! word_order.c:38:72
+	.loc	1 39 72                         ! word_order.c:39:72
 	addxcc %o5, %i0, %i0
 .Ltmp60:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $i0
@@ -374,9 +374,9 @@ spilled:                                ! @spilled
 .Ltmp62:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $i4
-	.loc	1 39 14 is_stmt 1               ! word_order.c:39:14
+	.loc	1 40 14 is_stmt 1               ! word_order.c:40:14
 	xor %l7, %i5, %o7
-	.loc	1 39 8 is_stmt 0                ! word_order.c:39:8
+	.loc	1 40 8 is_stmt 0                ! word_order.c:40:8
 	addcc %o7, %i3, %g4
 .Ltmp63:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $g4
@@ -384,9 +384,9 @@ spilled:                                ! @spilled
 	st %g4, [%fp+-124]                      ! 4-byte Folded Spill
 .Ltmp64:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 39 14                         ! word_order.c:39:14
+	.loc	1 40 14                         ! word_order.c:40:14
 	xor %l6, %i4, %i1
-	.loc	1 39 8                          ! word_order.c:39:8
+	.loc	1 40 8                          ! word_order.c:40:8
 	addxcc %i1, %i2, %o4
 .Ltmp65:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $o4
@@ -399,13 +399,13 @@ spilled:                                ! @spilled
 	ld [%fp+-128], %o5                      ! 4-byte Folded Reload
 .Ltmp67:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o5
-	.loc	1 39 29                         ! word_order.c:39:29
+	.loc	1 40 29                         ! word_order.c:40:29
 	xor %o5, %i3, %i1
-	.loc	1 39 23                         ! word_order.c:39:23
+	.loc	1 40 23                         ! word_order.c:40:23
 	addcc %i1, %i5, %i0
 .Ltmp68:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 39 29                         ! word_order.c:39:29
+	.loc	1 40 29                         ! word_order.c:40:29
 	st %i0, [%fp+-112]                      ! 4-byte Folded Spill
 	ld [%fp+-20], %i1                       ! 4-byte Folded Reload
 .Ltmp69:
@@ -414,20 +414,20 @@ spilled:                                ! @spilled
 .Ltmp70:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] undef
-	.loc	1 39 23                         ! word_order.c:39:23
+	.loc	1 40 23                         ! word_order.c:40:23
 	addxcc %i1, %i4, %o1
 .Ltmp71:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $o1
-	.loc	1 39 44                         ! word_order.c:39:44
+	.loc	1 40 44                         ! word_order.c:40:44
 	st %o1, [%fp+-100]                      ! 4-byte Folded Spill
 	xor %g3, %l7, %i1
 .Ltmp72:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 120, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 39 38                         ! word_order.c:39:38
+	.loc	1 40 38                         ! word_order.c:40:38
 	addcc %i1, %i3, %g3
 .Ltmp73:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $g3
-	.loc	1 39 44                         ! word_order.c:39:44
+	.loc	1 40 44                         ! word_order.c:40:44
 	st %g3, [%fp+-116]                      ! 4-byte Folded Spill
 	ld [%fp+-8], %i1                        ! 4-byte Folded Reload
 .Ltmp74:
@@ -435,7 +435,7 @@ spilled:                                ! @spilled
 	xor %i1, %l6, %i1
 .Ltmp75:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 8, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 39 38                         ! word_order.c:39:38
+	.loc	1 40 38                         ! word_order.c:40:38
 	addxcc %i1, %i2, %o3
 .Ltmp76:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o3
@@ -444,13 +444,13 @@ spilled:                                ! @spilled
 	ld [%fp+-136], %o7                      ! 4-byte Folded Reload
 .Ltmp77:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $o7
-	.loc	1 39 59                         ! word_order.c:39:59
+	.loc	1 40 59                         ! word_order.c:40:59
 	xor %o7, %l5, %i1
-	.loc	1 39 53                         ! word_order.c:39:53
+	.loc	1 40 53                         ! word_order.c:40:53
 	addcc %i1, %l7, %i1
 .Ltmp78:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i1
-	.loc	1 39 59                         ! word_order.c:39:59
+	.loc	1 40 59                         ! word_order.c:40:59
 	st %i1, [%fp+-56]                       ! 4-byte Folded Spill
 .Ltmp79:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 56, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -458,23 +458,23 @@ spilled:                                ! @spilled
 	xor %o0, %l4, %i1
 .Ltmp80:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 39 53                         ! word_order.c:39:53
+	.loc	1 40 53                         ! word_order.c:40:53
 	addxcc %i1, %l6, %l6
 .Ltmp81:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $l6
-	.loc	1 39 75                         ! word_order.c:39:75
+	.loc	1 40 75                         ! word_order.c:40:75
 	xor %g2, %l3, %i1
 .Ltmp82:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 92, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 39 68                         ! word_order.c:39:68
+	.loc	1 40 68                         ! word_order.c:40:68
 	addcc %i1, %l5, %l7
 .Ltmp83:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l7
-	.loc	1 39 75                         ! word_order.c:39:75
+	.loc	1 40 75                         ! word_order.c:40:75
 	xor %o2, %l2, %i1
 .Ltmp84:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_constu 108, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 39 68                         ! word_order.c:39:68
+	.loc	1 40 68                         ! word_order.c:40:68
 	addxcc %i1, %l4, %i1
 .Ltmp85:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i1
@@ -486,9 +486,9 @@ spilled:                                ! @spilled
 	ld [%fp+-140], %l4                      ! 4-byte Folded Reload
 .Ltmp87:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $l4
-	.loc	1 40 16 is_stmt 1               ! word_order.c:40:16
+	.loc	1 41 16 is_stmt 1               ! word_order.c:41:16
 	xor %l1, %l4, %i1
-	.loc	1 40 9 is_stmt 0                ! word_order.c:40:9
+	.loc	1 41 9 is_stmt 0                ! word_order.c:41:9
 	addcc %i1, %l3, %l5
 .Ltmp88:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l5
@@ -496,9 +496,9 @@ spilled:                                ! @spilled
 	ld [%fp+-132], %o2                      ! 4-byte Folded Reload
 .Ltmp89:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $o2
-	.loc	1 40 16                         ! word_order.c:40:16
+	.loc	1 41 16                         ! word_order.c:41:16
 	xor %l0, %o2, %i1
-	.loc	1 40 9                          ! word_order.c:40:9
+	.loc	1 41 9                          ! word_order.c:41:9
 	addxcc %i1, %l2, %l2
 .Ltmp90:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l2
@@ -507,19 +507,19 @@ spilled:                                ! @spilled
 .Ltmp91:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $i5
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i4
-	.loc	1 40 33                         ! word_order.c:40:33
+	.loc	1 41 33                         ! word_order.c:41:33
 	xor %i5, %g4, %i1
 .Ltmp92:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 124, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 40 26                         ! word_order.c:40:26
+	.loc	1 41 26                         ! word_order.c:41:26
 	addcc %i1, %l1, %l3
 .Ltmp93:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l3
-	.loc	1 40 33                         ! word_order.c:40:33
+	.loc	1 41 33                         ! word_order.c:41:33
 	xor %i4, %o4, %i1
 .Ltmp94:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_constu 96, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 40 26                         ! word_order.c:40:26
+	.loc	1 41 26                         ! word_order.c:41:26
 	addxcc %i1, %l0, %o4
 .Ltmp95:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $o4
@@ -529,19 +529,19 @@ spilled:                                ! @spilled
 .Ltmp96:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i3
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 40 50                         ! word_order.c:40:50
+	.loc	1 41 50                         ! word_order.c:41:50
 	xor %i0, %i3, %i1
 .Ltmp97:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 112, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 40 43                         ! word_order.c:40:43
+	.loc	1 41 43                         ! word_order.c:41:43
 	addcc %i1, %i5, %l1
 .Ltmp98:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $l1
-	.loc	1 40 50                         ! word_order.c:40:50
+	.loc	1 41 50                         ! word_order.c:41:50
 	xor %o1, %i2, %i1
 .Ltmp99:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_constu 100, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 40 43                         ! word_order.c:40:43
+	.loc	1 41 43                         ! word_order.c:41:43
 	addxcc %i1, %i4, %i0
 .Ltmp100:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] undef
@@ -549,15 +549,15 @@ spilled:                                ! @spilled
 	st %i0, [%fp+-16]                       ! 4-byte Folded Spill
 .Ltmp101:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $o5
-	.loc	1 40 66                         ! word_order.c:40:66
+	.loc	1 41 66                         ! word_order.c:41:66
 	xor %g3, %o5, %i1
 .Ltmp102:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 116, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 40 60                         ! word_order.c:40:60
+	.loc	1 41 60                         ! word_order.c:41:60
 	addcc %i1, %i3, %i4
 .Ltmp103:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 40 66                         ! word_order.c:40:66
+	.loc	1 41 66                         ! word_order.c:41:66
 	st %i4, [%fp+-40]                       ! 4-byte Folded Spill
 	ld [%fp+-20], %i5                       ! 4-byte Folded Reload
 .Ltmp104:
@@ -565,7 +565,7 @@ spilled:                                ! @spilled
 	xor %o3, %i5, %i1
 .Ltmp105:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_constu 104, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 40 60                         ! word_order.c:40:60
+	.loc	1 41 60                         ! word_order.c:41:60
 	addxcc %i1, %i2, %i3
 .Ltmp106:
 	!DEBUG_VALUE: i <- 1
@@ -575,11 +575,11 @@ spilled:                                ! @spilled
 	ld [%fp+-120], %i2                      ! 4-byte Folded Reload
 .Ltmp107:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i2
-	.loc	1 38 14 is_stmt 1               ! word_order.c:38:14
+	.loc	1 39 14 is_stmt 1               ! word_order.c:39:14
 	xor %i4, %i2, %i1
 .Ltmp108:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 40, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 38 8 is_stmt 0                ! word_order.c:38:8
+	.loc	1 39 8 is_stmt 0                ! word_order.c:39:8
 	addcc %i1, %o5, %l0
 .Ltmp109:
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 32 32] $l0
@@ -587,19 +587,19 @@ spilled:                                ! @spilled
 	ld [%fp+-8], %i0                        ! 4-byte Folded Reload
 .Ltmp110:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 38 14                         ! word_order.c:38:14
+	.loc	1 39 14                         ! word_order.c:39:14
 	xor %i3, %i0, %i3
 .Ltmp111:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_constu 32, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i3
-	.loc	1 38 8                          ! word_order.c:38:8
+	.loc	1 39 8                          ! word_order.c:39:8
 	addxcc %i3, %i5, %i3
 .Ltmp112:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $o7
 	!DEBUG_VALUE: spilled:v0 <- [DW_OP_LLVM_fragment 0 32] $i3
-	.loc	1 38 30                         ! word_order.c:38:30
+	.loc	1 39 30                         ! word_order.c:39:30
 	xor %l1, %o7, %g2
-	.loc	1 38 24                         ! word_order.c:38:24
+	.loc	1 39 24                         ! word_order.c:39:24
 	addcc %g2, %i2, %i1
 .Ltmp113:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i1
@@ -610,14 +610,14 @@ spilled:                                ! @spilled
 	ld [%fp+-80], %g2                       ! 4-byte Folded Reload
 .Ltmp115:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $g2
-	.loc	1 38 30                         ! word_order.c:38:30
+	.loc	1 39 30                         ! word_order.c:39:30
 	ld [%fp+-16], %i2                       ! 4-byte Folded Reload
 .Ltmp116:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i2
 	xor %i2, %g2, %g3
 .Ltmp117:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_constu 16, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 38 24                         ! word_order.c:38:24
+	.loc	1 39 24                         ! word_order.c:39:24
 	addxcc %g3, %i0, %i4
 .Ltmp118:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $i4
@@ -626,9 +626,9 @@ spilled:                                ! @spilled
 	ld [%fp+-92], %i0                       ! 4-byte Folded Reload
 .Ltmp119:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 38 46                         ! word_order.c:38:46
+	.loc	1 39 46                         ! word_order.c:39:46
 	xor %l3, %i0, %g4
-	.loc	1 38 40                         ! word_order.c:38:40
+	.loc	1 39 40                         ! word_order.c:39:40
 	addcc %g4, %o7, %i2
 .Ltmp120:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i2
@@ -637,11 +637,11 @@ spilled:                                ! @spilled
 	ld [%fp+-108], %g3                      ! 4-byte Folded Reload
 .Ltmp121:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $g3
-	.loc	1 38 46                         ! word_order.c:38:46
+	.loc	1 39 46                         ! word_order.c:39:46
 	xor %o4, %g3, %o0
 .Ltmp122:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_constu 72, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 38 40                         ! word_order.c:38:40
+	.loc	1 39 40                         ! word_order.c:39:40
 	addxcc %o0, %g2, %i5
 .Ltmp123:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i5
@@ -651,9 +651,9 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $l4
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 80, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 38 62                         ! word_order.c:38:62
+	.loc	1 39 62                         ! word_order.c:39:62
 	xor %l5, %l4, %o1
-	.loc	1 38 56                         ! word_order.c:38:56
+	.loc	1 39 56                         ! word_order.c:39:56
 	addcc %o1, %i0, %i5
 .Ltmp125:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i5
@@ -661,9 +661,9 @@ spilled:                                ! @spilled
 	mov	%o2, %g4
 .Ltmp126:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $g4
-	.loc	1 38 62                         ! word_order.c:38:62
+	.loc	1 39 62                         ! word_order.c:39:62
 	xor %l2, %o2, %o2
-	.loc	1 38 56                         ! word_order.c:38:56
+	.loc	1 39 56                         ! word_order.c:39:56
 	addxcc %o2, %g3, %o2
 .Ltmp127:
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 0 32] $o2
@@ -671,9 +671,9 @@ spilled:                                ! @spilled
 	ld [%fp+-124], %o1                      ! 4-byte Folded Reload
 .Ltmp128:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $o1
-	.loc	1 38 78                         ! word_order.c:38:78
+	.loc	1 39 78                         ! word_order.c:39:78
 	xor %l7, %o1, %o3
-	.loc	1 38 72                         ! word_order.c:38:72
+	.loc	1 39 72                         ! word_order.c:39:72
 	addcc %o3, %l4, %o3
 .Ltmp129:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 32 32] $o3
@@ -684,9 +684,9 @@ spilled:                                ! @spilled
 	ld [%fp+-64], %l4                       ! 4-byte Folded Reload
 .Ltmp131:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $l4
-	.loc	1 38 78                         ! word_order.c:38:78
+	.loc	1 39 78                         ! word_order.c:39:78
 	xor %l4, %i0, %o4
-	.loc	1 38 72                         ! word_order.c:38:72
+	.loc	1 39 72                         ! word_order.c:39:72
 	addxcc %o4, %g4, %o4
 .Ltmp132:
 	!DEBUG_VALUE: spilled:v4 <- [DW_OP_LLVM_fragment 0 32] $o4
@@ -697,9 +697,9 @@ spilled:                                ! @spilled
 	ld [%fp+-56], %o0                       ! 4-byte Folded Reload
 .Ltmp134:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $o0
-	.loc	1 39 14 is_stmt 1               ! word_order.c:39:14
+	.loc	1 40 14 is_stmt 1               ! word_order.c:40:14
 	xor %o0, %g3, %o5
-	.loc	1 39 8 is_stmt 0                ! word_order.c:39:8
+	.loc	1 40 8 is_stmt 0                ! word_order.c:40:8
 	addcc %o5, %o1, %o5
 .Ltmp135:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 32 32] $o5
@@ -707,9 +707,9 @@ spilled:                                ! @spilled
 	ld [%fp+-100], %g4                      ! 4-byte Folded Reload
 .Ltmp136:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $g4
-	.loc	1 39 14                         ! word_order.c:39:14
+	.loc	1 40 14                         ! word_order.c:40:14
 	xor %l6, %g4, %o7
-	.loc	1 39 8                          ! word_order.c:39:8
+	.loc	1 40 8                          ! word_order.c:40:8
 	addxcc %o7, %i0, %o7
 .Ltmp137:
 	!DEBUG_VALUE: spilled:v5 <- [DW_OP_LLVM_fragment 0 32] $o7
@@ -717,9 +717,9 @@ spilled:                                ! @spilled
 	ld [%fp+-116], %i0                      ! 4-byte Folded Reload
 .Ltmp138:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 39 29                         ! word_order.c:39:29
+	.loc	1 40 29                         ! word_order.c:40:29
 	xor %l0, %i0, %g2
-	.loc	1 39 23                         ! word_order.c:39:23
+	.loc	1 40 23                         ! word_order.c:40:23
 	addcc %g2, %g3, %g2
 .Ltmp139:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 32 32] $g2
@@ -727,13 +727,13 @@ spilled:                                ! @spilled
 	ld [%fp+-104], %o1                      ! 4-byte Folded Reload
 .Ltmp140:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o1
-	.loc	1 39 29                         ! word_order.c:39:29
+	.loc	1 40 29                         ! word_order.c:40:29
 	xor %i3, %o1, %g3
-	.loc	1 39 23                         ! word_order.c:39:23
+	.loc	1 40 23                         ! word_order.c:40:23
 	addxcc %g3, %g4, %g3
 .Ltmp141:
 	!DEBUG_VALUE: spilled:v6 <- [DW_OP_LLVM_fragment 0 32] $g3
-	.loc	1 39 44                         ! word_order.c:39:44
+	.loc	1 40 44                         ! word_order.c:40:44
 	xor %i1, %o0, %g4
 .Ltmp142:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 88, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
@@ -741,23 +741,23 @@ spilled:                                ! @spilled
 	mov	%o0, %i1
 .Ltmp143:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i1
-	.loc	1 39 38                         ! word_order.c:39:38
+	.loc	1 40 38                         ! word_order.c:40:38
 	addcc %g4, %i0, %g4
 .Ltmp144:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 32 32] $g4
-	.loc	1 39 44                         ! word_order.c:39:44
+	.loc	1 40 44                         ! word_order.c:40:44
 	xor %i4, %l6, %o0
 .Ltmp145:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_constu 128, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
-	.loc	1 39 38                         ! word_order.c:39:38
+	.loc	1 40 38                         ! word_order.c:40:38
 	addxcc %o0, %o1, %o0
 .Ltmp146:
 	!DEBUG_VALUE: spilled:v7 <- [DW_OP_LLVM_fragment 0 32] $o0
-	.loc	1 39 59                         ! word_order.c:39:59
+	.loc	1 40 59                         ! word_order.c:40:59
 	xor %i2, %l7, %o1
 .Ltmp147:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_constu 120, DW_OP_minus, DW_OP_LLVM_fragment 32 32] [$i6+0]
-	.loc	1 39 53                         ! word_order.c:39:53
+	.loc	1 40 53                         ! word_order.c:40:53
 	addcc %o1, %i1, %i0
 .Ltmp148:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i0
@@ -769,9 +769,9 @@ spilled:                                ! @spilled
 	ld [%fp+-80], %i2                       ! 4-byte Folded Reload
 .Ltmp150:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 0 32] $i2
-	.loc	1 39 59                         ! word_order.c:39:59
+	.loc	1 40 59                         ! word_order.c:40:59
 	xor %i2, %l4, %o1
-	.loc	1 39 53                         ! word_order.c:39:53
+	.loc	1 40 53                         ! word_order.c:40:53
 	addxcc %o1, %l6, %i1
 .Ltmp151:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $i1
@@ -781,25 +781,25 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_constu 20, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v3 <- [DW_OP_LLVM_fragment 32 32] $i5
-	.loc	1 39 75                         ! word_order.c:39:75
+	.loc	1 40 75                         ! word_order.c:40:75
 	xor %i5, %l5, %o1
-	.loc	1 39 68                         ! word_order.c:39:68
+	.loc	1 40 68                         ! word_order.c:40:68
 	addcc %o1, %l7, %l7
 .Ltmp153:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 32 32] $l7
-	.loc	1 39 75                         ! word_order.c:39:75
+	.loc	1 40 75                         ! word_order.c:40:75
 	xor %o2, %l2, %o1
-	.loc	1 39 68                         ! word_order.c:39:68
+	.loc	1 40 68                         ! word_order.c:40:68
 	addxcc %o1, %l4, %i0
 .Ltmp154:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 40 16 is_stmt 1               ! word_order.c:40:16
+	.loc	1 41 16 is_stmt 1               ! word_order.c:41:16
 	st %i0, [%fp+-48]                       ! 4-byte Folded Spill
 .Ltmp155:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_constu 48, DW_OP_minus, DW_OP_LLVM_fragment 0 32] [$i6+0]
 	xor %l3, %o3, %o1
-	.loc	1 40 9 is_stmt 0                ! word_order.c:40:9
+	.loc	1 41 9 is_stmt 0                ! word_order.c:41:9
 	addcc %o1, %l5, %l6
 .Ltmp156:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 32 32] $l6
@@ -807,15 +807,15 @@ spilled:                                ! @spilled
 	ld [%fp+-72], %i0                       ! 4-byte Folded Reload
 .Ltmp157:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 40 16                         ! word_order.c:40:16
+	.loc	1 41 16                         ! word_order.c:41:16
 	xor %i0, %o4, %o1
-	.loc	1 40 9                          ! word_order.c:40:9
+	.loc	1 41 9                          ! word_order.c:41:9
 	addxcc %o1, %l2, %l5
 .Ltmp158:
 	!DEBUG_VALUE: spilled:v10 <- [DW_OP_LLVM_fragment 0 32] $l5
-	.loc	1 40 33                         ! word_order.c:40:33
+	.loc	1 41 33                         ! word_order.c:41:33
 	xor %l1, %o5, %o1
-	.loc	1 40 26                         ! word_order.c:40:26
+	.loc	1 41 26                         ! word_order.c:41:26
 	addcc %o1, %l3, %l3
 .Ltmp159:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 32 32] $l3
@@ -823,9 +823,9 @@ spilled:                                ! @spilled
 	ld [%fp+-16], %i1                       ! 4-byte Folded Reload
 .Ltmp160:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $i1
-	.loc	1 40 33                         ! word_order.c:40:33
+	.loc	1 41 33                         ! word_order.c:41:33
 	xor %i1, %o7, %o1
-	.loc	1 40 26                         ! word_order.c:40:26
+	.loc	1 41 26                         ! word_order.c:41:26
 	addxcc %o1, %i0, %l4
 .Ltmp161:
 	!DEBUG_VALUE: spilled:v11 <- [DW_OP_LLVM_fragment 0 32] $l4
@@ -833,9 +833,9 @@ spilled:                                ! @spilled
 	ld [%fp+-40], %i4                       ! 4-byte Folded Reload
 .Ltmp162:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 40 50                         ! word_order.c:40:50
+	.loc	1 41 50                         ! word_order.c:41:50
 	xor %g2, %i4, %o1
-	.loc	1 40 43                         ! word_order.c:40:43
+	.loc	1 41 43                         ! word_order.c:41:43
 	addcc %o1, %l1, %l2
 .Ltmp163:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 32 32] $l2
@@ -843,26 +843,26 @@ spilled:                                ! @spilled
 	ld [%fp+-32], %i0                       ! 4-byte Folded Reload
 .Ltmp164:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 40 50                         ! word_order.c:40:50
+	.loc	1 41 50                         ! word_order.c:41:50
 	xor %g3, %i0, %o1
-	.loc	1 40 43                         ! word_order.c:40:43
+	.loc	1 41 43                         ! word_order.c:41:43
 	addxcc %o1, %i1, %l1
 .Ltmp165:
 	!DEBUG_VALUE: spilled:v12 <- [DW_OP_LLVM_fragment 0 32] $l1
-	.loc	1 40 66                         ! word_order.c:40:66
+	.loc	1 41 66                         ! word_order.c:41:66
 	xor %g4, %l0, %o1
-	.loc	1 40 60                         ! word_order.c:40:60
+	.loc	1 41 60                         ! word_order.c:41:60
 	addcc %o1, %i4, %i4
 .Ltmp166:
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 32 32] $i4
-	.loc	1 40 66                         ! word_order.c:40:66
+	.loc	1 41 66                         ! word_order.c:41:66
 	xor %o0, %i3, %o1
-	.loc	1 40 60                         ! word_order.c:40:60
+	.loc	1 41 60                         ! word_order.c:41:60
 	addxcc %o1, %i0, %i0
 .Ltmp167:
 	!DEBUG_VALUE: i <- 2
 	!DEBUG_VALUE: spilled:v13 <- [DW_OP_LLVM_fragment 0 32] $i0
-	.loc	1 42 13 is_stmt 1               ! word_order.c:42:13
+	.loc	1 43 13 is_stmt 1               ! word_order.c:43:13
 	ld [%fp+-88], %i1                       ! 4-byte Folded Reload
 .Ltmp168:
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 32 32] $i1
@@ -873,28 +873,28 @@ spilled:                                ! @spilled
 	!DEBUG_VALUE: spilled:v1 <- [DW_OP_LLVM_fragment 0 32] $l0
 	xor %l0, %i3, %i3
 .Ltmp171:
-	.loc	1 42 18 is_stmt 0               ! word_order.c:42:18
+	.loc	1 43 18 is_stmt 0               ! word_order.c:43:18
 	xor %i3, %i2, %i3
 	ld [%fp+-120], %i2                      ! 4-byte Folded Reload
 .Ltmp172:
 	!DEBUG_VALUE: spilled:v2 <- [DW_OP_LLVM_fragment 32 32] $i2
 	xor %i1, %i2, %i1
-	.loc	1 42 23                         ! word_order.c:42:23
+	.loc	1 43 23                         ! word_order.c:43:23
 	xor %i1, %i5, %i1
 	xor %i3, %o2, %i3
-	.loc	1 42 28                         ! word_order.c:42:28
+	.loc	1 43 28                         ! word_order.c:43:28
 	xor %i3, %o4, %i3
 	xor %i1, %o3, %i1
-	.loc	1 42 33                         ! word_order.c:42:33
+	.loc	1 43 33                         ! word_order.c:43:33
 	xor %i1, %o5, %i1
 	xor %i3, %o7, %i3
-	.loc	1 42 38                         ! word_order.c:42:38
+	.loc	1 43 38                         ! word_order.c:43:38
 	xor %i3, %g3, %i3
 	xor %i1, %g2, %i1
-	.loc	1 42 43                         ! word_order.c:42:43
+	.loc	1 43 43                         ! word_order.c:43:43
 	xor %i1, %g4, %i1
 	xor %i3, %o0, %i3
-	.loc	1 42 48                         ! word_order.c:42:48
+	.loc	1 43 48                         ! word_order.c:43:48
 	ld [%fp+-20], %i2                       ! 4-byte Folded Reload
 .Ltmp173:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 0 32] $i2
@@ -903,31 +903,31 @@ spilled:                                ! @spilled
 .Ltmp174:
 	!DEBUG_VALUE: spilled:v8 <- [DW_OP_LLVM_fragment 32 32] $i2
 	xor %i1, %i2, %i1
-	.loc	1 42 53                         ! word_order.c:42:53
+	.loc	1 43 53                         ! word_order.c:43:53
 	xor %i1, %l7, %i1
 	ld [%fp+-48], %i2                       ! 4-byte Folded Reload
 .Ltmp175:
 	!DEBUG_VALUE: spilled:v9 <- [DW_OP_LLVM_fragment 0 32] $i2
 	xor %i3, %i2, %i3
-	.loc	1 42 58                         ! word_order.c:42:58
+	.loc	1 43 58                         ! word_order.c:43:58
 	xor %i3, %l5, %i3
 	xor %i1, %l6, %i1
-	.loc	1 42 64                         ! word_order.c:42:64
+	.loc	1 43 64                         ! word_order.c:43:64
 	xor %i1, %l3, %i1
 	xor %i3, %l4, %i3
-	.loc	1 42 70                         ! word_order.c:42:70
+	.loc	1 43 70                         ! word_order.c:43:70
 	xor %i3, %l1, %i3
 	xor %i1, %l2, %i1
-	.loc	1 42 76                         ! word_order.c:42:76
+	.loc	1 43 76                         ! word_order.c:43:76
 	xor %i1, %i4, %i5
 .Ltmp176:
 	xor %i3, %i0, %i4
-	.loc	1 42 8                          ! word_order.c:42:8
+	.loc	1 43 8                          ! word_order.c:43:8
 	ld [%fp+-24], %i0                       ! 4-byte Folded Reload
 .Ltmp177:
 	!DEBUG_VALUE: spilled:p <- $i0
 	std %i4, [%i0]
-	.loc	1 43 1 is_stmt 1                ! word_order.c:43:1
+	.loc	1 44 1 is_stmt 1                ! word_order.c:44:1
 	ret
 	restore
 .Ltmp178:
@@ -940,7 +940,7 @@ spilled:                                ! @spilled
 	.type	copied,@function
 copied:                                 ! @copied
 .Lfunc_begin4:
-	.loc	1 45 0                          ! word_order.c:45:0
+	.loc	1 46 0                          ! word_order.c:46:0
 	.cfi_startproc
 ! %bb.0:
 	save %sp, -96, %sp
@@ -954,14 +954,14 @@ copied:                                 ! @copied
                                         ! kill: def $i0 killed $i0 killed $i0_i1 def $i0_i1
 	!DEBUG_VALUE: copied:c <- [DW_OP_LLVM_fragment 32 32] $i0
 	!DEBUG_VALUE: copied:v <- [DW_OP_LLVM_fragment 32 32] $i0
-	.loc	1 47 3 prologue_end             ! word_order.c:47:3
+	.loc	1 48 3 prologue_end             ! word_order.c:48:3
 	call ck
 	nop
 .Ltmp180:
-	.loc	1 48 8                          ! word_order.c:48:8
+	.loc	1 49 8                          ! word_order.c:49:8
 	sethi %hi(sink), %i2
 	std %i0, [%i2+%lo(sink)]
-	.loc	1 49 3                          ! word_order.c:49:3
+	.loc	1 50 3                          ! word_order.c:50:3
 	ret
 	restore
 .Ltmp181:
@@ -974,7 +974,7 @@ copied:                                 ! @copied
 	.type	split,@function
 split:                                  ! @split
 .Lfunc_begin5:
-	.loc	1 52 0                          ! word_order.c:52:0
+	.loc	1 53 0                          ! word_order.c:53:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: split:a <- $i0
@@ -988,45 +988,45 @@ split:                                  ! @split
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp182:
-	.loc	1 53 3 prologue_end             ! word_order.c:53:3
+	.loc	1 54 3 prologue_end             ! word_order.c:54:3
 	call ck
 	ld [%fp+92], %l0
 .Ltmp183:
-	.loc	1 54 12                         ! word_order.c:54:12
+	.loc	1 55 12                         ! word_order.c:55:12
 	srl %l0, 31, %g2
 	sll %i5, 1, %i5
 .Ltmp184:
 	or %i5, %g2, %i5
 	sll %l0, 1, %g2
-	.loc	1 54 18 is_stmt 0               ! word_order.c:54:18
+	.loc	1 55 18 is_stmt 0               ! word_order.c:55:18
 	sra %i0, 31, %g3
-	.loc	1 54 22                         ! word_order.c:54:22
+	.loc	1 55 22                         ! word_order.c:55:22
 	sra %i1, 31, %g4
-	.loc	1 54 26                         ! word_order.c:54:26
+	.loc	1 55 26                         ! word_order.c:55:26
 	sra %i2, 31, %l0
-	.loc	1 54 30                         ! word_order.c:54:30
+	.loc	1 55 30                         ! word_order.c:55:30
 	sra %i3, 31, %l1
-	.loc	1 54 34                         ! word_order.c:54:34
+	.loc	1 55 34                         ! word_order.c:55:34
 	sra %i4, 31, %l2
-	.loc	1 54 16                         ! word_order.c:54:16
+	.loc	1 55 16                         ! word_order.c:55:16
 	addcc %i1, %i0, %i0
 .Ltmp185:
 	addxcc %g4, %g3, %i1
 .Ltmp186:
-	.loc	1 54 20                         ! word_order.c:54:20
+	.loc	1 55 20                         ! word_order.c:55:20
 	addcc %i0, %i2, %i0
 	addxcc %i1, %l0, %i1
-	.loc	1 54 24                         ! word_order.c:54:24
+	.loc	1 55 24                         ! word_order.c:55:24
 	addcc %i0, %i3, %i0
 	addxcc %i1, %l1, %i1
-	.loc	1 54 28                         ! word_order.c:54:28
+	.loc	1 55 28                         ! word_order.c:55:28
 	addcc %i0, %i4, %i0
 	addxcc %i1, %l2, %i2
 .Ltmp187:
-	.loc	1 54 32                         ! word_order.c:54:32
+	.loc	1 55 32                         ! word_order.c:55:32
 	addcc %i0, %g2, %i1
 	addxcc %i2, %i5, %i0
-	.loc	1 54 3                          ! word_order.c:54:3
+	.loc	1 55 3                          ! word_order.c:55:3
 	ret
 	restore
 .Ltmp188:
@@ -1045,7 +1045,7 @@ split:                                  ! @split
 	.type	made_pair,@function
 made_pair:                              ! @made_pair
 .Lfunc_begin6:
-	.loc	1 58 0 is_stmt 1                ! word_order.c:58:0
+	.loc	1 59 0 is_stmt 1                ! word_order.c:59:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: made_pair:i <- $i0
@@ -1068,18 +1068,18 @@ made_pair:                              ! @made_pair
 .Ltmp192:
 	ldd [%i2+%lo(.LCPI6_0)], %f2
 .Ltmp193:
-	.loc	1 59 23 prologue_end            ! word_order.c:59:23
+	.loc	1 60 23 prologue_end            ! word_order.c:60:23
 	sll %i0, 1, %i0
 .Ltmp194:
-	.loc	1 59 19 is_stmt 0               ! word_order.c:59:19
+	.loc	1 60 19 is_stmt 0               ! word_order.c:60:19
 	st %i0, [%i1]
-	.loc	1 59 30                         ! word_order.c:59:30
+	.loc	1 60 30                         ! word_order.c:60:30
 	fmuld %f0, %f2, %f0
-	.loc	1 60 3 is_stmt 1                ! word_order.c:60:3
+	.loc	1 61 3 is_stmt 1                ! word_order.c:61:3
 	call ck
 	std %f0, [%i1+8]
 .Ltmp195:
-	.loc	1 61 3                          ! word_order.c:61:3
+	.loc	1 62 3                          ! word_order.c:62:3
 	jmp %i7+12
 	restore %g0, %i1, %o0
 .Ltmp196:
@@ -1092,7 +1092,7 @@ made_pair:                              ! @made_pair
 	.type	compile,@function
 compile:                                ! @compile
 .Lfunc_begin7:
-	.loc	1 66 0                          ! word_order.c:66:0
+	.loc	1 67 0                          ! word_order.c:67:0
 	.cfi_startproc
 ! %bb.0:
 	!DEBUG_VALUE: compile:text <- $i0
@@ -1102,15 +1102,15 @@ compile:                                ! @compile
 	.cfi_window_save
 	.cfi_register %o7, %i7
 .Ltmp197:
-	.loc	1 67 23 prologue_end            ! word_order.c:67:23
+	.loc	1 68 23 prologue_end            ! word_order.c:68:23
 	call build
 	mov	%i0, %o0
 .Ltmp198:
 	!DEBUG_VALUE: compile:root <- $o0
-	.loc	1 68 13                         ! word_order.c:68:13
+	.loc	1 69 13                         ! word_order.c:69:13
 	ld [%o0], %i3
 .Ltmp199:
-	.loc	1 68 7 is_stmt 0                ! word_order.c:68:7
+	.loc	1 69 7 is_stmt 0                ! word_order.c:69:7
 	cmp %i3, 2
 	bne	.LBB7_1
 	nop
@@ -1120,11 +1120,11 @@ compile:                                ! @compile
 	!DEBUG_VALUE: compile:error <- $i1
 	!DEBUG_VALUE: compile:text <- $i0
 	!DEBUG_VALUE: compile:root <- $i2
-	.loc	1 72 3 is_stmt 1                ! word_order.c:72:3
+	.loc	1 73 3 is_stmt 1                ! word_order.c:73:3
 	call ck
 	mov	%o0, %i2
 .Ltmp201:
-	.loc	1 73 26                         ! word_order.c:73:26
+	.loc	1 74 26                         ! word_order.c:74:26
 	cmp %i0, 0
 	bne	.LBB7_4
 	ld [%i2], %i1
@@ -1141,7 +1141,7 @@ compile:                                ! @compile
 	!DEBUG_VALUE: compile:root <- $o0
 	!DEBUG_VALUE: compile:error <- $i1
 	!DEBUG_VALUE: compile:text <- $i0
-	.loc	1 69 9 is_stmt 1                ! word_order.c:69:9
+	.loc	1 70 9 is_stmt 1                ! word_order.c:70:9
 	cmp %i1, 0
 	be	.LBB7_7
 	mov	%g0, %i0
@@ -1153,10 +1153,10 @@ compile:                                ! @compile
 	.loc	1 0 9 is_stmt 0                 ! word_order.c:0:9
 	mov	1, %i2
 .Ltmp205:
-	.loc	1 69 23                         ! word_order.c:69:23
+	.loc	1 70 23                         ! word_order.c:70:23
 	st %i2, [%i1]
 .Ltmp206:
-	.loc	1 74 1 is_stmt 1                ! word_order.c:74:1
+	.loc	1 75 1 is_stmt 1                ! word_order.c:75:1
 	ret
 	restore
 .Ltmp207:
@@ -1170,17 +1170,89 @@ compile:                                ! @compile
 .LBB7_6:
 	!DEBUG_VALUE: compile:root <- $i2
 	!DEBUG_VALUE: compile:error <- $i1
-	.loc	1 73 18 is_stmt 1               ! word_order.c:73:18
+	.loc	1 74 18 is_stmt 1               ! word_order.c:74:18
 	add %i1, %i0, %i0
 .Ltmp209:
 .LBB7_7:
 	!DEBUG_VALUE: compile:error <- $i1
-	.loc	1 74 1                          ! word_order.c:74:1
+	.loc	1 75 1                          ! word_order.c:75:1
 	ret
 	restore
 .Ltmp210:
 .Lfunc_end7:
 	.size	compile, .Lfunc_end7-compile
+	.cfi_endproc
+                                        ! -- End function
+	.globl	uses                            ! -- Begin function uses
+	.p2align	2
+	.type	uses,@function
+uses:                                   ! @uses
+.Lfunc_begin8:
+	.loc	1 83 0                          ! word_order.c:83:0
+	.cfi_startproc
+! %bb.0:
+	!DEBUG_VALUE: uses:up <- [DW_OP_LLVM_fragment 0 32] $i1
+	!DEBUG_VALUE: mixed:mp <- [DW_OP_LLVM_fragment 0 32] $i1
+	!DEBUG_VALUE: uses:up <- [DW_OP_LLVM_fragment 32 32] $i0
+	!DEBUG_VALUE: mixed:mp <- [DW_OP_LLVM_fragment 32 32] $i0
+	!DEBUG_VALUE: mixed:r <- 3
+	save %sp, -96, %sp
+	.cfi_def_cfa_register %fp
+	.cfi_window_save
+	.cfi_register %o7, %i7
+.Ltmp211:
+	.loc	1 78 14 prologue_end            ! word_order.c:78:14
+	smul %i0, 3, %i2
+	umul %i1, 3, %i3
+	rd %y, %i4
+.Ltmp212:
+	!DEBUG_VALUE: mixed:t <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: mixed:t <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 79 3                          ! word_order.c:79:3
+	call ck
+	add %i4, %i2, %i2
+.Ltmp213:
+	.loc	1 80 12                         ! word_order.c:80:12
+	xor %i3, %i1, %i1
+.Ltmp214:
+	!DEBUG_VALUE: uses:t <- [DW_OP_LLVM_fragment 32 32] $i1
+	!DEBUG_VALUE: uses:t <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 85 3                          ! word_order.c:85:3
+	call ck
+	xor %i2, %i0, %i0
+.Ltmp215:
+	!DEBUG_VALUE: mixed:mp <- [DW_OP_LLVM_fragment 32 32] $i1
+	!DEBUG_VALUE: mixed:r <- 5
+	!DEBUG_VALUE: mixed:mp <- [DW_OP_LLVM_fragment 0 32] $i0
+	.loc	1 78 14                         ! word_order.c:78:14
+	smul %i0, 5, %i2
+.Ltmp216:
+	umul %i1, 5, %i3
+.Ltmp217:
+	rd %y, %i4
+.Ltmp218:
+	!DEBUG_VALUE: mixed:t <- [DW_OP_LLVM_fragment 32 32] $i3
+	!DEBUG_VALUE: mixed:t <- [DW_OP_LLVM_fragment 0 32] $i2
+	.loc	1 79 3                          ! word_order.c:79:3
+	call ck
+	add %i4, %i2, %i2
+.Ltmp219:
+	.loc	1 80 12                         ! word_order.c:80:12
+	xor %i3, %i1, %i3
+.Ltmp220:
+	xor %i2, %i0, %i2
+.Ltmp221:
+	.loc	1 86 12                         ! word_order.c:86:12
+	addcc %i3, %i1, %i1
+.Ltmp222:
+	addxcc %i2, %i0, %i0
+.Ltmp223:
+	.loc	1 86 3 is_stmt 0                ! word_order.c:86:3
+	ret
+	restore
+.Ltmp224:
+.Lfunc_end8:
+	.size	uses, .Lfunc_end8-uses
 	.cfi_endproc
                                         ! -- End function
 	.type	sink,@object                    ! @sink
@@ -2933,6 +3005,120 @@ sink:
 	.byte	106                             ! DW_OP_reg26
 	.word	0
 	.word	0
+.Ldebug_loc31:
+	.word	.Lfunc_begin8-.Lfunc_begin0
+	.word	.Ltmp214-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp214-.Lfunc_begin0
+	.word	.Ltmp223-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc32:
+	.word	.Lfunc_begin8-.Lfunc_begin0
+	.word	.Ltmp214-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp214-.Lfunc_begin0
+	.word	.Ltmp223-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc33:
+	.word	.Ltmp212-.Lfunc_begin0
+	.word	.Ltmp216-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp216-.Lfunc_begin0
+	.word	.Ltmp217-.Lfunc_begin0
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc34:
+	.word	.Ltmp214-.Lfunc_begin0
+	.word	.Ltmp222-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp222-.Lfunc_begin0
+	.word	.Ltmp223-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc35:
+	.word	.Ltmp215-.Lfunc_begin0
+	.word	.Ltmp222-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	105                             ! DW_OP_reg25
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp222-.Lfunc_begin0
+	.word	.Ltmp223-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	104                             ! DW_OP_reg24
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
+.Ldebug_loc36:
+	.word	.Ltmp218-.Lfunc_begin0
+	.word	.Ltmp220-.Lfunc_begin0
+	.half	6                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	.Ltmp220-.Lfunc_begin0
+	.word	.Ltmp221-.Lfunc_begin0
+	.half	3                               ! Loc expr size
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.word	0
+	.word	0
 	.section	.debug_abbrev
 	.byte	1                               ! Abbreviation Code
 	.byte	17                              ! DW_TAG_compile_unit
@@ -3218,6 +3404,93 @@ sink:
 	.byte	19                              ! DW_FORM_ref4
 	.byte	0                               ! EOM(1)
 	.byte	0                               ! EOM(2)
+	.byte	21                              ! Abbreviation Code
+	.byte	46                              ! DW_TAG_subprogram
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	39                              ! DW_AT_prototyped
+	.byte	25                              ! DW_FORM_flag_present
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	32                              ! DW_AT_inline
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	22                              ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	23                              ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	3                               ! DW_AT_name
+	.byte	14                              ! DW_FORM_strp
+	.byte	58                              ! DW_AT_decl_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	59                              ! DW_AT_decl_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	73                              ! DW_AT_type
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	24                              ! Abbreviation Code
+	.byte	29                              ! DW_TAG_inlined_subroutine
+	.byte	1                               ! DW_CHILDREN_yes
+	.byte	49                              ! DW_AT_abstract_origin
+	.byte	19                              ! DW_FORM_ref4
+	.byte	17                              ! DW_AT_low_pc
+	.byte	1                               ! DW_FORM_addr
+	.byte	18                              ! DW_AT_high_pc
+	.byte	6                               ! DW_FORM_data4
+	.byte	88                              ! DW_AT_call_file
+	.byte	11                              ! DW_FORM_data1
+	.byte	89                              ! DW_AT_call_line
+	.byte	11                              ! DW_FORM_data1
+	.byte	87                              ! DW_AT_call_column
+	.byte	11                              ! DW_FORM_data1
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	25                              ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	49                              ! DW_AT_abstract_origin
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	26                              ! Abbreviation Code
+	.byte	5                               ! DW_TAG_formal_parameter
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	28                              ! DW_AT_const_value
+	.byte	13                              ! DW_FORM_sdata
+	.byte	49                              ! DW_AT_abstract_origin
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
+	.byte	27                              ! Abbreviation Code
+	.byte	52                              ! DW_TAG_variable
+	.byte	0                               ! DW_CHILDREN_no
+	.byte	2                               ! DW_AT_location
+	.byte	23                              ! DW_FORM_sec_offset
+	.byte	49                              ! DW_AT_abstract_origin
+	.byte	19                              ! DW_FORM_ref4
+	.byte	0                               ! EOM(1)
+	.byte	0                               ! EOM(2)
 	.byte	0                               ! EOM(3)
 	.section	.debug_info
 .Lcu_begin0:
@@ -3226,20 +3499,20 @@ sink:
 	.half	4                               ! DWARF version number
 	.word	.debug_abbrev                   ! Offset Into Abbrev. Section
 	.byte	4                               ! Address Size (in bytes)
-	.byte	1                               ! Abbrev [1] 0xb:0x3c9 DW_TAG_compile_unit
+	.byte	1                               ! Abbrev [1] 0xb:0x498 DW_TAG_compile_unit
 	.word	.Linfo_string0                  ! DW_AT_producer
 	.half	12                              ! DW_AT_language
 	.word	.Linfo_string1                  ! DW_AT_name
 	.word	.Lline_table_start0             ! DW_AT_stmt_list
 	.word	.Linfo_string2                  ! DW_AT_comp_dir
 	.word	.Lfunc_begin0                   ! DW_AT_low_pc
-	.word	.Lfunc_end7-.Lfunc_begin0       ! DW_AT_high_pc
+	.word	.Lfunc_end8-.Lfunc_begin0       ! DW_AT_high_pc
 	.byte	2                               ! Abbrev [2] 0x26:0x11 DW_TAG_variable
 	.word	.Linfo_string3                  ! DW_AT_name
 	.word	55                              ! DW_AT_type
                                         ! DW_AT_external
 	.byte	1                               ! DW_AT_decl_file
-	.byte	14                              ! DW_AT_decl_line
+	.byte	15                              ! DW_AT_decl_line
 	.byte	5                               ! DW_AT_location
 	.byte	3
 	.word	sink
@@ -3249,7 +3522,7 @@ sink:
 	.word	71                              ! DW_AT_type
 	.word	.Linfo_string5                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	13                              ! DW_AT_decl_line
+	.byte	14                              ! DW_AT_decl_line
 	.byte	5                               ! Abbrev [5] 0x47:0x7 DW_TAG_base_type
 	.word	.Linfo_string4                  ! DW_AT_name
 	.byte	7                               ! DW_AT_encoding
@@ -3260,9 +3533,9 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string11                 ! DW_AT_name
+	.word	.Linfo_string15                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	15                              ! DW_AT_decl_line
+	.byte	16                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
                                         ! DW_AT_external
 	.byte	7                               ! Abbrev [7] 0x5f:0x46 DW_TAG_subprogram
@@ -3271,23 +3544,23 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string12                 ! DW_AT_name
+	.word	.Linfo_string16                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	16                              ! DW_AT_decl_line
+	.byte	17                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	60                              ! DW_AT_type
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0x74:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc1                    ! DW_AT_location
-	.word	.Linfo_string25                 ! DW_AT_name
+	.word	.Linfo_string30                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	16                              ! DW_AT_decl_line
+	.byte	17                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0x83:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc0                    ! DW_AT_location
-	.word	.Linfo_string24                 ! DW_AT_name
+	.word	.Linfo_string29                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	16                              ! DW_AT_decl_line
+	.byte	17                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x92:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
@@ -3302,29 +3575,29 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string13                 ! DW_AT_name
+	.word	.Linfo_string17                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	25                              ! DW_AT_decl_line
+	.byte	26                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	60                              ! DW_AT_type
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0xba:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc2                    ! DW_AT_location
-	.word	.Linfo_string26                 ! DW_AT_name
+	.word	.Linfo_string31                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	25                              ! DW_AT_decl_line
+	.byte	26                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0xc9:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc3                    ! DW_AT_location
-	.word	.Linfo_string27                 ! DW_AT_name
+	.word	.Linfo_string32                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	25                              ! DW_AT_decl_line
+	.byte	26                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0xd8:0xf DW_TAG_variable
 	.word	.Ldebug_loc4                    ! DW_AT_location
-	.word	.Linfo_string28                 ! DW_AT_name
+	.word	.Linfo_string33                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	27                              ! DW_AT_decl_line
+	.byte	28                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0xe7:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
@@ -3336,109 +3609,109 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string14                 ! DW_AT_name
+	.word	.Linfo_string18                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	32                              ! DW_AT_decl_line
+	.byte	33                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0x102:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc5                    ! DW_AT_location
-	.word	.Linfo_string29                 ! DW_AT_name
+	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	32                              ! DW_AT_decl_line
-	.word	969                             ! DW_AT_type
+	.byte	33                              ! DW_AT_decl_line
+	.word	1176                            ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x111:0xf DW_TAG_variable
 	.word	.Ldebug_loc6                    ! DW_AT_location
-	.word	.Linfo_string30                 ! DW_AT_name
+	.word	.Linfo_string35                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
+	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x120:0xf DW_TAG_variable
 	.word	.Ldebug_loc7                    ! DW_AT_location
-	.word	.Linfo_string31                 ! DW_AT_name
+	.word	.Linfo_string36                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
+	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x12f:0xf DW_TAG_variable
 	.word	.Ldebug_loc8                    ! DW_AT_location
-	.word	.Linfo_string32                 ! DW_AT_name
+	.word	.Linfo_string37                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
+	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x13e:0xf DW_TAG_variable
 	.word	.Ldebug_loc9                    ! DW_AT_location
-	.word	.Linfo_string33                 ! DW_AT_name
-	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
-	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x14d:0xf DW_TAG_variable
-	.word	.Ldebug_loc10                   ! DW_AT_location
-	.word	.Linfo_string34                 ! DW_AT_name
-	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
-	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x15c:0xf DW_TAG_variable
-	.word	.Ldebug_loc11                   ! DW_AT_location
-	.word	.Linfo_string35                 ! DW_AT_name
-	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
-	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x16b:0xf DW_TAG_variable
-	.word	.Ldebug_loc12                   ! DW_AT_location
-	.word	.Linfo_string36                 ! DW_AT_name
-	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
-	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x17a:0xf DW_TAG_variable
-	.word	.Ldebug_loc13                   ! DW_AT_location
-	.word	.Linfo_string37                 ! DW_AT_name
-	.byte	1                               ! DW_AT_decl_file
-	.byte	34                              ! DW_AT_decl_line
-	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x189:0xf DW_TAG_variable
-	.word	.Ldebug_loc14                   ! DW_AT_location
 	.word	.Linfo_string38                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x198:0xf DW_TAG_variable
-	.word	.Ldebug_loc15                   ! DW_AT_location
+	.byte	10                              ! Abbrev [10] 0x14d:0xf DW_TAG_variable
+	.word	.Ldebug_loc10                   ! DW_AT_location
 	.word	.Linfo_string39                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x1a7:0xf DW_TAG_variable
-	.word	.Ldebug_loc16                   ! DW_AT_location
+	.byte	10                              ! Abbrev [10] 0x15c:0xf DW_TAG_variable
+	.word	.Ldebug_loc11                   ! DW_AT_location
 	.word	.Linfo_string40                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x1b6:0xf DW_TAG_variable
-	.word	.Ldebug_loc17                   ! DW_AT_location
+	.byte	10                              ! Abbrev [10] 0x16b:0xf DW_TAG_variable
+	.word	.Ldebug_loc12                   ! DW_AT_location
 	.word	.Linfo_string41                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x1c5:0xf DW_TAG_variable
-	.word	.Ldebug_loc18                   ! DW_AT_location
+	.byte	10                              ! Abbrev [10] 0x17a:0xf DW_TAG_variable
+	.word	.Ldebug_loc13                   ! DW_AT_location
 	.word	.Linfo_string42                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	35                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
-	.byte	10                              ! Abbrev [10] 0x1d4:0xf DW_TAG_variable
-	.word	.Ldebug_loc19                   ! DW_AT_location
+	.byte	10                              ! Abbrev [10] 0x189:0xf DW_TAG_variable
+	.word	.Ldebug_loc14                   ! DW_AT_location
 	.word	.Linfo_string43                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	35                              ! DW_AT_decl_line
+	.byte	36                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x198:0xf DW_TAG_variable
+	.word	.Ldebug_loc15                   ! DW_AT_location
+	.word	.Linfo_string44                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	36                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1a7:0xf DW_TAG_variable
+	.word	.Ldebug_loc16                   ! DW_AT_location
+	.word	.Linfo_string45                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	36                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1b6:0xf DW_TAG_variable
+	.word	.Ldebug_loc17                   ! DW_AT_location
+	.word	.Linfo_string46                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	36                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1c5:0xf DW_TAG_variable
+	.word	.Ldebug_loc18                   ! DW_AT_location
+	.word	.Linfo_string47                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	36                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x1d4:0xf DW_TAG_variable
+	.word	.Ldebug_loc19                   ! DW_AT_location
+	.word	.Linfo_string48                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	36                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	12                              ! Abbrev [12] 0x1e3:0x19 DW_TAG_lexical_block
 	.word	.Ltmp38                         ! DW_AT_low_pc
 	.word	.Ltmp167-.Ltmp38                ! DW_AT_high_pc
 	.byte	10                              ! Abbrev [10] 0x1ec:0xf DW_TAG_variable
 	.word	.Ldebug_loc20                   ! DW_AT_location
-	.word	.Linfo_string19                 ! DW_AT_name
+	.word	.Linfo_string23                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	37                              ! DW_AT_decl_line
+	.byte	38                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	9                               ! Abbrev [9] 0x1fc:0x9 DW_TAG_GNU_call_site
@@ -3451,9 +3724,9 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string15                 ! DW_AT_name
+	.word	.Linfo_string19                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	44                              ! DW_AT_decl_line
+	.byte	45                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	60                              ! DW_AT_type
                                         ! DW_AT_external
@@ -3461,13 +3734,13 @@ sink:
 	.word	.Ldebug_loc22                   ! DW_AT_location
 	.word	.Linfo_string7                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	44                              ! DW_AT_decl_line
+	.byte	45                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x22a:0xf DW_TAG_variable
 	.word	.Ldebug_loc21                   ! DW_AT_location
-	.word	.Linfo_string44                 ! DW_AT_name
+	.word	.Linfo_string49                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	46                              ! DW_AT_decl_line
+	.byte	47                              ! DW_AT_decl_line
 	.word	60                              ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x239:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
@@ -3479,50 +3752,50 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string16                 ! DW_AT_name
+	.word	.Linfo_string20                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	51                              ! DW_AT_decl_line
+	.byte	52                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	922                             ! DW_AT_type
+	.word	1129                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0x258:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc23                   ! DW_AT_location
-	.word	.Linfo_string25                 ! DW_AT_name
+	.word	.Linfo_string30                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	51                              ! DW_AT_decl_line
+	.byte	52                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0x267:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc24                   ! DW_AT_location
-	.word	.Linfo_string27                 ! DW_AT_name
+	.word	.Linfo_string32                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	51                              ! DW_AT_decl_line
+	.byte	52                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0x276:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc25                   ! DW_AT_location
-	.word	.Linfo_string44                 ! DW_AT_name
+	.word	.Linfo_string49                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	51                              ! DW_AT_decl_line
+	.byte	52                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	13                              ! Abbrev [13] 0x285:0xd DW_TAG_formal_parameter
 	.byte	1                               ! DW_AT_location
 	.byte	107
-	.word	.Linfo_string20                 ! DW_AT_name
+	.word	.Linfo_string24                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	51                              ! DW_AT_decl_line
+	.byte	52                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	13                              ! Abbrev [13] 0x292:0xd DW_TAG_formal_parameter
 	.byte	1                               ! DW_AT_location
 	.byte	108
-	.word	.Linfo_string45                 ! DW_AT_name
+	.word	.Linfo_string50                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	51                              ! DW_AT_decl_line
+	.byte	52                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0x29f:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc26                   ! DW_AT_location
-	.word	.Linfo_string26                 ! DW_AT_name
+	.word	.Linfo_string31                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	51                              ! DW_AT_decl_line
-	.word	922                             ! DW_AT_type
+	.byte	52                              ! DW_AT_decl_line
+	.word	1129                            ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x2ae:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
 	.word	.Ltmp183                        ! DW_AT_low_pc
@@ -3533,32 +3806,32 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string18                 ! DW_AT_name
+	.word	.Linfo_string22                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	57                              ! DW_AT_decl_line
+	.byte	58                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	929                             ! DW_AT_type
+	.word	1136                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0x2cd:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc27                   ! DW_AT_location
-	.word	.Linfo_string19                 ! DW_AT_name
+	.word	.Linfo_string23                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	57                              ! DW_AT_decl_line
+	.byte	58                              ! DW_AT_decl_line
 	.word	898                             ! DW_AT_type
 	.byte	8                               ! Abbrev [8] 0x2dc:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc28                   ! DW_AT_location
-	.word	.Linfo_string20                 ! DW_AT_name
+	.word	.Linfo_string24                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	57                              ! DW_AT_decl_line
-	.word	962                             ! DW_AT_type
+	.byte	58                              ! DW_AT_decl_line
+	.word	1169                            ! DW_AT_type
 	.byte	14                              ! Abbrev [14] 0x2eb:0xf DW_TAG_variable
 	.byte	3                               ! DW_AT_location
 	.byte	145
 	.asciz	"\300"
-	.word	.Linfo_string29                 ! DW_AT_name
+	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	59                              ! DW_AT_decl_line
-	.word	929                             ! DW_AT_type
+	.byte	60                              ! DW_AT_decl_line
+	.word	1136                            ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x2fa:0x9 DW_TAG_GNU_call_site
 	.word	78                              ! DW_AT_abstract_origin
 	.word	.Ltmp195                        ! DW_AT_low_pc
@@ -3569,30 +3842,30 @@ sink:
 	.byte	1                               ! DW_AT_frame_base
 	.byte	110
                                         ! DW_AT_GNU_all_call_sites
-	.word	.Linfo_string23                 ! DW_AT_name
+	.word	.Linfo_string27                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	65                              ! DW_AT_decl_line
+	.byte	66                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	898                             ! DW_AT_type
                                         ! DW_AT_external
 	.byte	8                               ! Abbrev [8] 0x319:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc29                   ! DW_AT_location
-	.word	.Linfo_string46                 ! DW_AT_name
+	.word	.Linfo_string51                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	65                              ! DW_AT_decl_line
+	.byte	66                              ! DW_AT_decl_line
 	.word	905                             ! DW_AT_type
 	.byte	13                              ! Abbrev [13] 0x328:0xd DW_TAG_formal_parameter
 	.byte	1                               ! DW_AT_location
 	.byte	105
-	.word	.Linfo_string47                 ! DW_AT_name
+	.word	.Linfo_string52                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	65                              ! DW_AT_decl_line
-	.word	974                             ! DW_AT_type
+	.byte	66                              ! DW_AT_decl_line
+	.word	1181                            ! DW_AT_type
 	.byte	10                              ! Abbrev [10] 0x335:0xf DW_TAG_variable
 	.word	.Ldebug_loc30                   ! DW_AT_location
-	.word	.Linfo_string48                 ! DW_AT_name
+	.word	.Linfo_string53                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	67                              ! DW_AT_decl_line
+	.byte	68                              ! DW_AT_decl_line
 	.word	872                             ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0x344:0x9 DW_TAG_GNU_call_site
 	.word	855                             ! DW_AT_abstract_origin
@@ -3604,7 +3877,7 @@ sink:
 	.byte	15                              ! Abbrev [15] 0x357:0x11 DW_TAG_subprogram
 	.word	.Linfo_string6                  ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
-	.byte	64                              ! DW_AT_decl_line
+	.byte	65                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
 	.word	872                             ! DW_AT_type
                                         ! DW_AT_declaration
@@ -3618,12 +3891,12 @@ sink:
 	.word	.Linfo_string9                  ! DW_AT_name
 	.byte	4                               ! DW_AT_byte_size
 	.byte	1                               ! DW_AT_decl_file
-	.byte	63                              ! DW_AT_decl_line
+	.byte	64                              ! DW_AT_decl_line
 	.byte	19                              ! Abbrev [19] 0x375:0xc DW_TAG_member
 	.word	.Linfo_string7                  ! DW_AT_name
 	.word	898                             ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
-	.byte	63                              ! DW_AT_decl_line
+	.byte	64                              ! DW_AT_decl_line
 	.byte	0                               ! DW_AT_data_member_location
 	.byte	0                               ! End Of Children Mark
 	.byte	5                               ! Abbrev [5] 0x382:0x7 DW_TAG_base_type
@@ -3638,35 +3911,126 @@ sink:
 	.word	.Linfo_string10                 ! DW_AT_name
 	.byte	6                               ! DW_AT_encoding
 	.byte	1                               ! DW_AT_byte_size
-	.byte	5                               ! Abbrev [5] 0x39a:0x7 DW_TAG_base_type
-	.word	.Linfo_string17                 ! DW_AT_name
+	.byte	21                              ! Abbrev [21] 0x39a:0x2e DW_TAG_subprogram
+	.word	.Linfo_string11                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	76                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	60                              ! DW_AT_type
+	.byte	1                               ! DW_AT_inline
+	.byte	22                              ! Abbrev [22] 0x3a6:0xb DW_TAG_formal_parameter
+	.word	.Linfo_string12                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	76                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	22                              ! Abbrev [22] 0x3b1:0xb DW_TAG_formal_parameter
+	.word	.Linfo_string13                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	76                              ! DW_AT_decl_line
+	.word	898                             ! DW_AT_type
+	.byte	23                              ! Abbrev [23] 0x3bc:0xb DW_TAG_variable
+	.word	.Linfo_string14                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	78                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	0                               ! End Of Children Mark
+	.byte	7                               ! Abbrev [7] 0x3c8:0xa1 DW_TAG_subprogram
+	.word	.Lfunc_begin8                   ! DW_AT_low_pc
+	.word	.Lfunc_end8-.Lfunc_begin8       ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_frame_base
+	.byte	110
+                                        ! DW_AT_GNU_all_call_sites
+	.word	.Linfo_string28                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	82                              ! DW_AT_decl_line
+                                        ! DW_AT_prototyped
+	.word	60                              ! DW_AT_type
+                                        ! DW_AT_external
+	.byte	8                               ! Abbrev [8] 0x3dd:0xf DW_TAG_formal_parameter
+	.word	.Ldebug_loc31                   ! DW_AT_location
+	.word	.Linfo_string54                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	82                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	10                              ! Abbrev [10] 0x3ec:0xf DW_TAG_variable
+	.word	.Ldebug_loc34                   ! DW_AT_location
+	.word	.Linfo_string14                 ! DW_AT_name
+	.byte	1                               ! DW_AT_decl_file
+	.byte	84                              ! DW_AT_decl_line
+	.word	60                              ! DW_AT_type
+	.byte	24                              ! Abbrev [24] 0x3fb:0x29 DW_TAG_inlined_subroutine
+	.word	922                             ! DW_AT_abstract_origin
+	.word	.Ltmp211                        ! DW_AT_low_pc
+	.word	.Ltmp214-.Ltmp211               ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_call_file
+	.byte	84                              ! DW_AT_call_line
+	.byte	11                              ! DW_AT_call_column
+	.byte	25                              ! Abbrev [25] 0x40b:0x9 DW_TAG_formal_parameter
+	.word	.Ldebug_loc32                   ! DW_AT_location
+	.word	934                             ! DW_AT_abstract_origin
+	.byte	26                              ! Abbrev [26] 0x414:0x6 DW_TAG_formal_parameter
+	.byte	3                               ! DW_AT_const_value
+	.word	945                             ! DW_AT_abstract_origin
+	.byte	27                              ! Abbrev [27] 0x41a:0x9 DW_TAG_variable
+	.word	.Ldebug_loc33                   ! DW_AT_location
+	.word	956                             ! DW_AT_abstract_origin
+	.byte	0                               ! End Of Children Mark
+	.byte	24                              ! Abbrev [24] 0x424:0x29 DW_TAG_inlined_subroutine
+	.word	922                             ! DW_AT_abstract_origin
+	.word	.Ltmp215                        ! DW_AT_low_pc
+	.word	.Ltmp221-.Ltmp215               ! DW_AT_high_pc
+	.byte	1                               ! DW_AT_call_file
+	.byte	86                              ! DW_AT_call_line
+	.byte	14                              ! DW_AT_call_column
+	.byte	25                              ! Abbrev [25] 0x434:0x9 DW_TAG_formal_parameter
+	.word	.Ldebug_loc35                   ! DW_AT_location
+	.word	934                             ! DW_AT_abstract_origin
+	.byte	26                              ! Abbrev [26] 0x43d:0x6 DW_TAG_formal_parameter
+	.byte	5                               ! DW_AT_const_value
+	.word	945                             ! DW_AT_abstract_origin
+	.byte	27                              ! Abbrev [27] 0x443:0x9 DW_TAG_variable
+	.word	.Ldebug_loc36                   ! DW_AT_location
+	.word	956                             ! DW_AT_abstract_origin
+	.byte	0                               ! End Of Children Mark
+	.byte	9                               ! Abbrev [9] 0x44d:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp213                        ! DW_AT_low_pc
+	.byte	9                               ! Abbrev [9] 0x456:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp215                        ! DW_AT_low_pc
+	.byte	9                               ! Abbrev [9] 0x45f:0x9 DW_TAG_GNU_call_site
+	.word	78                              ! DW_AT_abstract_origin
+	.word	.Ltmp219                        ! DW_AT_low_pc
+	.byte	0                               ! End Of Children Mark
+	.byte	5                               ! Abbrev [5] 0x469:0x7 DW_TAG_base_type
+	.word	.Linfo_string21                 ! DW_AT_name
 	.byte	5                               ! DW_AT_encoding
 	.byte	8                               ! DW_AT_byte_size
-	.byte	18                              ! Abbrev [18] 0x3a1:0x21 DW_TAG_structure_type
-	.word	.Linfo_string22                 ! DW_AT_name
+	.byte	18                              ! Abbrev [18] 0x470:0x21 DW_TAG_structure_type
+	.word	.Linfo_string26                 ! DW_AT_name
 	.byte	16                              ! DW_AT_byte_size
 	.byte	1                               ! DW_AT_decl_file
-	.byte	56                              ! DW_AT_decl_line
-	.byte	19                              ! Abbrev [19] 0x3a9:0xc DW_TAG_member
-	.word	.Linfo_string19                 ! DW_AT_name
+	.byte	57                              ! DW_AT_decl_line
+	.byte	19                              ! Abbrev [19] 0x478:0xc DW_TAG_member
+	.word	.Linfo_string23                 ! DW_AT_name
 	.word	898                             ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
-	.byte	56                              ! DW_AT_decl_line
+	.byte	57                              ! DW_AT_decl_line
 	.byte	0                               ! DW_AT_data_member_location
-	.byte	19                              ! Abbrev [19] 0x3b5:0xc DW_TAG_member
-	.word	.Linfo_string20                 ! DW_AT_name
-	.word	962                             ! DW_AT_type
+	.byte	19                              ! Abbrev [19] 0x484:0xc DW_TAG_member
+	.word	.Linfo_string24                 ! DW_AT_name
+	.word	1169                            ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
-	.byte	56                              ! DW_AT_decl_line
+	.byte	57                              ! DW_AT_decl_line
 	.byte	8                               ! DW_AT_data_member_location
 	.byte	0                               ! End Of Children Mark
-	.byte	5                               ! Abbrev [5] 0x3c2:0x7 DW_TAG_base_type
-	.word	.Linfo_string21                 ! DW_AT_name
+	.byte	5                               ! Abbrev [5] 0x491:0x7 DW_TAG_base_type
+	.word	.Linfo_string25                 ! DW_AT_name
 	.byte	4                               ! DW_AT_encoding
 	.byte	8                               ! DW_AT_byte_size
-	.byte	17                              ! Abbrev [17] 0x3c9:0x5 DW_TAG_pointer_type
+	.byte	17                              ! Abbrev [17] 0x498:0x5 DW_TAG_pointer_type
 	.word	60                              ! DW_AT_type
-	.byte	17                              ! Abbrev [17] 0x3ce:0x5 DW_TAG_pointer_type
+	.byte	17                              ! Abbrev [17] 0x49d:0x5 DW_TAG_pointer_type
 	.word	898                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 .Ldebug_info_end0:
@@ -3694,81 +4058,93 @@ sink:
 .Linfo_string10:
 	.asciz	"char"                          ! string offset=88
 .Linfo_string11:
-	.asciz	"ck"                            ! string offset=93
+	.asciz	"mixed"                         ! string offset=93
 .Linfo_string12:
-	.asciz	"rot"                           ! string offset=96
+	.asciz	"mp"                            ! string offset=99
 .Linfo_string13:
-	.asciz	"made"                          ! string offset=100
+	.asciz	"r"                             ! string offset=102
 .Linfo_string14:
-	.asciz	"spilled"                       ! string offset=105
+	.asciz	"t"                             ! string offset=104
 .Linfo_string15:
-	.asciz	"copied"                        ! string offset=113
+	.asciz	"ck"                            ! string offset=106
 .Linfo_string16:
-	.asciz	"split"                         ! string offset=120
+	.asciz	"rot"                           ! string offset=109
 .Linfo_string17:
-	.asciz	"long long"                     ! string offset=126
+	.asciz	"made"                          ! string offset=113
 .Linfo_string18:
-	.asciz	"made_pair"                     ! string offset=136
+	.asciz	"spilled"                       ! string offset=118
 .Linfo_string19:
-	.asciz	"i"                             ! string offset=146
+	.asciz	"copied"                        ! string offset=126
 .Linfo_string20:
-	.asciz	"d"                             ! string offset=148
+	.asciz	"split"                         ! string offset=133
 .Linfo_string21:
-	.asciz	"double"                        ! string offset=150
+	.asciz	"long long"                     ! string offset=139
 .Linfo_string22:
-	.asciz	"pair"                          ! string offset=157
+	.asciz	"made_pair"                     ! string offset=149
 .Linfo_string23:
-	.asciz	"compile"                       ! string offset=162
+	.asciz	"i"                             ! string offset=159
 .Linfo_string24:
-	.asciz	"k"                             ! string offset=170
+	.asciz	"d"                             ! string offset=161
 .Linfo_string25:
-	.asciz	"a"                             ! string offset=172
+	.asciz	"double"                        ! string offset=163
 .Linfo_string26:
-	.asciz	"x"                             ! string offset=174
+	.asciz	"pair"                          ! string offset=170
 .Linfo_string27:
-	.asciz	"b"                             ! string offset=176
+	.asciz	"compile"                       ! string offset=175
 .Linfo_string28:
-	.asciz	"m"                             ! string offset=178
+	.asciz	"uses"                          ! string offset=183
 .Linfo_string29:
-	.asciz	"p"                             ! string offset=180
+	.asciz	"k"                             ! string offset=188
 .Linfo_string30:
-	.asciz	"v0"                            ! string offset=182
+	.asciz	"a"                             ! string offset=190
 .Linfo_string31:
-	.asciz	"v1"                            ! string offset=185
+	.asciz	"x"                             ! string offset=192
 .Linfo_string32:
-	.asciz	"v2"                            ! string offset=188
+	.asciz	"b"                             ! string offset=194
 .Linfo_string33:
-	.asciz	"v3"                            ! string offset=191
+	.asciz	"m"                             ! string offset=196
 .Linfo_string34:
-	.asciz	"v4"                            ! string offset=194
+	.asciz	"p"                             ! string offset=198
 .Linfo_string35:
-	.asciz	"v5"                            ! string offset=197
+	.asciz	"v0"                            ! string offset=200
 .Linfo_string36:
-	.asciz	"v6"                            ! string offset=200
+	.asciz	"v1"                            ! string offset=203
 .Linfo_string37:
-	.asciz	"v7"                            ! string offset=203
+	.asciz	"v2"                            ! string offset=206
 .Linfo_string38:
-	.asciz	"v8"                            ! string offset=206
+	.asciz	"v3"                            ! string offset=209
 .Linfo_string39:
-	.asciz	"v9"                            ! string offset=209
+	.asciz	"v4"                            ! string offset=212
 .Linfo_string40:
-	.asciz	"v10"                           ! string offset=212
+	.asciz	"v5"                            ! string offset=215
 .Linfo_string41:
-	.asciz	"v11"                           ! string offset=216
+	.asciz	"v6"                            ! string offset=218
 .Linfo_string42:
-	.asciz	"v12"                           ! string offset=220
+	.asciz	"v7"                            ! string offset=221
 .Linfo_string43:
-	.asciz	"v13"                           ! string offset=224
+	.asciz	"v8"                            ! string offset=224
 .Linfo_string44:
-	.asciz	"c"                             ! string offset=228
+	.asciz	"v9"                            ! string offset=227
 .Linfo_string45:
-	.asciz	"e"                             ! string offset=230
+	.asciz	"v10"                           ! string offset=230
 .Linfo_string46:
-	.asciz	"text"                          ! string offset=232
+	.asciz	"v11"                           ! string offset=234
 .Linfo_string47:
-	.asciz	"error"                         ! string offset=237
+	.asciz	"v12"                           ! string offset=238
 .Linfo_string48:
-	.asciz	"root"                          ! string offset=243
+	.asciz	"v13"                           ! string offset=242
+.Linfo_string49:
+	.asciz	"c"                             ! string offset=246
+.Linfo_string50:
+	.asciz	"e"                             ! string offset=248
+.Linfo_string51:
+	.asciz	"text"                          ! string offset=250
+.Linfo_string52:
+	.asciz	"error"                         ! string offset=255
+.Linfo_string53:
+	.asciz	"root"                          ! string offset=261
+.Linfo_string54:
+	.asciz	"up"                            ! string offset=266
 	.ident	"Debian clang version 14.0.6"
 	.section	".note.GNU-stack"
 	.section	.debug_line
