@@ -1118,8 +1118,12 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
       const effects slot = effects_of(code[k]);
       // A return's restore ends the frame the range is of.
       if (!writes_any(slot) || code[k].mnemonic == "restore") continue;
-      if (k == first + 1) {
-        // The value's own store: not there at the transfer or its slot.
+      // The value's own store: not there at the transfer or its slot;
+      // unless the register held the value already just before.
+      bool held_before = false;
+      if (previous && label_lines[from] == previous_end)
+        for (int r : *previous) held_before = held_before || slot.writes.count(r) != 0;
+      if (k == first + 1 && !held_before) {
         holds[0] = holds[1] = false;
         continue;
       }
