@@ -126,8 +126,9 @@ struct event {
   size_t label_line = 0;
   std::string var;
   int fragment = -1;
-  bool understood = false;   // the place is a register, a frame word or none
-  bool block_entry = false;  // before any instruction of its basic block
+  long fragment_offset = -1, fragment_size = 0;  // as clang names it, -1 none
+  bool understood = false;                       // the place is a register, a frame word or none
+  bool block_entry = false;                      // before any instruction of its basic block
   place where;
 };
 
@@ -163,6 +164,8 @@ std::optional<event> parse_debug_value(const std::string &line) {
     std::smatch o;
     if (std::regex_match(ops[k], o, fragment)) {
       const long off = std::stol(o[1]), size = std::stol(o[2]);
+      e.fragment_offset = off;
+      e.fragment_size = size;
       e.fragment = size == 32 && (off == 0 || off == 32) ? static_cast<int>(off) : -2;
     } else if (std::regex_match(ops[k], o, constu) && k + 1 < ops.size() &&
                ops[k + 1] == "DW_OP_minus") {
@@ -197,12 +200,16 @@ struct variable {
   bool parameter = false;
   unsigned long size = 0;
   bool record = false;
+  // The bit offsets of the 64-bit scalars in it: 0 for one itself, its
+  // members' for a record.
+  std::vector<unsigned long> pairs;
 };
 
 // A DIE's tag, type and size, to tell a variable's size.
 struct type_die {
   std::string tag;
   unsigned long type = 0, size = 0;
+  unsigned long parent = 0, member_offset = 0;  // a member's record and place in it
 };
 
 // The size of the type DIES[TYPE] names, through typedefs and
@@ -233,13 +240,22 @@ std::map<unsigned long, type_die> read_type_dies(const std::vector<std::string> 
   static const std::regex byte_size(R"(^\s*\.(byte|half|word)\s+(\d+)\s+! DW_AT_byte_size)");
   std::map<unsigned long, type_die> dies;
   unsigned long at = 0;
+  static const std::regex member_offset(
+      R"(^\s*\.(byte|half|word)\s+(\d+)\s+! DW_AT_data_member_location)");
   bool in_die = false;
+  std::vector<std::pair<unsigned long, unsigned long>> open;  // offset, end
   std::smatch m;
   for (const std::string &line : lines) {
     if (line.find("! Abbrev [") != std::string::npos && std::regex_search(line, m, die_re)) {
       at = std::stoul(m[1], nullptr, 16);
+      while (!open.empty() && open.back().second <= at) open.pop_back();
       dies[at].tag = m[3];
+      if (!open.empty()) dies[at].parent = open.back().first;
+      open.emplace_back(at, at + std::stoul(m[2], nullptr, 16));
       in_die = true;
+    } else if (in_die && line.find("DW_AT_data_member_location") != std::string::npos &&
+               std::regex_search(line, m, member_offset)) {
+      dies[at].member_offset = std::stoul(m[2]);
     } else if (in_die && line.find("DW_AT_type") != std::string::npos &&
                std::regex_search(line, m, type)) {
       dies[at].type = std::stoul(m[1]);
@@ -348,9 +364,33 @@ unit_variables read_variables(const std::vector<std::string> &lines) {
       if (fd.low.empty() || fd.high.empty()) continue;  // no one range to tell its bindings by
       key += "#" + std::to_string(f);
     }
-    variable v{key, d.tag == "DW_TAG_formal_parameter" && d.parent == f};
+    variable v;
+    v.key = key;
+    v.parameter = d.tag == "DW_TAG_formal_parameter" && d.parent == f;
     auto t = dies.find(off);
     if (t != dies.end()) v.size = type_size(dies, t->second.type, &v.record);
+    if (!v.record && v.size == 8) v.pairs = {0};
+    if (v.record && t != dies.end()) {
+      // The record's own DIE, through typedefs and qualifiers.
+      unsigned long r = t->second.type;
+      for (int depth = 0; depth < 16; ++depth) {
+        auto it = dies.find(r);
+        if (it == dies.end() || it->second.tag.find("_type") == std::string::npos ||
+            it->second.tag == "DW_TAG_structure_type" || it->second.tag == "DW_TAG_union_type" ||
+            it->second.tag == "DW_TAG_class_type")
+          break;
+        r = it->second.type;
+      }
+      auto rd = dies.find(r);
+      if (rd != dies.end() && rd->second.tag == "DW_TAG_structure_type")
+        for (const auto &[moff, md] : dies) {
+          bool member_record = false;
+          if (md.tag == "DW_TAG_member" && md.parent == r &&
+              type_size(dies, md.type, &member_record) == 8 && !member_record &&
+              md.member_offset % 4 == 0)
+            v.pairs.push_back(md.member_offset * 8);
+        }
+    }
     out.lists[d.list] = v;
     ++named[key];
   }
@@ -390,7 +430,8 @@ class function_bindings {
   };
 
   function_bindings(const std::vector<std::string> &lines, size_t begin, size_t end,
-                    const std::set<std::string> &parameters, const std::vector<call_lines> &calls)
+                    const std::set<std::string> &parameters, const std::vector<call_lines> &calls,
+                    const std::map<std::string, std::vector<unsigned long>> &record_pairs)
       : begin_(begin), end_(end), setup_end_(end) {
     size_t label_line = begin;
     bool block_entry = true;
@@ -407,6 +448,7 @@ class function_bindings {
         if (!e) continue;
         e->line = i;
         e->label_line = label_line;
+        e->block_entry = block_entry;
         // A variable of an inlined call: the innermost call of that
         // function whose code the binding is in, else the next one (its
         // arguments are bound before its code begins).
@@ -420,7 +462,26 @@ class function_bindings {
         }
         if (in == nullptr) in = next;
         if (in != nullptr) e->var += in->mark;
-        e->block_entry = block_entry;
+        // A record's 64-bit members: each a value of two word fragments.
+        auto pairs = record_pairs.find(e->var);
+        if (pairs != record_pairs.end()) {
+          const std::string record = e->var;
+          for (unsigned long b : pairs->second) {
+            event member = *e;
+            member.var = record + "@" + std::to_string(b);
+            if (e->fragment_offset < 0) {
+              member.fragment = -1;
+            } else if (e->fragment_size == 32 &&
+                       (e->fragment_offset == static_cast<long>(b) ||
+                        e->fragment_offset == static_cast<long>(b) + 32)) {
+              member.fragment = static_cast<int>(e->fragment_offset - static_cast<long>(b));
+            } else {
+              continue;
+            }
+            events_.push_back(member);
+          }
+          continue;
+        }
         events_.push_back(*e);
         continue;
       }
@@ -431,7 +492,8 @@ class function_bindings {
       }
     }
     for (const event &e : events_) by_var_[e.var].push_back(&e);
-    for (auto &[var, list] : by_var_) follow(var, list, parameters.count(var) != 0);
+    for (auto &[var, list] : by_var_)
+      follow(var, list, parameters.count(var.substr(0, var.find('@'))) != 0);
   }
 
   // For VAR's list entry from LABEL_LINE on, the register that holds
@@ -719,6 +781,36 @@ std::optional<std::vector<piece>> word_pieces(const std::vector<int> &bytes) {
   if (out.empty() || out.size() > 2) return std::nullopt;
   if (out.size() == 1) out.emplace_back();
   if (out[0].where.kind == place::none && out[1].where.kind == place::none) return std::nullopt;
+  return out;
+}
+
+// Every piece of BYTES with its size (a register, a frame word or
+// empty), or none when it is no such expression.
+std::optional<std::vector<std::pair<piece, int>>> sized_pieces(const std::vector<int> &bytes) {
+  std::vector<std::pair<piece, int>> out;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    // One piece at a time, through the word-piece reader.
+    size_t j = i;
+    while (j < bytes.size() && bytes[j] != op_piece) {
+      if (bytes[j] == op_breg30 || bytes[j] == op_fbreg || bytes[j] == op_plus_uconst ||
+          bytes[j] == op_regx) {
+        ++j;
+        while (j < bytes.size() && (bytes[j] & 0x80)) ++j;
+      }
+      ++j;
+    }
+    if (j + 1 >= bytes.size() || bytes[j + 1] >= 0x80 || bytes[j + 1] == 0) return std::nullopt;
+    std::vector<int> one(bytes.begin() + static_cast<long>(i),
+                         bytes.begin() + static_cast<long>(j));
+    const int size = bytes[j + 1];
+    one.insert(one.end(), {op_piece, 4});
+    std::optional<std::vector<piece>> parsed = word_pieces(one);
+    if (!parsed && one.size() == 2) parsed = std::vector<piece>{piece{}, piece{}};  // empty
+    if (!parsed) return std::nullopt;
+    out.emplace_back((*parsed)[0], size);
+    i = j + 2;
+  }
   return out;
 }
 
@@ -1281,8 +1373,11 @@ std::string mend(std::string_view text, bool *changed) {
   const unit_variables unit = read_variables(lines);
   const std::map<std::string, variable> &lists = unit.lists;
   std::set<std::string> parameters;
-  for (const auto &[label, v] : lists)
+  std::map<std::string, std::vector<unsigned long>> record_pairs;
+  for (const auto &[label, v] : lists) {
     if (v.parameter) parameters.insert(v.key);
+    if (v.record && !v.pairs.empty()) record_pairs[v.key] = v.pairs;
+  }
   // Each function's bindings, by its .Lfunc_begin label; the lines of
   // every label.
   static const std::regex label_re(R"(^(\.L\w+):)");
@@ -1303,8 +1398,9 @@ std::string mend(std::string_view text, bool *changed) {
   std::map<std::string, function_bindings> bindings;
   for (size_t f = 0; f < functions.size(); ++f) {
     const size_t end = f + 1 < functions.size() ? functions[f + 1].second : lines.size();
-    bindings.emplace(std::piecewise_construct, std::forward_as_tuple(functions[f].first),
-                     std::forward_as_tuple(lines, functions[f].second, end, parameters, calls));
+    bindings.emplace(
+        std::piecewise_construct, std::forward_as_tuple(functions[f].first),
+        std::forward_as_tuple(lines, functions[f].second, end, parameters, calls, record_pairs));
   }
   static const std::regex list_label(R"(^(\.Ldebug_loc\d+):)");
   static const std::regex bound_re(R"(^\s*\.word\s+(\.L\w+)-(\.Lfunc_begin\d+)\s*$)");
@@ -1363,6 +1459,52 @@ std::string mend(std::string_view text, bool *changed) {
         i += 2 + static_cast<size_t>(n);
         *changed = true;
         continue;
+      }
+      // A record's 64-bit members, each word pair in memory order by
+      // what its bindings at the entry's start say.
+      std::optional<std::vector<std::pair<piece, int>>> members;
+      if (bytes && var->record && !var->pairs.empty() && fb != bindings.end() &&
+          label_lines.count(from))
+        members = sized_pieces(*bytes);
+      if (members) {
+        const size_t start = label_lines[from];
+        std::vector<std::pair<piece, int>> ordered = *members;
+        bool moved = false;
+        for (unsigned long b : var->pairs) {
+          size_t k = 0, at = 0;
+          while (k < ordered.size() && at < b / 8) at += static_cast<size_t>(ordered[k++].second);
+          if (at != b / 8 || k + 1 >= ordered.size() || ordered[k].second != 4 ||
+              ordered[k + 1].second != 4)
+            continue;
+          const std::vector<snapshot> *member_states =
+              fb->second.snapshots(var->key + "@" + std::to_string(b));
+          const snapshot *state = nullptr;
+          for (size_t j = 0; member_states != nullptr && j < member_states->size() &&
+                             (*member_states)[j].label_line <= start;
+               ++j)
+            state = &(*member_states)[j];
+          if (state == nullptr) continue;
+          const std::vector<piece> two = {ordered[k].first, ordered[k + 1].first};
+          std::optional<std::vector<piece>> in_order = in_memory_order(two, *state);
+          if (!in_order || (*in_order)[0].where == two[0].where) continue;
+          ordered[k].first = (*in_order)[0];
+          ordered[k + 1].first = (*in_order)[1];
+          moved = true;
+        }
+        if (moved) {
+          std::vector<int> expr;
+          for (const auto &[p, size] : ordered) {
+            expr.insert(expr.end(), p.op.begin(), p.op.end());
+            expr.insert(expr.end(), {op_piece, size});
+          }
+          out.insert(out.end(), lines.begin() + static_cast<long>(i),
+                     lines.begin() + static_cast<long>(i) + 2);
+          out.push_back("\t.half\t" + std::to_string(expr.size()));
+          for (int b : expr) out.push_back("\t.byte\t" + std::to_string(b));
+          i += 2 + static_cast<size_t>(n);
+          *changed = true;
+          continue;
+        }
       }
       if (written && states != nullptr && label_lines.count(from) && label_lines.count(to)) {
         const size_t start = label_lines[from], stop = label_lines[to];
