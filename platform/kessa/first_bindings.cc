@@ -1468,7 +1468,16 @@ std::string mend(std::string_view text, bool *changed) {
         members = sized_pieces(*bytes);
       if (members) {
         const size_t start = label_lines[from];
-        std::vector<std::pair<piece, int>> ordered = *members;
+        // Empty pieces a word each, and an empty word after the last, so
+        // that each member's words are two pieces.
+        std::vector<std::pair<piece, int>> ordered;
+        for (const auto &[p, size] : *members) {
+          if (p.where.kind == place::none && size % 4 == 0)
+            for (int w = 0; w < size / 4; ++w) ordered.emplace_back(piece{}, 4);
+          else
+            ordered.emplace_back(p, size);
+        }
+        ordered.emplace_back(piece{}, 4);
         bool moved = false;
         for (unsigned long b : var->pairs) {
           size_t k = 0, at = 0;
@@ -1492,6 +1501,8 @@ std::string mend(std::string_view text, bool *changed) {
           moved = true;
         }
         if (moved) {
+          while (!ordered.empty() && ordered.back().first.where.kind == place::none)
+            ordered.pop_back();
           std::vector<int> expr;
           for (const auto &[p, size] : ordered) {
             expr.insert(expr.end(), p.op.begin(), p.op.end());
