@@ -896,9 +896,10 @@ int run_clang_checked(const invocation &inv, std::vector<std::string> &args) {
   return read_written_file(inv, deps.name(), written) ? 1 : 0;
 }
 
-// Puts the nops floating-point branches need into the assembly clang
-// wrote to PATH (a regular file; others are left as they are): in place,
-// through a temporary beside it, or onto standard output.
+// Puts the nops floating-point branches need, and its debug information
+// made right (first_bindings.h), into the assembly clang wrote to PATH
+// (a regular file; others are left as they are): in place, through a
+// temporary beside it, or onto standard output.
 int mend_assembly(const invocation &inv, const std::string &path, bool to_stdout) {
   struct stat st;
   if (!to_stdout && (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) return 0;
@@ -916,7 +917,7 @@ int mend_assembly(const invocation &inv, const std::string &path, bool to_stdout
     return 1;
   }
   bool changed = false, marked = false;
-  std::string mended = mark_first_bindings(insert_fp_branch_nops(text, &changed), &marked);
+  std::string mended = mend_location_lists(insert_fp_branch_nops(text, &changed), &marked);
   changed = changed || marked;
   if (to_stdout)
     return fwrite(mended.data(), 1, mended.size(), stdout) == mended.size() && fflush(stdout) == 0
@@ -1034,8 +1035,9 @@ int compile(const invocation &inv, bool check_reads) {
   // slot is filled there.
   if (!inv.pch && !optimising(inv.clang_args))
     args.insert(args.end(), {"-mllvm", "-disable-sparc-delay-filler"});
-  // The verbose comments tell which bindings of a variable come first
-  // (see first_bindings.h); they change no code.
+  // The verbose comments tell where clang binds each variable and what
+  // its DWARF's data directives are (see first_bindings.h); they change
+  // no code.
   if (debug) {
     args.push_back("-gdwarf-" + version);
     if (std::find(args.begin(), args.end(), "-fno-verbose-asm") == args.end())
