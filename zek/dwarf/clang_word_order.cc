@@ -13,9 +13,8 @@
 //    words exchanged in memory order, which the code cannot tell apart.
 //    It is the argument, and its pieces are exchanged, where clang binds
 //    arguments: within the argument setup at the function's start, as a
-//    parameter's first location or one that our compiler step marked as
-//    beginning with the parameter's first binding (clang binds a word of
-//    an argument first to the argument itself), right after the copy that
+//    parameter's first location (clang binds a word of an argument first
+//    to the argument itself), right after the copy that
 //    filled a named register, or carried on from the argument's location
 //    where the code moved or overwrote a word or the words are found in
 //    the slots they were spilled to.  Anywhere else it is optimized out;
@@ -184,13 +183,10 @@ const memo &function_memo(die_info *function, dwarf2_cu *cu) {
 constexpr int sp_dwarf = 14, fp_dwarf = 30;
 
 // One piece of a location made of register, frame-slot and empty pieces.
-// Our compiler step writes the registers of a range that begins with a
-// variable's first binding as DW_OP_regx (MARKED).
 struct piece_loc {
   enum kind_t : uint8_t { empty, in_register, slot } kind = empty;
   int reg = 0;    // the register, or the slot's base, %fp or %sp
   long disp = 0;  // the slot's offset from its base
-  bool marked = false;
   bool relocated = false;        // a slot moved off its operations: written anew
   const zek_byte *op = nullptr;  // the operations before DW_OP_piece
   size_t op_size = 0;
@@ -213,7 +209,6 @@ bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<pie
     } else if (*p == DW_OP_regx && end - p >= 2 && p[1] < 32) {
       l.kind = piece_loc::in_register;
       l.reg = p[1];
-      l.marked = true;
       p += 2;
     } else if (*p == DW_OP_breg0 + sp_dwarf || *p == DW_OP_breg0 + fp_dwarf ||
                (*p == DW_OP_fbreg && frame_reg >= 0)) {
@@ -591,12 +586,8 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
             // with the copy that put a word where it names, or carried on
             // from the argument's location where the code moved a word or
             // spilled it to its slot.
-            const piece_loc *first = piece_of(pieces, pair[0]);
-            const piece_loc *second = piece_of(pieces, pair[1]);
-            const bool marked =
-                (first != nullptr && first->marked) || (second != nullptr && second->marked);
             const bool bound_at_entry = e.low <= m.code->setup_end();
-            const bool first_of_parameter = own_parameter && (!prev[k].seen || marked);
+            const bool first_of_parameter = own_parameter && !prev[k].seen;
             const bool bound_by_copy = moved_by_code(pieces, pair, bound, m);
             const previous &p = prev[k];
             const bool carried_on = p.argument && e.low == prev_high &&

@@ -233,10 +233,9 @@ const piece_case piece_cases[] = {
      code_a,
      {{0x08, 0x14, {reg(i1), piece, 4, reg(i0), piece, 4}}},
      {{}}},
-    // Our compiler step writes the registers as DW_OP_regx where a range
-    // begins with first bindings: a parameter's are its argument's, a
-    // local's may be a value made of the argument's words.
-    {"marked_first_binding",
+    // DW_OP_regx of a register below 32 is DW_OP_regN written long: read
+    // alike, with no meaning of its own.
+    {"regx_as_regN_parameter",
      clang,
      false,
      "long long",
@@ -244,8 +243,8 @@ const piece_case piece_cases[] = {
      code_a,
      {{0x04, 0x08, {DW_OP_regx, i1, piece, 4}},
       {0x08, 0x14, {DW_OP_regx, i1, piece, 4, DW_OP_regx, i0, piece, 4}}},
-     {{piece, 4, reg(i1), piece, 4}, {reg(i0), piece, 4, reg(i1), piece, 4}}},
-    {"marked_local",
+     {{piece, 4, reg(i1), piece, 4}, {}}},
+    {"regx_as_regN_local",
      clang,
      false,
      "long long",
