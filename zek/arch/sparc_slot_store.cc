@@ -500,7 +500,7 @@ void decide_prologue(regcache *regs, const sparc_register_reader &registers, uin
   sparc_prologue_plan plan = sparc_plan_prologue_stores(
       words, save_done, static_cast<int32_t>(static_cast<int64_t>(sp) - static_cast<int64_t>(fp)));
   // A save the prologue has still to make, past code the straight look
-  // ahead does not cross (a store first): the frame is not made yet.
+  // ahead does not cross (a store first): the frame is still to be made.
   if (plan.save_ahead) slot.window_ahead = true;
   if (plan.kind == sparc_prologue_plan::none) return;
   slot.fp = plan.save_ahead ? sp : fp;

@@ -350,9 +350,8 @@ void init_run_control_observers() {
     // A step-over goes with its thread (a line lost mid-resumption ends
     // the connection's threads): the next connection's first stop is no
     // end of it.
-    if (step_over_info_valid_p() &&
-        (step_over_info.thread == tp->global_num ||
-         (step_over_info.thread == -1 && tp->control.trap_expected)))
+    if (step_over_info_valid_p() && (step_over_info.thread == tp->global_num ||
+                                     (step_over_info.thread == -1 && tp->control.trap_expected)))
       clear_step_over_info();
     tp->control.trap_expected = 0;
   });
