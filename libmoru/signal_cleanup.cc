@@ -3,9 +3,11 @@
 // handler runs on, so that it never sees a node half linked or freed.
 #include "libmoru/signal_cleanup.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,9 @@ struct pending_node {
   char *path;
   bool only_if_changed;
   file_state before;
+  // A directory a child fills with files of its own choosing: they go
+  // with it.
+  bool with_contents = false;
 };
 
 file_state state_of(const char *path) {
@@ -74,11 +79,38 @@ sigset_t ending_signals() {
   return set;
 }
 
-// Async-signal-safe: only stat, unlink and rmdir.
+// Async-signal-safe (open, getdents64, unlinkat, close): removes the
+// files directly in the directory at PATH; what is not a file stays.
+void remove_directory_files(const char *path) {
+  int fd = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  alignas(8) char buffer[4096];
+  long got;
+  while ((got = syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0) {
+    for (long at = 0; at < got;) {
+      // struct linux_dirent64: inode (8), offset (8), length (2), type (1), name.
+      unsigned short length;
+      std::memcpy(&length, buffer + at + 16, sizeof length);
+      if (length == 0 || at + length > got) break;
+      const char *name = buffer + at + 19;
+      if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) unlinkat(fd, name, 0);
+      at += length;
+    }
+  }
+  close(fd);
+}
+
+// Async-signal-safe: only stat, unlink and rmdir, and the above.
+void remove_node(const pending_node &node) {
+  if (!to_be_removed(node)) return;
+  if (node.with_contents) remove_directory_files(node.path);
+  if (unlink(node.path) != 0) rmdir(node.path);
+}
+
 void remove_listed() {
   for (pending_node *node = pending_head.load(std::memory_order_acquire); node != nullptr;
        node = node->next.load(std::memory_order_acquire))
-    if (to_be_removed(*node) && unlink(node->path) != 0) rmdir(node->path);
+    remove_node(*node);
 }
 
 // Async-signal-safe: only kill and waitpid.
@@ -131,13 +163,14 @@ ending_signals_held::~ending_signals_held() { pthread_sigmask(SIG_SETMASK, &save
 
 namespace {
 
-void remember(const char *path, bool only_if_changed) {
+void remember(const char *path, bool only_if_changed, bool with_contents = false) {
   install_handlers();
   // Short of memory, the run still removes it on its usual paths.
   auto *node = new (std::nothrow) pending_node{{pending_head.load(std::memory_order_relaxed)},
                                                strdup(path),
                                                only_if_changed,
-                                               only_if_changed ? state_of(path) : file_state{}};
+                                               only_if_changed ? state_of(path) : file_state{},
+                                               with_contents};
   if (node == nullptr) return;
   if (node->path == nullptr) {
     delete node;
@@ -190,7 +223,19 @@ void forget_pending_path(const char *path) {
 }
 
 void remove_pending_path(const char *path) {
-  unlink(path);
+  bool with_contents = false;
+  for (pending_node *node = pending_head.load(std::memory_order_relaxed); node != nullptr;
+       node = node->next.load(std::memory_order_relaxed))
+    if (std::strcmp(node->path, path) == 0) {
+      with_contents = node->with_contents;
+      break;
+    }
+  if (with_contents) {
+    remove_directory_files(path);
+    rmdir(path);
+  } else {
+    unlink(path);
+  }
   forget_pending_path(path);
 }
 
@@ -223,5 +268,12 @@ char *make_pending_directory(char *name_template) {
   ending_signals_held held;
   char *made = mkdtemp(name_template);
   if (made != nullptr) remember_pending_path(made);
+  return made;
+}
+
+char *make_pending_scratch_directory(char *name_template) {
+  ending_signals_held held;
+  char *made = mkdtemp(name_template);
+  if (made != nullptr) remember(made, false, true);
   return made;
 }

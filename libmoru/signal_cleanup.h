@@ -61,3 +61,7 @@ void remove_pending_paths();
 // nothing is remembered and errno is set.
 int make_pending_temporary(char *name_template);
 char *make_pending_directory(char *name_template);
+// mkdtemp for a directory a child fills with files of its own choosing (a
+// compiler's temporary folder): an ending signal, and remove_pending_path,
+// remove the files in it with it.
+char *make_pending_scratch_directory(char *name_template);

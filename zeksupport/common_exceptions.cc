@@ -185,9 +185,13 @@ void keep_allocation_reserve() {
 
 void report_allocation_failure(size_t size) {
   void *reserve = allocation_reserve.exchange(nullptr);
+  // An earlier failure of the same command gave the reserve back and no
+  // command line has started since (a script caught the quit and went on):
+  // a refused request is often only too large, so it is taken again here.
+  if (reserve == nullptr) reserve = std::malloc(allocation_reserve_size);
   if (reserve == nullptr) {
-    // The reserve went on an earlier failure and could not be had again:
-    // no report could be made, so the session ends with this one line.
+    // Not even the reserve could be had: no report could be made, so the
+    // session ends with this one line.
     static const char text[] = "virtual memory exhausted.\n";
     ssize_t written = write(2, text, sizeof text - 1);
     static_cast<void>(written);

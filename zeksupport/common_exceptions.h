@@ -131,7 +131,8 @@ int jump_catcher_depth();
 
 // The allocation-failure hook of the utility library: gives back the
 // reserve and raises the quit "virtual memory exhausted...", which ends the
-// command; with no reserve left, says so and ends the process (status 1).
+// command, every time; only when not even the reserve can be had again
+// does it say so and end the process (status 1).
 // Never returns.
 [[noreturn]] void report_allocation_failure(size_t size);
 // Makes report_allocation_failure the utility library's out-of-memory

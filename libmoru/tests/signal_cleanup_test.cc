@@ -160,6 +160,32 @@ TEST(SignalCleanupOnError, RemovesWhatIsRememberedAndForgetsIt) {
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"kept"});
 }
 
+// A scratch directory goes with the files a child made in it unasked,
+// whether a signal ends the run or the run removes it.
+TEST(SignalCleanupScratch, GoesWithTheFilesInIt) {
+  for (bool by_signal : {true, false}) {
+    testsupport::scratch_dir dir;
+    std::string scratch = dir.file("scratchXXXXXX");
+    int status = in_child([&] {
+      signal(SIGQUIT, SIG_DFL);
+      if (make_pending_scratch_directory(scratch.data()) == nullptr) _exit(10);
+      make_file(scratch + "/symbolizer-input-a");
+      make_file(scratch + "/symbolizer-output-b");
+      if (by_signal) raise(SIGQUIT);
+      remove_pending_path(scratch.c_str());
+      _exit(0);
+    });
+    if (by_signal) {
+      ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+      EXPECT_EQ(WTERMSIG(status), SIGQUIT);
+    } else {
+      ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{}) << "by signal " << by_signal;
+  }
+}
+
 // A child writing a remembered file gets the signal and is waited for
 // before the files go, so that it cannot make one again after; a file
 // remembered as it was is removed only if it changed.

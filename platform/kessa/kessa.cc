@@ -633,12 +633,6 @@ int preprocess(const invocation &inv, bool text) {
   return failed || diag_errors_seen() ? 1 : 0;
 }
 
-// The pattern of the run's temporaries in TMPDIR (or /tmp), for mkostemp.
-std::string temporary_pattern() {
-  const char *tmpdir = getenv("TMPDIR");
-  return std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kessaXXXXXX";
-}
-
 // A new file of a unique NAME in TMPDIR (or /tmp), which an ending signal
 // removes until it is forgotten: its descriptor, or -1.
 int make_temporary(std::string &name) {
@@ -700,12 +694,14 @@ int run_clang(const invocation &inv, std::vector<std::string> &args) {
   for (std::string &a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   if (inv.spooled) lseek(0, 0, SEEK_SET);
+  clang_environment environment;
+  environment.make(temporary_pattern());
   pid_t pid;
   {
     // clang writes the run's files: an ending signal is passed on to it and
     // waited out before they go, so it is remembered before any comes.
     ending_signals_held held;
-    clang_child child{argv.data(), 1, 2, -1, &held.saved()};
+    clang_child child{argv.data(), 1, 2, -1, &held.saved(), environment.envp()};
     pid = pex_start_process(run_clang_child, &child);
     if (pid >= 0) remember_pending_child(pid);
   }

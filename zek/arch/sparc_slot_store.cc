@@ -526,6 +526,9 @@ void decide_prologue(regcache *regs, const sparc_register_reader &registers, uin
   if (!registers(SPARC_FP_REGNUM, &fp) || !registers(SPARC_SP_REGNUM, &sp)) return;
   sparc_prologue_plan plan = sparc_plan_prologue_stores(
       words, save_done, static_cast<int32_t>(static_cast<int64_t>(sp) - static_cast<int64_t>(fp)));
+  // A save the prologue has still to make, past code the straight look
+  // ahead does not cross (a store first): the frame is still to be made.
+  if (plan.save_ahead) slot.window_ahead = true;
   if (plan.kind == sparc_prologue_plan::none) return;
   slot.fp = plan.save_ahead ? sp : fp;
   // The frame spans its %sp to the six words of its caller's it homes

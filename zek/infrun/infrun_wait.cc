@@ -347,6 +347,13 @@ void init_run_control_observers() {
   obs::events.thread_stop_requested.add_observer(infrun_on_thread_stop_requested);
   obs::events.thread_exit.add_observer([](thread_info *tp, int) {
     if (tp->ptid == wstate().last_ptid) forget_last_wait_ptid();
+    // A step-over goes with its thread (a line lost mid-resumption ends
+    // the connection's threads): the next connection's first stop is no
+    // end of it.
+    if (step_over_info_valid_p() && (step_over_info.thread == tp->global_num ||
+                                     (step_over_info.thread == -1 && tp->control.trap_expected)))
+      clear_step_over_info();
+    tp->control.trap_expected = 0;
   });
   obs::events.thread_ptid_changed.add_observer([](const ptid_t &old_ptid, const ptid_t &new_ptid) {
     if (old_ptid == inferior_ptid) inferior_ptid = new_ptid;

@@ -43,6 +43,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/scope_exit.h"
 #include "zek/support/serial.h"
+#include "zek/support/signal_flags.h"
 #include "zek/support/support_hooks.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
@@ -485,6 +486,17 @@ void reset_trace_inspection_state() {
   set_internalvar_integer(lookup_internalvar("tracepoint"), -1);
 }
 
+// Each step of the quit on its own: a failure is printed and the next step
+// still runs, so that the debugger always leaves.
+template <typename Step>
+void quit_step(Step step) {
+  try {
+    step();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
+}
+
 // The inferior's thread is current by now.  Inserted breakpoints are taken
 // out first: a detached program must not run into our traps.
 void detach_for_quit(inferior *inf, int from_tty) {
@@ -500,21 +512,15 @@ void kill_or_detach_inferior(inferior *inf, int from_tty) {
   switch_to_thread(thread);
   // A core file has no process to end: it is left alone.
   if (!target_supplies_execution_current()) return;
+  // Found running (a termination signal met while a command waited for
+  // its stop): it is interrupted first, since a stub reads nothing else
+  // from a running program.  No answer is awaited: the kill or detach
+  // that follows ends it either way.
+  if (thread->executing) quit_step([] { top_target_interrupt(); });
   if (inf->was_attached)
     detach_for_quit(inf, from_tty);
   else
     top_target_kill();
-}
-
-// Each step of the quit on its own: a failure is printed and the next step
-// still runs, so that the debugger always leaves.
-template <typename Step>
-void quit_step(Step step) {
-  try {
-    step();
-  } catch (const zek_exception &ex) {
-    report_exception(zek_stderr, ex);
-  }
 }
 
 [[noreturn]] void exit_after_flush(int status) {
@@ -540,6 +546,16 @@ void quit_step(Step step) {
   static int quit_status = 0;
   if (quitting) exit_after_flush(quit_status);
   quitting = true;
+  // The request that asked for this quit (a termination signal, met
+  // inside a remote read or at the event loop) is served now: left
+  // pending, the steps below would take it for a Ctrl-C of their own (or
+  // spin on the wake-up it left marked) or for a second request, and the
+  // handler of an I/O the quit cut short would act for a target the quit
+  // closes.
+  clear_quit_flag();
+  clear_async_signal_pending();
+  zek_warnings.sync_quit_force_run = false;
+  zek_warnings.quit_handler = default_interrupt_action;
 
   quit_step([] { target_terminal::take_back(); });
   if (main_ui) {

@@ -1,10 +1,13 @@
 // Exceptions: values, throwing by reason, equivalence, the set-jump catcher
 // protocol and the allocation operators.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <new>
 
+#include "libmoru/instrumented.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -195,9 +198,30 @@ TEST_F(ExceptionTest, AllocationFailureMessage) {
   }
 }
 
-// A second failure before the reserve was taken again cannot be reported
-// through the usual paths: one line, and the session ends.
-TEST(AllocationFailureDeathTest, NoReserveLeftEndsTheSession) {
+// A second failure before the next command line (a script caught the
+// first) ends its command too: the reserve is taken again at the failure.
+TEST(AllocationFailureDeathTest, SecondFailureEndsItsCommandToo) {
+  EXPECT_EXIT(
+      {
+        keep_allocation_reserve();
+        for (int i = 0; i < 2; ++i) {
+          try {
+            report_allocation_failure(5);
+          } catch (const zek_exception_quit &e) {
+            if (std::strcmp(e.what(), "virtual memory exhausted: can't allocate 5 bytes.") != 0)
+              _exit(2);
+          }
+        }
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Only when not even the reserve can be had (the address space used up)
+// can no report be made: one line, and the session ends.  The sanitizer's
+// allocator does not return null at such a limit.
+TEST(AllocationFailureDeathTest, NoReserveToBeHadEndsTheSession) {
+  if constexpr (moru_address_sanitizer) GTEST_SKIP() << "the sanitizer's allocator aborts";
   EXPECT_EXIT(
       {
         keep_allocation_reserve();
@@ -205,6 +229,8 @@ TEST(AllocationFailureDeathTest, NoReserveLeftEndsTheSession) {
           report_allocation_failure(5);
         } catch (const zek_exception_quit &) {
         }
+        rlimit none = {};
+        setrlimit(RLIMIT_AS, &none);
         report_allocation_failure(5);
       },
       ::testing::ExitedWithCode(1), "^virtual memory exhausted.\n$");

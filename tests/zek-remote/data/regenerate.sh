@@ -51,3 +51,10 @@ clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 \
   -mllvm -disable-sparc-delay-filler -S homes.c -o homes.s
 sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' homes.s
+# A store before the save (-O0, no delay slot filled): the store is put in
+# by hand, ahead of early's save.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD"=. -O0 \
+  -mllvm -disable-sparc-delay-filler -S store_first.c -o store_first.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' store_first.s
+sed -i -E '/^early:/,/^\tsave/s/^(\tsave.*)$/\tst %o0, [%sp+68]\n\1/' store_first.s
