@@ -185,8 +185,8 @@ constexpr int sp_dwarf = 14, fp_dwarf = 30;
 // One piece of a location made of register, frame-slot and empty pieces.
 struct piece_loc {
   enum kind_t : uint8_t { empty, in_register, slot } kind = empty;
-  int reg = 0;    // the register, or the slot's base, %fp or %sp
-  long disp = 0;  // the slot's offset from its base
+  int reg = 0;                   // the register, or the slot's base, %fp or %sp
+  long disp = 0;                 // the slot's offset from its base
   bool relocated = false;        // a slot moved off its operations: written anew
   const zek_byte *op = nullptr;  // the operations before DW_OP_piece
   size_t op_size = 0;
