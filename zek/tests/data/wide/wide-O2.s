@@ -598,6 +598,7 @@ hex:                                    ! @hex
 .LBB8_2:                                ! =>This Inner Loop Header: Depth=1
 	!DEBUG_VALUE: hex:label <- $i0
 	.loc	1 21 13 is_stmt 1               ! wide.c:21:13
+.Lkessa_slot0:
 	sll %i3, 24, %i3
 	.loc	1 21 5 is_stmt 0                ! wide.c:21:5
 	call putchar
@@ -853,20 +854,19 @@ lsink:
 .Ldebug_loc0:
 	.word	.Ltmp0-.Lfunc_begin0
 	.word	.Ltmp1-.Lfunc_begin0
-	.half	4
-	.byte	144
-	.byte	25
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp1-.Lfunc_begin0
 	.word	.Lfunc_end0-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	0
@@ -874,91 +874,89 @@ lsink:
 .Ldebug_loc1:
 	.word	.Lfunc_begin1-.Lfunc_begin0
 	.word	.Ltmp4-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	27
+	.half	6
+	.byte	106
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	26
+	.byte	107
 	.byte	147
 	.byte	4
 	.word	.Ltmp4-.Lfunc_begin0
 	.word	.Ltmp5-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	107                             ! DW_OP_reg27
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	107
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc2:
 	.word	.Ltmp6-.Lfunc_begin0
 	.word	.Ltmp10-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	29
+	.half	6
+	.byte	108
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	28
+	.byte	109
 	.byte	147
 	.byte	4
 	.word	.Ltmp10-.Lfunc_begin0
 	.word	.Ltmp11-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	109                             ! DW_OP_reg29
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	109
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc3:
 	.word	.Ltmp6-.Lfunc_begin0
 	.word	.Ltmp8-.Lfunc_begin0
-	.half	4
-	.byte	144
-	.byte	25
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp8-.Lfunc_begin0
 	.word	.Ltmp14-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp14-.Lfunc_begin0
 	.word	.Ltmp16-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	105                             ! DW_OP_reg25
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc4:
 	.word	.Ltmp7-.Lfunc_begin0
 	.word	.Ltmp8-.Lfunc_begin0
-	.half	6
-	.byte	147
-	.byte	4
-	.byte	144
-	.byte	26
-	.byte	147
-	.byte	4
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp8-.Lfunc_begin0
 	.word	.Ltmp15-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	27
-	.byte	147
-	.byte	4
-	.byte	144
-	.byte	26
-	.byte	147
-	.byte	4
+	.half	6                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp15-.Lfunc_begin0
 	.word	.Lfunc_end1-.Lfunc_begin0
 	.half	3                               ! Loc expr size
@@ -970,42 +968,39 @@ lsink:
 .Ldebug_loc5:
 	.word	.Ltmp10-.Lfunc_begin0
 	.word	.Ltmp11-.Lfunc_begin0
-	.half	4
-	.byte	144
-	.byte	28
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp11-.Lfunc_begin0
 	.word	.Lfunc_end1-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	28
-	.byte	147
-	.byte	4
-	.byte	144
-	.byte	29
-	.byte	147
-	.byte	4
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc6:
 	.word	.Lfunc_begin2-.Lfunc_begin0
 	.word	.Ltmp19-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp19-.Lfunc_begin0
 	.word	.Ltmp20-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	105                             ! DW_OP_reg25
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
+	.byte	147
+	.byte	4
 	.word	.Ltmp20-.Lfunc_begin0
 	.word	.Ltmp21-.Lfunc_begin0
 	.half	5                               ! Loc expr size
@@ -1034,13 +1029,11 @@ lsink:
 .Ldebug_loc7:
 	.word	.Ltmp20-.Lfunc_begin0
 	.word	.Ltmp23-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	27
+	.half	6
+	.byte	106
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	26
+	.byte	107
 	.byte	147
 	.byte	4
 	.word	.Ltmp23-.Lfunc_begin0
@@ -1065,21 +1058,21 @@ lsink:
 .Ldebug_loc8:
 	.word	.Ltmp28-.Lfunc_begin0
 	.word	.Ltmp29-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp29-.Lfunc_begin0
 	.word	.Lfunc_end3-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	105                             ! DW_OP_reg25
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc9:
@@ -1139,20 +1132,19 @@ lsink:
 .Ldebug_loc12:
 	.word	.Ltmp42-.Lfunc_begin0
 	.word	.Ltmp43-.Lfunc_begin0
-	.half	4
-	.byte	144
-	.byte	25
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp43-.Lfunc_begin0
 	.word	.Lfunc_end6-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	0
@@ -1310,7 +1302,7 @@ lsink:
 	.word	0
 .Ldebug_loc21:
 	.word	.Lfunc_begin8-.Lfunc_begin0
-	.word	.Ltmp90-.Lfunc_begin0
+	.word	.Lkessa_slot0-.Lfunc_begin0
 	.half	1                               ! Loc expr size
 	.byte	104                             ! DW_OP_reg24
 	.word	0
@@ -1933,7 +1925,7 @@ lsink:
 	.word	.Linfo_string11                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	40                              ! DW_AT_decl_line
-	.word	578                             ! DW_AT_type
+	.word	579                             ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0xc4:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc1                    ! DW_AT_location
 	.word	.Linfo_string30                 ! DW_AT_name
@@ -1945,7 +1937,7 @@ lsink:
 	.word	.Linfo_string14                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	40                              ! DW_AT_decl_line
-	.word	571                             ! DW_AT_type
+	.word	572                             ! DW_AT_type
 	.byte	11                              ! Abbrev [11] 0xe2:0xf DW_TAG_variable
 	.word	.Ldebug_loc4                    ! DW_AT_location
 	.word	.Linfo_string31                 ! DW_AT_name
@@ -2006,20 +1998,20 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	59                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	1253                            ! DW_AT_type
+	.word	1254                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	9                               ! Abbrev [9] 0x16e:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc8                    ! DW_AT_location
 	.word	.Linfo_string32                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	59                              ! DW_AT_decl_line
-	.word	578                             ! DW_AT_type
+	.word	579                             ! DW_AT_type
 	.byte	11                              ! Abbrev [11] 0x17d:0xf DW_TAG_variable
 	.word	.Ldebug_loc9                    ! DW_AT_location
 	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	61                              ! DW_AT_decl_line
-	.word	1253                            ! DW_AT_type
+	.word	1254                            ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	10                              ! Abbrev [10] 0x18d:0x34 DW_TAG_subprogram
 	.word	.Lfunc_begin4                   ! DW_AT_low_pc
@@ -2031,20 +2023,20 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	67                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	1260                            ! DW_AT_type
+	.word	1261                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	9                               ! Abbrev [9] 0x1a2:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc10                   ! DW_AT_location
 	.word	.Linfo_string32                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	67                              ! DW_AT_decl_line
-	.word	1300                            ! DW_AT_type
+	.word	1301                            ! DW_AT_type
 	.byte	11                              ! Abbrev [11] 0x1b1:0xf DW_TAG_variable
 	.word	.Ldebug_loc11                   ! DW_AT_location
 	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	69                              ! DW_AT_decl_line
-	.word	1260                            ! DW_AT_type
+	.word	1261                            ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	10                              ! Abbrev [10] 0x1c1:0x32 DW_TAG_subprogram
 	.word	.Lfunc_begin5                   ! DW_AT_low_pc
@@ -2056,7 +2048,7 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	75                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	1267                            ! DW_AT_type
+	.word	1268                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	13                              ! Abbrev [13] 0x1d6:0xd DW_TAG_formal_parameter
 	.byte	1                               ! DW_AT_location
@@ -2064,15 +2056,17 @@ lsink:
 	.word	.Linfo_string24                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	75                              ! DW_AT_decl_line
-	.word	1300                            ! DW_AT_type
+	.word	1301                            ! DW_AT_type
 	.byte	14                              ! Abbrev [14] 0x1e3:0xf DW_TAG_variable
-	.byte	3                               ! DW_AT_location
+	.byte	4	! DW_AT_location
 	.byte	145
-	.asciz	"\300"
+	.byte	192
+	.byte	0
+	.byte	6
 	.word	.Linfo_string35                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	77                              ! DW_AT_decl_line
-	.word	1267                            ! DW_AT_type
+	.word	1268                            ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	10                              ! Abbrev [10] 0x1f3:0x25 DW_TAG_subprogram
 	.word	.Lfunc_begin6                   ! DW_AT_low_pc
@@ -2098,18 +2092,18 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	28                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	571                             ! DW_AT_type
+	.word	572                             ! DW_AT_type
 	.byte	1                               ! DW_AT_inline
 	.byte	16                              ! Abbrev [16] 0x224:0xb DW_TAG_formal_parameter
 	.word	.Linfo_string11                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	28                              ! DW_AT_decl_line
-	.word	578                             ! DW_AT_type
+	.word	579                             ! DW_AT_type
 	.byte	17                              ! Abbrev [17] 0x22f:0xb DW_TAG_variable
 	.word	.Linfo_string13                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	33                              ! DW_AT_decl_line
-	.word	586                             ! DW_AT_type
+	.word	587                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	3                               ! Abbrev [3] 0x23b:0x7 DW_TAG_base_type
 	.word	.Linfo_string10                 ! DW_AT_name
@@ -2126,13 +2120,13 @@ lsink:
 	.byte	30                              ! DW_AT_decl_line
 	.byte	20                              ! Abbrev [20] 0x24e:0xc DW_TAG_member
 	.word	.Linfo_string11                 ! DW_AT_name
-	.word	578                             ! DW_AT_type
+	.word	579                             ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
 	.byte	31                              ! DW_AT_decl_line
 	.byte	0                               ! DW_AT_data_member_location
 	.byte	20                              ! Abbrev [20] 0x25a:0xc DW_TAG_member
 	.word	.Linfo_string14                 ! DW_AT_name
-	.word	571                             ! DW_AT_type
+	.word	572                             ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
 	.byte	32                              ! DW_AT_decl_line
 	.byte	0                               ! DW_AT_data_member_location
@@ -2148,7 +2142,7 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	83                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	1246                            ! DW_AT_type
+	.word	1247                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	14                              ! Abbrev [14] 0x27d:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
@@ -2157,21 +2151,21 @@ lsink:
 	.word	.Linfo_string35                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	93                              ! DW_AT_decl_line
-	.word	1267                            ! DW_AT_type
+	.word	1268                            ! DW_AT_type
 	.byte	11                              ! Abbrev [11] 0x28b:0xf DW_TAG_variable
 	.word	.Ldebug_loc14                   ! DW_AT_location
 	.word	.Linfo_string36                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	87                              ! DW_AT_decl_line
-	.word	1253                            ! DW_AT_type
+	.word	1254                            ! DW_AT_type
 	.byte	11                              ! Abbrev [11] 0x29a:0xf DW_TAG_variable
 	.word	.Ldebug_loc17                   ! DW_AT_location
 	.word	.Linfo_string37                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	90                              ! DW_AT_decl_line
-	.word	1260                            ! DW_AT_type
+	.word	1261                            ! DW_AT_type
 	.byte	21                              ! Abbrev [21] 0x2a9:0x1e DW_TAG_inlined_subroutine
-	.word	536                             ! DW_AT_abstract_origin
+	.word	537                             ! DW_AT_abstract_origin
 	.word	.Ldebug_ranges0                 ! DW_AT_ranges
 	.byte	1                               ! DW_AT_call_file
 	.byte	88                              ! DW_AT_call_line
@@ -2180,13 +2174,13 @@ lsink:
 	.byte	2                               ! DW_AT_location
 	.byte	144
 	.byte	72
-	.word	548                             ! DW_AT_abstract_origin
+	.word	549                             ! DW_AT_abstract_origin
 	.byte	23                              ! Abbrev [23] 0x2bd:0x9 DW_TAG_variable
 	.word	.Ldebug_loc13                   ! DW_AT_location
-	.word	559                             ! DW_AT_abstract_origin
+	.word	560                             ! DW_AT_abstract_origin
 	.byte	0                               ! End Of Children Mark
 	.byte	24                              ! Abbrev [24] 0x2c7:0x23 DW_TAG_inlined_subroutine
-	.word	536                             ! DW_AT_abstract_origin
+	.word	537                             ! DW_AT_abstract_origin
 	.word	.Ltmp56                         ! DW_AT_low_pc
 	.word	.Ltmp59-.Ltmp56                 ! DW_AT_high_pc
 	.byte	1                               ! DW_AT_call_file
@@ -2194,13 +2188,13 @@ lsink:
 	.byte	16                              ! DW_AT_call_column
 	.byte	25                              ! Abbrev [25] 0x2d7:0x9 DW_TAG_formal_parameter
 	.word	.Ldebug_loc16                   ! DW_AT_location
-	.word	548                             ! DW_AT_abstract_origin
+	.word	549                             ! DW_AT_abstract_origin
 	.byte	23                              ! Abbrev [23] 0x2e0:0x9 DW_TAG_variable
 	.word	.Ldebug_loc15                   ! DW_AT_location
-	.word	559                             ! DW_AT_abstract_origin
+	.word	560                             ! DW_AT_abstract_origin
 	.byte	0                               ! End Of Children Mark
 	.byte	21                              ! Abbrev [21] 0x2ea:0x1e DW_TAG_inlined_subroutine
-	.word	536                             ! DW_AT_abstract_origin
+	.word	537                             ! DW_AT_abstract_origin
 	.word	.Ldebug_ranges1                 ! DW_AT_ranges
 	.byte	1                               ! DW_AT_call_file
 	.byte	91                              ! DW_AT_call_line
@@ -2209,13 +2203,13 @@ lsink:
 	.byte	2                               ! DW_AT_location
 	.byte	144
 	.byte	73
-	.word	548                             ! DW_AT_abstract_origin
+	.word	549                             ! DW_AT_abstract_origin
 	.byte	23                              ! Abbrev [23] 0x2fe:0x9 DW_TAG_variable
 	.word	.Ldebug_loc18                   ! DW_AT_location
-	.word	559                             ! DW_AT_abstract_origin
+	.word	560                             ! DW_AT_abstract_origin
 	.byte	0                               ! End Of Children Mark
 	.byte	24                              ! Abbrev [24] 0x308:0x22 DW_TAG_inlined_subroutine
-	.word	536                             ! DW_AT_abstract_origin
+	.word	537                             ! DW_AT_abstract_origin
 	.word	.Ltmp69                         ! DW_AT_low_pc
 	.word	.Ltmp71-.Ltmp69                 ! DW_AT_high_pc
 	.byte	1                               ! DW_AT_call_file
@@ -2225,13 +2219,13 @@ lsink:
 	.byte	2                               ! DW_AT_location
 	.byte	144
 	.byte	72
-	.word	548                             ! DW_AT_abstract_origin
+	.word	549                             ! DW_AT_abstract_origin
 	.byte	23                              ! Abbrev [23] 0x320:0x9 DW_TAG_variable
 	.word	.Ldebug_loc19                   ! DW_AT_location
-	.word	559                             ! DW_AT_abstract_origin
+	.word	560                             ! DW_AT_abstract_origin
 	.byte	0                               ! End Of Children Mark
 	.byte	24                              ! Abbrev [24] 0x32a:0x22 DW_TAG_inlined_subroutine
-	.word	536                             ! DW_AT_abstract_origin
+	.word	537                             ! DW_AT_abstract_origin
 	.word	.Ltmp76                         ! DW_AT_low_pc
 	.word	.Ltmp78-.Ltmp76                 ! DW_AT_high_pc
 	.byte	1                               ! DW_AT_call_file
@@ -2241,58 +2235,58 @@ lsink:
 	.byte	2                               ! DW_AT_location
 	.byte	144
 	.byte	72
-	.word	548                             ! DW_AT_abstract_origin
+	.word	549                             ! DW_AT_abstract_origin
 	.byte	23                              ! Abbrev [23] 0x342:0x9 DW_TAG_variable
 	.word	.Ldebug_loc20                   ! DW_AT_location
-	.word	559                             ! DW_AT_abstract_origin
+	.word	560                             ! DW_AT_abstract_origin
 	.byte	0                               ! End Of Children Mark
 	.byte	12                              ! Abbrev [12] 0x34c:0x9 DW_TAG_GNU_call_site
 	.word	160                             ! DW_AT_abstract_origin
 	.word	.Ltmp47                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x355:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp48                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x35e:0x9 DW_TAG_GNU_call_site
 	.word	275                             ! DW_AT_abstract_origin
 	.word	.Ltmp49                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x367:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp50                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x370:0x9 DW_TAG_GNU_call_site
 	.word	345                             ! DW_AT_abstract_origin
 	.word	.Ltmp51                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x379:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp56                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x382:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp60                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x38b:0x9 DW_TAG_GNU_call_site
 	.word	397                             ! DW_AT_abstract_origin
 	.word	.Ltmp61                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x394:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp67                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x39d:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp72                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3a6:0x9 DW_TAG_GNU_call_site
 	.word	449                             ! DW_AT_abstract_origin
 	.word	.Ltmp73                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3af:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp75                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3b8:0x9 DW_TAG_GNU_call_site
-	.word	499                             ! DW_AT_abstract_origin
+	.word	500                             ! DW_AT_abstract_origin
 	.word	.Ltmp76                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3c1:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp79                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3ca:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp81                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3d3:0x9 DW_TAG_GNU_call_site
-	.word	989                             ! DW_AT_abstract_origin
+	.word	990                             ! DW_AT_abstract_origin
 	.word	.Ltmp82                         ! DW_AT_low_pc
 	.byte	0                               ! End Of Children Mark
 	.byte	26                              ! Abbrev [26] 0x3dd:0xf0 DW_TAG_subprogram
@@ -2310,12 +2304,12 @@ lsink:
 	.word	.Linfo_string38                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	18                              ! DW_AT_decl_line
-	.word	1307                            ! DW_AT_type
+	.word	1308                            ! DW_AT_type
 	.byte	16                              ! Abbrev [16] 0x3fd:0xb DW_TAG_formal_parameter
 	.word	.Linfo_string30                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	18                              ! DW_AT_decl_line
-	.word	571                             ! DW_AT_type
+	.word	572                             ! DW_AT_type
 	.byte	27                              ! Abbrev [27] 0x408:0x19 DW_TAG_lexical_block
 	.word	.Ltmp89                         ! DW_AT_low_pc
 	.word	.Ltmp106-.Ltmp89                ! DW_AT_high_pc
@@ -2324,64 +2318,64 @@ lsink:
 	.word	.Linfo_string40                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	23                              ! DW_AT_decl_line
-	.word	1246                            ! DW_AT_type
+	.word	1247                            ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	12                              ! Abbrev [12] 0x421:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp87                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x42a:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp89                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x433:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp91                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x43c:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp92                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x445:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp93                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x44e:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp94                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x457:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp95                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x460:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp96                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x469:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp97                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x472:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp98                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x47b:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp99                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x484:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp100                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x48d:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp101                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x496:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp102                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x49f:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp103                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x4a8:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp104                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x4b1:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp105                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x4ba:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp106                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x4c3:0x9 DW_TAG_GNU_call_site
-	.word	1229                            ! DW_AT_abstract_origin
+	.word	1230                            ! DW_AT_abstract_origin
 	.word	.Ltmp107                        ! DW_AT_low_pc
 	.byte	0                               ! End Of Children Mark
 	.byte	28                              ! Abbrev [28] 0x4cd:0x11 DW_TAG_subprogram
@@ -2389,11 +2383,11 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	7                               ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	1246                            ! DW_AT_type
+	.word	1247                            ! DW_AT_type
                                         ! DW_AT_declaration
                                         ! DW_AT_external
 	.byte	29                              ! Abbrev [29] 0x4d8:0x5 DW_TAG_formal_parameter
-	.word	1246                            ! DW_AT_type
+	.word	1247                            ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	3                               ! Abbrev [3] 0x4de:0x7 DW_TAG_base_type
 	.word	.Linfo_string16                 ! DW_AT_name
@@ -2414,13 +2408,13 @@ lsink:
 	.byte	13                              ! DW_AT_decl_line
 	.byte	20                              ! Abbrev [20] 0x4fb:0xc DW_TAG_member
 	.word	.Linfo_string24                 ! DW_AT_name
-	.word	1300                            ! DW_AT_type
+	.word	1301                            ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
 	.byte	14                              ! DW_AT_decl_line
 	.byte	0                               ! DW_AT_data_member_location
 	.byte	20                              ! Abbrev [20] 0x507:0xc DW_TAG_member
 	.word	.Linfo_string11                 ! DW_AT_name
-	.word	578                             ! DW_AT_type
+	.word	579                             ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
 	.byte	15                              ! DW_AT_decl_line
 	.byte	8                               ! DW_AT_data_member_location
@@ -2430,9 +2424,9 @@ lsink:
 	.byte	4                               ! DW_AT_encoding
 	.byte	4                               ! DW_AT_byte_size
 	.byte	31                              ! Abbrev [31] 0x51b:0x5 DW_TAG_pointer_type
-	.word	1312                            ! DW_AT_type
+	.word	1313                            ! DW_AT_type
 	.byte	32                              ! Abbrev [32] 0x520:0x5 DW_TAG_const_type
-	.word	1317                            ! DW_AT_type
+	.word	1318                            ! DW_AT_type
 	.byte	3                               ! Abbrev [3] 0x525:0x7 DW_TAG_base_type
 	.word	.Linfo_string39                 ! DW_AT_name
 	.byte	6                               ! DW_AT_encoding
@@ -2456,7 +2450,7 @@ lsink:
 	.word	0
 	.section	.debug_str,"MS",@progbits,1
 .Linfo_string0:
-	.asciz	"Debian clang version 14.0.6"   ! string offset=0
+	.asciz	"Debian clang version 14.0.6 (ocra compiler step 1)"   ! string offset=0
 .Linfo_string1:
 	.asciz	"wide.c"                        ! string offset=28
 .Linfo_string2:

@@ -542,6 +542,7 @@ hex:                                    ! @hex
 .LBB8_2:                                ! =>This Inner Loop Header: Depth=1
 	!DEBUG_VALUE: hex:label <- $i0
 	.loc	1 21 13 is_stmt 1               ! wide.c:21:13
+.Lkessa_slot0:
 	sll %i3, 24, %i3
 	.loc	1 21 5 is_stmt 0                ! wide.c:21:5
 	call putchar
@@ -797,20 +798,19 @@ lsink:
 .Ldebug_loc0:
 	.word	.Ltmp0-.Lfunc_begin0
 	.word	.Ltmp1-.Lfunc_begin0
-	.half	4
-	.byte	144
-	.byte	25
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp1-.Lfunc_begin0
 	.word	.Lfunc_end0-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	0
@@ -818,84 +818,81 @@ lsink:
 .Ldebug_loc1:
 	.word	.Lfunc_begin1-.Lfunc_begin0
 	.word	.Ltmp4-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	27
+	.half	6
+	.byte	106
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	26
+	.byte	107
 	.byte	147
 	.byte	4
 	.word	.Ltmp4-.Lfunc_begin0
 	.word	.Ltmp5-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	107                             ! DW_OP_reg27
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	107
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc2:
 	.word	.Ltmp6-.Lfunc_begin0
 	.word	.Ltmp14-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp14-.Lfunc_begin0
 	.word	.Ltmp16-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	105                             ! DW_OP_reg25
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc3:
 	.word	.Ltmp6-.Lfunc_begin0
 	.word	.Ltmp10-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	29
+	.half	6
+	.byte	108
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	28
+	.byte	109
 	.byte	147
 	.byte	4
 	.word	.Ltmp10-.Lfunc_begin0
 	.word	.Ltmp11-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	109                             ! DW_OP_reg29
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	109
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc4:
 	.word	.Ltmp7-.Lfunc_begin0
 	.word	.Ltmp8-.Lfunc_begin0
-	.half	6
-	.byte	147
-	.byte	4
-	.byte	144
-	.byte	26
-	.byte	147
-	.byte	4
+	.half	5                               ! Loc expr size
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp8-.Lfunc_begin0
 	.word	.Ltmp15-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	27
-	.byte	147
-	.byte	4
-	.byte	144
-	.byte	26
-	.byte	147
-	.byte	4
+	.half	6                               ! Loc expr size
+	.byte	107                             ! DW_OP_reg27
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	106                             ! DW_OP_reg26
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp15-.Lfunc_begin0
 	.word	.Lfunc_end1-.Lfunc_begin0
 	.half	3                               ! Loc expr size
@@ -907,42 +904,39 @@ lsink:
 .Ldebug_loc5:
 	.word	.Ltmp10-.Lfunc_begin0
 	.word	.Ltmp11-.Lfunc_begin0
-	.half	4
-	.byte	144
-	.byte	28
-	.byte	147
-	.byte	4
+	.half	3                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	.Ltmp11-.Lfunc_begin0
 	.word	.Lfunc_end1-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	28
-	.byte	147
-	.byte	4
-	.byte	144
-	.byte	29
-	.byte	147
-	.byte	4
+	.half	6                               ! Loc expr size
+	.byte	108                             ! DW_OP_reg28
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
+	.byte	109                             ! DW_OP_reg29
+	.byte	147                             ! DW_OP_piece
+	.byte	4                               ! 4
 	.word	0
 	.word	0
 .Ldebug_loc6:
 	.word	.Lfunc_begin2-.Lfunc_begin0
 	.word	.Ltmp19-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp19-.Lfunc_begin0
 	.word	.Ltmp20-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	105                             ! DW_OP_reg25
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
+	.byte	147
+	.byte	4
 	.word	.Ltmp20-.Lfunc_begin0
 	.word	.Ltmp21-.Lfunc_begin0
 	.half	5                               ! Loc expr size
@@ -971,13 +965,11 @@ lsink:
 .Ldebug_loc7:
 	.word	.Ltmp20-.Lfunc_begin0
 	.word	.Ltmp23-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	27
+	.half	6
+	.byte	106
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	26
+	.byte	107
 	.byte	147
 	.byte	4
 	.word	.Ltmp23-.Lfunc_begin0
@@ -1002,28 +994,29 @@ lsink:
 .Ldebug_loc8:
 	.word	.Ltmp28-.Lfunc_begin0
 	.word	.Ltmp29-.Lfunc_begin0
-	.half	4
-	.byte	144
-	.byte	28
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	108
 	.byte	147
 	.byte	4
 	.word	.Ltmp29-.Lfunc_begin0
 	.word	.Ltmp34-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	28
+	.half	6
+	.byte	107
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	27
+	.byte	108
 	.byte	147
 	.byte	4
 	.word	.Ltmp34-.Lfunc_begin0
 	.word	.Lfunc_end3-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	108                             ! DW_OP_reg28
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	108
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc9:
@@ -1040,26 +1033,26 @@ lsink:
 .Ldebug_loc10:
 	.word	.Lfunc_begin6-.Lfunc_begin0
 	.word	.Ltmp50-.Lfunc_begin0
-	.half	8
-	.byte	144
-	.byte	25
+	.half	6
+	.byte	104
 	.byte	147
 	.byte	4
-	.byte	144
-	.byte	24
+	.byte	105
 	.byte	147
 	.byte	4
 	.word	.Ltmp50-.Lfunc_begin0
 	.word	.Lfunc_end6-.Lfunc_begin0
-	.half	3                               ! Loc expr size
-	.byte	105                             ! DW_OP_reg25
-	.byte	147                             ! DW_OP_piece
-	.byte	4                               ! 4
+	.half	5
+	.byte	147
+	.byte	4
+	.byte	105
+	.byte	147
+	.byte	4
 	.word	0
 	.word	0
 .Ldebug_loc11:
 	.word	.Lfunc_begin8-.Lfunc_begin0
-	.word	.Ltmp84-.Lfunc_begin0
+	.word	.Lkessa_slot0-.Lfunc_begin0
 	.half	1                               ! Loc expr size
 	.byte	104                             ! DW_OP_reg24
 	.word	0
@@ -1590,7 +1583,7 @@ lsink:
 	.word	.Linfo_string20                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	40                              ! DW_AT_decl_line
-	.word	1048                            ! DW_AT_type
+	.word	1049                            ! DW_AT_type
 	.byte	9                               ! Abbrev [9] 0xc4:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc1                    ! DW_AT_location
 	.word	.Linfo_string26                 ! DW_AT_name
@@ -1602,7 +1595,7 @@ lsink:
 	.word	.Linfo_string27                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	40                              ! DW_AT_decl_line
-	.word	1055                            ! DW_AT_type
+	.word	1056                            ! DW_AT_type
 	.byte	11                              ! Abbrev [11] 0xe2:0xf DW_TAG_variable
 	.word	.Ldebug_loc4                    ! DW_AT_location
 	.word	.Linfo_string29                 ! DW_AT_name
@@ -1663,19 +1656,19 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	59                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	994                             ! DW_AT_type
+	.word	995                             ! DW_AT_type
                                         ! DW_AT_external
 	.byte	9                               ! Abbrev [9] 0x16e:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc8                    ! DW_AT_location
 	.word	.Linfo_string30                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	59                              ! DW_AT_decl_line
-	.word	1048                            ! DW_AT_type
+	.word	1049                            ! DW_AT_type
 	.byte	13                              ! Abbrev [13] 0x17d:0xb DW_TAG_variable
 	.word	.Linfo_string33                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	61                              ! DW_AT_decl_line
-	.word	994                             ! DW_AT_type
+	.word	995                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	10                              ! Abbrev [10] 0x189:0x30 DW_TAG_subprogram
 	.word	.Lfunc_begin4                   ! DW_AT_low_pc
@@ -1687,19 +1680,19 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	67                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	1001                            ! DW_AT_type
+	.word	1002                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	9                               ! Abbrev [9] 0x19e:0xf DW_TAG_formal_parameter
 	.word	.Ldebug_loc9                    ! DW_AT_location
 	.word	.Linfo_string30                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	67                              ! DW_AT_decl_line
-	.word	1041                            ! DW_AT_type
+	.word	1042                            ! DW_AT_type
 	.byte	13                              ! Abbrev [13] 0x1ad:0xb DW_TAG_variable
 	.word	.Linfo_string33                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	69                              ! DW_AT_decl_line
-	.word	1001                            ! DW_AT_type
+	.word	1002                            ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	10                              ! Abbrev [10] 0x1b9:0x32 DW_TAG_subprogram
 	.word	.Lfunc_begin5                   ! DW_AT_low_pc
@@ -1711,7 +1704,7 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	75                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	1008                            ! DW_AT_type
+	.word	1009                            ! DW_AT_type
                                         ! DW_AT_external
 	.byte	14                              ! Abbrev [14] 0x1ce:0xd DW_TAG_formal_parameter
 	.byte	1                               ! DW_AT_location
@@ -1719,15 +1712,17 @@ lsink:
 	.word	.Linfo_string18                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	75                              ! DW_AT_decl_line
-	.word	1041                            ! DW_AT_type
+	.word	1042                            ! DW_AT_type
 	.byte	15                              ! Abbrev [15] 0x1db:0xf DW_TAG_variable
-	.byte	3                               ! DW_AT_location
+	.byte	4	! DW_AT_location
 	.byte	145
-	.asciz	"\300"
+	.byte	192
+	.byte	0
+	.byte	6
 	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	77                              ! DW_AT_decl_line
-	.word	1008                            ! DW_AT_type
+	.word	1009                            ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	10                              ! Abbrev [10] 0x1eb:0x25 DW_TAG_subprogram
 	.word	.Lfunc_begin6                   ! DW_AT_low_pc
@@ -1758,7 +1753,7 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	83                              ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	987                             ! DW_AT_type
+	.word	988                             ! DW_AT_type
                                         ! DW_AT_external
 	.byte	15                              ! Abbrev [15] 0x225:0xe DW_TAG_variable
 	.byte	2                               ! DW_AT_location
@@ -1767,64 +1762,64 @@ lsink:
 	.word	.Linfo_string34                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	93                              ! DW_AT_decl_line
-	.word	1008                            ! DW_AT_type
+	.word	1009                            ! DW_AT_type
 	.byte	13                              ! Abbrev [13] 0x233:0xb DW_TAG_variable
 	.word	.Linfo_string35                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	87                              ! DW_AT_decl_line
-	.word	994                             ! DW_AT_type
+	.word	995                             ! DW_AT_type
 	.byte	13                              ! Abbrev [13] 0x23e:0xb DW_TAG_variable
 	.word	.Linfo_string36                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	90                              ! DW_AT_decl_line
-	.word	1001                            ! DW_AT_type
+	.word	1002                            ! DW_AT_type
 	.byte	12                              ! Abbrev [12] 0x249:0x9 DW_TAG_GNU_call_site
 	.word	160                             ! DW_AT_abstract_origin
 	.word	.Ltmp53                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x252:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp54                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x25b:0x9 DW_TAG_GNU_call_site
 	.word	275                             ! DW_AT_abstract_origin
 	.word	.Ltmp55                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x264:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp56                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x26d:0x9 DW_TAG_GNU_call_site
 	.word	345                             ! DW_AT_abstract_origin
 	.word	.Ltmp57                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x276:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp59                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x27f:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp60                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x288:0x9 DW_TAG_GNU_call_site
 	.word	393                             ! DW_AT_abstract_origin
 	.word	.Ltmp61                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x291:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp64                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x29a:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp67                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x2a3:0x9 DW_TAG_GNU_call_site
 	.word	441                             ! DW_AT_abstract_origin
 	.word	.Ltmp68                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x2ac:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp70                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x2b5:0x9 DW_TAG_GNU_call_site
-	.word	491                             ! DW_AT_abstract_origin
+	.word	492                             ! DW_AT_abstract_origin
 	.word	.Ltmp71                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x2be:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp73                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x2c7:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp75                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x2d0:0x9 DW_TAG_GNU_call_site
-	.word	730                             ! DW_AT_abstract_origin
+	.word	731                             ! DW_AT_abstract_origin
 	.word	.Ltmp76                         ! DW_AT_low_pc
 	.byte	0                               ! End Of Children Mark
 	.byte	16                              ! Abbrev [16] 0x2da:0xf0 DW_TAG_subprogram
@@ -1842,12 +1837,12 @@ lsink:
 	.word	.Linfo_string37                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	18                              ! DW_AT_decl_line
-	.word	1062                            ! DW_AT_type
+	.word	1063                            ! DW_AT_type
 	.byte	17                              ! Abbrev [17] 0x2fa:0xb DW_TAG_formal_parameter
 	.word	.Linfo_string26                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	18                              ! DW_AT_decl_line
-	.word	1055                            ! DW_AT_type
+	.word	1056                            ! DW_AT_type
 	.byte	18                              ! Abbrev [18] 0x305:0x19 DW_TAG_lexical_block
 	.word	.Ltmp83                         ! DW_AT_low_pc
 	.word	.Ltmp100-.Ltmp83                ! DW_AT_high_pc
@@ -1856,64 +1851,64 @@ lsink:
 	.word	.Linfo_string39                 ! DW_AT_name
 	.byte	1                               ! DW_AT_decl_file
 	.byte	23                              ! DW_AT_decl_line
-	.word	987                             ! DW_AT_type
+	.word	988                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	12                              ! Abbrev [12] 0x31e:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp81                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x327:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp83                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x330:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp85                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x339:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp86                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x342:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp87                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x34b:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp88                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x354:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp89                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x35d:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp90                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x366:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp91                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x36f:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp92                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x378:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp93                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x381:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp94                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x38a:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp95                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x393:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp96                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x39c:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp97                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3a5:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp98                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3ae:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp99                         ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3b7:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp100                        ! DW_AT_low_pc
 	.byte	12                              ! Abbrev [12] 0x3c0:0x9 DW_TAG_GNU_call_site
-	.word	970                             ! DW_AT_abstract_origin
+	.word	971                             ! DW_AT_abstract_origin
 	.word	.Ltmp101                        ! DW_AT_low_pc
 	.byte	0                               ! End Of Children Mark
 	.byte	19                              ! Abbrev [19] 0x3ca:0x11 DW_TAG_subprogram
@@ -1921,11 +1916,11 @@ lsink:
 	.byte	1                               ! DW_AT_decl_file
 	.byte	7                               ! DW_AT_decl_line
                                         ! DW_AT_prototyped
-	.word	987                             ! DW_AT_type
+	.word	988                             ! DW_AT_type
                                         ! DW_AT_declaration
                                         ! DW_AT_external
 	.byte	20                              ! Abbrev [20] 0x3d5:0x5 DW_TAG_formal_parameter
-	.word	987                             ! DW_AT_type
+	.word	988                             ! DW_AT_type
 	.byte	0                               ! End Of Children Mark
 	.byte	3                               ! Abbrev [3] 0x3db:0x7 DW_TAG_base_type
 	.word	.Linfo_string10                 ! DW_AT_name
@@ -1946,13 +1941,13 @@ lsink:
 	.byte	13                              ! DW_AT_decl_line
 	.byte	22                              ! Abbrev [22] 0x3f8:0xc DW_TAG_member
 	.word	.Linfo_string18                 ! DW_AT_name
-	.word	1041                            ! DW_AT_type
+	.word	1042                            ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
 	.byte	14                              ! DW_AT_decl_line
 	.byte	0                               ! DW_AT_data_member_location
 	.byte	22                              ! Abbrev [22] 0x404:0xc DW_TAG_member
 	.word	.Linfo_string20                 ! DW_AT_name
-	.word	1048                            ! DW_AT_type
+	.word	1049                            ! DW_AT_type
 	.byte	1                               ! DW_AT_decl_file
 	.byte	15                              ! DW_AT_decl_line
 	.byte	8                               ! DW_AT_data_member_location
@@ -1970,9 +1965,9 @@ lsink:
 	.byte	7                               ! DW_AT_encoding
 	.byte	8                               ! DW_AT_byte_size
 	.byte	23                              ! Abbrev [23] 0x426:0x5 DW_TAG_pointer_type
-	.word	1067                            ! DW_AT_type
+	.word	1068                            ! DW_AT_type
 	.byte	24                              ! Abbrev [24] 0x42b:0x5 DW_TAG_const_type
-	.word	1072                            ! DW_AT_type
+	.word	1073                            ! DW_AT_type
 	.byte	3                               ! Abbrev [3] 0x430:0x7 DW_TAG_base_type
 	.word	.Linfo_string38                 ! DW_AT_name
 	.byte	6                               ! DW_AT_encoding
@@ -1981,7 +1976,7 @@ lsink:
 .Ldebug_info_end0:
 	.section	.debug_str,"MS",@progbits,1
 .Linfo_string0:
-	.asciz	"Debian clang version 14.0.6"   ! string offset=0
+	.asciz	"Debian clang version 14.0.6 (ocra compiler step 1)"   ! string offset=0
 .Linfo_string1:
 	.asciz	"wide.c"                        ! string offset=28
 .Linfo_string2:
