@@ -586,21 +586,38 @@ class function_bindings {
     return r >= 24 && r <= 29 ? r : -1;
   }
 
-  // The register a store to the frame word at DISP before LINE took it
-  // from, or -1.
-  int stored_from(long disp, size_t line) const {
+  // The register whose word store I puts in the frame word at DISP, or -1.
+  static int store_source(const instruction &i, long disp) {
+    if ((i.mnemonic != "st" && i.mnemonic != "std") || i.operands.size() != 2) return -1;
+    const std::optional<long> at = frame_operand(i.operands[1]);
+    const int r = register_operand(i.operands[0]);
+    if (!at || r < 0) return -1;
+    if (i.mnemonic == "st") return *at == disp ? r : -1;
+    if (*at != disp && *at + 4 != disp) return -1;
+    return r % 2 == 0 ? r + (*at == disp ? 0 : 1) : -1;
+  }
+
+  // The register a store to the frame word at DISP took it from, for a
+  // binding at LABEL_LINE said at LINE: the delay slot of a transfer just
+  // after the label (clang's filler moves the spill there, after its
+  // label), else the last store before LINE; -1 for none.
+  int stored_from(long disp, size_t label_line, size_t line) const {
+    auto after = code_.lower_bound(label_line);
+    if (after != code_.end() && transfers_control(after->second.mnemonic)) {
+      auto slot = std::next(after);
+      if (slot != code_.end() && slot->first < end_) {
+        const int r = store_source(slot->second, disp);
+        if (r >= 0) return r;
+      }
+    }
     auto it = code_.lower_bound(line);
     while (it != code_.begin()) {
       --it;
       if (it->first < begin_) break;
       const instruction &i = it->second;
-      if ((i.mnemonic != "st" && i.mnemonic != "std") || i.operands.size() != 2) continue;
-      const std::optional<long> at = frame_operand(i.operands[1]);
-      const int r = register_operand(i.operands[0]);
-      if (!at || r < 0) continue;
-      if (i.mnemonic == "st" && *at == disp) return r;
-      if (i.mnemonic == "std" && (*at == disp || *at + 4 == disp))
-        return r % 2 == 0 ? r + (*at == disp ? 0 : 1) : -1;
+      if (i.mnemonic != "st" && i.mnemonic != "std") continue;
+      const int r = store_source(i, disp);
+      if (r >= 0) return r;
     }
     return -1;
   }
@@ -695,7 +712,7 @@ class function_bindings {
         return old->second.word;
       return as_written;
     }
-    const int r = stored_from(e.where.disp, e.line);
+    const int r = stored_from(e.where.disp, e.label_line, e.line);
     auto held = register_word.find(r);
     return r >= 0 && held != register_word.end() ? held->second : as_written;
   }
