@@ -77,6 +77,14 @@ struct supplementary_file {
 // The reader's settings: the index cache's age, disassembling location
 // expressions, debugging output and checks.  A fresh session has those
 // start-up left.
+//
+// Where the known faults of LLVM's SPARC DWARF are read around.  "on": in the units whose producer
+// writes them; "off": nowhere; "all": also in the units the compiler step rewrote, which need none
+// (for tests that show the corrections change nothing there).
+inline constexpr char llvm_corrections_on[] = "on";
+inline constexpr char llvm_corrections_off[] = "off";
+inline constexpr char llvm_corrections_all[] = "all";
+
 struct dwarf_read_settings {
   int max_cache_age = 5;
   bool dwarf_always_disassemble = false;
@@ -85,8 +93,7 @@ struct dwarf_read_settings {
   unsigned debug_dwarf_line = 0;
   bool physname_cross_check = false;
   bool deprecated_index_allowed = false;
-  // Whether the known faults of LLVM's SPARC DWARF are read around.
-  bool llvm_corrections = true;
+  const char *llvm_corrections = llvm_corrections_on;
 };
 extern dwarf_read_settings dwarf_read_config;
 

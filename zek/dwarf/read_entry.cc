@@ -69,7 +69,7 @@ void show_always_disassemble(ui_file *file, int, cmd_list_element *, const char 
 }
 
 void show_llvm_corrections(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Whether to correct the known faults of LLVM's SPARC DWARF is %s.\n", value);
+  printf_paged(file, "The known faults of LLVM's SPARC DWARF are corrected: %s.\n", value);
 }
 
 void show_check_physname(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -156,15 +156,20 @@ void _initialize_dwarf2_read() {
       "syntax.  When disabled, expressions will be printed in a more\n"
       "conversational style, when possible.",
       nullptr, show_always_disassemble, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
-  add_setshow_boolean_setting(
-      "llvm-corrections", class_obscure, &dwarf_read_config.llvm_corrections,
-      "Set whether the known faults of LLVM's SPARC DWARF are corrected.",
-      "Show whether the known faults of LLVM's SPARC DWARF are corrected.",
-      "When enabled, the locations LLVM's 32-bit SPARC back end writes are read\n"
-      "around its known faults (register pairs named low word first, ranges\n"
-      "across filled delay slots, slots without their deref) in every unit\n"
-      "its front ends wrote, except those the compiler step already rewrote.\n"
-      "When disabled, every location is read as written.\n"
+  static constexpr const char *llvm_corrections_names[] = {
+      llvm_corrections_on, llvm_corrections_off, llvm_corrections_all, nullptr};
+  add_setshow_enum_setting(
+      "llvm-corrections", class_obscure, llvm_corrections_names,
+      &dwarf_read_config.llvm_corrections,
+      "Set where the known faults of LLVM's SPARC DWARF are corrected.",
+      "Show where the known faults of LLVM's SPARC DWARF are corrected.",
+      "The locations LLVM's 32-bit SPARC back end writes are read around its\n"
+      "known faults (register pairs named low word first, ranges across filled\n"
+      "delay slots, slots without their deref):\n"
+      "  on   in every unit its front ends wrote, except those the compiler\n"
+      "       step already rewrote;\n"
+      "  off  nowhere: every location is read as written;\n"
+      "  all  in those units too, which need none.\n"
       "Warning: symbols already read keep the reading they had; set this\n"
       "before zek reads the file.",
       nullptr, show_llvm_corrections, &set_dwarf_cmdlist, &show_dwarf_cmdlist);

@@ -873,7 +873,16 @@ void check_unit_producer(dwarf2_cu *cu) {
 }
 
 bool llvm_sparc32_unit_writes(dwarf2_cu *cu, llvm_sparc_output what) {
-  if (!dwarf_read_config.llvm_corrections) return false;
+  const char *mode = dwarf_read_config.llvm_corrections;
+  if (mode == llvm_corrections_off) return false;
   if (!cu->producer_checked) check_unit_producer(cu);
-  return cu->llvm_sparc32 && producer_writes(cu->producer_info, what);
+  if (!cu->llvm_sparc32) return false;
+  if (mode == llvm_corrections_all &&
+      cu->producer_info.front_end == producer_front_end::compiler_step) {
+    // Read as if clang had written the unit alone.
+    producer_facts as_clang = cu->producer_info;
+    as_clang.step_revision = 0;
+    return producer_writes(as_clang, what);
+  }
+  return producer_writes(cu->producer_info, what);
 }

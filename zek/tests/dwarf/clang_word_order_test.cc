@@ -648,11 +648,30 @@ TEST_P(ClangWordOrderTest, ReadsThePiecesInMemoryOrder) {
 TEST_F(ClangWordOrderTest, CorrectionsOffLeaveClangsOrder) {
   const bytes written = {reg(i1), piece, 4, reg(i0), piece, 4};
   const piece_case c = {"off", clang, false, "long long", false, code_a, {{-1, -1, written}}, {}};
-  dwarf_read_config.llvm_corrections = false;
-  scope_exit restore([] { dwarf_read_config.llvm_corrections = true; });
+  dwarf_read_config.llvm_corrections = llvm_corrections_off;
+  scope_exit restore([] { dwarf_read_config.llvm_corrections = llvm_corrections_on; });
   symbol *v = v_of_f(unit_of(c));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(location_of(v), std::vector<bytes>{written});
+}
+
+// With the corrections asked everywhere, the compiler step's unit is read
+// as clang's own: its argument's words put in memory order.
+TEST_F(ClangWordOrderTest, CorrectionsEverywhereReadTheStepsUnitsAsClangs) {
+  const bytes written = {reg(i1), piece, 4, reg(i0), piece, 4};
+  const piece_case c = {"all",
+                        "Debian clang version 14.0.6 (ocra compiler step 1)",
+                        false,
+                        "long long",
+                        false,
+                        code_a,
+                        {{-1, -1, written}},
+                        {}};
+  dwarf_read_config.llvm_corrections = llvm_corrections_all;
+  scope_exit restore([] { dwarf_read_config.llvm_corrections = llvm_corrections_on; });
+  symbol *v = v_of_f(unit_of(c));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(location_of(v), (std::vector<bytes>{{reg(i0), piece, 4, reg(i1), piece, 4}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClangWordOrderTest, ::testing::ValuesIn(piece_cases),
