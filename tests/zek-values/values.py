@@ -3,7 +3,7 @@
 on qemu's LEON3 board for the values it prints at its marks, then stops the
 debugger at each mark on a fresh board and compares every answer.
 
-  values.py BIN_DIR SOURCE BUILD BASELINE [-v] [--no-llvm-corrections]
+  values.py BIN_DIR SOURCE BUILD BASELINE [-v] [--llvm-corrections=MODE]
 
 BUILD is OPT-FLOAT-CPU, e.g. O2-soft-v8: OPT one of O0 O1 O2 Os O3, FLOAT
 hard or soft, CPU leon3 or v8.  A marked line carries a comment
@@ -21,8 +21,11 @@ Tokens:
                  change before the mark
 A D or Rust SOURCE (.d, .rs) is compiled by LDC or rustc for the build and
 linked by the driver with data/llvm_main.c, which runs its values_main.
---no-llvm-corrections reads every unit's DWARF as written (the debugger's
-"maintenance set dwarf llvm-corrections off"), for comparing the answers.
+--llvm-corrections=MODE sets the debugger's "maintenance set dwarf
+llvm-corrections" (on, the default; off: every unit's DWARF read as
+written; all: the driver's units corrected too, as clang's own), for
+comparing the answers; the baseline's line for such a row names the build
+as BUILD/MODE.
 Every value the program printed under an answer's name is compared: equal,
 <optimized out>, wrong, or unreached (no symbol, no frame, no such member,
 an error).  A variable shown <optimized out> whole is also counted as given
@@ -245,7 +248,7 @@ def describe(token):
     return "; ".join(c for c in query_commands(token) if c != "down")
 
 
-def debug(zek, prog, base, groups, marks, work, corrections=True):
+def debug(zek, prog, base, groups, marks, work, corrections="on"):
     """One debugger session over every mark.  Returns the output after each
     mark's stop {mark index: text}, after each query {(mark index, token
     index): text}, what the program printed under the debugger, and the
@@ -253,8 +256,8 @@ def debug(zek, prog, base, groups, marks, work, corrections=True):
     serial = os.path.join(work, "serial.out")
     port, qemu = start_board(prog, serial)
     argv = [zek, "-nx", "-batch"]
-    if not corrections:
-        argv += ["-iex", "maintenance set dwarf llvm-corrections off"]
+    if corrections != "on":
+        argv += ["-iex", "maintenance set dwarf llvm-corrections " + corrections]
     argv += ["-ex", "target remote 127.0.0.1:%d" % port]
 
     def ask(k, j, token):
@@ -661,17 +664,19 @@ def compare(source, groups, marks, stops, answers, verbose):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a not in ("-v", "--no-llvm-corrections")]
+    modes = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--llvm-corrections=")]
+    args = [a for a in sys.argv[1:] if a != "-v" and not a.startswith("--llvm-corrections=")]
     verbose = "-v" in sys.argv[1:]
-    corrections = "--no-llvm-corrections" not in sys.argv[1:]
-    if len(args) != 4:
+    corrections = modes[-1] if modes else "on"
+    if len(args) != 4 or corrections not in ("on", "off", "all"):
         sys.exit(__doc__)
     bin_dir, source, build_name, baseline_file = [os.path.abspath(a) for a in args[:2]] + args[2:]
     program = os.path.splitext(os.path.basename(source))[0]
-    row = "%s %s" % (program, build_name)
+    row_build = build_name if corrections == "on" else "%s/%s" % (build_name, corrections)
+    row = "%s %s" % (program, row_build)
     try:
         marks = read_marks(source)
-        baseline = read_baseline(baseline_file, program, build_name)
+        baseline = read_baseline(baseline_file, program, row_build)
         with tempfile.TemporaryDirectory(prefix="zek-values-") as work:
             prog = build(bin_dir, source, build_name, work)
             plain = run_plain(prog)
