@@ -327,16 +327,30 @@ struct remote_connection_state {
   // The count that keeps answers paired with requests: every copy of a
   // request the stub may have taken is owed one answer, a copy it refused
   // ("-") none.  Answers still owed for copies of earlier requests come
-  // first and are dropped; the line is in step when both counts are 0.
-  int stale_answers = 0;
+  // first and are dropped, one character each: the kind of answer that
+  // request has (see answer_kind_of); the line is in step when both are 0.
+  std::string stale_answers;
   int copies_out = 0;
-  // The current request's frame, sent again when the stub refuses it, and
-  // whether it sets the program running (then never sent again).
+  // Copies of a request sent again after a silence and never acknowledged:
+  // taken as lost, though each may still bring an answer, the same as the
+  // one taken for that request (answers_in_doubt).  Such a copy is dropped
+  // where it comes; any other answer tells they never will.
+  int copies_in_doubt = 0;
+  std::string answer_in_doubt;
+  bool has_answer_in_doubt = false;
+  // This request's reads dropped a copy of answer_in_doubt: with no other
+  // answer, that text is this request's.
+  bool dropped_in_doubt = false;
+  // The current request's frame, sent again when the stub refuses it, its
+  // kind of answer, and whether it sets the program running (then never
+  // sent again).
   std::string request_frame;
+  char request_kind = '?';
   bool request_resumes = false;
   bool request_rereadable = false;
-  // A copy of the current request went out whole.
+  // A copy of the current request went out whole; one was acknowledged.
   bool request_out = false;
+  bool request_acked = false;
   // This request's reads dropped answers as owed to earlier copies.
   bool dropped_as_stale = false;
   // A stop reply read where the resumption's "+" was awaited (that "+"
@@ -573,9 +587,12 @@ class remote_target : public process_stratum_target {
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
-  // A packet read: true when it is owed to an earlier request's copy and
-  // so dropped.
-  bool drop_if_stale();
+  // A packet read (REPLY its text, nullptr when damaged): true when it is
+  // owed to an earlier request's copy and so dropped.
+  bool drop_if_stale(const char *reply);
+  // A packet read (REPLY its text): true when it is a copy of the answer
+  // in doubt, and so dropped.
+  bool drop_if_in_doubt(const char *reply);
   // A packet dropped as owed to an earlier copy: its "+" is owed, and when
   // another packet's start cut it, that packet is read whole next.
   void drop_owed_packet();
