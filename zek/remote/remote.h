@@ -590,6 +590,10 @@ class remote_target : public process_stratum_target {
   // A packet read (REPLY its text, nullptr when damaged): true when it is
   // owed to an earlier request's copy and so dropped.
   bool drop_if_stale(const char *reply);
+  // The packet held from where a "+" was awaited taken as the answer.
+  void take_held_answer();
+  // The current request sent again after a silence, as a copy in doubt.
+  void send_again_in_doubt();
   // A packet read (REPLY its text): true when it is a copy of the answer
   // in doubt, and so dropped.
   bool drop_if_in_doubt(const char *reply);

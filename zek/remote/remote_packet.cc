@@ -658,6 +658,25 @@ bool remote_target::drop_if_stale(const char *reply) {
   return false;
 }
 
+void remote_target::take_held_answer() {
+  // One answer where no copy was acknowledged: one copy arrived, and the
+  // others may still bring the same text.
+  rs.has_held_answer = false;
+  rs.early_answer = rs.held_answer;
+  rs.has_early_answer = rs.early_answer_counted = true;
+  rs.copies_in_doubt = std::max(rs.copies_out, 0);
+  rs.copies_out = 0;
+  rs.answer_in_doubt = rs.held_answer;
+  rs.has_answer_in_doubt = true;
+}
+
+void remote_target::send_again_in_doubt() {
+  // Sent after a silence, this copy is not known to reach the stub.
+  write_to_remote(rs.request_frame.data(), rs.request_frame.size());
+  ++rs.copies_in_doubt;
+  rs.has_answer_in_doubt = false;
+}
+
 bool remote_target::drop_if_in_doubt(const char *reply) {
   if (rs.copies_in_doubt == 0 || !rs.has_answer_in_doubt) return false;
   // A copy's answer comes before any later one, and says what the answer
@@ -767,8 +786,7 @@ int remote_target::putpkt(const char *bytes, int length) {
             // A copy of the last answer may be the line's, not this
             // request's: a read is asked again.
             if (!(rereadable && rs.held_answer == rs.last_answer)) {
-              rs.early_answer = rs.held_answer;
-              rs.has_early_answer = rs.early_answer_counted = true;
+              take_held_answer();
               return 1;
             }
             ++rs.copies_out;
@@ -1107,14 +1125,12 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         if (rs.has_held_answer && !rs.ack_disabled) {
           rs.has_held_answer = false;
           if (!(rs.request_rereadable && rs.held_answer == rs.last_answer)) {
-            rs.early_answer = rs.held_answer;
-            rs.has_early_answer = rs.early_answer_counted = true;
+            take_held_answer();
             if (is_notification != nullptr) *is_notification = 0;
             return take_early_answer();
           }
           remote_trace("The answer held may be a copy of the last, asking again\n");
-          write_to_remote(rs.request_frame.data(), rs.request_frame.size());
-          ++rs.copies_out;
+          send_again_in_doubt();
           ++silences;
           continue;
         }
@@ -1122,11 +1138,11 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         // may be the previous request's answer.  When every copy sent is
         // answered (the answer came where its "+" was awaited), nothing
         // is left to come: the request goes out again.
-        if (!rs.ack_disabled && rs.copies_out == 0 && rs.stale_answers.empty() &&
+        bool sent_again = rs.copies_in_doubt > 0 && !rs.has_answer_in_doubt;
+        if (!rs.ack_disabled && rs.copies_out == 0 && rs.stale_answers.empty() && !sent_again &&
             !rs.request_frame.empty() && rs.request_rereadable) {
           remote_trace("Every copy answered, sending again\n");
-          write_to_remote(rs.request_frame.data(), rs.request_frame.size());
-          ++rs.copies_out;
+          send_again_in_doubt();
         }
         ++silences;
         continue;
