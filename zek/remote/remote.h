@@ -377,6 +377,9 @@ struct remote_connection_state {
   int damaged_stop_copies = 0;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
+  // The last read found no answer at all (timed out or damaged past
+  // repair): the buffer holds no reply.
+  bool reply_missing = false;
 
   // What this connection's stub supports: a new connection starts with
   // every packet unknown.
@@ -603,8 +606,9 @@ class remote_target : public process_stratum_target {
   // The stop reply read in place of the resumption's "+", moved into the
   // buffer: its length, or -1 when there is none.
   int take_early_answer();
-  // Sends TEXT and reads the reply into the buffer.
-  void send_and_receive(const char *text);
+  // Sends TEXT and reads the reply into the buffer: false when no answer
+  // came (the buffer then holds no reply, only "timeout").
+  bool send_and_receive(const char *text);
   // The cap of one received packet.
   size_t received_packet_cap();
 

@@ -45,7 +45,9 @@ int remote_target::insert_breakpoint(zekarch *arch, bp_target_info *bp) {
     std::snprintf(text, sizeof text, "Z0,%llx,%d",
                   static_cast<unsigned long long>(mask_remote_address(bp->reqstd_address)),
                   bp->kind);
-    send_and_receive(text);
+    // A request with no answer has no result: not inserted, for the line's
+    // reason.
+    if (!send_and_receive(text)) answer_timed_out();
     switch (packet_ok(rs.buf.data(), PACKET_Z0)) {
       case PACKET_ERROR:
         return -1;
@@ -66,9 +68,9 @@ int remote_target::remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_b
     std::snprintf(text, sizeof text, "z0,%llx,%d",
                   static_cast<unsigned long long>(mask_remote_address(bp->placed_address)),
                   bp->kind);
-    send_and_receive(text);
     // The stub planted it on Z0: a removal it does not answer leaves the
     // trap in the program, so only OK counts as removed.
+    if (!send_and_receive(text)) return 1;
     return classify_reply(rs.buf.data()) == PACKET_OK ? 0 : 1;
   }
   return target_memory_remove_breakpoint(this, arch, bp, reason);
@@ -81,7 +83,7 @@ int remote_target::insert_hw_breakpoint(zekarch *arch, bp_target_info *bp) {
   std::snprintf(text, sizeof text, "Z1,%llx,%x",
                 static_cast<unsigned long long>(mask_remote_address(bp->reqstd_address)),
                 static_cast<unsigned>(bp->kind));
-  send_and_receive(text);
+  if (!send_and_receive(text)) answer_timed_out();
   const char *reply = rs.buf.data();
   switch (packet_ok(reply, PACKET_Z1)) {
     case PACKET_OK:
@@ -107,7 +109,7 @@ int remote_target::remove_hw_breakpoint(zekarch *arch, bp_target_info *bp) {
   std::snprintf(text, sizeof text, "z1,%llx,%x",
                 static_cast<unsigned long long>(mask_remote_address(bp->placed_address)),
                 static_cast<unsigned>(bp->kind));
-  send_and_receive(text);
+  if (!send_and_receive(text)) return -1;
   return packet_ok(rs.buf.data(), PACKET_Z1) == PACKET_OK ? 0 : -1;
 }
 
@@ -120,7 +122,7 @@ int remote_target::insert_watchpoint(CORE_ADDR addr, int len, unsigned kind, exp
   std::snprintf(text, sizeof text, "Z%d,%llx,%x", z,
                 static_cast<unsigned long long>(mask_remote_address(addr)),
                 static_cast<unsigned>(len));
-  send_and_receive(text);
+  if (!send_and_receive(text)) answer_timed_out();
   switch (packet_ok(rs.buf.data(), packet)) {
     case PACKET_ERROR:
       return -1;
@@ -142,7 +144,7 @@ int remote_target::remove_watchpoint(CORE_ADDR addr, int len, unsigned kind, exp
   std::snprintf(text, sizeof text, "z%d,%llx,%x", z,
                 static_cast<unsigned long long>(mask_remote_address(addr)),
                 static_cast<unsigned>(len));
-  send_and_receive(text);
+  if (!send_and_receive(text)) return -1;
   return packet_ok(rs.buf.data(), packet) == PACKET_OK ? 0 : -1;
 }
 

@@ -1068,6 +1068,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
     timeout = zek_session.remote_timeout;
 
   rs.reply_timed_out = false;
+  rs.reply_missing = false;
   // A stop reply refused: its copy is awaited no longer than an answer.
   bool stop_refused = false;
   for (;;) {
@@ -1200,6 +1201,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
       printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
       rs.reply_timed_out = silences == 3;
+      rs.reply_missing = true;
       // Never acknowledged nor answered: no copy is proved to have reached
       // the stub, and none is owed an answer.
       if (rs.reply_timed_out && !rs.request_acked && bad == 0) rs.copies_out = 0;
@@ -1249,7 +1251,7 @@ int remote_target::receive_packet_or_notification(bool forever, int *is_notifica
   return read_packet(forever, true, is_notification, first_wait);
 }
 
-void remote_target::send_and_receive(const char *text) {
+bool remote_target::send_and_receive(const char *text) {
   putpkt(text);
-  receive_packet(false);
+  return receive_packet(false) >= 0;
 }
