@@ -491,6 +491,17 @@ TEST_F(RemotePacketTest, PacketSettingOffLeavesFeatureOutOfTheQuery) {
   EXPECT_EQ(client_wrote().substr(0, 30), "$qSupported:swbreak+;hwbreak+;");
 }
 
+TEST_F(RemotePacketTest, NoAnswerTeachesNothing) {
+  // A request nobody answered: the "timeout" left in the buffer is no OK.
+  stub_sends_after_request("+");
+  remote_.putpkt("P42=0");
+  EXPECT_EQ(remote_.receive_packet(false), -1);
+  join();
+  EXPECT_EQ(error_of([&] { remote_.packet_ok(remote_.rs.buf.data(), PACKET_P); }),
+            "Remote target did not answer in time.");
+  EXPECT_EQ(remote_.rs.detected_support[PACKET_P], PACKET_SUPPORT_UNKNOWN);
+}
+
 TEST_F(RemotePacketTest, PacketOkLearnsAndRefuses) {
   packet_config &vcont = remote_packet_settings()[PACKET_vCont];
   packet_support &detected = remote_.rs.detected_support[PACKET_vCont];
