@@ -333,8 +333,9 @@ struct remote_connection_state {
   int copies_out = 0;
   // Copies of a request sent again after a silence and never acknowledged:
   // taken as lost, though each may still bring an answer, the same as the
-  // one taken for that request (answers_in_doubt).  Such a copy is dropped
-  // where it comes; any other answer tells they never will.
+  // one taken for that request (answer_in_doubt).  Such an answer is
+  // dropped wherever it comes (the line may double it); any other answer
+  // tells no more will.
   int copies_in_doubt = 0;
   std::string answer_in_doubt;
   bool has_answer_in_doubt = false;

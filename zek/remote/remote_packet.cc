@@ -680,12 +680,12 @@ void remote_target::send_again_in_doubt() {
 bool remote_target::drop_if_in_doubt(const char *reply) {
   if (rs.copies_in_doubt == 0 || !rs.has_answer_in_doubt) return false;
   // A copy's answer comes before any later one, and says what the answer
-  // taken said.
+  // taken said; the line may have doubled it, so every one that says so
+  // is dropped until another answer comes.
   if (rs.answer_in_doubt != reply) {
     rs.copies_in_doubt = 0;
     return false;
   }
-  --rs.copies_in_doubt;
   rs.dropped_in_doubt = true;
   remote_trace("Answer of a copy sent again, dropped\n");
   return true;
@@ -1109,8 +1109,17 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           continue;
         }
         if (expecting_notif) return -1;
-        // A copy of the answer in doubt dropped, and nothing after it:
-        // that text is this request's answer, whichever copy it came for.
+        // A copy of the answer in doubt dropped, and nothing after it: the
+        // answer may only be slow, and the copy is no proof.  A read is
+        // asked again; otherwise that text is this request's answer,
+        // whichever copy it came for.
+        if (rs.dropped_in_doubt && rs.request_rereadable && !rs.ack_disabled) {
+          rs.dropped_in_doubt = false;
+          remote_trace("Only a copy in doubt came, asking again\n");
+          send_again_in_doubt();
+          ++silences;
+          continue;
+        }
         if (rs.dropped_in_doubt && !rs.request_resumes) {
           rs.dropped_in_doubt = false;
           rs.early_answer = rs.answer_in_doubt;
