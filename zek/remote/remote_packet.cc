@@ -1171,8 +1171,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           val = -1;
           continue;
         }
-        if (c == '%' || (!drop_if_in_doubt(rs.buf.data()) && !drop_if_stale(rs.buf.data())))
-          break;
+        if (c == '%' || (!drop_if_in_doubt(rs.buf.data()) && !drop_if_stale(rs.buf.data()))) break;
         drop_owed_packet();
         val = -1;
         continue;
@@ -1197,7 +1196,8 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           lose_connection(stop_reply_lost_text(rs.body_timed_out));
         write_to_remote("-", 1);
         stop_refused = true;
-        if (timeout < 0 || timeout > zek_session.remote_timeout) timeout = zek_session.remote_timeout;
+        if (timeout < 0 || timeout > zek_session.remote_timeout)
+          timeout = zek_session.remote_timeout;
         continue;
       }
       ++bad;
