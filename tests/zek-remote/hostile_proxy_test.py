@@ -41,7 +41,7 @@ LINE_MESSAGES = re.compile(
     r"|Remote target did not answer in time\."
     r"|Can't kill process: the remote target did not answer\."
     r"|(?:New value = )?<unreadable>"
-    r"|Warning:"
+    r"|Warning:|Unable to restore previously selected frame:"
     r"|Cannot access memory at address 0x[0-9a-f]+>?"
     r"|Reply contains invalid hex digit \d+"
     r"|Could not read registers; remote failure reply 'timeout'"
