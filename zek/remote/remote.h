@@ -331,17 +331,17 @@ struct remote_connection_state {
   // request has (see answer_kind_of); the line is in step when both are 0.
   std::string stale_answers;
   int copies_out = 0;
-  // Copies of a request sent again after a silence and never acknowledged:
-  // taken as lost, though each may still bring an answer, the same as the
-  // one taken for that request (answer_in_doubt).  Such an answer is
-  // dropped wherever it comes (the line may double it); any other answer
-  // tells no more will.
+  // Copies of the current request sent again after a silence and never
+  // acknowledged: taken as lost, though each may still bring an answer,
+  // the same as the one taken for the request.  That text then joins
+  // answers_in_doubt, and an answer saying it is dropped wherever it comes
+  // (the line may double it), until another answer tells no more will.
   int copies_in_doubt = 0;
-  std::string answer_in_doubt;
-  bool has_answer_in_doubt = false;
-  // This request's reads dropped a copy of answer_in_doubt: with no other
-  // answer, that text is this request's.
+  std::vector<std::string> answers_in_doubt;
+  // This request's reads dropped an answer in doubt (that text): with no
+  // other answer, it may have been this request's.
   bool dropped_in_doubt = false;
+  std::string dropped_in_doubt_text;
   // The current request's frame, sent again when the stub refuses it, its
   // kind of answer, and whether it sets the program running (then never
   // sent again).
@@ -598,6 +598,9 @@ class remote_target : public process_stratum_target {
   void take_held_answer();
   // The current request sent again after a silence, as a copy in doubt.
   void send_again_in_doubt();
+  // ANSWER taken for the current request: what its copies in doubt may
+  // still bring.
+  void note_answer_in_doubt(const std::string &answer);
   // A packet read (REPLY its text): true when it is a copy of the answer
   // in doubt, and so dropped.
   bool drop_if_in_doubt(const char *reply);

@@ -548,13 +548,14 @@ bool is_resume_request(const char *bytes, int length) {
   return std::all_of(p.begin() + 1, p.end(), [](char ch) { return is_hex_char(ch) || ch == ';'; });
 }
 
-// Requests a second copy cannot harm (reads and queries): only these go
+// Requests a second copy cannot harm (reads, queries, and writes of
+// memory or registers, which a copy only writes again): only these go
 // out again after a silence, when the stub may have taken the first.
 bool is_read_request(const char *bytes, int length) {
   std::string_view p(bytes, static_cast<size_t>(length));
   if (p.empty()) return false;
   if (p[0] == 'q') return !p.starts_with("qRcmd");
-  return p[0] == 'g' || p[0] == 'm' || p[0] == 'p' || p == "?" || p == "vCont?";
+  return std::strchr("gmpGMPX", p[0]) != nullptr || p == "?" || p == "vCont?";
 }
 
 // What a resumption may be answered with: a stop, console output or a
@@ -664,29 +665,37 @@ void remote_target::take_held_answer() {
   rs.has_held_answer = false;
   rs.early_answer = rs.held_answer;
   rs.has_early_answer = rs.early_answer_counted = true;
-  rs.copies_in_doubt = std::max(rs.copies_out, 0);
+  rs.copies_in_doubt += std::max(rs.copies_out, 0);
   rs.copies_out = 0;
-  rs.answer_in_doubt = rs.held_answer;
-  rs.has_answer_in_doubt = true;
+  note_answer_in_doubt(rs.held_answer);
+}
+
+void remote_target::note_answer_in_doubt(const std::string &answer) {
+  if (rs.copies_in_doubt == 0) return;
+  rs.copies_in_doubt = 0;
+  // A few are kept: each earlier one is moot once a later answer came.
+  if (rs.answers_in_doubt.size() == 4) rs.answers_in_doubt.erase(rs.answers_in_doubt.begin());
+  rs.answers_in_doubt.push_back(answer);
 }
 
 void remote_target::send_again_in_doubt() {
   // Sent after a silence, this copy is not known to reach the stub.
   write_to_remote(rs.request_frame.data(), rs.request_frame.size());
   ++rs.copies_in_doubt;
-  rs.has_answer_in_doubt = false;
 }
 
 bool remote_target::drop_if_in_doubt(const char *reply) {
-  if (rs.copies_in_doubt == 0 || !rs.has_answer_in_doubt) return false;
+  if (rs.answers_in_doubt.empty()) return false;
   // A copy's answer comes before any later one, and says what the answer
   // taken said; the line may have doubled it, so every one that says so
   // is dropped until another answer comes.
-  if (rs.answer_in_doubt != reply) {
-    rs.copies_in_doubt = 0;
+  if (std::find(rs.answers_in_doubt.begin(), rs.answers_in_doubt.end(), reply) ==
+      rs.answers_in_doubt.end()) {
+    rs.answers_in_doubt.clear();
     return false;
   }
   rs.dropped_in_doubt = true;
+  rs.dropped_in_doubt_text = reply;
   remote_trace("Answer of a copy sent again, dropped\n");
   return true;
 }
@@ -715,7 +724,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   rs.copies_out = 0;
   rs.dropped_in_doubt = false;
   // Copies in doubt of a request that got no answer bring nothing known.
-  if (!rs.has_answer_in_doubt) rs.copies_in_doubt = 0;
+  rs.copies_in_doubt = 0;
   // Framed first: the request may lie in the packet buffer.
   rs.request_frame = packet_frame(std::string_view(bytes, static_cast<size_t>(length)));
   const std::string &frame = rs.request_frame;
@@ -759,8 +768,7 @@ int remote_target::putpkt(const char *bytes, int length) {
           // One "+" proves one copy arrived: the others, sent after a
           // silence, are taken as lost.
           if (rs.copies_out > 1) {
-            rs.copies_in_doubt = rs.copies_out - 1;
-            rs.has_answer_in_doubt = false;
+            rs.copies_in_doubt += rs.copies_out - 1;
             rs.copies_out = 1;
           }
           return 1;
@@ -1116,13 +1124,15 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         if (rs.dropped_in_doubt && rs.request_rereadable && !rs.ack_disabled) {
           rs.dropped_in_doubt = false;
           remote_trace("Only a copy in doubt came, asking again\n");
+          // The silence ends the doubt: a copy this slow would have come.
+          rs.answers_in_doubt.clear();
           send_again_in_doubt();
           ++silences;
           continue;
         }
         if (rs.dropped_in_doubt && !rs.request_resumes) {
           rs.dropped_in_doubt = false;
-          rs.early_answer = rs.answer_in_doubt;
+          rs.early_answer = rs.dropped_in_doubt_text;
           rs.has_early_answer = true;
           rs.early_answer_counted = false;
           if (is_notification != nullptr) *is_notification = 0;
@@ -1148,10 +1158,19 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         // may be the previous request's answer.  When every copy sent is
         // answered (the answer came where its "+" was awaited), nothing
         // is left to come: the request goes out again.
-        bool sent_again = rs.copies_in_doubt > 0 && !rs.has_answer_in_doubt;
+        bool sent_again = rs.copies_in_doubt > 0;
         if (!rs.ack_disabled && rs.copies_out == 0 && rs.stale_answers.empty() && !sent_again &&
             !rs.request_frame.empty() && rs.request_rereadable) {
           remote_trace("Every copy answered, sending again\n");
+          send_again_in_doubt();
+        }
+        // Without acknowledgements a read is asked again once: the copy
+        // sent and the new one are both in doubt, and what either brings
+        // is the same answer.
+        if (rs.ack_disabled && !sent_again && rs.request_rereadable && !rs.request_frame.empty()) {
+          remote_trace("No answer, sending again\n");
+          rs.copies_in_doubt += std::max(rs.copies_out, 0);
+          rs.copies_out = 0;
           send_again_in_doubt();
         }
         ++silences;
@@ -1237,10 +1256,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       rs.last_answer.assign(rs.buf.data(), static_cast<size_t>(val));
       // The copies in doubt are this request's: what they may bring is
       // this answer again.
-      if (rs.copies_in_doubt > 0 && !rs.has_answer_in_doubt) {
-        rs.answer_in_doubt = rs.last_answer;
-        rs.has_answer_in_doubt = true;
-      }
+      note_answer_in_doubt(rs.last_answer);
       if (is_notification != nullptr) *is_notification = 0;
       return val;
     }
