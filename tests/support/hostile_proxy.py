@@ -23,8 +23,10 @@ from the one of the next request.  With NO_ACK
 
 LATE (seconds, 0 for none) adds the faults that outlast a remote timeout:
 a "+" lost outright or held LATE seconds, an answer held LATE seconds
-(what comes after either waits behind it, in order); with LATE the
-stub's packets are not doubled.  With NO_ACK and STUB_ACKS (a stub that
+(what comes after either waits behind it, in order), a request copy lost
+on its way (never a resumption: no reader can tell a lost one from a
+program that runs on), and, in one session of twenty, the line closed at
+a frame drawn from the seed.  With NO_ACK and STUB_ACKS (a stub that
 never leaves acknowledgement mode, such as qemu's) the proxy offers
 no-ack mode to the client itself, agrees to it, and acknowledges the
 stub's packets on the client's behalf.  LOG (a file name) records each
@@ -67,6 +69,12 @@ def _frames(sock):
         buf += data
 
 
+def _resumes(frame):
+    body = frame[1:frame.rfind(b"#")]
+    return body.startswith(b"vCont;") or body[:1] in (b"c", b"s", b"C", b"S") and \
+        all(c in b"0123456789abcdef;" for c in body[1:])
+
+
 def _bad_checksum(frame):
     digit = frame[-1:]
     return frame[:-1] + (b"0" if digit != b"0" else b"1")
@@ -87,11 +95,19 @@ class _Pipe:
         # Frames to send just before the next one, and just after it.
         self.before_next = []
         self.after_next = []
+        # Frames both ways counted towards a close of the line (shared).
+        self.close_at = None
 
     def send(self, data):
         self.dst.sendall(data)
 
     def forward(self, frame):
+        if self.close_at is not None and frame is not None:
+            self.close_at[0] -= 1
+            if self.close_at[0] == 0:
+                if self.log is not None:
+                    self.log.write("stub" if self.from_stub else "client", frame, b"(closed)", [], [])
+                raise OSError("the line closed")
         held, self.before_next = self.before_next, []
         after, self.after_next = self.after_next, []
         out = b"".join(held)
@@ -109,6 +125,8 @@ class _Pipe:
         if not self.from_stub:
             if frame[:1] == b"$" and not self.no_ack and r < 0.06:
                 return _bad_checksum(frame)
+            if frame[:1] == b"$" and self.late and r < 0.09 and not _resumes(frame):
+                return b""
             return frame
         if self.late and frame == b"+":
             if r < 0.04:
@@ -126,9 +144,9 @@ class _Pipe:
                 if r < 0.15:
                     time.sleep(self.rng.uniform(0.001, 0.005))
                 return frame
-            if r < 0.06 and not self.late:
+            if r < 0.06:
                 return frame + frame
-            if r < 0.14 and not self.late:
+            if r < 0.14:
                 self.before_next.append(frame)
                 return frame
             if r < 0.18:
@@ -233,6 +251,8 @@ def start(upstream_port, seed, no_ack=False, late=0.0, stub_acks=False, log=None
         if no_ack and stub_acks:
             up.peer, down.peer = down, up
             up.translate = down.translate = True
+        if late and rng.random() < 0.05:
+            up.close_at = down.close_at = [rng.randrange(40, 800)]
         if seed is None:
             up.damage = down.damage = lambda frame: frame
         threading.Thread(target=up.run, daemon=True).start()

@@ -38,9 +38,13 @@ LATE = 1.5
 COMMANDS = [
     "break add", "continue", "print a", "print b", "print/x $pc", "print/x $sp", "x/4xw &arr",
     "print s", "print *p", "finish", "print counter", "print limit", "next", "next", "next",
-    "print i", "stepi", "print/x $pc", "x/2xw $pc", "continue", "bt", "print a", "print b",
+    "print i", "watch counter", "continue", "print counter", "delete 2", "stepi", "print/x $pc",
+    "x/2xw $pc", "disable 1", "print add(4, 5)", "enable 1", "continue", "bt", "print a", "print b", "step", "print sum",
     "up", "print v", "print arr", "kill",
 ]
+# How a session ended, for the summary.
+SIGINT = re.compile(r"Program received signal SIGINT")
+ABORT = re.compile(r"internal-error|terminate called|libc\+\+abi|Aborted|Segmentation fault")
 
 
 def build(bindir, folder):
@@ -85,6 +89,9 @@ def session(bindir, folder, prog, seed, no_ack):
             text = judge.HUNG + (e.stdout or b"").decode("latin-1")
         else:
             text = run.stdout.decode("latin-1")
+            # Killed by a signal of its own (an abort): told to the summary.
+            if run.returncode < 0 or run.returncode >= 128:
+                text += "\nAborted (status %d)\n" % run.returncode
         if keep:
             with open(os.path.join(keep, name + ".out"), "w", encoding="latin-1") as f:
                 f.write(text)
@@ -142,6 +149,7 @@ def main():
                [(seed, True) for seed in range(first, first + no_ack_seeds)]
         failures = 0
         ended = collections.defaultdict(list)
+        kinds = collections.Counter()
         workers = int(os.environ.get("HOSTILE_JOBS", "4"))
         with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
             results = pool.map(lambda r: (r, session(bindir, folder, prog, *r)), runs)
@@ -150,6 +158,16 @@ def main():
                 gone = [line for line in text.splitlines() if judge.LINE_GONE.search(line)]
                 if gone:
                     ended[("no-ack: " if no_ack else "") + gone[0]].append(seed)
+                if text.startswith(judge.HUNG):
+                    kinds["hung"] += 1
+                elif ABORT.search(text):
+                    kinds["aborted"] += 1
+                elif SIGINT.search(text):
+                    kinds["stopped by a SIGINT nobody sent"] += 1
+                elif problem is not None:
+                    kinds["wrong"] += 1
+                elif not gone:
+                    kinds["lived to their end"] += 1
                 if problem is not None:
                     failures += 1
                     print("seed %d%s: %s" % (seed, " (no-ack)" if no_ack else "", problem))
@@ -159,6 +177,8 @@ def main():
             print("%4d ended: %s (seeds %s)" % (len(which), reason, " ".join(map(str, which))))
         print("%d sessions, %d ended by a message, %d wrong" % (
             len(runs), sum(map(len, ended.values())), failures))
+        print(", ".join("%d %s" % (kinds[k], k) for k in (
+            "lived to their end", "wrong", "hung", "aborted", "stopped by a SIGINT nobody sent")))
         return 1 if failures else 0
     finally:
         shutil.rmtree(folder, ignore_errors=True)

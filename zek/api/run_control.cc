@@ -84,11 +84,31 @@ void set_program_terminal(const char *name) { set_inferior_tty(name); }
 
 const char *program_terminal() { return inferior_tty(); }
 
-void print_threads(ui_out *out, const char *requested, int pid) {
-  print_thread_info(out, requested, pid);
+namespace {
+
+// A listing whose refresh of the thread list loses the line tells why at
+// once, in its own answer, and lists what is left: nothing of that target.
+template <typename F>
+void list_told_of_a_lost_line(F list) {
+  try {
+    list();
+    return;
+  } catch (const zek_exception_error &ex) {
+    if (ex.error != ERRCODE_TARGET_CLOSED) throw;
+  }
+  pop_targets_left_for_safety(true);
+  list();
 }
 
-void refresh_threads() { refresh_thread_list(); }
+}  // namespace
+
+void print_threads(ui_out *out, const char *requested, int pid) {
+  list_told_of_a_lost_line([&] { print_thread_info(out, requested, pid); });
+}
+
+void refresh_threads() {
+  list_told_of_a_lost_line([] { refresh_thread_list(); });
+}
 
 void detach_program() { detach_command(nullptr, 0); }
 

@@ -327,16 +327,31 @@ struct remote_connection_state {
   // The count that keeps answers paired with requests: every copy of a
   // request the stub may have taken is owed one answer, a copy it refused
   // ("-") none.  Answers still owed for copies of earlier requests come
-  // first and are dropped; the line is in step when both counts are 0.
-  int stale_answers = 0;
+  // first and are dropped, one character each: the kind of answer that
+  // request has (see answer_kind_of); the line is in step when both are 0.
+  std::string stale_answers;
   int copies_out = 0;
-  // The current request's frame, sent again when the stub refuses it, and
-  // whether it sets the program running (then never sent again).
+  // Copies of the current request sent again after a silence and never
+  // acknowledged: taken as lost, though each may still bring an answer,
+  // the same as the one taken for the request.  That text then joins
+  // answers_in_doubt, and an answer saying it is dropped wherever it comes
+  // (the line may double it), until another answer tells no more will.
+  int copies_in_doubt = 0;
+  std::vector<std::string> answers_in_doubt;
+  // This request's reads dropped an answer in doubt (that text): with no
+  // other answer, it may have been this request's.
+  bool dropped_in_doubt = false;
+  std::string dropped_in_doubt_text;
+  // The current request's frame, sent again when the stub refuses it, its
+  // kind of answer, and whether it sets the program running (then never
+  // sent again).
   std::string request_frame;
+  char request_kind = '?';
   bool request_resumes = false;
   bool request_rereadable = false;
-  // A copy of the current request went out whole.
+  // A copy of the current request went out whole; one was acknowledged.
   bool request_out = false;
+  bool request_acked = false;
   // This request's reads dropped answers as owed to earlier copies.
   bool dropped_as_stale = false;
   // A stop reply read where the resumption's "+" was awaited (that "+"
@@ -363,6 +378,9 @@ struct remote_connection_state {
   int damaged_stop_copies = 0;
   // The last read found no answer because none came in time.
   bool reply_timed_out = false;
+  // The last read found no answer at all (timed out or damaged past
+  // repair): the buffer holds no reply.
+  bool reply_missing = false;
 
   // What this connection's stub supports: a new connection starts with
   // every packet unknown.
@@ -573,17 +591,28 @@ class remote_target : public process_stratum_target {
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
-  // A packet read: true when it is owed to an earlier request's copy and
-  // so dropped.
-  bool drop_if_stale();
+  // A packet read (REPLY its text, nullptr when damaged): true when it is
+  // owed to an earlier request's copy and so dropped.
+  bool drop_if_stale(const char *reply);
+  // The packet held from where a "+" was awaited taken as the answer.
+  void take_held_answer();
+  // The current request sent again after a silence, as a copy in doubt.
+  void send_again_in_doubt();
+  // ANSWER taken for the current request: what its copies in doubt may
+  // still bring.
+  void note_answer_in_doubt(const std::string &answer);
+  // A packet read (REPLY its text): true when it is a copy of the answer
+  // in doubt, and so dropped.
+  bool drop_if_in_doubt(const char *reply);
   // A packet dropped as owed to an earlier copy: its "+" is owed, and when
   // another packet's start cut it, that packet is read whole next.
   void drop_owed_packet();
   // The stop reply read in place of the resumption's "+", moved into the
   // buffer: its length, or -1 when there is none.
   int take_early_answer();
-  // Sends TEXT and reads the reply into the buffer.
-  void send_and_receive(const char *text);
+  // Sends TEXT and reads the reply into the buffer: false when no answer
+  // came (the buffer then holds no reply, only "timeout").
+  bool send_and_receive(const char *text);
   // The cap of one received packet.
   size_t received_packet_cap();
 

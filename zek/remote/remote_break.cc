@@ -16,6 +16,12 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/remote";
 
+// A breakpoint request nobody answered may or may not have been done: the
+// program cannot be run on with breakpoints no one knows.
+constexpr const char *breakpoints_unknown_text =
+    "Remote target did not answer a breakpoint request in time: the breakpoints it holds are "
+    "unknown.  Target disconnected.";
+
 int watch_kind_packet(unsigned type) {
   switch (type) {
     case 0:
@@ -45,7 +51,7 @@ int remote_target::insert_breakpoint(zekarch *arch, bp_target_info *bp) {
     std::snprintf(text, sizeof text, "Z0,%llx,%d",
                   static_cast<unsigned long long>(mask_remote_address(bp->reqstd_address)),
                   bp->kind);
-    send_and_receive(text);
+    if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
     switch (packet_ok(rs.buf.data(), PACKET_Z0)) {
       case PACKET_ERROR:
         return -1;
@@ -66,9 +72,9 @@ int remote_target::remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_b
     std::snprintf(text, sizeof text, "z0,%llx,%d",
                   static_cast<unsigned long long>(mask_remote_address(bp->placed_address)),
                   bp->kind);
-    send_and_receive(text);
     // The stub planted it on Z0: a removal it does not answer leaves the
     // trap in the program, so only OK counts as removed.
+    if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
     return classify_reply(rs.buf.data()) == PACKET_OK ? 0 : 1;
   }
   return target_memory_remove_breakpoint(this, arch, bp, reason);
@@ -81,7 +87,7 @@ int remote_target::insert_hw_breakpoint(zekarch *arch, bp_target_info *bp) {
   std::snprintf(text, sizeof text, "Z1,%llx,%x",
                 static_cast<unsigned long long>(mask_remote_address(bp->reqstd_address)),
                 static_cast<unsigned>(bp->kind));
-  send_and_receive(text);
+  if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
   const char *reply = rs.buf.data();
   switch (packet_ok(reply, PACKET_Z1)) {
     case PACKET_OK:
@@ -107,7 +113,7 @@ int remote_target::remove_hw_breakpoint(zekarch *arch, bp_target_info *bp) {
   std::snprintf(text, sizeof text, "z1,%llx,%x",
                 static_cast<unsigned long long>(mask_remote_address(bp->placed_address)),
                 static_cast<unsigned>(bp->kind));
-  send_and_receive(text);
+  if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
   return packet_ok(rs.buf.data(), PACKET_Z1) == PACKET_OK ? 0 : -1;
 }
 
@@ -120,7 +126,7 @@ int remote_target::insert_watchpoint(CORE_ADDR addr, int len, unsigned kind, exp
   std::snprintf(text, sizeof text, "Z%d,%llx,%x", z,
                 static_cast<unsigned long long>(mask_remote_address(addr)),
                 static_cast<unsigned>(len));
-  send_and_receive(text);
+  if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
   switch (packet_ok(rs.buf.data(), packet)) {
     case PACKET_ERROR:
       return -1;
@@ -142,7 +148,7 @@ int remote_target::remove_watchpoint(CORE_ADDR addr, int len, unsigned kind, exp
   std::snprintf(text, sizeof text, "z%d,%llx,%x", z,
                 static_cast<unsigned long long>(mask_remote_address(addr)),
                 static_cast<unsigned>(len));
-  send_and_receive(text);
+  if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
   return packet_ok(rs.buf.data(), packet) == PACKET_OK ? 0 : -1;
 }
 

@@ -300,6 +300,9 @@ packet_support remote_target::packet_support_for(int packet) const {
 }
 
 packet_result remote_target::packet_ok(const char *reply, int packet) {
+  // A request with no answer has no result, and teaches nothing of the
+  // stub.
+  if (rs.reply_missing && reply == rs.buf.data()) answer_timed_out();
   return ::packet_ok(reply, remote_packet_settings()[static_cast<size_t>(packet)],
                      rs.detected_support[static_cast<size_t>(packet)]);
 }

@@ -58,7 +58,8 @@ packet_result remote_target::send_formatted_packet(int packet, const char *fmt, 
   va_end(ap);
   if (n < 0 || n >= max) raise_internal_error(zek_source_file, __LINE__, "Too long remote packet.");
   if (putpkt(text.data()) < 0) raise_error("Communication problem with target.");
-  receive_packet(false);
+  // No answer, no result: a write nobody answered is not done.
+  if (receive_packet(false) < 0) answer_timed_out();
   if (packet < 0) return classify_reply(rs.buf.data());
   return packet_ok(rs.buf.data(), packet);
 }

@@ -548,13 +548,14 @@ bool is_resume_request(const char *bytes, int length) {
   return std::all_of(p.begin() + 1, p.end(), [](char ch) { return is_hex_char(ch) || ch == ';'; });
 }
 
-// Requests a second copy cannot harm (reads and queries): only these go
+// Requests a second copy cannot harm (reads, queries, and writes of
+// memory or registers, which a copy only writes again): only these go
 // out again after a silence, when the stub may have taken the first.
 bool is_read_request(const char *bytes, int length) {
   std::string_view p(bytes, static_cast<size_t>(length));
   if (p.empty()) return false;
   if (p[0] == 'q') return !p.starts_with("qRcmd");
-  return p[0] == 'g' || p[0] == 'm' || p[0] == 'p' || p == "?" || p == "vCont?";
+  return std::strchr("gmpGMPX", p[0]) != nullptr || p == "?" || p == "vCont?";
 }
 
 // What a resumption may be answered with: a stop, console output or a
@@ -562,6 +563,50 @@ bool is_read_request(const char *bytes, int length) {
 bool could_be_stop_reply(const char *reply) {
   if (std::strcmp(reply, "OK") == 0) return false;
   return reply[0] != '\0' && std::strchr("STWXNwOF", reply[0]) != nullptr;
+}
+
+// The kind of answer a request has, so that an answer is never taken for
+// one of a request it cannot belong to: 'r' a resumption's (a stop), 'x'
+// data in hex (g, m, p), 'o' a status (OK, an error or empty), '?' any.
+char answer_kind_of(const char *bytes, int length) {
+  if (is_resume_request(bytes, length)) return 'r';
+  std::string_view p(bytes, static_cast<size_t>(length));
+  if (p.empty()) return '?';
+  if (p.starts_with("vKill")) return 'o';
+  switch (p[0]) {
+    case 'g':
+    case 'm':
+    case 'p':
+      return 'x';
+    case 'z':
+    case 'Z':
+    case 'M':
+    case 'X':
+    case 'G':
+    case 'P':
+    case 'H':
+    case 'T':
+    case 'D':
+      return 'o';
+    default:
+      return '?';
+  }
+}
+
+bool reply_can_answer(char kind, const char *reply) {
+  if (reply[0] == '\0' || classify_reply(reply) == PACKET_ERROR) return true;
+  switch (kind) {
+    case 'r':
+      return could_be_stop_reply(reply);
+    case 'x':
+      for (const char *p = reply; *p != '\0'; ++p)
+        if (!is_hex_char(static_cast<unsigned char>(*p)) && *p != 'x') return false;
+      return true;
+    case 'o':
+      return std::strcmp(reply, "OK") == 0;
+    default:
+      return true;
+  }
 }
 
 // Damaged copies of one stop reply after which the line is taken as broken.
@@ -597,11 +642,61 @@ int remote_target::take_early_answer() {
   return static_cast<int>(rs.early_answer.size());
 }
 
-bool remote_target::drop_if_stale() {
-  if (rs.stale_answers == 0) return false;
-  --rs.stale_answers;
-  rs.dropped_as_stale = true;
-  remote_trace("Answer owed to an earlier copy, dropped\n");
+bool remote_target::drop_if_stale(const char *reply) {
+  // Answers come in order: one that cannot belong to the earliest copy
+  // still owed tells that copy's answer never came (the copy never reached
+  // the stub, or the line lost its answer).
+  while (!rs.stale_answers.empty()) {
+    char kind = rs.stale_answers.front();
+    rs.stale_answers.erase(0, 1);
+    if (reply == nullptr || reply_can_answer(kind, reply)) {
+      rs.dropped_as_stale = true;
+      remote_trace("Answer owed to an earlier copy, dropped\n");
+      return true;
+    }
+    remote_trace("No answer came for an earlier copy\n");
+  }
+  return false;
+}
+
+void remote_target::take_held_answer() {
+  // One answer where no copy was acknowledged: one copy arrived, and the
+  // others may still bring the same text.
+  rs.has_held_answer = false;
+  rs.early_answer = rs.held_answer;
+  rs.has_early_answer = rs.early_answer_counted = true;
+  rs.copies_in_doubt += std::max(rs.copies_out, 0);
+  rs.copies_out = 0;
+  note_answer_in_doubt(rs.held_answer);
+}
+
+void remote_target::note_answer_in_doubt(const std::string &answer) {
+  if (rs.copies_in_doubt == 0) return;
+  rs.copies_in_doubt = 0;
+  // A few are kept: each earlier one is moot once a later answer came.
+  if (rs.answers_in_doubt.size() == 4) rs.answers_in_doubt.erase(rs.answers_in_doubt.begin());
+  rs.answers_in_doubt.push_back(answer);
+}
+
+void remote_target::send_again_in_doubt() {
+  // Sent after a silence, this copy is not known to reach the stub.
+  write_to_remote(rs.request_frame.data(), rs.request_frame.size());
+  ++rs.copies_in_doubt;
+}
+
+bool remote_target::drop_if_in_doubt(const char *reply) {
+  if (rs.answers_in_doubt.empty()) return false;
+  // A copy's answer comes before any later one, and says what the answer
+  // taken said; the line may have doubled it, so every one that says so
+  // is dropped until another answer comes.
+  if (std::find(rs.answers_in_doubt.begin(), rs.answers_in_doubt.end(), reply) ==
+      rs.answers_in_doubt.end()) {
+    rs.answers_in_doubt.clear();
+    return false;
+  }
+  rs.dropped_in_doubt = true;
+  rs.dropped_in_doubt_text = reply;
+  remote_trace("Answer of a copy sent again, dropped\n");
   return true;
 }
 
@@ -625,8 +720,11 @@ int remote_target::putpkt(const char *bytes, int length) {
   rs.has_held_answer = false;
   rs.dropped_as_stale = false;
   // What the last request's copies still owe comes before this answer.
-  rs.stale_answers += rs.copies_out;
+  rs.stale_answers.append(static_cast<size_t>(std::max(rs.copies_out, 0)), rs.request_kind);
   rs.copies_out = 0;
+  rs.dropped_in_doubt = false;
+  // Copies in doubt of a request that got no answer bring nothing known.
+  rs.copies_in_doubt = 0;
   // Framed first: the request may lie in the packet buffer.
   rs.request_frame = packet_frame(std::string_view(bytes, static_cast<size_t>(length)));
   const std::string &frame = rs.request_frame;
@@ -634,9 +732,11 @@ int remote_target::putpkt(const char *bytes, int length) {
   const bool rereadable = is_read_request(bytes, length);
   rs.request_resumes = resume;
   rs.request_rereadable = rereadable;
+  rs.request_kind = answer_kind_of(bytes, length);
   rs.request_out = false;
+  rs.request_acked = false;
   // What was read before the request goes out cannot answer it.
-  if (!rs.awaiting_stop_reply && rs.remote_desc->bufcnt > 0) drop_buffered_input();
+  if (!rs.awaiting_stop_reply) drop_buffered_input();
 
   for (int tries = 0; tries < 4; ++tries) {
     if (zek_session.remote_debug) {
@@ -664,6 +764,13 @@ int remote_target::putpkt(const char *bytes, int length) {
       switch (ch) {
         case '+':
           remote_trace("Ack\n");
+          rs.request_acked = true;
+          // One "+" proves one copy arrived: the others, sent after a
+          // silence, are taken as lost.
+          if (rs.copies_out > 1) {
+            rs.copies_in_doubt += rs.copies_out - 1;
+            rs.copies_out = 1;
+          }
           return 1;
         case '-':
           remote_trace("Nak\n");
@@ -684,9 +791,13 @@ int remote_target::putpkt(const char *bytes, int length) {
           }
           if (rs.has_held_answer) {
             rs.has_held_answer = false;
-            rs.early_answer = rs.held_answer;
-            rs.has_early_answer = rs.early_answer_counted = true;
-            return 1;
+            // A copy of the last answer may be the line's, not this
+            // request's: a read is asked again.
+            if (!(rereadable && rs.held_answer == rs.last_answer)) {
+              take_held_answer();
+              return 1;
+            }
+            ++rs.copies_out;
           }
           // A request that changes the target may have been done already
           // (its "+" and answer held): not done twice, its answer is waited
@@ -697,11 +808,11 @@ int remote_target::putpkt(const char *bytes, int length) {
         case '$': {
           remote_trace("Packet instead of Ack, ignoring it\n");
           int val = read_packet_body_into_buf();
-          if (drop_if_stale()) {
+          if ((val >= 0 && drop_if_in_doubt(rs.buf.data())) ||
+              drop_if_stale(val >= 0 ? rs.buf.data() : nullptr)) {
             drop_owed_packet();
             break;
           }
-          if (val >= 0) write_to_remote("+", 1);
           if (val < 0) {
             // This request's answer, damaged: the stub sends its last
             // packet again when refused.
@@ -709,17 +820,26 @@ int remote_target::putpkt(const char *bytes, int length) {
             break;
           }
           if (resume) {
+            // The program may be running, and qemu's stub stops it at any
+            // byte: a packet that is no stop goes without its "+" (a stub
+            // sends again only what it is refused).
             if (!could_be_stop_reply(rs.buf.data())) break;
             // The last answer again may be the line's copy of it, with this
             // stop still to come: no way to tell.
             if (rs.last_answer == rs.buf.data()) lose_connection(out_of_step_text);
             // The stop reply with its "+" lost or behind it: dropped, the
-            // wait for the stop would never end.
+            // wait for the stop would never end.  The program stopped: the
+            // "+" goes with the next write.
             rs.early_answer.assign(rs.buf.data(), static_cast<size_t>(val));
             rs.has_early_answer = true;
             rs.early_answer_counted = false;
+            if (!rs.ack_disabled) rs.ack_owed = true;
             return 1;
           }
+          // Its "+" waits for the next write or a silence: qemu's stub
+          // would take it for its latest packet's, and could not send a
+          // damaged answer behind it again.
+          if (!rs.ack_disabled) rs.dropped_ack_owed = true;
           // This request's answer with its "+" lost or behind it, or a copy
           // of an earlier answer made by the line: kept, and taken where no
           // other answer comes (sending the request again would do it
@@ -782,19 +902,21 @@ void remote_target::skip_stray_packet() {
 }
 
 void remote_target::drop_buffered_input() {
-  while (rs.remote_desc->bufcnt > 0) {
+  // What the line holds already, read or not.
+  for (;;) {
     int c = read_remote_byte(0);
+    if (c == SERIAL_RESULT_TIMEOUT) break;
     if (c == '%') {
       if (read_packet_body_into_buf() >= 0) accept_notification(rs.buf.data());
     } else if (c == '$') {
       remote_trace("Packet before the request, ignoring it\n");
       skip_stray_packet();
-      (void)drop_if_stale();
+      (void)drop_if_stale(nullptr);
       if (!rs.ack_disabled) write_to_remote("+", 1);
-    } else if (c == '-' && rs.stale_answers > 0) {
+    } else if (c == '-' && !rs.stale_answers.empty()) {
       // The stub refused a copy of the last request: no answer is owed
       // for it.
-      --rs.stale_answers;
+      rs.stale_answers.pop_back();
     }
     // Acknowledgements of no request still waiting, and noise.
   }
@@ -954,6 +1076,9 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
     timeout = zek_session.remote_timeout;
 
   rs.reply_timed_out = false;
+  rs.reply_missing = false;
+  // A stop reply refused: its copy is awaited no longer than an answer.
+  bool stop_refused = false;
   for (;;) {
     int bad = 0;
     int silences = 0;
@@ -973,6 +1098,15 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           ++rs.copies_out;
         }
       }
+      if (c == SERIAL_RESULT_TIMEOUT && stop_refused) {
+        // The refusal, or the copy it asked for, lost on the line: the
+        // program stopped, so the stub may be written to.
+        if (++rs.damaged_stop_copies >= max_damaged_stop_copies)
+          lose_connection(stop_reply_lost_text(true));
+        remote_trace("No copy of the refused stop reply, refusing again\n");
+        write_to_remote("-", 1);
+        continue;
+      }
       if (c == SERIAL_RESULT_TIMEOUT) {
         // A stub that waits for a dropped packet's "+" sends nothing more
         // until it comes.  A running program's stub is not written to
@@ -983,25 +1117,61 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           continue;
         }
         if (expecting_notif) return -1;
-        if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
-        remote_trace("Timed out.\n");
-        // The packet read where the "+" was awaited was this request's.
-        if (rs.has_held_answer && !rs.ack_disabled) {
-          rs.has_held_answer = false;
-          rs.early_answer = rs.held_answer;
-          rs.has_early_answer = rs.early_answer_counted = true;
+        // A copy of the answer in doubt dropped, and nothing after it: the
+        // answer may only be slow, and the copy is no proof.  A read is
+        // asked again; otherwise that text is this request's answer,
+        // whichever copy it came for.
+        if (rs.dropped_in_doubt && rs.request_rereadable && !rs.ack_disabled) {
+          rs.dropped_in_doubt = false;
+          remote_trace("Only a copy in doubt came, asking again\n");
+          // The silence ends the doubt: a copy this slow would have come.
+          rs.answers_in_doubt.clear();
+          send_again_in_doubt();
+          ++silences;
+          continue;
+        }
+        if (rs.dropped_in_doubt && !rs.request_resumes) {
+          rs.dropped_in_doubt = false;
+          rs.early_answer = rs.dropped_in_doubt_text;
+          rs.has_early_answer = true;
+          rs.early_answer_counted = false;
           if (is_notification != nullptr) *is_notification = 0;
           return take_early_answer();
+        }
+        if (forever) lose_connection("Watchdog timeout has expired.  Target detached.");
+        remote_trace("Timed out.\n");
+        // The packet read where the "+" was awaited was this request's,
+        // unless it is a copy of the last answer: a read is asked again.
+        if (rs.has_held_answer && !rs.ack_disabled) {
+          rs.has_held_answer = false;
+          if (!(rs.request_rereadable && rs.held_answer == rs.last_answer)) {
+            take_held_answer();
+            if (is_notification != nullptr) *is_notification = 0;
+            return take_early_answer();
+          }
+          remote_trace("The answer held may be a copy of the last, asking again\n");
+          send_again_in_doubt();
+          ++silences;
+          continue;
         }
         // Not refused: the stub would send its last packet again, which
         // may be the previous request's answer.  When every copy sent is
         // answered (the answer came where its "+" was awaited), nothing
         // is left to come: the request goes out again.
-        if (!rs.ack_disabled && rs.copies_out == 0 && rs.stale_answers == 0 &&
+        bool sent_again = rs.copies_in_doubt > 0;
+        if (!rs.ack_disabled && rs.copies_out == 0 && rs.stale_answers.empty() && !sent_again &&
             !rs.request_frame.empty() && rs.request_rereadable) {
           remote_trace("Every copy answered, sending again\n");
-          write_to_remote(rs.request_frame.data(), rs.request_frame.size());
-          ++rs.copies_out;
+          send_again_in_doubt();
+        }
+        // Without acknowledgements a read is asked again once: the copy
+        // sent and the new one are both in doubt, and what either brings
+        // is the same answer.
+        if (rs.ack_disabled && !sent_again && rs.request_rereadable && !rs.request_frame.empty()) {
+          remote_trace("No answer, sending again\n");
+          rs.copies_in_doubt += std::max(rs.copies_out, 0);
+          rs.copies_out = 0;
+          send_again_in_doubt();
         }
         ++silences;
         continue;
@@ -1009,18 +1179,32 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       val = read_packet_body_into_buf();
       if (val >= 0) {
         if (c == '$') rs.damaged_stop_copies = 0;
-        if (c == '%' || !drop_if_stale()) break;
+        stop_refused = false;
+        // The line's copy of an earlier answer (data, or the last answer
+        // again) while the program may run: no stop, so dropped without a
+        // "+" (qemu's stub would stop the program).
+        if (c == '$' && rs.awaiting_stop_reply && !reply_can_answer('r', rs.buf.data()) &&
+            (rs.last_answer == rs.buf.data() || reply_can_answer('x', rs.buf.data())) &&
+            std::strcmp(rs.buf.data(), "OK") != 0) {
+          remote_trace("Copy of an earlier answer while the program runs, dropped\n");
+          val = -1;
+          continue;
+        }
+        if (c == '%' || (!drop_if_in_doubt(rs.buf.data()) && !drop_if_stale(rs.buf.data()))) break;
         drop_owed_packet();
         val = -1;
         continue;
       }
+      // Another answer where the one held used up the count: the held one
+      // is no proof, and this one is asked for again below.
+      if (c == '$' && rs.has_held_answer && rs.copies_out == 0) rs.has_held_answer = false;
       // Without acknowledgements nothing is sent again: what comes next
       // cannot be told from this packet's rest.
       if (rs.ack_disabled) lose_connection(out_of_step_text);
       // A damaged answer owed to another copy is not asked again: the
       // stub would send its latest packet, not that one.
-      if (c == '$' && (rs.stale_answers > 0 || rs.copies_out > 1)) {
-        if (!drop_if_stale()) --rs.copies_out;
+      if (c == '$' && (!rs.stale_answers.empty() || rs.copies_out > 1)) {
+        if (!drop_if_stale(nullptr)) --rs.copies_out;
         drop_owed_packet();
         continue;
       }
@@ -1030,6 +1214,9 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         if (++rs.damaged_stop_copies >= max_damaged_stop_copies)
           lose_connection(stop_reply_lost_text(rs.body_timed_out));
         write_to_remote("-", 1);
+        stop_refused = true;
+        if (timeout < 0 || timeout > zek_session.remote_timeout)
+          timeout = zek_session.remote_timeout;
         continue;
       }
       ++bad;
@@ -1042,6 +1229,10 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       std::snprintf(rs.buf.data(), rs.buf.size(), "timeout");
       printf_unpaged(zek_stdout, "Ignoring packet error, continuing...\n");
       rs.reply_timed_out = silences == 3;
+      rs.reply_missing = true;
+      // Never acknowledged nor answered: no copy is proved to have reached
+      // the stub, and none is owed an answer.
+      if (rs.reply_timed_out && !rs.request_acked && bad == 0) rs.copies_out = 0;
       // Without acknowledgements a late answer would pass for the next.
       if (rs.ack_disabled)
         lose_connection("Remote target did not answer in time.  Target disconnected.");
@@ -1063,6 +1254,9 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       if (rs.copies_out > 0) --rs.copies_out;
       rs.has_held_answer = false;
       rs.last_answer.assign(rs.buf.data(), static_cast<size_t>(val));
+      // The copies in doubt are this request's: what they may bring is
+      // this answer again.
+      note_answer_in_doubt(rs.last_answer);
       if (is_notification != nullptr) *is_notification = 0;
       return val;
     }
@@ -1082,7 +1276,7 @@ int remote_target::receive_packet_or_notification(bool forever, int *is_notifica
   return read_packet(forever, true, is_notification, first_wait);
 }
 
-void remote_target::send_and_receive(const char *text) {
+bool remote_target::send_and_receive(const char *text) {
   putpkt(text);
-  receive_packet(false);
+  return receive_packet(false) >= 0;
 }

@@ -56,14 +56,18 @@ int remote_target::send_vkill(int pid) {
   if (packet_support_for(PACKET_vKill) == PACKET_DISABLE) return -1;
   char text[32];
   std::snprintf(text, sizeof text, "vKill;%x", static_cast<unsigned>(pid));
+  int length;
   try {
-    send_and_receive(text);
+    putpkt(text);
+    length = receive_packet(false);
   } catch (const zek_exception_error &ex) {
     // A stub that took the request may close the line once the program
     // is gone (qemu's does), before the exchange is over.
     if (ex.error != ERRCODE_TARGET_CLOSED || !rs.request_out) throw;
     return 2;
   }
+  // No answer is no kill: the request may never have reached the stub.
+  if (length < 0) raise_error("Can't kill process: the remote target did not answer.");
   switch (packet_ok(rs.buf.data(), PACKET_vKill)) {
     case PACKET_OK:
       return 0;

@@ -201,7 +201,8 @@ void remote_target::write_registers_using_G(regcache *regs) {
   for (packet_reg &r : state->register_map)
     if (r.sent_in_g) regs->raw_collect(static_cast<int>(r.regnum), data.data() + r.offset);
   std::string text = "G" + encode_hex_to_text(data.data(), static_cast<int>(data.size()));
-  send_and_receive(text.c_str());
+  // A G nobody answered may or may not have written them.
+  if (!send_and_receive(text.c_str())) answer_timed_out();
   // A stub that answers G with nothing did not write them: an empty reply
   // is a failure like an error reply.
   packet_result result = classify_reply(rs.buf.data());

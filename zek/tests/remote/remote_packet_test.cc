@@ -31,7 +31,7 @@ class RemoteReceiveTest : public RemotePacketTest,
 TEST_P(RemoteReceiveTest, Receives) {
   const receive_case &c = GetParam();
   remote_.rs.ack_disabled = c.no_ack;
-  remote_.rs.stale_answers = c.stale;
+  remote_.rs.stale_answers = std::string(static_cast<size_t>(c.stale), '?');
   remote_.rs.awaiting_stop_reply = c.awaiting_stop;
   stub_sends(c.stub);
   int result = remote_.receive_packet(false);
@@ -118,7 +118,7 @@ TEST_F(RemotePacketTest, OwedAnswerAloneIsNoNotification) {
   // may have been the one dropped, so the line is given up; the dropped
   // packet's text is never taken for anything.
   zek_session.remote_debug = 1;
-  remote_.rs.stale_answers = 1;
+  remote_.rs.stale_answers = "?";
   stub_sends(framed("11"));
   std::string message = error_of([&] { remote_.receive_packet(false); });
   EXPECT_NE(message.find("an answer owed did not come in time"), std::string::npos) << message;
@@ -196,10 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
     Framing, RemoteSendTest,
     ::testing::Values(send_case{"Acknowledged", "+", 1, "$g#67"},
                       send_case{"NakThenAck", "-+", 1, "$g#67$g#67"},
-                      // A packet instead of "+" answers no request: it is
-                      // acknowledged and dropped.
-                      send_case{"PacketBeforeAck", framed("OK") + "+", 1, "$g#67+"},
-                      send_case{"RunLengthPacketBeforeAck", framed("a*\"") + "+", 1, "$g#67+"},
+                      // A packet instead of "+" is held, its "+" kept for
+                      // the next write (a stub that keeps only its latest
+                      // packet for a "-" would take it for that one's).
+                      send_case{"PacketBeforeAck", framed("OK") + "+", 1, "$g#67"},
+                      send_case{"RunLengthPacketBeforeAck", framed("a*\"") + "+", 1, "$g#67"},
                       send_case{"FourNaks", "----", 0, "$g#67$g#67$g#67$g#67"},
                       send_case{"JunkThenAck", "zz+", 1, "$g#67"}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
@@ -243,13 +244,24 @@ TEST_F(RemotePacketTest, RefusalBeforeTheNextRequestOwesNothing) {
 TEST_F(RemotePacketTest, StopBeforeAckOfResumeIsTheStop) {
   // The resumption's own stop with its "+" behind it: taken, not dropped
   // (the wait for the stop would never end), and the resumption is not
-  // sent again.
+  // sent again.  Its "+" goes out once the stop is taken.
   stub_sends_after_request(framed("T05") + "+");
   EXPECT_EQ(remote_.putpkt("c"), 1);
   EXPECT_EQ(remote_.receive_packet(false), 3);
+  remote_.flush_owed_ack();
   join();
   EXPECT_STREQ(remote_.rs.buf.data(), "T05");
   EXPECT_EQ(client_wrote(), "$c#63+");
+}
+
+TEST_F(RemotePacketTest, NoStopBeforeAckOfResumeGoesWithoutAck) {
+  // A copy of an earlier answer read where the resumption's "+" is due:
+  // the program may be running, and a stub may stop it at any byte.
+  stub_sends_after_request(framed("OK") + "+");
+  EXPECT_EQ(remote_.putpkt("c"), 1);
+  remote_.flush_owed_ack();
+  join();
+  EXPECT_EQ(client_wrote(), "$c#63");
 }
 
 TEST_F(RemotePacketTest, StopLikeTheLastAnswerBeforeAckGivesTheLineUp) {
@@ -477,6 +489,17 @@ TEST_F(RemotePacketTest, PacketSettingOffLeavesFeatureOutOfTheQuery) {
   join();
   remote_packet_settings()[PACKET_multiprocess_feature].user_choice = AUTO_BOOLEAN_AUTO;
   EXPECT_EQ(client_wrote().substr(0, 30), "$qSupported:swbreak+;hwbreak+;");
+}
+
+TEST_F(RemotePacketTest, NoAnswerTeachesNothing) {
+  // A request nobody answered: the "timeout" left in the buffer is no OK.
+  stub_sends_after_request("+");
+  remote_.putpkt("P42=0");
+  EXPECT_EQ(remote_.receive_packet(false), -1);
+  join();
+  EXPECT_EQ(error_of([&] { remote_.packet_ok(remote_.rs.buf.data(), PACKET_P); }),
+            "Remote target did not answer in time.");
+  EXPECT_EQ(remote_.rs.detected_support[PACKET_P], PACKET_SUPPORT_UNKNOWN);
 }
 
 TEST_F(RemotePacketTest, PacketOkLearnsAndRefuses) {
