@@ -1110,6 +1110,48 @@ std::optional<std::set<int>> expression_registers(const std::vector<int> &bytes)
   return out;
 }
 
+// What a store writes into the frame: the bytes at [%fp+disp, +size),
+// made of the registers it stores (none for a swap), each at an offset
+// into them with its size and DWARF number (a double's pair as one).
+struct frame_store {
+  long disp = 0;
+  int size = 0;
+  struct part {
+    long offset;
+    int size, reg;
+  };
+  std::vector<part> parts;
+};
+
+std::optional<frame_store> frame_store_of(const instruction &i) {
+  static const std::map<std::string, int> sizes = {
+      {"st", 4}, {"stw", 4}, {"sth", 2}, {"stb", 1}, {"std", 8}, {"swap", 4}, {"ldstub", 1}};
+  const std::string &m = i.mnemonic;
+  if (m == "clr" && i.operands.size() == 1 && frame_operand(i.operands[0]))
+    return frame_store{*frame_operand(i.operands[0]), 4, {{0, 4, 0}}};
+  auto size = sizes.find(m);
+  if (size == sizes.end() || i.operands.size() != 2) return std::nullopt;
+  const bool swap = m == "swap" || m == "ldstub";
+  const std::optional<long> at = frame_operand(i.operands[swap ? 0 : 1]);
+  if (!at) return std::nullopt;
+  frame_store out{*at, size->second, {}};
+  const int r = swap ? -1 : register_operand(i.operands[0]);
+  if (r >= 32 && r < 64 && out.size == 8 && r % 2 == 0) {
+    out.parts.push_back({0, 8, 72 + (r - 32) / 2});  // %fN and %fN+1 are double register N/2
+  } else if (r >= 0 && r < 64 && out.size >= 4) {
+    for (int w = 0; w < out.size / 4; ++w) out.parts.push_back({4L * w, 4, r + w});
+  }
+  return out;
+}
+
+// Whether an instruction reads or writes memory (the filler moves none
+// over another).
+bool touches_memory(const instruction &i) {
+  const std::string &m = i.mnemonic;
+  return m.rfind("ld", 0) == 0 || m.rfind("st", 0) == 0 || m == "swap" ||
+         (m == "clr" && !i.operands.empty() && i.operands[0][0] == '[');
+}
+
 // LINES with each list entry over registers cut to where the code shows
 // they hold it across filled delay slots (clang's labels stay where they
 // were when its filler moved an instruction into a slot):
@@ -1119,7 +1161,10 @@ std::optional<std::set<int>> expression_registers(const std::vector<int> &bytes)
 //    from where the list had it just before) stores a later value: the
 //    range does not hold wherever that store reaches, nor where the
 //    instruction may have come from, after the last one it depends on.
-// New labels mark the parts' bounds.
+// An entry over frame words likewise: one whose words the value's own
+// store fills in a delay slot begins after it, the registers it stores
+// holding the value up to there; a slot further in storing into them
+// ends it.  New labels mark the parts' bounds.
 void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
   static const std::regex label_re(R"(^(\.L\w+):)");
   static const std::regex bound_re(R"(^\s*\.word\s+(\.L\w+)-(\.Lfunc_begin\d+)\s*$)");
@@ -1171,10 +1216,184 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
     if (at.empty()) at.push_back(".Lkessa_slot" + std::to_string(next_label++));
     return at.front();
   };
-  std::vector<std::string> out;
+  // HOLDS (of the range FIRST..STOP) false wherever what the slot at K
+  // stores reaches in the range.
+  auto mark_reached = [&](size_t k, size_t first, size_t stop, size_t begin,
+                          std::vector<bool> *holds) {
+    std::vector<size_t> work;
+    std::set<size_t> seen;
+    auto reach = [&](size_t to_index) {
+      if (to_index >= first && to_index < stop && seen.insert(to_index).second)
+        work.push_back(to_index);
+    };
+    auto successors = [&](size_t at) {
+      if (is_slot(at, begin)) {
+        const instruction &t = code[at - 1];
+        const std::string target = branch_target(t);
+        if (!target.empty() && label_lines.count(target)) reach(index_at(label_lines[target]));
+        if (falls_through(t.mnemonic)) reach(at + 1);
+      } else {
+        reach(at + 1);  // the next instruction, or a transfer's slot
+      }
+    };
+    successors(k);
+    while (!work.empty()) {
+      const size_t at = work.back();
+      work.pop_back();
+      (*holds)[at - first] = false;
+      successors(at);
+    }
+  };
   std::optional<std::set<int>> previous;  // the registers of the entry before
   std::optional<long> previous_slot;      // or its frame word
   size_t previous_end = 0;
+  std::vector<std::string> out;
+  auto put_entry = [&](const std::string &low, const std::string &high, const std::string &base,
+                       const std::vector<int> &expr) {
+    out.push_back("\t.word\t" + low + "-" + base);
+    out.push_back("\t.word\t" + high + "-" + base);
+    out.push_back("\t.half\t" + std::to_string(expr.size()));
+    for (int b : expr) out.push_back("\t.byte\t" + std::to_string(b));
+  };
+  // An entry over frame words written out in parts where a delay slot
+  // stores into them: the value's own store (in the slot of the
+  // transfer the entry begins at, or of the registers the list had it
+  // in just before) begins it after the slot, the words it stores read
+  // from its registers up to there; another ends it as below.  Whether
+  // it was so rewritten.
+  auto mend_frame_entry = [&](const std::vector<int> &bytes, const std::string &from,
+                              const std::string &to, const std::string &base, size_t at, int n) {
+    std::vector<std::pair<piece, int>> words;
+    if (auto pieces = sized_pieces(bytes)) {
+      words = *pieces;
+    } else {
+      std::vector<int> as_fbreg = bytes;
+      if (!as_fbreg.empty() && as_fbreg[0] == op_breg30) as_fbreg[0] = op_fbreg;
+      const std::optional<long> whole = frame_base_offset(as_fbreg);
+      if (!whole) return false;
+      words.emplace_back(piece{{place::slot, 0, *whole}, {}},
+                         0);  // the whole value, of unknown size
+    }
+    bool any_slot = false;
+    for (const auto &w : words) any_slot = any_slot || w.first.where.kind == place::slot;
+    if (!any_slot) return false;
+    const size_t first = index_at(label_lines[from]), stop = index_at(label_lines[to]);
+    if (stop <= first) return false;
+    const std::pair<size_t, size_t> bounds = function_of(first);
+    const size_t begin = bounds.first, end = bounds.second;
+    // Which of the words a store writes into.
+    auto stored = [&](const frame_store &st) {
+      std::vector<bool> hit(words.size(), false);
+      for (size_t w = 0; w < words.size(); ++w) {
+        const place &word = words[w].first.where;
+        const long size = words[w].second == 0 ? 4 : words[w].second;
+        hit[w] =
+            word.kind == place::slot && word.disp < st.disp + st.size && st.disp < word.disp + size;
+      }
+      return hit;
+    };
+    std::vector<bool> holds(stop - first, true);
+    std::optional<std::vector<int>> lead;  // the expression up to the value's own store
+    size_t lead_end = 0;
+    bool own_seen = false;
+    for (size_t k = first; k < stop && k < end; ++k) {
+      if (!is_slot(k, begin)) continue;
+      const std::optional<frame_store> st = frame_store_of(code[k]);
+      if (!st) continue;
+      const std::vector<bool> hit = stored(*st);
+      if (std::find(hit.begin(), hit.end(), true) == hit.end()) continue;
+      // What the instructions before the store write.
+      std::set<int> written_since;
+      for (size_t x = first; x < k; ++x) {
+        const effects e = effects_of(code[x]);
+        written_since.insert(e.writes.begin(), e.writes.end());
+      }
+      // The value's own store: in the slot of the transfer the range
+      // begins at, or storing the registers the list had it in just
+      // before, unchanged since.
+      bool own = !own_seen && k == first + 1;
+      if (!own_seen && !own && previous && label_lines[from] == previous_end) {
+        own = !st->parts.empty();
+        for (const frame_store::part &p : st->parts)
+          own = own && previous->count(p.reg) && !written_since.count(p.reg);
+      }
+      if (own) {
+        // Up to the store, the registers it stores hold the words it
+        // writes.
+        own_seen = true;
+        for (size_t x = first; x <= k && x < stop; ++x) holds[x - first] = false;
+        lead_end = k + 1;
+        // The expression over the registers: each stored word's piece
+        // from the register stored into it; a whole value's from all the
+        // store writes there.
+        auto reg_op = [](int r) {
+          return r < 32 ? std::vector<int>{op_reg0 + r} : std::vector<int>{op_regx, r};
+        };
+        auto unchanged = [&](const frame_store::part &p) {
+          return !written_since.count(p.reg) &&
+                 !(p.reg >= 72 && (written_since.count(32 + 2 * (p.reg - 72)) ||
+                                   written_since.count(33 + 2 * (p.reg - 72))));
+        };
+        std::vector<int> expr;
+        bool whole = !st->parts.empty();
+        if (words.size() == 1 && words[0].second == 0) {
+          whole = whole && st->disp == words[0].first.where.disp;
+          for (const frame_store::part &p : st->parts) {
+            whole = whole && unchanged(p);
+            const std::vector<int> op = reg_op(p.reg);
+            expr.insert(expr.end(), op.begin(), op.end());
+            if (st->parts.size() > 1) expr.insert(expr.end(), {op_piece, p.size});
+          }
+        } else {
+          for (size_t w = 0; w < words.size() && whole; ++w) {
+            std::vector<int> op = words[w].first.op;
+            if (hit[w]) {
+              auto p = std::find_if(st->parts.begin(), st->parts.end(), [&](const auto &x) {
+                return st->disp + x.offset == words[w].first.where.disp &&
+                       x.size == words[w].second;
+              });
+              whole = p != st->parts.end() && unchanged(*p);
+              if (whole) op = reg_op(p->reg);
+            }
+            expr.insert(expr.end(), op.begin(), op.end());
+            expr.insert(expr.end(), {op_piece, words[w].second});
+          }
+        }
+        if (whole) lead = expr;
+        continue;
+      }
+      // A later value stored into a word: not there from where the
+      // store may have come from (the filler moves it over no other
+      // memory access) on to wherever it reaches in the range.
+      const effects slot = effects_of(code[k]);
+      size_t from_here = k - 1;
+      while (from_here > first) {
+        const size_t x = from_here - 1;
+        if (is_slot(x, begin) || touches_memory(code[x]) ||
+            depends(slot, effects_of(code[x]), transfers_control(code[x].mnemonic)))
+          break;
+        from_here = x;
+      }
+      for (size_t x = from_here; x <= k; ++x) holds[x - first] = false;
+      mark_reached(k, first, stop, begin, &holds);
+    }
+    if (std::find(holds.begin(), holds.end(), false) == holds.end()) return false;
+    if (lead) put_entry(from, lead_end < stop ? label_before(lead_end) : to, base, *lead);
+    for (size_t k = 0; k < holds.size();) {
+      if (!holds[k]) {
+        ++k;
+        continue;
+      }
+      size_t j = k;
+      while (j < holds.size() && holds[j]) ++j;
+      out.push_back("\t.word\t" + (k == 0 ? from : label_before(first + k)) + "-" + base);
+      out.push_back("\t.word\t" + (j == holds.size() ? to : label_before(first + j)) + "-" + base);
+      out.insert(out.end(), in.begin() + static_cast<long>(at),
+                 in.begin() + static_cast<long>(at) + 1 + n);
+      k = j;
+    }
+    return true;
+  };
   bool in_loc = false;
   for (size_t i = 0; i < in.size(); ++i) {
     const std::string &line = in[i];
@@ -1205,6 +1424,15 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
       if (as_fbreg[0] == op_breg30) as_fbreg[0] = op_fbreg;  // the frame base is %fp
       return frame_base_offset(as_fbreg);
     };
+    if (!regs && bytes && label_lines.count(from) && label_lines.count(to) &&
+        mend_frame_entry(*bytes, from, to, base, i + 2, n)) {
+      previous = regs;
+      previous_slot = slot_of();
+      previous_end = label_lines[to];
+      *changed = true;
+      i += 2 + static_cast<size_t>(n);
+      continue;
+    }
     if (!regs || !label_lines.count(from) || !label_lines.count(to)) {
       copy_entry();
       previous = regs;
@@ -1257,33 +1485,7 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
         from_here = x;
       }
       for (size_t x = from_here; x <= k; ++x) holds[x - first] = false;
-      // Wherever the store reaches in the range.
-      std::vector<size_t> work;
-      std::set<size_t> seen;
-      auto reach = [&](size_t to_index) {
-        if (to_index >= first && to_index < stop && seen.insert(to_index).second)
-          work.push_back(to_index);
-      };
-      auto successors = [&](size_t at) {
-        const instruction &x = code[at];
-        if (is_slot(at, begin)) {
-          const instruction &t = code[at - 1];
-          const std::string target = branch_target(t);
-          if (!target.empty() && label_lines.count(target)) reach(index_at(label_lines[target]));
-          if (falls_through(t.mnemonic)) reach(at + 1);
-        } else if (!transfers_control(x.mnemonic)) {
-          reach(at + 1);
-        } else {
-          reach(at + 1);  // its slot
-        }
-      };
-      successors(k);
-      while (!work.empty()) {
-        const size_t at = work.back();
-        work.pop_back();
-        holds[at - first] = false;
-        successors(at);
-      }
+      mark_reached(k, first, stop, begin, &holds);
     }
     previous = regs;
     previous_slot.reset();

@@ -8,8 +8,8 @@
 //    whole (it puts fragment 0 at the slot's second word);
 //  - a list entry ended where clang binds the variable again;
 //  - ranges clear of the delay slots that fill or overwrite their
-//    registers (clang's labels stay where they were when its filler
-//    moved an instruction into a slot);
+//    registers or frame words (clang's labels stay where they were when
+//    its filler moved an instruction into a slot);
 //  - the deref of a value described by the word that holds its address
 //    (the struct-return local, a record argument on the stack), and the
 //    second word of an 8-byte argument split between %i5 and the stack.
