@@ -1216,6 +1216,26 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
     if (at.empty()) at.push_back(".Lkessa_slot" + std::to_string(next_label++));
     return at.front();
   };
+  // One entry of OUT per run of HOLDS (the range's instructions from FIRST,
+  // the range FROM..TO against BASE), each with the expression bytes
+  // in[EXPR, EXPR_END).
+  auto put_runs = [&](const std::vector<bool> &holds, size_t first, const std::string &from,
+                      const std::string &to, const std::string &base, size_t expr, size_t expr_end,
+                      std::vector<std::string> *out) {
+    for (size_t k = 0; k < holds.size();) {
+      if (!holds[k]) {
+        ++k;
+        continue;
+      }
+      size_t j = k;
+      while (j < holds.size() && holds[j]) ++j;
+      out->push_back("\t.word\t" + (k == 0 ? from : label_before(first + k)) + "-" + base);
+      out->push_back("\t.word\t" + (j == holds.size() ? to : label_before(first + j)) + "-" + base);
+      out->insert(out->end(), in.begin() + static_cast<long>(expr),
+                  in.begin() + static_cast<long>(expr_end));
+      k = j;
+    }
+  };
   // HOLDS (of the range FIRST..STOP) false wherever what the slot at K
   // stores reaches in the range.
   auto mark_reached = [&](size_t k, size_t first, size_t stop, size_t begin,
@@ -1379,19 +1399,7 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
     }
     if (std::find(holds.begin(), holds.end(), false) == holds.end()) return false;
     if (lead) put_entry(from, lead_end < stop ? label_before(lead_end) : to, base, *lead);
-    for (size_t k = 0; k < holds.size();) {
-      if (!holds[k]) {
-        ++k;
-        continue;
-      }
-      size_t j = k;
-      while (j < holds.size() && holds[j]) ++j;
-      out.push_back("\t.word\t" + (k == 0 ? from : label_before(first + k)) + "-" + base);
-      out.push_back("\t.word\t" + (j == holds.size() ? to : label_before(first + j)) + "-" + base);
-      out.insert(out.end(), in.begin() + static_cast<long>(at),
-                 in.begin() + static_cast<long>(at) + 1 + n);
-      k = j;
-    }
+    put_runs(holds, first, from, to, base, at, at + 1 + n, &out);
     return true;
   };
   bool in_loc = false;
@@ -1496,21 +1504,7 @@ void mend_delay_slot_ranges(std::vector<std::string> *lines, bool *changed) {
       continue;
     }
     // The runs where it holds, each an entry.
-    for (size_t k = 0; k < holds.size();) {
-      if (!holds[k]) {
-        ++k;
-        continue;
-      }
-      size_t j = k;
-      while (j < holds.size() && holds[j]) ++j;
-      const std::string low = k == 0 ? from : label_before(first + k);
-      const std::string high = j == holds.size() ? to : label_before(first + j);
-      out.push_back("\t.word\t" + low + "-" + base);
-      out.push_back("\t.word\t" + high + "-" + base);
-      out.insert(out.end(), in.begin() + static_cast<long>(i) + 2,
-                 in.begin() + static_cast<long>(i) + 3 + n);
-      k = j;
-    }
+    put_runs(holds, first, from, to, base, i + 2, i + 3 + static_cast<size_t>(n), &out);
     *changed = true;
     i += 2 + static_cast<size_t>(n);
   }
