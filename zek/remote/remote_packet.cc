@@ -1197,9 +1197,12 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         // The line's copy of an earlier answer (data, or the last answer
         // again) while the program may run: no stop, so dropped without a
         // "+" (qemu's stub would stop the program).
+        // An OK is the resumption's own (a stub that does not run the
+        // program) only once the resumption's "+" came: before it, the
+        // last answer OK again may be the line's copy.
         if (c == '$' && rs.awaiting_stop_reply && !reply_can_answer('r', rs.buf.data()) &&
             (rs.last_answer == rs.buf.data() || reply_can_answer('x', rs.buf.data())) &&
-            std::strcmp(rs.buf.data(), "OK") != 0) {
+            (std::strcmp(rs.buf.data(), "OK") != 0 || !rs.request_acked)) {
           remote_trace("Copy of an earlier answer while the program runs, dropped\n");
           val = -1;
           continue;
