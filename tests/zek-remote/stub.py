@@ -39,6 +39,8 @@ writes to PORTFILE.  It plays the case file line by line:
                    qTStatus reply while a run goes on; trace-define,
                    trace-variable and trace-running fill that state before
                    the client comes (stub_trace.py)
+  pause SECONDS    send nothing for that long (past the client's wait for a
+                   "+", so that what follows comes where it awaits a reply)
   eof              close the connection
   complete         the client must play the script to its end: a connection
                    it closes before then is a mismatch
@@ -62,6 +64,7 @@ import os
 import re
 import socket
 import sys
+import time
 
 # Its helpers are imported from the source tree, which tests leave as
 # they found it.
@@ -314,6 +317,8 @@ class Stub:
                 self.handlers.append(threads_object_server(int(rest)))
             elif word == "endless-threads":
                 self.handlers.append(endless_thread_lister(int(rest)))
+            elif word == "pause":
+                time.sleep(float(rest))
             elif word == "eof":
                 raise EOFError
             elif word == "complete":

@@ -572,6 +572,8 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
     try {
       std::rethrow_exception(caught);
     } catch (const zek_exception_error &ex) {
+      // The line given up takes the call with it: nothing is left to stop.
+      if (ex.error == ERRCODE_TARGET_CLOSED) throw;
       raise_error_with_code(ex.error,
                             "%s\nAn error occurred while in a function called from ZEK.\n"
                             "Evaluation of the expression containing the function\n"

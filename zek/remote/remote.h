@@ -591,6 +591,10 @@ class remote_target : public process_stratum_target {
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
+  // A write's answer did not come: what the program holds is unknown.
+  [[noreturn]] void write_not_answered();
+  // A request failed: the line is given up when a function call runs.
+  void give_up_if_in_call();
   // A packet read (REPLY its text, nullptr when damaged): true when it is
   // owed to an earlier request's copy and so dropped.
   bool drop_if_stale(const char *reply);

@@ -171,10 +171,8 @@ target_xfer_status remote_target::remote_write_bytes_aux(const char *header, COR
     written = units;
   }
   putpkt(packet.data(), static_cast<int>(packet.size()));
-  if (receive_packet(false) < 0) {
-    if (rs.reply_timed_out) answer_timed_out();
-    return TARGET_XFER_E_IO;
-  }
+  // A write nobody answered whole may or may not be done.
+  if (receive_packet(false) < 0) write_not_answered();
   if (rs.buf[0] == 'E') return TARGET_XFER_E_IO;
   // A write is answered OK or an error; data answered another request.
   if (rs.buf[0] != '\0' && std::strcmp(rs.buf.data(), "OK") != 0) answer_out_of_step();

@@ -85,6 +85,9 @@ class scoped_remote_io {
 constexpr const char *out_of_step_text =
     "Remote answers are out of step with requests and cannot be matched.  Target disconnected.";
 
+constexpr const char *call_state_lost_text =
+    "Remote target did not answer in time: the program's state is unknown.  Target disconnected.";
+
 std::string line_error_text() {
   return std::string("Remote communication error.  Target disconnected.: ") +
          safe_errno_text(errno) + ".";
@@ -939,6 +942,17 @@ void remote_target::answer_out_of_step() { lose_connection(out_of_step_text); }
 
 void remote_target::answer_timed_out() { raise_error("Remote target did not answer in time."); }
 
+void remote_target::give_up_if_in_call() {
+  // A function call's run changes the program's state: a request of it
+  // lost leaves that state unknown, and the program must not run on from
+  // it.
+  for (thread_info *tp : all_threads_list())
+    if (tp->state != THREAD_EXITED && tp->control.in_inferior_call)
+      lose_connection(call_state_lost_text);
+}
+
+void remote_target::write_not_answered() { lose_connection(call_state_lost_text); }
+
 // ---------------------------------------------------------------------------
 // Receiving.
 
@@ -1183,9 +1197,12 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
         // The line's copy of an earlier answer (data, or the last answer
         // again) while the program may run: no stop, so dropped without a
         // "+" (qemu's stub would stop the program).
+        // An OK is the resumption's own (a stub that does not run the
+        // program) only once the resumption's "+" came: before it, the
+        // last answer OK again may be the line's copy.
         if (c == '$' && rs.awaiting_stop_reply && !reply_can_answer('r', rs.buf.data()) &&
             (rs.last_answer == rs.buf.data() || reply_can_answer('x', rs.buf.data())) &&
-            std::strcmp(rs.buf.data(), "OK") != 0) {
+            (std::strcmp(rs.buf.data(), "OK") != 0 || !rs.request_acked)) {
           remote_trace("Copy of an earlier answer while the program runs, dropped\n");
           val = -1;
           continue;
@@ -1239,6 +1256,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
       // Answers dropped as owed to earlier copies may have been this
       // request's: no later answer can be paired.
       if (rs.dropped_as_stale) lose_connection(count_lost_text);
+      give_up_if_in_call();
       if (bad > 0) {
         // The answer came, damaged past repair: that copy is answered.
         write_to_remote("+", 1);

@@ -181,7 +181,7 @@ bool remote_target::write_register_using_P(regcache *regs, packet_reg *reg) {
   text += num;
   text += '=';
   text += encode_hex_to_text(value.data(), size);
-  send_and_receive(text.c_str());
+  if (!send_and_receive(text.c_str())) write_not_answered();
   switch (packet_ok(rs.buf.data(), PACKET_P)) {
     case PACKET_ERROR:
       raise_error("Could not write register \"%s\"; remote failure reply '%s'",
@@ -202,7 +202,7 @@ void remote_target::write_registers_using_G(regcache *regs) {
     if (r.sent_in_g) regs->raw_collect(static_cast<int>(r.regnum), data.data() + r.offset);
   std::string text = "G" + encode_hex_to_text(data.data(), static_cast<int>(data.size()));
   // A G nobody answered may or may not have written them.
-  if (!send_and_receive(text.c_str())) answer_timed_out();
+  if (!send_and_receive(text.c_str())) write_not_answered();
   // A stub that answers G with nothing did not write them: an empty reply
   // is a failure like an error reply.
   packet_result result = classify_reply(rs.buf.data());
