@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+#include "libmoru/dwarf_names.h"
+
 namespace {
 
 std::vector<std::string> split_lines(std::string_view text) {
@@ -278,15 +280,23 @@ struct unit_variables {
   std::vector<inlined_call> calls;
 };
 
+// The name clang's comments give the attribute by which a DIE completes
+// an earlier declaration (0x47), without its "DW_AT_" prefix.
+std::string completing_attribute() {
+  constexpr unsigned completes_declaration = 0x47;
+  return std::string(dwarf_attr_name(completes_declaration)).substr(6);
+}
+
 // The variables of the unit's location lists.  A name may come through
-// DW_AT_abstract_origin or DW_AT_specification; a variable of an inlined
-// call is keyed by the inlined function with the call's mark.
+// DW_AT_abstract_origin or the DIE a definition completes; a variable of
+// an inlined call is keyed by the inlined function with the call's mark.
 unit_variables read_variables(const std::vector<std::string> &lines) {
   static const std::regex str_label(R"(^(\.Linfo_string\d+):)");
   static const std::regex asciz(R"(^\s*\.asciz\s+"([^"\\]*)\")");
   static const std::regex location(R"(^\s*\.word\s+(\.Ldebug_loc\d+)\s+! DW_AT_location)");
   static const std::regex name(R"(^\s*\.word\s+(\.Linfo_string\d+)\s+! DW_AT_name)");
-  static const std::regex ref(R"(^\s*\.word\s+(\d+)\s+! DW_AT_(abstract_origin|specification)\b)");
+  static const std::regex ref(R"(^\s*\.word\s+(\d+)\s+! DW_AT_(abstract_origin|)" +
+                              completing_attribute() + R"()\b)");
   static const std::regex low_pc(R"(^\s*\.word\s+(\.L\w+)\s+! DW_AT_low_pc)");
   static const std::regex high_pc(R"(^\s*\.word\s+(\.L\w+)-(\.L\w+)\s+! DW_AT_high_pc)");
   std::map<std::string, std::string> strings;
@@ -941,7 +951,8 @@ void deref_struct_returns(std::vector<std::string> *lines, bool *changed) {
   static const std::regex location(R"(^\s*\.byte\s+(\d+)\s+! DW_AT_location\s*$)");
   static const std::regex frame_base(R"(^\s*\.byte\s+1\s+! DW_AT_frame_base\s*$)");
   static const std::regex reference(
-      R"(^(\s*\.word\s+)(\d+)(\s+! DW_AT_(type|abstract_origin|specification|sibling|containing_type|import|object_pointer|call_origin|default_value|friend|extension)\b.*)$)");
+      R"(^(\s*\.word\s+)(\d+)(\s+! DW_AT_(type|abstract_origin|)" + completing_attribute() +
+      R"(|sibling|containing_type|import|object_pointer|call_origin|default_value|friend|extension)\b.*)$)");
   struct open_die {
     std::string tag;
     unsigned long offset, end;
