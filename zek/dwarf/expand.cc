@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
-#include "zek/dwarf/clang_sparc_locations.h"
-#include "zek/dwarf/clang_word_order.h"
+#include "zek/dwarf/llvm_sparc_abi_locations.h"
+#include "zek/dwarf/llvm_sparc_piece_order.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/unit_quick.h"
 #include "zek/dwarf/index_zek.h"
@@ -687,8 +687,8 @@ pending **variable_list(die_info *die, symbol *sym, dwarf2_cu *cu) {
   }
   if (attribute *loc = die_attr(die, DW_AT_location, cu)) {
     dwarf_decode_symbol_location(loc, sym, cu);
-    dwarf_fix_clang_struct_return_local(die, sym, cu);
-    if (die->tag == DW_TAG_variable) dwarf_fix_clang_word_order(die, sym, cu);
+    dwarf_fix_llvm_sparc_struct_return_local(die, sym, cu);
+    if (die->tag == DW_TAG_variable) dwarf_fix_llvm_sparc_piece_order(die, sym, cu);
     if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_common_block)
       external = false;
     if (sym->aclass() == LOC_STATIC && sym->value.address == 0 &&
@@ -765,9 +765,9 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
       sym->is_argument = ctx && ctx->name;
       if (attribute *loc = die_attr(die, DW_AT_location, cu)) {
         dwarf_decode_symbol_location(loc, sym, cu);
-        dwarf_fix_clang_word_order(die, sym, cu);
-        dwarf_fix_clang_split_argument(die, sym, cu);
-        dwarf_fix_clang_stack_aggregate_argument(die, sym, cu);
+        dwarf_fix_llvm_sparc_piece_order(die, sym, cu);
+        dwarf_fix_llvm_sparc_split_argument(die, sym, cu);
+        dwarf_fix_llvm_sparc_stack_aggregate_argument(die, sym, cu);
       }
       if (attribute *value = die_attr(die, DW_AT_const_value, cu))
         dwarf_symbol_const_value(value, sym, cu);

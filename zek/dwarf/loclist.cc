@@ -9,7 +9,7 @@
 #include "vof/support/bytes.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
-#include "zek/dwarf/clang_delay_slots.h"
+#include "zek/dwarf/llvm_sparc_slot_ranges.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/types/dyntype.h"
@@ -266,8 +266,8 @@ const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *bato
       }
     }
     if (pc >= e.low && pc < e.high &&
-        (!baton->clang_delay_slots ||
-         clang_delay_slot_entry_holds(baton, e, before.expr ? &before : nullptr, pc))) {
+        (!baton->llvm_sparc_slot_ranges ||
+         llvm_sparc_slot_entry_holds(baton, e, before.expr ? &before : nullptr, pc))) {
       *length = e.expr_length;
       return e.expr;
     }

@@ -350,7 +350,7 @@ void fill_in_loclist_baton(dwarf2_cu *cu, dwarf2_loclist_baton *baton, const att
   baton->size = size_t(section->size - attr->u.unsnd);
   baton->base_address = cu->base_address;
   baton->from_dwo = false;
-  baton->clang_delay_slots =
+  baton->llvm_sparc_slot_ranges =
       llvm_sparc32_unit_writes(cu, llvm_sparc_output::ranges_across_delay_slots);
 }
 

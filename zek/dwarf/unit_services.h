@@ -33,7 +33,7 @@ struct dwarf2_loclist_baton {
   dwarf2_per_cu_data *per_cu = nullptr;
   bool from_dwo = false;
   // clang's SPARC ranges, read across the code's filled delay slots.
-  bool clang_delay_slots = false;
+  bool llvm_sparc_slot_ranges = false;
 };
 
 // A call site of the caller's unit, as the reader records it; its target

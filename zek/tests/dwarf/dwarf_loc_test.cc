@@ -815,7 +815,7 @@ TEST_F(LocTest, ClangRangesStartAfterTheSlotThatStores) {
     list.insert(list.end(), p.expr.begin(), p.expr.end());
     list.insert(list.end(), 8, 0);
     symbol *s = list_variable("v", bt_->bt_long_long, list);
-    symbol_loclist_baton(s)->clang_delay_slots = p.mended;
+    symbol_loclist_baton(s)->llvm_sparc_slot_ranges = p.mended;
     size_t length = 0;
     EXPECT_EQ(dwarf2_find_location_expression(symbol_loclist_baton(s), &length, p.pc) != nullptr,
               p.found)
@@ -844,7 +844,7 @@ TEST_F(LocTest, ClangRangesMovedInByALaterSlot) {
                   0, 0, 0x40, 0x08, 0, 0, 0x40, 0x18, 0, 1, DW_OP_reg0 + 24,
                   0, 0, 0,    0,    0, 0, 0,    0};
     symbol *s = list_variable("v", bt_->bt_int, list);
-    symbol_loclist_baton(s)->clang_delay_slots = true;
+    symbol_loclist_baton(s)->llvm_sparc_slot_ranges = true;
     size_t length = 0;
     const zek_byte *expr = dwarf2_find_location_expression(symbol_loclist_baton(s), &length, p.pc);
     const LONGEST reg =

@@ -1,4 +1,4 @@
-// clang writes its SPARC location labels before its delay-slot filler
+// LLVM's SPARC back end writes its location labels before its delay-slot filler
 // moves an instruction past a call or branch, so a range may start one
 // instruction before the slot that loads its register, or run on past a
 // slot that overwrites it.  The lookup of a location list reads the code
@@ -34,7 +34,7 @@ struct prior_place {
 // slots of the code in [CODE_LOW, CODE_HIGH) (its function).  BEFORE is
 // where the list gives the value just before LOW, when the range names
 // one register alone; else neither.
-std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
+std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
                                             const prior_place &before, CORE_ADDR code_low,
                                             CORE_ADDR code_high, const code_word_reader &read);
 
@@ -42,5 +42,5 @@ std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint6
 // above for the registers its expression names, over the function holding
 // PC, read from the target's code.  BEFORE is the list's range entry
 // before ENTRY, or null.
-bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
+bool llvm_sparc_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
                                   const loclist_entry *before, CORE_ADDR pc);

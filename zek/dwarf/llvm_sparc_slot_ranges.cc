@@ -17,7 +17,7 @@
 //    gone.
 // A lookup pc one past the slot's address is a caller's frame back from a
 // call: the slot has run.
-#include "zek/dwarf/clang_delay_slots.h"
+#include "zek/dwarf/llvm_sparc_slot_ranges.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +137,7 @@ bool loads_from_place(uint32_t word, const prior_place &before, uint64_t regs) {
 
 }  // namespace
 
-std::vector<pc_span> clang_delay_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
+std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
                                             const prior_place &before, CORE_ADDR code_low,
                                             CORE_ADDR code_high, const code_word_reader &read) {
   CORE_ADDR start = low;
@@ -360,7 +360,7 @@ prior_place frame_word(const zek_byte *p, size_t size, symbol *fn, CORE_ADDR pc)
 
 }  // namespace
 
-bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
+bool llvm_sparc_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
                                   const loclist_entry *before, CORE_ADDR pc) {
   uint64_t regs = 0;
   // What cannot be told is read as written.
@@ -377,7 +377,7 @@ bool clang_delay_slot_entry_holds(const dwarf2_loclist_baton *baton, const locli
     place.reg = lone_register(before->expr, before->expr_length);
     if (place.reg < 0) place = frame_word(before->expr, before->expr_length, fn, pc);
   }
-  for (const pc_span &p : clang_delay_slot_spans(entry.low, entry.high, regs, place, code->start,
+  for (const pc_span &p : llvm_sparc_slot_spans(entry.low, entry.high, regs, place, code->start,
                                                  code->end, read_code_word))
     if (in_span(pc, p.low, p.high)) return true;
   return false;

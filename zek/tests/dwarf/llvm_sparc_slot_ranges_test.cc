@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "zek/dwarf/clang_delay_slots.h"
+#include "zek/dwarf/llvm_sparc_slot_ranges.h"
 
 namespace zektest {
 namespace {
@@ -88,7 +88,7 @@ TEST_P(DelaySlotSpans, Holds) {
     *w = it->second;
     return true;
   };
-  EXPECT_EQ(text(clang_delay_slot_spans(c.low, c.high, c.regs, c.before, base,
+  EXPECT_EQ(text(llvm_sparc_slot_spans(c.low, c.high, c.regs, c.before, base,
                                         base + 4 * c.code.size(), read)),
             text(c.holds));
 }

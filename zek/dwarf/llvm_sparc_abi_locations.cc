@@ -1,8 +1,8 @@
 // clang's SPARC locations completed from the ABI (see
-// clang_sparc_locations.h).  Each rewrite is made only where the unit,
+// llvm_sparc_abi_locations.h).  Each rewrite is made only where the unit,
 // the function and the exact expression show the case; anything else is
 // left as written.
-#include "zek/dwarf/clang_sparc_locations.h"
+#include "zek/dwarf/llvm_sparc_abi_locations.h"
 
 #include <cstring>
 #include <vector>
@@ -61,12 +61,12 @@ die_info *enclosing_function(die_info *die) {
 // Whether FN's frame base is %fp or %sp itself, over which clang's
 // DW_OP_fbreg 64 is the struct-return slot.
 bool frame_base_is_window_register(die_info *fn, dwarf2_cu *cu) {
-  return clang_frame_base_register(fn, cu) >= 0;
+  return llvm_sparc_frame_base_register(fn, cu) >= 0;
 }
 
 }  // namespace
 
-int clang_frame_base_register(die_info *fn, dwarf2_cu *cu) {
+int llvm_sparc_frame_base_register(die_info *fn, dwarf2_cu *cu) {
   attribute *base = die_attr(fn, DW_AT_frame_base, cu);
   if (base == nullptr || !base->form_is_block() || base->u.blk->size != 1) return -1;
   const zek_byte op = base->u.blk->data[0];
@@ -75,12 +75,12 @@ int clang_frame_base_register(die_info *fn, dwarf2_cu *cu) {
   return -1;
 }
 
-type *clang_strip_typedefs(type *t) {
+type *llvm_sparc_strip_typedefs(type *t) {
   while (t != nullptr && TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
   return t;
 }
 
-void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu) {
+void dwarf_fix_llvm_sparc_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (die->tag != DW_TAG_variable || sym->impl_index != dwarf_symbol_impls().locexpr ||
       !llvm_sparc32_unit_writes(cu, llvm_sparc_output::struct_return_local))
     return;
@@ -88,10 +88,10 @@ void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *
   if (!same_bytes(baton->data, baton->size, struct_return_slot, sizeof struct_return_slot)) return;
   die_info *fn = enclosing_function(die);
   if (fn == nullptr || !frame_base_is_window_register(fn, cu)) return;
-  type *returned = clang_strip_typedefs(dwarf_die_type(fn, cu));
+  type *returned = llvm_sparc_strip_typedefs(dwarf_die_type(fn, cu));
   if (returned == nullptr ||
       (TYPE_CODE(returned) != TYPE_CODE_STRUCT && TYPE_CODE(returned) != TYPE_CODE_UNION) ||
-      clang_strip_typedefs(sym->sym_type) != returned)
+      llvm_sparc_strip_typedefs(sym->sym_type) != returned)
     return;
   std::vector<zek_byte> bytes(struct_return_slot, struct_return_slot + sizeof struct_return_slot);
   bytes.push_back(DW_OP_deref);
@@ -99,8 +99,8 @@ void dwarf_fix_clang_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *
   baton->size = bytes.size();
 }
 
-void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
-  type *t = clang_strip_typedefs(sym->sym_type);
+void dwarf_fix_llvm_sparc_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
+  type *t = llvm_sparc_strip_typedefs(sym->sym_type);
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
   if (die->tag != DW_TAG_formal_parameter ||
       (!list && sym->impl_index != dwarf_symbol_impls().locexpr) || t == nullptr ||
@@ -151,10 +151,10 @@ void dwarf_fix_clang_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
   baton->size = out.size();
 }
 
-void dwarf_fix_clang_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
+void dwarf_fix_llvm_sparc_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (die->tag != DW_TAG_formal_parameter || sym->impl_index != dwarf_symbol_impls().locexpr)
     return;
-  type *t = clang_strip_typedefs(sym->sym_type);
+  type *t = llvm_sparc_strip_typedefs(sym->sym_type);
   // The ABI passes structures, unions and quad floats by address.
   const bool by_address =
       t != nullptr && (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION ||
@@ -162,7 +162,7 @@ void dwarf_fix_clang_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2
   if (!by_address || !llvm_sparc32_unit_writes(cu, llvm_sparc_output::stack_aggregate_argument))
     return;
   die_info *fn = enclosing_function(die);
-  if (fn == nullptr || fn != die->parent || clang_frame_base_register(fn, cu) != fp_dwarf) return;
+  if (fn == nullptr || fn != die->parent || llvm_sparc_frame_base_register(fn, cu) != fp_dwarf) return;
   dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
   if (baton->data == nullptr) return;
   // The whole expression is one DW_OP_fbreg, on an argument word.

@@ -1,5 +1,5 @@
 // The memory order of clang's word pieces of a 64-bit SPARC value (see
-// clang_word_order.h).  clang lists the pieces low word first only where
+// llvm_sparc_piece_order.h).  clang lists the pieces low word first only where
 // it binds a variable to an incoming argument as such, so each location
 // made of word pieces (registers, or frame words at constant offsets
 // from %fp or %sp) is checked against what the function's code proves
@@ -26,7 +26,7 @@
 // address): a slot the code shows so filled is read as the slot the std
 // put that word in, and one so filled on some paths only is optimized
 // out.
-#include "zek/dwarf/clang_word_order.h"
+#include "zek/dwarf/llvm_sparc_piece_order.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,7 +37,7 @@
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/symbols.h"
-#include "zek/dwarf/clang_sparc_locations.h"
+#include "zek/dwarf/llvm_sparc_abi_locations.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
@@ -53,7 +53,7 @@
 
 // The function looked at last: the walk over its code and the roles of
 // its argument words.
-struct clang_word_order_memo {
+struct piece_order_memo {
   die_info *function = nullptr;
   std::unique_ptr<sparc_arg_words> code;  // null when the code cannot be read
   // By argument word: a 64-bit scalar's high or low word, a word of some
@@ -73,11 +73,11 @@ struct clang_word_order_memo {
 
 namespace {
 
-using memo = clang_word_order_memo;
+using memo = piece_order_memo;
 
 // A 64-bit integer or floating type, which clang keeps in two words.
 bool two_word_scalar(type *t) {
-  t = clang_strip_typedefs(t);
+  t = llvm_sparc_strip_typedefs(t);
   if (t == nullptr || TYPE_LENGTH(t) != 8) return false;
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_INT:
@@ -95,7 +95,7 @@ bool two_word_scalar(type *t) {
 // known here: records go by reference, other values of up to 8 bytes in
 // one or two words.  clang passes complex values by reference too.
 int argument_words(type *t) {
-  t = clang_strip_typedefs(t);
+  t = llvm_sparc_strip_typedefs(t);
   if (t == nullptr) return 0;
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_STRUCT:
@@ -171,7 +171,7 @@ const memo &function_memo(die_info *function, dwarf2_cu *cu) {
   if (m.function == function) return m;
   m.function = function;
   m.roles = argument_roles(function, cu, &m.all_parameters);
-  m.frame_reg = clang_frame_base_register(function, cu);
+  m.frame_reg = llvm_sparc_frame_base_register(function, cu);
   CORE_ADDR start = 0;
   std::vector<uint32_t> code;
   m.code = function_code(function, cu, &start, &code)
@@ -649,7 +649,7 @@ bool list_has_pieces(const dwarf2_loclist_baton *baton, int frame_reg) {
 // The words of SYM's value to check; none when it has no 64-bit scalar.
 words_of_value value_words(type *t) {
   words_of_value value;
-  t = clang_strip_typedefs(t);
+  t = llvm_sparc_strip_typedefs(t);
   if (two_word_scalar(t)) {
     value.offsets.push_back(0);
     return value;
@@ -668,7 +668,7 @@ words_of_value value_words(type *t) {
 
 }  // namespace
 
-void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
+void dwarf_fix_llvm_sparc_piece_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
   const bool expression = sym->impl_index == dwarf_symbol_impls().locexpr;
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
   if ((!expression && !list) ||
@@ -683,7 +683,7 @@ void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
   // pieces came as its members.
   value.promoted = value.record && own_parameter;
   try {
-    const int frame_reg = clang_frame_base_register(function, cu);
+    const int frame_reg = llvm_sparc_frame_base_register(function, cu);
     std::vector<piece_loc> pieces;
     if (expression) {
       dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);

@@ -1,4 +1,4 @@
-// clang's 32-bit SPARC code describes a 64-bit value that came in as an
+// LLVM's 32-bit SPARC code describes a 64-bit value that came in as an
 // argument in two registers low word first ("%i1 piece 4, %i0 piece 4"),
 // where DWARF lists pieces in memory order, high word first on SPARC; the
 // values it computes, and an argument it reaches through the register it
@@ -18,7 +18,7 @@ struct symbol;
 // clang's 32-bit SPARC code and the location names registers or frame
 // slots for the words of a 64-bit scalar, or of the 64-bit scalar members
 // of a record; otherwise leaves it.
-void dwarf_fix_clang_word_order(die_info *die, symbol *sym, dwarf2_cu *cu);
+void dwarf_fix_llvm_sparc_piece_order(die_info *die, symbol *sym, dwarf2_cu *cu);
 
 // What the reader keeps of the function it looked at last.
-struct clang_word_order_memo;
+struct piece_order_memo;
