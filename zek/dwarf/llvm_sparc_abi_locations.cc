@@ -162,7 +162,8 @@ void dwarf_fix_llvm_sparc_stack_aggregate_argument(die_info *die, symbol *sym, d
   if (!by_address || !llvm_sparc32_unit_writes(cu, llvm_sparc_output::stack_aggregate_argument))
     return;
   die_info *fn = enclosing_function(die);
-  if (fn == nullptr || fn != die->parent || llvm_sparc_frame_base_register(fn, cu) != fp_dwarf) return;
+  if (fn == nullptr || fn != die->parent || llvm_sparc_frame_base_register(fn, cu) != fp_dwarf)
+    return;
   dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
   if (baton->data == nullptr) return;
   // The whole expression is one DW_OP_fbreg, on an argument word.

@@ -613,8 +613,7 @@ sections unit_of(const piece_case &c) {
   return s;
 }
 
-class PieceOrderTest : public DwarfLocalTest,
-                           public ::testing::WithParamInterface<piece_case> {};
+class PieceOrderTest : public DwarfLocalTest, public ::testing::WithParamInterface<piece_case> {};
 
 // A list cut short inside its second entry is left as it is, for its
 // readers to refuse.
