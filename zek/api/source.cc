@@ -1,6 +1,8 @@
 // What the front ends show of sources and code: see source.h.
 #include "zek/api/source.h"
 
+#include <utility>
+
 #include "zek/api/handles.h"
 #include "zek/arch/arch_handles.h"
 #include "zek/breakpoint/line_location.h"
@@ -10,8 +12,13 @@
 namespace {
 class windows_source final : public frame_source_interface {
  public:
-  bool shown_elsewhere() override { return windows_on; }
+  bool shown_elsewhere() override {
+    if (windows_on) line_handed = true;
+    return windows_on;
+  }
   bool windows_on = false;
+  // A frame's line went to the windows since they last looked.
+  bool line_handed = false;
 };
 
 // The window's answers, handed the architecture as the front ends hold it.
@@ -43,7 +50,12 @@ void install_disassembly_window(disassembly_window_answers &answers) {
   install_hooks<text_window_listing_interface>(listing);
 }
 
-void set_frame_source_shown_by_windows(bool windows) { frame_source().windows_on = windows; }
+void set_frame_source_shown_by_windows(bool windows) {
+  frame_source().windows_on = windows;
+  frame_source().line_handed = false;
+}
+
+bool take_frame_line_for_windows() { return std::exchange(frame_source().line_handed, false); }
 
 std::vector<symtab_and_line> location_lines(const char *text) {
   return decode_line_with_current_source(text, DECODE_LINE_FUNFIRSTLINE);

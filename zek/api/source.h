@@ -28,6 +28,10 @@ void install_disassembly_window(disassembly_window_answers &answers);
 // While the text windows are on they show a frame's source line
 // themselves, in place of the frame printer.
 void set_frame_source_shown_by_windows(bool windows);
+// Whether the frame printer has handed the windows a frame's line to show
+// since the last call ("frame", "update", a stop): then they go back to
+// the frame even when its position is the one they already had.
+bool take_frame_line_for_windows();
 
 // The lines a location names (a line, a function, an address), read from
 // the current source position; a function's is its first line past the

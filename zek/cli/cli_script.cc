@@ -691,7 +691,7 @@ std::string execute_user_command_capture(command_line *cmdlines, int from_tty) {
   return capture.release();
 }
 
-void invoke_user_defined_command(cmd_list_element *c, const char *args, int from_tty) {
+void invoke_user_defined_command(cmd_list_element *c, const char *args) {
   counted_command_line cmdlines_copy = c->rare().user_commands;
   if (!cmdlines_copy) return;
   script_state &s = state();
@@ -699,14 +699,15 @@ void invoke_user_defined_command(cmd_list_element *c, const char *args, int from
   scope_exit pop_args([] { state().user_args_stack.pop_back(); });
   if (s.user_args_stack.size() > script_config.max_user_call_depth)
     raise_error("Max user call depth exceeded -- command aborted.");
-  execute_user_command(cmdlines_copy.get(), from_tty);
+  // The body is a script, not typed lines, however the command was given.
+  execute_user_command(cmdlines_copy.get(), 0);
 }
 
 static void run_hook(cmd_list_element *c, cmd_list_element *hook) {
   if (!hook || c->hook_running) return;
   c->hook_running = 1;
   scope_exit clear([c] { c->hook_running = 0; });
-  invoke_user_defined_command(hook, nullptr, 0);
+  invoke_user_defined_command(hook, nullptr);
 }
 
 void execute_cmd_pre_hook(cmd_list_element *c) { run_hook(c, c->rare().pre_hook); }

@@ -65,8 +65,8 @@ command_control_type run_control_command_untraced(command_line *cmd);
 // Reads a block of TYPE from the current input up to its "end"; null after
 // the warning when the block is malformed.
 counted_command_line build_control_command_line(command_control_type type, const char *arg);
-// The body's lines run with FROM_TTY as the command was given it.
-void invoke_user_defined_command(cmd_list_element *c, const char *args, int from_tty);
+// The body's lines run as not typed at the terminal, however C was given.
+void invoke_user_defined_command(cmd_list_element *c, const char *args);
 void execute_cmd_pre_hook(cmd_list_element *c);
 void execute_cmd_post_hook(cmd_list_element *c);
 void print_command_line_tree(ui_out *uiout, command_line *cmd, unsigned int depth);

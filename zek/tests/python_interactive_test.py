@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """python-interactive at a terminal: a Python prompt, an expression's value
-printed, and end of input back at the debugger's prompt; the prompt hook."""
+printed, and end of input back at the debugger's prompt; the prompt hook;
+from_tty of a command typed and of the lines of a user command or hook."""
 import os
 import signal
 import sys
@@ -12,6 +13,7 @@ from pty_driver import PtySession  # noqa: E402
 ZEK = os.path.abspath(sys.argv[1])
 DATA = os.path.abspath(sys.argv[2])
 PROMPT = b"(zek) "
+SAID = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "python", "said.py")
 
 
 def main():
@@ -51,6 +53,17 @@ def main():
         s.send("spin\n")
         ok = ok and s.read_until(b"KeyboardInterrupt")
         ok = ok and s.read_until(b"py (zek) ")
+        # Typed at the prompt, a command runs as typed; the lines of a
+        # user-defined command or a hook run as not typed.
+        s.send("source %s\n" % SAID)
+        ok = ok and s.read_until(PROMPT)
+        s.send("define hook-echo\nsaid hook\nend\n")
+        ok = ok and s.read_until(PROMPT)
+        for line, said in (("said typed", b"said typed True\r\n"),
+                           ("said-user", b"said user False\r\n"),
+                           ("echo", b"said hook False\r\n")):
+            s.send(line + "\n")
+            ok = ok and s.read_until(said) and s.read_until(PROMPT)
         s.send("quit\n")
         s.wait()
         if not ok:

@@ -736,7 +736,8 @@ def case_qemu(tmp):
 
 def case_qemu_answers(tmp):
     """With a live program: "info line" describes the stop's line wherever
-    the source window is scrolled, and quitting asks first."""
+    the source window is scrolled, "update" and "frame" bring the window
+    back to it, and quitting asks first."""
     if not shutil.which("qemu-system-sparc"):
         sys.stdout.write("skip qemu-answers: no qemu-system-sparc\n")
         return
@@ -758,6 +759,28 @@ def case_qemu_answers(tmp):
         scr.wait_for(lambda s: not re.search(r"^\u2502\s+8\s", rows(s)[1]), WAIT)
         check("info-line-after-scroll", step(scr, "info line", 'Line 14 of "prog.c"')
               is not None, scr.capture())
+        # After a listing elsewhere, "update", "frame" and "frame 0" bring the
+        # source window back to the stop's line, though the frame is the same.
+        def listed_away(s):
+            return re.search(r"^\u2502\s+30\s", s, re.M) and not re.search(r"B\+>13 ", s)
+
+        for line in ("update", "frame", "frame 0"):
+            name = line.replace(" ", "-")
+            # The listing stays over the next prompt, which the echo follows.
+            step(scr, "list 30", listed_away)
+            listed = step(scr, "echo listed-%s\\n" % name,
+                          lambda s: listed_away(s) and "listed-" + name in s)
+            check("listed-away-before-" + name, listed is not None, scr.capture())
+            check(name + "-back-at-stop", step(scr, line, lambda s: re.search(r"B\+>13 ", s))
+                  is not None, scr.capture())
+        # A listing after the frame in the same command is what stays.
+        step(scr, "define frame-list", "End with a line saying just")
+        for body_line in ("frame", "list 30"):
+            step(scr, body_line, lambda s: last_row(s) == ">")
+        step(scr, "end", lambda s: last_row(s) == "(zek)")
+        step(scr, "frame-list", listed_away)
+        check("list-after-frame-stays", step(scr, "echo listed-last\\n", lambda s: listed_away(s)
+                                             and "listed-last" in s) is not None, scr.capture())
         check("quit-asks", step(scr, "quit", "Quit anyway? (y or n)") is not None, scr.capture())
         scr.type("n")
         check("quit-no-stays", step(scr, "echo still-here\\n", lambda s: any(

@@ -166,7 +166,7 @@ void run_command_line(const char *line, int from_tty) {
   }
 
   if (c->cmd_class == class_user_defined && c->rare().user_commands) {
-    invoke_user_defined_command(c, arg, from_tty);
+    invoke_user_defined_command(c, arg);
   } else if (c->cmd_class == class_user_defined && c->prefixlist && !c->allow_unknown) {
     std::string prefix(c->prefix_text ? c->prefix_text : "");
     if (!prefix.empty()) prefix.pop_back();

@@ -23,7 +23,8 @@ struct hook_record {
   bool attached = false;
   bool refreshing_registers = false;
   // The frame the windows last followed: before a prompt they follow a
-  // newly selected frame only, so a "list" shown meanwhile stays.
+  // newly selected frame, or one shown again ("frame", "update"), only; so
+  // a "list" shown meanwhile stays.
   bool followed = false;
   frame_key followed_id;
 };
@@ -34,6 +35,7 @@ hook_record &hooks() {
 }
 
 void refresh_after_event(bool registers_too) {
+  bool shown_again = take_frame_line_for_windows();
   // A thread running in the background has no frames to show: the stop
   // that ends its run shows them.
   thread_handle running = thread_handle::selected();
@@ -57,7 +59,7 @@ void refresh_after_event(bool registers_too) {
   // Without its pc a frame has no id to follow by; it is shown each time.
   if (pc_known) {
     frame_key id = f.key();
-    if (!registers_too && h.followed && id == h.followed_id) return;
+    if (!registers_too && !shown_again && h.followed && id == h.followed_id) return;
     h.followed = true;
     h.followed_id = id;
   } else {
@@ -70,6 +72,8 @@ void refresh_after_event(bool registers_too) {
     if (sal.file && listing_position().file != sal.file) set_listing_position(sal);
   }
   bool changed = tui_show_frame(f);
+  // The same position, but the windows may show a listing elsewhere.
+  if (!changed && shown_again) tui_code_windows_follow(f, f.position());
   if (tui_window_shown(DATA_WIN) && (registers_too || changed)) {
     h.refreshing_registers = true;
     tui_check_register_values(f);

@@ -9,6 +9,7 @@
 #include "libmoru/strutil.h"
 #include "zek/api/breakpoints.h"
 #include "zek/api/handles.h"
+#include "zek/api/source.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_style.h"
 #include "zek/tui/tui_layout.h"
@@ -597,6 +598,8 @@ void tui_show_code_at_line(source_file file, int line) {
 }
 
 void tui_show_source_line(const char *fullname, int line) {
+  // Lines listed after a frame was shown are what the window keeps.
+  (void)take_frame_line_for_windows();
   tui_add_window_to_layout(SRC_WIN);
   source_file file = listing_position().file;
   tui_show_code_at_line(file, line);
