@@ -1,4 +1,4 @@
-// Mending clang's SPARC location ranges across filled delay slots.  The
+// Mending LLVM's SPARC location ranges across filled delay slots.  The
 // filler takes an instruction from before a call or branch, skipping only
 // instructions it does not depend on, into the slot after it; the labels
 // stay where they were.  So a slot that writes a range's register is
@@ -138,8 +138,8 @@ bool loads_from_place(uint32_t word, const prior_place &before, uint64_t regs) {
 }  // namespace
 
 std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
-                                            const prior_place &before, CORE_ADDR code_low,
-                                            CORE_ADDR code_high, const code_word_reader &read) {
+                                           const prior_place &before, CORE_ADDR code_low,
+                                           CORE_ADDR code_high, const code_word_reader &read) {
   CORE_ADDR start = low;
   std::vector<pc_span> holes;
   // Where control goes on from the slots that store a later value.
@@ -361,7 +361,7 @@ prior_place frame_word(const zek_byte *p, size_t size, symbol *fn, CORE_ADDR pc)
 }  // namespace
 
 bool llvm_sparc_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
-                                  const loclist_entry *before, CORE_ADDR pc) {
+                                 const loclist_entry *before, CORE_ADDR pc) {
   uint64_t regs = 0;
   // What cannot be told is read as written.
   if (!expression_registers(entry.expr, entry.expr_length, baton->per_cu, &regs)) return true;
@@ -378,7 +378,7 @@ bool llvm_sparc_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclis
     if (place.reg < 0) place = frame_word(before->expr, before->expr_length, fn, pc);
   }
   for (const pc_span &p : llvm_sparc_slot_spans(entry.low, entry.high, regs, place, code->start,
-                                                 code->end, read_code_word))
+                                                code->end, read_code_word))
     if (in_span(pc, p.low, p.high)) return true;
   return false;
 }

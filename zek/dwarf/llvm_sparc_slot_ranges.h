@@ -35,12 +35,12 @@ struct prior_place {
 // where the list gives the value just before LOW, when the range names
 // one register alone; else neither.
 std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64_t regs,
-                                            const prior_place &before, CORE_ADDR code_low,
-                                            CORE_ADDR code_high, const code_word_reader &read);
+                                           const prior_place &before, CORE_ADDR code_low,
+                                           CORE_ADDR code_high, const code_word_reader &read);
 
 // Whether ENTRY of BATON's list, which covers PC, holds there: the spans
 // above for the registers its expression names, over the function holding
 // PC, read from the target's code.  BEFORE is the list's range entry
 // before ENTRY, or null.
 bool llvm_sparc_slot_entry_holds(const dwarf2_loclist_baton *baton, const loclist_entry &entry,
-                                  const loclist_entry *before, CORE_ADDR pc);
+                                 const loclist_entry *before, CORE_ADDR pc);

@@ -89,7 +89,7 @@ TEST_P(DelaySlotSpans, Holds) {
     return true;
   };
   EXPECT_EQ(text(llvm_sparc_slot_spans(c.low, c.high, c.regs, c.before, base,
-                                        base + 4 * c.code.size(), read)),
+                                       base + 4 * c.code.size(), read)),
             text(c.holds));
 }
 
