@@ -198,6 +198,12 @@ sparc_insn_effects format3_memory(uint32_t w) {
   const uint32_t op3 = field(w, 24, 19);
   sparc_insn_effects e;
   e.reads = source_registers(f);
+  const uint32_t low_bits = op3 & 0x0f;
+  e.stores = (low_bits >= 0x04 && low_bits <= 0x07) || low_bits == 0x0d || low_bits == 0x0f;
+  if (op3 == 0x00 && f.imm) {
+    e.load_base = static_cast<int>(f.rs1);
+    e.load_offset = f.simm13;
+  }
   const uint64_t pair = gpr(f.rd & ~1u) | gpr(f.rd | 1u);
   // The alternate-space forms (0x10-0x1f) behave as the plain ones.
   switch (op3 < 0x20 ? op3 & 0x0f : op3) {
@@ -249,8 +255,11 @@ sparc_insn_effects format3_memory(uint32_t w) {
     case 0x36:  // stdcq
     case 0x37:  // stdc
       break;
-    default:
-      return unknown();
+    default: {
+      sparc_insn_effects u = unknown();
+      u.stores = e.stores;
+      return u;
+    }
   }
   e.may_write = e.writes;
   return e;

@@ -31,6 +31,13 @@ struct sparc_insn_effects {
   // For a plain copy of one register into another (mov, fmovs): the
   // register copied; -1 for anything else.
   int copy_of = -1;
+  // Whether a memory word may store: the stores, ldstub and swap by their
+  // opcode's low bits, in every address space (and so a few undefined words).
+  bool stores = false;
+  // For a word load at a constant offset (ld [%rs1 + simm13]): the base
+  // register and the offset; -1 for anything else.
+  int load_base = -1;
+  int64_t load_offset = 0;
 };
 
 sparc_insn_effects sparc_effects_of(uint32_t word);

@@ -37,6 +37,14 @@ Four rules, checked on every #include of the tree:
      the table may only shrink: a front end that includes fewer fails until
      its line is lowered.
 
+  6. SPARC stays behind the architecture: outside zek/arch/, a file on
+     zek's floors includes a SPARC header (zek/arch/sparc_*.h) only when
+     scripts/sparc_includers_allowed.txt lists it.  The list may only
+     shrink (a listed file that includes none fails until struck), and it
+     names at most ZEK_SPARC_GENERIC files that are not SPARC's own (a
+     name beginning sparc_ or llvm_sparc_): generic code reaches SPARC
+     through the architecture's members.  Tests and benches are not held.
+
 Usage: check_layering.py [ROOT]
 Prints each front end's number of folders, one line per violation, then
 the number of upward includes the allowed list still holds, and exits 1 when there is any violation.
@@ -127,6 +135,13 @@ ZEK_ALLOWED = os.path.join('scripts', 'layering_allowed.txt')
 ZEK_FRONT_ENDS = ('mi', 'python', 'tui')
 ZEK_FRONT_END_ALLOWED = os.path.join('scripts', 'front_ends_allowed.txt')
 ZEK_FRONT_END_GOAL = 5
+# Rule 6: the SPARC headers, SPARC's own files, the list of the files
+# outside zek/arch/ that may include them, and how many of those may be
+# generic.
+ZEK_SPARC_HEADER = re.compile(r'^zek/arch/sparc_[^/]*\.h$')
+ZEK_SPARC_OWN = re.compile(r'^(llvm_)?sparc_[^/]*$')
+ZEK_SPARC_ALLOWED = os.path.join('scripts', 'sparc_includers_allowed.txt')
+ZEK_SPARC_GENERIC = 2
 
 SOURCE_SUFFIXES = ('.h', '.hh', '.hpp', '.c', '.cc', '.cpp', '.inc', '.def')
 SKIPPED_DIRS = {'.git', 'build', 'stage'}
@@ -317,13 +332,62 @@ def violations(root):
     return survey(root)[0]
 
 
+def sparc_includers(root):
+    """The files on zek's floors outside zek/arch/ that include a SPARC
+    header, each with its first such include's line and header."""
+    found = {}
+    for source, number, header in includes(root):
+        if (ZEK_SPARC_HEADER.match(header) and zek_floor(source) is not None
+                and not source.startswith('zek/arch/') and source not in found):
+            found[source] = (number, header)
+    return found
+
+
+def sparc_allowed(root):
+    """The files the SPARC includers' list names."""
+    listed = set()
+    path = os.path.join(root, ZEK_SPARC_ALLOWED)
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            for raw in f:
+                entry = raw.split('#')[0].strip()
+                if entry:
+                    listed.add(entry)
+    return listed
+
+
+def sparc_survey(root):
+    """(the violations, one summary line)."""
+    found = []
+    includers = sparc_includers(root)
+    listed = sparc_allowed(root)
+    for source, (number, header) in sorted(includers.items()):
+        if source not in listed:
+            found.append((source, number, header,
+                          'generic code reaches SPARC through the architecture\'s members'))
+    for source in sorted(listed - set(includers)):
+        found.append((ZEK_SPARC_ALLOWED, 0, source,
+                      'includes no SPARC header any more: strike it from the list'))
+    generic = sorted(f for f in listed if not ZEK_SPARC_OWN.match(os.path.basename(f)))
+    if len(generic) > ZEK_SPARC_GENERIC:
+        found.append((ZEK_SPARC_ALLOWED, 0, ' '.join(generic),
+                      'names %d generic files, at most %d' % (len(generic), ZEK_SPARC_GENERIC)))
+    line = ('zek: %d file%s outside zek/arch/ include SPARC headers (%d generic, at most %d)'
+            % (len(includers), '' if len(includers) == 1 else 's',
+               sum(1 for f in includers if not ZEK_SPARC_OWN.match(os.path.basename(f))),
+               ZEK_SPARC_GENERIC))
+    return found, line
+
+
 def main(argv):
     root = os.path.abspath(argv[1] if len(argv) > 1 else
                            os.path.join(os.path.dirname(__file__), '..'))
     found, standing = survey(root)
     front_found, front_lines = front_end_survey(root)
     found += front_found
-    for line in front_lines:
+    sparc_found, sparc_line = sparc_survey(root)
+    found += sparc_found
+    for line in front_lines + [sparc_line]:
         print(line)
     for source, number, header, reason in found:
         print('%s:%d: includes "%s": %s' % (source, number, header, reason))

@@ -143,6 +143,41 @@ TEST(SparcEffects, UndefinedWordsMayWriteEverything) {
   }
 }
 
+// Which memory words may store, in every address space and with the
+// undefined words that share a store's low opcode bits, and which are a
+// word load at a constant offset.
+TEST(SparcEffects, MemoryStoresAndWordLoads) {
+  const struct {
+    const char *name;
+    uint32_t word;
+    bool stores;
+    int load_base;
+    int64_t load_offset;
+  } cases[] = {
+      {"st", f3i(3, o0, 0x04, 30, -4), true, -1, 0},
+      {"stb", f3(3, o0, 0x05, o1, o2), true, -1, 0},
+      {"std", f3i(3, i0, 0x07, 14, 64), true, -1, 0},
+      {"stf", f3i(3, 2, 0x24, 30, -8), true, -1, 0},
+      {"stda", f3(3, i0, 0x17, o1, 0), true, -1, 0},
+      {"ldstub", f3i(3, o0, 0x0d, o1, 0), true, -1, 0},
+      {"swapa", f3(3, o0, 0x1f, o1, 0), true, -1, 0},
+      {"undefined_2d", f3(3, o0, 0x2d, o1, 0), true, -1, 0},
+      {"ld_frame_word", f3i(3, o0, 0x00, 30, -8), false, 30, -8},
+      {"ld_high_offset", f3i(3, i1, 0x00, 14, 4095), false, 14, 4095},
+      {"ld_registers", f3(3, o0, 0x00, 30, g1), false, -1, 0},
+      {"lduh", f3i(3, o0, 0x02, 30, -8), false, -1, 0},
+      {"ldf", f3i(3, 2, 0x20, 30, -8), false, -1, 0},
+      {"lda", f3(3, o0, 0x10, o1, 0), false, -1, 0},
+      {"sub_not_memory", f3i(2, o0, 0x04, 30, -8), false, -1, 0},
+  };
+  for (const auto &c : cases) {
+    const sparc_insn_effects e = sparc_effects_of(c.word);
+    EXPECT_EQ(e.stores, c.stores) << c.name;
+    EXPECT_EQ(e.load_base, c.load_base) << c.name;
+    EXPECT_EQ(e.load_offset, c.load_offset) << c.name;
+  }
+}
+
 TEST(SparcEffects, SlotsThatRun) {
   EXPECT_TRUE(sparc_slot_may_run(sparc_effects_of(bicc(9, true, 8))));
   EXPECT_TRUE(sparc_slot_may_run(sparc_effects_of(bicc(8, false, 8))));

@@ -178,5 +178,61 @@ class FrontEnds(unittest.TestCase):
                          ['includes the headers of 2 zek folders: lower its line to 2'])
 
 
+class SparcHeaders(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        # SPARC's own readers on the DWARF floor, a generic value module
+        # that reaches into SPARC, and includes that are not held: SPARC's
+        # folder itself, tests and benches, and other arch headers.
+        write_tree(self.dir.name, {
+            'zek/dwarf/sparc_cfi.cc': '#include "zek/arch/sparc_tdep.h"\n',
+            'zek/dwarf/llvm_sparc_ranges.cc': '#include "zek/arch/arch.h"\n'
+                                              '#include "zek/arch/sparc_insn.h"\n',
+            'zek/value/value_ops.cc': '#include "zek/arch/arch.h"\n'
+                                      '#include "zek/arch/sparc_slot_store.h"\n',
+            'zek/arch/sparc_frame.cc': '#include "zek/arch/sparc_tdep.h"\n',
+            'zek/tests/arch/sparc_test.cc': '#include "zek/arch/sparc_tdep.h"\n',
+            'zek/bench/arch_bench.cc': '#include "zek/arch/sparc_tdep.h"\n',
+            'zek/arch/arch.h': '', 'zek/arch/sparc_tdep.h': '', 'zek/arch/sparc_insn.h': '',
+            'zek/arch/sparc_slot_store.h': '',
+        })
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def verdict(self, listed):
+        with open(os.path.join(self.dir.name, 'scripts', 'sparc_includers_allowed.txt'), 'w') as f:
+            f.write(listed)
+        found, _ = check_layering.sparc_survey(self.dir.name)
+        return {(source, line, header) for source, line, header, _ in found}
+
+    def test_only_listed_files_include_sparc_headers(self):
+        os.makedirs(os.path.join(self.dir.name, 'scripts'))
+        own = '# comment\nzek/dwarf/sparc_cfi.cc\nzek/dwarf/llvm_sparc_ranges.cc\n'
+        # The generic module is refused at its include.
+        self.assertEqual(self.verdict(own),
+                         {('zek/value/value_ops.cc', 2, 'zek/arch/sparc_slot_store.h')})
+        # Listed, it stands; struck from its code, its line is stale.
+        self.assertEqual(self.verdict(own + 'zek/value/value_ops.cc\n'), set())
+        os.remove(os.path.join(self.dir.name, 'zek/value/value_ops.cc'))
+        self.assertEqual(self.verdict(own + 'zek/value/value_ops.cc\n'),
+                         {('scripts/sparc_includers_allowed.txt', 0, 'zek/value/value_ops.cc')})
+        self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 1)
+        self.assertEqual(self.verdict(own), set())
+        self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 0)
+
+    def test_at_most_two_generic_files(self):
+        os.makedirs(os.path.join(self.dir.name, 'scripts'))
+        generic = ['zek/value/value_ops.cc', 'zek/value/examine.cc', 'zek/dwarf/loc.cc']
+        for path in generic[1:]:
+            with open(os.path.join(self.dir.name, path), 'w') as f:
+                f.write('#include "zek/arch/sparc_slot_store.h"\n')
+        own = 'zek/dwarf/sparc_cfi.cc\nzek/dwarf/llvm_sparc_ranges.cc\n'
+        self.assertEqual(self.verdict(own + '\n'.join(generic[:2]) + '\n'),
+                         {('zek/dwarf/loc.cc', 1, 'zek/arch/sparc_slot_store.h')})
+        self.assertEqual(self.verdict(own + '\n'.join(generic) + '\n'),
+                         {('scripts/sparc_includers_allowed.txt', 0, ' '.join(sorted(generic)))})
+
+
 if __name__ == '__main__':
     unittest.main()

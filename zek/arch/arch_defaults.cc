@@ -21,6 +21,12 @@ int same_register_number(zekarch *, int regnum) { return regnum; }
 int answer_zero_for_register(zekarch *, int) { return 0; }
 int answer_one_for_frame(zekarch *, frame_info *) { return 1; }
 bool never_convert_register(zekarch *, int, type *) { return false; }
+int same_register_in_window(zekarch *, frame_info *, int regnum) { return regnum; }
+bool no_pending_register_write(zekarch *, frame_info *, int, LONGEST, zek_byte *, LONGEST) {
+  return true;
+}
+void no_pending_memory_write(zekarch *, value *, LONGEST, CORE_ADDR, zek_byte *, LONGEST) {}
+void no_hardware_view(zekarch *, int) {}
 int answer_zero_for_type(zekarch *, type *) { return 0; }
 CORE_ADDR same_function_address(zekarch *, CORE_ADDR addr, target_ops *) { return addr; }
 CORE_ADDR same_address(zekarch *, CORE_ADDR addr) { return addr; }

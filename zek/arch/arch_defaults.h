@@ -28,6 +28,14 @@ int no_vsyscall_range(zekarch *arch, mem_range *range);
 void ignore_infcall_munmap(CORE_ADDR addr, CORE_ADDR size);
 int one_byte_memory_unit(zekarch *arch);
 unsigned long answer_zero_alignment(zekarch *arch, type *t);
+// Nothing pending at a stop: the hardware's registers and memory are the
+// program's.
+int same_register_in_window(zekarch *arch, frame_info *frame, int regnum);
+bool no_pending_register_write(zekarch *arch, frame_info *frame, int regnum, LONGEST offset,
+                               zek_byte *buffer, LONGEST length);
+void no_pending_memory_write(zekarch *arch, value *v, LONGEST bit_offset, CORE_ADDR memaddr,
+                             zek_byte *buffer, LONGEST length);
+void no_hardware_view(zekarch *arch, int step);
 // The software breakpoints of memory writes.
 int insert_breakpoint_in_memory(zekarch *arch, bp_target_info *bp);
 int remove_breakpoint_from_memory(zekarch *arch, bp_target_info *bp);

@@ -494,3 +494,9 @@ void _install_arch_utils() {
   static target_arch_spaces address_space_answers;
   install_hooks<address_space_interface>(address_space_answers);
 }
+
+hardware_view_scope::hardware_view_scope() : m_arch(target_zekarch()) {
+  zekarch_hardware_view(m_arch, 1);
+}
+
+hardware_view_scope::~hardware_view_scope() { zekarch_hardware_view(m_arch, -1); }

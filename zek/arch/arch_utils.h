@@ -26,6 +26,21 @@ void set_target_zekarch(zekarch *arch);
 // The selected frame's architecture when there are frames, else the
 // target's (the frame module answers it).
 zekarch *current_architecture();
+
+// While one lives, reads of registers and memory show the hardware's
+// contents rather than what a stop's pending write will leave in them:
+// the view of the examine command and of watchpoints, which follow the
+// target as it changes.  Entered on the target's architecture.
+class hardware_view_scope {
+ public:
+  hardware_view_scope();
+  ~hardware_view_scope();
+  hardware_view_scope(const hardware_view_scope &) = delete;
+  hardware_view_scope &operator=(const hardware_view_scope &) = delete;
+
+ private:
+  zekarch *m_arch;
+};
 zekarch *zekarch_for_object_file(vof *file);
 void set_architecture_from_file(vof *file);
 // Null-terminated, caller-owned (free) list of every processor name.

@@ -81,13 +81,10 @@ producer_facts parse_producer(const char *producer) {
   if (producer == nullptr || *producer == '\0') return f;
   std::string_view text(producer);
   int major = 0, minor = 0;
-  if (producer_is_ocra_compiler(producer, &major, &minor)) {
-    f.front_end = producer_front_end::tolk;
-    f.version = {major, minor};
-    return f;
-  }
+  if (producer_is_ocra_compiler(producer, &major, &minor)) f.version = {major, minor};
   if (text.starts_with("TOLK ")) {
     f.front_end = producer_front_end::tolk;
+    f.fortran_77 = text.starts_with("TOLK F77") && (text.size() == 8 || text[8] == ' ');
     return f;
   }
   if (text.starts_with("Intel(R)")) {
@@ -97,6 +94,23 @@ producer_facts parse_producer(const char *producer) {
   }
   if (text.starts_with("CodeWarrior S12/L-ISA")) {
     f.front_end = producer_front_end::codewarrior;
+    return f;
+  }
+  static constexpr std::string_view arm_compilers[] = {
+      "ARM C Compiler, ADS",     "Thumb C Compiler, ADS",          "ARM C++ Compiler, ADS",
+      "Thumb C++ Compiler, ADS", "ARM/Thumb C/C++ Compiler, RVCT", "ARM C/C++ Compiler, RVCT",
+  };
+  for (std::string_view name : arm_compilers)
+    if (text.starts_with(name)) {
+      f.front_end = producer_front_end::arm_realview;
+      return f;
+    }
+  if (text.starts_with("IBM(R) XL C/C++ Advanced Edition")) {
+    f.front_end = producer_front_end::ibm_xl_cxx;
+    return f;
+  }
+  if (text.find("IBM XL C for OpenCL") != std::string_view::npos) {
+    f.front_end = producer_front_end::ibm_xl_opencl;
     return f;
   }
   // rustc's unit producer begins with clang's name: "clang LLVM (rustc

@@ -16,6 +16,9 @@ enum class producer_front_end : uint8_t {
   tolk,           // "TOLK <language> MAJOR.MINOR"
   intel,          // "Intel(R) ... Version MAJOR.MINOR"
   codewarrior,    // "CodeWarrior S12/L-ISA"
+  arm_realview,   // ARM's ADS and RealView C and C++ compilers
+  ibm_xl_cxx,     // "IBM(R) XL C/C++ Advanced Edition ..."
+  ibm_xl_opencl,  // "... IBM XL C for OpenCL ..."
 };
 
 enum class producer_back_end : uint8_t { unknown, llvm };
@@ -39,6 +42,9 @@ struct producer_facts {
   // The compiler step's revision of its DWARF writing; 0 for every other
   // producer.  From 1 on the unit's DWARF is right as written.
   int step_revision = 0;
+  // TOLK's Fortran 77 front end ("TOLK F77 ..."), which lays its arrays
+  // out row-major.
+  bool fortran_77 = false;
 };
 
 // Reads PRODUCER (a DW_AT_producer or a .comment record; may be null).

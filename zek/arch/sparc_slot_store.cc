@@ -678,8 +678,8 @@ void overlay_prologue(const pending_record &r, value *v, LONGEST bit_offset, COR
 
 }  // namespace
 
-void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, zek_byte *buffer,
-                              LONGEST length) {
+void sparc_overlay_slot_store(zekarch *, value *v, LONGEST bit_offset, CORE_ADDR memaddr,
+                              zek_byte *buffer, LONGEST length) {
   if (length <= 0 || pending().hardware_views > 0 || pending().deciding) return;
   const pending_record &r = current_pending();
   overlay_prologue(r, v, bit_offset, memaddr, buffer, length);
@@ -709,7 +709,7 @@ void copy_word(uint32_t v, LONGEST offset, zek_byte *buffer, LONGEST length) {
 
 }  // namespace
 
-int sparc_register_in_window(frame_info *frame, int regnum) {
+int sparc_register_in_window(zekarch *, frame_info *frame, int regnum) {
   if (frame == nullptr || pending().hardware_views > 0 || pending().deciding ||
       !sees_stop_registers(frame))
     return regnum;
@@ -718,13 +718,13 @@ int sparc_register_in_window(frame_info *frame, int regnum) {
   return regnum;
 }
 
-bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, zek_byte *buffer,
-                               LONGEST length) {
+bool sparc_slot_register_bytes(zekarch *arch, frame_info *frame, int regnum, LONGEST offset,
+                               zek_byte *buffer, LONGEST length) {
   if (length <= 0 || frame == nullptr || pending().hardware_views > 0 || pending().deciding)
     return true;
   if (!sees_stop_registers(frame)) return true;
   const pending_record &r = current_pending();
-  const int in_window = sparc_register_in_window(frame, regnum);
+  const int in_window = sparc_register_in_window(arch, frame, regnum);
   if (in_window != regnum) {
     ULONGEST u = 0;
     if (regcache_raw_read_unsigned(current_thread_regcache(), in_window, &u) != REG_VALID)
@@ -754,7 +754,6 @@ bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, ze
   return true;
 }
 
-sparc_hardware_memory_view::sparc_hardware_memory_view() { ++pending().hardware_views; }
-sparc_hardware_memory_view::~sparc_hardware_memory_view() { --pending().hardware_views; }
+void sparc_hardware_view(zekarch *, int step) { pending().hardware_views += step; }
 
 void _install_sparc_slot_store() { register_session_reset(forget_pending); }

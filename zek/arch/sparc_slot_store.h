@@ -78,34 +78,30 @@ enum class sparc_slot_register { untouched, known, unknown };
 sparc_slot_register sparc_slot_register_value(const sparc_slot_write &w, int regnum,
                                               const sparc_memory_reader &memory, uint32_t *value);
 
+// The architecture's view of the stop's pending slot (see the members
+// register_in_window, slot_register_bytes, slot_memory_overlay and
+// hardware_view of zekarch_members.def).
+
 // Lays what the current thread's pending slot will leave in register
 // REGNUM over BUFFER, LENGTH bytes of the register from byte OFFSET, as
 // FRAME's variables see it: frame 0 and the inlined frames at its pc.
 // False when the slot writes the register with a value that cannot be
 // established (the bytes are then optimized out).
-bool sparc_slot_register_bytes(frame_info *frame, int regnum, LONGEST offset, zek_byte *buffer,
-                               LONGEST length);
+bool sparc_slot_register_bytes(zekarch *arch, frame_info *frame, int regnum, LONGEST offset,
+                               zek_byte *buffer, LONGEST length);
 
 // REGNUM as FRAME's locations name it, read in the window it has: before
 // the function's save its %i registers are still %o ones.  REGNUM itself
 // everywhere else.
-int sparc_register_in_window(frame_info *frame, int regnum);
+int sparc_register_in_window(zekarch *arch, frame_info *frame, int regnum);
 
 // Lays the current thread's pending slot store over BUFFER, LENGTH bytes
 // read at MEMADDR for V (whose bits from BIT_OFFSET BUFFER holds): the
 // stored bytes where they are known, optimized out where not.  Nothing
-// when no store is pending, when no program runs, or under a
-// sparc_hardware_memory_view.
-void sparc_overlay_slot_store(value *v, LONGEST bit_offset, CORE_ADDR memaddr, zek_byte *buffer,
-                              LONGEST length);
+// when no store is pending, when no program runs, or in a hardware view.
+void sparc_overlay_slot_store(zekarch *arch, value *v, LONGEST bit_offset, CORE_ADDR memaddr,
+                              zek_byte *buffer, LONGEST length);
 
-// While one lives, values read from memory and registers show the
-// hardware's contents: the view of the examine command and of
-// watchpoints, which follow the target as it changes.
-class sparc_hardware_memory_view {
- public:
-  sparc_hardware_memory_view();
-  ~sparc_hardware_memory_view();
-  sparc_hardware_memory_view(const sparc_hardware_memory_view &) = delete;
-  sparc_hardware_memory_view &operator=(const sparc_hardware_memory_view &) = delete;
-};
+// Enters (STEP 1) or leaves (STEP -1) a view in which the three above
+// leave the hardware's contents as they are.
+void sparc_hardware_view(zekarch *arch, int step);

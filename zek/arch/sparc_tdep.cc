@@ -20,6 +20,7 @@
 #include "zek/arch/sparc_llvm_calls.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
+#include "zek/arch/sparc_slot_store.h"
 #include "zek/arch/symbols.h"
 #include "zek/arch/target_descriptions.h"
 #include "zek/inferior/target_access.h"
@@ -785,6 +786,12 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_push_dummy_code(arch, sparc32_reserve_call_dummy);
   set_zekarch_flush_register_windows(arch, sparc32_flush_register_windows);
   set_zekarch_pop_frame_registers(arch, sparc32_pop_frame_registers);
+  set_zekarch_register_in_window(arch, sparc_register_in_window);
+  set_zekarch_slot_register_bytes(arch, sparc_slot_register_bytes);
+  set_zekarch_slot_memory_overlay(arch, sparc_overlay_slot_store);
+  set_zekarch_hardware_view(arch, sparc_hardware_view);
+  set_zekarch_note_executable(arch,
+                              [](zekarch *, vof *exec) { sparc_note_executable_float_abi(exec); });
   set_zekarch_push_dummy_call(arch, sparc32_push_call);
   set_zekarch_return_value(arch, sparc32_return_value);
   set_zekarch_stabs_argument_has_addr(arch, sparc32_stabs_argument_by_address);

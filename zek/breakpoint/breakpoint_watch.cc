@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/sparc_slot_store.h"
 #include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
@@ -436,7 +436,7 @@ void update_watchpoint(watchpoint *w, bool reparse) {
     std::vector<value_counted_ref> chain;
     // A watchpoint follows memory as it changes: a store pending in a
     // delay slot counts once it has run, as the hardware sees it.
-    sparc_hardware_memory_view hardware;
+    hardware_view_scope hardware;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &val_as_value, &result, &chain, false);
     if (!w->value_valid && watchpoint_kind_of(w).compares_values()) {
@@ -550,7 +550,7 @@ void watch_command_body(const char *arg, int accessflag, bool just_location, int
   const block *exp_valid_block = tracker.recorded;
   scoped_value_mark mark;
   value *val_as_value = nullptr, *result = nullptr;
-  sparc_hardware_memory_view hardware;  // as a watchpoint sees memory
+  hardware_view_scope hardware;  // as a watchpoint sees memory
   int pc = 0;
   fetch_expression_value(exp.get(), &pc, &val_as_value, &result, nullptr, just_location);
 

@@ -2,9 +2,9 @@
 // the value check that decides whether a watchpoint really stops, the
 // "Old value"/"New value" reports, scope exits, and the housekeeping run
 // control asks for (writes by the debugger, inferior calls, single-stepping).
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/sparc_slot_store.h"
 #include "zek/breakpoint/breakpoint_internal.h"
 #include "zek/cli/cli_style.h"
 #include "zek/inferior/progspace.h"
@@ -64,7 +64,7 @@ watch_check check_watchpoint_value(bpstat *bs) {
     value *new_val = nullptr, *result = nullptr;
     // A watchpoint follows memory as it changes: a store pending in a
     // delay slot counts once it has run, as the hardware sees it.
-    sparc_hardware_memory_view hardware;
+    hardware_view_scope hardware;
     int pc = 0;
     fetch_expression_value(w->parsed_exp.get(), &pc, &new_val, &result, nullptr, false);
     value_counted_ref fresh;

@@ -20,6 +20,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/osabi.h"
+#include "zek/arch/producers.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_option.h"
@@ -394,7 +395,7 @@ std::string compile_triplet_regexp(zekarch *arch) {
 }
 
 std::string compile_producer_options(const char *producer) {
-  if (producer == nullptr || strncmp(producer, "TOLK ", 5) != 0) return {};
+  if (parse_producer(producer).front_end != producer_front_end::tolk) return {};
   const char *p = producer;
   const char *start = nullptr;
   while (*p != '\0') {

@@ -276,8 +276,7 @@ namespace {
 bool array_is_column_major(die_info *die, dwarf2_cu *cu) {
   if (die_attr(die, cu, DW_AT_ordering))
     return constant_of(die, cu, DW_AT_ordering, ordering_row_major) == ordering_col_major;
-  if (cu->lang == language_fortran && cu->producer && std::strstr(cu->producer, "TOLK F77"))
-    return false;
+  if (cu->lang == language_fortran && unit_producer(cu).fortran_77) return false;
   const language_defn *lang = language_by_code(cu->lang);
   return lang && lang->la_array_order == array_column_major;
 }

@@ -88,7 +88,7 @@ void read_unit_scope(die_info *die, dwarf2_cu *cu) {
   const char *name = string_attr(die, DW_AT_name, &at);
   at = cu;
   const char *comp_dir = string_attr(die, DW_AT_comp_dir, &at);
-  if (cu->producer && std::strstr(cu->producer, "IBM XL C for OpenCL")) cu->lang = language_opencl;
+  if (unit_producer(cu).front_end == producer_front_end::ibm_xl_opencl) cu->lang = language_opencl;
   cu->start_symtab(name ? name : "", comp_dir, lowpc);
   handle_DW_AT_stmt_list(die, cu, comp_dir, lowpc);
   process_children(die, cu);

@@ -16,6 +16,7 @@
 #include "vof/section.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
+#include "zek/arch/producers.h"
 #include "zek/inferior/progspace.h"
 #include "zek/types/type_hooks.h"
 #include "zek/symtab/objfiles.h"
@@ -698,17 +699,6 @@ const uint8_t *run_cfa_program(const dwarf2_fde *fde, const uint8_t *insn_ptr,
   return unit->frame_buffer + std::min(c.pos(), c.size());
 }
 
-bool producer_needs_armcc_quirks(const char *producer) {
-  if (producer == nullptr) return false;
-  static const char *const prefixes[] = {
-      "ARM C Compiler, ADS",     "Thumb C Compiler, ADS",          "ARM C++ Compiler, ADS",
-      "Thumb C++ Compiler, ADS", "ARM/Thumb C/C++ Compiler, RVCT", "ARM C/C++ Compiler, RVCT",
-  };
-  for (const char *p : prefixes)
-    if (std::strncmp(producer, p, std::strlen(p)) == 0) return true;
-  return false;
-}
-
 const char *compunit_producer_interface::producer_at(CORE_ADDR) { return nullptr; }
 
 compunit_producer_interface &compunit_producer_hooks() {
@@ -717,7 +707,7 @@ compunit_producer_interface &compunit_producer_hooks() {
 
 void dwarf2_frame_apply_quirks(dwarf2_frame_state *fs, const dwarf2_fde *fde) {
   const char *producer = compunit_producer_hooks().producer_at(fs->location);
-  if (producer == nullptr || !producer_needs_armcc_quirks(producer)) return;
+  if (parse_producer(producer).front_end != producer_front_end::arm_realview) return;
   const dwarf2_cie *cie = fde->cie;
   if (cie->version == 1) {
     fs->armcc_scaled_cfa_offsets = true;

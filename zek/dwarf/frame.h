@@ -162,9 +162,6 @@ void dwarf2_restore_register_rule(zekarch *arch, uint64_t reg, dwarf2_frame_stat
                                   bool eh_frame_p);
 int dwarf2_frame_renumber_register(zekarch *arch, uint64_t regnum, bool eh_frame_p);
 void dwarf2_frame_apply_quirks(dwarf2_frame_state *fs, const dwarf2_fde *fde);
-// Whether a producer is one of the ARM compilers whose CFA offsets need
-// the quirks.
-bool producer_needs_armcc_quirks(const char *producer);
 
 // The CFA rule at pc: true for register plus offset, false for an
 // expression (its bounds and the text offset filled).

@@ -1,4 +1,4 @@
-// clang's SPARC locations completed from the ABI (see
+// LLVM's SPARC locations completed from the ABI (see
 // llvm_sparc_abi_locations.h).  Each rewrite is made only where the unit,
 // the function and the exact expression show the case; anything else is
 // left as written.
@@ -58,7 +58,7 @@ die_info *enclosing_function(die_info *die) {
   return nullptr;
 }
 
-// Whether FN's frame base is %fp or %sp itself, over which clang's
+// Whether FN's frame base is %fp or %sp itself, over which LLVM's
 // DW_OP_fbreg 64 is the struct-return slot.
 bool frame_base_is_window_register(die_info *fn, dwarf2_cu *cu) {
   return llvm_sparc_frame_base_register(fn, cu) >= 0;

@@ -16,22 +16,22 @@ struct type;
 type *llvm_sparc_strip_typedefs(type *t);
 
 // The register FN's frame base is, when it is %fp or %sp itself (as
-// clang writes it), else -1.
+// LLVM writes it), else -1.
 int llvm_sparc_frame_base_register(die_info *fn, dwarf2_cu *cu);
 
-// SYM, the variable of DIE just decoded: where clang describes the
+// SYM, the variable of DIE just decoded: where LLVM describes the
 // struct a function returns as the struct-return slot itself
 // (DW_OP_fbreg 64 over %fp or %sp), it is read through that slot.
 void dwarf_fix_llvm_sparc_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu);
 
-// SYM, the parameter of DIE just decoded: a 64-bit scalar that clang
+// SYM, the parameter of DIE just decoded: a 64-bit scalar that LLVM
 // places in %i5 alone from the function's entry (its whole location, or
 // its list's first entry from there) gets its second word from the
 // caller's stack, [%fp+92], where the ABI passes it.
 void dwarf_fix_llvm_sparc_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu);
 
 // SYM, the parameter of DIE just decoded: a structure, union or quad
-// float that clang places at an argument word on the caller's stack
+// float that LLVM places at an argument word on the caller's stack
 // (DW_OP_fbreg 92 and up over %fp) is where that word points: the ABI
 // passes such arguments by address, and the word holds it.
 void dwarf_fix_llvm_sparc_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2_cu *cu);

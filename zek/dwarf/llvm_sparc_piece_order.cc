@@ -1,5 +1,5 @@
-// The memory order of clang's word pieces of a 64-bit SPARC value (see
-// llvm_sparc_piece_order.h).  clang lists the pieces low word first only where
+// The memory order of LLVM's word pieces of a 64-bit SPARC value (see
+// llvm_sparc_piece_order.h).  LLVM lists the pieces low word first only where
 // it binds a variable to an incoming argument as such, so each location
 // made of word pieces (registers, or frame words at constant offsets
 // from %fp or %sp) is checked against what the function's code proves
@@ -11,9 +11,9 @@
 //  - they hold an argument's words low word first (or one word, in the
 //    other's place): the argument low word first, or a value made of its
 //    words exchanged in memory order, which the code cannot tell apart.
-//    It is the argument, and its pieces are exchanged, where clang binds
+//    It is the argument, and its pieces are exchanged, where LLVM binds
 //    arguments: within the argument setup at the function's start, as a
-//    parameter's first location (clang binds a word of an argument first
+//    parameter's first location (LLVM binds a word of an argument first
 //    to the argument itself), right after the copy that
 //    filled a named register, or carried on from the argument's location
 //    where the code moved or overwrote a word or the words are found in
@@ -21,7 +21,7 @@
 //  - a named register whose contents the code does not prove (a frame
 //    slot written through a pointer, a pc the walk does not reach):
 //    optimized out.
-// Apart from that, clang names each word of a register pair spilled whole
+// Apart from that, LLVM names each word of a register pair spilled whole
 // with std at the other word's slot (its high word at the higher
 // address): a slot the code shows so filled is read as the slot the std
 // put that word in, and one so filled on some paths only is optimized
@@ -36,6 +36,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "vof/section.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/sparc_arg_words.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/llvm_sparc_abi_locations.h"
 #include "zek/dwarf/die.h"
@@ -44,7 +45,6 @@
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read_type.h"
-#include "zek/dwarf/sparc_arg_words.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/dwarf/units.h"
 #include "zek/symtab/objfiles.h"
@@ -75,7 +75,7 @@ namespace {
 
 using memo = piece_order_memo;
 
-// A 64-bit integer or floating type, which clang keeps in two words.
+// A 64-bit integer or floating type, which LLVM keeps in two words.
 bool two_word_scalar(type *t) {
   t = llvm_sparc_strip_typedefs(t);
   if (t == nullptr || TYPE_LENGTH(t) != 8) return false;
@@ -93,7 +93,7 @@ bool two_word_scalar(type *t) {
 
 // The argument words a parameter of type T takes, or 0 when it is not
 // known here: records go by reference, other values of up to 8 bytes in
-// one or two words.  clang passes complex values by reference too.
+// one or two words.  LLVM passes complex values by reference too.
 int argument_words(type *t) {
   t = llvm_sparc_strip_typedefs(t);
   if (t == nullptr) return 0;
@@ -216,7 +216,7 @@ bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<pie
       l.reg = *p == DW_OP_fbreg ? frame_reg : *p - DW_OP_breg0;
       int64_t disp = 0;
       p = read_sleb128_bounded(p + 1, end, &disp);
-      // clang names the second word of a slot as its first plus 4.
+      // LLVM names the second word of a slot as its first plus 4.
       uint64_t plus = 0;
       if (p < end && *p == DW_OP_plus_uconst) {
         p = read_uleb128_bounded(p + 1, end, &plus);
@@ -269,7 +269,7 @@ sparc_word held_by(const piece_loc &l, CORE_ADDR pc, const memo &m) {
 
 // The words PAIR of PIECES names, found at PC, low word first: each names
 // a word of the same 64-bit argument, its low word first and its high
-// word second.  For a member of a record parameter that clang passes as
+// word second.  For a member of a record parameter that LLVM passes as
 // its members (PROMOTED), the parameter list does not tell the arguments'
 // words, but a 64-bit member comes in two words in a row, high word
 // first.  Sets *UNPROVED when a named place's contents are not known;
@@ -289,7 +289,7 @@ bool low_word_first(const std::vector<piece_loc> &pieces, const int pair[2], COR
       return false;
     }
     // A word that is the argument's on some paths only is no argument's
-    // location: clang's argument locations hold on every path.
+    // location: LLVM's argument locations hold on every path.
     if (held[i].kind != sparc_word::argument) {
       all_in_place = false;
       continue;
@@ -327,7 +327,7 @@ bool moved_by_code(const std::vector<piece_loc> &pieces, const int pair[2], CORE
 }
 
 // Whether a frame slot PAIR names holds the same argument word as where
-// the previous location had it (BEFORE): clang follows a word spilled to
+// the previous location had it (BEFORE): LLVM follows a word spilled to
 // its slot as the same piece of the same value.
 bool spilled_alike(const std::vector<piece_loc> &pieces, const int pair[2],
                    const sparc_word held[2], const sparc_word before[2]) {
@@ -340,7 +340,7 @@ bool spilled_alike(const std::vector<piece_loc> &pieces, const int pair[2],
   return slot;
 }
 
-// clang places each word of a register pair spilled whole (std) at the
+// LLVM places each word of a register pair spilled whole (std) at the
 // other word's slot: the even register's word, at the lower address, it
 // names 4 bytes up, the odd one's 4 bytes down.  Moves the slot pieces of
 // PAIR whose slot the code shows so filled at PC to the slot that holds

@@ -15,7 +15,7 @@ struct symbol;
 
 // Rewrites SYM's location (just decoded from DIE, a parameter or variable
 // of a function or of a block or inlined call in one) where its unit is
-// clang's 32-bit SPARC code and the location names registers or frame
+// LLVM's 32-bit SPARC code and the location names registers or frame
 // slots for the words of a 64-bit scalar, or of the 64-bit scalar members
 // of a record; otherwise leaves it.
 void dwarf_fix_llvm_sparc_piece_order(die_info *die, symbol *sym, dwarf2_cu *cu);

@@ -1,4 +1,4 @@
-// Mending clang's SPARC location ranges across filled delay slots.  The
+// Mending LLVM's SPARC location ranges across filled delay slots.  The
 // filler takes an instruction from before a call or branch, skipping only
 // instructions it does not depend on, into the slot after it; the labels
 // stay where they were.  So a slot that writes a range's register is
@@ -25,7 +25,6 @@
 #include "libmoru/dwarf_constants.h"
 #include "opcodes/sparc_effects.h"
 #include "zek/arch/arch.h"
-#include "zek/arch/sparc_insn.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/loc.h"
@@ -117,22 +116,11 @@ bool reached_spans(std::vector<CORE_ADDR> from, CORE_ADDR code_low, CORE_ADDR co
   return true;
 }
 
-// Whether WORD stores to memory (a store, or an atomic load-store).
-bool stores_to_memory(uint32_t word) {
-  if (sparc_insn::x_op(word) != 3) return false;
-  const unsigned long op3 = sparc_insn::x_op3(word);
-  const unsigned long base = op3 & 0x0f;
-  return (base >= 0x04 && base <= 0x07) || base == 0x0d || base == 0x0f;
-}
-
-// Whether WORD is `ld [BEFORE.base + BEFORE.disp]` into the one register
+// Whether E is `ld [BEFORE.base + BEFORE.disp]` into the one register
 // REGS names.
-bool loads_from_place(uint32_t word, const prior_place &before, uint64_t regs) {
-  using namespace sparc_insn;
-  if (before.base < 0 || x_op(word) != 3 || x_op3(word) != 0x00 || !x_i(word)) return false;
-  const int rd = static_cast<int>(x_rd(word));
-  return rd != 0 && regs == uint64_t{1} << rd && static_cast<int>(x_rs1(word)) == before.base &&
-         x_simm13(word) == before.disp;
+bool loads_from_place(const sparc_insn_effects &e, const prior_place &before, uint64_t regs) {
+  return before.base >= 0 && e.load_base == before.base && e.load_offset == before.disp &&
+         e.writes != 0 && regs == e.writes;
 }
 
 }  // namespace
@@ -153,7 +141,7 @@ std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64
     if (!read(a, &w)) break;
     const sparc_insn_effects t = sparc_effects_of(w);
     if (t.transfer == sparc_transfer::none) {
-      stored_to_memory = stored_to_memory || stores_to_memory(w);
+      stored_to_memory = stored_to_memory || t.stores;
       a += 4;
       continue;
     }
@@ -164,7 +152,7 @@ std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64
     // stores there may be a value moved in from before.
     const uint64_t stored = t.transfer == sparc_transfer::ret ? slot.writes : slot.may_write;
     if (!sparc_slot_may_run(t) || (stored & regs) == 0) {
-      stored_to_memory = stored_to_memory || stores_to_memory(sw);
+      stored_to_memory = stored_to_memory || slot.stores;
       a += 8;
       continue;
     }
@@ -172,7 +160,7 @@ std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64
       // An annulled slot stores the value on the taken path only.
       if (t.annulled) return {};
       start = s + 1;
-      stored_to_memory = stored_to_memory || stores_to_memory(sw);
+      stored_to_memory = stored_to_memory || slot.stores;
       a += 8;
       continue;
     }
@@ -185,7 +173,7 @@ std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64
     // memory before it.
     const bool copied = before.reg >= 0 && slot.copy_of == before.reg && slot.writes == regs &&
                         (t.writes & (regs | uint64_t{1} << before.reg)) == 0;
-    const bool loaded = !stored_to_memory && loads_from_place(sw, before, regs) &&
+    const bool loaded = !stored_to_memory && loads_from_place(slot, before, regs) &&
                         (t.writes & (regs | uint64_t{1} << before.base)) == 0;
     if (doubt == low && (copied || loaded)) {
       if (t.annulled) return {};
@@ -193,7 +181,7 @@ std::vector<pc_span> llvm_sparc_slot_spans(CORE_ADDR low, CORE_ADDR high, uint64
       a += 8;
       continue;
     }
-    stored_to_memory = stored_to_memory || stores_to_memory(sw);
+    stored_to_memory = stored_to_memory || slot.stores;
     const CORE_ADDR target = a + static_cast<CORE_ADDR>(t.displacement);
     // The register may hold a newer value from where the instruction may
     // have come, and holds a later one wherever control goes on from the

@@ -12,7 +12,6 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/arch/sparc_slot_store.h"
 #include "zek/dwarf/compile_loc_hooks.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
@@ -111,7 +110,7 @@ CORE_ADDR dwarf_evaluate_loc_desc::register_as_address(int dwarf_regnum) {
   // A frame base or base register in the window the function will have;
   // a delay slot's pending write is not the address's (the epilogue's
   // stack pop sits in the return's slot).
-  return address_in_register(sparc_register_in_window(f, regnum), f);
+  return address_in_register(zekarch_register_in_window(get_frame_arch(f), f, regnum), f);
 }
 
 value *dwarf_evaluate_loc_desc::register_value(type *t, int dwarf_regnum) {
@@ -270,9 +269,9 @@ value *result_as_value(dwarf_evaluate_loc_desc &ctx, type *t, type *subobj_type,
         value_chain_release_to_mark(mark);
         result = typed_value_from_register(subobj_type, regnum, frame);
         // What the stop's pending delay slot writes there is the variable's.
-        if (!sparc_slot_register_bytes(frame, regnum, value_offset(result),
-                                       value_get_raw_contents(result),
-                                       static_cast<LONGEST>(sub_len)))
+        if (!zekarch_slot_register_bytes(get_frame_arch(frame), frame, regnum, value_offset(result),
+                                         value_get_raw_contents(result),
+                                         static_cast<LONGEST>(sub_len)))
           value_mark_bytes_optimized_out(result, 0, static_cast<LONGEST>(sub_len));
         if (value_is_optimized_out(result)) {
           value *fresh = new_value(subobj_type);

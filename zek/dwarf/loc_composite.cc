@@ -8,7 +8,6 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
-#include "zek/arch/sparc_slot_store.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/types/types.h"
@@ -70,8 +69,9 @@ void transfer_register(location_piece_closure *c, const expr_piece &p, value *v,
     bool read = get_frame_register_bytes(frame, regnum, bits_to_skip / 8, this_size, buffer.data(),
                                          &optimized, &unavailable);
     // What the stop's pending delay slot writes there is the variable's.
-    if (read && !sparc_slot_register_bytes(frame, regnum, static_cast<LONGEST>(bits_to_skip / 8),
-                                           buffer.data(), static_cast<LONGEST>(this_size))) {
+    if (read &&
+        !zekarch_slot_register_bytes(arch, frame, regnum, static_cast<LONGEST>(bits_to_skip / 8),
+                                     buffer.data(), static_cast<LONGEST>(this_size))) {
       read = false;
       optimized = 1;
     }

@@ -247,7 +247,7 @@ const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *bato
                                                 CORE_ADDR pc) {
   static const char corrupt[] = "dwarf2_find_location_expression: Corrupted DWARF expression.";
   loclist_walker walk(baton);
-  // The range entry before, for the mending of clang's ranges.
+  // The range entry before, for the mending of LLVM's ranges.
   loclist_entry before;
   for (;;) {
     loclist_entry e = walk.next(corrupt);

@@ -362,8 +362,7 @@ void attach_methods(field_info *fi, type *t, die_info *die, dwarf2_cu *cu) {
     } else {
       set_type_vptr_fieldno(t, internal_type_vptr_fieldno(base));
     }
-  } else if (cu->producer &&
-             std::strncmp(cu->producer, "IBM(R) XL C/C++ Advanced Edition", 32) == 0) {
+  } else if (unit_producer(cu).front_end == producer_front_end::ibm_xl_cxx) {
     int n = find_vptr_field(t, "__vfp", false);
     if (n >= 0) {
       set_type_vptr_fieldno(t, n);
@@ -853,7 +852,7 @@ type *dwarf_read_struct_type(die_info *die, dwarf2_cu *cu) {
     TYPE_STUB_SUPPORTED(t) = 1;
   if (dwarf_die_is_declaration(die, cu))
     TYPE_STUB(t) = 1;
-  else if (!size && !die->child && producer_is_arm_realview(cu->producer))
+  else if (!size && !die->child && unit_producer(cu).front_end == producer_front_end::arm_realview)
     TYPE_STUB(t) = 1;
   dwarf_set_die_type(die, t, cu);
   dwarf_set_descriptive_type(t, die, cu);

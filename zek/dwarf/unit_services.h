@@ -32,7 +32,7 @@ struct dwarf2_loclist_baton {
   size_t size = 0;
   dwarf2_per_cu_data *per_cu = nullptr;
   bool from_dwo = false;
-  // clang's SPARC ranges, read across the code's filled delay slots.
+  // LLVM's SPARC ranges, read across the code's filled delay slots.
   bool llvm_sparc_slot_ranges = false;
 };
 

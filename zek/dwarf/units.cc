@@ -872,6 +872,11 @@ void check_unit_producer(dwarf2_cu *cu) {
   cu->producer_checked = true;
 }
 
+const producer_facts &unit_producer(dwarf2_cu *cu) {
+  if (!cu->producer_checked) check_unit_producer(cu);
+  return cu->producer_info;
+}
+
 bool llvm_sparc32_unit_writes(dwarf2_cu *cu, llvm_sparc_output what) {
   const char *mode = dwarf_read_config.llvm_corrections;
   if (mode == llvm_corrections_off) return false;

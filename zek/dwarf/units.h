@@ -180,7 +180,7 @@ struct dwarf2_cu {
   std::unique_ptr<std::unordered_set<dwarf2_per_cu_data *>> referenced_units;
   line_header *lh = nullptr;
   die_info *line_header_die = nullptr;
-  // The code of the function whose clang word pieces were looked at last.
+  // The code of the function whose LLVM word pieces were looked at last.
   std::shared_ptr<piece_order_memo> word_order_memo;
   bool keep_mark = false;
   bool uses_location_lists = false;
@@ -289,6 +289,8 @@ uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *le
 void find_unit_base_address(die_info *die, dwarf2_cu *cu);
 // Reads the unit's producer into its facts and flags, once.
 void check_unit_producer(dwarf2_cu *cu);
+// What the unit's producer says, read on first use.
+const producer_facts &unit_producer(dwarf2_cu *cu);
 // Whether CU is LLVM's 32-bit big-endian SPARC code whose DWARF holds
 // WHAT, and zek's corrections of that DWARF are on: the one question every
 // correction of LLVM's SPARC locations asks.

@@ -123,17 +123,6 @@ language program_main_language() {
   return current_program_space()->main_language;
 }
 
-bool producer_is_arm_realview(const char *producer) {
-  static const char *const prefixes[] = {
-      "ARM C Compiler, ADS",     "Thumb C Compiler, ADS",          "ARM C++ Compiler, ADS",
-      "Thumb C++ Compiler, ADS", "ARM/Thumb C/C++ Compiler, RVCT", "ARM C/C++ Compiler, RVCT",
-  };
-  if (!producer) return false;
-  for (const char *p : prefixes)
-    if (std::strncmp(producer, p, std::strlen(p)) == 0) return true;
-  return false;
-}
-
 void set_program_main_name(const char *name, language lang) {
   program_space *ps = current_program_space();
   ps->main_known = name != nullptr;

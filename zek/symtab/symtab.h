@@ -60,8 +60,6 @@ bool executable_entry_point(uint64_t *addr);
 const char *program_main_function_name();
 language program_main_language();
 void set_program_main_name(const char *name, language lang);
-// Whether a unit's producer is one of ARM's ADS or RealView compilers.
-bool producer_is_arm_realview(const char *producer);
 
 // The innermost block of the selected scope (the selected frame's, else
 // the current source file's), or null.

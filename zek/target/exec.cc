@@ -16,7 +16,6 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "zek/arch/arch_utils.h"
-#include "zek/arch/sparc_float_abi.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
@@ -123,6 +122,13 @@ struct exec_state {
 exec_state &the_exec() {
   static exec_state *state = new exec_state;
   return *state;
+}
+
+// Lets the architecture just chosen for EXEC (null: none) read what it
+// records of it.
+void note_executable_on_target_arch(vof *exec) {
+  zekarch *arch = target_zekarch();
+  if (zekarch_note_executable_p(arch)) zekarch_note_executable(arch, exec);
 }
 
 // The owner key of the executable's own table entries.
@@ -310,7 +316,7 @@ void exec_file_attach(const char *name, int from_tty) {
   if (name == nullptr) {
     if (from_tty) stdout_puts_unpaged("No executable file now.\n");
     set_architecture_from_file(nullptr);
-    sparc_note_executable_float_abi(nullptr);
+    note_executable_on_target_arch(nullptr);
   } else {
     std::string path = locate_file_on_path(name);
     vof *raw = zek_vof_open(path.c_str(), nullptr, -1);
@@ -334,7 +340,7 @@ void exec_file_attach(const char *name, int from_tty) {
     current_program_space()->exec_filename = zek_abspath(path.c_str());
     warn_if_core_mismatch();
     set_architecture_from_file(raw);
-    sparc_note_executable_float_abi(raw);
+    note_executable_on_target_arch(raw);
     append_target_sections(exec_owner(), entries);
     if (deprecated_exec_file_display_hook != nullptr) deprecated_exec_file_display_hook(name);
   }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/sparc_slot_store.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
 #include "zek/cli/cli_decode.h"
@@ -302,7 +302,7 @@ void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_A
     ahead.emplace(examine_at.next_address, TYPE_LENGTH(val_type), static_cast<ULONGEST>(count));
 
   // x shows memory as the hardware holds it.
-  sparc_hardware_memory_view hardware;
+  hardware_view_scope hardware;
   while (count > 0) {
     check_quit();
     if (format == 'i') stdout_puts_paged(pc_prefix(examine_at.next_address));

@@ -7,7 +7,6 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
-#include "zek/arch/sparc_slot_store.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/inferior/target_access.h"
 #include "zek/types/builtin_types.h"
@@ -51,9 +50,9 @@ void read_value_from_memory(value *v, LONGEST bit_offset, int stack, CORE_ADDR m
     done += static_cast<LONGEST>(xfered);
     check_quit();
   }
-  // What a store waiting in the stop's delay slot will write is the
-  // program's value already.
-  sparc_overlay_slot_store(v, bit_offset, memaddr, buffer, length * unit);
+  // What a store pending at the stop will write is the program's value
+  // already.
+  zekarch_slot_memory_overlay(target_zekarch(), v, bit_offset, memaddr, buffer, length * unit);
 }
 
 value *value_repeated_in_memory(value *v, int count) {

@@ -180,7 +180,7 @@ TEST_F(ArchTest, DumpStartsWithTheFileLineAndShowsPredicates) {
   size_t predicates = 0;
   for (size_t p = text.find("_p() = "); p != std::string::npos; p = text.find("_p() = ", p + 1))
     ++predicates;
-  EXPECT_EQ(lines - predicates, 1u + 190u + 5u);
+  EXPECT_EQ(lines - predicates, 1u + 195u + 5u);
 }
 
 TEST_F(ArchTest, StringListRendering) {
@@ -240,6 +240,36 @@ TEST_F(ArchTest, GenericDefaults) {
   EXPECT_EQ(skip_prologue_no_throw(a, 0x10), 0x10u);
   EXPECT_EQ(address_less_than(1, 2), 1);
   EXPECT_EQ(address_greater_than(1, 2), 0);
+}
+
+// An architecture that runs no writes ahead of the hardware leaves what
+// the target gave as it is; the hardware view nests on the target's.
+TEST_F(ArchTest, NothingPendingUnlessTheArchitectureSays) {
+  zekarch *a = minimal();
+  verify_zekarch(a);
+  zek_byte bytes[4] = {1, 2, 3, 4};
+  EXPECT_EQ(zekarch_register_in_window(a, nullptr, 24), 24);
+  EXPECT_TRUE(zekarch_slot_register_bytes(a, nullptr, 24, 0, bytes, 4));
+  zekarch_slot_memory_overlay(a, nullptr, 0, 0x1000, bytes, 4);
+  EXPECT_EQ(std::memcmp(bytes, "\1\2\3\4", 4), 0);
+  EXPECT_FALSE(zekarch_note_executable_p(a));
+
+  static int depth = 0;
+  set_zekarch_hardware_view(a, [](zekarch *, int step) { depth += step; });
+  a->initialized_p = 1;
+  zekarch *before = target_zekarch();
+  set_target_zekarch(a);
+  {
+    hardware_view_scope outer;
+    EXPECT_EQ(depth, 1);
+    {
+      hardware_view_scope inner;
+      EXPECT_EQ(depth, 2);
+    }
+    EXPECT_EQ(depth, 1);
+  }
+  EXPECT_EQ(depth, 0);
+  set_target_zekarch(before);
 }
 
 // ---------------------------------------------------------------------------

@@ -119,6 +119,15 @@ const text_case text_cases[] = {
     {"tolk_no_version", "TOLK C", fe::tolk, false, none, none, 0},
     {"intel", "Intel(R) C Compiler Version 14.0.1.106", fe::intel, false, {14, 1}, none, 0},
     {"codewarrior", "CodeWarrior S12/L-ISA 5.0", fe::codewarrior, false, none, none, 0},
+    {"tolk_f77", "TOLK F77 2.95", fe::tolk, false, {2, 95}, none, 0},
+    {"arm_ads", "ARM C Compiler, ADS1.2 [Build 805]", fe::arm_realview, false, none, none, 0},
+    {"arm_rvct", "ARM/Thumb C/C++ Compiler, RVCT3.1 [Build 569]", fe::arm_realview, false, none,
+     none, 0},
+    {"arm_lookalike", "ARM C Compiler 5.06", fe::unknown, false, none, none, 0},
+    {"ibm_xl_cxx", "IBM(R) XL C/C++ Advanced Edition for Linux, V9.0", fe::ibm_xl_cxx, false, none,
+     none, 0},
+    {"ibm_xl_opencl", "IBM XL C for OpenCL, Version 0.3", fe::ibm_xl_opencl, false, none, none, 0},
+    {"ibm_xl_other", "IBM XL C/C++ for Linux, V13.1", fe::unknown, false, none, none, 0},
 };
 
 class ProducerText : public testing::TestWithParam<text_case> {};
@@ -139,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, ProducerText, testing::ValuesIn(text_cases),
                          [](const testing::TestParamInfo<text_case> &info) {
                            return std::string(info.param.name);
                          });
+
+// Only TOLK's own Fortran 77 front end, named as its first word, lays
+// arrays out row-major.
+TEST(ProducerText, FortranSeventySeven) {
+  const struct {
+    const char *text;
+    bool f77;
+  } cases[] = {
+      {"TOLK F77 2.95", true},   {"TOLK F77", true},
+      {"TOLK F770 1.0", false},  {"TOLK Fortran 6.1", false},
+      {"TOLK C F77 4.7", false}, {"GNU F77 2.95", false},
+      {nullptr, false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(parse_producer(c.text).fortran_77, c.f77) << (c.text ? c.text : "null");
+}
 
 // Which outputs each kind of unit holds: every LLVM front end's DWARF has
 // the faults until the compiler step has rewritten it; the code facts stay.

@@ -3,7 +3,7 @@
 // (see sparc_arg_words.h).  Anything else that writes a register makes it
 // hold no argument word; where paths meet with different contents, it
 // holds no one argument word on all of them.
-#include "zek/dwarf/sparc_arg_words.h"
+#include "zek/arch/sparc_arg_words.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 // window shift of SAVE, copies, calls, delay slots and annulled branches,
 // paths that meet with different contents, frame slots spilled and
 // reloaded or written through a pointer, and the end of the setup.
-#include "zek/dwarf/sparc_arg_words.h"
+#include "zek/arch/sparc_arg_words.h"
 
 #include <gtest/gtest.h>
 
