@@ -225,8 +225,7 @@ void join_noting(state *to, const state &from, join_change *change) {
   }
   for (int r = 0; r < 32; ++r)
     if (join_register_into(to, from, r) &&
-        std::find(change->registers.begin(), change->registers.end(), r) ==
-            change->registers.end())
+        std::find(change->registers.begin(), change->registers.end(), r) == change->registers.end())
       change->registers.push_back(r);
   if (join_frame_into(to, from)) change->frame = true;
 }
