@@ -1,6 +1,7 @@
 // Checked allocation and the tools' out-of-memory report.
 #include "libmoru/alloc.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -88,12 +89,58 @@ void populate(uintptr_t start, uintptr_t end) {
 #endif
 }
 
+// Whether the system has STRETCHES free 2 MiB blocks with room to spare
+// (others allocate at the same time); true when it does not say.
+bool large_blocks_at_hand(size_t stretches) {
+  const int fd = open("/proc/buddyinfo", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  char text[8192];
+  size_t got = 0;
+  for (ssize_t n; got < sizeof text && (n = read(fd, text + got, sizeof text - got)) > 0;)
+    got += static_cast<size_t>(n);
+  close(fd);
+  if (got == 0) return true;
+  return free_large_blocks(std::string_view(text, got)) >= 2 * stretches;
+}
+
 }  // namespace
+
+size_t free_large_blocks(std::string_view text) {
+  constexpr int large_order = 9;
+  size_t blocks = 0;
+  while (!text.empty()) {
+    const size_t eol = text.find('\n');
+    std::string_view line = text.substr(0, eol);
+    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+    // "Node N, zone NAME c0 c1 ...": the counts follow the zone's name.
+    const size_t zone = line.find("zone");
+    if (zone == std::string_view::npos) continue;
+    line.remove_prefix(zone + 4);
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.front() != ' ') line.remove_prefix(1);
+    for (int order = 0; !line.empty(); ++order) {
+      while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+      size_t count = 0, digits = 0;
+      for (; digits < line.size() && line[digits] >= '0' && line[digits] <= '9'; ++digits)
+        count = count < (SIZE_MAX - 9) / 10 ? count * 10 + static_cast<size_t>(line[digits] - '0')
+                                            : SIZE_MAX;
+      if (digits == 0) break;
+      line.remove_prefix(digits);
+      if (order >= large_order && order < large_order + 16)
+        blocks = count > (SIZE_MAX - blocks) >> (order - large_order)
+                     ? SIZE_MAX
+                     : blocks + (count << (order - large_order));
+    }
+  }
+  return blocks;
+}
 
 void advise_large_pages(void *block, size_t size) {
   uintptr_t start, end;
   if (!whole_stretches(block, size, &start, &end)) return;
-  madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+  constexpr uintptr_t large_page = uintptr_t{2} << 20;
+  if (large_blocks_at_hand((end - start) / large_page))
+    madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
   populate(start, end);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 void *checked_malloc(size_t size);
 void *checked_realloc(void *block, size_t size);
@@ -26,7 +27,14 @@ out_of_memory_handler set_out_of_memory_handler(out_of_memory_handler handler);
 // page, and where no large page is free, one request maps its small
 // pages.  Smaller blocks, and a system without the requests, are left as
 // they are.
+// The request is left out while the system has too few free 2 MiB
+// blocks for the block: it would make the system compact memory first,
+// which stalls the caller for longer than the large pages save.
 void advise_large_pages(void *block, size_t size);
+// The free 2 MiB blocks a text in the form of /proc/buddyinfo counts (a
+// line a zone: its free blocks by order, 4 KiB pages times 2 to the
+// order); a block of order 10 is two.  Lines of another form count none.
+size_t free_large_blocks(std::string_view buddyinfo);
 // The same request to map a large block's whole 2 MiB stretches at once,
 // in small pages: where the host takes back the guest's free memory in
 // large blocks, a large page is slower to get than the small ones.

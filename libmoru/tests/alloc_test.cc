@@ -120,3 +120,26 @@ TEST(OutOfMemoryDeathTest, FailedSystemAllocationIsReported) {
 }
 
 }  // namespace
+
+TEST(LargePages, FreeBlocksCountedFromOrderNine) {
+  struct Case {
+    const char *name;
+    const char *text;
+    size_t blocks;
+  };
+  static const Case cases[] = {
+      {"empty", "", 0},
+      {"orders 9 and 10",
+       "Node 0, zone      DMA      0      0      0      0      0      0      0      0      1      1"
+       "      3 \n"
+       "Node 0, zone   Normal   8444  13074   4551   1161   2276    552     82     15    481    311"
+       "    309 \n",
+       1 + 3 * 2 + 311 + 309 * 2},
+      {"below order 9 only", "Node 0, zone Normal 5 5 5 5 5 5 5 5 5\n", 0},
+      {"no zone", "garbage 1 2 3 4 5 6 7 8 9 10 11\n", 0},
+      {"last line unterminated", "Node 1, zone Normal 0 0 0 0 0 0 0 0 0 4", 4},
+      {"count past the end saturates",
+       "Node 0, zone Normal 0 0 0 0 0 0 0 0 0 0 99999999999999999999999999", SIZE_MAX},
+  };
+  for (const Case &c : cases) EXPECT_EQ(free_large_blocks(c.text), c.blocks) << c.name;
+}

@@ -6,6 +6,7 @@
 #include "zek/arch/sparc_arg_words.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "zek/arch/sparc_insn.h"
@@ -104,37 +105,129 @@ bool address_like(const sparc_word &w) {
   return w.kind == sparc_word::frame || w.kind == sparc_word::unknown;
 }
 
-// Joins FROM into *TO; true when *TO changed.
+// Whether two words are the same, field by field: a word that is no
+// argument's has word 0, so this is their equality.
+// (Its bytes are its fields, so whole register files compare as bytes.)
+static_assert(sizeof(sparc_word) == 3);
+bool same_word(const sparc_word &a, const sparc_word &b) {
+  return a.kind == b.kind && a.word == b.word && a.half == b.half;
+}
+
+bool same_slots(const std::vector<slot> &a, const std::vector<slot> &b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k].offset != b[k].offset || !same_word(a[k].held, b[k].held)) return false;
+  return true;
+}
+
+// Joins the frame facts of FROM (all but the registers) into *TO; true
+// when *TO changed.
+bool join_frame_into(state *to, const state &from) {
+  const bool sp_known = to->sp_known && from.sp_known && to->sp_offset == from.sp_offset;
+  const bool fp_known = to->fp_known && from.fp_known && to->fp_offset == from.fp_offset;
+  const bool slots_unknown = to->slots_unknown || from.slots_unknown;
+  const bool frame_escaped = to->frame_escaped || from.frame_escaped;
+  bool changed = sp_known != to->sp_known || fp_known != to->fp_known ||
+                 slots_unknown != to->slots_unknown || frame_escaped != to->frame_escaped;
+  to->sp_known = sp_known;
+  to->fp_known = fp_known;
+  to->frame_escaped = frame_escaped;
+  if (slots_unknown) {
+    changed = changed || !to->slots.empty();
+    to->slots.clear();
+    to->slots_unknown = true;
+    return changed;
+  }
+  if (same_slots(to->slots, from.slots)) return changed;
+  // Both lists are sorted by offset: a slot one of them lacks holds what
+  // it held at the entry.  Where the join keeps every slot of *TO and adds
+  // none, *TO stays as it is.
+  auto joined = [&](auto &&visit) {
+    size_t a = 0, b = 0;
+    while (a < to->slots.size() || b < from.slots.size()) {
+      const bool in_to = a < to->slots.size(), in_from = b < from.slots.size();
+      const int off = !in_from ? to->slots[a].offset
+                      : !in_to ? from.slots[b].offset
+                               : std::min(to->slots[a].offset, from.slots[b].offset);
+      const bool here_to = in_to && to->slots[a].offset == off;
+      const bool here_from = in_from && from.slots[b].offset == off;
+      const sparc_word x = here_to ? to->slots[a].held : entry_slot(off);
+      const sparc_word y = here_from ? from.slots[b].held : entry_slot(off);
+      if (!visit(off, join(x, y), here_to)) return false;
+      a += here_to;
+      b += here_from;
+    }
+    return true;
+  };
+  size_t index = 0;
+  const bool kept = joined([&](int, const sparc_word &w, bool here_to) {
+    return here_to && same_word(w, to->slots[index++].held);
+  });
+  if (kept) return changed;
+  std::vector<slot> merged;
+  merged.reserve(to->slots.size() + from.slots.size());
+  joined([&](int off, const sparc_word &w, bool) {
+    merged.push_back({off, w});
+    return true;
+  });
+  to->slots = std::move(merged);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool join_register_into(state *to, const state &from, int r) {
+  if (same_word(to->regs[r], from.regs[r])) return false;
+  const sparc_word w = join(to->regs[r], from.regs[r]);
+  if (same_word(w, to->regs[r])) return false;
+  to->regs[r] = w;
+  return true;
+}
+
+// Joins FROM into *TO; true when *TO changed.  The walk joins at every
+// instruction it reaches again, and most joins change little: those are
+// made in place, without a merged state.
 bool join_into(state *to, const state &from) {
   if (!to->reached) {
     *to = from;
     return true;
   }
-  state merged = *to;
-  for (int r = 0; r < 32; ++r) merged.regs[r] = join(to->regs[r], from.regs[r]);
-  merged.sp_known = to->sp_known && from.sp_known && to->sp_offset == from.sp_offset;
-  merged.fp_known = to->fp_known && from.fp_known && to->fp_offset == from.fp_offset;
-  merged.slots_unknown = to->slots_unknown || from.slots_unknown;
-  merged.frame_escaped = to->frame_escaped || from.frame_escaped;
-  merged.slots.clear();
-  std::vector<int> offsets;
-  for (const slot &x : to->slots) offsets.push_back(x.offset);
-  for (const slot &x : from.slots) offsets.push_back(x.offset);
-  std::sort(offsets.begin(), offsets.end());
-  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-  if (!merged.slots_unknown)
-    for (int off : offsets)
-      merged.slots.push_back({off, join(slot_at(*to, off), slot_at(from, off))});
-  const bool changed =
-      merged.sp_known != to->sp_known || merged.fp_known != to->fp_known ||
-      merged.slots_unknown != to->slots_unknown || merged.frame_escaped != to->frame_escaped ||
-      merged.slots.size() != to->slots.size() ||
-      !std::equal(merged.regs, merged.regs + 32, to->regs) ||
-      !std::equal(
-          merged.slots.begin(), merged.slots.end(), to->slots.begin(),
-          [](const slot &a, const slot &b) { return a.offset == b.offset && a.held == b.held; });
-  if (changed) *to = std::move(merged);
-  return changed;
+  bool changed = false;
+  if (std::memcmp(to->regs, from.regs, sizeof to->regs) != 0)
+    for (int r = 0; r < 32; ++r) changed = join_register_into(to, from, r) || changed;
+  return join_frame_into(to, from) || changed;
+}
+
+// What a join into a state changes: the registers, and whether anything
+// else did.
+struct join_change {
+  std::vector<int> registers;
+  bool frame = false;
+};
+
+// Joins FROM into *TO, which holds at least what FROM held before
+// CHANGE: only what changed then needs joining again.
+bool join_change_into(state *to, const state &from, const join_change &change) {
+  if (!to->reached) {
+    *to = from;
+    return true;
+  }
+  bool changed = false;
+  for (int r : change.registers) changed = join_register_into(to, from, r) || changed;
+  return (change.frame && join_frame_into(to, from)) || changed;
+}
+
+// Joins FROM into *TO, adding to *CHANGE what changed.
+void join_noting(state *to, const state &from, join_change *change) {
+  if (!to->reached) {
+    *to = from;
+    change->frame = true;
+    for (int r = 0; r < 32; ++r) change->registers.push_back(r);
+    return;
+  }
+  for (int r = 0; r < 32; ++r)
+    if (join_register_into(to, from, r) &&
+        std::find(change->registers.begin(), change->registers.end(), r) == change->registers.end())
+      change->registers.push_back(r);
+  if (join_frame_into(to, from)) change->frame = true;
 }
 
 // The register an instruction's operands pass on unchanged, added to %g0
@@ -443,21 +536,29 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
   // other paths are followed, every instruction of the body they leave
   // unreached (and those reached so before) gets what the jumps carry.
   state through_register;
-  bool jumps_changed = false;
+  join_change jumps_changed;
   std::vector<bool> via_jump(static_cast<size_t>(n), false);
+  // Kept across steps so that its slot list keeps its storage.
+  state out;
   for (;;) {
-    if (work.empty() && jumps_changed) {
-      jumps_changed = false;
-      for (long j = setup; j < n; ++j)
-        if (!m_in[j].reached || via_jump[j]) {
+    if (work.empty() && (jumps_changed.frame || !jumps_changed.registers.empty())) {
+      // Those reached so before hold what the jumps carried then.
+      const join_change change = std::move(jumps_changed);
+      jumps_changed = join_change();
+      for (long j = setup; j < n; ++j) {
+        const bool again = via_jump[j];
+        if (!m_in[j].reached || again) {
           via_jump[j] = true;
-          send(j, through_register);
+          if (again ? join_change_into(&m_in[j], through_register, change)
+                    : join_into(&m_in[j], through_register))
+            work.push_back(j);
         }
+      }
     }
     if (work.empty()) break;
     const long i = work.back();
     work.pop_back();
-    state out = m_in[i];
+    out = m_in[i];
     step(&out, m_code[i]);
     const transfer own = transfer_of(m_code[i], i);
     if (own.kind == transfer::branch) {
@@ -500,7 +601,7 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
         break;
       }
       case transfer::indirect:
-        jumps_changed = join_into(&through_register, out) || jumps_changed;
+        join_noting(&through_register, out, &jumps_changed);
         break;
       default:
         break;
