@@ -6,11 +6,11 @@
 // no faster than the link takes fresh memory while it reads its input, so
 // it would soon be behind the link; a few together stay ahead.
 //
-// A link expected to outgrow the region gives up the region's large pages
-// before its pages are readied: where the host takes back the guest's free
-// memory in large blocks, a few large pages are at hand but each one past
-// them is faulted in from the host afresh, which at 1.6M global symbols
-// doubled the link's processor time.  Smaller links keep them (at 400,000
+// A link expected to use more than `large_pages_up_to` gives up the
+// region's large pages before its pages are readied: where the host takes
+// back the guest's free memory in large blocks, a few large pages are at
+// hand but each one past them is faulted in from the host afresh, which at
+// 1.6M global symbols doubled the link's processor time.  Smaller links keep them (at 400,000
 // symbols small pages cost a third more processor time).
 #include "ld/heap_ahead.h"
 
@@ -27,6 +27,7 @@ namespace {
 
 constexpr uintptr_t step = uintptr_t{2} << 20;
 constexpr unsigned helper_count = 3;
+constexpr size_t large_pages_up_to = size_t{256} << 20;
 
 // One per process, as the heap is; never destroyed, since the helpers may
 // still be at work while the program exits.
@@ -92,7 +93,7 @@ void heap_ahead_expect(size_t bytes) {
   }
   s.wanted += std::min<size_t>(bytes, s.end - s.wanted);
   s.expected += std::min(bytes, SIZE_MAX - s.expected);
-  if (!s.small_pages && s.expected > s.end - s.start) {
+  if (!s.small_pages && s.expected > large_pages_up_to) {
     s.small_pages = true;
     // From the first step not yet readied: those before may be in use.
     madvise(reinterpret_cast<void *>(s.next), s.end - s.next, MADV_NOHUGEPAGE);

@@ -29,10 +29,11 @@ uintptr_t heap_in_use_end() { return reinterpret_cast<uintptr_t>(sbrk(0)) - mall
 // relocations) that it reaches in no order.  The heap is grown in one
 // large step up front, kept when freed, and its pages readied by helpers
 // ahead of use (heap_ahead.cc); elsewhere (another allocator, no brk heap)
-// nothing changes.  The step is address space, not memory: 256 MiB holds
-// the 160 MB of a link of 400,000 global symbols.  The step asks for large
-// pages (a fault and a TLB entry for 2 MiB rather than 4 KiB), which the
-// helpers take back from a link expected to outgrow it (heap_ahead.cc).
+// nothing changes.  The step is address space, not memory: 1 GiB holds
+// the 470 MB of a link of 1.6M global symbols, whose pages past a 256 MiB
+// step the link faulted in itself.  The step asks for large pages (a fault
+// and a TLB entry for 2 MiB rather than 4 KiB), which the helpers take back
+// from a link expected to be large (heap_ahead.cc).
 // The C library's own pad, for when the step cannot be had.
 constexpr int usual_top_pad = 128 << 10;
 
@@ -58,7 +59,7 @@ bool space_limited() {
 }
 
 void grow_heap_ahead() {
-  constexpr size_t step = size_t{256} << 20;
+  constexpr size_t step = size_t{1} << 30;
   constexpr uintptr_t helper_step = uintptr_t{2} << 20;  // a large page, heap_ahead.cc's step
   if (mallopt(M_TOP_PAD, static_cast<int>(step)) == 0) return;
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
