@@ -59,7 +59,9 @@ bool space_limited() {
 }
 
 void grow_heap_ahead() {
-  constexpr size_t step = size_t{1} << 30;
+  // Under a limit a smaller step, so that blocks the C library maps for
+  // themselves keep the room they had beside it.
+  const size_t step = space_limited() ? size_t{256} << 20 : size_t{1} << 30;
   constexpr uintptr_t helper_step = uintptr_t{2} << 20;  // a large page, heap_ahead.cc's step
   if (mallopt(M_TOP_PAD, static_cast<int>(step)) == 0) return;
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
