@@ -1,12 +1,11 @@
 #!/bin/sh
 # ld against ld.lld on one object of N global symbols, alternated pairs
 # pinned to the same two processors, then ld's output compared over five
-# links.  Three shapes: data words named sym<k>_global_name (the
+# links.  Four shapes: data words named sym<k>_global_name (the
 # memory-limit test's generator), the C-like names of copy_ratio_bench.py,
-# and 8-byte functions (retl; nop) typed @function, named
-# fn<k>_global_code; and mangled names of varied length, 4 to 16 bytes
-# each, spread over 256 sections of code, read-only data, data and
-# zero-filled data.  ld.lld links the same assembly text as a sparcv9
+# 8-byte functions (retl; nop) typed @function, named fn<k>_global_code,
+# and mangled names of varied length for symbols of 4 to 16 bytes spread
+# over 256 sections of code, read-only data, data and zero-filled data.  ld.lld links the same assembly text as a sparcv9
 # object (it does not link 32-bit SPARC).
 #
 # usage: ld/bench/lld_globals_bench.sh BIN WORK [SYMBOLS [PAIRS [CPUS]]]
