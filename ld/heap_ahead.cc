@@ -5,6 +5,13 @@
 // link said it would use, and end when they get there.  One thread clears
 // no faster than the link takes fresh memory while it reads its input, so
 // it would soon be behind the link; a few together stay ahead.
+//
+// A link expected to use more than `large_pages_up_to` gives up the
+// region's large pages before its pages are readied: where the host takes
+// back the guest's free memory in large blocks, a few large pages are at
+// hand but each one past them is faulted in from the host afresh, which at
+// 1.6M global symbols doubled the link's processor time.  Smaller links keep them (at 400,000
+// symbols small pages cost a third more processor time).
 #include "ld/heap_ahead.h"
 
 #include <sys/mman.h>
@@ -20,6 +27,7 @@ namespace {
 
 constexpr uintptr_t step = uintptr_t{2} << 20;
 constexpr unsigned helper_count = 3;
+constexpr size_t large_pages_up_to = size_t{256} << 20;
 
 // One per process, as the heap is; never destroyed, since the helpers may
 // still be at work while the program exits.
@@ -32,6 +40,8 @@ struct heap_ahead_state {
   bool begun = false;    // `next` and `wanted` set from the heap's use
   uintptr_t next = 0;    // taken by a helper below here
   uintptr_t wanted = 0;  // to be readied below here
+  size_t expected = 0;   // bytes the link said it would use, in all
+  bool small_pages = false;
   unsigned running = 0;
   std::thread helpers[helper_count];
 };
@@ -69,6 +79,8 @@ void heap_ahead_enable(uintptr_t start, uintptr_t end, uintptr_t (*in_use_end)()
   s.start = start;
   s.end = in_use_end ? end : start;
   s.begun = false;
+  s.expected = 0;
+  s.small_pages = false;
 }
 
 void heap_ahead_expect(size_t bytes) {
@@ -80,6 +92,12 @@ void heap_ahead_expect(size_t bytes) {
     s.begun = true;
   }
   s.wanted += std::min<size_t>(bytes, s.end - s.wanted);
+  s.expected += std::min(bytes, SIZE_MAX - s.expected);
+  if (!s.small_pages && s.expected > large_pages_up_to) {
+    s.small_pages = true;
+    // From the first step not yet readied: those before may be in use.
+    madvise(reinterpret_cast<void *>(s.next), s.end - s.next, MADV_NOHUGEPAGE);
+  }
   // Helpers still at work take the new pages too.
   if (s.running != 0 || s.next >= s.wanted) return;
   // The last helpers have finished: their threads are gone or about to be.

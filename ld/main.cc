@@ -3,6 +3,7 @@
 // The program itself only sets up the heap for a link's way of using it.
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,14 +26,14 @@ namespace {
 uintptr_t heap_in_use_end() { return reinterpret_cast<uintptr_t>(sbrk(0)) - mallinfo2().keepcost; }
 
 // A link keeps tens of megabytes of small records (hash entries, symbols,
-// relocations), most of them in fresh memory.  The heap is grown in one
+// relocations) that it reaches in no order.  The heap is grown in one
 // large step up front, kept when freed, and its pages readied by helpers
 // ahead of use (heap_ahead.cc); elsewhere (another allocator, no brk heap)
-// nothing changes.  The step is address space, not memory: 256 MiB holds
-// the 160 MB of a link of 400,000 global symbols.  Large pages are not
-// asked for: where the host takes back the guest's free memory in large
-// blocks, each large page is faulted in from the host afresh, and at 1.6M
-// symbols that doubled the link's processor time.
+// nothing changes.  The step is address space, not memory: 1 GiB holds
+// the 470 MB of a link of 1.6M global symbols, whose pages past a 256 MiB
+// step the link faulted in itself.  The step asks for large pages (a fault
+// and a TLB entry for 2 MiB rather than 4 KiB), which the helpers take back
+// from a link expected to be large (heap_ahead.cc).
 // The C library's own pad, for when the step cannot be had.
 constexpr int usual_top_pad = 128 << 10;
 
@@ -58,8 +59,10 @@ bool space_limited() {
 }
 
 void grow_heap_ahead() {
-  constexpr size_t step = size_t{256} << 20;
-  constexpr uintptr_t helper_step = uintptr_t{2} << 20;  // heap_ahead.cc's
+  // Under a limit a smaller step, so that blocks the C library maps for
+  // themselves keep the room they had beside it.
+  const size_t step = space_limited() ? size_t{256} << 20 : size_t{1} << 30;
+  constexpr uintptr_t helper_step = uintptr_t{2} << 20;  // a large page, heap_ahead.cc's step
   if (mallopt(M_TOP_PAD, static_cast<int>(step)) == 0) return;
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   // Memory freed at the top of the heap stays: given back a page at a time
@@ -85,7 +88,10 @@ void grow_heap_ahead() {
   if (before == reinterpret_cast<void *>(-1) || after == reinterpret_cast<void *>(-1)) return;
   uintptr_t start = (reinterpret_cast<uintptr_t>(before) + helper_step - 1) & ~(helper_step - 1);
   uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(helper_step - 1);
-  if (end > start) heap_ahead_enable(start, end, heap_in_use_end);
+  if (end <= start) return;
+  // Where large pages are not to be had, the step takes small ones.
+  madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+  heap_ahead_enable(start, end, heap_in_use_end);
 }
 
 // Set once an allocation has failed.  Most such failures are met where

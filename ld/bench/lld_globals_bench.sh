@@ -1,10 +1,11 @@
 #!/bin/sh
 # ld against ld.lld on one object of N global symbols, alternated pairs
 # pinned to the same two processors, then ld's output compared over five
-# links.  Three shapes: data words named sym<k>_global_name (the
+# links.  Four shapes: data words named sym<k>_global_name (the
 # memory-limit test's generator), the C-like names of copy_ratio_bench.py,
-# and 8-byte functions (retl; nop) typed @function, named
-# fn<k>_global_code.  ld.lld links the same assembly text as a sparcv9
+# 8-byte functions (retl; nop) typed @function, named fn<k>_global_code,
+# and mangled names of varied length for symbols of 4 to 16 bytes spread
+# over 256 sections of code, read-only data, data and zero-filled data.  ld.lld links the same assembly text as a sparcv9
 # object (it does not link 32-bit SPARC).
 #
 # usage: ld/bench/lld_globals_bench.sh BIN WORK [SYMBOLS [PAIRS [CPUS]]]
@@ -40,7 +41,32 @@ with open('func.s', 'w', encoding='ascii') as f:
   llvm-mc -triple=sparcv9 -filetype=obj -o func-v9.o func.s
   rm -f func.s
 fi
-for shape in plain:sym0_global_name big:buffer0_init func:fn0_global_code; do
+if [ ! -e mixed.o ] || [ ! -e mixed-v9.o ]; then
+  python3 -c "
+kinds = [('.text.grp', 'ax', '@progbits', '@function'), ('.rodata.grp', 'a', '@progbits', '@object'),
+         ('.data.grp', 'aw', '@progbits', '@object'), ('.bss.grp', 'aw', '@nobits', '@object')]
+with open('mixed.s', 'w', encoding='ascii') as f:
+    for g in range(64):
+        for kind, (sec, flags, typ, sym) in enumerate(kinds):
+            f.write(f'\\t.section\\t{sec}{g},\"{flags}\",{typ}\\n\\t.p2align 2\\n')
+            for k in range(g * 4 + kind, $n, 256):
+                ns, cls, m = f'ns{k % 97}', f'Widget{k * 7 % 1013}', f'method{k}'
+                s = f'_ZN{len(ns)}{ns}{len(cls)}{cls}{len(m)}{m}Ev'
+                size = 4 << k % 3
+                f.write(f'\\t.globl\\t{s}\\n\\t.type\\t{s},{sym}\\n{s}:\\n')
+                if kind == 0:
+                    f.write('\\tretl\\n' + '\\tnop\\n' * (size // 4 - 1))
+                elif kind == 3:
+                    f.write(f'\\t.skip\\t{size}\\n')
+                else:
+                    f.write(f'\\t.word\\t{k}\\n' + '\\t.word\\t0\\n' * (size // 4 - 1))
+                f.write(f'\\t.size\\t{s}, {size}\\n')
+"
+  "$bin/as" -o mixed.o mixed.s
+  llvm-mc -triple=sparcv9 -filetype=obj -o mixed-v9.o mixed.s
+  rm -f mixed.s
+fi
+for shape in plain:sym0_global_name big:buffer0_init func:fn0_global_code mixed:_ZN3ns07Widget07method0Ev; do
   input=${shape%%:*} entry=${shape#*:}
   echo "== $input.o, $n symbols, entry $entry"
   taskset -c "$cpus" python3 "$src/zek/bench/pair_ratio.py" -n "$pairs" --warmup 2 -- \
