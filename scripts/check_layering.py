@@ -41,9 +41,8 @@ Four rules, checked on every #include of the tree:
      zek's floors includes a SPARC header (zek/arch/sparc_*.h) only when
      scripts/sparc_includers_allowed.txt lists it.  The list may only
      shrink (a listed file that includes none fails until struck), and it
-     names at most ZEK_SPARC_GENERIC files that are not SPARC's own (a
-     name beginning sparc_ or llvm_sparc_): generic code reaches SPARC
-     through the architecture's members.  Tests and benches are not held.
+     names at most ZEK_SPARC_MAX files: generic code reaches SPARC through
+     the architecture's members.  Tests and benches are not held.
 
 Usage: check_layering.py [ROOT]
 Prints each front end's number of folders, one line per violation, then
@@ -139,9 +138,8 @@ ZEK_FRONT_END_GOAL = 5
 # outside zek/arch/ that may include them, and how many of those may be
 # generic.
 ZEK_SPARC_HEADER = re.compile(r'^zek/arch/sparc_[^/]*\.h$')
-ZEK_SPARC_OWN = re.compile(r'^(llvm_)?sparc_[^/]*$')
 ZEK_SPARC_ALLOWED = os.path.join('scripts', 'sparc_includers_allowed.txt')
-ZEK_SPARC_GENERIC = 2
+ZEK_SPARC_MAX = 2
 
 SOURCE_SUFFIXES = ('.h', '.hh', '.hpp', '.c', '.cc', '.cpp', '.inc', '.def')
 SKIPPED_DIRS = {'.git', 'build', 'stage'}
@@ -368,14 +366,11 @@ def sparc_survey(root):
     for source in sorted(listed - set(includers)):
         found.append((ZEK_SPARC_ALLOWED, 0, source,
                       'includes no SPARC header any more: strike it from the list'))
-    generic = sorted(f for f in listed if not ZEK_SPARC_OWN.match(os.path.basename(f)))
-    if len(generic) > ZEK_SPARC_GENERIC:
-        found.append((ZEK_SPARC_ALLOWED, 0, ' '.join(generic),
-                      'names %d generic files, at most %d' % (len(generic), ZEK_SPARC_GENERIC)))
-    line = ('zek: %d file%s outside zek/arch/ include SPARC headers (%d generic, at most %d)'
-            % (len(includers), '' if len(includers) == 1 else 's',
-               sum(1 for f in includers if not ZEK_SPARC_OWN.match(os.path.basename(f))),
-               ZEK_SPARC_GENERIC))
+    if len(listed) > ZEK_SPARC_MAX:
+        found.append((ZEK_SPARC_ALLOWED, 0, ' '.join(sorted(listed)),
+                      'names %d files, at most %d' % (len(listed), ZEK_SPARC_MAX)))
+    line = ('zek: %d file%s outside zek/arch/ include SPARC headers (at most %d)'
+            % (len(includers), '' if len(includers) == 1 else 's', ZEK_SPARC_MAX))
     return found, line
 
 

@@ -208,7 +208,8 @@ class SparcHeaders(unittest.TestCase):
 
     def test_only_listed_files_include_sparc_headers(self):
         os.makedirs(os.path.join(self.dir.name, 'scripts'))
-        own = '# comment\nzek/dwarf/sparc_cfi.cc\nzek/dwarf/llvm_sparc_ranges.cc\n'
+        os.remove(os.path.join(self.dir.name, 'zek/dwarf/llvm_sparc_ranges.cc'))
+        own = '# comment\nzek/dwarf/sparc_cfi.cc\n'
         # The generic module is refused at its include.
         self.assertEqual(self.verdict(own),
                          {('zek/value/value_ops.cc', 2, 'zek/arch/sparc_slot_store.h')})
@@ -221,17 +222,20 @@ class SparcHeaders(unittest.TestCase):
         self.assertEqual(self.verdict(own), set())
         self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 0)
 
-    def test_at_most_two_generic_files(self):
+    def test_at_most_two_files(self):
         os.makedirs(os.path.join(self.dir.name, 'scripts'))
-        generic = ['zek/value/value_ops.cc', 'zek/value/examine.cc', 'zek/dwarf/loc.cc']
-        for path in generic[1:]:
-            with open(os.path.join(self.dir.name, path), 'w') as f:
+        own = ['zek/dwarf/sparc_cfi.cc', 'zek/dwarf/llvm_sparc_ranges.cc']
+        # SPARC's own two stand; a third includer is refused even listed,
+        # whether it is generic or named after SPARC.
+        self.assertEqual(self.verdict('\n'.join(own) + '\n'),
+                         {('zek/value/value_ops.cc', 2, 'zek/arch/sparc_slot_store.h')})
+        for third in ('zek/value/value_ops.cc', 'zek/dwarf/llvm_sparc_other.cc'):
+            with open(os.path.join(self.dir.name, third), 'w') as f:
                 f.write('#include "zek/arch/sparc_slot_store.h"\n')
-        own = 'zek/dwarf/sparc_cfi.cc\nzek/dwarf/llvm_sparc_ranges.cc\n'
-        self.assertEqual(self.verdict(own + '\n'.join(generic[:2]) + '\n'),
-                         {('zek/dwarf/loc.cc', 1, 'zek/arch/sparc_slot_store.h')})
-        self.assertEqual(self.verdict(own + '\n'.join(generic) + '\n'),
-                         {('scripts/sparc_includers_allowed.txt', 0, ' '.join(sorted(generic)))})
+            listed = own + [third]
+            found = self.verdict('\n'.join(listed) + '\n')
+            self.assertIn(('scripts/sparc_includers_allowed.txt', 0, ' '.join(sorted(listed))),
+                          found, third)
 
 
 if __name__ == '__main__':

@@ -10,7 +10,6 @@
 #include "libmoru/dwarf_constants.h"
 #include "vof/arch.h"
 #include "zek/arch/arch.h"
-#include "zek/arch/sparc_tdep.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/expr.h"
@@ -80,6 +79,22 @@ type *llvm_sparc_strip_typedefs(type *t) {
   return t;
 }
 
+bool llvm_sparc_two_word_scalar(type *t) {
+  t = llvm_sparc_strip_typedefs(t);
+  if (t == nullptr || TYPE_LENGTH(t) != 8) return false;
+  switch (TYPE_CODE(t)) {
+    case TYPE_CODE_INT:
+    case TYPE_CODE_FLT:
+    case TYPE_CODE_ENUM:
+    case TYPE_CODE_BOOL:
+    case TYPE_CODE_CHAR:
+    case TYPE_CODE_RANGE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void dwarf_fix_llvm_sparc_struct_return_local(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (die->tag != DW_TAG_variable || sym->impl_index != dwarf_symbol_impls().locexpr ||
       !llvm_sparc32_unit_writes(cu, llvm_sparc_output::struct_return_local))
@@ -104,7 +119,7 @@ void dwarf_fix_llvm_sparc_split_argument(die_info *die, symbol *sym, dwarf2_cu *
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
   if (die->tag != DW_TAG_formal_parameter ||
       (!list && sym->impl_index != dwarf_symbol_impls().locexpr) || t == nullptr ||
-      TYPE_LENGTH(t) != 8 || !(sparc_integral_or_pointer_p(t) || TYPE_CODE(t) == TYPE_CODE_FLT) ||
+      !llvm_sparc_two_word_scalar(t) ||
       !llvm_sparc32_unit_writes(cu, llvm_sparc_output::split_argument))
     return;
   die_info *fn = enclosing_function(die);

@@ -15,6 +15,10 @@ struct type;
 // being read where this is asked).
 type *llvm_sparc_strip_typedefs(type *t);
 
+// Whether T (through its typedefs) is a 64-bit integer, character,
+// enumeration, subrange or floating type, which LLVM keeps in two words.
+bool llvm_sparc_two_word_scalar(type *t);
+
 // The register FN's frame base is, when it is %fp or %sp itself (as
 // LLVM writes it), else -1.
 int llvm_sparc_frame_base_register(die_info *fn, dwarf2_cu *cu);

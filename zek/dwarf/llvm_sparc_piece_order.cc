@@ -75,22 +75,6 @@ namespace {
 
 using memo = piece_order_memo;
 
-// A 64-bit integer or floating type, which LLVM keeps in two words.
-bool two_word_scalar(type *t) {
-  t = llvm_sparc_strip_typedefs(t);
-  if (t == nullptr || TYPE_LENGTH(t) != 8) return false;
-  switch (TYPE_CODE(t)) {
-    case TYPE_CODE_INT:
-    case TYPE_CODE_FLT:
-    case TYPE_CODE_ENUM:
-    case TYPE_CODE_BOOL:
-    case TYPE_CODE_CHAR:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The argument words a parameter of type T takes, or 0 when it is not
 // known here: records go by reference, other values of up to 8 bytes in
 // one or two words.  LLVM passes complex values by reference too.
@@ -118,7 +102,7 @@ std::vector<memo::role> argument_roles(die_info *function, dwarf2_cu *cu, bool *
     type *t = dwarf_die_type(p, cu);
     const int words = argument_words(t);
     if (words == 0) return roles;
-    if (words == 2 && two_word_scalar(t))
+    if (words == 2 && llvm_sparc_two_word_scalar(t))
       roles.insert(roles.end(), {memo::high, memo::low});
     else
       roles.insert(roles.end(), static_cast<size_t>(words), memo::other);
@@ -650,7 +634,7 @@ bool list_has_pieces(const dwarf2_loclist_baton *baton, int frame_reg) {
 words_of_value value_words(type *t) {
   words_of_value value;
   t = llvm_sparc_strip_typedefs(t);
-  if (two_word_scalar(t)) {
+  if (llvm_sparc_two_word_scalar(t)) {
     value.offsets.push_back(0);
     return value;
   }
@@ -659,7 +643,7 @@ words_of_value value_words(type *t) {
   for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
     if (field_is_static(&TYPE_FIELD(t, i)) || TYPE_FIELD_LOC_KIND(t, i) != FIELD_LOC_KIND_BITPOS ||
         TYPE_FIELD_BITSIZE(t, i) != 0 || TYPE_FIELD_BITPOS(t, i) % 32 != 0 ||
-        TYPE_FIELD_BITPOS(t, i) < 0 || !two_word_scalar(TYPE_FIELD_TYPE(t, i)))
+        TYPE_FIELD_BITPOS(t, i) < 0 || !llvm_sparc_two_word_scalar(TYPE_FIELD_TYPE(t, i)))
       continue;
     value.offsets.push_back(static_cast<uint64_t>(TYPE_FIELD_BITPOS(t, i)) / 8);
   }
