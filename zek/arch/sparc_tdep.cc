@@ -248,7 +248,7 @@ CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR func
                                      regcache *) {
   *bp_addr = sp - 4;
   *real_pc = funcaddr;
-  const sparc_convention conv = sparc_convention_at(funcaddr);
+  const sparc_convention conv = sparc_convention_for(funcaddr, value_type);
   const sparc_result_place place = sparc_llvm_result_place(conv, value_type);
   // Refused before the program is touched: a guess would leave the callee
   // returning onto a word it does not expect.
