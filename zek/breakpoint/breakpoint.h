@@ -264,6 +264,10 @@ void delete_thread_longjmp_breakpoints(int thread);
 breakpoint *set_longjmp_breakpoint_for_call_dummy();
 void set_std_terminate_copies();
 void delete_std_terminate_copies();
+// Momentary breakpoints at ENTRIES for the length of a call; false, making
+// none, where an outer call's are in place.
+bool set_call_fault_breakpoints(zekarch *arch, const std::vector<CORE_ADDR> &entries);
+void delete_call_fault_breakpoints();
 int plant_software_single_step_breakpoints(zekarch *arch);
 void add_single_step_location(zekarch *arch, const address_space *aspace, CORE_ADDR pc);
 void run_until_location_command(const char *arg, int from_tty, int anywhere);

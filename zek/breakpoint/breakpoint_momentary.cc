@@ -414,6 +414,20 @@ void delete_std_terminate_copies() {
   }
 }
 
+bool set_call_fault_breakpoints(zekarch *arch, const std::vector<CORE_ADDR> &entries) {
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+    if (b->type == bp_call_fault) return false;
+  for (CORE_ADDR pc : entries) set_momentary_breakpoint_at_address(arch, pc, bp_call_fault).release();
+  return !entries.empty();
+}
+
+void delete_call_fault_breakpoints() {
+  for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
+    next = b->next;
+    if (b->type == bp_call_fault) delete_breakpoint(b);
+  }
+}
+
 void add_single_step_location(zekarch *arch, const address_space *, CORE_ADDR pc) {
   thread_info *tp = inferior_thread();
   breakpoint *b = tp->control.single_step_breakpoints;
