@@ -134,8 +134,7 @@ std::vector<result_piece> vector_pieces(type *t) {
   type *elt = check_typedef(TYPE_TARGET_TYPE(t));
   ULONGEST n = TYPE_LENGTH(elt) == 0 ? 0 : TYPE_LENGTH(t) / TYPE_LENGTH(elt);
   int64_t low = 0, high = -1;
-  if (array_type_bounds(t, &low, &high) && high >= low &&
-      static_cast<ULONGEST>(high - low) < n)
+  if (array_type_bounds(t, &low, &high) && high >= low && static_cast<ULONGEST>(high - low) < n)
     n = static_cast<ULONGEST>(high - low) + 1;
   for (ULONGEST i = 0; i < n; ++i) pieces.push_back({i * TYPE_LENGTH(elt), elt});
   return pieces;
@@ -307,9 +306,7 @@ namespace {
 // padding word where the record's alignment (a word to two) is more than
 // the argument bytes before it have.  *OFFSET counts those bytes as rustc
 // does, each argument rounded to its alignment.
-ULONGEST rustc_c_alignment(type *t) {
-  return std::clamp<ULONGEST>(type_alignment(t), 4, 8);
-}
+ULONGEST rustc_c_alignment(type *t) { return std::clamp<ULONGEST>(type_alignment(t), 4, 8); }
 
 void push_record_words(zekarch *arch, type *t, const zek_byte *bytes, ULONGEST *offset,
                        std::vector<value *> *out) {

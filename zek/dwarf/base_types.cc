@@ -378,8 +378,7 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
   type *ftype = function_type_returning(return_type);
   // Only C and Objective-C have functions without prototypes: OpenCL C's
   // compilers write no DW_AT_prototyped, yet take a float as a float.
-  if (flag_of(die, cu, DW_AT_prototyped) ||
-      (cu->lang != language_c && cu->lang != language_objc))
+  if (flag_of(die, cu, DW_AT_prototyped) || (cu->lang != language_c && cu->lang != language_objc))
     TYPE_PROTOTYPED(ftype) = 1;
   TYPE_FUNC_SPECIFIC(ftype)->calling_convention =
       unsigned(constant_of(die, cu, DW_AT_calling_convention, calling_convention_normal)) & 0xff;

@@ -90,10 +90,8 @@ TEST_F(SparcLlvmCallsTest, WhereResultsComeBack) {
       // one scalar come back in registers.
       {"six bytes from rustc", sparc_convention::rust, six, sparc_result_place::memory},
       {"three bytes from rustc", sparc_convention::rust, bytes3, sparc_result_place::registers},
-      {"a pair of doubles from rustc", sparc_convention::rust, doubles,
-       sparc_result_place::memory},
-      {"a record of an array from rustc", sparc_convention::rust, arr2,
-       sparc_result_place::memory},
+      {"a pair of doubles from rustc", sparc_convention::rust, doubles, sparc_result_place::memory},
+      {"a record of an array from rustc", sparc_convention::rust, arr2, sparc_result_place::memory},
       {"a pair from rustc's extern C", sparc_convention::rust_c, pair,
        sparc_result_place::standard},
       {"an int3 from LLVM code", sparc_convention::llvm, int3, sparc_result_place::registers},
@@ -158,7 +156,8 @@ TEST_F(SparcLlvmCallsTest, ArgumentsInPieces) {
   type *int3 = new_vector_type(bt.bt_int, 3);
   TYPE_LENGTH(int3) = 16;
   std::vector<value *> c_args = {
-      of_bytes(halves, {0, 1, 0, 2}), of_bytes(dbl, {1, 2, 3, 4, 5, 6, 7, 8}), of_bytes(odd, {0, 3, 4}),
+      of_bytes(halves, {0, 1, 0, 2}), of_bytes(dbl, {1, 2, 3, 4, 5, 6, 7, 8}),
+      of_bytes(odd, {0, 3, 4}),
       of_bytes(int3, {0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0xee, 0xee, 0xee, 0xee})};
   std::vector<value *> words =
       sparc_llvm_argument_pieces(arch_.get(), sparc_convention::rust_c, c_args);
