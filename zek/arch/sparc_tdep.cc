@@ -735,13 +735,15 @@ CORE_ADDR sparc32_stepped_trap_resume_pc(zekarch *, frame_info *frame) {
 // the function itself does (an illegal instruction, a misaligned or failed
 // access, a division by zero), and no others: windows, interrupts, the FPU
 // and software traps are the program's ordinary business.  Each enters the
-// table %tbr names at 16 bytes per trap type.
+// table %tbr names at 16 bytes per trap type.  A table at 0 is the one of
+// the reset, before the program has one of its own.
 std::vector<CORE_ADDR> sparc32_call_fault_entries(zekarch *, regcache *regs) {
   static constexpr unsigned faults[] = {0x01, 0x02, 0x03, 0x07, 0x09, 0x21,
                                         0x29, 0x2a, 0x2b, 0x2c, 0x3c};
   ULONGEST tbr = 0;
   if (regcache_raw_read_unsigned(regs, SPARC32_TBR_REGNUM, &tbr) != REG_VALID) return {};
   const CORE_ADDR table = static_cast<CORE_ADDR>(tbr & 0xfffff000u);
+  if (table == 0) return {};
   std::vector<CORE_ADDR> entries;
   for (unsigned tt : faults) entries.push_back(table + tt * 16);
   return entries;

@@ -183,6 +183,7 @@ bool is_call_dummy_breakpoint(const breakpoint *b);
 // The master at std::terminate and its momentary copies.
 bool is_std_terminate_master(const breakpoint *b);
 bool is_std_terminate_copy(const breakpoint *b);
+bool is_call_fault_breakpoint(const breakpoint *b);
 // The step-resume breakpoint of a signal handler's return.
 bool is_hp_step_resume(const breakpoint *b);
 // Whether a hardware or software flavour was asked for (TYPE, of a breakpoint
