@@ -337,8 +337,10 @@ std::vector<value *> sparc_llvm_argument_pieces(zekarch *arch, sparc_convention 
                                                 std::vector<value *> args) {
   if (conv == sparc_convention::svr4) return args;
   std::vector<value *> out;
-  // The argument bytes before each argument, for rustc's C convention.
-  ULONGEST offset = 0;
+  // The argument bytes before each argument, for rustc's C convention,
+  // whose functions here return their record through the slot: rustc
+  // counts its address as the first word.
+  ULONGEST offset = conv == sparc_convention::rust_c ? 4 : 0;
   for (value *arg : args) {
     type *t = check_typedef(value_type(arg));
     if (conv == sparc_convention::rust_c && !record_p(t)) {

@@ -149,21 +149,22 @@ TEST_F(SparcLlvmCallsTest, ArgumentsInPieces) {
   EXPECT_EQ(sparc_llvm_argument_pieces(arch_.get(), sparc_convention::svr4, args).size(), 3u);
   // rustc's extern "C" functions take records as their words, the last
   // one's bytes at its low-order end, an eight-byte aligned one from an
-  // even word; an int3 is three elements.
+  // even word (the result's address counted as the first); an int3 is
+  // three elements.
   type *halves = record("Sm", {field("a", bt.bt_short, 0), field("b", bt.bt_short, 16)}, 4);
   type *odd = record("Odd", {field("a", bt.bt_short, 0), field("b", bt.bt_unsigned_char, 16)}, 3);
   type *dbl = record("D", {field("d", bt.bt_double, 0)}, 8);
   type *int3 = new_vector_type(bt.bt_int, 3);
   TYPE_LENGTH(int3) = 16;
   std::vector<value *> c_args = {
-      of_bytes(halves, {0, 1, 0, 2}), of_bytes(dbl, {1, 2, 3, 4, 5, 6, 7, 8}),
+      of_bytes(dbl, {1, 2, 3, 4, 5, 6, 7, 8}), of_bytes(halves, {0, 1, 0, 2}),
       of_bytes(odd, {0, 3, 4}),
       of_bytes(int3, {0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0xee, 0xee, 0xee, 0xee})};
   std::vector<value *> words =
       sparc_llvm_argument_pieces(arch_.get(), sparc_convention::rust_c, c_args);
   std::vector<LONGEST> got;
   for (value *w : words) got.push_back(value_to_longest(w));
-  EXPECT_EQ(got, (std::vector<LONGEST>{0x00010002, 0, 0x01020304, 0x05060708, 0x0304, 7, 8, 9}));
+  EXPECT_EQ(got, (std::vector<LONGEST>{0, 0x01020304, 0x05060708, 0x00010002, 0x0304, 7, 8, 9}));
   // An enum whose tag is a register of its own is refused, not guessed.
   std::vector<value *> tagged = {of_bytes(rust_enum(bt.bt_unsigned_char, 8, 2), {1, 7})};
   try {
