@@ -3,19 +3,24 @@
 // result occupies.  See sparc_llvm_calls.h.
 #include "zek/arch/sparc_llvm_calls.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "zek/arch/function_lookup.h"
 #include "zek/arch/producers.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_float_abi.h"
+#include "zek/arch/sparc_insn.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/arch/symbol_lookup.h"
 #include "zek/arch/symbols.h"
+#include "zek/inferior/target_access.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/integer_bytes.h"
 #include "zek/types/types.h"
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -122,10 +127,15 @@ bool result_pieces_fit(const std::vector<result_piece> &pieces) {
   return ints <= 4 && floats <= 4;
 }
 
+// A vector goes as its elements: three of an int3, whose storage is
+// padded to four.
 std::vector<result_piece> vector_pieces(type *t) {
   std::vector<result_piece> pieces;
   type *elt = check_typedef(TYPE_TARGET_TYPE(t));
-  const ULONGEST n = TYPE_LENGTH(elt) == 0 ? 0 : TYPE_LENGTH(t) / TYPE_LENGTH(elt);
+  ULONGEST n = TYPE_LENGTH(elt) == 0 ? 0 : TYPE_LENGTH(t) / TYPE_LENGTH(elt);
+  int64_t low = 0, high = -1;
+  if (array_type_bounds(t, &low, &high) && high >= low && static_cast<ULONGEST>(high - low) < n)
+    n = static_cast<ULONGEST>(high - low) + 1;
   for (ULONGEST i = 0; i < n; ++i) pieces.push_back({i * TYPE_LENGTH(elt), elt});
   return pieces;
 }
@@ -156,6 +166,31 @@ void transfer_pieces(const std::vector<result_piece> &pieces, regcache *regs, ze
   }
 }
 
+// "jmpl %i7+12, %g0" or "jmpl %o7+12, %g0": a return past the caller's
+// unimp word.
+bool return_past_unimp_p(unsigned long insn) {
+  using namespace sparc_insn;
+  return x_op(insn) == 2 && x_op3(insn) == 0x38 && x_rd(insn) == 0 && x_i(insn) == 1 &&
+         (x_rs1(insn) == 31 || x_rs1(insn) == 15) && x_simm13(insn) == 12;
+}
+
+// Whether the code of the function holding PC returns past its caller's
+// unimp word; false where its code cannot be read.
+bool function_returns_past_unimp(CORE_ADDR pc) {
+  CORE_ADDR start = 0, end = 0;
+  if (!find_pc_partial_function(pc, nullptr, &start, &end) || end <= start) return false;
+  // A bound on what is read for one function.
+  constexpr CORE_ADDR most = 64 * 1024;
+  const size_t len = static_cast<size_t>(std::min(end - start, most)) & ~size_t(3);
+  std::vector<zek_byte> code(len);
+  if (target_read_code_memory(start, code.data(), len) != 0) return false;
+  for (size_t at = 0; at < len; at += 4)
+    if (return_past_unimp_p(static_cast<unsigned long>(
+            bytes_to_unsigned_integer(code.data() + at, 4, ZEKARCH_BIG))))
+      return true;
+  return false;
+}
+
 value *value_of_bytes(type *t, const zek_byte *bytes) {
   value *v = new_value(t);
   std::memcpy(value_get_raw_contents(v), bytes, TYPE_LENGTH(t));
@@ -175,16 +210,34 @@ sparc_convention sparc_convention_at(CORE_ADDR pc) {
              : sparc_convention::svr4;
 }
 
+sparc_convention sparc_convention_for(CORE_ADDR pc, type *result) {
+  const sparc_convention conv = sparc_convention_at(pc);
+  // rustc's DWARF does not tell an extern "C" function from one of Rust's
+  // own; its code does where it returns a record that Rust's own would
+  // return in registers.
+  if (conv == sparc_convention::rust && result != nullptr) {
+    type *t = check_typedef(result);
+    if (record_p(t) && sparc_llvm_result_place(conv, t) == sparc_result_place::registers &&
+        function_returns_past_unimp(pc))
+      return sparc_convention::rust_c;
+  }
+  return conv;
+}
+
 sparc_convention sparc_convention_of(value *function) {
   if (function == nullptr) return sparc_convention::svr4;
   type *t = check_typedef(value_type(function));
   if (TYPE_CODE(t) == TYPE_CODE_FUNC || TYPE_CODE(t) == TYPE_CODE_METHOD) {
     if (value_lval_const(function) != lval_memory) return sparc_convention::svr4;
-    return sparc_convention_at(value_address(function));
+    return sparc_convention_for(value_address(function), TYPE_TARGET_TYPE(t));
   }
-  if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_LENGTH(t) == 4)
-    return sparc_convention_at(
-        bytes_to_unsigned_integer(value_get_contents(function), 4, ZEKARCH_BIG));
+  if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_LENGTH(t) == 4) {
+    type *target = check_typedef(TYPE_TARGET_TYPE(t));
+    return sparc_convention_for(
+        bytes_to_unsigned_integer(value_get_contents(function), 4, ZEKARCH_BIG),
+        target != nullptr && TYPE_CODE(target) == TYPE_CODE_FUNC ? TYPE_TARGET_TYPE(target)
+                                                                 : nullptr);
+  }
   return sparc_convention::svr4;
 }
 
@@ -199,15 +252,18 @@ sparc_result_place sparc_llvm_result_place(sparc_convention conv, type *t) {
   if (conv != sparc_convention::rust || !record_p(t)) return sparc_result_place::standard;
   std::vector<leaf> leaves;
   switch (rust_record_shape(t, &leaves)) {
+    // rustc returns through the caller's slot whatever passes two words,
+    // and records that are no scalar or pair past one word.
     case rust_shape::scalar:
     case rust_shape::pair: {
+      if (TYPE_LENGTH(t) > 8) return sparc_result_place::memory;
       std::vector<result_piece> pieces;
       for (const leaf &l : leaves) pieces.push_back({l.offset, l.t});
       return result_pieces_fit(pieces) ? sparc_result_place::registers
                                        : sparc_result_place::unknown;
     }
     case rust_shape::bytes:
-      return TYPE_LENGTH(t) <= 8 ? sparc_result_place::registers : sparc_result_place::memory;
+      return TYPE_LENGTH(t) <= 4 ? sparc_result_place::registers : sparc_result_place::memory;
     case rust_shape::unknown:
       break;
   }
@@ -230,19 +286,47 @@ void sparc_llvm_transfer_result(sparc_convention conv, type *t, regcache *regs, 
     transfer_pieces(pieces, regs, readbuf, writebuf);
     return;
   }
-  // Bytes come back as one integer of their size, %o0 holding the high
-  // word of a longer one: the bytes end at the low-order end of %o1.
+  // Bytes (at most a word's) come back as one integer of their size, in
+  // the low-order end of %o0.
   const int len = static_cast<int>(TYPE_LENGTH(t));
-  const int width = len > 4 ? 8 : 4;
-  zek_byte words[8] = {};
+  zek_byte word[4] = {};
   if (readbuf != nullptr) {
-    for (int w = 0; w < width / 4; ++w) regs->cooked_read(SPARC_O0_REGNUM + w, words + w * 4);
-    std::memcpy(readbuf, words + width - len, static_cast<size_t>(len));
+    regs->cooked_read(SPARC_O0_REGNUM, word);
+    std::memcpy(readbuf, word + 4 - len, static_cast<size_t>(len));
   } else {
-    std::memcpy(words + width - len, writebuf, static_cast<size_t>(len));
-    for (int w = 0; w < width / 4; ++w) regs->cooked_write(SPARC_O0_REGNUM + w, words + w * 4);
+    std::memcpy(word + 4 - len, writebuf, static_cast<size_t>(len));
+    regs->cooked_write(SPARC_O0_REGNUM, word);
   }
 }
+
+namespace {
+
+// rustc's C convention passes a record by value as its words in order, the
+// bytes past the last whole word in the low-order end of one more, after a
+// padding word where the record's alignment (a word to two) is more than
+// the argument bytes before it have.  *OFFSET counts those bytes as rustc
+// does, each argument rounded to its alignment.
+ULONGEST rustc_c_alignment(type *t) { return std::clamp<ULONGEST>(type_alignment(t), 4, 8); }
+
+void push_record_words(zekarch *arch, type *t, const zek_byte *bytes, ULONGEST *offset,
+                       std::vector<value *> *out) {
+  type *word_type = arch_builtin_types(arch)->bt_uint32;
+  const ULONGEST align = rustc_c_alignment(t);
+  if (*offset % align != 0) {
+    const zek_byte zero[4] = {};
+    out->push_back(value_of_bytes(word_type, zero));
+  }
+  const ULONGEST len = TYPE_LENGTH(t);
+  for (ULONGEST at = 0; at < len; at += 4) {
+    zek_byte word[4] = {};
+    const ULONGEST n = std::min<ULONGEST>(4, len - at);
+    std::memcpy(word + 4 - n, bytes + at, n);
+    out->push_back(value_of_bytes(word_type, word));
+  }
+  *offset = align_up(*offset, align) + align_up(len, align);
+}
+
+}  // namespace
 
 void sparc_llvm_refuse_result(type *t) {
   raise_error("Cannot call a function returning %s: how its compiler returns it is not known.",
@@ -253,8 +337,16 @@ std::vector<value *> sparc_llvm_argument_pieces(zekarch *arch, sparc_convention 
                                                 std::vector<value *> args) {
   if (conv == sparc_convention::svr4) return args;
   std::vector<value *> out;
+  // The argument bytes before each argument, for rustc's C convention,
+  // whose functions here return their record through the slot: rustc
+  // counts its address as the first word.
+  ULONGEST offset = conv == sparc_convention::rust_c ? 4 : 0;
   for (value *arg : args) {
     type *t = check_typedef(value_type(arg));
+    if (conv == sparc_convention::rust_c && !record_p(t)) {
+      const ULONGEST align = rustc_c_alignment(t);
+      offset = align_up(offset, align) + align_up(TYPE_LENGTH(t), align);
+    }
     if (vector_p(t)) {
       if (!vector_element_known(t))
         raise_error("Cannot pass %s to a function: how its compiler passes it is not known.",
@@ -262,6 +354,10 @@ std::vector<value *> sparc_llvm_argument_pieces(zekarch *arch, sparc_convention 
       const zek_byte *bytes = value_get_contents(arg);
       for (const result_piece &p : vector_pieces(t))
         out.push_back(value_of_bytes(p.t, bytes + p.offset));
+      continue;
+    }
+    if (conv == sparc_convention::rust_c && record_p(t)) {
+      push_record_words(arch, t, value_get_contents(arg), &offset, &out);
       continue;
     }
     if (conv != sparc_convention::rust || !record_p(t)) {

@@ -1,9 +1,10 @@
 // Calls into and results from code built by LLVM's SPARC back end (clang,
 // and so our own C compiler, and rustc): vectors travel element by element
-// in registers, and rustc's own convention passes pairs in two registers
-// and returns small records in registers with a plain return.  Which
-// convention a function follows is read off its unit's producer and
-// language.
+// in registers, rustc's own convention passes pairs in two registers and
+// returns small records in registers with a plain return, and rustc's C
+// convention passes records by value in words.  Which convention a
+// function follows is read off its unit's producer and language and, in a
+// Rust unit, off its code.
 #pragma once
 
 #include <vector>
@@ -14,11 +15,16 @@ struct type;
 struct value;
 class regcache;
 
-enum class sparc_convention { svr4, llvm, rust };
+// rust_c: rustc's code of an extern "C" function: C's results, records
+// passed as the words they are made of.
+enum class sparc_convention { svr4, llvm, rust, rust_c };
 
 // The convention of the function whose code holds PC (svr4 when nothing
-// tells otherwise).
+// tells otherwise), as far as its unit tells.
 sparc_convention sparc_convention_at(CORE_ADDR pc);
+// The same for a function returning RESULT (null when not known): in a
+// Rust unit, its code tells an extern "C" function returning a record.
+sparc_convention sparc_convention_for(CORE_ADDR pc, type *result);
 // The convention of the function FUNCTION names (a function or a pointer
 // to one; svr4 for null).
 sparc_convention sparc_convention_of(value *function);

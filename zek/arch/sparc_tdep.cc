@@ -249,7 +249,7 @@ CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR func
                                      regcache *) {
   *bp_addr = sp - 4;
   *real_pc = funcaddr;
-  const sparc_convention conv = sparc_convention_at(funcaddr);
+  const sparc_convention conv = sparc_convention_for(funcaddr, value_type);
   const sparc_result_place place = sparc_llvm_result_place(conv, value_type);
   // Refused before the program is touched: a guess would leave the callee
   // returning onto a word it does not expect.
@@ -732,6 +732,24 @@ CORE_ADDR sparc32_stepped_trap_resume_pc(zekarch *, frame_info *frame) {
   return static_cast<CORE_ADDR>(frame_register_unsigned(frame, SPARC_L0_REGNUM + 2));
 }
 
+// The faults a called function's code takes when the call went wrong or
+// the function itself does (an illegal instruction, a misaligned or failed
+// access, a division by zero), and no others: windows, interrupts, the FPU
+// and software traps are the program's ordinary business.  Each enters the
+// table %tbr names at 16 bytes per trap type.  A table at 0 is the one of
+// the reset, before the program has one of its own.
+std::vector<CORE_ADDR> sparc32_call_fault_entries(zekarch *, regcache *regs) {
+  static constexpr unsigned faults[] = {0x01, 0x02, 0x03, 0x07, 0x09, 0x21,
+                                        0x29, 0x2a, 0x2b, 0x2c, 0x3c};
+  ULONGEST tbr = 0;
+  if (regcache_raw_read_unsigned(regs, SPARC32_TBR_REGNUM, &tbr) != REG_VALID) return {};
+  const CORE_ADDR table = static_cast<CORE_ADDR>(tbr & 0xfffff000u);
+  if (table == 0) return {};
+  std::vector<CORE_ADDR> entries;
+  for (unsigned tt : faults) entries.push_back(table + tt * 16);
+  return entries;
+}
+
 // At a function's entry, before its "save", the arguments are still in the
 // caller's out registers.
 CORE_ADDR sparc32_pointer_argument_at_entry(frame_info *frame, int argi, type *) {
@@ -803,6 +821,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_frame_args_skip(arch, 8);
   set_zekarch_software_single_step(arch, sparc_software_single_step);
   set_zekarch_stepped_trap_resume_pc(arch, sparc32_stepped_trap_resume_pc);
+  set_zekarch_call_fault_entries(arch, sparc32_call_fault_entries);
   set_zekarch_cannot_step_in_hardware(arch, sparc32_cannot_step_in_hardware);
   set_zekarch_write_pc(arch, sparc_set_pc_and_npc);
   set_zekarch_dummy_id(arch, sparc_dummy_frame_id);

@@ -183,6 +183,7 @@ bool is_call_dummy_breakpoint(const breakpoint *b);
 // The master at std::terminate and its momentary copies.
 bool is_std_terminate_master(const breakpoint *b);
 bool is_std_terminate_copy(const breakpoint *b);
+bool is_call_fault_breakpoint(const breakpoint *b);
 // The step-resume breakpoint of a signal handler's return.
 bool is_hp_step_resume(const breakpoint *b);
 // Whether a hardware or software flavour was asked for (TYPE, of a breakpoint
@@ -264,6 +265,10 @@ void delete_thread_longjmp_breakpoints(int thread);
 breakpoint *set_longjmp_breakpoint_for_call_dummy();
 void set_std_terminate_copies();
 void delete_std_terminate_copies();
+// Momentary breakpoints at ENTRIES for the length of a call; false, making
+// none, where an outer call's are in place.
+bool set_call_fault_breakpoints(zekarch *arch, const std::vector<CORE_ADDR> &entries);
+void delete_call_fault_breakpoints();
 int plant_software_single_step_breakpoints(zekarch *arch);
 void add_single_step_location(zekarch *arch, const address_space *aspace, CORE_ADDR pc);
 void run_until_location_command(const char *arg, int from_tty, int anywhere);

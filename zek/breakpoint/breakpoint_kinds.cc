@@ -275,6 +275,7 @@ bool is_call_dummy_longjmp(const breakpoint *b) { return b->type == bp_longjmp_c
 bool is_call_dummy_breakpoint(const breakpoint *b) { return b->type == bp_call_dummy; }
 bool is_std_terminate_master(const breakpoint *b) { return b->type == bp_std_terminate_master; }
 bool is_std_terminate_copy(const breakpoint *b) { return b->type == bp_std_terminate; }
+bool is_call_fault_breakpoint(const breakpoint *b) { return b->type == bp_call_fault; }
 bool is_hp_step_resume(const breakpoint *b) { return b->type == bp_hp_step_resume; }
 bool asks_hardware_breakpoint(bptype type) { return type == bp_hardware_breakpoint; }
 bool spans_program_spaces(bptype type) { return bptype_row_of(type).has(bpf_spans_program_spaces); }

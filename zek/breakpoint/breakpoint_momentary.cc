@@ -414,6 +414,28 @@ void delete_std_terminate_copies() {
   }
 }
 
+bool set_call_fault_breakpoints(zekarch *arch, const std::vector<CORE_ADDR> &entries) {
+  if (entries.empty()) return false;
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+    if (is_call_fault_breakpoint(b)) return false;
+  std::vector<breakpoint *> made;
+  for (CORE_ADDR pc : entries)
+    made.push_back(set_momentary_breakpoint_at_address(arch, pc, bp_call_fault).release());
+  // Inserted now, so that an entry the target cannot take a breakpoint at
+  // (read-only memory) is passed over rather than failing the call.
+  update_global_location_list_quietly(ugll_insert_now);
+  for (breakpoint *b : made)
+    if (b->loc == nullptr || !b->loc->inserted) delete_breakpoint(b);
+  return true;
+}
+
+void delete_call_fault_breakpoints() {
+  for (breakpoint *b = all_breakpoints(), *next; b != nullptr; b = next) {
+    next = b->next;
+    if (is_call_fault_breakpoint(b)) delete_breakpoint(b);
+  }
+}
+
 void add_single_step_location(zekarch *arch, const address_space *, CORE_ADDR pc) {
   thread_info *tp = inferior_thread();
   breakpoint *b = tp->control.single_step_breakpoints;

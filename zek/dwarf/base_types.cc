@@ -375,8 +375,9 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
   type *return_type = dwarf_die_type(die, cu);
   if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
   type *ftype = function_type_returning(return_type);
-  if (flag_of(die, cu, DW_AT_prototyped) ||
-      (cu->lang != language_c && cu->lang != language_objc && cu->lang != language_opencl))
+  // Only C and Objective-C have functions without prototypes: OpenCL C's
+  // compilers write no DW_AT_prototyped, yet take a float as a float.
+  if (flag_of(die, cu, DW_AT_prototyped) || (cu->lang != language_c && cu->lang != language_objc))
     TYPE_PROTOTYPED(ftype) = 1;
   TYPE_FUNC_SPECIFIC(ftype)->calling_convention =
       unsigned(constant_of(die, cu, DW_AT_calling_convention, calling_convention_normal)) & 0xff;

@@ -291,14 +291,16 @@ struct caller_state_guard {
   }
 };
 
-// What every outcome undoes: the thread reference and the std::terminate
-// copies.
+// What every outcome undoes: the thread reference, the std::terminate
+// copies and the breakpoints on the fault handlers.
 struct call_cleanup {
   thread_info *thread;
   bool delete_terminate_copies = false;
+  bool delete_fault_breakpoints = false;
   explicit call_cleanup(thread_info *tp) : thread(tp) { thread->incref(); }
   ~call_cleanup() {
     if (delete_terminate_copies) delete_std_terminate_copies();
+    if (delete_fault_breakpoints) delete_call_fault_breakpoints();
     thread->decref();
   }
 };
@@ -517,6 +519,11 @@ value *call_function_by_hand_dummy(value *function, type *default_return_type,
   }
   cleanup.delete_terminate_copies = true;
   if (infcall_config.unwind_on_terminating_exception_p) set_std_terminate_copies();
+  // A fault of the called code stops there, in the program's handler, before
+  // the handler can end the program and the user's session with it.
+  if (zekarch_call_fault_entries_p(arch))
+    cleanup.delete_fault_breakpoints = set_call_fault_breakpoints(
+        arch, zekarch_call_fault_entries(arch, current_thread_regcache()));
 
   push_dummy_frame(std::make_unique<suspended_call_state>(saved.suspend), dummy_id, call_thread);
   saved.suspend = nullptr;

@@ -180,7 +180,7 @@ TEST_F(ArchTest, DumpStartsWithTheFileLineAndShowsPredicates) {
   size_t predicates = 0;
   for (size_t p = text.find("_p() = "); p != std::string::npos; p = text.find("_p() = ", p + 1))
     ++predicates;
-  EXPECT_EQ(lines - predicates, 1u + 195u + 5u);
+  EXPECT_EQ(lines - predicates, 1u + 196u + 5u);
 }
 
 TEST_F(ArchTest, StringListRendering) {

@@ -57,6 +57,18 @@ TEST_F(SparcLlvmCallsTest, WhereResultsComeBack) {
       "Big", {field("a", bt.bt_int, 0), field("b", bt.bt_int, 32), field("c", bt.bt_int, 64)}, 12);
   type *option_ref = rust_enum(pointer_type_of(bt.bt_int), 0, 4);
   type *option_byte = rust_enum(bt.bt_unsigned_char, 8, 2);
+  type *six = record("Six",
+                     {field("a", bt.bt_unsigned_char, 0), field("b", bt.bt_unsigned_char, 8),
+                      field("c", bt.bt_unsigned_char, 16), field("e", bt.bt_short, 32)},
+                     6);
+  type *bytes3 = record("Tri3",
+                        {field("a", bt.bt_unsigned_char, 0), field("b", bt.bt_unsigned_char, 8),
+                         field("c", bt.bt_unsigned_char, 16)},
+                        3);
+  type *doubles = record("FF", {field("x", bt.bt_double, 0), field("y", bt.bt_double, 64)}, 16);
+  type *arr2 = record("Arr2", {field("v", array_type_for_range(bt.bt_int, 0, 1), 0)}, 8);
+  type *int3 = new_vector_type(bt.bt_int, 3);
+  TYPE_LENGTH(int3) = 16;
   struct row {
     const char *what;
     sparc_convention conv;
@@ -74,6 +86,15 @@ TEST_F(SparcLlvmCallsTest, WhereResultsComeBack) {
       {"an Option with its own tag", sparc_convention::rust, option_byte,
        sparc_result_place::unknown},
       {"an integer from rustc", sparc_convention::rust, bt.bt_int, sparc_result_place::standard},
+      // rustc's rule: past a word, only a pair of at most two words and
+      // one scalar come back in registers.
+      {"six bytes from rustc", sparc_convention::rust, six, sparc_result_place::memory},
+      {"three bytes from rustc", sparc_convention::rust, bytes3, sparc_result_place::registers},
+      {"a pair of doubles from rustc", sparc_convention::rust, doubles, sparc_result_place::memory},
+      {"a record of an array from rustc", sparc_convention::rust, arr2, sparc_result_place::memory},
+      {"a pair from rustc's extern C", sparc_convention::rust_c, pair,
+       sparc_result_place::standard},
+      {"an int3 from LLVM code", sparc_convention::llvm, int3, sparc_result_place::registers},
   };
   for (const row &r : rows) EXPECT_EQ(sparc_llvm_result_place(r.conv, r.t), r.want) << r.what;
 }
@@ -126,6 +147,24 @@ TEST_F(SparcLlvmCallsTest, ArgumentsInPieces) {
   // clang's C passes records its usual way; only the vector is split.
   EXPECT_EQ(sparc_llvm_argument_pieces(arch_.get(), sparc_convention::llvm, args).size(), 4u);
   EXPECT_EQ(sparc_llvm_argument_pieces(arch_.get(), sparc_convention::svr4, args).size(), 3u);
+  // rustc's extern "C" functions take records as their words, the last
+  // one's bytes at its low-order end, an eight-byte aligned one from an
+  // even word (the result's address counted as the first); an int3 is
+  // three elements.
+  type *halves = record("Sm", {field("a", bt.bt_short, 0), field("b", bt.bt_short, 16)}, 4);
+  type *odd = record("Odd", {field("a", bt.bt_short, 0), field("b", bt.bt_unsigned_char, 16)}, 3);
+  type *dbl = record("D", {field("d", bt.bt_double, 0)}, 8);
+  type *int3 = new_vector_type(bt.bt_int, 3);
+  TYPE_LENGTH(int3) = 16;
+  std::vector<value *> c_args = {
+      of_bytes(dbl, {1, 2, 3, 4, 5, 6, 7, 8}), of_bytes(halves, {0, 1, 0, 2}),
+      of_bytes(odd, {0, 3, 4}),
+      of_bytes(int3, {0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9, 0xee, 0xee, 0xee, 0xee})};
+  std::vector<value *> words =
+      sparc_llvm_argument_pieces(arch_.get(), sparc_convention::rust_c, c_args);
+  std::vector<LONGEST> got;
+  for (value *w : words) got.push_back(value_to_longest(w));
+  EXPECT_EQ(got, (std::vector<LONGEST>{0, 0x01020304, 0x05060708, 0x00010002, 0x0304, 7, 8, 9}));
   // An enum whose tag is a register of its own is refused, not guessed.
   std::vector<value *> tagged = {of_bytes(rust_enum(bt.bt_unsigned_char, 8, 2), {1, 7})};
   try {

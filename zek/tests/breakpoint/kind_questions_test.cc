@@ -136,6 +136,9 @@ const kind_row kind_rows[] = {
     {"IfuncResolverReturn", bp_gnu_ifunc_resolver_return, &momentary_breakpoint_ops,
      "STT_GNU_IFUNC resolver return", false, false, false, false, false, false, false, false,
      bp_loc_software_breakpoint, BPSTAT_WHAT_NOTHING, BPSTAT_WHAT_NOTHING, false, DUMMY_STOP_NONE},
+    {"CallFault", bp_call_fault, &momentary_breakpoint_ops, "call fault", false, false, false,
+     false, false, false, true, true, bp_loc_software_breakpoint, BPSTAT_WHAT_STOP_NOISY,
+     BPSTAT_WHAT_SINGLE, false, DUMMY_STOP_NONE},
 };
 
 // A new type is a row of the types' table and a row here.

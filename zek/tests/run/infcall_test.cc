@@ -3,6 +3,7 @@
 // fetched at the return, and what a call that does not come back leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,39 @@ TEST_F(InferiorCall, ACallStoppingWhereTheLastStopWasReportsTheStop) {
                       0),
             0u)
       << err;
+}
+
+// With the program's trap table in place, a fault of the callee stops at
+// its handler's entry (misaligned access: trap 7), the call abandoned
+// rather than the handler left to end the program; the breakpoints on the
+// handlers last only as long as the call.
+TEST_F(InferiorCall, AFaultInTheCalleeStopsAtItsHandler) {
+  const CORE_ADDR table = process_events_fake::stack_low;
+  fake_.registers[SPARC32_TBR_REGNUM] = static_cast<uint32_t>(table);
+  fake_.events = {stop_at(table + 0x70)};
+  std::string err = run("print add(4,5)");
+  EXPECT_EQ(err.rfind("error: The program being debugged stopped while in a function called from "
+                      "ZEK.\n",
+                      0),
+            0u)
+      << err;
+  EXPECT_EQ(fake_.registers[SPARC32_PC_REGNUM], table + 0x70);
+  const std::vector<std::string> made = inserts();
+  EXPECT_NE(std::find(made.begin(), made.end(), "insert " + hex(table + 0x20)), made.end());
+  EXPECT_EQ(made.size(), 12u);
+  for (breakpoint *b = all_breakpoints(); b != nullptr; b = b->next)
+    EXPECT_NE(b->type, bp_call_fault);
+}
+
+// Handlers in memory that takes no breakpoint are passed over: the call
+// runs as without them.
+TEST_F(InferiorCall, HandlersTakingNoBreakpointAreLeftOut) {
+  fake_.registers[SPARC32_TBR_REGNUM] = 0x10000;
+  fake_event back = stop_at(dummy_bp_);
+  back.registers = {{SPARC_O0_REGNUM, 9}};
+  fake_.events = {back};
+  std::string out = run("print add(4,5)");
+  EXPECT_NE(out.find(" = 9\n"), std::string::npos) << out;
 }
 
 TEST_F(InferiorCall, NamesAFunctionWithoutSymbolsByAddress) {

@@ -64,6 +64,30 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rprog4 --crate-type lib \
 # C with vector types, as our own compiler builds it (clang's code).
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S cvec.c -o cvec.s
+# A crate whose records come back as rustc returns them (through the
+# caller's slot past a word unless a pair of at most two words) and whose
+# extern "C" functions return every record through the slot.
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rcall --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=0 -C overflow-checks=off -g -C panic=abort \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rcall.o rcall.rs
+# clang's OpenCL called with a float and with three-element vectors, as
+# kernel.cl is made, and the C main of its board program.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -fdebug-prefix-map="$PWD"=. -gdwarf-4 -x cl -S clcall.cl -o clcall.s
+sed -i -E 's/^(\s*\.file\s+[0-9]+\s+")\.\//\1/' clcall.s
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S clmain.c -o clmain.s
+# ldc's functions taking and returning a SIMD vector, mapped to "." as
+# dprog2 is.
+work=$(mktemp -d)
+ldc2 -mtriple=sparc-unknown-elf -mcpu=leon3 -betterC -g -O0 -output-s -of="$work/dvec.s" dvec.d
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/dvec.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o dvec.o "$work/mapped.s"
+rm -r "$work"
+# C whose function traps on a misaligned pointer.
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O0 -S ctrap.c -o ctrap.s
 # clang's Objective-C for the GNU run time, as assembly; the module's
 # registration is a stub of the source's own.
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
