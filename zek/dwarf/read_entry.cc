@@ -211,7 +211,3 @@ void _initialize_dwarf2_read() {
                               nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
 }
 
-// The readers beneath the expansion call it through these.
-void _install_dwarf_expansion_calls() {
-  expansion_calls() = {dwarf_process_die, new_symbol, dwarf2_const_value_attr};
-}
