@@ -29,8 +29,6 @@ void compute_just_expanded_includes(dwarf2_per_objfile *state);
 // DIE has no name.  A null type means the DIE's own DW_AT_type.
 symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space = nullptr);
 
-dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
-                                          struct obstack *storage, dwarf2_cu *cu);
 // Applies DW_AT_const_value or DW_AT_location to a symbol.
 void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu);
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu);

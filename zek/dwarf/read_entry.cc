@@ -18,6 +18,7 @@
 #include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/psymbols.h"
+#include "zek/dwarf/psymbols_deferred.h"
 #include "zek/dwarf/units.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"

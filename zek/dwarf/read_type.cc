@@ -10,6 +10,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/base_types.h"
 #include "zek/dwarf/die_services.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/ranges.h"

@@ -45,11 +45,3 @@ type *dwarf_read_struct_type(die_info *die, dwarf2_cu *cu);
 // Whether the DIE has DW_AT_data_member_location; *offset gets its byte
 // offset (0 when it cannot be computed).
 bool dwarf_member_offset(die_info *die, dwarf2_cu *cu, int64_t *offset);
-
-// The readers of base_types.cc.
-type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_string_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu);
