@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char *zek_source_file = "zek/compile/compile-object-run.c";
 
-
 // What outlives the module while its call runs; freed by the clean-up.
 struct module_cleanup_record {
   int *executedp = nullptr;

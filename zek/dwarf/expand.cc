@@ -936,8 +936,7 @@ void process_declaration_imports(die_info *die, dwarf2_cu *cu) {
     die_info *decl = follow_die_reference(die, link, &decl_cu);
     if (!seen.insert(decl).second) break;
     for (die_info *c = decl->child; c && c->tag != 0; c = c->sibling)
-      if (c->tag == DW_TAG_imported_module && !c->in_process)
-        dwarf_process_die(c, decl_cu);
+      if (c->tag == DW_TAG_imported_module && !c->in_process) dwarf_process_die(c, decl_cu);
     die = decl;
     link = own_attr(die, DW_AT_specification);
   }

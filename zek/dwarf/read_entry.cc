@@ -211,4 +211,3 @@ void _initialize_dwarf2_read() {
                               "Warning: This option must be enabled before zek reads the file.",
                               nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
 }
-

@@ -583,8 +583,7 @@ void handle_struct_member_die(die_info *child, type *t, field_info *fi,
       break;
     case DW_TAG_template_type_parameter:
     case DW_TAG_template_value_parameter:
-      if (symbol *arg = new_symbol(child, nullptr, cu, nullptr))
-        template_args->push_back(arg);
+      if (symbol *arg = new_symbol(child, nullptr, cu, nullptr)) template_args->push_back(arg);
       break;
     case DW_TAG_variant:
       handle_variant(child, fi, cu);

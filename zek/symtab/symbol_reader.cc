@@ -54,4 +54,3 @@ compunit_symtab *debug_info_reader::find_compunit_symtab_by_address(objfile *, u
 }
 void debug_info_reader::map_symbol_filenames(objfile *, const quick_file_name_callback &,
                                              bool) const {}
-
