@@ -39,7 +39,7 @@ from check_include_circles import INCLUDE, circles, module_files, module_of, res
 LIMITS = {
     'zek/ada': 10,
     'zek/api': 3,
-    'zek/arch': 19,
+    'zek/arch': 5,
     'zek/breakpoint': 14,
     'zek/cli': 5,
     'zek/commands': 1,
