@@ -38,4 +38,3 @@ struct osabi_choice {
 osabi_choice &osabi_user_choice();
 // Back to automatic detection (tests).
 void reset_osabi_choice();
-void _initialize_osabi();

@@ -1,6 +1,8 @@
 // The "osabi" setting: the user's choice of OS ABI over detection, and
 // the OS ABI the current architecture has.  The module's start-up
 // registers the ELF sniffer too.
+#include "zek/arch/osabi_setting.h"
+
 #include <cstring>
 
 #include "vof/format_facts.h"
