@@ -13,8 +13,14 @@ dropped, braces are matched, and the bodies of functions, classes, enums and
 initialisers are skipped; what is left at namespace scope is split into
 declarations at `;`.  Tests, benchmarks and fuzz drivers are not checked.
 
-Usage: check_globals.py [--list] [ROOT]
-  --list  print every variable found as an allowed-list line, and exit 0
+It counts, too, the mutable statics declared in the bodies of functions
+(`static T x;` that is not const or constexpr, wherever the function is),
+and fails when there are more, in all the code or in zek's, than the
+ceilings below allow.
+
+Usage: check_globals.py [--list | --statics] [ROOT]
+  --list     print every variable found as an allowed-list line, and exit 0
+  --statics  print every mutable static in a function, and exit 0
 """
 
 import os
@@ -51,8 +57,13 @@ FUNCTION_POINTER = re.compile(
     r'^[^()]*\(\s*[\w:]*\*\s*(const\s+)?([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*\)\s*\(')
 # What zek may keep at most: the count only falls.  Mutable variables in zek,
 # and those of them in files that register no session reset.
-ZEK_CEILING = 120
+ZEK_CEILING = 118
 UNRESET_CEILING = 0
+# Mutable statics in the bodies of functions, in all the tree's code and in
+# zek's: state as lasting as a variable at namespace scope, hidden in a
+# function.  The counts only fall.
+STATIC_CEILING = 609
+ZEK_STATIC_CEILING = 546
 
 RESETS = re.compile(r'\bregister_session_(?:reset|snapshot|text_snapshot)\b|'
                     r'\bsession_(?:reset|snapshot|text_snapshot)_registration\b')
@@ -203,6 +214,35 @@ def found(root):
                 yield rel, line, name
 
 
+# A static declared in a function's body: `static` opening a statement.
+LOCAL_STATIC = re.compile(r'(?:^|[;{}])\s*((?:(?:thread_local|inline)\s+)*static\b(?!_)[^;{=(]*)')
+LOCAL_CONSTANT = re.compile(r'\bconst\b')
+
+
+def function_statics(root):
+    """(path, line, declaration) of each mutable static declared in the body
+    of a function: state that outlives the call as a variable at namespace
+    scope does."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from check_call_circles import code_of, definitions
+    for path in sources(root):
+        with open(path, encoding='utf-8', errors='replace') as f:
+            code = code_of(f.read())
+        rel = os.path.relpath(path, root)
+        spans = sorted((start, end) for _, _, _, start, end in definitions(code))
+        for start, end in spans:
+            body = code[start:end]
+            for m in LOCAL_STATIC.finditer(body):
+                head = without_template_arguments(m.group(1))
+                # `static const T *p` may still change: const binds left.
+                tail = head.rsplit('*', 1)[-1] if '*' in head else head
+                if re.search(r'\bconst(?:expr|eval|init)\b', head) or \
+                        LOCAL_CONSTANT.search(tail):
+                    continue
+                line = code.count('\n', 0, start + m.start(1)) + 1
+                yield rel, line, ' '.join(m.group(1).split())
+
+
 def allowed(root):
     names = set()
     path = os.path.join(root, ALLOWED)
@@ -217,8 +257,12 @@ def allowed(root):
 
 def main(argv):
     listing = '--list' in argv
-    args = [a for a in argv if a != '--list']
+    args = [a for a in argv if a not in ('--list', '--statics')]
     root = args[0] if args else os.path.join(os.path.dirname(__file__), '..')
+    if '--statics' in argv:
+        for rel, line, decl in function_statics(root):
+            print(f'{rel}:{line}: {decl}')
+        return 0
     permitted = allowed(root)
     bad = 0
     total = in_zek = unreset = 0
@@ -251,6 +295,14 @@ def main(argv):
         if in_zek > ZEK_CEILING or unreset > UNRESET_CEILING:
             print('zek keeps more mutable variables at namespace scope than it may: gather them '
                   'into its modules\' records')
+            bad += 1
+        statics = list(function_statics(root))
+        zek_statics = sum(1 for rel, _, _ in statics if rel.replace(os.sep, '/').startswith('zek/'))
+        print(f'mutable statics in functions: {len(statics)}, {zek_statics} of them in zek '
+              f'(at most {STATIC_CEILING} and {ZEK_STATIC_CEILING})')
+        if len(statics) > STATIC_CEILING or zek_statics > ZEK_STATIC_CEILING:
+            print('the code keeps more mutable statics in functions than it may: keep run state '
+                  'in the run\'s object (check_globals.py --statics lists them)')
             bad += 1
     return 1 if bad else 0
 

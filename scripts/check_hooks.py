@@ -40,6 +40,10 @@ that is a hook must be installed there.  The check fails
   - on a setter of a function pointer declared in a header of zek (a
     set_ function taking a function pointer, an alias of one, or a record
     of nothing but function pointers): a hook of an older form;
+  - on a table of function pointers (a record of nothing but function
+    pointers) that a header of zek lets anyone change, through a function
+    giving a mutable reference to one or a variable of one that is not
+    const: a hook of an older form too;
   - on answers installed, or anything registered (a register_ call), by a
     static initialiser rather than by the module's installer (answers and
     session resets) or initialiser (commands, settings, other entries),
@@ -225,6 +229,10 @@ def interface_problems(root, table):
     for path, setter in sorted(set(pointer_setters(sources))):
         out.append('%s: %s sets a function pointer, a hook of an older form: declare an '
                    'interface and install it with install_hooks' % (path, setter))
+    for path, name in sorted(set(pointer_tables(sources))):
+        out.append('%s: %s reaches a table of function pointers anyone may change, a hook of '
+                   'an older form: declare an interface and install it with install_hooks, '
+                   'or call the functions directly' % (path, name))
     for path, name, registers in sorted(set(static_installs(sources)), key=lambda f: f[:2]):
         if registers == 'reset':
             out.append("%s: %s registers a session reset from a static initialiser: register "
@@ -435,19 +443,48 @@ def parenthesised(text, start):
     return text[start + 1:], len(text)
 
 
+def pointer_types_of(headers):
+    """The aliases of function pointers and the records of nothing but
+    function pointers that HEADERS declare: the records by name."""
+    aliases, records = set(), set()
+    for text in headers.values():
+        code = COMMENT.sub(' ', text)
+        aliases.update(a or b for a, b in FN_ALIAS.findall(code))
+        for record in RECORD.finditer(code):
+            members = [m.strip() for m in braced(code, record.end() - 1).split(';') if m.strip()]
+            if members and all(FN_POINTER.search(m) for m in members):
+                records.add(record.group(1))
+    return aliases, records
+
+
+def pointer_tables(sources):
+    """(path, name) of each table of function pointers (a record of nothing
+    but function pointers) that a header of zek lets anyone change: a
+    function that gives a mutable reference to one, or a variable of one
+    that is not const."""
+    headers = {p: t for p, t in sources.items() if p.endswith('.h')}
+    _, records = pointer_types_of(headers)
+    if not records:
+        return
+    names = '|'.join(map(re.escape, sorted(records)))
+    reached = re.compile(r'(?<![\w:])(?<!const )(?:struct\s+)?(?:%s)\s*&\s*(\w+)\s*\(' % names)
+    variable = re.compile(r'^\s*(?:extern\s+|inline\s+)*(?:struct\s+)?(?:%s)\s+(\w+)\s*[;={]'
+                          % names, re.M)
+    for path, text in sorted(headers.items()):
+        code = COMMENT.sub(' ', text)
+        for match in reached.finditer(code):
+            yield path, match.group(1)
+        for match in variable.finditer(code):
+            yield path, match.group(1)
+
+
 def pointer_setters(sources):
     """(path, setter) of each set_ function a header of zek declares that
     takes a function pointer: directly, through an alias, or as a record of
     nothing but function pointers."""
     headers = {p: t for p, t in sources.items() if p.endswith('.h')}
-    pointer_types = set()
-    for text in headers.values():
-        code = COMMENT.sub(' ', text)
-        pointer_types.update(a or b for a, b in FN_ALIAS.findall(code))
-        for record in RECORD.finditer(code):
-            members = [m.strip() for m in braced(code, record.end() - 1).split(';') if m.strip()]
-            if members and all(FN_POINTER.search(m) for m in members):
-                pointer_types.add(record.group(1))
+    aliases, records = pointer_types_of(headers)
+    pointer_types = aliases | records
     words = re.compile(r'\b(%s)\b' % '|'.join(map(re.escape, sorted(pointer_types)))) \
         if pointer_types else None
     for path, text in sorted(headers.items()):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The namespace-scope variable check on snippets: what it must report, and
-the declarations it must pass over."""
+the declarations it must pass over; and the statics of functions it
+counts."""
 
 import os
 import sys
@@ -87,6 +88,46 @@ class Snippets(unittest.TestCase):
         for text, registers in cases:
             with self.subTest(text):
                 self.assertEqual(bool(check_globals.RESETS.search(text)), registers)
+
+    def test_statics_in_functions(self):
+        # Each snippet's function-local statics that keep mutable state.
+        cases = [
+            ('int f() { static int calls; return ++calls; }\n', ['static int calls']),
+            ('struct s {\n  static int count;\n  int g() { static std::string last; return 0; }\n};\n',
+             ['static std::string last']),
+            ('void f() { static const char *cached = nullptr; }\n', ['static const char *cached']),
+            ('namespace {\nT &state() {\n  static T record;\n  return record;\n}\n}\n',
+             ['static T record']),
+            ('void f() { if (x) { static thread_local int depth; } }\n',
+             ['static thread_local int depth']),
+            ('void f() { static const int limit = 4; static constexpr char n[] = "x"; }\n', []),
+            ('void f() { static constexpr const char *names[] = {"a"}; }\n', []),
+            ('void f() { static const char *const fixed = "x"; }\n', []),
+            ('void f() { int n = static_cast<int>(x); static_assert(true); }\n', []),
+            ('static int g();\nstatic int counter;\n', []),
+            ('void f() { // static int commented;\n  const char *t = "static int s;"; }\n', []),
+        ]
+        for text, want in cases:
+            with self.subTest(text):
+                with tempfile.TemporaryDirectory() as root:
+                    os.makedirs(os.path.join(root, 'zek'))
+                    with open(os.path.join(root, 'zek', 'a.cc'), 'w') as f:
+                        f.write(text)
+                    self.assertEqual([d for _, _, d in check_globals.function_statics(root)], want)
+
+    def test_more_statics_than_the_ceiling_fail(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, 'zek'))
+            with open(os.path.join(root, 'zek', 'a.cc'), 'w') as f:
+                f.write('int f() { static int calls; return ++calls; }\n')
+            saved = check_globals.ZEK_STATIC_CEILING
+            try:
+                check_globals.ZEK_STATIC_CEILING = 1
+                self.assertEqual(check_globals.main([root]), 0)
+                check_globals.ZEK_STATIC_CEILING = 0
+                self.assertEqual(check_globals.main([root]), 1)
+            finally:
+                check_globals.ZEK_STATIC_CEILING = saved
 
     def test_allowed_list(self):
         with tempfile.TemporaryDirectory() as root:

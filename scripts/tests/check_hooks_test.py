@@ -4,7 +4,8 @@ pass; an unregistered seam, a stand-in whose module exists, a row whose file
 is gone, a stand-in replaced from a folder that does not exist, a proving
 test that is not in the tree, a hook of an older form (a row without an
 interface), a default of a hook that answers where its row does not say why,
-a process-wide setter of a function pointer, answers installed or anything
+a process-wide setter of a function pointer, a table of function pointers
+reached by reference, answers installed or anything
 registered by a static initialiser (a record declared in a header included),
 a session reset registered outside an installer, answers swapped by hand and
 a malformed row fail."""
@@ -194,6 +195,25 @@ class Interfaces(TreeCase):
             'zek/arch/setters.h: set_%s sets a function pointer, a hook of an older form: '
             'declare an interface and install it with install_hooks' % name
             for name in ('direct', 'lookup', 'report', 'table_ops')])
+
+    def test_a_table_of_function_pointers_reached_by_reference_fails(self):
+        self.write('zek/dwarf/calls.h', (
+            'struct expansion_table {\n  void (*process)(int) = nullptr;\n'
+            '  int (*make)(int, int) = nullptr;\n};\n'
+            'expansion_table &expansion_calls();\n'
+            'struct listing_table {\n  void (*start)();\n};\n'
+            'extern listing_table listing_calls;\n'
+            # Read-only, or a record with more than pointers: no hook.
+            'const expansion_table &fixed_calls();\n'
+            'const listing_table listing_defaults = {};\n'
+            'struct mixed {\n  void (*start)();\n  int count;\n};\n'
+            'mixed &mixed_calls();\n'
+            '// expansion_table &commented();\n'))
+        self.assertEqual(self.check(self.ROWS), [
+            'zek/dwarf/calls.h: %s reaches a table of function pointers anyone may change, a '
+            'hook of an older form: declare an interface and install it with install_hooks, '
+            'or call the functions directly' % name
+            for name in ('expansion_calls', 'listing_calls')])
 
     def test_answers_installed_by_a_static_initialiser_fail(self):
         self.write('zek/symtab/answers.cc', (

@@ -2,6 +2,7 @@
 // arch_hooks.h.
 #include "zek/arch/arch_hooks.h"
 
+#include "zek/arch/arch.h"
 #include "zek/support/installed_interface.h"
 
 void frame_breakpoint_interface::delete_call_breakpoints(frame_id, thread_info *) {
@@ -16,3 +17,7 @@ frame_breakpoint_interface &frame_breakpoint_hooks() {
 
 void sparc_cfi_interface::init_sparc32_cfi(zekarch *) {}
 sparc_cfi_interface &sparc_cfi_hooks() { return *installed_interface<sparc_cfi_interface>(); }
+
+std::unique_ptr<zekarch> standalone_architecture_interface::make() {
+  raise_not_supported("A standalone architecture");
+}

@@ -1,10 +1,12 @@
 // What the frames and architectures ask of the floors above them: the
 // breakpoints of an inferior call, whether a user breakpoint explains a
-// stop inside an inlined function, and the call-frame information rules of
-// SPARC.  Each floor that answers installs its interface once at load;
-// until then each default gives the plain behaviour its comment names, or,
+// stop inside an inlined function, the call-frame information rules of
+// SPARC, and a standalone architecture for the registry.  Each floor that answers installs its
+// interface once at load; until then each default gives the plain behaviour its comment names, or,
 // where it names none, raises.
 #pragma once
+
+#include <memory>
 
 #include "zek/inferior/frame_id.h"
 #include "zek/support/installed_interface.h"
@@ -35,3 +37,13 @@ class sparc_cfi_interface {
   virtual void init_sparc32_cfi(zekarch *arch);
 };
 sparc_cfi_interface &sparc_cfi_hooks();
+
+// The architecture the registry answers with before start-up picked one
+// (early callers, and unit tests that run no initialisers): a fresh,
+// complete one of the family the program debugs, apart from the registry
+// (the SPARC module); raises.
+class standalone_architecture_interface {
+ public:
+  virtual ~standalone_architecture_interface() = default;
+  virtual std::unique_ptr<zekarch> make();
+};

@@ -14,6 +14,7 @@
 #include "vof/arch.h"
 #include "vof/file.h"
 #include "vof/target.h"
+#include "zek/arch/arch_hooks.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/target_descriptions.h"
@@ -237,12 +238,13 @@ zekarch *target_zekarch() {
   if (s.target_arch != nullptr) return s.target_arch;
   // Before start-up picked one (early callers, and unit tests that run no
   // module initialisers): the registry's default, or with no family
-  // registered a SPARC architecture of its own.
+  // registered one of its own, which the architecture family's module makes.
   zekarch_info info;
   info.byte_order = ZEKARCH_BIG;
   s.target_arch = zekarch_find_by_info(info);
   if (s.target_arch == nullptr) {
-    static const std::unique_ptr<zekarch> standalone = zekarch_create_sparc32();
+    static const std::unique_ptr<zekarch> standalone =
+        installed_interface<standalone_architecture_interface>()->make();
     s.target_arch = standalone.get();
   }
   s.startup_arch = s.target_arch;

@@ -1,5 +1,5 @@
 // OS ABI names, sniffers and handlers, the ELF header and ABI-note
-// sniffer, and the "osabi" setting that overrides detection.
+// sniffer, and the user's choice that overrides detection.
 #include "zek/arch/osabi.h"
 #include "zek/arch/arch_utils.h"
 
@@ -12,9 +12,6 @@
 #include "vof/file.h"
 #include "vof/section.h"
 #include "vof/support/bytes.h"
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_setshow.h"
-#include "zek/support/pager.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/osabi";
@@ -55,10 +52,7 @@ constexpr unsigned max_notesz = 128;
 struct osabi_state {
   std::vector<sniffer_entry> sniffers;  // most recent first
   std::vector<handler_entry> handlers;  // registration order
-  const char *setting_names[ZEK_OSABI_INVALID + 3] = {"auto", "default", "none", nullptr};
-  int user_state = 0;  // 0 automatic, 2 chosen
-  zek_osabi user_selected = ZEK_OSABI_UNKNOWN;
-  const char *setting_text = "auto";
+  osabi_choice choice;
 };
 
 osabi_state &state() {
@@ -163,16 +157,18 @@ void zekarch_register_osabi(unsigned arch, unsigned long machine, zek_osabi osab
   s.handlers.push_back({info, osabi, init});
   const char *name = zek_osabi_name(osabi);
   int i = 0;
-  while (s.setting_names[i] != nullptr && std::strcmp(s.setting_names[i], name) != 0) ++i;
-  if (s.setting_names[i] == nullptr && i + 1 < static_cast<int>(std::size(s.setting_names))) {
-    s.setting_names[i] = name;
-    s.setting_names[i + 1] = nullptr;
+  while (s.choice.setting_names[i] != nullptr && std::strcmp(s.choice.setting_names[i], name) != 0)
+    ++i;
+  if (s.choice.setting_names[i] == nullptr &&
+      i + 1 < static_cast<int>(std::size(s.choice.setting_names))) {
+    s.choice.setting_names[i] = name;
+    s.choice.setting_names[i + 1] = nullptr;
   }
 }
 
 zek_osabi zekarch_lookup_osabi(vof *file) {
   osabi_state &s = state();
-  if (s.user_state == 2) return s.user_selected;
+  if (s.choice.user_state == 2) return s.choice.user_selected;
   if (file == nullptr) return ZEK_OSABI_UNKNOWN;
   zek_osabi match = ZEK_OSABI_UNKNOWN;
   bool specific = false;
@@ -272,50 +268,11 @@ zek_osabi elf_osabi_sniffer(vof *file) {
   return ZEK_OSABI_UNKNOWN;
 }
 
+osabi_choice &osabi_user_choice() { return state().choice; }
+
 void reset_osabi_choice() {
   osabi_state &s = state();
-  s.user_state = 0;
-  s.user_selected = ZEK_OSABI_UNKNOWN;
-  s.setting_text = "auto";
-}
-
-namespace {
-
-void set_osabi(const char *, int, cmd_list_element *) {
-  osabi_state &s = state();
-  if (std::strcmp(s.setting_text, "auto") == 0) {
-    s.user_state = 0;
-  } else if (std::strcmp(s.setting_text, "default") == 0) {
-    s.user_state = 2;
-    s.user_selected = ZEK_OSABI_UNKNOWN;
-  } else {
-    int i = 1;
-    while (i < ZEK_OSABI_INVALID && std::strcmp(s.setting_text, osabi_names[i].name) != 0) ++i;
-    if (i == ZEK_OSABI_INVALID)
-      raise_internal_error(zek_source_file, __LINE__,
-                           "Invalid OS ABI \"%s\" passed to command handler.", s.setting_text);
-    s.user_state = 2;
-    s.user_selected = static_cast<zek_osabi>(i);
-  }
-  zekarch_info info;
-  if (!zekarch_update_p(info))
-    raise_internal_error(zek_source_file, __LINE__, "Updating OS ABI failed.");
-}
-
-void show_osabi(ui_file *file, int, cmd_list_element *, const char *) {
-  osabi_state &s = state();
-  if (s.user_state == 2)
-    printf_paged(file, "The current OS ABI is \"%s\".\n", zek_osabi_name(s.user_selected));
-  else
-    printf_paged(file, "The current OS ABI is \"auto\" (currently \"%s\").\n",
-                 zek_osabi_name(zekarch_osabi(current_architecture())));
-}
-
-}  // namespace
-
-void _initialize_osabi() {
-  register_osabi_sniffer(0, FLAVOUR_ELF, elf_osabi_sniffer);
-  add_setshow_enum_setting("osabi", class_support, state().setting_names, &state().setting_text,
-                           "Set OS ABI of target.", "Show OS ABI of target.", nullptr, set_osabi,
-                           show_osabi, &cli_lists.setlist, &cli_lists.showlist);
+  s.choice.user_state = 0;
+  s.choice.user_selected = ZEK_OSABI_UNKNOWN;
+  s.choice.setting_text = "auto";
 }

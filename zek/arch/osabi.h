@@ -1,6 +1,7 @@
 // OS ABIs: their names, detection from an object file through registered
 // sniffers (the built-in one reads ELF headers and ABI notes), per-OS-ABI
-// refinement of new architectures, and the "osabi" setting.
+// refinement of new architectures, and the user's choice that the "osabi"
+// setting makes.
 #pragma once
 
 #include "zek/arch/arch.h"
@@ -25,6 +26,15 @@ int check_note(vof *file, vof_section *sect, unsigned char *note, unsigned *size
                unsigned long descsz);
 zek_osabi elf_osabi_sniffer(vof *file);
 
+// The user's choice over detection, which the "osabi" setting
+// (osabi_setting.cc) makes: the setting's names and text, and whether an
+// OS ABI is chosen (user_state 2) or detected (0).
+struct osabi_choice {
+  const char *setting_names[ZEK_OSABI_INVALID + 3] = {"auto", "default", "none", nullptr};
+  int user_state = 0;  // 0 automatic, 2 chosen
+  zek_osabi user_selected = ZEK_OSABI_UNKNOWN;
+  const char *setting_text = "auto";
+};
+osabi_choice &osabi_user_choice();
 // Back to automatic detection (tests).
 void reset_osabi_choice();
-void _initialize_osabi();

@@ -891,3 +891,11 @@ std::unique_ptr<zekarch> zekarch_create_sparc32() {
   arch->initialized_p = 1;
   return std::unique_ptr<zekarch>(arch);
 }
+
+// The registry's architecture before start-up picked one.
+void _install_sparc_tdep() {
+  static class : public standalone_architecture_interface {
+    std::unique_ptr<zekarch> make() override { return zekarch_create_sparc32(); }
+  } answers;
+  install_hooks<standalone_architecture_interface>(answers);
+}

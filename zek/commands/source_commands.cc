@@ -23,6 +23,7 @@
 #include "zek/support/ui.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/line_table.h"
+#include "zek/symtab/macrocmd.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/source.h"

@@ -57,11 +57,12 @@ compile_module_up compile_object_load(const compile_file_names &file_names,
 void compile_object_run(compile_module_up module);
 
 // The inferior call that runs a module, and the search for its clean-up
-// among the dummy frames.  The ones of infrun by default; tests without a
-// running program put theirs in place (reset with the session).
-struct compile_call_services {
-  value *(*call)(value *function, std::vector<value *> &args, dummy_frame_dtor_ftype dtor,
-                 void *dtor_data);
-  bool (*dtor_registered)(dummy_frame_dtor_ftype dtor, void *dtor_data);
+// among the dummy frames.  The defaults are infrun's; tests without a
+// running program put theirs in for a scope.
+class compile_call_services {
+ public:
+  virtual ~compile_call_services() = default;
+  virtual value *call(value *function, std::vector<value *> &args, dummy_frame_dtor_ftype dtor,
+                      void *dtor_data);
+  virtual bool dtor_registered(dummy_frame_dtor_ftype dtor, void *dtor_data);
 };
-compile_call_services &compile_call_services_record();

@@ -13,7 +13,6 @@
 #include "zek/infrun/infcall.h"
 #include "zek/inferior/progspace.h"
 #include "zek/value/type_compare.h"
-#include "zek/support/session_reset.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
@@ -24,17 +23,11 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/installed_interface.h"
 
 namespace {
 
 constexpr const char *zek_source_file = "zek/compile/compile-object-run.c";
-
-value *call_by_hand(value *function, std::vector<value *> &args, dummy_frame_dtor_ftype dtor,
-                    void *dtor_data) {
-  return call_function_by_hand_dummy(function, nullptr, args, dtor, dtor_data);
-}
-
-compile_call_services default_services() { return {call_by_hand, find_dummy_frame_dtor}; }
 
 // What outlives the module while its call runs; freed by the clean-up.
 struct module_cleanup_record {
@@ -80,9 +73,13 @@ void module_cleanup(void *arg, int) {
 
 }  // namespace
 
-compile_call_services &compile_call_services_record() {
-  static compile_call_services services = default_services();
-  return services;
+value *compile_call_services::call(value *function, std::vector<value *> &args,
+                                   dummy_frame_dtor_ftype dtor, void *dtor_data) {
+  return call_function_by_hand_dummy(function, nullptr, args, dtor, dtor_data);
+}
+
+bool compile_call_services::dtor_registered(dummy_frame_dtor_ftype dtor, void *dtor_data) {
+  return find_dummy_frame_dtor(dtor, dtor_data);
 }
 
 void compile_object_run(compile_module_up module) {
@@ -101,7 +98,7 @@ void compile_object_run(compile_module_up module) {
   uint64_t regs_addr = module->regs_addr;
   module.reset();
 
-  compile_call_services &services = compile_call_services_record();
+  compile_call_services &services = *installed_interface<compile_call_services>();
   try {
     // The objfile goes in the clean-up while the call still uses the
     // wrapper's type: the call gets a copy.
@@ -140,8 +137,4 @@ void compile_object_run(compile_module_up module) {
   bool dtor_found = services.dtor_registered(module_cleanup, data);
   if (dtor_found || !executed)
     raise_internal_error(zek_source_file, __LINE__, "%s", "!dtor_found && executed");
-}
-
-void _install_compile_object_run() {
-  register_session_reset([] { compile_call_services_record() = default_services(); });
 }

@@ -1,6 +1,8 @@
 // Base, subrange, array, function and enumeration types from their DIEs;
 // each reader records its type (read_type.cc) before reading anything that
 // may refer back to the DIE.
+#include "zek/dwarf/base_types.h"
+
 #include <climits>
 #include <cstring>
 #include <vector>

@@ -18,6 +18,7 @@
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/dwp.h"
+#include "zek/dwarf/unit_services.h"
 #include "zek/support/ui_file.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
@@ -1674,4 +1675,90 @@ const char *attr_name(unsigned attr) {
 const char *tag_name(unsigned tag) {
   const char *name = dwarf_tag_name(tag);
   return name ? name : unknown_name("TAG", tag);
+}
+
+dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
+                                          obstack *storage, dwarf2_cu *cu) {
+  dwarf_const_value result;
+  auto mismatch = [&](size_t got) {
+    if (t && TYPE_LENGTH(t) != got)
+      complaint("const value length mismatch for '%s', got %d, expected %d", name, int(got),
+                int(TYPE_LENGTH(t)));
+  };
+  switch (attr->form) {
+    case DW_FORM_addr:
+    case DW_FORM_addrx:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
+    case DW_FORM_GNU_addr_index: {
+      unsigned size = cu->header.address_size;
+      mismatch(size);
+      auto *baton =
+          static_cast<dwarf2_locexpr_baton *>(obstack_alloc(storage, sizeof(dwarf2_locexpr_baton)));
+      new (baton) dwarf2_locexpr_baton();
+      auto *bytes = static_cast<zek_byte *>(obstack_alloc(storage, size + 2));
+      bytes[0] = DW_OP_addr;
+      bool big = section_cursor(cu->per_cu->section).big_endian();
+      for (unsigned i = 0; i < size; ++i)
+        bytes[1 + i] = zek_byte(attr->u.addr >> (8 * (big ? size - 1 - i : i)));
+      bytes[1 + size] = DW_OP_stack_value;
+      baton->data = bytes;
+      baton->size = size + 2;
+      baton->per_cu = cu->per_cu;
+      result.baton = baton;
+      return result;
+    }
+    case DW_FORM_block1:
+    case DW_FORM_block2:
+    case DW_FORM_block4:
+    case DW_FORM_block:
+    case DW_FORM_exprloc:
+    case DW_FORM_data16:
+      mismatch(attr->u.blk->size);
+      result.bytes = attr->u.blk->data;
+      result.size = attr->u.blk->size;
+      return result;
+    case DW_FORM_string:
+    case DW_FORM_strp:
+    case DW_FORM_strx:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
+    case DW_FORM_GNU_str_index:
+    case DW_FORM_GNU_strp_alt:
+      if (attr->u.str == nullptr) {
+        complaint("const value string for '%s' cannot be read, form '%s'", name ? name : "",
+                  form_name(attr->form));
+        result.unreadable = true;
+        return result;
+      }
+      result.bytes = reinterpret_cast<const unsigned char *>(attr->u.str);
+      result.size = std::strlen(attr->u.str) + 1;
+      return result;
+    case DW_FORM_data1:
+      result.value = int64_t(attr->u.unsnd & 0xff);
+      break;
+    case DW_FORM_data2:
+      result.value = int64_t(attr->u.unsnd & 0xffff);
+      break;
+    case DW_FORM_data4:
+      result.value = int64_t(attr->u.unsnd & 0xffffffffu);
+      break;
+    case DW_FORM_data8:
+    case DW_FORM_udata:
+      result.value = int64_t(attr->u.unsnd);
+      break;
+    case DW_FORM_sdata:
+    case DW_FORM_implicit_const:
+      result.value = attr->u.snd;
+      break;
+    default:
+      complaint("unsupported const value attribute form: '%s'", form_name(attr->form));
+      result.value = 0;
+      break;
+  }
+  return result;
 }

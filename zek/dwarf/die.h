@@ -151,6 +151,20 @@ void dump_die_header(ui_file *stream, int indent, const die_info *die);
 void dump_die_1(ui_file *stream, int level, int max_level, const die_info *die);
 void dump_die_tree(const die_info *die, int max_level);
 
+// A DW_AT_const_value decoded for a value of type t: a location baton
+// (an address), else bytes (blocks and strings, size bytes long), else the
+// integer.  name is for the complaints; batons go on the storage.
+struct dwarf2_locexpr_baton;
+struct dwarf_const_value {
+  int64_t value = 0;
+  const unsigned char *bytes = nullptr;
+  size_t size = 0;
+  dwarf2_locexpr_baton *baton = nullptr;
+  bool unreadable = false;  // a string form whose string could not be read
+};
+dwarf_const_value dwarf2_const_value_attr(const attribute *attr, struct type *t, const char *name,
+                                          struct obstack *storage, dwarf2_cu *cu);
+
 // Names for messages; unknown values give "DW_FORM_<unknown: N>" and the
 // like in a print cell.
 const char *form_name(unsigned form);

@@ -13,7 +13,6 @@
 #include "libmoru/demangle.h"
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/obstack.h"
-#include "zek/dwarf/expansion_calls.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/read_type.h"
 #include "zek/value/c_chars.h"
@@ -363,8 +362,8 @@ namespace {
 // A template value argument as the C printer shows the constant.
 void print_template_value(die_info *param, type *t, attribute *constant, dwarf2_cu *cu,
                           string_file *out) {
-  dwarf_const_value c = expansion_calls().const_value_attr(constant, t, dwarf_die_name(param, cu),
-                                                           &cu->unit_obstack, cu);
+  dwarf_const_value c =
+      dwarf2_const_value_attr(constant, t, dwarf_die_name(param, cu), &cu->unit_obstack, cu);
   if (c.unreadable) {
     ui_file_puts("UNKNOWN_VALUE", out);
     return;

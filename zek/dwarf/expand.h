@@ -1,14 +1,13 @@
 // Expanding a loaded DWARF unit into a full symbol table: the dispatcher
-// over the DIE tree (function, block and call-site scopes are read in
-// read_func.cc), the unit scope with its line table, and the symbols made
-// from DIEs (variables, functions, constants, typedefs and tags).
+// over the DIE tree with its function, block and call-site scopes, the
+// unit scope with its line table, and the symbols made from DIEs
+// (variables, functions, constants, typedefs and tags).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "zek/dwarf/die.h"
-#include "zek/dwarf/expansion_calls.h"
 
 struct symbol;
 struct type;
@@ -30,8 +29,6 @@ void compute_just_expanded_includes(dwarf2_per_objfile *state);
 // DIE has no name.  A null type means the DIE's own DW_AT_type.
 symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space = nullptr);
 
-dwarf_const_value dwarf2_const_value_attr(const attribute *attr, type *t, const char *name,
-                                          struct obstack *storage, dwarf2_cu *cu);
 // Applies DW_AT_const_value or DW_AT_location to a symbol.
 void dwarf_symbol_const_value(const attribute *attr, symbol *sym, dwarf2_cu *cu);
 void dwarf_decode_symbol_location(const attribute *attr, symbol *sym, dwarf2_cu *cu);
@@ -47,3 +44,15 @@ void mark_common_block_symbol_computed(symbol *sym, die_info *common_die,
 // The address of a block that is exactly one DW_OP_addr (unrelocated);
 // false for any other block.
 bool dwarf_block_single_address(const attribute_block *blk, dwarf2_cu *cu, uint64_t *addr);
+
+// Function, lexical-block, inlined-subroutine and call-site scopes: each
+// becomes a block of the unit's builder, a concrete instance inherits the
+// children its abstract origin lists, and each call-site DIE becomes a
+// call-site record of the unit.
+void read_func_scope(die_info *die, dwarf2_cu *cu);
+void dwarf_read_block_scope(die_info *die, dwarf2_cu *cu);
+void dwarf_inherit_abstract_children(die_info *die, dwarf2_cu *cu);
+void read_call_site_scope(die_info *die, dwarf2_cu *cu);
+
+// Hands the unit's call sites to its compunit.
+void dwarf_move_call_sites(dwarf2_cu *cu, struct compunit_symtab *cust);

@@ -1,7 +1,7 @@
 // Partial symbols from DIEs: the pruned tree of partial DIEs of one unit,
 // their names and scopes, the partial symbols and address ranges they
-// give, type-unit groups, and the driver that builds the partial symbol
-// tables of every unit of an objfile.
+// give, and type-unit groups.  The driver over every unit of an objfile is
+// zek/dwarf/psymbols_deferred.h.
 #pragma once
 
 #include <cstdint>
@@ -51,29 +51,8 @@ struct partial_die {
 // raised while reading the unit propagate.
 void build_unit_psymtab(dwarf2_per_cu_data *unit, bool want_partial_unit, language pretend);
 
-// Builds partial symtabs for every unit of the objfile (those of programs
-// in C and C++ as lookups need them, after a pass over the units' names);
-// never throws.
-void dwarf_build_partial_symtabs(objfile *of);
-
 // The read-in function of the psymtabs made here.
 void read_dwarf_psymtab(partial_symtab *pst, objfile *of);
-// The DWARF reader's tables left to be built on demand (see
-// psymbol_reader::build_deferred_psymtabs): whether some still are, and
-// their builds.
-bool dwarf_psymtabs_deferred(objfile *of);
-void dwarf_build_deferred_psymtabs(objfile *of, const char *name, separate_tags tags);
-partial_symtab *dwarf_deferred_psymtab_at_pc(objfile *of, uint64_t raw_pc);
-// At least the tables of the units that could hold a file the predicate
-// accepts (given a name's base name, see
-// psymbol_reader::build_deferred_psymtabs_for_files).
-void dwarf_build_deferred_psymtabs_for_files(objfile *of,
-                                             const std::function<bool(const char *)> &may_match);
-// The table of the first unit whose top DIE's range holds the pc, built
-// alone while no unit is built and the names pass has not run; else null.
-partial_symtab *dwarf_deferred_psymtab_of_unit_range(objfile *of, uint64_t raw_pc);
-// Whether the objfile's tables still wait for the names pass.
-bool dwarf_names_pass_pending(objfile *of);
 
 // The group of type units a type unit belongs to, by its line table
 // (the unit's DW_AT_stmt_list, or none), made on first use.

@@ -2,7 +2,7 @@
 // objfile, dropping a unit whose DIEs cannot be read; and, for programs in
 // C and C++, the tables left to be built on demand, unit by unit, as
 // lookups by name, file or address need them.
-#include "zek/dwarf/psymbols.h"
+#include "zek/dwarf/psymbols_deferred.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/index_cache.h"
 #include "zek/dwarf/line_header.h"
+#include "zek/dwarf/psymbols.h"
 #include "zek/dwarf/psymbols_internal.h"
 #include "zek/dwarf/ranges.h"
 #include "zek/dwarf/read.h"

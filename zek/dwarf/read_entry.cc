@@ -18,6 +18,7 @@
 #include "zek/dwarf/index_zek.h"
 #include "zek/dwarf/loc.h"
 #include "zek/dwarf/psymbols.h"
+#include "zek/dwarf/psymbols_deferred.h"
 #include "zek/dwarf/units.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -209,9 +210,4 @@ void _initialize_dwarf2_read() {
                               "performance issue.\n"
                               "Warning: This option must be enabled before zek reads the file.",
                               nullptr, nullptr, &cli_lists.setlist, &cli_lists.showlist);
-}
-
-// The readers beneath the expansion call it through these.
-void _install_dwarf_expansion_calls() {
-  expansion_calls() = {dwarf_process_die, new_symbol, dwarf2_const_value_attr};
 }

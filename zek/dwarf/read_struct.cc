@@ -18,7 +18,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
 #include "zek/dwarf/dwarf_names.h"
-#include "zek/dwarf/expansion_calls.h"
+#include "zek/dwarf/expand.h"
 #include "zek/dwarf/line_header.h"
 #include "zek/dwarf/line_program.h"
 #include "zek/dwarf/read_type.h"
@@ -170,7 +170,7 @@ void dwarf2_add_field(field_info *fi, die_info *die, dwarf2_cu *cu) {
       return;
     }
     if (die_attr(die, DW_AT_const_value, cu) && attr_flag(die, DW_AT_external, cu))
-      expansion_calls().new_symbol(die, nullptr, cu, nullptr);
+      new_symbol(die, nullptr, cu, nullptr);
     const char *physname = dwarf_physical_name(name, die, cu);
     fp.loc_kind = FIELD_LOC_KIND_PHYSNAME;
     fp.loc.physname = physname ? physname : "";
@@ -569,7 +569,7 @@ void handle_struct_member_die(die_info *child, type *t, field_info *fi,
       break;
     case DW_TAG_subprogram:
       if (cu->lang == language_rust)
-        expansion_calls().process_die(child, cu);
+        dwarf_process_die(child, cu);
       else
         dwarf_gather_method(fi, child, t, cu);
       break;
@@ -582,8 +582,7 @@ void handle_struct_member_die(die_info *child, type *t, field_info *fi,
       break;
     case DW_TAG_template_type_parameter:
     case DW_TAG_template_value_parameter:
-      if (symbol *arg = expansion_calls().new_symbol(child, nullptr, cu, nullptr))
-        template_args->push_back(arg);
+      if (symbol *arg = new_symbol(child, nullptr, cu, nullptr)) template_args->push_back(arg);
       break;
     case DW_TAG_variant:
       handle_variant(child, fi, cu);
@@ -786,21 +785,6 @@ int dwarf_default_accessibility(die_info *die, dwarf2_cu *cu) {
                                                               : DW_ACCESS_public;
 }
 
-bool dwarf_member_offset(die_info *die, dwarf2_cu *cu, int64_t *offset) {
-  attribute *attr = die_attr(die, DW_AT_data_member_location, cu);
-  if (!attr) return false;
-  *offset = 0;
-  if (section_offset_form(attr))
-    complaint("location expression too complex");
-  else if (attr->form_is_constant())
-    *offset = constant_attr_value(attr, 0);
-  else if (attr->form_is_block())
-    *offset = int64_t(decode_simple_location(attr->u.blk->data, attr->u.blk->size, cu));
-  else
-    complaint("location expression too complex");
-  return true;
-}
-
 discriminant_info *alloc_discriminant_info(type *t, int discriminant_index, int default_index) {
   zek_assert_as(TYPE_CODE(t) == TYPE_CODE_UNION, "TYPE_CODE (type) == TYPE_CODE_UNION");
   zek_assert_as(
@@ -821,42 +805,6 @@ discriminant_info *alloc_discriminant_info(type *t, int discriminant_index, int 
   add_dyn_prop(DYN_PROP_DISCRIMINATED, prop, t);
   t->main_type->flag_discriminated_union = 1;
   return disc;
-}
-
-type *dwarf_read_struct_type(die_info *die, dwarf2_cu *cu) {
-  if (attribute *sig = own_attr(die, DW_AT_signature))
-    return dwarf_set_die_type(die, dwarf_signature_attr_type(die, sig, cu), cu);
-  type *t = alloc_type(cu->of());
-  if (const char *name = dwarf_die_name(die, cu)) {
-    if (cu->lang == language_cplus || cu->lang == language_d || cu->lang == language_rust) {
-      const char *full = dwarf_qualified_name(name, die, cu, false);
-      // The template arguments may have read this very type meanwhile.
-      if (type *done = dwarf_cached_type_at(die->sect_off, cu)) return done;
-      TYPE_NAME(t) = full;
-    } else {
-      TYPE_NAME(t) = name;
-    }
-  }
-  type_set_code(t, die->tag == DW_TAG_union_type || die->tag == DW_TAG_variant_part
-                       ? TYPE_CODE_UNION
-                       : TYPE_CODE_STRUCT);
-  if (die->tag == DW_TAG_variant_part) t->main_type->flag_discriminated_union = 1;
-  if (cu->lang == language_cplus && die->tag == DW_TAG_class_type) TYPE_DECLARED_CLASS(t) = 1;
-  attribute *size = die_attr(die, DW_AT_byte_size, cu);
-  TYPE_LENGTH(t) = size && size->form_is_constant() ? uint64_t(constant_attr_value(size, 0)) : 0;
-  dwarf_apply_alignment(cu, die, t);
-  if (!cu->producer_checked) check_unit_producer(cu);
-  if (cu->producer_intel_before_14 && TYPE_LENGTH(t) == 0)
-    TYPE_STUB(t) = 1;
-  else
-    TYPE_STUB_SUPPORTED(t) = 1;
-  if (dwarf_die_is_declaration(die, cu))
-    TYPE_STUB(t) = 1;
-  else if (!size && !die->child && unit_producer(cu).front_end == producer_front_end::arm_realview)
-    TYPE_STUB(t) = 1;
-  dwarf_set_die_type(die, t, cu);
-  dwarf_set_descriptive_type(t, die, cu);
-  return t;
 }
 
 void dwarf_process_struct_scope(die_info *die, dwarf2_cu *cu) {
@@ -904,12 +852,12 @@ void dwarf_process_struct_scope(die_info *die, dwarf2_cu *cu) {
       case DW_TAG_template_type_parameter:
         break;
       default:
-        expansion_calls().process_die(c, cu);
+        dwarf_process_die(c, cu);
         break;
     }
   }
   if (declaration && !die_attr(die, DW_AT_byte_size, cu)) return;
-  symbol *sym = expansion_calls().new_symbol(die, t, cu, nullptr);
+  symbol *sym = new_symbol(die, t, cu, nullptr);
   if (template_args.empty()) return;
   symtab *st = sym ? sym->sym_symtab : nullptr;
   if (!st && cu->lh) {

@@ -1,8 +1,9 @@
-// Structure, union and class types from DIEs: the type shell recorded
-// before any member is read, then the members gathered and attached (data
-// members and bit fields, static members, base classes, methods with their
-// virtual-table slots, nested types, template arguments, variants),
-// and the rewriting of Rust unions that encode enumerations.
+// Structure, union and class types from DIEs, once the type reader
+// (zek/dwarf/read_type.h) has recorded their shell: the members gathered
+// and attached (data members and bit fields, static members, base classes,
+// methods with their virtual-table slots, nested types, template
+// arguments, variants), and the rewriting of Rust unions that encode
+// enumerations.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +13,8 @@
 struct type;
 struct discriminant_info;
 
-// The shell: name, code, length and stub flags (the reader of the type
-// dispatch).
-type *dwarf_read_struct_type(die_info *die, dwarf2_cu *cu);
 // Members, nested DIEs and the type's symbol (the DIE processor's entry).
 void dwarf_process_struct_scope(die_info *die, dwarf2_cu *cu);
-// Whether the DIE has DW_AT_data_member_location; *offset gets its byte
-// offset (0 when it cannot be computed).
-bool dwarf_member_offset(die_info *die, dwarf2_cu *cu, int64_t *offset);
 // DW_ACCESS_* of a member without DW_AT_accessibility.
 int dwarf_default_accessibility(die_info *die, dwarf2_cu *cu);
 // The discriminant record of a discriminated union, zeroed and attached.

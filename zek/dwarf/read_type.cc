@@ -10,15 +10,16 @@
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/obstack.h"
 #include "zek/arch/arch.h"
+#include "zek/dwarf/base_types.h"
 #include "zek/dwarf/die_services.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/dwarf/ranges.h"
-#include "zek/dwarf/read_struct.h"
 #include "zek/support/scope_exit.h"
 #include "zek/types/builtin_types.h"
 #include "zek/types/types.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 
@@ -546,4 +547,55 @@ type *dwarf_containing_type(die_info *die, dwarf2_cu *cu) {
     raise_error("Dwarf Error: Problem turning containing type into zek type [in module %s]",
                 objfile_name(cu->of()));
   return lookup_die_type(die, attr, at);
+}
+
+bool dwarf_member_offset(die_info *die, dwarf2_cu *cu, int64_t *offset) {
+  attribute *attr = die_attr(die, DW_AT_data_member_location, cu);
+  if (!attr) return false;
+  *offset = 0;
+  if (form_is_list_offset(attr->form))
+    complaint("location expression too complex");
+  else if (attr->form_is_constant())
+    *offset = constant_attr_value(attr, 0);
+  else if (attr->form_is_block())
+    *offset = int64_t(decode_simple_location(attr->u.blk->data, attr->u.blk->size, cu));
+  else
+    complaint("location expression too complex");
+  return true;
+}
+
+type *dwarf_read_struct_type(die_info *die, dwarf2_cu *cu) {
+  if (attribute *sig = own_attr(die, DW_AT_signature))
+    return dwarf_set_die_type(die, dwarf_signature_attr_type(die, sig, cu), cu);
+  type *t = alloc_type(cu->of());
+  if (const char *name = dwarf_die_name(die, cu)) {
+    if (cu->lang == language_cplus || cu->lang == language_d || cu->lang == language_rust) {
+      const char *full = dwarf_qualified_name(name, die, cu, false);
+      // The template arguments may have read this very type meanwhile.
+      if (type *done = dwarf_cached_type_at(die->sect_off, cu)) return done;
+      TYPE_NAME(t) = full;
+    } else {
+      TYPE_NAME(t) = name;
+    }
+  }
+  type_set_code(t, die->tag == DW_TAG_union_type || die->tag == DW_TAG_variant_part
+                       ? TYPE_CODE_UNION
+                       : TYPE_CODE_STRUCT);
+  if (die->tag == DW_TAG_variant_part) t->main_type->flag_discriminated_union = 1;
+  if (cu->lang == language_cplus && die->tag == DW_TAG_class_type) TYPE_DECLARED_CLASS(t) = 1;
+  attribute *size = die_attr(die, DW_AT_byte_size, cu);
+  TYPE_LENGTH(t) = size && size->form_is_constant() ? uint64_t(constant_attr_value(size, 0)) : 0;
+  dwarf_apply_alignment(cu, die, t);
+  if (!cu->producer_checked) check_unit_producer(cu);
+  if (cu->producer_intel_before_14 && TYPE_LENGTH(t) == 0)
+    TYPE_STUB(t) = 1;
+  else
+    TYPE_STUB_SUPPORTED(t) = 1;
+  if (dwarf_die_is_declaration(die, cu))
+    TYPE_STUB(t) = 1;
+  else if (!size && !die->child && unit_producer(cu).front_end == producer_front_end::arm_realview)
+    TYPE_STUB(t) = 1;
+  dwarf_set_die_type(die, t, cu);
+  dwarf_set_descriptive_type(t, die, cu);
+  return t;
 }

@@ -39,11 +39,9 @@ bool attr_to_dynamic_prop(const attribute *attr, die_info *die, dwarf2_cu *cu, d
 // Types defined in type units, by signature and by DW_AT_signature.
 type *dwarf_signatured_type(die_info *die, uint64_t signature, dwarf2_cu *cu);
 type *dwarf_signature_attr_type(die_info *die, const attribute *attr, dwarf2_cu *cu);
-
-// The readers of base_types.cc.
-type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_string_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu);
-type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu);
+// A structure's shell: name, code, length and stub flags; its members are
+// read with its scope (zek/dwarf/read_struct.h).
+type *dwarf_read_struct_type(die_info *die, dwarf2_cu *cu);
+// Whether the DIE has DW_AT_data_member_location; *offset gets its byte
+// offset (0 when it cannot be computed).
+bool dwarf_member_offset(die_info *die, dwarf2_cu *cu, int64_t *offset);

@@ -47,6 +47,12 @@ dwarf2_cu::~dwarf2_cu() {
   obstack_free(&unit_obstack, nullptr);
 }
 
+buildsym_compunit *dwarf2_cu::get_builder() const {
+  for (const dwarf2_cu *c = this; c; c = c->referring_unit)
+    if (c->m_builder) return c->m_builder.get();
+  return nullptr;
+}
+
 uint64_t read_unit_length(vof_cursor &in, unsigned *size) {
   size_t start = in.pos();
   uint64_t length = in.u32();

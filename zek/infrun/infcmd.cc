@@ -167,7 +167,8 @@ bool needs_shell_escape(char c) {
 
 }  // namespace
 
-attach_detach_hooks infcmd_hooks;
+void attach_detach_hooks::attached() {}
+void attach_detach_hooks::detached() {}
 
 void set_inferior_tty(const char *name) {
   inferior *inf = current_inferior();
@@ -318,4 +319,8 @@ void _initialize_infcmd() {
   init_register_commands();
 }
 
-void _install_infcmd() { register_session_snapshot(infcmd_hooks); }
+// A fresh session has the settings' texts start-up left.
+void _install_infcmd() {
+  for (char **text : {&tty_setting_text, &args_setting_text, &cwd_setting_text})
+    register_session_text_snapshot(*text);
+}

@@ -62,13 +62,14 @@ void attach_command(const char *args, int from_tty);
 void detach_command(const char *args, int from_tty);
 void kill_command(const char *args, int from_tty);
 
-// Optional callbacks after an attach and after a detach or disconnect.
-struct attach_detach_hooks {
-  void (*deprecated_attach_hook)() = nullptr;
-  void (*deprecated_detach_hook)() = nullptr;
+// What is told after an attach and after a detach or disconnect: by
+// default nobody; tests put in their own for a scope.
+class attach_detach_hooks {
+ public:
+  virtual ~attach_detach_hooks() = default;
+  virtual void attached();
+  virtual void detached();
 };
-// A fresh session has those start-up left.
-extern attach_detach_hooks infcmd_hooks;
 
 void _initialize_infcmd();
 // Registration of the command groups, each in its own file.

@@ -39,6 +39,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/arch/trace_hooks.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/installed_interface.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void disconnect_command(const char *args, int from_tty) {
   top_target_disconnect(args, from_tty);
   forget_shared_libraries();
   reset_thread_list();
-  if (infcmd_hooks.deprecated_detach_hook) infcmd_hooks.deprecated_detach_hook();
+  installed_interface<attach_detach_hooks>()->detached();
 }
 
 const char run_help_tail[] =
@@ -289,7 +290,7 @@ void complete_attach(const char *, int from_tty, attach_post_wait_mode mode) {
       switch_to_thread(lowest);
     }
     normal_stop();
-    if (infcmd_hooks.deprecated_attach_hook) infcmd_hooks.deprecated_attach_hook();
+    installed_interface<attach_detach_hooks>()->attached();
   }
 }
 
@@ -364,7 +365,7 @@ void detach_command(const char *, int from_tty) {
   top_of_target_stack()->detach(current_inferior(), from_tty);
   reset_breakpoints_for_new_inferior(2);
   if (!zekarch_has_global_solist(target_zekarch())) forget_shared_libraries();
-  if (infcmd_hooks.deprecated_detach_hook) infcmd_hooks.deprecated_detach_hook();
+  installed_interface<attach_detach_hooks>()->detached();
 }
 
 void kill_command(const char *, int) {

@@ -20,6 +20,7 @@
 #include "zek/arch/arch.h"
 #include "zek/dwarf/frame.h"
 #include "zek/dwarf/psymbols.h"
+#include "zek/dwarf/psymbols_deferred.h"
 #include "zek/dwarf/read.h"
 #include "zek/readers/coff_pe_read.h"
 #include "zek/readers/coffread_syms.h"

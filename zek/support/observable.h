@@ -158,6 +158,11 @@ struct event_table {
   observable<frame_info *, int> register_changed{"register_changed"};
   observable<user_selected_what> user_selected_context_changed{"user_selected_context_changed"};
   observable<> source_styling_changed{"source_styling_changed"};
+  // The source paths' start-up ran: what they list with starts up in it.
+  observable<> source_paths_initialised{"source_paths_initialised"};
+  // The sources' locations and texts were forgotten (a new search path,
+  // a new program): what remembers a source it opened forgets it too.
+  observable<> source_locations_forgotten{"source_locations_forgotten"};
   // A stop in all-stop mode made another thread current (its ptid); each
   // interpreter tells its users.
   observable<const ptid_t &> stop_thread_switched{"stop_thread_switched"};

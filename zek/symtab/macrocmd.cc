@@ -1,5 +1,7 @@
 // The "macro" commands and "info macro": expanding text, the user's own
 // definitions, and showing where a macro was defined.
+#include "zek/symtab/macrocmd.h"
+
 #include <cstring>
 #include <memory>
 #include <string>

@@ -27,12 +27,6 @@ const macro_definition *lookup_user_then_scope(const char *name, const macro_loo
 // The same as a lookup function of the expander; the argument is the scope.
 const macro_definition *standard_macro_lookup(const char *name, void *scope);
 
-// "Defined at FILE:LINE", its inclusions and the definition of NAME, as
-// "info macro" shows them.
-void show_macro_definition(const char *name, const macro_definition *d, macro_source_file *file,
-                           int line);
-
 // Forgets the user's macros (tests, and the module's start).
 void reset_user_macros();
 void _initialize_macroscope();
-void _initialize_macrocmd();

@@ -31,10 +31,6 @@ uint64_t overlay_run_address(uint64_t pc, const obj_section *section);
 uint64_t overlay_address_for_symbol(uint64_t address, obj_section *section);
 obj_section *overlay_section_at_pc(uint64_t pc);
 obj_section *mapped_overlay_section_at_pc(uint64_t pc);
-// The overlay-update hook that reads _ovly_table and _novlys.
-void read_overlay_table_update(obj_section *section);
-// Forgets the cached copy of the inferior's table.
-void forget_overlay_table();
 
 // Every section of every objfile, in order, until F returns true.
 template <typename F>

@@ -7,4 +7,5 @@ struct obj_section;
 // Re-reads the entry of SECTION (every entry when null or stale) and marks
 // the sections mapped as the table says.
 void read_overlay_table_update(obj_section *section);
+// Forgets the cached copy of the inferior's table.
 void forget_overlay_table();

@@ -477,18 +477,13 @@ void forget_objfile_source_locations(objfile *of) {
 void forget_source_locations() {
   for (objfile *of : current_program_space()->objfiles) forget_objfile_source_locations(of);
   g_source_cache.clear();
-  if (source_listing_hooks().forget_last_opened) source_listing_hooks().forget_last_opened();
-}
-
-source_listing_calls &source_listing_hooks() {
-  static source_listing_calls calls;
-  return calls;
+  zek::observers::events.source_locations_forgotten.notify();
 }
 
 void _initialize_source() {
   std::free(source_path);
   reset_source_path();
-  if (source_listing_hooks().initialise) source_listing_hooks().initialise();
+  zek::observers::events.source_paths_initialised.notify();
   // The cached text is styled: a change of the styling reads it afresh.
   zek::observers::events.source_styling_changed.add_observer([] { g_source_cache.clear(); });
   add_setshow_optional_filename_setting(

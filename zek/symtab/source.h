@@ -67,14 +67,4 @@ void forget_objfile_source_locations(objfile *of);
 // The "filename-display" setting's value.
 extern const char *filename_display_string;
 
-// What the listing adds to the source paths: its start-up, run within
-// theirs, and the forgetting of the last source it opened with the
-// sources' locations.  The listing (zek/symtab/source_listing.h) sets them
-// when installed; unset, there is nothing to add.
-struct source_listing_calls {
-  void (*initialise)() = nullptr;
-  void (*forget_last_opened)() = nullptr;
-};
-source_listing_calls &source_listing_hooks();
-
 void _initialize_source();

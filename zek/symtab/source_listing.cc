@@ -344,6 +344,9 @@ void _initialize_source_listing() {
       nullptr, show_list_size, &cli_lists.setlist, &cli_lists.showlist);
 }
 
+// The listing starts up within the source paths' start-up, and forgets
+// the source it opened with their locations.
 void _install_source_listing() {
-  source_listing_hooks() = {_initialize_source_listing, forget_last_opened_source};
+  zek::observers::events.source_paths_initialised.add_observer(_initialize_source_listing);
+  zek::observers::events.source_locations_forgotten.add_observer(forget_last_opened_source);
 }

@@ -70,6 +70,15 @@ unsigned language_search_name_hash(language lang, const char *search_name) {
   return default_symbol_name_hash(search_name);
 }
 
+unsigned lookup_name_info::search_name_hash(language lang) const {
+  auto index = static_cast<size_t>(lang);
+  if (!m_hash_done[index]) {
+    m_hash[index] = language_search_name_hash(lang, language_lookup_name(lang).c_str());
+    m_hash_done[index] = true;
+  }
+  return m_hash[index];
+}
+
 bool default_symbol_name_matcher(const char *symbol_search_name,
                                  const lookup_name_info &lookup_name,
                                  completion_match_result *comp_match_res) {

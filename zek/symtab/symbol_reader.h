@@ -1,8 +1,9 @@
 // The two roles of a symbol reader: how a file of one object-file format
 // is read, and how its debugging information is found and expanded; and
 // what they are given and give back (section addresses, segments, the
-// matchers and callbacks of the lookups).  The readers' defaults and
-// their registries are zek/symtab/symfile.h.
+// matchers and callbacks of the lookups).  The readers' defaults are
+// symbol_reader.cc, those that lay a file out the standard way
+// symfile.cc, with the readers' registries (zek/symtab/symfile.h).
 #pragma once
 
 #include <cstdint>

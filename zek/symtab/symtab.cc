@@ -147,15 +147,6 @@ void symbol_table_interface::iterate_over_file_blocks(bool (*callback)(const blo
         if (cust->bv && callback(cust->bv->blocks[index], data)) return;
 }
 
-unsigned lookup_name_info::search_name_hash(language lang) const {
-  auto index = static_cast<size_t>(lang);
-  if (!m_hash_done[index]) {
-    m_hash[index] = language_search_name_hash(lang, language_lookup_name(lang).c_str());
-    m_hash_done[index] = true;
-  }
-  return m_hash[index];
-}
-
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
   return symbol_table_hooks().lookup_symbol_in_scope(name, scope, domain);
 }

@@ -4,6 +4,7 @@
 // the plain behaviour the hook's comment gives.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -64,6 +65,17 @@ TEST_F(CoreHooksTest, SparcTakesItsCfiRulesFromTheUnwinder) {
         << with_unwinder;
     delete arch;
   }
+}
+
+// The registry's architecture before start-up picked one is the SPARC
+// module's; without that module there is none to make.
+TEST_F(CoreHooksTest, TheStandaloneArchitectureIsTheSparcModules) {
+  std::unique_ptr<zekarch> arch = installed_interface<standalone_architecture_interface>()->make();
+  ASSERT_NE(arch, nullptr);
+  EXPECT_EQ(zekarch_vof_arch_info(arch.get()), &vof_sparc_arch);
+  standalone_architecture_interface none;
+  EXPECT_EQ(error_of([&] { none.make(); }),
+            "A standalone architecture is not supported by this build.");
 }
 
 TEST_F(CoreHooksTest, CallWithoutTheRunFloorIsRefused) {

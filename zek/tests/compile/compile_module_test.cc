@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/sparc_arch_env.h"
 #include "zek/tests/symbol_reader_env.h"
 #include "zek/tests/type_test_env.h"
@@ -125,6 +127,16 @@ bool fake_dtor_registered(dummy_frame_dtor_ftype dtor, void *dtor_data) {
   return s.registered && s.dtor == dtor && s.dtor_data == dtor_data;
 }
 
+struct fake_call_services : compile_call_services {
+  value *call(value *function, std::vector<value *> &args, dummy_frame_dtor_ftype dtor,
+              void *dtor_data) override {
+    return fake_call_by_hand(function, args, dtor, dtor_data);
+  }
+  bool dtor_registered(dummy_frame_dtor_ftype dtor, void *dtor_data) override {
+    return fake_dtor_registered(dtor, dtor_data);
+  }
+};
+
 class CompileModuleTest : public TypeTest {
  protected:
   void SetUp() override {
@@ -133,7 +145,7 @@ class CompileModuleTest : public TypeTest {
     ensure_sparc_architecture();
     arena() = arena_state{};
     fake_call() = fake_call_state{};
-    compile_call_services_record() = {fake_call_by_hand, fake_dtor_registered};
+    services_.emplace(fake_services_);
     farch_ = frameless_copy_of(arch_.get());
     farch_->infcall_mmap = arena_mmap;
     farch_->infcall_munmap = arena_munmap;
@@ -157,7 +169,7 @@ class CompileModuleTest : public TypeTest {
                                 current_program_space()->objfiles.end());
     for (objfile *of : mine) delete of;
     frames_.reset();
-    compile_call_services_record() = {};
+    services_.reset();
     zek_session_reset();
     TypeTest::TearDown();
   }
@@ -215,6 +227,8 @@ class CompileModuleTest : public TypeTest {
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
   value_print_options print_opts_;
+  fake_call_services fake_services_;
+  std::optional<scoped_hooks<compile_call_services>> services_;
 };
 
 TEST_F(CompileModuleTest, SimpleScopeIsRelocatedGetsItsRegistersAndLeavesNothing) {

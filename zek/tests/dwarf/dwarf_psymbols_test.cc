@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zek/dwarf/psymbols.h"
+#include "zek/dwarf/psymbols_deferred.h"
 #include "zek/inferior/progspace.h"
 #include "zek/lang/language.h"
 #include "zek/symtab/psymtab.h"

@@ -20,6 +20,7 @@
 #include "zek/support/session_reset.h"
 #include "zek/support/warnings.h"
 #include "zek/tests/frame_fake.h"
+#include "zek/tests/installed_hooks.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
@@ -64,8 +65,10 @@ inferior *new_inferior(int pid) {
   return inf;
 }
 
-int detach_hook_calls = 0;
-void count_detach_hook() { ++detach_hook_calls; }
+struct counted_detaches : attach_detach_hooks {
+  void detached() override { ++calls; }
+  int calls = 0;
+};
 
 // Warnings start on a line of their own here ("\nwarning: ").
 class InfcmdTest : public TypeTest {
@@ -104,7 +107,6 @@ class InfcmdTest : public TypeTest {
     run_control.non_stop = false;
     event_printing.print_inferior_events = true;
     zek_warnings.deprecated_query_hook = nullptr;
-    infcmd_hooks.deprecated_detach_hook = nullptr;
     for (cmd_list *l :
          {&cli_lists.setprintlist, &cli_lists.showprintlist, &cli_lists.unsetlist,
           &cli_lists.killlist, &cli_lists.detachlist, &cli_lists.maintenanceinfolist,
@@ -158,12 +160,12 @@ TEST_F(InfcmdTest, KillIsQuietWithoutInferiorEvents) {
 }
 
 TEST_F(InfcmdTest, DetachLetsTheProcessGo) {
-  detach_hook_calls = 0;
-  infcmd_hooks.deprecated_detach_hook = count_detach_hook;
+  counted_detaches detaches;
+  scoped_hooks<attach_detach_hooks> told(detaches);
   EXPECT_EQ(run("detach"), "[Inferior 1 (process 42000) detached]\n");
   EXPECT_EQ(target_.log, std::vector<std::string>{"detach 42000"});
   EXPECT_EQ(current_inferior()->pid, 0);
-  EXPECT_EQ(detach_hook_calls, 1);
+  EXPECT_EQ(detaches.calls, 1);
   EXPECT_EQ(run("detach"), "error: The program is not being run.");
 }
 

@@ -14,6 +14,7 @@
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/listing_hooks.h"
 #include "zek/symtab/macroexp.h"
+#include "zek/symtab/macrocmd.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
 #include "zek/tests/installed_hooks.h"

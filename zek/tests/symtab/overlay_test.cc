@@ -13,6 +13,7 @@
 #include "zek/inferior/progspace.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/overlay_table.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/symbol_reader_env.h"
