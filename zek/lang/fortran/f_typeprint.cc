@@ -188,16 +188,14 @@ void print_base(type *t, ui_file *stream, int show, int level) {
         // CHARACTER*N names the length: a substring or a literal need not
         // run from 1.
         int64_t low = 0, high = 0;
-        if (TYPE_RANGE_DATA(TYPE_INDEX_TYPE(t))->high.kind == PROP_UNDEFINED)
+        if (TYPE_RANGE_DATA(TYPE_INDEX_TYPE(t))->high.kind == PROP_UNDEFINED) {
           puts_paged("character*(*)", stream);
-        else if (array_type_bounds(t, &low, &high))
-          printf_paged(stream, "character*%s",
-                       unsigned_decimal_string(high < low ? 0
-                                                          : static_cast<uint64_t>(high) -
-                                                                static_cast<uint64_t>(low) + 1));
-        else
-          printf_paged(stream, "character*%s",
-                       unsigned_decimal_string(static_cast<uint64_t>(f_array_upper_bound(t))));
+          break;
+        }
+        uint64_t length = static_cast<uint64_t>(f_array_upper_bound(t));
+        if (array_type_bounds(t, &low, &high))
+          length = high < low ? 0 : static_cast<uint64_t>(high) - static_cast<uint64_t>(low) + 1;
+        printf_paged(stream, "character*%s", unsigned_decimal_string(length));
         break;
       }
       case TYPE_CODE_STRUCT:

@@ -315,9 +315,15 @@ TEST_F(SymbolSearch, Modules) {
 // an unquoted dot would also match, and never an invalid expression.
 TEST_F(SymbolSearch, LiteralNamePatterns) {
   const char *names_in_unit[] = {
-      "h::Holder<(i32, u8)>::get", "h::Holder<i32, u8>::get",
-      "h::Holder<h::main::{closure_env#0}>::get", "a.b[2]*c^$", "aXb[2]*c^$",
-      "x+y?|z", "x\\y", "w{2}", "ww",
+      "h::Holder<(i32, u8)>::get",
+      "h::Holder<i32, u8>::get",
+      "h::Holder<h::main::{closure_env#0}>::get",
+      "a.b[2]*c^$",
+      "aXb[2]*c^$",
+      "x+y?|z",
+      "x\\y",
+      "w{2}",
+      "ww",
   };
   {
     buildsym_compunit b(of_.get(), "r.rs", "/src", language_c, 0x4000);
