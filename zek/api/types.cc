@@ -142,9 +142,7 @@ type_ref type_ref::rvalue_reference() const {
 }
 
 bool type_ref::array_size_fits(int64_t low, int64_t high) const {
-  // In 128 bits: the bounds may span all of 64.
-  __int128 count = static_cast<__int128>(high) - low + 1;
-  return count * TYPE_LENGTH(check_typedef(record_of(*this))) <= INT64_MAX;
+  return ::array_size_fits(record_of(*this), low, high);
 }
 
 bool type_ref::array_bounds(int64_t *low, int64_t *high) const {

@@ -537,7 +537,7 @@ void c_parser::parse_sizeof() {
       if (TYPE_CODE(ct) == TYPE_CODE_REF || TYPE_CODE(ct) == TYPE_CODE_RVALUE_REF)
         ct = check_typedef(TYPE_TARGET_TYPE(ct));
       emit_opcode(ps, OP_LONG);
-      emit_type(ps, lookup_signed_named("int"));
+      emit_type(ps, size_result_type(arch_builtin_types(ps->arch()), TYPE_LENGTH(ct)));
       emit_long_constant(ps, static_cast<int64_t>(TYPE_LENGTH(ct)));
       emit_opcode(ps, OP_LONG);
       parse_postfix_ops();
@@ -1501,9 +1501,11 @@ type_stack *c_parser::parse_direct_abs_decl() {
   for (;;) {
     if (tok == '[' || tok == OBJC_LBRAC) {
       advance();
-      int32_t count = -1;
+      int64_t count = -1;
       if (tok == INT) {
-        count = static_cast<int32_t>(val.int_val);
+        // The bound is the constant's whole value, as wide as its type.
+        if (val.int_val > static_cast<uint64_t>(INT64_MAX)) array_too_large_error();
+        count = static_cast<int64_t>(val.int_val);
         advance();
       }
       expect(']');

@@ -377,11 +377,14 @@ void whatis_exp(const char *exp, int show) {
   if (exp != nullptr && *exp != '\0') {
     whatis_expr = parse_whole_expression(exp);
     expression_up &expr = whatis_expr;
-    if (show == -1 && expr->nelts > 0 && expr->elts[0].opcode == OP_TYPE) {
-      // A type named directly: whatis peels one typedef level.
+    if (expr->nelts > 0 && expr->elts[0].opcode == OP_TYPE) {
+      // A type named directly has no object to make (its size may pass
+      // max-value-size); whatis peels one typedef level.
       t = expr->elts[1].type;
-      check_typedef(t);
-      if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
+      if (show == -1) {
+        check_typedef(t);
+        if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
+      }
     } else {
       val = evaluate_expression_type(expr.get());
       t = value_type(val);

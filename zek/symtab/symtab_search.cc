@@ -275,6 +275,17 @@ int symbol_search::compare_names(const symbol_search &a, const symbol_search &b)
   return std::strcmp(na, nb);
 }
 
+std::string literal_name_pattern(const char *text) {
+  // Only these are special in a basic expression: a quoted ( ) { } | + ?
+  // would make a group, an interval or an alternative.
+  std::string pattern;
+  for (const char *c = text; *c; ++c) {
+    if (std::strchr(".[*^$\\", *c)) pattern += '\\';
+    pattern += *c;
+  }
+  return pattern;
+}
+
 std::string normalise_operator_pattern(const char *pattern) {
   if (std::strncmp(pattern, "operator", 8) != 0) return pattern;
   const char *after = pattern + 8;

@@ -50,6 +50,9 @@ class global_symbol_searcher {
   const char *m_name_pattern;
 };
 
+// TEXT as a name pattern of the searcher (a basic regular expression)
+// matching exactly that text.
+std::string literal_name_pattern(const char *text);
 // The name pattern with the spacing after "operator" made canonical, so
 // that "operator ==" and "operator==" search the same names.
 std::string normalise_operator_pattern(const char *pattern);

@@ -225,6 +225,13 @@ void append_composite_type_field(type *t, const char *name, type *field_type) {
   append_composite_type_field_aligned(t, name, field_type, 0);
 }
 
+type *size_result_type(const builtin_types *bt, uint64_t length) {
+  type *t = bt->bt_int;
+  if (TYPE_LENGTH(t) < sizeof(uint64_t) && length >> (8 * TYPE_LENGTH(t) - 1) != 0)
+    return bt->bt_long_long;
+  return t;
+}
+
 // The tables.
 
 namespace {

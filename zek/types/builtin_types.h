@@ -115,6 +115,9 @@ void append_composite_type_field(type *t, const char *name, type *field_type);
 
 // The tables, made on first request.
 const builtin_types *arch_builtin_types(zekarch *arch);
+// The type of a size in bytes: int unless int cannot hold it (an array of
+// gigabytes on a 32-bit target), then long long rather than wrap.
+type *size_result_type(const builtin_types *bt, uint64_t length);
 const objfile_builtin_type_table *objfile_builtin_types(objfile *of);
 // The error type of an architecture ("<unknown type>"), made once.
 type *arch_error_type(zekarch *arch);

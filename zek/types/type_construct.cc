@@ -391,6 +391,16 @@ type *array_type_for_range(type *element, int64_t low, int64_t high) {
   return make_array_type(nullptr, element, range);
 }
 
+bool array_size_fits(type *element, int64_t low, int64_t high) {
+  // In 128 bits: the bounds may span all of 64.
+  __int128 count = static_cast<__int128>(high) - low + 1;
+  return count * TYPE_LENGTH(check_typedef(element)) <= INT64_MAX;
+}
+
+void array_too_large_error() {
+  raise_error("Array length is too large: its size in bytes does not fit in 64 bits.");
+}
+
 type *string_type_for_range(type *element, int64_t low, int64_t high) {
   type *range = make_constant_range_type(nullptr, index_int_type(element), low, high);
   return make_string_type(nullptr, element, range);

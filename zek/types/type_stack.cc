@@ -29,7 +29,7 @@ type_pieces type_stack::pop() {
   return e.kind == type_stack_elt::PIECE ? e.piece : static_cast<type_pieces>(tp_type_stack + 1);
 }
 
-int32_t type_stack::pop_int() {
+int64_t type_stack::pop_int() {
   if (m_elements.empty()) return 0;
   type_stack_elt e = m_elements.back();
   m_elements.pop_back();
@@ -133,9 +133,10 @@ type *type_stack::follow_types(type *follow_type) {
         follow_type = pending.apply(rvalue_reference_type_of(follow_type));
         break;
       case tp_array: {
-        int32_t n = pop_int();
+        int64_t n = pop_int();
         if (n >= 0) {
-          follow_type = array_type_for_range(follow_type, 0, int64_t(n) - 1);
+          if (!array_size_fits(follow_type, 0, n - 1)) array_too_large_error();
+          follow_type = array_type_for_range(follow_type, 0, n - 1);
         } else {
           follow_type = array_type_for_range(follow_type, 0, 0);
           TYPE_RANGE_DATA(TYPE_INDEX_TYPE(follow_type))->high.kind = PROP_UNDEFINED;

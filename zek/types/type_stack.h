@@ -30,7 +30,7 @@ struct type_stack_elt {
   enum kind_t { PIECE, INT_VAL, STACK, TYPELIST } kind;
   union {
     type_pieces piece;
-    int32_t int_val;
+    int64_t int_val;
     type_stack *stack_val;
     std::vector<type *> *typelist_val;
   };
@@ -40,7 +40,7 @@ struct type_stack_elt {
     e.piece = p;
     return e;
   }
-  static type_stack_elt of_int(int32_t v) {
+  static type_stack_elt of_int(int64_t v) {
     type_stack_elt e{};
     e.kind = INT_VAL;
     e.int_val = v;
@@ -51,7 +51,7 @@ struct type_stack_elt {
 class type_stack {
  public:
   void push(type_pieces tp) { m_elements.push_back(type_stack_elt::of_piece(tp)); }
-  void push(int32_t n) { m_elements.push_back(type_stack_elt::of_int(n)); }
+  void push(int64_t n) { m_elements.push_back(type_stack_elt::of_int(n)); }
   // Operands only: the caller pushes tp_type_stack or
   // tp_function_with_arguments above them.  The nested stack and the list
   // stay owned by the parse.
@@ -59,7 +59,7 @@ class type_stack {
   void push(std::vector<type *> *list);
 
   type_pieces pop();
-  int32_t pop_int();
+  int64_t pop_int();
   std::vector<type *> *pop_typelist();
   type_stack *pop_type_stack();
 

@@ -424,6 +424,10 @@ type *make_array_type(type *storage, type *element, type *range);
 type *make_string_type(type *storage, type *char_type, type *range);
 type *make_set_type(type *storage, type *domain);
 type *array_type_for_range(type *element, int64_t low, int64_t high);
+// Whether an array of ELEMENT indexed LOW..HIGH has a size in bytes that a
+// type can hold; the error for one that has not.
+bool array_size_fits(type *element, int64_t low, int64_t high);
+[[noreturn]] void array_too_large_error();
 type *string_type_for_range(type *element, int64_t low, int64_t high);
 void mark_array_as_vector(type *array);
 type *new_vector_type(type *element, int n);

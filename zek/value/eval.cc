@@ -548,13 +548,8 @@ value *evaluate_array(type *expect_type, expression *exp, int *pos, noside mode,
 
 // ---- sizeof
 
-// A length is an int unless int cannot hold it (an array of gigabytes on a
-// 32-bit target): then it widens to long long rather than wrap.
 static value *size_value(const builtin_types *bt, ULONGEST length) {
-  type *t = bt->bt_int;
-  if (TYPE_LENGTH(t) < sizeof(ULONGEST) && length >> (8 * TYPE_LENGTH(t) - 1) != 0)
-    t = bt->bt_long_long;
-  return value_from_integer(t, static_cast<LONGEST>(length));
+  return value_from_integer(size_result_type(bt, length), static_cast<LONGEST>(length));
 }
 
 value *evaluate_sizeof(expression *exp, int *pos, noside mode) {

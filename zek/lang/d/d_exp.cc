@@ -513,10 +513,18 @@ int d_parser::yylex(token_value *v) {
         }
       }
       text = text.empty() ? name : text + "." + name;
+      i += 2;
+      // A function nested in the function found is named by its scopes.
+      while (code == IDENTIFIER && pair_at(i)) {
+        std::string nested = text + "." + queue[i + 1].v.text;
+        block_symbol inner = lookup_symbol_in_scope(nested.c_str(), b, VAR_DOMAIN);
+        if (inner.sym == nullptr || inner.sym->aclass() != LOC_BLOCK) break;
+        text = nested;
+        i += 2;
+      }
       found.text = text;
       result = {code, found};
       accepted = true;
-      i += 2;
       if (code == IDENTIFIER) break;
       t = found.t;
     }

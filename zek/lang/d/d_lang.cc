@@ -234,6 +234,7 @@ const language_defn d_language_defn = {
     .la_operator_table = d_op_print_tab.data(),
     .la_setup_primitive_types = d_primitive_types_setup,
     .la_watch_location_text = c_watch_location_text,
+    .la_symbol_name_matcher = d_get_symbol_name_matcher,
     .la_string_type_test = c_string_type_test,
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zek/lang/language.h"
 
@@ -61,6 +62,10 @@ block_symbol d_nonlocal_symbol_lookup(const language_defn *lang, const char *nam
 block_symbol d_lookup_nested_symbol(type *parent, const char *nested, const block *b);
 block_symbol d_lookup_symbol_in_module(const char *module, const char *name, const block *b,
                                        int domain, bool search);
+// A demangled name without its enclosing functions' parameters:
+// "m.outer(int).inner(int)" is "m.outer.inner(int)".
+std::string d_name_without_enclosing_parameters(const char *name);
+symbol_name_matcher_ftype d_get_symbol_name_matcher(const lookup_name_info &lookup_name);
 // The length of NAME up to its last ".", 0 without one.
 int d_entire_prefix_len(const char *name);
 

@@ -1,7 +1,8 @@
 // Names in D are relative to modules (a.b.name), reached through imports
 // (whole modules, renamed modules, single declarations) and members of
 // aggregates, including those inherited from base classes.  These are the
-// lookups the block-by-block search hands over to when it finds nothing.
+// lookups the block-by-block search hands over to when it finds nothing,
+// and how a name the user writes matches a demangled D name.
 #include <cstring>
 #include <map>
 #include <memory>
@@ -13,6 +14,9 @@
 #include "zek/types/types.h"
 #include "zeksupport/errors.h"
 #include "zek/symtab/block.h"
+#include "zek/symtab/symbol_names.h"
+#include "zek/cli/completer.h"
+#include "zek/lang/lookup_name.h"
 
 namespace {
 
@@ -206,4 +210,54 @@ block_symbol d_nonlocal_symbol_lookup(const language_defn *lang, const char *nam
     if (sym.sym) return sym;
   }
   return {};
+}
+
+namespace {
+
+// Past the parenthesised group opening at P, or null when it does not close.
+const char *past_group(const char *p) {
+  int depth = 0;
+  for (; *p; ++p) {
+    if (*p == '(') ++depth;
+    if (*p == ')' && --depth == 0) return p + 1;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string d_name_without_enclosing_parameters(const char *name) {
+  std::string out;
+  for (const char *p = name; *p;) {
+    // A template's arguments, "!(...)", stay: they belong to the name.
+    if (*p == '(' && (p == name || p[-1] != '!')) {
+      if (const char *end = past_group(p)) {
+        if (*end != '.') out.append(p, end);
+        p = end;
+        continue;
+      }
+    }
+    out += *p++;
+  }
+  return out;
+}
+
+// The demangler names a nested function after its enclosing function's
+// parameters too ("m.outer(int).inner(int)"), D after its scopes alone
+// ("m.outer.inner"): both spellings find it, and the enclosing function's
+// name alone finds only that function.
+bool d_symbol_name_matcher(const char *search_name, const lookup_name_info &lookup_name,
+                           completion_match_result *comp_match_res) {
+  if (lookup_name.completion_mode() || std::strstr(search_name, ").") == nullptr)
+    return default_symbol_name_matcher(search_name, lookup_name, comp_match_res);
+  std::string scoped = d_name_without_enclosing_parameters(search_name);
+  bool matched = default_symbol_name_matcher(scoped.c_str(), lookup_name, nullptr) ||
+                 (lookup_name.name().find('(') != std::string::npos &&
+                  default_symbol_name_matcher(search_name, lookup_name, nullptr));
+  if (matched && comp_match_res) comp_match_res->match.set_match(search_name);
+  return matched;
+}
+
+symbol_name_matcher_ftype d_get_symbol_name_matcher(const lookup_name_info &) {
+  return d_symbol_name_matcher;
 }

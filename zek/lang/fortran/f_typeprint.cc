@@ -184,13 +184,20 @@ void print_base(type *t, ui_file *stream, int show, int level) {
         else
           raise_error("Invalid type code (%d) in symbol table.", TYPE_CODE(t));
         break;
-      case TYPE_CODE_STRING:
-        if (TYPE_RANGE_DATA(TYPE_INDEX_TYPE(t))->high.kind == PROP_UNDEFINED)
+      case TYPE_CODE_STRING: {
+        // CHARACTER*N names the length: a substring or a literal need not
+        // run from 1.
+        int64_t low = 0, high = 0;
+        if (TYPE_RANGE_DATA(TYPE_INDEX_TYPE(t))->high.kind == PROP_UNDEFINED) {
           puts_paged("character*(*)", stream);
-        else
-          printf_paged(stream, "character*%s",
-                       unsigned_decimal_string(static_cast<uint64_t>(f_array_upper_bound(t))));
+          break;
+        }
+        uint64_t length = static_cast<uint64_t>(f_array_upper_bound(t));
+        if (array_type_bounds(t, &low, &high))
+          length = high < low ? 0 : static_cast<uint64_t>(high) - static_cast<uint64_t>(low) + 1;
+        printf_paged(stream, "character*%s", unsigned_decimal_string(length));
         break;
+      }
       case TYPE_CODE_STRUCT:
       case TYPE_CODE_UNION:
         spaces_paged(level, stream);

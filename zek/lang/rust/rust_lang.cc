@@ -715,12 +715,7 @@ value *rust_evaluate_method_call(expression *exp, int *pos, noside mode) {
 }  // namespace
 
 std::vector<symbol *> rust_generic_instances(const char *name) {
-  std::string pattern = "^";
-  for (const char *c = name; *c; ++c) {
-    if (std::strchr(".[]()*+?{}|^$\\", *c)) pattern += '\\';
-    pattern += *c;
-  }
-  pattern += '<';
+  std::string pattern = "^" + literal_name_pattern(name) + '<';
   global_symbol_searcher searcher(FUNCTIONS_DOMAIN, pattern.c_str());
   searcher.exclude_minsyms = true;
   std::vector<symbol *> found;

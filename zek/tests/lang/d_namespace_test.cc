@@ -1,12 +1,14 @@
 // D's non-local lookup over a fake symbol table: names tried from the
 // innermost module outward, whole-module, renamed and selective imports,
-// imports that import each other, and members found in base classes.
+// imports that import each other, and members found in base classes; how
+// a written name matches a demangled nested function's.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "zek/lang/d/d_lang.h"
 #include "zek/lang/language.h"
+#include "zek/lang/lookup_name.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/types/types.h"
@@ -120,6 +122,35 @@ TEST_F(DNamespaceTest, MembersOfBaseClasses) {
   EXPECT_EQ(d_lookup_nested_symbol(derived, "missing", file_.static_block).sym, nullptr);
   EXPECT_EQ(d_entire_prefix_len("app.Derived.count"), 11);
   EXPECT_EQ(d_entire_prefix_len("count"), 0);
+}
+
+// A nested function by its scopes or by the demangled spelling; the
+// enclosing function's name finds only the enclosing function.
+TEST(DNameMatcher, NestedFunctions) {
+  const struct {
+    const char *symbol, *written;
+    bool matches;
+  } cases[] = {
+      {"m.outer(int).bump(int)", "m.outer", false},
+      {"m.outer(int).bump(int)", "m.outer(int)", false},
+      {"m.outer(int).bump(int)", "m.outer.bump", true},
+      {"m.outer(int).bump(int)", "m.outer.bump(int)", true},
+      {"m.outer(int).bump(int)", "m.outer(int).bump", true},
+      {"m.outer(int).bump(int)", "m.outer(int).bump(int)", true},
+      {"m.outer(int).bump(int)", "m.outer.bum", false},
+      {"m.a(int).b(char).c()", "m.a.b.c", true},
+      {"m.a(int).b(char).c()", "m.a.b", false},
+      {"m.outer(int)", "m.outer", true},
+      {"m.outer(int)", "m.outer(int)", true},
+      {"m.Box!(int).Box.get()", "m.Box!(int).Box.get", true},
+      {"m.Box!(int).Box.get()", "m.Box.Box.get", false},
+  };
+  for (const auto &c : cases) {
+    lookup_name_info name(c.written, symbol_name_match_full);
+    EXPECT_EQ(d_get_symbol_name_matcher(name)(c.symbol, name, nullptr), c.matches)
+        << c.written << " for " << c.symbol;
+  }
+  EXPECT_EQ(d_name_without_enclosing_parameters("m.f(int delegate(int)).g(int)"), "m.f.g(int)");
 }
 
 }  // namespace

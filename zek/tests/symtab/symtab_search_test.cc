@@ -311,6 +311,39 @@ TEST_F(SymbolSearch, Modules) {
             "\nModule \"mod\":\n\nFile m.f90:\n3:\tint mod::work();\n");
 }
 
+// A quoted name finds itself alone: not the decoy a group, an interval or
+// an unquoted dot would also match, and never an invalid expression.
+TEST_F(SymbolSearch, LiteralNamePatterns) {
+  const char *names_in_unit[] = {
+      "h::Holder<(i32, u8)>::get",
+      "h::Holder<i32, u8>::get",
+      "h::Holder<h::main::{closure_env#0}>::get",
+      "a.b[2]*c^$",
+      "aXb[2]*c^$",
+      "x+y?|z",
+      "x\\y",
+      "w{2}",
+      "ww",
+  };
+  {
+    buildsym_compunit b(of_.get(), "r.rs", "/src", language_c, 0x4000);
+    type *fn_t = lookup_function_type_with_arguments(bt_->bt_int, 0, nullptr);
+    uint64_t at = 0x4000;
+    for (const char *name : names_in_unit) {
+      function(b, name, fn_t, 1, at, at + 0x10, true);
+      at += 0x10;
+    }
+    b.end_symtab(at, 0);
+  }
+  for (const char *name : {"h::Holder<(i32, u8)>::get", "h::Holder<h::main::{closure_env#0}>::get",
+                           "a.b[2]*c^$", "x+y?|z", "x\\y", "w{2}"}) {
+    std::string pattern = "^" + literal_name_pattern(name) + "$";
+    global_symbol_searcher searcher(FUNCTIONS_DOMAIN, pattern.c_str());
+    searcher.exclude_minsyms = true;
+    EXPECT_EQ(names(searcher.search()), std::vector<std::string>{name}) << pattern;
+  }
+}
+
 TEST(OperatorPattern, Spelling) {
   const struct {
     const char *pattern, *searched;

@@ -1,8 +1,9 @@
 // Declarator pieces applied to a base type in the order the parser leaves
 // them: qualifiers on the pointer made next, arrays of known and unknown
-// size, functions, nested stacks and address spaces.
+// size, bounds past 32 bits, functions, nested stacks and address spaces.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "zek/types/type_stack.h"
@@ -55,6 +56,40 @@ TEST_F(TypeTest, ArrayOfUnknownSizeHasAnUndefinedHighBound) {
   EXPECT_EQ(TYPE_RANGE_DATA(TYPE_INDEX_TYPE(t))->low.kind, PROP_CONST);
   int64_t low = 0, high = 0;
   EXPECT_EQ(array_type_bounds(t, &low, &high), 0);
+}
+
+// A bound past 32 bits is kept whole; one whose size in bytes no type can
+// hold is an error, never a wrapped, smaller array.
+TEST_F(TypeTest, ArrayBoundsKeepTheirWidth) {
+  const struct {
+    type *element;
+    int64_t count;
+    uint64_t length;  // 0: too large
+  } cases[] = {
+      {bt_->bt_char, 0x100000001, 0x100000001},
+      {bt_->bt_char, INT64_MAX, uint64_t(INT64_MAX)},
+      {bt_->bt_int, INT64_MAX / 4, uint64_t(INT64_MAX / 4) * 4},
+      {bt_->bt_int, INT64_MAX / 4 + 1, 0},
+      {bt_->bt_char, 0, 0},
+  };
+  for (const auto &c : cases) {
+    type_stack stack;
+    stack.push(c.count);
+    stack.push(tp_array);
+    try {
+      type *t = stack.follow_types(c.element);
+      int64_t low = -1, high = -1;
+      ASSERT_EQ(array_type_bounds(t, &low, &high), 1);
+      EXPECT_EQ(low, 0);
+      EXPECT_EQ(high, c.count - 1);
+      EXPECT_EQ(TYPE_LENGTH(t), c.length) << c.count;
+      EXPECT_TRUE(c.length != 0 || c.count == 0) << c.count << " accepted";
+    } catch (const zek_exception_error &ex) {
+      EXPECT_EQ(c.length, 0u) << c.count;
+      EXPECT_STREQ(ex.what(),
+                   "Array length is too large: its size in bytes does not fit in 64 bits.");
+    }
+  }
 }
 
 TEST_F(TypeTest, InstanceFlagsStopAtTheEndMarker) {

@@ -161,3 +161,15 @@ RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rwide --crate-type lib \
   --emit obj -o rwide.o rwide.rs
 clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
   -fno-dwarf-directory-asm -gdwarf-4 -fdebug-prefix-map="$PWD=." -O2 -S cwide.c -o cwide.s
+# A generic struct's method made for a plain type, a tuple and a closure,
+# whose instances' names hold ( ) { } and #.
+RUSTC_BOOTSTRAP=1 rustc --edition 2021 --crate-name rholder --crate-type lib \
+  --target sparc-unknown-none-elf -C opt-level=0 -C overflow-checks=off -g -C panic=abort \
+  -C symbol-mangling-version=legacy -Z unstable-options --remap-path-prefix="$PWD=." \
+  --emit obj -o rholder.o rholder.rs
+# ldc's nested function (outer.bump), mapped to "." as dprog2 is.
+work=$(mktemp -d)
+ldc2 -mtriple=sparc-unknown-elf -mcpu=leon3 -betterC -g -O0 -output-s -of="$work/dnested.s" dnested.d
+sed -e "s|$PWD/||g" -e "s|\"$PWD\"|\".\"|g" "$work/dnested.s" > "$work/mapped.s"
+llvm-mc -triple=sparc -mcpu=leon3 -filetype=obj -o dnested.o "$work/mapped.s"
+rm -r "$work"
