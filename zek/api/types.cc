@@ -141,8 +141,8 @@ type_ref type_ref::rvalue_reference() const {
   return handle_of(rvalue_reference_type_of(record_of(*this)));
 }
 
-bool type_ref::array_size_fits(int64_t low, int64_t high) const {
-  return ::array_size_fits(record_of(*this), low, high);
+void type_ref::check_array_size(int64_t low, int64_t high) const {
+  if (!array_size_fits(record_of(*this), low, high)) array_too_large_error();
 }
 
 bool type_ref::array_bounds(int64_t *low, int64_t *high) const {

@@ -123,10 +123,10 @@ class type_ref {
   type_ref pointer() const;
   type_ref reference() const;
   type_ref rvalue_reference() const;
-  // An array [LOW, HIGH] of it (a vector when VECTOR), and whether such an
-  // array's size in bytes fits in 64 bits.
+  // An array [LOW, HIGH] of it (a vector when VECTOR); the check errors
+  // when such an array's size in bytes does not fit in 64 bits.
   type_ref array(int64_t low, int64_t high, bool vector) const;
-  bool array_size_fits(int64_t low, int64_t high) const;
+  void check_array_size(int64_t low, int64_t high) const;
   // The bounds of the array it is; false when they are not known.
   bool array_bounds(int64_t *low, int64_t *high) const;
   // A new value of the type, and one that is optimized out; temporaries

@@ -324,8 +324,7 @@ PyObject *typy_array_1(PyObject *self, PyObject *args, bool vector) {
     return nullptr;
   }
   return type_result([&] {
-    if (!self_ref(self).array_size_fits(low, high))
-      raise_error("Array length is too large: its size in bytes does not fit in 64 bits.");
+    self_ref(self).check_array_size(low, high);
     return self_ref(self).array(low, high, vector);
   });
 }
