@@ -41,7 +41,9 @@ scoped_attach_place::scoped_attach_place(uint64_t place) : m_saved(places().held
 
 scoped_attach_place::~scoped_attach_place() { places().held = m_saved; }
 
-event_table events;
+// Built before any other global: the test programs run the modules'
+// installers from a global's initialiser, and installers attach observers.
+__attribute__((init_priority(101))) event_table events;
 
 }  // namespace zek::observers
 
