@@ -48,6 +48,7 @@
 #include "zek/value/value_access.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

@@ -33,6 +33,7 @@
 #include "zek/value/value_cast.h"
 #include "zek/value/value_ref_record.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zek/value_record/value_contents.h"
 #include "zek/value_record/value_record.h"
 #include "zek/arch/arch_handles.h"

@@ -24,6 +24,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

@@ -30,6 +30,7 @@
 #include "zek/support/pager.h"
 #include "zek/value/symbolic_address.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 

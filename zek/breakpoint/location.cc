@@ -13,6 +13,7 @@
 #include "zek/lang/language.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 

@@ -41,6 +41,7 @@
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

@@ -28,6 +28,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zek/symtab/symbol_address.h"

@@ -11,6 +11,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/types/type_hooks.h"
 #include "zek/value/eval.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zek/symtab/symbol_address.h"

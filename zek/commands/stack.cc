@@ -40,6 +40,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_cast.h"
 #include "zek/value/value.h"
+#include "zek/value/parse_eval.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/errors.h"
 #include "zek/symtab/symtab_lookup.h"

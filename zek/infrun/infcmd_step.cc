@@ -40,6 +40,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zek/symtab/line_table.h"
 

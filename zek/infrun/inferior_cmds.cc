@@ -39,6 +39,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zek/symtab/symfile.h"

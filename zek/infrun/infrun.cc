@@ -26,6 +26,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -41,6 +41,7 @@
 #include "zek/support/signal_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/symbol_compare.h"

@@ -25,6 +25,7 @@
 #include "zek/support/ui.h"
 #include "zek/support/warnings.h"
 #include "zek/value/eval.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 

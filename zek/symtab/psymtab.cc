@@ -37,6 +37,7 @@
 #include "zek/support/command_line.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
 #include "zeksupport/symbol_compare.h"

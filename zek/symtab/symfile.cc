@@ -55,6 +55,7 @@
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/varobj.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zek/symtab/symtab.h"

@@ -31,6 +31,7 @@
 #include "zek/support/session_flags.h"
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/print_utils.h"

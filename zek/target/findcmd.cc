@@ -22,6 +22,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "zek/target/target.h"
 #include "zek/support/command_line.h"
 #include "zek/value/eval.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

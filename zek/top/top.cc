@@ -60,6 +60,7 @@
 #include "zek/tui/tui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/parse_eval.h"
 #include "zek/value_record/value_record.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"

@@ -48,6 +48,7 @@
 #include "zek/value/symbolic_address.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zek/types/builtin_types.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"

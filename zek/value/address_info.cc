@@ -19,6 +19,7 @@
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/symbolic_address.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/printcmd";

@@ -24,6 +24,7 @@
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 
 static value *isvoid_internal_fn(zekarch *arch, const language_defn *, void *, int argc,

@@ -1,6 +1,5 @@
 // Expression evaluation: the walk over a parsed expression in normal, skip
-// and type-only modes, the operand promotions, function calls, and the
-// parse-and-evaluate entry points the commands use.
+// and type-only modes, the operand promotions and function calls.
 #pragma once
 
 #include <vector>
@@ -23,15 +22,6 @@ value *evaluate_subexp_standard(type *expect_type, expression *exp, int *pos, no
 value *evaluate_full_expression(expression *exp);
 value *evaluate_expression_type(expression *exp);
 value *evaluate_type_at(expression *exp, int index);
-
-// Parse the text in the current language, evaluate it, free the expression.
-value *parse_eval_expression(const char *text);
-CORE_ADDR parse_eval_to_address(const char *text);
-LONGEST parse_eval_to_long(const char *text);
-// Parses up to a top-level comma; *cursor is left at the comma or the end.
-value *parse_eval_up_to_comma(const char **cursor);
-// The type named by the first `length` bytes of the text.
-type *parse_eval_to_type(const char *text, int length);
 
 // The watchpoint fetch: *valp is the fetched result (or null when it could
 // not be read), *resultp the result, *chain every value made.

@@ -623,3 +623,8 @@ const exp_descriptor exp_descriptor_c = {
     print_element_standard, operator_length_standard,   operator_check_standard,
     op_name_standard,       dump_element_body_standard, c_evaluate_element,
 };
+
+const char *element_string(const expression *exp, int pos, int *length) {
+  *length = static_cast<int>(exp->elts[pos + 1].longconst);
+  return exp->elts[pos + 2].string;
+}

@@ -110,5 +110,8 @@ int operator_check_standard(expression *exp, int pos, int (*callback)(objfile *o
                             void *data);
 bool exp_uses_objfile(expression *exp, objfile *of);
 
+// The text an OP_STRING-form group holds: its length and first byte.
+const char *element_string(const expression *exp, int pos, int *length);
+
 // The names of the standard opcodes; "<unknown %d>" for the rest.
 const char *op_name_standard(int opcode);

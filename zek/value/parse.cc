@@ -334,11 +334,6 @@ const char *template_name_end(const char *p) {
 
 void no_post_parse(expression **, int, int, innermost_block_recorder *) {}
 
-const char *element_string(const expression *exp, int pos, int *length) {
-  *length = static_cast<int>(exp->elts[pos + 1].longconst);
-  return exp->elts[pos + 2].string;
-}
-
 unsigned &expression_debug() {
   static unsigned value = 0;
   return value;

@@ -120,9 +120,6 @@ const char *template_name_end(const char *text);
 void no_post_parse(expression **exp, int void_context, int completing,
                    innermost_block_recorder *tracker);
 
-// The text an OP_STRING-form group holds: its length and first byte.
-const char *element_string(const expression *exp, int pos, int *length);
-
 // Parse entry points.  Errors propagate as exceptions.
 expression_up parse_expression_core(const char **cursor, uint64_t pc, const block *b, int comma,
                                     int *out_subexp, innermost_block_recorder *tracker,

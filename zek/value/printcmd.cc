@@ -39,6 +39,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 
 // The format of the last "print/F"; a fresh session has printed nothing.

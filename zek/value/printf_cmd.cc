@@ -31,6 +31,7 @@
 #include "zek/value/value_ops.h"
 #include "zek/value/value_cast.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/format.h"
 

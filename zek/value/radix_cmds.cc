@@ -8,6 +8,7 @@
 #include "zek/support/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/parse_eval.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "zek/value/eval.h"
 #include "zek/value/value.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "zek/value/value_arith.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/errors.h"
 
 namespace zektest {

@@ -20,6 +20,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/symtab/symtab_lookup.h"
 #include "zek/value/eval.h"
+#include "zek/value/parse_eval.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/tolk_v3_abi.h"
 #include "zek/tests/cp_abi_env.h"

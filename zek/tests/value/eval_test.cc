@@ -24,6 +24,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zek/value/parse_eval.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace zektest {
