@@ -503,29 +503,48 @@ CORE_ADDR homes_filled_at(CORE_ADDR start, CORE_ADDR body, CORE_ADDR end) {
 }
 
 // The stores still to come when PC (not in a delay slot) stands before
-// the end of its function's prologue.
+// the end of its function's prologue, or in the run of stores filling the
+// arguments' homes that follows it (ldc's code fills them only there).
 void decide_prologue(regcache *regs, const sparc_register_reader &registers, uint32_t pc,
                      pending_slot &slot) {
   CORE_ADDR start = 0, end = 0;
   if (!find_pc_partial_function(pc, nullptr, &start, &end)) return;
   const CORE_ADDR body = homes_filled_at(start, sparc32_prologue_end(regs->arch(), start), end);
-  if (pc < start || pc >= body || body > end) return;
+  if (pc < start || body > end) return;
+  const bool followed = body - start <= longest_prologue;
+  if (pc >= body) {
+    if (!followed || pc - body >= longest_prologue) return;
+    for (CORE_ADDR at = body; at < pc; at += 4)
+      if (!sparc_homes_run_word(static_cast<uint32_t>(sparc_read_instruction(at)))) return;
+  }
   std::vector<uint32_t> words;
-  bool save_done = false;
-  if (body - start <= longest_prologue) {
-    for (CORE_ADDR at = start; at < pc; at += 4)
-      save_done = save_done || sparc_insn::x_is_save(sparc_read_instruction(at));
-    for (CORE_ADDR at = pc; at < body; at += 4)
+  sparc_prologue_stop stop;
+  if (followed) {
+    std::vector<uint32_t> before;
+    for (CORE_ADDR at = start; at < pc; at += 4) {
+      before.push_back(static_cast<uint32_t>(sparc_read_instruction(at)));
+      stop.save_done = stop.save_done || sparc_insn::x_is_save(before.back());
+    }
+    stop.arguments = sparc_argument_registers(before);
+    stop.body = pc < body ? static_cast<size_t>((body - pc) / 4) : 0;
+    // The run past the body ends at its first word of another kind.
+    for (CORE_ADDR at = pc; at < end && at - start < 2 * longest_prologue; at += 4) {
       words.push_back(static_cast<uint32_t>(sparc_read_instruction(at)));
+      if (at >= body && !sparc_homes_run_word(words.back())) break;
+    }
   } else {
     // Not followed: as a plan that meets what it cannot follow.
+    if (pc >= body) return;
     words.push_back(0);
-    save_done = true;
+    stop.save_done = true;
   }
+  stop.values_known = true;
+  for (int r = 0; r < 32; ++r)
+    if (!registers(r, &stop.values[r])) stop.values_known = false;
   uint32_t fp = 0, sp = 0;
   if (!registers(SPARC_FP_REGNUM, &fp) || !registers(SPARC_SP_REGNUM, &sp)) return;
-  sparc_prologue_plan plan = sparc_plan_prologue_stores(
-      words, save_done, static_cast<int32_t>(static_cast<int64_t>(sp) - static_cast<int64_t>(fp)));
+  stop.sp_offset = static_cast<int32_t>(static_cast<int64_t>(sp) - static_cast<int64_t>(fp));
+  sparc_prologue_plan plan = sparc_plan_prologue_stores(words, stop);
   // A save the prologue has still to make, past code the straight look
   // ahead does not cross (a store first): the frame is still to be made.
   if (plan.save_ahead) slot.window_ahead = true;

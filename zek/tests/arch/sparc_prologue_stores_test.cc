@@ -214,4 +214,165 @@ TEST(SparcPrologueStores, LowestOffset) {
             -65536);
 }
 
+// ldc's function taking a vector and an int: the realigned %sp's homes are
+// filled only past the line table's end of the prologue, through a copy
+// of %sp + 96 or-ed with 8.
+constexpr uint32_t save_112 = 0x9de3bf90,  // save %sp, -112, %sp
+    andn_sp = 0x9c2ba00f,                  // andn %sp, 15, %sp
+    mov_i0_g2 = 0x84100018,                // mov %i0, %g2
+    mov_i1_g3 = 0x86100019,                // mov %i1, %g3
+    mov_i2_l0 = 0xa010001a,                // mov %i2, %l0
+    mov_i3_l1 = 0xa210001b,                // mov %i3, %l1
+    add_sp_96_i1 = 0xb203a060,             // add %sp, 96, %i1
+    or_i1_8_i2 = 0xb4166008,               // or %i1, 8, %i2
+    std_l0_i2 = 0xe03e8000,                // std %l0, [%i2]
+    std_g2_sp96 = 0xc43ba060,              // std %g2, [%sp+96]
+    st_i4_sp92 = 0xf823a05c,               // st %i4, [%sp+92]
+    ld_sp96_i0 = 0xf003a060,               // ld [%sp+96], %i0
+    st_o0_m8 = 0xd027bff8,                 // st %o0, [%fp-8]
+    st_i0_m12 = 0xf027bff4,                // st %i0, [%fp-12]
+    st_i1_m4 = 0xf227bffc,                 // st %i1, [%fp-4]
+    st_i0_92 = 0xf027a05c,                 // st %i0, [%fp+92]
+    st_i1_m8 = 0xf227bff8,                 // st %i1, [%fp-8]
+    ld_m4_o0 = 0xd007bffc,                 // ld [%fp-4], %o0
+    st_i0_m8 = 0xf027bff8,                 // st %i0, [%fp-8]
+    st_i0_i1 = 0xf0264000;                 // st %i0, [%i1]
+
+constexpr int g2 = 2, g3 = 3, l0 = 16, l1 = 17;
+
+uint64_t bits(std::initializer_list<int> regs) {
+  uint64_t b = 0;
+  for (int r : regs) b |= uint64_t{1} << r;
+  return b;
+}
+
+TEST(SparcPrologueStores, ArgumentRegisters) {
+  EXPECT_EQ(sparc_argument_registers({}), bits({8, 9, 10, 11, 12, 13}));
+  EXPECT_EQ(sparc_argument_registers({save_96}), bits({i0, i1, i2, i3, i4, 29}));
+  // Copies carry an argument; a computed word and a load end it.
+  EXPECT_EQ(sparc_argument_registers(
+                {save_112, andn_sp, mov_i0_g2, mov_i1_g3, mov_i2_l0, mov_i3_l1, add_sp_96_i1}),
+            bits({g2, g3, l0, l1, i0, i2, i3, i4, 29}));
+  EXPECT_EQ(sparc_argument_registers({save_96, ld_m48_i3, add_i0_1}), bits({i1, i2, i4, 29}));
+  EXPECT_EQ(sparc_argument_registers({save_96, call, nop}), 0u);
+}
+
+// The values at the stop: %fp, the realigned %sp 120 below it, %i1 its
+// homes' address.
+sparc_prologue_stop ldc_stop() {
+  sparc_prologue_stop stop;
+  stop.save_done = true;
+  stop.values[30] = 0x1008;
+  stop.values[14] = 0x0f90;
+  stop.values[i1] = 0x0f90 + 96;
+  stop.values_known = true;
+  stop.sp_offset = -120;
+  stop.body = 0;
+  stop.arguments = sparc_argument_registers(
+      {save_112, andn_sp, mov_i0_g2, mov_i1_g3, mov_i2_l0, mov_i3_l1, add_sp_96_i1});
+  return stop;
+}
+
+struct run_case {
+  const char *name;
+  std::vector<uint32_t> words;
+  sparc_prologue_stop stop;
+  sparc_prologue_plan::kind_t kind;
+  int32_t offset;
+  int length;
+  std::string bytes;
+};
+
+TEST(SparcPrologueStores, HomesRun) {
+  const std::vector<uint32_t> ldc_run = {or_i1_8_i2, std_l0_i2,  std_g2_sp96,
+                                         st_i4_sp92, ld_sp96_i0, std_i0_m16};
+  sparc_prologue_stop after_save;
+  after_save.save_done = true;
+  after_save.sp_offset = -96;
+  after_save.body = 0;
+  after_save.arguments = bits({i0, i1});
+  sparc_prologue_stop unvalued = ldc_stop();
+  unvalued.values_known = false;
+  sparc_prologue_stop in_prologue = after_save;
+  in_prologue.body = 1;
+  sparc_prologue_stop pointer_in_frame = after_save;
+  pointer_in_frame.body = SIZE_MAX;
+  pointer_in_frame.values_known = true;
+  pointer_in_frame.values[30] = 0x1000;
+  pointer_in_frame.values[14] = 0x1000 - 96;
+  pointer_in_frame.values[i1] = 0x1000 - 20;
+  sparc_prologue_stop pointer_out = pointer_in_frame;
+  pointer_out.body = 0;
+  pointer_out.values[i1] = 0x5000;
+  const run_case cases[] = {
+      // The vector's four words and the int, the load after them ending the run.
+      {"ldc's homes", ldc_run, ldc_stop(), sparc_prologue_plan::bytes, -28, 24,
+       reg_word(i4) + " " + reg_word(g2) + " " + reg_word(g3) + " " + reg_word(l0) + " " +
+           reg_word(l1) + " - - - -"},
+      // Without the stop's values the or's address is not known.
+      {"an address not followed", ldc_run, unvalued, sparc_prologue_plan::unknown, 0, 0, ""},
+      {"a word not an argument's ends the run",
+       {st_i0_m4, st_o0_m8, st_i0_m12},
+       after_save,
+       sparc_prologue_plan::bytes,
+       -12,
+       12,
+       "- - - - - - - - " + reg_word(i0)},
+      {"a load ends the run",
+       {ld_m4_o0, st_i0_m8},
+       after_save,
+       sparc_prologue_plan::none,
+       0,
+       0,
+       ""},
+      {"a home stored twice",
+       {st_i0_m4, st_i1_m4},
+       after_save,
+       sparc_prologue_plan::bytes,
+       -4,
+       4,
+       reg_word(i0)},
+      {"outside the frame", {st_i0_92}, after_save, sparc_prologue_plan::none, 0, 0, ""},
+      {"a computed word", {add_i0_1, st_i0_m4}, after_save, sparc_prologue_plan::none, 0, 0, ""},
+      {"a store through an argument's pointer",
+       {st_i0_i1},
+       after_save,
+       sparc_prologue_plan::unknown,
+       0,
+       0,
+       ""},
+      // An argument stored through a pointer elsewhere is no home.
+      {"a pointer out of the frame ends the run",
+       {st_i0_i1, st_i1_m8},
+       pointer_out,
+       sparc_prologue_plan::none,
+       0,
+       0,
+       ""},
+      // The prologue's own stores, then the run's.
+      {"the run after the prologue",
+       {st_o0_m8, st_i1_m4},
+       in_prologue,
+       sparc_prologue_plan::bytes,
+       -8,
+       8,
+       reg_word(o0) + " " + reg_word(i1)},
+      // A register pointing into the frame is followed in the prologue too.
+      {"a pointer into the frame",
+       {st_i0_i1},
+       pointer_in_frame,
+       sparc_prologue_plan::bytes,
+       -20,
+       4,
+       reg_word(i0)},
+  };
+  for (const run_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const sparc_prologue_plan plan = sparc_plan_prologue_stores(c.words, c.stop);
+    EXPECT_EQ(plan.kind, c.kind);
+    if (c.kind == sparc_prologue_plan::bytes)
+      EXPECT_EQ(bytes_at(plan, c.offset, c.length), c.bytes);
+  }
+}
+
 }  // namespace
