@@ -182,17 +182,46 @@ bool join_frame_into(state *to, const state &from) {
   return true;
 }
 
+// Whether joining FROM's frame facts into *TO leaves *TO as it is, told
+// cheaply for the usual case of no slots on either side.
+bool frame_kept(const state &to, const state &from) {
+  return (!to.sp_known || (from.sp_known && to.sp_offset == from.sp_offset)) &&
+         (!to.fp_known || (from.fp_known && to.fp_offset == from.fp_offset)) &&
+         (to.frame_escaped || !from.frame_escaped) && to.slots.empty() &&
+         (to.slots_unknown || (!from.slots_unknown && from.slots.empty()));
+}
+
+// Copies FROM into *TO, keeping *TO's slot storage.
+void copy_state(state *to, const state &from) {
+  to->reached = from.reached;
+  std::memcpy(to->regs, from.regs, sizeof to->regs);
+  to->sp_known = from.sp_known;
+  to->fp_known = from.fp_known;
+  to->sp_offset = from.sp_offset;
+  to->fp_offset = from.fp_offset;
+  if (!to->slots.empty() || !from.slots.empty()) to->slots = from.slots;
+  to->slots_unknown = from.slots_unknown;
+  to->frame_escaped = from.frame_escaped;
+}
+
+// The registers go by groups of eight: a group the same on both sides
+// needs no join, and most are.
+constexpr int group_registers = 8;
+
 // Joins FROM into *TO; true when *TO changed.  The walk joins at every
 // instruction it reaches again, and most joins change little: those are
 // made in place, without a merged state.
 bool join_into(state *to, const state &from) {
   if (!to->reached) {
-    *to = from;
+    copy_state(to, from);
     return true;
   }
   bool changed = false;
-  if (std::memcmp(to->regs, from.regs, sizeof to->regs) != 0)
-    for (int r = 0; r < 32; ++r) changed = join_register_into(to, from, r) || changed;
+  for (int g = 0; g < 32; g += group_registers)
+    if (std::memcmp(to->regs + g, from.regs + g, sizeof(sparc_word) * group_registers) != 0)
+      for (int r = g; r < g + group_registers; ++r)
+        changed = join_register_into(to, from, r) || changed;
+  if (frame_kept(*to, from)) return changed;
   return join_frame_into(to, from) || changed;
 }
 
@@ -207,7 +236,7 @@ struct join_change {
 // CHANGE: only what changed then needs joining again.
 bool join_change_into(state *to, const state &from, const join_change &change) {
   if (!to->reached) {
-    *to = from;
+    copy_state(to, from);
     return true;
   }
   bool changed = false;
@@ -521,6 +550,12 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
         x_simm13(insn) >= stack_words_offset && x_simm13(insn) < 4096)
       outgoing_end = std::max(outgoing_end, static_cast<int>(x_simm13(insn)) + 8);
 
+  // Each instruction's transfer, decoded once: the walk visits most
+  // instructions several times.
+  std::vector<transfer> transfers(static_cast<size_t>(n));
+  for (long i = 0; i < n; ++i) transfers[i] = transfer_of(m_code[i], i);
+  const transfer no_transfer;
+
   state entry;
   entry.reached = true;
   for (sparc_word &w : entry.regs) w = word_of(sparc_word::other);
@@ -558,9 +593,9 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
     if (work.empty()) break;
     const long i = work.back();
     work.pop_back();
-    out = m_in[i];
+    copy_state(&out, m_in[i]);
     step(&out, m_code[i]);
-    const transfer own = transfer_of(m_code[i], i);
+    const transfer &own = transfers[i];
     if (own.kind == transfer::branch) {
       // The delay slot runs unless an annulled branch skips it.
       if (own.always && own.annul)
@@ -578,7 +613,7 @@ sparc_arg_words::sparc_arg_words(CORE_ADDR start, std::vector<uint32_t> code)
       continue;
     }
     // After a delay slot, where the transfer before it goes.
-    const transfer before = i > 0 ? transfer_of(m_code[i - 1], i - 1) : transfer();
+    const transfer &before = i > 0 ? transfers[i - 1] : no_transfer;
     const bool slot_runs =
         before.kind != transfer::none &&
         !(before.kind == transfer::branch && before.annul && (before.always || before.never));
