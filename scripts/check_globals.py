@@ -153,8 +153,13 @@ def declarations(text):
         line += piece.count('\n')
 
 
+# An attribute's parentheses (their contents are dropped before this).
+ATTRIBUTE = re.compile(r'__attribute__\s*\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)')
+
+
 def variable_name(decl):
     """The variable a declaration defines, or None."""
+    decl = ATTRIBUTE.sub('', decl).strip()
     if NOT_VARIABLE.match(decl) or decl.startswith('extern '):
         return None
     head = decl.split('=')[0]

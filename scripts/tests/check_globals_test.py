@@ -28,6 +28,8 @@ REPORTED = [
     ('array of pointers to functions', 'int (*handlers[4])(int);\n', 'handlers'),
     ('const among template arguments',
      'observable<const ptid_t &, CORE_ADDR> call_pre("call_pre");\n', 'call_pre'),
+    ('with an attribute', 'event_table events __attribute__((init_priority(101)));\n', 'events'),
+    ('after an attribute', '__attribute__((used)) int kept;\n', 'kept'),
 ]
 
 PASSED_OVER = [

@@ -43,7 +43,7 @@ scoped_attach_place::~scoped_attach_place() { places().held = m_saved; }
 
 // Built before any other global: the test programs run the modules'
 // installers from a global's initialiser, and installers attach observers.
-__attribute__((init_priority(101))) event_table events;
+event_table events __attribute__((init_priority(101)));
 
 }  // namespace zek::observers
 
