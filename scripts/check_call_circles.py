@@ -33,6 +33,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_include_circles as include_circles  # noqa: E402
 from check_include_circles import INCLUDE, circles, module_files, module_of, resolve  # noqa: E402
 
 # Folder: the most modules one call circle may hold.
@@ -63,9 +64,6 @@ LIMITS = {
     'zek/value': 4,
     'zek/value_record': 2,
 }
-
-SPLIT = ('zek',)
-SKIPPED = ('tests', 'bench')
 
 TOKEN = re.compile(r'''
     (?P<comment>//[^\n]*|/\*.*?\*/)
@@ -269,29 +267,11 @@ def graph(root, component, reasons=None):
 
 def violations(root, limits=None):
     """(folder, widest circle size, circles over the limit)."""
-    report = []
-    for component, limit in sorted((limits or LIMITS).items()):
-        if not os.path.isdir(os.path.join(root, component)):
-            continue
-        parts = circles(graph(root, component))
-        size = len(parts[0]) if parts else 0
-        report.append((component, size, [p for p in parts if len(p) > limit]))
-    return report
+    return include_circles.violations(root, limits or LIMITS, graph)
 
 
 def unlimited(root, limits=None):
-    limits = limits or LIMITS
-    found = []
-    for top in SPLIT:
-        base = os.path.join(root, top)
-        if not os.path.isdir(base):
-            continue
-        for name in sorted(os.listdir(base)):
-            folder = f'{top}/{name}'
-            if (name not in SKIPPED and os.path.isdir(os.path.join(base, name))
-                    and folder not in limits):
-                found.append(folder)
-    return found
+    return include_circles.unlimited(root, limits or LIMITS)
 
 
 def main(argv):

@@ -148,13 +148,14 @@ def circles(edges):
     return found
 
 
-def violations(root, limits=None):
-    """(component, widest circle size, circles over the limit)."""
+def violations(root, limits=None, graph_of=None):
+    """(component, widest circle size, circles over the limit), the circles
+    of GRAPH_OF's graph (the includes' by default)."""
     report = []
     for component, limit in sorted((limits or LIMITS).items()):
         if not os.path.isdir(os.path.join(root, component)):
             continue
-        parts = circles(graph(root, component))
+        parts = circles((graph_of or graph)(root, component))
         widest = len(parts[0]) if parts else 0
         report.append((component, widest, [p for p in parts if len(p) > limit]))
     return report
