@@ -482,6 +482,7 @@ void minimal_symbol_reader::install() {
   d->demangled_hash_built = false;
   d->search_hash_languages = 0;
   d->claimable_names = false;
+  d->claimable_other_names = false;
   d->method_names = false;
   d->names_pending = 0;
 
@@ -493,7 +494,11 @@ void minimal_symbol_reader::install() {
     m->name_chain_next = d->msymbol_hash[b];
     d->msymbol_hash[b] = m;
     if (!m->names_done) ++d->names_pending;
-    if (!m->names_done || m->lazy_demangled_name) d->claimable_names = true;
+    if (!m->names_done || m->lazy_demangled_name) {
+      d->claimable_names = true;
+      const char *name = m->linkage_name;
+      if (!name || name[0] != '_' || name[1] != 'Z') d->claimable_other_names = true;
+    }
   };
   if (worker_count() <= 1) {
     // No workers: each record is linked as it is gathered, in address

@@ -78,6 +78,8 @@ struct objfile_shared_data {
   unsigned search_hash_languages = 0;
   // Some name a language may claim: searches of demangled names look.
   bool claimable_names = false;
+  // Some such name not of the C++ form, whose demangling may be anything.
+  bool claimable_other_names = false;
   // Some linkage name is written as an Objective-C method.
   bool method_names = false;
   // Guards the obstack while worker threads store demangled names.

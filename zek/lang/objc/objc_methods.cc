@@ -216,11 +216,11 @@ void objc_find_methods(char sign, const char *class_name, const char *category,
     auto *stored = static_cast<unsigned *>(registry_data_get(&of->data, key));
     if (stored != nullptr && *stored == 0) continue;
     unsigned count = 0;
-    // Unless some name may demangle, only a linkage name written as a
-    // method prints as one.
+    // Unless some name other than a C++ one may demangle, only a linkage
+    // name written as a method prints as one.
     objfile_shared_data *d = of->shared_data;
     std::span<minimal_symbol> symbols(d->msymbols);
-    if (!d->claimable_names && !d->method_names) symbols = {};
+    if (!d->claimable_other_names && !d->method_names) symbols = {};
     for (minimal_symbol &m : symbols) {
       check_quit();
       if (never_a_method(m)) continue;
