@@ -352,6 +352,16 @@ struct remote_connection_state {
   // A copy of the current request went out whole; one was acknowledged.
   bool request_out = false;
   bool request_acked = false;
+  // Copies of the current request written and not refused: each may have
+  // been taken by the stub.
+  int request_copies = 0;
+  // An error may answer a copy in doubt as well as the answer taken (a
+  // removal's second copy finds nothing left to remove).
+  bool errors_in_doubt = false;
+  // Software breakpoints ("ADDR,KIND") whose request went out more than
+  // once: the copies beyond one the stub may have planted as well, each
+  // removed with a copy of the removal (qemu's stub keeps every one).
+  std::map<std::string, int> plants_in_doubt;
   // This request's reads dropped answers as owed to earlier copies.
   bool dropped_as_stale = false;
   // A stop reply read where the resumption's "+" was awaited (that "+"
@@ -591,7 +601,8 @@ class remote_target : public process_stratum_target {
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
-  // A write's answer did not come: what the program holds is unknown.
+  // A write's or a kill's answer did not come: what the program holds is
+  // unknown.
   [[noreturn]] void write_not_answered();
   // A request failed: the line is given up when a function call runs.
   void give_up_if_in_call();

@@ -552,11 +552,13 @@ bool is_resume_request(const char *bytes, int length) {
 }
 
 // Requests a second copy cannot harm (reads, queries, and writes of
-// memory or registers, which a copy only writes again): only these go
+// memory or registers, which a copy only writes again), and software
+// breakpoints, whose copies are counted (plants_in_doubt): only these go
 // out again after a silence, when the stub may have taken the first.
 bool is_read_request(const char *bytes, int length) {
   std::string_view p(bytes, static_cast<size_t>(length));
   if (p.empty()) return false;
+  if (p.starts_with("Z0,") || p.starts_with("z0,")) return true;
   if (p[0] == 'q') return !p.starts_with("qRcmd");
   return std::strchr("gmpGMPX", p[0]) != nullptr || p == "?" || p == "vCont?";
 }
@@ -676,6 +678,7 @@ void remote_target::take_held_answer() {
 void remote_target::note_answer_in_doubt(const std::string &answer) {
   if (rs.copies_in_doubt == 0) return;
   rs.copies_in_doubt = 0;
+  if (rs.request_frame.starts_with("$z")) rs.errors_in_doubt = true;
   // A few are kept: each earlier one is moot once a later answer came.
   if (rs.answers_in_doubt.size() == 4) rs.answers_in_doubt.erase(rs.answers_in_doubt.begin());
   rs.answers_in_doubt.push_back(answer);
@@ -685,6 +688,7 @@ void remote_target::send_again_in_doubt() {
   // Sent after a silence, this copy is not known to reach the stub.
   write_to_remote(rs.request_frame.data(), rs.request_frame.size());
   ++rs.copies_in_doubt;
+  ++rs.request_copies;
 }
 
 bool remote_target::drop_if_in_doubt(const char *reply) {
@@ -693,8 +697,10 @@ bool remote_target::drop_if_in_doubt(const char *reply) {
   // taken said; the line may have doubled it, so every one that says so
   // is dropped until another answer comes.
   if (std::find(rs.answers_in_doubt.begin(), rs.answers_in_doubt.end(), reply) ==
-      rs.answers_in_doubt.end()) {
+          rs.answers_in_doubt.end() &&
+      !(rs.errors_in_doubt && classify_reply(reply) == PACKET_ERROR)) {
     rs.answers_in_doubt.clear();
+    rs.errors_in_doubt = false;
     return false;
   }
   rs.dropped_in_doubt = true;
@@ -738,6 +744,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   rs.request_kind = answer_kind_of(bytes, length);
   rs.request_out = false;
   rs.request_acked = false;
+  rs.request_copies = 0;
   // What was read before the request goes out cannot answer it.
   if (!rs.awaiting_stop_reply) drop_buffered_input();
 
@@ -749,6 +756,7 @@ int remote_target::putpkt(const char *bytes, int length) {
     }
     write_to_remote(frame.data(), frame.size());
     rs.request_out = true;
+    ++rs.request_copies;
     if (rs.ack_disabled) {
       rs.copies_out = 1;
       return 0;
@@ -778,6 +786,7 @@ int remote_target::putpkt(const char *bytes, int length) {
         case '-':
           remote_trace("Nak\n");
           if (rs.copies_out > 0) --rs.copies_out;
+          if (rs.request_copies > 0) --rs.request_copies;
           resend = true;
           break;
         case SERIAL_RESULT_TIMEOUT:
@@ -1140,6 +1149,7 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           remote_trace("Only a copy in doubt came, asking again\n");
           // The silence ends the doubt: a copy this slow would have come.
           rs.answers_in_doubt.clear();
+          rs.errors_in_doubt = false;
           send_again_in_doubt();
           ++silences;
           continue;
