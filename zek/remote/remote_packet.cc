@@ -1188,10 +1188,12 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           remote_trace("Every copy answered, sending again\n");
           send_again_in_doubt();
         }
-        // Without acknowledgements a read is asked again once: the copy
-        // sent and the new one are both in doubt, and what either brings
-        // is the same answer.
-        if (rs.ack_disabled && !sent_again && rs.request_rereadable && !rs.request_frame.empty()) {
+        // Without acknowledgements a read is asked again after each
+        // silence but the last (no time is left for that copy's answer):
+        // every copy sent is in doubt, and what any brings is the same
+        // answer.
+        if (rs.ack_disabled && bad + silences < 2 && rs.request_rereadable &&
+            !rs.request_frame.empty()) {
           remote_trace("No answer, sending again\n");
           rs.copies_in_doubt += std::max(rs.copies_out, 0);
           rs.copies_out = 0;
