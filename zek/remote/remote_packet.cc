@@ -1102,6 +1102,8 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
   rs.reply_missing = false;
   // A stop reply refused: its copy is awaited no longer than an answer.
   bool stop_refused = false;
+  // A read asked again after an answer in doubt was dropped.
+  bool asked_in_doubt = false;
   for (;;) {
     int bad = 0;
     int silences = 0;
@@ -1150,6 +1152,15 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           // The silence ends the doubt: a copy this slow would have come.
           rs.answers_in_doubt.clear();
           rs.errors_in_doubt = false;
+          send_again_in_doubt();
+          asked_in_doubt = true;
+          ++silences;
+          continue;
+        }
+        // That copy lost as well: asked once more while time is left for
+        // its answer.
+        if (asked_in_doubt && !rs.ack_disabled && bad + silences < 2) {
+          remote_trace("The copy asked again is lost too, asking again\n");
           send_again_in_doubt();
           ++silences;
           continue;
