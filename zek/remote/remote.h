@@ -595,6 +595,9 @@ class remote_target : public process_stratum_target {
   void skip_stray_packet();
   // Drops what was read from the line before a request went out.
   void drop_buffered_input();
+  // Without acknowledgements, before a resumption: the answers the copies
+  // in doubt may still bring, dropped.
+  void await_copies_in_doubt();
   // Writes the acknowledgement a read left owed.
   void flush_owed_ack();
   // The answer in the buffer cannot belong to the request just sent.

@@ -724,6 +724,13 @@ int remote_target::putpkt(const char *bytes, int length) {
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
   check_line();
+  // Without acknowledgements a copy sent again may still bring its answer,
+  // which a stub kept in acknowledgement mode behind the link gets
+  // acknowledged when it comes: a byte that stops a running program
+  // (qemu's).  The program is resumed once the line is quiet.
+  if (rs.ack_disabled && !rs.answers_in_doubt.empty() && !rs.awaiting_stop_reply &&
+      is_resume_request(bytes, length))
+    await_copies_in_doubt();
   rs.stop_reply_in_buf = 0;
   rs.has_early_answer = false;
   rs.has_held_answer = false;
@@ -932,6 +939,28 @@ void remote_target::drop_buffered_input() {
     }
     // Acknowledgements of no request still waiting, and noise.
   }
+}
+
+void remote_target::await_copies_in_doubt() {
+  // Until a timeout's silence: a packet saying an answer in doubt is that
+  // copy's, anything else came before the request and answers nothing.
+  for (;;) {
+    int c = read_remote_byte(zek_session.remote_timeout);
+    if (c == SERIAL_RESULT_TIMEOUT) break;
+    if (c != '$' && c != '%') continue;
+    int val = read_packet_body_into_buf();
+    if (val < 0) {
+      if (rs.body_cut_by_start) (void)serial_unread_char(rs.remote_desc);
+      continue;
+    }
+    if (c == '%')
+      accept_notification(rs.buf.data());
+    else if (!drop_if_in_doubt(rs.buf.data()))
+      remote_trace("Packet before the request, ignoring it\n");
+  }
+  rs.answers_in_doubt.clear();
+  rs.errors_in_doubt = false;
+  rs.dropped_in_doubt = false;
 }
 
 void remote_target::drop_owed_packet() {
