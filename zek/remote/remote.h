@@ -352,6 +352,16 @@ struct remote_connection_state {
   // A copy of the current request went out whole; one was acknowledged.
   bool request_out = false;
   bool request_acked = false;
+  // Copies of the current request written and not refused: each may have
+  // been taken by the stub.
+  int request_copies = 0;
+  // An error may answer a copy in doubt as well as the answer taken (a
+  // removal's second copy finds nothing left to remove).
+  bool errors_in_doubt = false;
+  // Software breakpoints ("ADDR,KIND") whose request went out more than
+  // once: the copies beyond one the stub may have planted as well, each
+  // removed with a copy of the removal (qemu's stub keeps every one).
+  std::map<std::string, int> plants_in_doubt;
   // This request's reads dropped answers as owed to earlier copies.
   bool dropped_as_stale = false;
   // A stop reply read where the resumption's "+" was awaited (that "+"
@@ -585,13 +595,17 @@ class remote_target : public process_stratum_target {
   void skip_stray_packet();
   // Drops what was read from the line before a request went out.
   void drop_buffered_input();
+  // Without acknowledgements, before a resumption: the answers the copies
+  // in doubt may still bring, dropped.
+  void await_copies_in_doubt();
   // Writes the acknowledgement a read left owed.
   void flush_owed_ack();
   // The answer in the buffer cannot belong to the request just sent.
   [[noreturn]] void answer_out_of_step();
   // The request's answer did not come.
   [[noreturn]] void answer_timed_out();
-  // A write's answer did not come: what the program holds is unknown.
+  // A write's or a kill's answer did not come: what the program holds is
+  // unknown.
   [[noreturn]] void write_not_answered();
   // A request failed: the line is given up when a function call runs.
   void give_up_if_in_call();

@@ -57,6 +57,8 @@ int remote_target::insert_breakpoint(zekarch *arch, bp_target_info *bp) {
         return -1;
       case PACKET_OK:
         bp->placed_address = bp->reqstd_address;
+        // Each copy taken planted one: the removal takes them all.
+        if (rs.request_copies > 1) rs.plants_in_doubt[text + 3] += rs.request_copies - 1;
         return 0;
       case PACKET_UNKNOWN:
         break;
@@ -75,7 +77,18 @@ int remote_target::remove_breakpoint(zekarch *arch, bp_target_info *bp, remove_b
     // The stub planted it on Z0: a removal it does not answer leaves the
     // trap in the program, so only OK counts as removed.
     if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
-    return classify_reply(rs.buf.data()) == PACKET_OK ? 0 : 1;
+    // Sent more than once, an error is a later copy's: nothing was left.
+    bool removed = classify_reply(rs.buf.data()) == PACKET_OK ||
+                   (rs.request_copies > 1 && classify_reply(rs.buf.data()) == PACKET_ERROR);
+    // Copies the stub may have planted besides: one removal each, an
+    // error telling that copy was never planted.
+    if (auto extra = rs.plants_in_doubt.find(text + 3); extra != rs.plants_in_doubt.end()) {
+      int left = extra->second;
+      rs.plants_in_doubt.erase(extra);
+      for (; left > 0; --left)
+        if (!send_and_receive(text)) lose_connection(breakpoints_unknown_text);
+    }
+    return removed ? 0 : 1;
   }
   return target_memory_remove_breakpoint(this, arch, bp, reason);
 }

@@ -552,11 +552,13 @@ bool is_resume_request(const char *bytes, int length) {
 }
 
 // Requests a second copy cannot harm (reads, queries, and writes of
-// memory or registers, which a copy only writes again): only these go
+// memory or registers, which a copy only writes again), and software
+// breakpoints, whose copies are counted (plants_in_doubt): only these go
 // out again after a silence, when the stub may have taken the first.
 bool is_read_request(const char *bytes, int length) {
   std::string_view p(bytes, static_cast<size_t>(length));
   if (p.empty()) return false;
+  if (p.starts_with("Z0,") || p.starts_with("z0,")) return true;
   if (p[0] == 'q') return !p.starts_with("qRcmd");
   return std::strchr("gmpGMPX", p[0]) != nullptr || p == "?" || p == "vCont?";
 }
@@ -676,6 +678,7 @@ void remote_target::take_held_answer() {
 void remote_target::note_answer_in_doubt(const std::string &answer) {
   if (rs.copies_in_doubt == 0) return;
   rs.copies_in_doubt = 0;
+  if (rs.request_frame.starts_with("$z")) rs.errors_in_doubt = true;
   // A few are kept: each earlier one is moot once a later answer came.
   if (rs.answers_in_doubt.size() == 4) rs.answers_in_doubt.erase(rs.answers_in_doubt.begin());
   rs.answers_in_doubt.push_back(answer);
@@ -685,6 +688,7 @@ void remote_target::send_again_in_doubt() {
   // Sent after a silence, this copy is not known to reach the stub.
   write_to_remote(rs.request_frame.data(), rs.request_frame.size());
   ++rs.copies_in_doubt;
+  ++rs.request_copies;
 }
 
 bool remote_target::drop_if_in_doubt(const char *reply) {
@@ -693,8 +697,10 @@ bool remote_target::drop_if_in_doubt(const char *reply) {
   // taken said; the line may have doubled it, so every one that says so
   // is dropped until another answer comes.
   if (std::find(rs.answers_in_doubt.begin(), rs.answers_in_doubt.end(), reply) ==
-      rs.answers_in_doubt.end()) {
+          rs.answers_in_doubt.end() &&
+      !(rs.errors_in_doubt && classify_reply(reply) == PACKET_ERROR)) {
     rs.answers_in_doubt.clear();
+    rs.errors_in_doubt = false;
     return false;
   }
   rs.dropped_in_doubt = true;
@@ -718,6 +724,13 @@ int remote_target::putpkt(const char *bytes, int length) {
         "Cannot execute this command while the target is running.\nUse the \"interrupt\" "
         "command to stop the target\nand then try again.");
   check_line();
+  // Without acknowledgements a copy sent again may still bring its answer,
+  // which a stub kept in acknowledgement mode behind the link gets
+  // acknowledged when it comes: a byte that stops a running program
+  // (qemu's).  The program is resumed once the line is quiet.
+  if (rs.ack_disabled && !rs.answers_in_doubt.empty() && !rs.awaiting_stop_reply &&
+      is_resume_request(bytes, length))
+    await_copies_in_doubt();
   rs.stop_reply_in_buf = 0;
   rs.has_early_answer = false;
   rs.has_held_answer = false;
@@ -738,6 +751,7 @@ int remote_target::putpkt(const char *bytes, int length) {
   rs.request_kind = answer_kind_of(bytes, length);
   rs.request_out = false;
   rs.request_acked = false;
+  rs.request_copies = 0;
   // What was read before the request goes out cannot answer it.
   if (!rs.awaiting_stop_reply) drop_buffered_input();
 
@@ -749,6 +763,7 @@ int remote_target::putpkt(const char *bytes, int length) {
     }
     write_to_remote(frame.data(), frame.size());
     rs.request_out = true;
+    ++rs.request_copies;
     if (rs.ack_disabled) {
       rs.copies_out = 1;
       return 0;
@@ -778,6 +793,7 @@ int remote_target::putpkt(const char *bytes, int length) {
         case '-':
           remote_trace("Nak\n");
           if (rs.copies_out > 0) --rs.copies_out;
+          if (rs.request_copies > 0) --rs.request_copies;
           resend = true;
           break;
         case SERIAL_RESULT_TIMEOUT:
@@ -923,6 +939,28 @@ void remote_target::drop_buffered_input() {
     }
     // Acknowledgements of no request still waiting, and noise.
   }
+}
+
+void remote_target::await_copies_in_doubt() {
+  // Until a timeout's silence: a packet saying an answer in doubt is that
+  // copy's, anything else came before the request and answers nothing.
+  for (;;) {
+    int c = read_remote_byte(zek_session.remote_timeout);
+    if (c == SERIAL_RESULT_TIMEOUT) break;
+    if (c != '$' && c != '%') continue;
+    int val = read_packet_body_into_buf();
+    if (val < 0) {
+      if (rs.body_cut_by_start) (void)serial_unread_char(rs.remote_desc);
+      continue;
+    }
+    if (c == '%')
+      accept_notification(rs.buf.data());
+    else if (!drop_if_in_doubt(rs.buf.data()))
+      remote_trace("Packet before the request, ignoring it\n");
+  }
+  rs.answers_in_doubt.clear();
+  rs.errors_in_doubt = false;
+  rs.dropped_in_doubt = false;
 }
 
 void remote_target::drop_owed_packet() {
@@ -1093,6 +1131,8 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
   rs.reply_missing = false;
   // A stop reply refused: its copy is awaited no longer than an answer.
   bool stop_refused = false;
+  // A read asked again after an answer in doubt was dropped.
+  bool asked_in_doubt = false;
   for (;;) {
     int bad = 0;
     int silences = 0;
@@ -1140,6 +1180,16 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           remote_trace("Only a copy in doubt came, asking again\n");
           // The silence ends the doubt: a copy this slow would have come.
           rs.answers_in_doubt.clear();
+          rs.errors_in_doubt = false;
+          send_again_in_doubt();
+          asked_in_doubt = true;
+          ++silences;
+          continue;
+        }
+        // That copy lost as well: asked once more while time is left for
+        // its answer.
+        if (asked_in_doubt && !rs.ack_disabled && bad + silences < 2) {
+          remote_trace("The copy asked again is lost too, asking again\n");
           send_again_in_doubt();
           ++silences;
           continue;
@@ -1178,10 +1228,12 @@ int remote_target::read_packet(bool forever, bool expecting_notif, int *is_notif
           remote_trace("Every copy answered, sending again\n");
           send_again_in_doubt();
         }
-        // Without acknowledgements a read is asked again once: the copy
-        // sent and the new one are both in doubt, and what either brings
-        // is the same answer.
-        if (rs.ack_disabled && !sent_again && rs.request_rereadable && !rs.request_frame.empty()) {
+        // Without acknowledgements a read is asked again after each
+        // silence but the last (no time is left for that copy's answer):
+        // every copy sent is in doubt, and what any brings is the same
+        // answer.
+        if (rs.ack_disabled && bad + silences < 2 && rs.request_rereadable &&
+            !rs.request_frame.empty()) {
           remote_trace("No answer, sending again\n");
           rs.copies_in_doubt += std::max(rs.copies_out, 0);
           rs.copies_out = 0;

@@ -66,8 +66,9 @@ int remote_target::send_vkill(int pid) {
     if (ex.error != ERRCODE_TARGET_CLOSED || !rs.request_out) throw;
     return 2;
   }
-  // No answer is no kill: the request may never have reached the stub.
-  if (length < 0) raise_error("Can't kill process: the remote target did not answer.");
+  // No answer is no kill, nor proof that the program lives: the request
+  // may have been lost, or reach the stub late.
+  if (length < 0) write_not_answered();
   switch (packet_ok(rs.buf.data(), PACKET_vKill)) {
     case PACKET_OK:
       return 0;
