@@ -5,6 +5,7 @@
 #define VOF_ELF_LINK_ELF_LINK_H
 
 #include <cstring>
+#include <mutex>
 
 #include "vof/elf/elf_vof.h"
 #include "vof/link.h"
@@ -60,8 +61,25 @@ struct elf_dynamic_part {
   sparc_dyn_reloc_count *dyn_relocs;  // the SPARC back end's
 };
 
+// Blocks of records that never move, so that a record is read without a
+// lock while others are made; kept for the life of the process (plain
+// pointers: nothing walks the blocks at exit).  Process-wide as entries
+// reach their records without their table.
+struct elf_dynamic_part_store {
+  static constexpr unsigned block_bits = 12;
+  static constexpr uint32_t in_block = (uint32_t{1} << block_bits) - 1;
+  elf_dynamic_part *blocks[uint32_t{1} << (32 - block_bits)];
+  uint32_t count;
+  std::mutex lock;
+};
+extern elf_dynamic_part_store elf_dynamic_parts;
+
 // The record of number `index` (from 1), made by elf_new_dynamic_part.
-elf_dynamic_part &elf_dynamic_part_at(uint32_t index);
+inline elf_dynamic_part &elf_dynamic_part_at(uint32_t index) {
+  uint32_t at = index - 1;
+  return elf_dynamic_parts
+      .blocks[at >> elf_dynamic_part_store::block_bits][at & elf_dynamic_part_store::in_block];
+}
 // A new record as an entry without one reads, its slots cleared to zero or
 // all ones (`slots_zero`); its number.
 uint32_t elf_new_dynamic_part(bool slots_zero);

@@ -2,7 +2,6 @@
 // symbols, the default symbol hooks of the back-end record, visibility and
 // the tests of whether a symbol binds locally or is dynamic.
 #include <cstring>
-#include <mutex>
 #include <string>
 
 #include "vof/elf/link/elf_link.h"
@@ -58,36 +57,18 @@ constexpr elf_dynamic_part absent_part(uint64_t slots) {
   return part;
 }
 
-// Blocks of records that never move, so that a record is read without a
-// lock while others are made; kept for the life of the process (plain
-// pointers: nothing walks the blocks at exit).  Process-wide as entries
-// reach their records without their table.
-constexpr unsigned dynamic_part_block_bits = 12;
-constexpr uint32_t dynamic_part_block_count = uint32_t{1} << (32 - dynamic_part_block_bits);
-struct dynamic_part_store {
-  elf_dynamic_part *blocks[dynamic_part_block_count];
-  uint32_t count;
-  std::mutex lock;
-};
-dynamic_part_store dynamic_parts;
-
 }  // namespace
 
 const elf_dynamic_part elf_absent_dynamic_part[2] = {absent_part(~uint64_t{0}), absent_part(0)};
-
-elf_dynamic_part &elf_dynamic_part_at(uint32_t index) {
-  uint32_t at = index - 1;
-  return dynamic_parts
-      .blocks[at >> dynamic_part_block_bits][at & ((uint32_t{1} << dynamic_part_block_bits) - 1)];
-}
+elf_dynamic_part_store elf_dynamic_parts;
 
 uint32_t elf_new_dynamic_part(bool slots_zero) {
-  std::lock_guard<std::mutex> hold(dynamic_parts.lock);
-  uint32_t at = dynamic_parts.count;
-  auto &block = dynamic_parts.blocks[at >> dynamic_part_block_bits];
-  if (!block) block = new elf_dynamic_part[size_t{1} << dynamic_part_block_bits];
-  block[at & ((uint32_t{1} << dynamic_part_block_bits) - 1)] = elf_absent_dynamic_part[slots_zero];
-  dynamic_parts.count = at + 1;
+  std::lock_guard<std::mutex> hold(elf_dynamic_parts.lock);
+  uint32_t at = elf_dynamic_parts.count;
+  auto &block = elf_dynamic_parts.blocks[at >> elf_dynamic_part_store::block_bits];
+  if (!block) block = new elf_dynamic_part[size_t{1} << elf_dynamic_part_store::block_bits];
+  block[at & elf_dynamic_part_store::in_block] = elf_absent_dynamic_part[slots_zero];
+  elf_dynamic_parts.count = at + 1;
   return at + 1;
 }
 
