@@ -206,7 +206,7 @@ struct scan {
 // Marks a PLT call target: a global symbol that may need a PLT entry.
 void count_plt_call(sparc_elf_link_hash_entry *h) {
   h->elf.wants_plt = 1;
-  h->elf.dyn().plt_slot.refcount += 1;
+  h->elf.plt_slot.refcount += 1;
   sparc_has_got_reloc(h) = true;
 }
 
@@ -234,7 +234,7 @@ void count_plt_call(sparc_elf_link_hash_entry *h) {
     return false;
   sparc_dyn_reloc_count **head;
   if (h) {
-    head = &h->dyn().dyn_relocs;
+    head = &h->dyn_relocs;
   } else {
     elf_symbol_record *symbol = vof_elf_sym_from_index(&s.table->symbol_cache, s.file, index);
     if (!symbol) return false;
@@ -262,7 +262,7 @@ void count_plt_call(sparc_elf_link_hash_entry *h) {
   if (h) {
     h->elf.direct_reference = 1;
     if (s.section->flags & CODE) sparc_has_non_got_reloc(h) = true;
-    if (!elf_output_pic(s.info)) h->elf.dyn().plt_slot.refcount += 1;
+    if (!elf_output_pic(s.info)) h->elf.plt_slot.refcount += 1;
   }
   return count_dynamic_reloc(s, rel, type, h, index);
 }
@@ -333,7 +333,7 @@ void prefetch_target(const scan &s, uint64_t i) {
   }
   if (h && h->elf.elf_type == STT_GNU_IFUNC && h->elf.defined_regular) {
     h->elf.referenced_regular = 1;
-    h->elf.dyn().plt_slot.refcount += 1;
+    h->elf.plt_slot.refcount += 1;
   }
   bool local = h == nullptr;
   switch (type) {
@@ -421,7 +421,7 @@ void prefetch_target(const scan &s, uint64_t i) {
     }
     h->elf.wants_plt = 1;
     if (type == R_SPARC_PLT32 || type == R_SPARC_PLT64) return data_reloc(s, rel, type, h, index);
-    h->elf.dyn().plt_slot.refcount += 1;
+    h->elf.plt_slot.refcount += 1;
     sparc_has_got_reloc(h) = true;
     return true;
   }
@@ -439,7 +439,7 @@ bool undefweak(const vof_elf_link_hash_entry *h) {
 }
 
 void drop_pc_relative(sparc_elf_link_hash_entry *h) {
-  sparc_dyn_reloc_count **pp = &h->dyn().dyn_relocs;
+  sparc_dyn_reloc_count **pp = &h->dyn_relocs;
   while (*pp) {
     sparc_dyn_reloc_count *p = *pp;
     p->count -= p->pc_count;
@@ -452,7 +452,7 @@ void drop_pc_relative(sparc_elf_link_hash_entry *h) {
 }
 
 void keep_only_pc_relative(sparc_elf_link_hash_entry *h) {
-  sparc_dyn_reloc_count **pp = &h->dyn().dyn_relocs;
+  sparc_dyn_reloc_count **pp = &h->dyn_relocs;
   while (*pp) {
     sparc_dyn_reloc_count *p = *pp;
     p->count = p->pc_count;
@@ -482,7 +482,7 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
   bool pic = elf_output_pic(info);
   bool ifunc = h->elf.elf_type == STT_GNU_IFUNC;
 
-  if ((dynamic && h->elf.peek().plt_slot.refcount > 0) ||
+  if ((dynamic && h->elf.plt_slot.refcount > 0) ||
       (ifunc && h->elf.defined_regular && h->elf.referenced_regular)) {
     if (undefweak(&h->elf) && !zero && !make_dynamic(info, h)) return false;
     bool gets_slot =
@@ -495,7 +495,7 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
         vof_set_error(vof_error_bad_value);
         return false;
       }
-      h->elf.dyn().plt_slot.offset = plt->size;
+      h->elf.plt_slot.offset = plt->size;
       if (!pic && !h->elf.defined_regular) {
         h->elf.link_entry.u.def.section = plt;
         h->elf.link_entry.u.def.value = plt->size;
@@ -505,11 +505,11 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
           t->elf.plt_section ? t->elf.plt_reloc_section : t->elf.ifunc_plt_reloc_section;
       if (!zero && rel) rel->size += t->bytes_per_rela;
     } else {
-      h->elf.dyn().plt_slot.offset = ALL_ONES;
+      h->elf.plt_slot.offset = ALL_ONES;
       h->elf.wants_plt = 0;
     }
   } else {
-    h->elf.dyn().plt_slot.offset = ALL_ONES;
+    h->elf.plt_slot.offset = ALL_ONES;
     h->elf.wants_plt = 0;
   }
 
@@ -543,15 +543,15 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
     }
   }
 
-  if (!h->peek().dyn_relocs) return true;
+  if (!h->dyn_relocs) return true;
   if (pic) {
     if (_vof_elf_symbol_binds_locally(&h->elf, info, true)) drop_pc_relative(h);
     if (undefweak(&h->elf) && (elf_visibility(h->elf.st_other) != STV_DEFAULT || zero)) {
       if (h->elf.direct_reference) {
         keep_only_pc_relative(h);
-        if (h->peek().dyn_relocs && !make_dynamic(info, h)) return false;
+        if (h->dyn_relocs && !make_dynamic(info, h)) return false;
       } else {
-        h->dyn().dyn_relocs = nullptr;
+        h->dyn_relocs = nullptr;
       }
     } else if (elf_visibility(h->elf.st_other) == STV_DEFAULT && !zero &&
                h->elf.peek().dynamic_index == -1 && !h->elf.made_local && !make_dynamic(info, h)) {
@@ -565,9 +565,9 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
       if (undefweak(&h->elf) && !zero && !h->elf.made_local && !make_dynamic(info, h)) return false;
       keep = h->elf.peek().dynamic_index != -1 && !zero;
     }
-    if (!keep) h->dyn().dyn_relocs = nullptr;
+    if (!keep) h->dyn_relocs = nullptr;
   }
-  for (sparc_dyn_reloc_count *p = h->peek().dyn_relocs; p; p = p->next) {
+  for (sparc_dyn_reloc_count *p = h->dyn_relocs; p; p = p->next) {
     vof_section *rel = elf_data_of(p->section)->dynamic_reloc_section;
     if (rel) rel->size += p->count * t->bytes_per_rela;
   }
@@ -592,7 +592,7 @@ vof_elf_link_hash_entry *alias_definition(vof_elf_link_hash_entry *h) {
 }
 
 bool readonly_dynrelocs(sparc_elf_link_hash_entry *h) {
-  for (sparc_dyn_reloc_count *p = h->peek().dyn_relocs; p; p = p->next) {
+  for (sparc_dyn_reloc_count *p = h->dyn_relocs; p; p = p->next) {
     vof_section *o = p->section->output_section;
     if (o && (o->flags & READONLY)) return true;
   }
@@ -607,7 +607,7 @@ struct textrel_search {
 bool find_textrel(vof_elf_link_hash_entry *e, void *data) {
   auto *s = static_cast<textrel_search *>(data);
   if (e->link_entry.type == link_hash_indirect) return true;
-  for (sparc_dyn_reloc_count *p = sparc_entry(e)->peek().dyn_relocs; p; p = p->next) {
+  for (sparc_dyn_reloc_count *p = sparc_entry(e)->dyn_relocs; p; p = p->next) {
     vof_section *o = p->section->output_section;
     if (o && (o->flags & READONLY)) {
       s->info->dynamic_flags |= DF_TEXTREL;
@@ -643,6 +643,7 @@ vof_hash_entry *_vof_sparc_elf_new_hash_entry(vof_hash_entry *entry, vof_hash_ta
   entry = _vof_elf_link_hash_new_entry(entry, table, name);
   if (!entry) return nullptr;
   auto *h = reinterpret_cast<sparc_elf_link_hash_entry *>(entry);
+  h->dyn_relocs = nullptr;
   sparc_tls_type(h) = SPARC_GOT_UNKNOWN;
   sparc_has_got_reloc(h) = sparc_has_old_style_got_reloc(h) = sparc_has_non_got_reloc(h) = false;
   return entry;
@@ -709,7 +710,7 @@ vof_elf_link_hash_entry *_vof_sparc_elf_local_ifunc_entry(sparc_elf_link_hash_ta
   e->elf.output_index = int64_t(file->id);
   e->elf.dyn().dynstr_offset = symbol_index;
   e->elf.dyn().dynamic_index = -1;
-  e->elf.dyn().plt_slot.offset = ALL_ONES;
+  e->elf.plt_slot.offset = ALL_ONES;
   e->elf.dyn().got_slot.offset = ALL_ONES;
   table->local_ifuncs->storage.push_back(std::move(made));
   map.emplace(hash, e);
@@ -793,13 +794,13 @@ bool _vof_sparc_elf_check_relocs(vof *file, vof_link_info *info, vof_section *se
 void _vof_sparc_elf_copy_indirect_symbol(vof_link_info *info, vof_elf_link_hash_entry *direct,
                                          vof_elf_link_hash_entry *indirect) {
   sparc_elf_link_hash_entry *d = sparc_entry(direct), *i = sparc_entry(indirect);
-  if (sparc_hash_table(info) && i->peek().dyn_relocs) {
-    if (d->peek().dyn_relocs) {
-      sparc_dyn_reloc_count **pp = &i->dyn().dyn_relocs;
+  if (sparc_hash_table(info) && i->dyn_relocs) {
+    if (d->dyn_relocs) {
+      sparc_dyn_reloc_count **pp = &i->dyn_relocs;
       while (*pp) {
         sparc_dyn_reloc_count *p = *pp;
         bool merged = false;
-        for (sparc_dyn_reloc_count *q = d->peek().dyn_relocs; q; q = q->next)
+        for (sparc_dyn_reloc_count *q = d->dyn_relocs; q; q = q->next)
           if (q->section == p->section) {
             q->count += p->count;
             q->pc_count += p->pc_count;
@@ -809,10 +810,10 @@ void _vof_sparc_elf_copy_indirect_symbol(vof_link_info *info, vof_elf_link_hash_
           }
         if (!merged) pp = &p->next;
       }
-      *pp = d->peek().dyn_relocs;
+      *pp = d->dyn_relocs;
     }
-    d->dyn().dyn_relocs = i->peek().dyn_relocs;
-    i->dyn().dyn_relocs = nullptr;
+    d->dyn_relocs = i->dyn_relocs;
+    i->dyn_relocs = nullptr;
   }
   if (sparc_hash_table(info)) {
     if (indirect->link_entry.type == link_hash_indirect && direct->peek().got_slot.refcount <= 0) {
@@ -874,7 +875,7 @@ bool _vof_sparc_elf_adjust_dynamic_symbol(vof_link_info *info, vof_elf_link_hash
                      eh->link_entry.u.def.section && (eh->link_entry.u.def.section->flags & CODE);
   if (eh->elf_type == STT_FUNC || eh->elf_type == STT_GNU_IFUNC || eh->wants_plt || code_notype) {
     bool keep = false;
-    if (eh->peek().plt_slot.refcount > 0) {
+    if (eh->plt_slot.refcount > 0) {
       if (eh->elf_type == STT_GNU_IFUNC && !code_notype)
         keep = true;
       else
@@ -882,12 +883,12 @@ bool _vof_sparc_elf_adjust_dynamic_symbol(vof_link_info *info, vof_elf_link_hash
                !(undefweak(eh) && elf_visibility(eh->st_other) != STV_DEFAULT);
     }
     if (!keep) {
-      eh->dyn().plt_slot.offset = ALL_ONES;
+      eh->plt_slot.offset = ALL_ONES;
       eh->wants_plt = 0;
     }
     return true;
   }
-  eh->dyn().plt_slot.offset = ALL_ONES;
+  eh->plt_slot.offset = ALL_ONES;
   if (eh->weak_alias) {
     vof_elf_link_hash_entry *d = alias_definition(eh);
     VOF_ASSERT(d && elf_defined(d));

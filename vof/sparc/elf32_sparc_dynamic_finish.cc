@@ -101,18 +101,17 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
   bool zero = sparc_resolved_to_zero(info, h);
   bool ifunc_regular = h->elf_type == STT_GNU_IFUNC && h->defined_regular;
 
-  if (h->peek().plt_slot.offset != ALL_ONES) {
+  if (h->plt_slot.offset != ALL_ONES) {
     vof_section *plt = t->elf.plt_section ? t->elf.plt_section : t->elf.ifunc_plt_section;
     vof_section *rel =
         t->elf.plt_section ? t->elf.plt_reloc_section : t->elf.ifunc_plt_reloc_section;
     if (!plt || !rel || !plt->contents) VOF_ABORT("_vof_sparc_elf_finish_dynamic_symbol");
-    if (h->peek().plt_slot.offset + t->plt_entry_size > plt->size) {
+    if (h->plt_slot.offset + t->plt_entry_size > plt->size) {
       VOF_FAIL();
       return true;
     }
     vof_vma reloc_offset = 0;
-    uint64_t index =
-        t->build_plt_entry(output, plt, h->peek().plt_slot.offset, plt->size, &reloc_offset);
+    uint64_t index = t->build_plt_entry(output, plt, h->plt_slot.offset, plt->size, &reloc_offset);
     elf_reloc_record reloc{};
     reloc.r_offset = address_of(plt) + reloc_offset;
     if (h->peek().dynamic_index != -1 &&
@@ -152,8 +151,7 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
         reloc.r_addend = int64_t(symbol_address(h));
       } else if (!elf_output_pic(info) && ifunc_regular) {
         vof_section *plt = t->elf.plt_section ? t->elf.plt_section : t->elf.ifunc_plt_section;
-        t->put_word(output, plt ? address_of(plt) + h->peek().plt_slot.offset : 0,
-                    got->contents + slot);
+        t->put_word(output, plt ? address_of(plt) + h->plt_slot.offset : 0, got->contents + slot);
         return true;
       } else {
         reloc.r_info = t->make_r_info(uint64_t(h->peek().dynamic_index), R_SPARC_GLOB_DAT);

@@ -669,8 +669,8 @@ void call_tls_get_addr(const sparc_relocation_pass &p, vof_vma *relocation, reso
       vof_elf_link_hash_lookup(p.table, "__tls_get_addr", false, false, true);
   VOF_ASSERT(h != nullptr);
   if (h == nullptr) return;
-  if (h->peek().plt_slot.offset != NO_SLOT && p.table->plt_section != nullptr) {
-    *relocation = output_address_of(p.table->plt_section) + h->peek().plt_slot.offset;
+  if (h->plt_slot.offset != NO_SLOT && p.table->plt_section != nullptr) {
+    *relocation = output_address_of(p.table->plt_section) + h->plt_slot.offset;
     sym.unresolved = false;
     return;
   }
@@ -853,11 +853,11 @@ ifunc_outcome relocate_ifunc(const sparc_relocation_pass &p, const elf_reloc_rec
   vof_section *plt = nullptr;
   if (t != nullptr)
     plt = t->elf.plt_section != nullptr ? t->elf.plt_section : t->elf.ifunc_plt_section;
-  if (h->peek().plt_slot.offset == NO_SLOT || plt == nullptr) {
+  if (h->plt_slot.offset == NO_SLOT || plt == nullptr) {
     if (elf_data_of(p.section)->this_header.sh_type == SHT_NOTE) return ifunc_outcome::not_here;
     return ifunc_failure(p, rel, row);
   }
-  vof_vma plt_address = output_address_of(plt) + h->peek().plt_slot.offset;
+  vof_vma plt_address = output_address_of(plt) + h->plt_slot.offset;
   bool pic = p.info->output_kind == output_shared || p.info->output_kind == output_pie;
   switch (type) {
     case R_SPARC_GOTDATA_OP:
@@ -1092,8 +1092,8 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
     return not_supported(p, *rel, row, "by this linker");
   bool plt_word = false;
   if (is_plt_call(type) && sym.entry != nullptr && p.table != nullptr &&
-      p.table->plt_section != nullptr && sym.entry->peek().plt_slot.offset != ~uint64_t(0)) {
-    relocation = output_address_of(p.table->plt_section) + sym.entry->peek().plt_slot.offset;
+      p.table->plt_section != nullptr && sym.entry->plt_slot.offset != ~uint64_t(0)) {
+    relocation = output_address_of(p.table->plt_section) + sym.entry->plt_slot.offset;
     sym.unresolved = false;
     plt_word = type == R_SPARC_PLT32 || type == R_SPARC_PLT64;
   }

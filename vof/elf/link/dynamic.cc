@@ -722,7 +722,7 @@ bool _vof_elf_adjust_dynamic_symbol(vof_elf_link_hash_entry *h, void *data) {
       (h->defined_regular || !h->defined_dynamic ||
        (!h->referenced_regular && !(h->weak_alias && weak_definition(h) &&
                                     weak_definition(h)->peek().dynamic_index != -1)))) {
-    h->dyn().plt_slot = table->sized_plt;
+    h->plt_slot = table->sized_plt;
     return true;
   }
   if (h->dynamic_done) return true;

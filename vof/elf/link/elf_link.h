@@ -38,14 +38,13 @@ inline constexpr int64_t OUTPUT_INDEX_DISCARDED = -3;  // defined in a discarded
 
 struct sparc_dyn_reloc_count;
 
-// What an entry needs only in a dynamic link, or for a GOT or PLT slot, a
-// version or a vtable, kept apart and made on first use: most symbols of a
+// What an entry needs only in a dynamic link, or for a GOT slot, a version
+// or a vtable, kept apart and made on first use: most symbols of a
 // static link never need one, and the entries stay small.
 struct elf_dynamic_part {
   int32_t dynamic_index;
   uint32_t dynstr_offset;
   elf_got_plt_slot got_slot;
-  elf_got_plt_slot plt_slot;
   union {
     vof_elf_link_hash_entry *next;  // the circular alias ring
     uint64_t sysv_hash_value;       // while .hash is sized
@@ -58,7 +57,6 @@ struct elf_dynamic_part {
     elf_vtable_info *vtable;
     vof_section *section;  // of a section_bound symbol
   } vtable_or_section;
-  sparc_dyn_reloc_count *dyn_relocs;  // the SPARC back end's
 };
 
 // Blocks of records that never move, so that a record is read without a
@@ -80,8 +78,8 @@ inline elf_dynamic_part &elf_dynamic_part_at(uint32_t index) {
   return elf_dynamic_parts
       .blocks[at >> elf_dynamic_part_store::block_bits][at & elf_dynamic_part_store::in_block];
 }
-// A new record as an entry without one reads, its slots cleared to zero or
-// all ones (`slots_zero`); its number.
+// A new record as an entry without one reads, its GOT slot cleared to zero
+// or all ones (`slots_zero`); its number.
 uint32_t elf_new_dynamic_part(bool slots_zero);
 // What an entry without a record reads.
 extern const elf_dynamic_part elf_absent_dynamic_part[2];
@@ -91,6 +89,9 @@ extern const elf_dynamic_part elf_absent_dynamic_part[2];
 // flags are the back end's.
 struct vof_elf_link_hash_entry {
   vof_link_hash_entry link_entry;
+  // In the entry, as a static link's relocation scan counts in it for
+  // every global its data relocations name.
+  elf_got_plt_slot plt_slot;
   uint64_t size;
   int32_t output_index;
   uint8_t elf_type;
@@ -118,7 +119,7 @@ struct vof_elf_link_hash_entry {
   unsigned section_bound : 1;
   unsigned weak_alias : 1;
   unsigned plain_name : 1;  // the name, as made, holds no "@"
-  unsigned slots_zero : 1;  // without a record, the slots read zero (else all ones)
+  unsigned slots_zero : 1;  // without a record, the GOT slot reads zero (else all ones)
   uint8_t target_bytes[4];
 
   // The entry's record, made now if it has none.
@@ -134,7 +135,7 @@ struct vof_elf_link_hash_entry {
   }
 };
 // Entries are made by the million: keep them from growing unnoticed.
-static_assert(sizeof(void *) != 8 || sizeof(vof_elf_link_hash_entry) == 80);
+static_assert(sizeof(void *) != 8 || sizeof(vof_elf_link_hash_entry) == 88);
 
 inline vof_elf_link_hash_entry *elf_entry(vof_link_hash_entry *entry) {
   return reinterpret_cast<vof_elf_link_hash_entry *>(entry);
@@ -273,11 +274,10 @@ inline void _vof_elf_link_entry_own_fields(vof_elf_link_hash_entry *h, vof_hash_
   h->link_entry.side_record = 0;
   uint64_t got = elf_table->initial_got.offset;
   h->slots_zero = got == 0;
-  // Slots other than both zero or both all ones (once sized) need a record.
-  if ((got != 0 && got != ~uint64_t{0}) || elf_table->initial_plt.offset != got) [[unlikely]] {
+  // A GOT slot other than zero or all ones (once sized) needs a record.
+  if (got != 0 && got != ~uint64_t{0}) [[unlikely]]
     h->dyn().got_slot = elf_table->initial_got;
-    h->dyn().plt_slot = elf_table->initial_plt;
-  }
+  h->plt_slot = elf_table->initial_plt;
   // Read now, while the name is at hand, rather than by a later walk.
   h->plain_name = name != nullptr && std::strchr(name, '@') == nullptr;
 }

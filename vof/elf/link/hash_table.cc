@@ -53,7 +53,6 @@ constexpr elf_dynamic_part absent_part(uint64_t slots) {
   elf_dynamic_part part{};
   part.dynamic_index = -1;
   part.got_slot.offset = slots;
-  part.plt_slot.offset = slots;
   return part;
 }
 
@@ -255,7 +254,7 @@ void _vof_elf_hide_link_symbol(vof_link_info *info, vof_elf_link_hash_entry *h, 
   vof_elf_link_hash_table *table = elf_hash_table(info);
   if (h->elf_type != STT_GNU_IFUNC) {
     h->wants_plt = 0;
-    if (table) h->dyn().plt_slot = table->sized_plt;
+    if (table) h->plt_slot = table->sized_plt;
   }
   if (!force_local) return;
   h->made_local = 1;
@@ -292,7 +291,7 @@ void _vof_elf_link_copy_indirect(vof_link_info *info, vof_elf_link_hash_entry *d
   vof_elf_link_hash_table *table = elf_hash_table(info);
   if (table) {
     move_count(&direct->dyn().got_slot, &indirect->dyn().got_slot, table->initial_got);
-    move_count(&direct->dyn().plt_slot, &indirect->dyn().plt_slot, table->initial_plt);
+    move_count(&direct->plt_slot, &indirect->plt_slot, table->initial_plt);
   }
   if (indirect->peek().dynamic_index != -1) {
     if (direct->peek().dynamic_index != -1 && table && table->dynamic_strings)

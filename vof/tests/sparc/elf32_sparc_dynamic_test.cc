@@ -85,7 +85,7 @@ TEST_F(sparc_dynamic, SharedLibraryCallToImportedFunctionGetsOnePltEntry) {
   vof_section *plt = made(".plt");
   ASSERT_NE(plt, nullptr);
   EXPECT_EQ(plt->size, 48u + 12 + 4);  // header, one entry, closing nop
-  EXPECT_EQ(ext->elf.peek().plt_slot.offset, 48u);
+  EXPECT_EQ(ext->elf.plt_slot.offset, 48u);
   vof_section *rela_plt = made(".rela.plt");
   ASSERT_NE(rela_plt, nullptr);
   EXPECT_EQ(rela_plt->size, 12u);
@@ -129,8 +129,8 @@ TEST_F(sparc_dynamic, DataRelocationInSharedLibraryNeedsDynamicRelocation) {
   ASSERT_NE(rel, nullptr);
   EXPECT_STREQ(rel->name, ".rela.data");
   sparc_elf_link_hash_entry *var = sparc("var");
-  ASSERT_NE(var->peek().dyn_relocs, nullptr);
-  EXPECT_EQ(var->peek().dyn_relocs->count, 1u);
+  ASSERT_NE(var->dyn_relocs, nullptr);
+  EXPECT_EQ(var->dyn_relocs->count, 1u);
   ASSERT_TRUE(size_all()) << diagnostics_;
   // One for the global (dynamic in a library), one for the local.
   EXPECT_EQ(rel->size, 24u);
@@ -212,14 +212,14 @@ TEST_F(sparc_dynamic, StaticExecutableMakesNoDynamicRelocations) {
   info_.output_kind = output_executable;
   scan({{"f", BIND_GLOBAL, TYPE_FUNC, 1, 0, 4}},
        {{".text", 0, "f", R_SPARC_WDISP30}, {".data", 0, "f", R_SPARC_32}});
-  EXPECT_EQ(sparc("f")->peek().dyn_relocs, nullptr);
+  EXPECT_EQ(sparc("f")->dyn_relocs, nullptr);
   ASSERT_TRUE(size_all()) << diagnostics_;
   // The indirect-function PLT sections made by the scan stay empty and go.
   vof_section *iplt = made(".iplt");
   ASSERT_NE(iplt, nullptr);
   EXPECT_NE(iplt->flags & EXCLUDE, 0u);
   EXPECT_NE(made(".rela.iplt")->flags & EXCLUDE, 0u);
-  EXPECT_EQ(sparc("f")->elf.peek().plt_slot.offset, ~uint64_t{0});
+  EXPECT_EQ(sparc("f")->elf.plt_slot.offset, ~uint64_t{0});
 }
 
 struct got_size_case {

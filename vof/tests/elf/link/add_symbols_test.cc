@@ -528,7 +528,7 @@ std::string entry_fields(vof_elf_link_hash_entry *h) {
   s += " out=" + std::to_string(h->output_index) +
        " dyn=" + std::to_string(h->peek().dynamic_index) +
        " got=" + std::to_string(h->peek().got_slot.refcount) +
-       " plt=" + std::to_string(h->peek().plt_slot.refcount) + " size=" + std::to_string(h->size) +
+       " plt=" + std::to_string(h->plt_slot.refcount) + " size=" + std::to_string(h->size) +
        " elf_type=" + std::to_string(h->elf_type) + " other=" + std::to_string(h->st_other) +
        " target=" + std::to_string(h->target_flags) + " flags=";
   for (unsigned bit : {h->referenced_regular,
@@ -559,7 +559,7 @@ std::string entry_fields(vof_elf_link_hash_entry *h) {
        " verdef=" + (h->peek().version_info.verdef ? "+" : "-") +
        " vtable=" + (h->peek().vtable_or_section.vtable ? "+" : "-");
   auto *sparc = reinterpret_cast<sparc_elf_link_hash_entry *>(h);
-  s += " sparc=" + std::string(sparc->peek().dyn_relocs ? "+" : "-") +
+  s += " sparc=" + std::string(sparc->dyn_relocs ? "+" : "-") +
        std::to_string(sparc_tls_type(sparc)) + std::to_string(sparc_has_got_reloc(sparc)) +
        std::to_string(sparc_has_old_style_got_reloc(sparc)) +
        std::to_string(sparc_has_non_got_reloc(sparc));

@@ -60,7 +60,7 @@ TEST_F(hash_table, hiding_drops_the_dynamic_index_and_plt) {
   f->wants_plt = 1;
   _vof_elf_hide_link_symbol(&info_, f, false);
   EXPECT_FALSE(f->wants_plt);
-  EXPECT_EQ(f->peek().plt_slot.offset, ~uint64_t{0});
+  EXPECT_EQ(f->plt_slot.offset, ~uint64_t{0});
   EXPECT_NE(f->peek().dynamic_index, -1);
   output_->vector->op_hide_link_symbol(output_, &info_, &f->link_entry);
   EXPECT_TRUE(f->made_local);
@@ -195,7 +195,7 @@ TEST_P(fresh_entry, is_what_the_constructors_make_in_a_cleared_block) {
       ASSERT_EQ(memcmp(made_bytes.data(), built, h->entry_size), 0) << i;
       EXPECT_EQ(e->plain_name, c.plain);
       EXPECT_EQ(e->peek().got_slot.offset, t->initial_got.offset);
-      EXPECT_EQ(e->peek().plt_slot.offset, t->initial_plt.offset);
+      EXPECT_EQ(e->plt_slot.offset, t->initial_plt.offset);
       EXPECT_EQ(e->link_entry.type, link_hash_new);
       EXPECT_EQ(e->output_index, OUTPUT_INDEX_NONE);
     }
