@@ -50,6 +50,9 @@ struct vof_link_hash_entry {
   unsigned non_plugin_ref_dynamic : 1;
   unsigned linker_defined : 1;
   unsigned script_defined_early : 1;
+  // A back end's record of the entry kept apart from it, by number (0:
+  // none yet): it fills the padding, so the entry is no larger for it.
+  uint32_t side_record;
   vof_link_hash_entry *next;
   union {
     struct {

@@ -111,7 +111,7 @@ bool load_archive(input_statement *entry) {
 // link table's entry and node, the output symbol and its string): an object
 // of many is worth readying that heap for while its symbols go in.
 void expect_heap_for_symbols(vof *file) {
-  constexpr int64_t bytes_per_symbol = 288;
+  constexpr int64_t bytes_per_symbol = 248;
   constexpr int64_t worth_it = 32 << 20;
   int64_t size = vof_symtab_size(file);
   if (size <= 0) return;

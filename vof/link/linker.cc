@@ -69,6 +69,7 @@ vof_hash_entry *_vof_link_hash_new_entry(vof_hash_entry *entry, vof_hash_table *
   link->non_plugin_ref_dynamic = 0;
   link->linker_defined = 0;
   link->script_defined_early = 0;
+  link->side_record = 0;
   link->next = nullptr;
   memset(&link->u, 0, sizeof link->u);
   return entry;

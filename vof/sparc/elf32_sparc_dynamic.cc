@@ -172,7 +172,7 @@ struct scan {
   }
   uint8_t *kind;
   if (h) {
-    h->elf.got_slot.refcount += 1;
+    h->elf.dyn().got_slot.refcount += 1;
     kind = &sparc_tls_type(h);
   } else {
     int64_t *counts = local_got_counts(s.file, s.symbols);
@@ -430,7 +430,7 @@ void prefetch_target(const scan &s, uint64_t i) {
 }
 
 [[nodiscard]] bool make_dynamic(vof_link_info *info, sparc_elf_link_hash_entry *h) {
-  return h->elf.dynamic_index != -1 || h->elf.made_local ||
+  return h->elf.peek().dynamic_index != -1 || h->elf.made_local ||
          vof_elf_record_dynamic_symbol(info, &h->elf);
 }
 
@@ -486,7 +486,7 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
       (ifunc && h->elf.defined_regular && h->elf.referenced_regular)) {
     if (undefweak(&h->elf) && !zero && !make_dynamic(info, h)) return false;
     bool gets_slot =
-        ((pic || !h->elf.made_local) && (h->elf.dynamic_index != -1 || h->elf.made_local)) ||
+        ((pic || !h->elf.made_local) && (h->elf.peek().dynamic_index != -1 || h->elf.made_local)) ||
         (ifunc && h->elf.defined_regular);
     vof_section *plt = section_or_iplt(t->elf.plt_section, t->elf.ifunc_plt_section);
     if (gets_slot && plt) {
@@ -513,30 +513,31 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
     h->elf.wants_plt = 0;
   }
 
-  if (h->elf.got_slot.refcount < 1) {
-    h->elf.got_slot.offset = ALL_ONES;
-  } else if (elf_output_executable(info) && h->elf.dynamic_index == -1 &&
+  if (h->elf.peek().got_slot.refcount < 1) {
+    h->elf.dyn().got_slot.offset = ALL_ONES;
+  } else if (elf_output_executable(info) && h->elf.peek().dynamic_index == -1 &&
              sparc_tls_type(h) == SPARC_GOT_TLS_IE) {
-    h->elf.got_slot.offset = ALL_ONES;
+    h->elf.dyn().got_slot.offset = ALL_ONES;
   } else {
     if (undefweak(&h->elf) && !zero && !make_dynamic(info, h)) return false;
     vof_section *got = t->elf.got_section;
     vof_section *rel = t->elf.got_reloc_section;
     if (!got) {
-      h->elf.got_slot.offset = ALL_ONES;
+      h->elf.dyn().got_slot.offset = ALL_ONES;
     } else {
-      h->elf.got_slot.offset = got->size;
+      h->elf.dyn().got_slot.offset = got->size;
       got->size += t->bytes_per_word * (sparc_tls_type(h) == SPARC_GOT_TLS_GD ? 2 : 1);
       unsigned relocs = 0;
       if (sparc_tls_type(h) == SPARC_GOT_TLS_GD)
-        relocs = (h->elf.dynamic_index == -1 || ifunc) ? 1 : 2;
+        relocs = (h->elf.peek().dynamic_index == -1 || ifunc) ? 1 : 2;
       else if (sparc_tls_type(h) == SPARC_GOT_TLS_IE || ifunc)
         relocs = 1;
       else if (dynamic && (pic || !h->elf.made_local) &&
-               (h->elf.dynamic_index != -1 || h->elf.made_local) &&
+               (h->elf.peek().dynamic_index != -1 || h->elf.made_local) &&
                !(undefweak(&h->elf) && elf_visibility(h->elf.st_other) != STV_DEFAULT) && !zero)
         relocs = 1;
-      else if (pic && h->elf.dynamic_index == -1 && !h->elf.made_local && !undefweak(&h->elf))
+      else if (pic && h->elf.peek().dynamic_index == -1 && !h->elf.made_local &&
+               !undefweak(&h->elf))
         relocs = 1;
       if (rel) rel->size += relocs * t->bytes_per_rela;
     }
@@ -553,7 +554,7 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
         h->dyn_relocs = nullptr;
       }
     } else if (elf_visibility(h->elf.st_other) == STV_DEFAULT && !zero &&
-               h->elf.dynamic_index == -1 && !h->elf.made_local && !make_dynamic(info, h)) {
+               h->elf.peek().dynamic_index == -1 && !h->elf.made_local && !make_dynamic(info, h)) {
       return false;
     }
   } else {
@@ -562,7 +563,7 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
         ((h->elf.defined_dynamic && !h->elf.defined_regular) ||
          (dynamic && elf_undefined(&h->elf)))) {
       if (undefweak(&h->elf) && !zero && !h->elf.made_local && !make_dynamic(info, h)) return false;
-      keep = h->elf.dynamic_index != -1 && !zero;
+      keep = h->elf.peek().dynamic_index != -1 && !zero;
     }
     if (!keep) h->dyn_relocs = nullptr;
   }
@@ -585,7 +586,8 @@ bool allocate_walk(vof_elf_link_hash_entry *h, void *data) {
 // A weak alias takes its definition's place.
 vof_elf_link_hash_entry *alias_definition(vof_elf_link_hash_entry *h) {
   vof_elf_link_hash_entry *d = h;
-  for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps) d = d->alias_link.next;
+  for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
+    d = d->peek().alias_link.next;
   return d;
 }
 
@@ -697,7 +699,7 @@ vof_elf_link_hash_entry *_vof_sparc_elf_local_ifunc_entry(sparc_elf_link_hash_ta
   auto [first, last] = map.equal_range(hash);
   for (auto it = first; it != last; ++it) {
     sparc_elf_link_hash_entry *e = it->second;
-    if (e->elf.output_index == int64_t(file->id) && e->elf.dynstr_offset == symbol_index)
+    if (e->elf.output_index == int64_t(file->id) && e->elf.peek().dynstr_offset == symbol_index)
       return &e->elf;
   }
   if (!create) return nullptr;
@@ -706,10 +708,10 @@ vof_elf_link_hash_entry *_vof_sparc_elf_local_ifunc_entry(sparc_elf_link_hash_ta
   if (!made) return nullptr;
   sparc_elf_link_hash_entry *e = made.get();
   e->elf.output_index = int64_t(file->id);
-  e->elf.dynstr_offset = symbol_index;
-  e->elf.dynamic_index = -1;
+  e->elf.dyn().dynstr_offset = symbol_index;
+  e->elf.dyn().dynamic_index = -1;
   e->elf.plt_slot.offset = ALL_ONES;
-  e->elf.got_slot.offset = ALL_ONES;
+  e->elf.dyn().got_slot.offset = ALL_ONES;
   table->local_ifuncs->storage.push_back(std::move(made));
   map.emplace(hash, e);
   return &e->elf;
@@ -814,7 +816,7 @@ void _vof_sparc_elf_copy_indirect_symbol(vof_link_info *info, vof_elf_link_hash_
     i->dyn_relocs = nullptr;
   }
   if (sparc_hash_table(info)) {
-    if (indirect->link_entry.type == link_hash_indirect && direct->got_slot.refcount <= 0) {
+    if (indirect->link_entry.type == link_hash_indirect && direct->peek().got_slot.refcount <= 0) {
       sparc_tls_type(d) = sparc_tls_type(i);
       sparc_tls_type(i) = SPARC_GOT_UNKNOWN;
     }
@@ -846,10 +848,10 @@ vof_section *_vof_sparc_elf_gc_mark_hook(vof_section *section, vof_link_info *in
 
 bool _vof_sparc_elf_adjust_output_symbol(vof_link_info *info, vof_elf_link_hash_entry *h) {
   vof_elf_link_hash_table *t = elf_hash_table(info);
-  if (h->link_entry.type == link_hash_undefweak && h->dynamic_index != -1 &&
+  if (h->link_entry.type == link_hash_undefweak && h->peek().dynamic_index != -1 &&
       elf_output_executable(info) && sparc_resolved_to_zero(info, h)) {
-    h->dynamic_index = -1;
-    if (t && t->dynamic_strings) vof_elf_strtab_delref(t->dynamic_strings, h->dynstr_offset);
+    h->dyn().dynamic_index = -1;
+    if (t && t->dynamic_strings) vof_elf_strtab_delref(t->dynamic_strings, h->peek().dynstr_offset);
   }
   return true;
 }

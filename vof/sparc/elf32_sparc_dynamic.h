@@ -32,6 +32,8 @@ enum : uint8_t {
 struct sparc_elf_link_hash_entry {
   vof_elf_link_hash_entry elf;
   sparc_dyn_reloc_count *dyn_relocs;
+  elf_dynamic_part &dyn() { return elf.dyn(); }
+  const elf_dynamic_part &peek() const { return elf.peek(); }
 };
 
 // The rest of an entry's SPARC state lies in the ELF entry's back-end

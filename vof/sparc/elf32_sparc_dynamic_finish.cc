@@ -52,7 +52,7 @@ struct pie_walk {
 // dynamic index still get their PLT and GOT entries filled.
 bool finish_pie_undefweak(vof_elf_link_hash_entry *h, void *data) {
   auto *w = static_cast<pie_walk *>(data);
-  if (h->link_entry.type == link_hash_undefweak && h->dynamic_index == -1)
+  if (h->link_entry.type == link_hash_undefweak && h->peek().dynamic_index == -1)
     (void)_vof_sparc_elf_finish_dynamic_symbol(w->output, w->info, h, nullptr);
   return true;
 }
@@ -114,10 +114,10 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
     uint64_t index = t->build_plt_entry(output, plt, h->plt_slot.offset, plt->size, &reloc_offset);
     elf_reloc_record reloc{};
     reloc.r_offset = address_of(plt) + reloc_offset;
-    if (h->dynamic_index != -1 &&
+    if (h->peek().dynamic_index != -1 &&
         !(ifunc_regular &&
           !(elf_output_shared(info) && elf_visibility(h->st_other) == STV_DEFAULT))) {
-      reloc.r_info = t->make_r_info(uint64_t(h->dynamic_index), R_SPARC_JMP_SLOT);
+      reloc.r_info = t->make_r_info(uint64_t(h->peek().dynamic_index), R_SPARC_JMP_SLOT);
     } else {
       VOF_ASSERT(ifunc_regular && elf_defined(h));
       reloc.r_info = t->make_r_info(0, R_SPARC_JMP_IREL);
@@ -131,14 +131,14 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
   }
 
   bool undef_weak = h->link_entry.type == link_hash_undefweak;
-  if (h->got_slot.offset != ALL_ONES && sparc_tls_type(sh) != SPARC_GOT_TLS_GD &&
+  if (h->peek().got_slot.offset != ALL_ONES && sparc_tls_type(sh) != SPARC_GOT_TLS_GD &&
       sparc_tls_type(sh) != SPARC_GOT_TLS_IE &&
       (!undef_weak || (elf_visibility(h->st_other) == STV_DEFAULT && !zero))) {
     vof_section *got = t->elf.got_section;
     vof_section *rel = t->elf.got_reloc_section;
     VOF_ASSERT(got && rel);
     if (got && rel && got->contents) {
-      vof_vma slot = h->got_slot.offset & ~vof_vma{1};
+      vof_vma slot = h->peek().got_slot.offset & ~vof_vma{1};
       if (slot + t->bytes_per_word > got->size) {
         VOF_FAIL();
         return true;
@@ -154,7 +154,7 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
         t->put_word(output, plt ? address_of(plt) + h->plt_slot.offset : 0, got->contents + slot);
         return true;
       } else {
-        reloc.r_info = t->make_r_info(uint64_t(h->dynamic_index), R_SPARC_GLOB_DAT);
+        reloc.r_info = t->make_r_info(uint64_t(h->peek().dynamic_index), R_SPARC_GLOB_DAT);
       }
       t->put_word(output, 0, got->contents + slot);
       (void)sparc_append_dyn_reloc(output, rel, &reloc);
@@ -162,14 +162,14 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
   }
 
   if (h->wants_copy) {
-    VOF_ASSERT(h->dynamic_index != -1);
+    VOF_ASSERT(h->peek().dynamic_index != -1);
     vof_section *defined_in = h->link_entry.u.def.section;
     vof_section *rel = defined_in == t->elf.relro_copy_section ? t->elf.relro_copy_reloc_section
                                                                : t->elf.dynbss_reloc_section;
-    if (h->dynamic_index != -1 && rel) {
+    if (h->peek().dynamic_index != -1 && rel) {
       elf_reloc_record reloc{};
       reloc.r_offset = symbol_address(h);
-      reloc.r_info = t->make_r_info(uint64_t(h->dynamic_index), R_SPARC_COPY);
+      reloc.r_info = t->make_r_info(uint64_t(h->peek().dynamic_index), R_SPARC_COPY);
       (void)sparc_append_dyn_reloc(output, rel, &reloc);
     }
   }

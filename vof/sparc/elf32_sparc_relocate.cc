@@ -408,12 +408,12 @@ vof_vma got_symbol_address(const sparc_relocation_pass &p) {
   bool relative = false;
   if (sym.entry != nullptr) {
     vof_elf_link_hash_entry *h = sym.entry;
-    if (h->got_slot.offset == ~uint64_t(0)) return internal_error(p, rel, row);
-    slot = &h->got_slot.offset;
+    if (h->peek().got_slot.offset == ~uint64_t(0)) return internal_error(p, rel, row);
+    slot = &h->dyn().got_slot.offset;
     fill = !p.table->dynamic_sections_made || (h->made_local && !pic) ||
-           (h->dynamic_index == -1 && !h->made_local) ||
+           (h->peek().dynamic_index == -1 && !h->made_local) ||
            (pic && _vof_elf_symbol_binds_locally(h, p.info, false));
-    relative = h->dynamic_index == -1 && !h->made_local && !sym.undefined_weak && pic;
+    relative = h->peek().dynamic_index == -1 && !h->made_local && !sym.undefined_weak && pic;
     if (!fill) sym.unresolved = false;
   } else {
     vof_elf_file_data *d = elf_data_of(p.input);
@@ -486,7 +486,7 @@ enum class dynamic_copy { none, done, apply };
   } else {
     // The same test sizing used: an entry still marked with non-GOT
     // references had its dynamic relocations dropped there.
-    wanted = h != nullptr && h->dynamic_index != -1 && !h->direct_reference &&
+    wanted = h != nullptr && h->peek().dynamic_index != -1 && !h->direct_reference &&
              ((h->defined_dynamic && !h->defined_regular) ||
               (sym.undefined_weak && !sparc_resolved_to_zero(p.info, h)) ||
               link_entry_of(h)->type == link_hash_undefined);
@@ -518,14 +518,14 @@ enum class dynamic_copy { none, done, apply };
     number = R_SPARC_16;
   if ((type == R_SPARC_DISP8 || type == R_SPARC_DISP16 || type == R_SPARC_DISP32 ||
        type == R_SPARC_DISP64) &&
-      (h == nullptr || h->dynamic_index == -1)) {
+      (h == nullptr || h->peek().dynamic_index == -1)) {
     if (!append_dynamic(p, target, elf_reloc_record{})) return false;
     *outcome = dynamic_copy::apply;
     return true;
   }
-  if (h != nullptr && h->dynamic_index != -1 &&
+  if (h != nullptr && h->peek().dynamic_index != -1 &&
       (pcrel || !pic || !_vof_elf_symbolic_binding(h, p.info) || !h->defined_regular)) {
-    out.r_info = t->make_r_info(uint64_t(h->dynamic_index), number);
+    out.r_info = t->make_r_info(uint64_t(h->peek().dynamic_index), number);
     out.r_addend = rel.r_addend;
   } else if (number == R_SPARC_32) {
     out.r_info = t->make_r_info(0, R_SPARC_RELATIVE);
@@ -570,7 +570,7 @@ constexpr uint64_t NO_SLOT = ~uint64_t{0};
 
 // A symbol the output resolves itself: no entry, or none in .dynsym.
 bool binds_here(const resolved_symbol &sym) {
-  return sym.entry == nullptr || sym.entry->dynamic_index == -1;
+  return sym.entry == nullptr || sym.entry->peek().dynamic_index == -1;
 }
 
 uint8_t tls_kind(const sparc_relocation_pass &p, const elf_reloc_record &rel,
@@ -607,8 +607,8 @@ enum class tls_slot_kind { general_dynamic, initial_exec, local_dynamic };
     return internal_error(p, rel, row);
   if ((*slot & 1) == 0) {
     *slot |= 1;
-    uint64_t index = sym.entry != nullptr && sym.entry->dynamic_index != -1
-                         ? uint64_t(sym.entry->dynamic_index)
+    uint64_t index = sym.entry != nullptr && sym.entry->peek().dynamic_index != -1
+                         ? uint64_t(sym.entry->peek().dynamic_index)
                          : 0;
     unsigned number = kind == tls_slot_kind::initial_exec ? t->tpoff_reloc : t->dtpmod_reloc;
     elf_reloc_record out{};
@@ -714,7 +714,8 @@ tls_outcome relocate_tls(const sparc_relocation_pass &p, elf_reloc_record *rel, 
           put_word(p, offset, get_word(p, offset) | 0x80182000u);  // xor with immediate
         return tls_outcome::apply;
       }
-      uint64_t *slot = sym.entry != nullptr ? &sym.entry->got_slot.offset : local_got_slot(p, *rel);
+      uint64_t *slot =
+          sym.entry != nullptr ? &sym.entry->dyn().got_slot.offset : local_got_slot(p, *rel);
       bool ie = *type == R_SPARC_TLS_IE_HI22 || *type == R_SPARC_TLS_IE_LO10;
       if (!fill_tls_slot(p, *rel, *row, slot,
                          ie ? tls_slot_kind::initial_exec : tls_slot_kind::general_dynamic, sym,
@@ -870,8 +871,8 @@ ifunc_outcome relocate_ifunc(const sparc_relocation_pass &p, const elf_reloc_rec
       if (type == R_SPARC_GOTDATA_OP_LOX10) type = R_SPARC_GOT10;
       row = &sparc_elf_howtos[type];
       vof_section *got = p.table->got_section;
-      if (got == nullptr || h->got_slot.offset == NO_SLOT) return ifunc_failure(p, rel, row);
-      relocation = got->output_offset + (h->got_slot.offset & ~vof_vma{1}) - got_base(p);
+      if (got == nullptr || h->peek().got_slot.offset == NO_SLOT) return ifunc_failure(p, rel, row);
+      relocation = got->output_offset + (h->peek().got_slot.offset & ~vof_vma{1}) - got_base(p);
       break;
     }
     case R_SPARC_WPLT30:
@@ -887,11 +888,11 @@ ifunc_outcome relocate_ifunc(const sparc_relocation_pass &p, const elf_reloc_rec
           return ifunc_failure(p, rel, row);
         elf_reloc_record out{};
         out.r_offset = at + output_address_of(p.section);
-        if (h->dynamic_index == -1 || h->made_local || p.executable) {
+        if (h->peek().dynamic_index == -1 || h->made_local || p.executable) {
           out.r_info = t->make_r_info(0, R_SPARC_IRELATIVE);
           out.r_addend = int64_t(relocation + vof_vma(rel.r_addend));
         } else {
-          out.r_info = t->make_r_info(uint64_t(h->dynamic_index), type);
+          out.r_info = t->make_r_info(uint64_t(h->peek().dynamic_index), type);
           out.r_addend = rel.r_addend;
         }
         return append_dynamic(p, target, out) ? ifunc_outcome::done : ifunc_outcome::failed;
@@ -947,12 +948,12 @@ gotdata_outcome relax_gotdata(const sparc_relocation_pass &p, const elf_reloc_re
   put_word(p, rel.r_offset, 0x80000000u | (get_word(p, rel.r_offset) & 0x3e07c01fu));
   // Sizing counted a dynamic relocation for a position-independent slot
   // that is now never filled: it gets an empty one.
-  if (h != nullptr && pic && h->dynamic_index == -1 && !h->made_local && !sym.undefined_weak &&
-      !sparc_has_old_style_got_reloc(sparc_entry(h)) && h->got_slot.offset != NO_SLOT &&
-      (h->got_slot.offset & 1) == 0) {
+  if (h != nullptr && pic && h->peek().dynamic_index == -1 && !h->made_local &&
+      !sym.undefined_weak && !sparc_has_old_style_got_reloc(sparc_entry(h)) &&
+      h->peek().got_slot.offset != NO_SLOT && (h->peek().got_slot.offset & 1) == 0) {
     if (!append_dynamic(p, p.table->got_reloc_section, elf_reloc_record{}))
       return gotdata_outcome::failed;
-    h->got_slot.offset |= 1;
+    h->dyn().got_slot.offset |= 1;
   }
   return gotdata_outcome::done;
 }

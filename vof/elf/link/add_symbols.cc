@@ -174,6 +174,7 @@ struct as_needed_snapshot {
   vof_link_hash_entry *undefined_tail = nullptr;
   std::vector<vof_hash_entry *> entries;  // in node order
   std::vector<uint8_t> bytes;             // entry_size bytes per entry
+  std::vector<elf_dynamic_part> parts;    // each entry's record as it was
   vof_heap_ptr<vof_elf_strtab_saved_counts> strings;
   void *mark = nullptr;
   unsigned entry_size = 0;
@@ -203,8 +204,11 @@ bool take_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
   if (t->entry_count) s->nodes.assign(t->nodes + 1, t->nodes + 1 + t->entry_count);
   for (const vof_hash_node &node : s->nodes) s->entries.push_back(node.entry);
   s->bytes.resize(s->entries.size() * size_t(s->entry_size));
-  for (size_t i = 0; i < s->entries.size(); ++i)
+  s->parts.reserve(s->entries.size());
+  for (size_t i = 0; i < s->entries.size(); ++i) {
     memcpy(&s->bytes[i * s->entry_size], s->entries[i], s->entry_size);
+    s->parts.push_back(reinterpret_cast<vof_elf_link_hash_entry *>(s->entries[i])->peek());
+  }
   if (table->dynamic_strings) {
     s->strings.reset(vof_elf_strtab_save(table->dynamic_strings));
     if (!s->strings) return false;
@@ -234,6 +238,8 @@ void restore_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
                               : 0;
     unsigned live_dynamic_ref = live->link_entry.non_plugin_ref_dynamic;
     memcpy(live, saved, s->entry_size);
+    // A record made since is left unused: the entry reads as it did.
+    if (live->link_entry.side_record) live->dyn() = s->parts[i];
     if (live_common && live->link_entry.type == link_hash_common) {
       if (live_size > live->link_entry.u.common.size) live->link_entry.u.common.size = live_size;
       vof_link_common *common = live->link_entry.u.common.info;
@@ -892,7 +898,7 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
     vof_elf_link_hash_entry *reached = elf_follow_links(r.entry);
     if (dynamic && definition && (iver & VERSYM_VERSION) > 1 && t->version_definitions &&
         (iver & VERSYM_VERSION) <= t->version_definition_count)
-      reached->version_info.verdef = &t->version_definitions[(iver & VERSYM_VERSION) - 1];
+      reached->dyn().version_info.verdef = &t->version_definitions[(iver & VERSYM_VERSION) - 1];
   }
 
   vof_link_hash_entry *added = r.entry ? &r.entry->link_entry : nullptr;
@@ -910,8 +916,8 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
   if (definition && h->output_index == OUTPUT_INDEX_DISCARDED) h->output_index = OUTPUT_INDEX_NONE;
 
   if (dynamic && definition && bind == STB_WEAK && !elf_is_function_type(file, type) &&
-      !h->alias_link.next) {
-    h->alias_link.next = h;  // queued; cleared when aliases are matched
+      !h->peek().alias_link.next) {
+    h->dyn().alias_link.next = h;  // queued; cleared when aliases are matched
     weak_list.push_back(h);
   }
 
@@ -948,11 +954,11 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
       hi->defined_dynamic = 1;
     }
     bool alias_dynamic = false;
-    if (h->weak_alias && h->alias_link.next) {
-      vof_elf_link_hash_entry *d = h->alias_link.next;
+    if (h->weak_alias && h->peek().alias_link.next) {
+      vof_elf_link_hash_entry *d = h->peek().alias_link.next;
       for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
-        d = d->alias_link.next;
-      alias_dynamic = d && d->dynamic_index != -1;
+        d = d->peek().alias_link.next;
+      alias_dynamic = d && d->peek().dynamic_index != -1;
     }
     dynamic_worthy = (h == hi || !hi->made_local) &&
                      (h->defined_regular || h->referenced_regular || alias_dynamic);
@@ -1000,15 +1006,17 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
   }
 
   unsigned visibility = elf_visibility(h->st_other);
-  if (dynamic_worthy && h->dynamic_index == -1) {
+  if (dynamic_worthy && h->peek().dynamic_index == -1) {
     if (!vof_elf_record_dynamic_symbol(info, h)) return false;
-    if (h->weak_alias && h->alias_link.next) {
-      vof_elf_link_hash_entry *d = h->alias_link.next;
+    if (h->weak_alias && h->peek().alias_link.next) {
+      vof_elf_link_hash_entry *d = h->peek().alias_link.next;
       for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
-        d = d->alias_link.next;
-      if (d && d->dynamic_index == -1 && !vof_elf_record_dynamic_symbol(info, d)) return false;
+        d = d->peek().alias_link.next;
+      if (d && d->peek().dynamic_index == -1 && !vof_elf_record_dynamic_symbol(info, d))
+        return false;
     }
-  } else if (h->dynamic_index != -1 && (visibility == STV_INTERNAL || visibility == STV_HIDDEN)) {
+  } else if (h->peek().dynamic_index != -1 &&
+             (visibility == STV_INTERNAL || visibility == STV_HIDDEN)) {
     elf_hide_symbol(info, h, true);
     dynamic_worthy = false;
   }
@@ -1107,7 +1115,7 @@ bool match_weak_aliases(object_adder &a, uint64_t slots) {
     return x->link_entry.u.def.section->id < y->link_entry.u.def.section->id;
   };
   for (vof_elf_link_hash_entry *h : a.weak_list) {
-    h->alias_link.next = nullptr;
+    h->dyn().alias_link.next = nullptr;
     if (!elf_defined(h) || !h->link_entry.u.def.section) continue;
     auto range = std::equal_range(sorted.begin(), sorted.end(), h, place_less);
     vof_elf_link_hash_entry *found = nullptr;
@@ -1121,13 +1129,14 @@ bool match_weak_aliases(object_adder &a, uint64_t slots) {
     if (!found) continue;
     h->weak_alias = 1;
     // Into the found entry's ring.
-    vof_elf_link_hash_entry *next = found->alias_link.next ? found->alias_link.next : found;
-    found->alias_link.next = h;
-    h->alias_link.next = next;
-    if (h->dynamic_index != -1 && found->dynamic_index == -1 &&
+    vof_elf_link_hash_entry *next =
+        found->peek().alias_link.next ? found->peek().alias_link.next : found;
+    found->dyn().alias_link.next = h;
+    h->dyn().alias_link.next = next;
+    if (h->peek().dynamic_index != -1 && found->peek().dynamic_index == -1 &&
         !vof_elf_record_dynamic_symbol(a.info, found))
       return false;
-    if (found->dynamic_index != -1 && h->dynamic_index == -1 &&
+    if (found->peek().dynamic_index != -1 && h->peek().dynamic_index == -1 &&
         !vof_elf_record_dynamic_symbol(a.info, h))
       return false;
   }

@@ -385,8 +385,8 @@ uint64_t _vof_elf_renumber_dynsyms(vof *output, vof_link_info *info, uint64_t *s
   vof_elf_link_hash_for_each(
       table,
       [](vof_elf_link_hash_entry *h, void *data) {
-        if (h->made_local && h->dynamic_index != -1)
-          h->dynamic_index = int64_t(++static_cast<counter *>(data)->next);
+        if (h->made_local && h->peek().dynamic_index != -1)
+          h->dyn().dynamic_index = int64_t(++static_cast<counter *>(data)->next);
         return true;
       },
       &c);
@@ -396,8 +396,8 @@ uint64_t _vof_elf_renumber_dynsyms(vof *output, vof_link_info *info, uint64_t *s
   vof_elf_link_hash_for_each(
       table,
       [](vof_elf_link_hash_entry *h, void *data) {
-        if (!h->made_local && h->dynamic_index != -1)
-          h->dynamic_index = int64_t(++static_cast<counter *>(data)->next);
+        if (!h->made_local && h->peek().dynamic_index != -1)
+          h->dyn().dynamic_index = int64_t(++static_cast<counter *>(data)->next);
         return true;
       },
       &c);
@@ -419,7 +419,7 @@ struct sizing_walk {
 bool export_dynamic(vof_elf_link_hash_entry *h, void *data) {
   auto *walk = static_cast<sizing_walk *>(data);
   vof_link_info *info = walk->info;
-  if (h->link_entry.type == link_hash_indirect || h->dynamic_index != -1) return true;
+  if (h->link_entry.type == link_hash_indirect || h->peek().dynamic_index != -1) return true;
   if (!h->defined_regular && !h->referenced_regular) return true;
   if (!info->export_all_dynamic && !h->export_listed) return true;
   if (info->version_script && vof_version_for_symbol(info->version_script, elf_entry_name(h)))
@@ -561,11 +561,11 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
   if (!dynamic && !info->version_script) {
     // Then the walk reads no name without an "@" and no version node, only
     // the link head, the indices, type, visibility and flags, which end
-    // before the .dynstr offset: the rest of each entry is not fetched.
+    // before the back end's bytes: the rest of each entry is not fetched.
     auto assign = [](vof_link_hash_entry *entry, void *data) {
       return _vof_elf_assign_symbol_version(elf_entry(entry), data);
     };
-    constexpr size_t read = offsetof(vof_elf_link_hash_entry, dynstr_offset);
+    constexpr size_t read = offsetof(vof_elf_link_hash_entry, target_bytes);
     if (_vof_elf_entries_settle_alone(info))
       vof_link_hash_for_each_unordered(&table->link_table, read, assign, &versions);
     else
@@ -685,7 +685,8 @@ namespace {
 
 vof_elf_link_hash_entry *weak_definition(vof_elf_link_hash_entry *h) {
   vof_elf_link_hash_entry *d = h;
-  for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps) d = d->alias_link.next;
+  for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
+    d = d->peek().alias_link.next;
   return d;
 }
 
@@ -719,8 +720,8 @@ bool _vof_elf_adjust_dynamic_symbol(vof_elf_link_hash_entry *h, void *data) {
   }
   if (!h->wants_plt && h->elf_type != STT_GNU_IFUNC &&
       (h->defined_regular || !h->defined_dynamic ||
-       (!h->referenced_regular &&
-        !(h->weak_alias && weak_definition(h) && weak_definition(h)->dynamic_index != -1)))) {
+       (!h->referenced_regular && !(h->weak_alias && weak_definition(h) &&
+                                    weak_definition(h)->peek().dynamic_index != -1)))) {
     h->plt_slot = table->sized_plt;
     return true;
   }
@@ -819,7 +820,7 @@ bool vof_elf_record_link_assignment(vof *output, vof_link_info *info, const char
     h->link_entry.type = link_hash_undefined;
   // The library's version record must not be read as the version-script
   // node of the regular definition the script makes (the two share a slot).
-  if (h->defined_dynamic && !h->defined_regular) h->version_info.verdef = nullptr;
+  if (h->defined_dynamic && !h->defined_regular) h->dyn().version_info.verdef = nullptr;
   h->gc_marked = 1;
   h->defined_regular = 1;
   if (hidden) {
@@ -827,16 +828,17 @@ bool vof_elf_record_link_assignment(vof *output, vof_link_info *info, const char
     elf_hide_symbol(info, h, true);
   }
   unsigned visibility = elf_visibility(h->st_other);
-  if (!vof_link_relocatable(info) && h->dynamic_index != -1 &&
+  if (!vof_link_relocatable(info) && h->peek().dynamic_index != -1 &&
       (visibility == STV_INTERNAL || visibility == STV_HIDDEN))
     h->made_local = 1;
-  if (h->dynamic_index == -1 && !h->made_local &&
+  if (h->peek().dynamic_index == -1 && !h->made_local &&
       (h->defined_dynamic || h->referenced_dynamic || elf_output_shared(info) ||
        table->relocatable_executable)) {
     if (!vof_elf_record_dynamic_symbol(info, h)) return false;
     if (h->weak_alias) {
       vof_elf_link_hash_entry *d = weak_definition(h);
-      if (d && d->dynamic_index == -1 && !vof_elf_record_dynamic_symbol(info, d)) return false;
+      if (d && d->peek().dynamic_index == -1 && !vof_elf_record_dynamic_symbol(info, d))
+        return false;
     }
   }
   return true;

@@ -49,10 +49,10 @@ struct sysv_collect {
 };
 
 bool collect_sysv_hash(vof_elf_link_hash_entry *h, void *data) {
-  if (h->dynamic_index == -1) return true;
+  if (h->peek().dynamic_index == -1) return true;
   uint32_t value = vof_elf_hash(hashed_name(h).c_str());
   static_cast<sysv_collect *>(data)->hashes.push_back(value);
-  h->alias_link.sysv_hash_value = value;
+  h->dyn().alias_link.sysv_hash_value = value;
   return true;
 }
 
@@ -65,14 +65,14 @@ struct gnu_collect {
 
 bool collect_gnu_hash(vof_elf_link_hash_entry *h, void *data) {
   auto *c = static_cast<gnu_collect *>(data);
-  if (h->dynamic_index == -1) return true;
+  if (h->peek().dynamic_index == -1) return true;
   bool accepted =
       c->backend->hash_symbol ? c->backend->hash_symbol(h) : _vof_elf_hash_symbol_default(h);
   if (!accepted) return true;
   c->hashes.push_back(vof_elf_mul33_hash(hashed_name(h).c_str()));
   c->entries.push_back(h);
-  if (c->lowest_index == -1 || h->dynamic_index < c->lowest_index)
-    c->lowest_index = h->dynamic_index;
+  if (c->lowest_index == -1 || h->peek().dynamic_index < c->lowest_index)
+    c->lowest_index = h->peek().dynamic_index;
   return true;
 }
 
@@ -91,11 +91,11 @@ struct gnu_place {
 };
 
 void place_gnu_symbol(gnu_place *p, vof_elf_link_hash_entry *h) {
-  if (h->dynamic_index == -1) return;
+  if (h->peek().dynamic_index == -1) return;
   bool accepted =
       p->backend->hash_symbol ? p->backend->hash_symbol(h) : _vof_elf_hash_symbol_default(h);
   if (!accepted) {
-    if (h->dynamic_index >= p->lowest_index) h->dynamic_index = p->next_unhashed++;
+    if (h->peek().dynamic_index >= p->lowest_index) h->dyn().dynamic_index = p->next_unhashed++;
     return;
   }
   uint32_t hash = vof_elf_mul33_hash(hashed_name(h).c_str());
@@ -109,7 +109,7 @@ void place_gnu_symbol(gnu_place *p, vof_elf_link_hash_entry *h) {
   if (p->counts[bucket] == 1) chain |= 1u;
   put_word(p->output, chain, p->chains + 4 * (index - p->base), 4);
   --p->counts[bucket];
-  h->dynamic_index = int64_t(index);
+  h->dyn().dynamic_index = int64_t(index);
   ++p->next_index[bucket];
 }
 
@@ -261,9 +261,9 @@ bool is_string_tag(uint64_t tag) {
   vof_elf_link_hash_for_each(
       table,
       [](vof_elf_link_hash_entry *h, void *data) {
-        if (h->dynamic_index != -1)
-          h->dynstr_offset =
-              vof_elf_strtab_offset(static_cast<vof_elf_strtab *>(data), h->dynstr_offset);
+        if (h->peek().dynamic_index != -1)
+          h->dyn().dynstr_offset =
+              vof_elf_strtab_offset(static_cast<vof_elf_strtab *>(data), h->peek().dynstr_offset);
         return true;
       },
       strings);

@@ -5,6 +5,7 @@
 #define VOF_ELF_LINK_ELF_LINK_H
 
 #include <cstring>
+#include <mutex>
 
 #include "vof/elf/elf_vof.h"
 #include "vof/link.h"
@@ -35,16 +36,64 @@ inline constexpr int64_t OUTPUT_INDEX_NONE = -1;
 inline constexpr int64_t OUTPUT_INDEX_NEEDED = -2;     // a relocation or group names it
 inline constexpr int64_t OUTPUT_INDEX_DISCARDED = -3;  // defined in a discarded section
 
+struct sparc_dyn_reloc_count;
+
+// What an entry needs only in a dynamic link, or for a GOT slot, a version
+// or a vtable, kept apart and made on first use: most symbols of a
+// static link never need one, and the entries stay small.
+struct elf_dynamic_part {
+  int32_t dynamic_index;
+  uint32_t dynstr_offset;
+  elf_got_plt_slot got_slot;
+  union {
+    vof_elf_link_hash_entry *next;  // the circular alias ring
+    uint64_t sysv_hash_value;       // while .hash is sized
+  } alias_link;
+  union {
+    elf_verdef_record *verdef;  // defined by a shared library
+    vof_version_node *node;     // an ordinary symbol's version-script node
+  } version_info;
+  union {
+    elf_vtable_info *vtable;
+    vof_section *section;  // of a section_bound symbol
+  } vtable_or_section;
+};
+
+// Blocks of records that never move, so that a record is read without a
+// lock while others are made; kept for the life of the process (plain
+// pointers: nothing walks the blocks at exit).  Process-wide as entries
+// reach their records without their table.
+struct elf_dynamic_part_store {
+  static constexpr unsigned block_bits = 12;
+  static constexpr uint32_t in_block = (uint32_t{1} << block_bits) - 1;
+  elf_dynamic_part *blocks[uint32_t{1} << (32 - block_bits)];
+  uint32_t count;
+  std::mutex lock;
+};
+extern elf_dynamic_part_store elf_dynamic_parts;
+
+// The record of number `index` (from 1), made by elf_new_dynamic_part.
+inline elf_dynamic_part &elf_dynamic_part_at(uint32_t index) {
+  uint32_t at = index - 1;
+  return elf_dynamic_parts
+      .blocks[at >> elf_dynamic_part_store::block_bits][at & elf_dynamic_part_store::in_block];
+}
+// A new record as an entry without one reads, its GOT slot cleared to zero
+// or all ones (`slots_zero`); its number.
+uint32_t elf_new_dynamic_part(bool slots_zero);
+// What an entry without a record reads.
+extern const elf_dynamic_part elf_absent_dynamic_part[2];
+
 // A link makes one of these for every global symbol of its inputs: the
 // indices are 32 bits as the ELF tables' own are, and the bytes after the
 // flags are the back end's.
 struct vof_elf_link_hash_entry {
   vof_link_hash_entry link_entry;
-  int32_t output_index;
-  int32_t dynamic_index;
-  elf_got_plt_slot got_slot;
+  // In the entry, as a static link's relocation scan counts in it for
+  // every global its data relocations name.
   elf_got_plt_slot plt_slot;
   uint64_t size;
+  int32_t output_index;
   uint8_t elf_type;
   uint8_t st_other;
   uint8_t target_flags;
@@ -70,21 +119,23 @@ struct vof_elf_link_hash_entry {
   unsigned section_bound : 1;
   unsigned weak_alias : 1;
   unsigned plain_name : 1;  // the name, as made, holds no "@"
-  uint32_t dynstr_offset;
+  unsigned slots_zero : 1;  // without a record, the GOT slot reads zero (else all ones)
   uint8_t target_bytes[4];
-  union {
-    vof_elf_link_hash_entry *next;  // the circular alias ring
-    uint64_t sysv_hash_value;       // while .hash is sized
-  } alias_link;
-  union {
-    elf_verdef_record *verdef;  // defined by a shared library
-    vof_version_node *node;     // an ordinary symbol's version-script node
-  } version_info;
-  union {
-    elf_vtable_info *vtable;
-    vof_section *section;  // of a section_bound symbol
-  } vtable_or_section;
+
+  // The entry's record, made now if it has none.
+  elf_dynamic_part &dyn() {
+    if (!link_entry.side_record) [[unlikely]]
+      link_entry.side_record = elf_new_dynamic_part(slots_zero);
+    return elf_dynamic_part_at(link_entry.side_record);
+  }
+  // Its record or, without one, what a new one would hold.
+  const elf_dynamic_part &peek() const {
+    return link_entry.side_record ? elf_dynamic_part_at(link_entry.side_record)
+                                  : elf_absent_dynamic_part[slots_zero];
+  }
 };
+// Entries are made by the million: keep them from growing unnoticed.
+static_assert(sizeof(void *) != 8 || sizeof(vof_elf_link_hash_entry) == 88);
 
 inline vof_elf_link_hash_entry *elf_entry(vof_link_hash_entry *entry) {
   return reinterpret_cast<vof_elf_link_hash_entry *>(entry);
@@ -220,7 +271,12 @@ vof_hash_entry *_vof_elf_link_hash_new_entry(vof_hash_entry *entry, vof_hash_tab
 inline void _vof_elf_link_entry_own_fields(vof_elf_link_hash_entry *h, vof_hash_table *table,
                                            const char *name) {
   auto *elf_table = reinterpret_cast<vof_elf_link_hash_table *>(table);
-  h->got_slot = elf_table->initial_got;
+  h->link_entry.side_record = 0;
+  uint64_t got = elf_table->initial_got.offset;
+  h->slots_zero = got == 0;
+  // A GOT slot other than zero or all ones (once sized) needs a record.
+  if (got != 0 && got != ~uint64_t{0}) [[unlikely]]
+    h->dyn().got_slot = elf_table->initial_got;
   h->plt_slot = elf_table->initial_plt;
   // Read now, while the name is at hand, rather than by a later walk.
   h->plain_name = name != nullptr && std::strchr(name, '@') == nullptr;

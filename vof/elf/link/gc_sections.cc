@@ -368,13 +368,13 @@ vof_section *_vof_elf_gc_mark_reloc_target(vof_link_info *info, vof_section *sec
     h = elf_follow_links(h);
     h->gc_marked = 1;
     if (h->weak_alias) {
-      vof_elf_link_hash_entry *d = h->alias_link.next;
+      vof_elf_link_hash_entry *d = h->peek().alias_link.next;
       for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
-        d = d->alias_link.next;
+        d = d->peek().alias_link.next;
       if (d) d->gc_marked = 1;
     }
     if (start_stop && h->section_bound) {
-      vof_section *bound = h->vtable_or_section.section;
+      vof_section *bound = h->peek().vtable_or_section.section;
       *start_stop = bound && !bound->gc_mark;
       return bound;
     }

@@ -301,7 +301,7 @@ vof_link_hash_entry *vof_elf_define_bound_symbol(vof_link_info *info, const char
   h->defined_regular = 1;
   h->defined_dynamic = 0;
   h->section_bound = 1;
-  h->vtable_or_section.section = section;
+  h->dyn().vtable_or_section.section = section;
   if (name[0] == '.') {
     elf_hide_symbol(info, h, true);
   } else {

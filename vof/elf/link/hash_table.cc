@@ -44,6 +44,34 @@ void vof_elf_link_hash_for_each(vof_elf_link_hash_table *table,
 }
 
 // ---------------------------------------------------------------------------
+// The entries' dynamic records
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr elf_dynamic_part absent_part(uint64_t slots) {
+  elf_dynamic_part part{};
+  part.dynamic_index = -1;
+  part.got_slot.offset = slots;
+  return part;
+}
+
+}  // namespace
+
+const elf_dynamic_part elf_absent_dynamic_part[2] = {absent_part(~uint64_t{0}), absent_part(0)};
+elf_dynamic_part_store elf_dynamic_parts;
+
+uint32_t elf_new_dynamic_part(bool slots_zero) {
+  std::lock_guard<std::mutex> hold(elf_dynamic_parts.lock);
+  uint32_t at = elf_dynamic_parts.count;
+  auto &block = elf_dynamic_parts.blocks[at >> elf_dynamic_part_store::block_bits];
+  if (!block) block = new elf_dynamic_part[size_t{1} << elf_dynamic_part_store::block_bits];
+  block[at & elf_dynamic_part_store::in_block] = elf_absent_dynamic_part[slots_zero];
+  elf_dynamic_parts.count = at + 1;
+  return at + 1;
+}
+
+// ---------------------------------------------------------------------------
 // Table and entries
 // ---------------------------------------------------------------------------
 
@@ -61,7 +89,6 @@ vof_hash_entry *_vof_elf_link_hash_new_entry(vof_hash_entry *entry, vof_hash_tab
   memset(reinterpret_cast<char *>(h) + sizeof(vof_link_hash_entry), 0,
          sizeof(vof_elf_link_hash_entry) - sizeof(vof_link_hash_entry));
   h->output_index = OUTPUT_INDEX_NONE;
-  h->dynamic_index = -1;
   h->from_non_elf = 1;
   _vof_elf_link_entry_own_fields(h, table, name);
   return entry;
@@ -119,7 +146,7 @@ bool _vof_elf_ensure_dynamic_strings(vof_elf_link_hash_table *table) {
 }
 
 bool vof_elf_record_dynamic_symbol(vof_link_info *info, vof_elf_link_hash_entry *h) {
-  if (h->dynamic_index != -1) return true;
+  if (h->peek().dynamic_index != -1) return true;
   vof_elf_link_hash_table *table = elf_hash_table(info);
   if (!table) return true;
   unsigned visibility = elf_visibility(h->st_other);
@@ -130,7 +157,7 @@ bool vof_elf_record_dynamic_symbol(vof_link_info *info, vof_elf_link_hash_entry 
     table->local_entries_possible = true;
     if (!table->relocatable_executable) return true;
   }
-  h->dynamic_index = int64_t(table->dynamic_symbol_count++);
+  h->dyn().dynamic_index = int64_t(table->dynamic_symbol_count++);
   if (!_vof_elf_ensure_dynamic_strings(table)) return false;
   const char *name = elf_entry_name(h);
   const char *at = strchr(name, '@');
@@ -142,7 +169,7 @@ bool vof_elf_record_dynamic_symbol(vof_link_info *info, vof_elf_link_hash_entry 
     slot = vof_elf_strtab_add(table->dynamic_strings, name, false);
   }
   if (slot == ~uint64_t{0}) return false;
-  h->dynstr_offset = slot;
+  h->dyn().dynstr_offset = slot;
   return true;
 }
 
@@ -214,7 +241,7 @@ void vof_elf_mark_dynamic_symbol(vof_link_info *info, vof_elf_link_hash_entry *h
 
 bool _vof_elf_pie_weak_undefined_dynamic(vof_link_info *info, vof_elf_link_hash_entry *h) {
   if (info->output_kind == output_pie && h->link_entry.type == link_hash_undefweak &&
-      h->dynamic_index == -1)
+      h->peek().dynamic_index == -1)
     return vof_elf_record_dynamic_symbol(info, h);
   return true;
 }
@@ -232,11 +259,11 @@ void _vof_elf_hide_link_symbol(vof_link_info *info, vof_elf_link_hash_entry *h, 
   if (!force_local) return;
   h->made_local = 1;
   if (table) table->local_entries_possible = true;
-  if (h->dynamic_index != -1) {
+  if (h->peek().dynamic_index != -1) {
     if (table && table->dynamic_strings)
-      vof_elf_strtab_delref(table->dynamic_strings, h->dynstr_offset);
-    h->dynamic_index = -1;
-    h->dynstr_offset = 0;
+      vof_elf_strtab_delref(table->dynamic_strings, h->peek().dynstr_offset);
+    h->dyn().dynamic_index = -1;
+    h->dyn().dynstr_offset = 0;
   }
 }
 
@@ -263,16 +290,16 @@ void _vof_elf_link_copy_indirect(vof_link_info *info, vof_elf_link_hash_entry *d
   if (indirect->link_entry.type != link_hash_indirect) return;
   vof_elf_link_hash_table *table = elf_hash_table(info);
   if (table) {
-    move_count(&direct->got_slot, &indirect->got_slot, table->initial_got);
+    move_count(&direct->dyn().got_slot, &indirect->dyn().got_slot, table->initial_got);
     move_count(&direct->plt_slot, &indirect->plt_slot, table->initial_plt);
   }
-  if (indirect->dynamic_index != -1) {
-    if (direct->dynamic_index != -1 && table && table->dynamic_strings)
-      vof_elf_strtab_delref(table->dynamic_strings, direct->dynstr_offset);
-    direct->dynamic_index = indirect->dynamic_index;
-    direct->dynstr_offset = indirect->dynstr_offset;
-    indirect->dynamic_index = -1;
-    indirect->dynstr_offset = 0;
+  if (indirect->peek().dynamic_index != -1) {
+    if (direct->peek().dynamic_index != -1 && table && table->dynamic_strings)
+      vof_elf_strtab_delref(table->dynamic_strings, direct->peek().dynstr_offset);
+    direct->dyn().dynamic_index = indirect->peek().dynamic_index;
+    direct->dyn().dynstr_offset = indirect->peek().dynstr_offset;
+    indirect->dyn().dynamic_index = -1;
+    indirect->dyn().dynstr_offset = 0;
   }
 }
 
@@ -440,7 +467,7 @@ bool _vof_elf_symbol_binds_locally(vof_elf_link_hash_entry *h, vof_link_info *in
   unsigned visibility = elf_visibility(h->st_other);
   if (visibility == STV_INTERNAL || visibility == STV_HIDDEN || h->made_local) return true;
   if (!elf_common_definition(h) && !h->defined_regular) return false;
-  if (h->dynamic_index == -1) return true;
+  if (h->peek().dynamic_index == -1) return true;
   if (output_is_executable(info) || _vof_elf_symbolic_binding(h, info)) return true;
   if (visibility == STV_DEFAULT) return false;
   if (!is_elf_hash_table(info)) return true;
@@ -457,7 +484,7 @@ bool _vof_elf_symbol_is_dynamic(vof_elf_link_hash_entry *h, vof_link_info *info,
                                 bool not_local_protected) {
   if (!h) return false;
   h = elf_follow_links(h);
-  if (h->dynamic_index == -1 || h->made_local) return false;
+  if (h->peek().dynamic_index == -1 || h->made_local) return false;
   bool binding_stays_local = output_is_executable(info) || _vof_elf_symbolic_binding(h, info);
   switch (elf_visibility(h->st_other)) {
     case STV_INTERNAL:

@@ -392,7 +392,7 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
   if (bed->finish_dynamic_symbol == nullptr) return true;
   bool ifunc = h->elf_type == STT_GNU_IFUNC && h->defined_regular && !vof_link_relocatable(info);
   bool pic = info->output_kind == output_shared || info->output_kind == output_pie;
-  bool dynamic = (h->dynamic_index != -1 || h->made_local) &&
+  bool dynamic = (h->peek().dynamic_index != -1 || h->made_local) &&
                  ((pic && (elf_visibility(h->st_other) == 0 || e->type != link_hash_undefweak)) ||
                   !h->made_local) &&
                  table != nullptr && table->dynamic_sections_made;
@@ -405,7 +405,8 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
                                         elf_symbol_record sym) {
   vof *output = state->output;
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
-  if (h->dynamic_index == -1 || table == nullptr || !table->dynamic_sections_made) return true;
+  if (h->peek().dynamic_index == -1 || table == nullptr || !table->dynamic_sections_made)
+    return true;
   vof_section *dynsym = table->dynsym_section;
   if (dynsym == nullptr || dynsym->output_section == nullptr ||
       dynsym->output_section == vof_abs_section_ptr || (dynsym->flags & EXCLUDE) != 0)
@@ -416,7 +417,7 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
   // an executable defines it for itself alone.
   unsigned kind = state->info->output_kind;
   bool executable = kind == output_executable || kind == output_pie;
-  bool version_needed = h->version_info.node == nullptr &&
+  bool version_needed = h->peek().version_info.node == nullptr &&
                         (!executable || h->referenced_dynamic || !h->defined_regular);
   if (version_needed && at != nullptr && at[1] != '\0') {
     _vof_report_error("%pB: no symbol version section for versioned symbol `%s'", output, name);
@@ -427,29 +428,29 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
       !_vof_elf_check_dynsym_index(output))
     return false;
   const vof_elf_size_info *si = elf_backend(output)->size_info;
-  uint64_t at_byte = uint64_t(h->dynamic_index) * si->sizeof_sym;
+  uint64_t at_byte = uint64_t(h->peek().dynamic_index) * si->sizeof_sym;
   if (dynsym->contents == nullptr || at_byte + si->sizeof_sym > dynsym->size) {
     VOF_FAIL();
     vof_set_error(vof_error_invalid_operation);
     return false;
   }
-  sym.st_name = h->dynstr_offset;
+  sym.st_name = h->peek().dynstr_offset;
   si->swap_symbol_out(output, &sym, dynsym->contents + at_byte, nullptr);
 
   vof_section *hash = vof_linker_created_section(table->dynamic_file, ".hash");
   if (hash != nullptr && hash->contents != nullptr && table->hash_bucket_count != 0) {
     unsigned e = unsigned(hash->entry_size ? hash->entry_size : si->sizeof_hash_entry);
     if (e != 1 && e != 2 && e != 4 && e != 8) VOF_ABORT("elf_link_output_extsym");
-    uint64_t bucket = h->alias_link.sysv_hash_value % table->hash_bucket_count;
+    uint64_t bucket = h->peek().alias_link.sysv_hash_value % table->hash_bucket_count;
     uint64_t bucket_at = (bucket + 2) * e;
-    uint64_t chain_at = (table->hash_bucket_count + 2 + uint64_t(h->dynamic_index)) * e;
+    uint64_t chain_at = (table->hash_bucket_count + 2 + uint64_t(h->peek().dynamic_index)) * e;
     if (bucket_at + e > hash->size || chain_at + e > hash->size) {
       VOF_FAIL();
       vof_set_error(vof_error_invalid_operation);
       return false;
     }
     uint64_t old = get_hash_word(output, hash->contents + bucket_at, e);
-    put_hash_word(output, uint64_t(h->dynamic_index), hash->contents + bucket_at, e);
+    put_hash_word(output, uint64_t(h->peek().dynamic_index), hash->contents + bucket_at, e);
     put_hash_word(output, old, hash->contents + chain_at, e);
   }
   return _vof_elf_write_symbol_version(output, state->info, h);
@@ -462,7 +463,7 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
 // meets them.
 void localize_hidden_definition(vof_elf_link_hash_entry *h) {
   unsigned visibility = elf_visibility(h->st_other);
-  if (h->made_local || h->dynamic_index != -1 ||
+  if (h->made_local || h->peek().dynamic_index != -1 ||
       (visibility != STV_INTERNAL && visibility != STV_HIDDEN))
     return;
   vof_link_hash_type type = link_entry_of(h)->type;
@@ -538,7 +539,7 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   if (!referenced_local_allowed(state, h)) return fail();
 
   bool strip = stripped_entry(info, h, e);
-  if (strip && h->dynamic_index == -1 && h->elf_type != STT_GNU_IFUNC && !h->made_local)
+  if (strip && h->peek().dynamic_index == -1 && h->elf_type != STT_GNU_IFUNC && !h->made_local)
     return true;
 
   elf_symbol_record sym{};
@@ -660,7 +661,7 @@ foreseen foresee_extsym(const vof_elf_final_link_state *state, vof_elf_link_hash
   if (h->made_local) return foreseen::skipped;
   if (undefined_kind(e) && h->referenced_dynamic_strong) return foreseen::unsure;
   if (h->output_index == OUTPUT_INDEX_DISCARDED) return foreseen::skipped;
-  if (h->dynamic_index != -1 || h->elf_type == STT_GNU_IFUNC) return foreseen::unsure;
+  if (h->peek().dynamic_index != -1 || h->elf_type == STT_GNU_IFUNC) return foreseen::unsure;
   if (stripped_entry(state->info, h, e)) return foreseen::skipped;
 
   *sym = elf_symbol_record{};

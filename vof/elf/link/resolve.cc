@@ -342,7 +342,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
     }
     _vof_elf_merge_visibility(info, input, h, symbol, *section, new_definition, new_dynamic);
     unsigned visibility = elf_visibility(h->st_other);
-    if (h->dynamic_index != -1 && (visibility == STV_INTERNAL || visibility == STV_HIDDEN))
+    if (h->peek().dynamic_index != -1 && (visibility == STV_INTERNAL || visibility == STV_HIDDEN))
       elf_hide_symbol(info, h, true);
   }
 
@@ -363,7 +363,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
     if (hi->link_entry.type == link_hash_indirect)
       flip = hi;
     else
-      h->version_info.verdef = nullptr;
+      h->dyn().version_info.verdef = nullptr;
   }
 
   if (!new_dynamic && new_common_section && old_library_common) {
@@ -382,7 +382,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
     if (hi->link_entry.type == link_hash_indirect)
       flip = hi;
     else
-      h->version_info.verdef = nullptr;
+      h->dyn().version_info.verdef = nullptr;
   }
 
   if (flip) {
@@ -492,16 +492,17 @@ bool _vof_elf_add_default_version(vof *input, vof_link_info *info, vof_elf_link_
     vof_elf_link_hash_entry *hi = r.entry;
     bool hidden_by_script = false;
     if (hi->defined_regular || elf_common_definition(hi)) {
-      if (!hi->version_info.node && info->version_script) {
+      if (!hi->peek().version_info.node && info->version_script) {
         bool hide = false;
-        hi->version_info.node = vof_find_version_node(info->version_script, short_name, &hide);
+        hi->dyn().version_info.node =
+            vof_find_version_node(info->version_script, short_name, &hide);
         if (hide) {
           elf_hide_symbol(info, hi, true);
           hidden_by_script = true;
         }
       }
-      if (!hidden_by_script && hi->version_info.node && hi->version_info.node->name &&
-          strcmp(hi->version_info.node->name, version) != 0)
+      if (!hidden_by_script && hi->peek().version_info.node && hi->peek().version_info.node->name &&
+          strcmp(hi->peek().version_info.node->name, version) != 0)
         hidden_by_script = true;
     }
     if (!hidden_by_script) {
@@ -565,7 +566,8 @@ bool owner_is_elf(const vof_section *section) {
 vof_elf_link_hash_entry *alias_end(vof_elf_link_hash_entry *h) {
   vof_elf_link_hash_entry *d = h;
   // The ring is finite; a corrupt one must not spin.
-  for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps) d = d->alias_link.next;
+  for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
+    d = d->peek().alias_link.next;
   return d;
 }
 
@@ -584,7 +586,7 @@ bool _vof_elf_settle_symbol_flags(vof_elf_link_hash_entry *h, void *data) {
     } else {
       h->defined_regular = 1;
     }
-    if (h->dynamic_index == -1 && (h->defined_dynamic || h->referenced_dynamic) &&
+    if (h->peek().dynamic_index == -1 && (h->defined_dynamic || h->referenced_dynamic) &&
         !vof_elf_record_dynamic_symbol(info, h)) {
       record->failed = true;
       return false;
@@ -627,9 +629,9 @@ bool _vof_elf_settle_symbol_flags(vof_elf_link_hash_entry *h, void *data) {
     if (!d) return true;
     if (d->defined_regular || d->link_entry.type != link_hash_defined) {
       // Every other member of the ring stops being an alias.
-      vof_elf_link_hash_entry *member = d->alias_link.next;
+      vof_elf_link_hash_entry *member = d->peek().alias_link.next;
       for (unsigned steps = 0; member && member != d && steps < 1u << 20; ++steps) {
-        vof_elf_link_hash_entry *next = member->alias_link.next;
+        vof_elf_link_hash_entry *next = member->peek().alias_link.next;
         member->weak_alias = 0;
         member = next;
       }

@@ -41,13 +41,13 @@ vof_version_node *node_of_version(vof_link_info *info, vof_elf_link_hash_entry *
                                   const std::string &bare, const char *version, bool *hide) {
   for (vof_version_node *t = info->version_script; t; t = t->next) {
     if (!t->name || std::strcmp(t->name, version) != 0) continue;
-    h->version_info.node = t;
+    h->dyn().version_info.node = t;
     t->version_used = 1;
     vof_version_pattern *d = nullptr;
     if (t->global.list && t->match) d = t->match(&t->global, nullptr, bare.c_str());
     if (!d && t->local.list && t->match) {
       d = t->match(&t->local, nullptr, bare.c_str());
-      if (d && h->dynamic_index != -1 && !info->export_all_dynamic) *hide = true;
+      if (d && h->peek().dynamic_index != -1 && !info->export_all_dynamic) *hide = true;
     }
     return t;
   }
@@ -88,10 +88,10 @@ versioned_result assign_versioned_name(vof_link_info *info, vof_elf_link_hash_en
   if (hide) elf_hide_symbol(info, h, true);
   if (node) return hide ? versioned_result::hidden : versioned_result::kept;
   if (elf_output_executable(info)) {
-    if (h->dynamic_index == -1) return versioned_result::kept;
+    if (h->peek().dynamic_index == -1) return versioned_result::kept;
     node = new_version_node(info, version);
     if (!node) return versioned_result::failed;
-    h->version_info.node = node;
+    h->dyn().version_info.node = node;
     return versioned_result::kept;
   }
   _vof_report_error("%pB: version node not found for symbol %s", info->output_file, name);
@@ -132,16 +132,16 @@ vof_elf_link_hash_entry *version_symbol(vof_link_info *info, vof_elf_link_hash_t
   h->from_non_elf = 0;
   h->defined_regular = 1;
   h->elf_type = STT_OBJECT;
-  h->version_info.node = node;
+  h->dyn().version_info.node = node;
   if (!vof_elf_record_dynamic_symbol(info, h)) return nullptr;
   return h;
 }
 
 // The .dynstr slot a version definition names `h` by, one reference more.
 uint64_t symbol_name_slot(vof_elf_link_hash_table *table, vof_elf_link_hash_entry *h) {
-  if (h->dynamic_index != -1 && h->dynstr_offset != 0) {
-    vof_elf_strtab_addref(table->dynamic_strings, h->dynstr_offset);
-    return h->dynstr_offset;
+  if (h->peek().dynamic_index != -1 && h->peek().dynstr_offset != 0) {
+    vof_elf_strtab_addref(table->dynamic_strings, h->peek().dynstr_offset);
+    return h->peek().dynstr_offset;
   }
   return vof_elf_strtab_add(table->dynamic_strings, elf_entry_name(h), false);
 }
@@ -177,9 +177,9 @@ struct need_walk {
 // own definitions.
 bool find_version_dependencies(vof_elf_link_hash_entry *h, void *data) {
   auto *walk = static_cast<need_walk *>(data);
-  if (!h->defined_dynamic || h->defined_regular || h->dynamic_index == -1) return true;
+  if (!h->defined_dynamic || h->defined_regular || h->peek().dynamic_index == -1) return true;
   if (h->link_entry.type == link_hash_indirect) return true;
-  elf_verdef_record *def = h->version_info.verdef;
+  elf_verdef_record *def = h->peek().version_info.verdef;
   if (!def || !def->vd_owner || !def->vd_name_text) return true;
   vof *library = def->vd_owner;
   if (vof_elf_dynamic_library_class(library) &
@@ -255,7 +255,7 @@ bool _vof_elf_assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
     return true;
   }
   const char *at = name_version_mark(h);
-  if (at && !h->version_info.node) {
+  if (at && !h->peek().version_info.node) {
     // Without dynamic sections a versioned name has no version to take.
     if (!walk->versions) return true;
     switch (assign_versioned_name(info, h, at)) {
@@ -269,9 +269,10 @@ bool _vof_elf_assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
         break;
     }
   }
-  if (info->version_script && !h->version_info.node) {
+  if (info->version_script && !h->peek().version_info.node) {
     bool hide = false;
-    h->version_info.node = vof_find_version_node(info->version_script, elf_entry_name(h), &hide);
+    h->dyn().version_info.node =
+        vof_find_version_node(info->version_script, elf_entry_name(h), &hide);
     if (hide) elf_hide_symbol(info, h, true);
   }
   return true;
@@ -280,7 +281,7 @@ bool _vof_elf_assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
 bool _vof_elf_hide_symbol_by_version(vof_link_info *info, vof_elf_link_hash_entry *h) {
   if (!regular_or_common(h)) return true;
   const char *at = name_version_mark(h);
-  if (at && !h->version_info.node) {
+  if (at && !h->peek().version_info.node) {
     const char *version = at + 1;
     if (*version == '@') ++version;
     if (*version != '\0') {
@@ -292,9 +293,10 @@ bool _vof_elf_hide_symbol_by_version(vof_link_info *info, vof_elf_link_hash_entr
       }
     }
   }
-  if (!h->version_info.node && info->version_script) {
+  if (!h->peek().version_info.node && info->version_script) {
     bool hide = false;
-    h->version_info.node = vof_find_version_node(info->version_script, elf_entry_name(h), &hide);
+    h->dyn().version_info.node =
+        vof_find_version_node(info->version_script, elf_entry_name(h), &hide);
     if (hide) {
       elf_hide_symbol(info, h, true);
       return true;
@@ -571,13 +573,13 @@ uint16_t _vof_elf_symbol_version_index(const vof_link_info *info,
                                        const vof_elf_link_hash_entry *h) {
   unsigned version;
   if (!regular_or_common(h)) {
-    const elf_verdef_record *def = h->version_info.verdef;
+    const elf_verdef_record *def = h->peek().version_info.verdef;
     bool unversioned = !def || !def->vd_owner ||
                        (vof_elf_dynamic_library_class(def->vd_owner) &
                         (LIB_CLASS_AS_NEEDED | LIB_CLASS_FROM_NEEDED | LIB_CLASS_NO_NEEDED));
     version = unversioned ? 0 : def->vd_export_ref + 1;
   } else {
-    version = h->version_info.node ? h->version_info.node->version_number + 1 : 1;
+    version = h->peek().version_info.node ? h->peek().version_info.node->version_number + 1 : 1;
     if (info->default_version_definition) ++version;
   }
   if (h->version_state == VSTATE_HIDDEN && h->defined_regular) version |= VERSYM_HIDDEN_BIT;
@@ -587,10 +589,10 @@ uint16_t _vof_elf_symbol_version_index(const vof_link_info *info,
 bool _vof_elf_write_symbol_version(vof *output, vof_link_info *info,
                                    const vof_elf_link_hash_entry *h) {
   vof_elf_link_hash_table *table = elf_hash_table(info);
-  if (!table || h->dynamic_index < 0) return true;
+  if (!table || h->peek().dynamic_index < 0) return true;
   vof_section *versym = linker_section(table, ".gnu.version");
   if (!versym || !versym->contents || (versym->flags & EXCLUDE)) return true;
-  uint64_t at = 2 * uint64_t(h->dynamic_index);
+  uint64_t at = 2 * uint64_t(h->peek().dynamic_index);
   if (at + 2 > versym->size) {
     VOF_FAIL();
     vof_set_error(vof_error_invalid_operation);

@@ -33,12 +33,12 @@ bool vof_elf_gc_note_vtable_parent(vof *file, vof_section *section, vof_elf_link
     vof_set_error(vof_error_invalid_operation);
     return false;
   }
-  if (!child->vtable_or_section.vtable) {
-    child->vtable_or_section.vtable =
+  if (!child->peek().vtable_or_section.vtable) {
+    child->dyn().vtable_or_section.vtable =
         static_cast<elf_vtable_info *>(vof_arena_zalloc(file, sizeof(elf_vtable_info)));
-    if (!child->vtable_or_section.vtable) return false;
+    if (!child->peek().vtable_or_section.vtable) return false;
   }
-  child->vtable_or_section.vtable->parent = parent ? parent : ELF_VTABLE_NO_PARENT;
+  child->peek().vtable_or_section.vtable->parent = parent ? parent : ELF_VTABLE_NO_PARENT;
   return true;
 }
 
@@ -49,12 +49,12 @@ bool vof_elf_gc_note_vtable_slot(vof *file, vof_section *section, vof_elf_link_h
     vof_set_error(vof_error_bad_value);
     return false;
   }
-  if (!h->vtable_or_section.vtable) {
-    h->vtable_or_section.vtable =
+  if (!h->peek().vtable_or_section.vtable) {
+    h->dyn().vtable_or_section.vtable =
         static_cast<elf_vtable_info *>(vof_arena_zalloc(file, sizeof(elf_vtable_info)));
-    if (!h->vtable_or_section.vtable) return false;
+    if (!h->peek().vtable_or_section.vtable) return false;
   }
-  elf_vtable_info *v = h->vtable_or_section.vtable;
+  elf_vtable_info *v = h->peek().vtable_or_section.vtable;
   unsigned log_slot = elf_backend(file)->size_info->log_file_align;
   vof_vma slot = vof_vma{1} << log_slot;
   if (addend >= v->size) {
@@ -91,14 +91,14 @@ namespace {
 
 // Children take the slots their parents use.
 void propagate(vof_elf_link_hash_entry *h, unsigned log_slot, unsigned depth) {
-  if (h->section_bound || !h->vtable_or_section.vtable) return;
-  elf_vtable_info *v = h->vtable_or_section.vtable;
+  if (h->section_bound || !h->peek().vtable_or_section.vtable) return;
+  elf_vtable_info *v = h->peek().vtable_or_section.vtable;
   if (!v->parent || v->parent == ELF_VTABLE_NO_PARENT) return;
   if (v->used && v->used[-1]) return;
   if (depth > 1000) return;  // a parent cycle in corrupt input
   vof_elf_link_hash_entry *parent = v->parent;
   propagate(parent, log_slot, depth + 1);
-  elf_vtable_info *pv = parent->vtable_or_section.vtable;
+  elf_vtable_info *pv = parent->peek().vtable_or_section.vtable;
   if (!pv) return;
   if (!v->used) {
     v->used = pv->used;
@@ -119,8 +119,8 @@ struct drop_state {
 
 bool drop_unused_slot_relocs(vof_elf_link_hash_entry *h, void *data) {
   auto *state = static_cast<drop_state *>(data);
-  if (h->section_bound || !h->vtable_or_section.vtable) return true;
-  elf_vtable_info *v = h->vtable_or_section.vtable;
+  if (h->section_bound || !h->peek().vtable_or_section.vtable) return true;
+  elf_vtable_info *v = h->peek().vtable_or_section.vtable;
   if (!v->parent) return true;
   VOF_ASSERT(elf_defined(h));
   if (!elf_defined(h) || !h->link_entry.u.def.section) return true;

@@ -89,7 +89,7 @@ TEST_F(sparc_dynamic, SharedLibraryCallToImportedFunctionGetsOnePltEntry) {
   vof_section *rela_plt = made(".rela.plt");
   ASSERT_NE(rela_plt, nullptr);
   EXPECT_EQ(rela_plt->size, 12u);
-  ASSERT_NE(ext->elf.dynamic_index, -1);
+  ASSERT_NE(ext->elf.peek().dynamic_index, -1);
 
   ASSERT_TRUE(_vof_sparc_elf_finish_dynamic_symbol(output_, &info_, &ext->elf, nullptr));
   ASSERT_TRUE(_vof_sparc_elf_finish_dynamic_sections(output_, &info_));
@@ -102,7 +102,7 @@ TEST_F(sparc_dynamic, SharedLibraryCallToImportedFunctionGetsOnePltEntry) {
   elf_reloc_record r;
   elf_backend(output_)->size_info->swap_reloca_in(output_, rela_plt->contents, &r);
   EXPECT_EQ(r.r_offset, 48u);  // no addresses assigned in this test
-  EXPECT_EQ(r.r_info, (uint64_t(ext->elf.dynamic_index) << 8) | R_SPARC_JMP_SLOT);
+  EXPECT_EQ(r.r_info, (uint64_t(ext->elf.peek().dynamic_index) << 8) | R_SPARC_JMP_SLOT);
   EXPECT_EQ(r.r_addend, 0);
 }
 
@@ -143,14 +143,14 @@ TEST_F(sparc_dynamic, GotReferencesCountPerSymbolAndTakeSlots) {
                                                       {".text", 4, "var", R_SPARC_GOT13},
                                                       {".text", 4, "local_var", R_SPARC_GOT10}});
   sparc_elf_link_hash_entry *var = sparc("var");
-  EXPECT_EQ(var->elf.got_slot.refcount, 2);
+  EXPECT_EQ(var->elf.peek().got_slot.refcount, 2);
   EXPECT_EQ(sparc_tls_type(var), SPARC_GOT_NORMAL);
   EXPECT_TRUE(sparc_has_old_style_got_reloc(var));
   ASSERT_NE(made(".got"), nullptr);
   ASSERT_TRUE(size_all()) << diagnostics_;
   // Word 0 is the header; the local and the global get one word each.
   EXPECT_EQ(made(".got")->size, 12u);
-  EXPECT_NE(var->elf.got_slot.offset, ~uint64_t{0});
+  EXPECT_NE(var->elf.peek().got_slot.offset, ~uint64_t{0});
   EXPECT_EQ(made(".rela.got")->size, 24u);
 }
 

@@ -160,7 +160,7 @@ TEST_F(sparc_relocate, LoneGdHi22IsReversedWord) {
   EXPECT_EQ(contents_[0], uint8_t(sum));
   EXPECT_EQ(contents_[3], uint8_t(sum >> 24));
   // No GOT slot was counted for it.
-  EXPECT_EQ(sparc_entry(entry("tv"))->elf.got_slot.offset, ~uint64_t{0});
+  EXPECT_EQ(sparc_entry(entry("tv"))->elf.peek().got_slot.offset, ~uint64_t{0});
 }
 
 // A section with a lone GD_HI22 does not change the meaning of another
@@ -181,7 +181,7 @@ TEST_F(sparc_relocate, GeneralDynamicIsJudgedPerSection) {
   sparc_elf_link_hash_table *t = sparc_hash_table(&info_);
   EXPECT_TRUE(sparc_section_has_tlsgd(t, section_of(file, ".text")));
   EXPECT_FALSE(sparc_section_has_tlsgd(t, section_of(file, ".text.b")));
-  EXPECT_EQ(sparc_entry(entry("tv"))->elf.got_slot.refcount, 2);
+  EXPECT_EQ(sparc_entry(entry("tv"))->elf.peek().got_slot.refcount, 2);
 }
 
 // In a shared library a symbol also reached by initial exec turns its

@@ -266,14 +266,14 @@ TEST_F(shared_input, library_definition_satisfies_and_becomes_dynamic) {
   EXPECT_EQ(f->link_entry.type, link_hash_defined);
   EXPECT_TRUE(f->defined_dynamic);
   EXPECT_TRUE(f->referenced_regular);
-  EXPECT_NE(f->dynamic_index, -1);
+  EXPECT_NE(f->peek().dynamic_index, -1);
   EXPECT_STREQ(elf_data_of(lib)->needed_name, "lib.so");
   ASSERT_NE(table_->loaded_libraries, nullptr);
   EXPECT_EQ(table_->loaded_libraries->file, lib);
   // The weak data symbol found its strong alias at the same place.
   vof_elf_link_hash_entry *w = entry("w");
   EXPECT_TRUE(w->weak_alias);
-  EXPECT_EQ(w->alias_link.next, entry("s"));
+  EXPECT_EQ(w->peek().alias_link.next, entry("s"));
   EXPECT_FALSE(entry("s")->weak_alias);
 }
 
@@ -432,8 +432,8 @@ TEST_F(versioned_input, library_symbols_take_their_version_names) {
   ASSERT_NE(foo, nullptr);
   EXPECT_EQ(foo->link_entry.type, link_hash_defined);
   EXPECT_TRUE(foo->defined_dynamic);
-  ASSERT_NE(foo->version_info.verdef, nullptr);
-  EXPECT_STREQ(foo->version_info.verdef->vd_name_text, "V");
+  ASSERT_NE(foo->peek().version_info.verdef, nullptr);
+  EXPECT_STREQ(foo->peek().version_info.verdef->vd_name_text, "V");
   // The default version also answers to the plain name.
   EXPECT_EQ(entry("foo", true), foo);
   vof_elf_link_hash_entry *bar = entry("bar@V");
@@ -452,7 +452,7 @@ TEST_F(versioned_input, reference_to_plain_name_reaches_default_version) {
   EXPECT_STREQ(elf_entry_name(foo), "foo@@V");
   EXPECT_TRUE(foo->defined_dynamic);
   EXPECT_TRUE(foo->referenced_regular);
-  EXPECT_NE(foo->dynamic_index, -1);
+  EXPECT_NE(foo->peek().dynamic_index, -1);
 }
 
 TEST_F(versioned_input, version_index_beyond_definitions_is_refused) {
@@ -525,8 +525,9 @@ std::string entry_fields(vof_elf_link_hash_entry *h) {
       s += " u=" + std::to_string(e.u.def.value) + (e.u.def.section ? "+" : "-");
       break;
   }
-  s += " out=" + std::to_string(h->output_index) + " dyn=" + std::to_string(h->dynamic_index) +
-       " got=" + std::to_string(h->got_slot.refcount) +
+  s += " out=" + std::to_string(h->output_index) +
+       " dyn=" + std::to_string(h->peek().dynamic_index) +
+       " got=" + std::to_string(h->peek().got_slot.refcount) +
        " plt=" + std::to_string(h->plt_slot.refcount) + " size=" + std::to_string(h->size) +
        " elf_type=" + std::to_string(h->elf_type) + " other=" + std::to_string(h->st_other) +
        " target=" + std::to_string(h->target_flags) + " flags=";
@@ -553,10 +554,10 @@ std::string entry_fields(vof_elf_link_hash_entry *h) {
                        h->plain_name})
     s += std::to_string(bit);
   s += " version=" + std::to_string(h->version_state) +
-       " dynstr=" + std::to_string(h->dynstr_offset) +
-       " alias=" + entry_text(h->alias_link.next ? &h->alias_link.next->link_entry : nullptr) +
-       " verdef=" + (h->version_info.verdef ? "+" : "-") +
-       " vtable=" + (h->vtable_or_section.vtable ? "+" : "-");
+       " dynstr=" + std::to_string(h->peek().dynstr_offset) + " alias=" +
+       entry_text(h->peek().alias_link.next ? &h->peek().alias_link.next->link_entry : nullptr) +
+       " verdef=" + (h->peek().version_info.verdef ? "+" : "-") +
+       " vtable=" + (h->peek().vtable_or_section.vtable ? "+" : "-");
   auto *sparc = reinterpret_cast<sparc_elf_link_hash_entry *>(h);
   s += " sparc=" + std::string(sparc->dyn_relocs ? "+" : "-") +
        std::to_string(sparc_tls_type(sparc)) + std::to_string(sparc_has_got_reloc(sparc)) +

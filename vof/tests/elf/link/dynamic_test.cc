@@ -204,9 +204,9 @@ TEST_F(dynamic_link, FortyExportsGetThirtySevenHashBuckets) {
   for (int i = 0; i < 40; ++i) {
     vof_elf_link_hash_entry *h = entry(("export" + std::to_string(i)).c_str());
     ASSERT_NE(h, nullptr);
-    ASSERT_GE(h->dynamic_index, 1);
-    ASSERT_LE(h->dynamic_index, 40);
-    ++seen[size_t(h->dynamic_index)];
+    ASSERT_GE(h->peek().dynamic_index, 1);
+    ASSERT_LE(h->peek().dynamic_index, 40);
+    ++seen[size_t(h->peek().dynamic_index)];
   }
   for (int i = 1; i <= 40; ++i) EXPECT_EQ(seen[size_t(i)], 1) << i;
 }
@@ -261,10 +261,10 @@ TEST_F(dynamic_link, GnuHashPlacesHashedSymbolsLastBucketByBucket) {
   std::vector<uint32_t> bucket_of(8, 0), hash_of(8, 0);
   for (const char *n : names) {
     vof_elf_link_hash_entry *h = entry(n);
-    ASSERT_GE(h->dynamic_index, 2);
-    ASSERT_LE(h->dynamic_index, 7);
-    hash_of[size_t(h->dynamic_index)] = vof_elf_mul33_hash(n);
-    bucket_of[size_t(h->dynamic_index)] = vof_elf_mul33_hash(n) % 3;
+    ASSERT_GE(h->peek().dynamic_index, 2);
+    ASSERT_LE(h->peek().dynamic_index, 7);
+    hash_of[size_t(h->peek().dynamic_index)] = vof_elf_mul33_hash(n);
+    bucket_of[size_t(h->peek().dynamic_index)] = vof_elf_mul33_hash(n) % 3;
   }
   for (size_t i = 2; i <= 7; ++i) {
     // Indices run bucket by bucket; a bucket names its first index.
@@ -312,7 +312,7 @@ TEST_P(Assignment, DefinesRegularlyAndExportsAsTheOutputNeeds) {
   ASSERT_EQ(h != nullptr, c.exists);
   if (!h) return;
   EXPECT_TRUE(h->defined_regular);
-  EXPECT_EQ(h->dynamic_index != -1, c.dynamic);
+  EXPECT_EQ(h->peek().dynamic_index != -1, c.dynamic);
   if (c.hidden) {
     EXPECT_EQ(elf_visibility(h->st_other), unsigned(STV_HIDDEN));
   }

@@ -21,8 +21,8 @@ TEST_F(hash_table, starts_empty_with_counting_slots) {
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->link_entry.type, link_hash_new);
   EXPECT_EQ(h->output_index, OUTPUT_INDEX_NONE);
-  EXPECT_EQ(h->dynamic_index, -1);
-  EXPECT_EQ(h->got_slot.refcount, 0);
+  EXPECT_EQ(h->peek().dynamic_index, -1);
+  EXPECT_EQ(h->peek().got_slot.refcount, 0);
   EXPECT_TRUE(h->from_non_elf);
   EXPECT_FALSE(h->defined_regular);
 }
@@ -35,13 +35,13 @@ TEST_F(hash_table, dynamic_symbols_are_numbered_with_their_base_names) {
   ASSERT_TRUE(vof_elf_record_dynamic_symbol(&info_, g));
   ASSERT_TRUE(vof_elf_record_dynamic_symbol(&info_, f));
   ASSERT_TRUE(vof_elf_record_dynamic_symbol(&info_, f));  // once only
-  EXPECT_EQ(g->dynamic_index, 1);
-  EXPECT_EQ(f->dynamic_index, 2);
+  EXPECT_EQ(g->peek().dynamic_index, 1);
+  EXPECT_EQ(f->peek().dynamic_index, 2);
   EXPECT_EQ(table_->dynamic_symbol_count, 3u);
   ASSERT_NE(table_->dynamic_strings, nullptr);
   vof_elf_strtab_finalize(table_->dynamic_strings);
-  EXPECT_STREQ(vof_elf_strtab_str(table_->dynamic_strings, f->dynstr_offset, nullptr), "f");
-  EXPECT_STREQ(vof_elf_strtab_str(table_->dynamic_strings, g->dynstr_offset, nullptr), "g");
+  EXPECT_STREQ(vof_elf_strtab_str(table_->dynamic_strings, f->peek().dynstr_offset, nullptr), "f");
+  EXPECT_STREQ(vof_elf_strtab_str(table_->dynamic_strings, g->peek().dynstr_offset, nullptr), "g");
 }
 
 TEST_F(hash_table, hidden_definition_is_made_local_not_dynamic) {
@@ -49,7 +49,7 @@ TEST_F(hash_table, hidden_definition_is_made_local_not_dynamic) {
   vof_elf_link_hash_entry *h = entry("h");
   ASSERT_TRUE(vof_elf_record_dynamic_symbol(&info_, h));
   EXPECT_TRUE(h->made_local);
-  EXPECT_EQ(h->dynamic_index, -1);
+  EXPECT_EQ(h->peek().dynamic_index, -1);
   EXPECT_EQ(table_->dynamic_symbol_count, 1u);
 }
 
@@ -61,11 +61,11 @@ TEST_F(hash_table, hiding_drops_the_dynamic_index_and_plt) {
   _vof_elf_hide_link_symbol(&info_, f, false);
   EXPECT_FALSE(f->wants_plt);
   EXPECT_EQ(f->plt_slot.offset, ~uint64_t{0});
-  EXPECT_NE(f->dynamic_index, -1);
+  EXPECT_NE(f->peek().dynamic_index, -1);
   output_->vector->op_hide_link_symbol(output_, &info_, &f->link_entry);
   EXPECT_TRUE(f->made_local);
-  EXPECT_EQ(f->dynamic_index, -1);
-  EXPECT_EQ(f->dynstr_offset, 0u);
+  EXPECT_EQ(f->peek().dynamic_index, -1);
+  EXPECT_EQ(f->peek().dynstr_offset, 0u);
 }
 
 TEST_F(hash_table, copy_indirect_moves_counts_and_dynamic_index) {
@@ -73,20 +73,20 @@ TEST_F(hash_table, copy_indirect_moves_counts_and_dynamic_index) {
   vof_elf_link_hash_entry *indirect = vof_elf_link_hash_lookup(table_, "i", true, true, false);
   indirect->link_entry.type = link_hash_indirect;
   indirect->link_entry.u.indirect.link = &direct->link_entry;
-  indirect->got_slot.refcount = 3;
-  direct->got_slot.refcount = -1;
+  indirect->dyn().got_slot.refcount = 3;
+  direct->dyn().got_slot.refcount = -1;
   indirect->referenced_regular = 1;
   indirect->referenced_dynamic = 1;
   direct->version_state = VSTATE_HIDDEN;
   ASSERT_TRUE(vof_elf_record_dynamic_symbol(&info_, indirect));
-  int64_t index = indirect->dynamic_index;
+  int64_t index = indirect->peek().dynamic_index;
   _vof_elf_link_copy_indirect(&info_, direct, indirect);
-  EXPECT_EQ(direct->got_slot.refcount, 3);
-  EXPECT_EQ(indirect->got_slot.refcount, 0);
+  EXPECT_EQ(direct->peek().got_slot.refcount, 3);
+  EXPECT_EQ(indirect->peek().got_slot.refcount, 0);
   EXPECT_TRUE(direct->referenced_regular);
   EXPECT_FALSE(direct->referenced_dynamic);  // a hidden version takes none
-  EXPECT_EQ(direct->dynamic_index, index);
-  EXPECT_EQ(indirect->dynamic_index, -1);
+  EXPECT_EQ(direct->peek().dynamic_index, index);
+  EXPECT_EQ(indirect->peek().dynamic_index, -1);
 }
 
 TEST_F(hash_table, archive_map_lookup_tries_hidden_then_plain_name) {
@@ -123,7 +123,7 @@ TEST_P(binding, binds_locally_as_the_output_says) {
   add_object("a.o", {{"f", BIND_GLOBAL, TYPE_FUNC, 1, 0, 4, c.other}});
   info_.output_kind = c.kind;
   vof_elf_link_hash_entry *f = entry("f");
-  if (c.dynamic_index) f->dynamic_index = 1;
+  if (c.dynamic_index) f->dyn().dynamic_index = 1;
   EXPECT_EQ(_vof_elf_symbol_binds_locally(f, &info_, true), c.binds_locally);
   EXPECT_EQ(_vof_elf_symbol_is_dynamic(f, &info_, false), !c.binds_locally);
 }
@@ -184,10 +184,17 @@ TEST_P(fresh_entry, is_what_the_constructors_make_in_a_cleared_block) {
       vof_hash_entry *built =
           h->new_entry(reinterpret_cast<vof_hash_entry *>(cleared.data()), h, c.key);
       ASSERT_EQ(static_cast<void *>(built), static_cast<void *>(cleared.data()));
-      ASSERT_EQ(memcmp(made, built, h->entry_size), 0) << i;
+      // Alike but for the numbers of their records, which hold the same.
       auto *e = reinterpret_cast<vof_elf_link_hash_entry *>(made);
+      auto *b = reinterpret_cast<vof_elf_link_hash_entry *>(built);
+      EXPECT_EQ(memcmp(&e->peek(), &b->peek(), sizeof(elf_dynamic_part)), 0) << i;
+      std::vector<unsigned char> made_bytes(h->entry_size);
+      memcpy(made_bytes.data(), made, h->entry_size);
+      reinterpret_cast<vof_link_hash_entry *>(made_bytes.data())->side_record =
+          b->link_entry.side_record;
+      ASSERT_EQ(memcmp(made_bytes.data(), built, h->entry_size), 0) << i;
       EXPECT_EQ(e->plain_name, c.plain);
-      EXPECT_EQ(e->got_slot.offset, t->initial_got.offset);
+      EXPECT_EQ(e->peek().got_slot.offset, t->initial_got.offset);
       EXPECT_EQ(e->plt_slot.offset, t->initial_plt.offset);
       EXPECT_EQ(e->link_entry.type, link_hash_new);
       EXPECT_EQ(e->output_index, OUTPUT_INDEX_NONE);

@@ -113,7 +113,7 @@ TEST_F(resolve, flags_record_who_refers_and_defines) {
   vof_elf_link_hash_entry *y = entry("y");
   EXPECT_TRUE(y->referenced_regular_strong);
   EXPECT_EQ(y->link_entry.u.def.value, 4u);
-  EXPECT_EQ(y->dynamic_index, -1);
+  EXPECT_EQ(y->peek().dynamic_index, -1);
 }
 
 TEST_F(resolve, most_constraining_visibility_wins) {

@@ -198,7 +198,7 @@ TEST_F(versions_link, ExecutableNeedsTheLibraryVersionItUses) {
   vof_elf_link_hash_entry *f = entry("f", true);
   ASSERT_NE(f, nullptr);
   EXPECT_STREQ(elf_entry_name(f), "f@@VERS_2");
-  ASSERT_NE(f->dynamic_index, -1);
+  ASSERT_NE(f->peek().dynamic_index, -1);
 
   vof_elf_file_data *out = elf_data_of(output_);
   EXPECT_EQ(out->version_definition_count, 0u);
@@ -266,15 +266,15 @@ TEST_F(versions_link, ScriptDefinitionDropsTheLibraryVersion) {
   ASSERT_TRUE(lib && add(lib)) << diagnostics_;
   vof_elf_link_hash_entry *f = entry("f@@VERS_2");
   ASSERT_NE(f, nullptr);
-  ASSERT_NE(f->version_info.verdef, nullptr);
+  ASSERT_NE(f->peek().version_info.verdef, nullptr);
   // The script's value replaces the library's: the library's version record
   // must not pass for a version-script node of the new definition.
   ASSERT_TRUE(vof_elf_record_link_assignment(output_, &info_, "f@@VERS_2", false, false));
-  EXPECT_EQ(f->version_info.node, nullptr);
+  EXPECT_EQ(f->peek().version_info.node, nullptr);
   ASSERT_TRUE(size_all()) << diagnostics_;
   // The executable now defines VERS_2 itself.
-  ASSERT_NE(f->version_info.node, nullptr);
-  EXPECT_STREQ(f->version_info.node->name, "VERS_2");
+  ASSERT_NE(f->peek().version_info.node, nullptr);
+  EXPECT_STREQ(f->peek().version_info.node->name, "VERS_2");
   EXPECT_EQ(_vof_elf_symbol_version_index(&info_, f), 2u);
   EXPECT_EQ(elf_data_of(output_)->version_definition_count, 2u);
   EXPECT_EQ(elf_data_of(output_)->version_need_count, 0u);
@@ -370,15 +370,15 @@ TEST_F(versions_link, ScriptVersionsBecomeDefinitions) {
   ASSERT_NE(s1, nullptr);
   EXPECT_TRUE(s1->defined_regular);
   EXPECT_EQ(s1->elf_type, STT_OBJECT);
-  ASSERT_NE(s1->dynamic_index, -1);
-  EXPECT_EQ(s1->dynstr_offset, verdaux_name_at(28 + 20));
+  ASSERT_NE(s1->peek().dynamic_index, -1);
+  EXPECT_EQ(s1->peek().dynstr_offset, verdaux_name_at(28 + 20));
   EXPECT_EQ(versym("VERS_1"), 2u);
   EXPECT_EQ(versym("VERS_3"), 4u);
 
   EXPECT_EQ(versym("f"), 2u);
   EXPECT_EQ(versym("g"), 3u);
   // local: * of VERS_1 hides h.
-  EXPECT_EQ(entry("h")->dynamic_index, -1);
+  EXPECT_EQ(entry("h")->peek().dynamic_index, -1);
   EXPECT_TRUE(entry("h")->made_local);
 }
 
