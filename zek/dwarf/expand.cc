@@ -13,7 +13,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/llvm_sparc_abi_locations.h"
-#include "zek/dwarf/llvm_sparc_piece_order.h"
+#include "zek/dwarf/llvm_sparc_word_order.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/dwarf/expr.h"
@@ -601,7 +601,7 @@ pending **variable_list(die_info *die, symbol *sym, dwarf2_cu *cu) {
   if (attribute *loc = die_attr(die, DW_AT_location, cu)) {
     dwarf_decode_symbol_location(loc, sym, cu);
     dwarf_fix_llvm_sparc_struct_return_local(die, sym, cu);
-    if (die->tag == DW_TAG_variable) dwarf_fix_llvm_sparc_piece_order(die, sym, cu);
+    if (die->tag == DW_TAG_variable) dwarf_fix_llvm_sparc_word_order(die, sym, cu);
     if (cu->lang == language_fortran && die->parent && die->parent->tag == DW_TAG_common_block)
       external = false;
     if (sym->aclass() == LOC_STATIC && sym->value.address == 0 &&
@@ -678,7 +678,7 @@ symbol *new_symbol(die_info *die, type *t, dwarf2_cu *cu, symbol *space) {
       sym->is_argument = ctx && ctx->name;
       if (attribute *loc = die_attr(die, DW_AT_location, cu)) {
         dwarf_decode_symbol_location(loc, sym, cu);
-        dwarf_fix_llvm_sparc_piece_order(die, sym, cu);
+        dwarf_fix_llvm_sparc_word_order(die, sym, cu);
         dwarf_fix_llvm_sparc_split_argument(die, sym, cu);
         dwarf_fix_llvm_sparc_stack_aggregate_argument(die, sym, cu);
       }

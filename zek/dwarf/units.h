@@ -25,7 +25,7 @@ struct die_reader_specs;
 struct language_defn;
 struct line_header;
 class buildsym_compunit;
-struct piece_order_memo;
+struct word_order_proof;
 
 enum class rcuh_kind { COMPILE, TYPE };
 
@@ -181,7 +181,7 @@ struct dwarf2_cu {
   line_header *lh = nullptr;
   die_info *line_header_die = nullptr;
   // The code of the function whose LLVM word pieces were looked at last.
-  std::shared_ptr<piece_order_memo> word_order_memo;
+  std::shared_ptr<word_order_proof> word_order_memo;
   bool keep_mark = false;
   bool uses_location_lists = false;
   bool producer_checked = false;

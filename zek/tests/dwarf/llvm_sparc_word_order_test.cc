@@ -613,11 +613,11 @@ sections unit_of(const piece_case &c) {
   return s;
 }
 
-class PieceOrderTest : public DwarfLocalTest, public ::testing::WithParamInterface<piece_case> {};
+class WordOrderTest : public DwarfLocalTest, public ::testing::WithParamInterface<piece_case> {};
 
 // A list cut short inside its second entry is left as it is, for its
 // readers to refuse.
-TEST_F(PieceOrderTest, LeavesADamagedListAlone) {
+TEST_F(WordOrderTest, LeavesADamagedListAlone) {
   const piece_case c = {
       "cut",
       clang,
@@ -636,7 +636,7 @@ TEST_F(PieceOrderTest, LeavesADamagedListAlone) {
   EXPECT_THROW(location_of(v), zek_exception);
 }
 
-TEST_P(PieceOrderTest, ReadsThePiecesInMemoryOrder) {
+TEST_P(WordOrderTest, ReadsThePiecesInMemoryOrder) {
   symbol *v = v_of_f(unit_of(GetParam()));
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(location_of(v), GetParam().out);
@@ -644,7 +644,7 @@ TEST_P(PieceOrderTest, ReadsThePiecesInMemoryOrder) {
 }
 
 // With the corrections turned off, clang's unit is read as written.
-TEST_F(PieceOrderTest, CorrectionsOffLeaveClangsOrder) {
+TEST_F(WordOrderTest, CorrectionsOffLeaveClangsOrder) {
   const bytes written = {reg(i1), piece, 4, reg(i0), piece, 4};
   const piece_case c = {"off", clang, false, "long long", false, code_a, {{-1, -1, written}}, {}};
   dwarf_read_config.llvm_corrections = llvm_corrections_off;
@@ -656,7 +656,7 @@ TEST_F(PieceOrderTest, CorrectionsOffLeaveClangsOrder) {
 
 // With the corrections asked everywhere, the compiler step's unit is read
 // as clang's own: its argument's words put in memory order.
-TEST_F(PieceOrderTest, CorrectionsEverywhereReadTheStepsUnitsAsClangs) {
+TEST_F(WordOrderTest, CorrectionsEverywhereReadTheStepsUnitsAsClangs) {
   const bytes written = {reg(i1), piece, 4, reg(i0), piece, 4};
   const piece_case c = {"all",
                         "Debian clang version 14.0.6 (ocra compiler step 1)",
@@ -673,7 +673,7 @@ TEST_F(PieceOrderTest, CorrectionsEverywhereReadTheStepsUnitsAsClangs) {
   EXPECT_EQ(location_of(v), (std::vector<bytes>{{reg(i0), piece, 4, reg(i1), piece, 4}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PieceOrderTest, ::testing::ValuesIn(piece_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, WordOrderTest, ::testing::ValuesIn(piece_cases),
                          testsupport::param_names(&piece_case::name));
 
 }  // namespace

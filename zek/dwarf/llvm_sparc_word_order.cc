@@ -1,5 +1,5 @@
 // The memory order of LLVM's word pieces of a 64-bit SPARC value (see
-// llvm_sparc_piece_order.h).  LLVM lists the pieces low word first only where
+// llvm_sparc_word_order.h).  LLVM lists the pieces low word first only where
 // it binds a variable to an incoming argument as such, so each location
 // made of word pieces (registers, or frame words at constant offsets
 // from %fp or %sp) is checked against what the function's code proves
@@ -26,7 +26,7 @@
 // address): a slot the code shows so filled is read as the slot the std
 // put that word in, and one so filled on some paths only is optimized
 // out.
-#include "zek/dwarf/llvm_sparc_piece_order.h"
+#include "zek/dwarf/llvm_sparc_word_order.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,7 +53,7 @@
 
 // The function looked at last: the walk over its code and the roles of
 // its argument words.
-struct piece_order_memo {
+struct word_order_proof {
   die_info *function = nullptr;
   std::unique_ptr<sparc_arg_words> code;  // null when the code cannot be read
   // By argument word: a 64-bit scalar's high or low word, a word of some
@@ -73,7 +73,7 @@ struct piece_order_memo {
 
 namespace {
 
-using memo = piece_order_memo;
+using memo = word_order_proof;
 
 // The argument words a parameter of type T takes, or 0 when it is not
 // known here: records go by reference, other values of up to 8 bytes in
@@ -652,7 +652,7 @@ words_of_value value_words(type *t) {
 
 }  // namespace
 
-void dwarf_fix_llvm_sparc_piece_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
+void dwarf_fix_llvm_sparc_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
   const bool expression = sym->impl_index == dwarf_symbol_impls().locexpr;
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
   if ((!expression && !list) ||

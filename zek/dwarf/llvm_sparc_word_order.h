@@ -18,7 +18,7 @@ struct symbol;
 // LLVM's 32-bit SPARC code and the location names registers or frame
 // slots for the words of a 64-bit scalar, or of the 64-bit scalar members
 // of a record; otherwise leaves it.
-void dwarf_fix_llvm_sparc_piece_order(die_info *die, symbol *sym, dwarf2_cu *cu);
+void dwarf_fix_llvm_sparc_word_order(die_info *die, symbol *sym, dwarf2_cu *cu);
 
 // What the reader keeps of the function it looked at last.
-struct piece_order_memo;
+struct word_order_proof;
