@@ -37,8 +37,7 @@ class AdaVarobjTest : public TypeTest {
     _initialize_ada_exp();
     select_language(language_ada);
     top_ = std::make_unique<scoped_top_target>(&mem_);
-    std::string path =
-        dwarftest::build_fixture(dir_, ZEK_FIXTURE_DIR "/../../../tests/zek-ada/data/objects.s");
+    std::string path = dwarftest::build_fixture(dir_, ZEK_ADA_DATA_DIR "/objects.s");
     fixture_image image = read_image(path);
     ASSERT_EQ(image.error, "");
     for (const fixture_image::section &s : image.sections)
