@@ -114,6 +114,22 @@ void dwarf_fix_llvm_sparc_struct_return_local(die_info *die, symbol *sym, dwarf2
   baton->size = bytes.size();
 }
 
+namespace {
+
+// Whether the first range entry of the list starts at START with the
+// one-byte expression OP.
+bool first_entry_is(const dwarf2_loclist_baton *baton, CORE_ADDR start, zek_byte op) {
+  loclist_walker walk(baton);
+  for (;;) {
+    loclist_entry e = walk.next("Corrupted DWARF expression.");
+    if (e.kind == DEBUG_LOC_END_OF_LIST) return false;
+    if (e.kind == DEBUG_LOC_START_END || e.kind == DEBUG_LOC_START_LENGTH)
+      return e.low == start && same_bytes(e.expr, e.expr_length, &op, 1);
+  }
+}
+
+}  // namespace
+
 void dwarf_fix_llvm_sparc_split_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
   type *t = llvm_sparc_strip_typedefs(sym->sym_type);
   const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
@@ -126,19 +142,23 @@ void dwarf_fix_llvm_sparc_split_argument(die_info *die, symbol *sym, dwarf2_cu *
   context_stack *ctx = cu->get_builder()->current_context();
   if (fn == nullptr || fn != die->parent || ctx == nullptr || ctx->name == nullptr) return;
   const zek_byte i5_alone = DW_OP_reg0 + i5_dwarf;
-  // One expression for the whole function holds from its entry on.
+  // One expression for the whole function holds from its entry on (word
+  // pieces, proved or not, are not %i5 alone).
   if (!list) {
-    dwarf2_locexpr_baton *whole = symbol_locexpr_baton(sym);
+    dwarf2_locexpr_baton *whole = symbol_locexpr_baton_as_read(sym);
     if (!same_bytes(whole->data, whole->size, &i5_alone, 1)) return;
     whole->data = copy_to_objfile(cu->of(), split_low_word, sizeof split_low_word);
     whole->size = sizeof split_low_word;
     return;
   }
   // The first entry, from the function's entry on, holds the argument as
-  // it came: its first word in %i5, so the second on the stack.
-  dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
+  // it came: its first word in %i5, so the second on the stack.  The word
+  // order proof leaves that entry and rewrites the others: it is made
+  // first, on the list as written.
   std::vector<zek_byte> out;
   try {
+    if (!first_entry_is(symbol_loclist_baton_as_read(sym), ctx->start_addr, i5_alone)) return;
+    dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
     loclist_walker walk(baton);
     bool first = true;
     for (;;) {
@@ -159,11 +179,11 @@ void dwarf_fix_llvm_sparc_split_argument(die_info *die, symbol *sym, dwarf2_cu *
       out.insert(out.end(), e.start, e.end);
       if (e.kind == DEBUG_LOC_END_OF_LIST) break;
     }
+    baton->data = copy_to_objfile(cu->of(), out.data(), out.size());
+    baton->size = out.size();
   } catch (const zek_exception_error &) {
     return;  // a damaged list is its readers' to refuse
   }
-  baton->data = copy_to_objfile(cu->of(), out.data(), out.size());
-  baton->size = out.size();
 }
 
 void dwarf_fix_llvm_sparc_stack_aggregate_argument(die_info *die, symbol *sym, dwarf2_cu *cu) {
@@ -179,7 +199,8 @@ void dwarf_fix_llvm_sparc_stack_aggregate_argument(die_info *die, symbol *sym, d
   die_info *fn = enclosing_function(die);
   if (fn == nullptr || fn != die->parent || llvm_sparc_frame_base_register(fn, cu) != fp_dwarf)
     return;
-  dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
+  // Word pieces, proved or not, are no DW_OP_fbreg.
+  dwarf2_locexpr_baton *baton = symbol_locexpr_baton_as_read(sym);
   if (baton->data == nullptr) return;
   // The whole expression is one DW_OP_fbreg, on an argument word.
   LONGEST offset = 0;

@@ -31,196 +31,58 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
 #include "vof/section.h"
-#include "zek/arch/arch.h"
 #include "zek/arch/sparc_arg_words.h"
-#include "zek/arch/symbols.h"
-#include "zek/dwarf/llvm_sparc_abi_locations.h"
-#include "zek/dwarf/die.h"
-#include "zek/dwarf/expr.h"
-#include "zek/dwarf/loc.h"
-#include "zek/dwarf/loclist.h"
-#include "zek/dwarf/ranges.h"
-#include "zek/dwarf/read_type.h"
 #include "zek/dwarf/unit_services.h"
-#include "zek/dwarf/units.h"
 #include "zek/symtab/objfiles.h"
-#include "zek/types/types.h"
-#include "zeksupport/common_exceptions.h"
-
-// The function looked at last: the walk over its code and the roles of
-// its argument words.
-struct word_order_proof {
-  die_info *function = nullptr;
-  std::unique_ptr<sparc_arg_words> code;  // null when the code cannot be read
-  // By argument word: a 64-bit scalar's high or low word, a word of some
-  // other parameter, or not known (past a parameter of unknown size).
-  // Past the last parameter a register holds no parameter's word.
-  enum role : signed char { unknown = -1, other = 0, high = 1, low = 2 };
-  std::vector<role> roles;
-  bool all_parameters = false;
-  // The register the function's frame base is, or -1.
-  int frame_reg = -1;
-
-  role role_of(int word) const {
-    if (word < static_cast<int>(roles.size())) return roles[word];
-    return all_parameters ? other : unknown;
-  }
-};
 
 namespace {
 
+using piece_loc = word_order_piece;
+using words_of_value = word_order_value;
 using memo = word_order_proof;
 
-// The argument words a parameter of type T takes, or 0 when it is not
-// known here: records go by reference, other values of up to 8 bytes in
-// one or two words.  LLVM passes complex values by reference too.
-int argument_words(type *t) {
-  t = llvm_sparc_strip_typedefs(t);
-  if (t == nullptr) return 0;
-  switch (TYPE_CODE(t)) {
-    case TYPE_CODE_STRUCT:
-    case TYPE_CODE_UNION:
-    case TYPE_CODE_ARRAY:
-    case TYPE_CODE_COMPLEX:
-      return 1;
-    default:
-      return TYPE_LENGTH(t) == 0 ? 0 : TYPE_LENGTH(t) <= 4 ? 1 : TYPE_LENGTH(t) == 8 ? 2 : 0;
-  }
-}
-
-// The roles of the argument words of FUNCTION's parameters, up to the
-// first whose size is not known; *ALL when none was.
-std::vector<memo::role> argument_roles(die_info *function, dwarf2_cu *cu, bool *all) {
-  std::vector<memo::role> roles;
-  *all = false;
-  for (die_info *p = function->child; p != nullptr && p->tag != 0; p = p->sibling) {
-    if (p->tag != DW_TAG_formal_parameter) continue;
-    type *t = dwarf_die_type(p, cu);
-    const int words = argument_words(t);
-    if (words == 0) return roles;
-    if (words == 2 && llvm_sparc_two_word_scalar(t))
-      roles.insert(roles.end(), {memo::high, memo::low});
-    else
-      roles.insert(roles.end(), static_cast<size_t>(words), memo::other);
-  }
-  *all = true;
-  return roles;
-}
-
-// The out-of-line function DIE belongs to, through blocks and inlined calls.
-die_info *enclosing_function(die_info *die) {
-  for (die_info *p = die->parent; p != nullptr; p = p->parent)
-    if (p->tag == DW_TAG_subprogram) return p;
-  return nullptr;
-}
-
-// FUNCTION's instructions and their relocated start; false when its code
-// is in no section with contents of the objfile or, for a separate debug
-// file, of the objfile it serves.
-bool function_code(die_info *function, dwarf2_cu *cu, CORE_ADDR *start,
-                   std::vector<uint32_t> *code) {
-  uint64_t low = 0, high = 0;
-  if (dwarf_pc_bounds(function, &low, &high, cu, nullptr) != PC_BOUNDS_HIGH_LOW || high <= low ||
-      (high - low) % 4 != 0 || high - low > (64u << 20))
-    return false;
-  const CORE_ADDR offset = per_cu_text_offset(cu->per_cu);
-  low += offset;
-  high += offset;
-  for (objfile *of = cu->of(); of != nullptr; of = of->separate_debug_objfile_backlink)
+// The instructions of M's function; false when its code is in no section
+// with contents of the objfile or, for a separate debug file, of the
+// objfile it serves.
+bool function_code(const memo &m, std::vector<uint32_t> *code) {
+  if (!m.bounded) return false;
+  for (objfile *of = m.of; of != nullptr; of = of->separate_debug_objfile_backlink)
     for (obj_section &os : of->sections) {
       vof_section *s = os.the_vof_section;
-      if (s == nullptr || !(s->flags & HAS_CONTENTS) || low < os.addr || high > os.endaddr)
+      if (s == nullptr || !(s->flags & HAS_CONTENTS) || m.code_low < os.addr ||
+          m.code_high > os.endaddr)
         continue;
-      std::vector<zek_byte> bytes(high - low);
-      if (!vof_get_section_contents(s->owner, s, bytes.data(), static_cast<file_ptr>(low - os.addr),
-                                    bytes.size()))
+      std::vector<zek_byte> bytes(m.code_high - m.code_low);
+      if (!vof_get_section_contents(s->owner, s, bytes.data(),
+                                    static_cast<file_ptr>(m.code_low - os.addr), bytes.size()))
         return false;
       code->resize(bytes.size() / 4);
       for (size_t i = 0; i < code->size(); ++i)
         (*code)[i] = (uint32_t{bytes[4 * i]} << 24) | (uint32_t{bytes[4 * i + 1]} << 16) |
                      (uint32_t{bytes[4 * i + 2]} << 8) | bytes[4 * i + 3];
-      *start = low;
       return true;
     }
   return false;
 }
 
-const memo &function_memo(die_info *function, dwarf2_cu *cu) {
-  if (cu->word_order_memo == nullptr) cu->word_order_memo = std::make_shared<memo>();
-  memo &m = *cu->word_order_memo;
-  if (m.function == function) return m;
-  m.function = function;
-  m.roles = argument_roles(function, cu, &m.all_parameters);
-  m.frame_reg = llvm_sparc_frame_base_register(function, cu);
-  CORE_ADDR start = 0;
-  std::vector<uint32_t> code;
-  m.code = function_code(function, cu, &start, &code)
-               ? std::make_unique<sparc_arg_words>(start, std::move(code))
-               : nullptr;
-  return m;
-}
-
-constexpr int sp_dwarf = 14, fp_dwarf = 30;
-
-// One piece of a location made of register, frame-slot and empty pieces.
-struct piece_loc {
-  enum kind_t : uint8_t { empty, in_register, slot } kind = empty;
-  int reg = 0;                   // the register, or the slot's base, %fp or %sp
-  long disp = 0;                 // the slot's offset from its base
-  bool relocated = false;        // a slot moved off its operations: written anew
-  const zek_byte *op = nullptr;  // the operations before DW_OP_piece
-  size_t op_size = 0;
-  uint64_t size = 0;
-};
-
-// The pieces of an expression made of nothing else, each a register, a
-// frame word at a constant offset from %fp or %sp (DW_OP_bregN, or
-// DW_OP_fbreg where the frame base, FRAME_REG, is one of them) or empty.
-// False for any other expression.
-bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<piece_loc> *out) {
-  const zek_byte *end = p + size;
-  out->clear();
-  while (p < end) {
-    piece_loc l;
-    l.op = p;
-    if (*p >= DW_OP_reg0 && *p <= DW_OP_reg31) {
-      l.kind = piece_loc::in_register;
-      l.reg = *p++ - DW_OP_reg0;
-    } else if (*p == DW_OP_regx && end - p >= 2 && p[1] < 32) {
-      l.kind = piece_loc::in_register;
-      l.reg = p[1];
-      p += 2;
-    } else if (*p == DW_OP_breg0 + sp_dwarf || *p == DW_OP_breg0 + fp_dwarf ||
-               (*p == DW_OP_fbreg && frame_reg >= 0)) {
-      l.kind = piece_loc::slot;
-      l.reg = *p == DW_OP_fbreg ? frame_reg : *p - DW_OP_breg0;
-      int64_t disp = 0;
-      p = read_sleb128_bounded(p + 1, end, &disp);
-      // LLVM names the second word of a slot as its first plus 4.
-      uint64_t plus = 0;
-      if (p < end && *p == DW_OP_plus_uconst) {
-        p = read_uleb128_bounded(p + 1, end, &plus);
-        if (plus > (uint64_t{1} << 24)) return false;
-      }
-      disp += static_cast<int64_t>(plus);
-      if (disp < -(int64_t{1} << 24) || disp > (int64_t{1} << 24)) return false;
-      l.disp = static_cast<long>(disp);
-    }
-    l.op_size = static_cast<size_t>(p - l.op);
-    if (end - p < 2 || *p != DW_OP_piece) return false;
-    uint64_t bytes = 0;
-    p = read_uleb128_bounded(p + 1, end, &bytes);
-    if (bytes == 0 || bytes > 4096) return false;
-    l.size = bytes;
-    out->push_back(l);
+// M with its code walked: its objfile keeps the walk of one function.
+const memo &walked(memo &m) {
+  if (m.walked) return m;
+  if (word_order_proof *last = *m.last_walked; last != nullptr) {
+    last->walked = false;
+    last->code.reset();
   }
-  for (const piece_loc &l : *out)
-    if (l.kind != piece_loc::empty) return true;
-  return false;
+  std::vector<uint32_t> code;
+  if (function_code(m, &code))
+    m.code = std::make_unique<sparc_arg_words>(m.code_low, std::move(code));
+  m.walked = true;
+  *m.last_walked = &m;
+  return m;
 }
 
 // The two words of an 8-byte value at byte OFFSET of PIECES: the indices
@@ -429,24 +291,6 @@ const zek_byte *copy_to_objfile(objfile *of, const std::vector<zek_byte> &bytes)
   return copy;
 }
 
-// The start of DIE's scope when it lies in a block or inlined call of its
-// function, else 0.
-CORE_ADDR scope_start(die_info *die, dwarf2_cu *cu) {
-  die_info *scope = die->parent;
-  if (scope == nullptr || scope->tag == DW_TAG_subprogram) return 0;
-  uint64_t low = 0, high = 0;
-  if (dwarf_pc_bounds(scope, &low, &high, cu, nullptr) < PC_BOUNDS_RANGES) return 0;
-  return low + per_cu_text_offset(cu->per_cu);
-}
-
-// The value whose words are checked: a 64-bit scalar (its words at 0), or
-// a record's 64-bit scalar members (at their offsets).
-struct words_of_value {
-  std::vector<uint64_t> offsets;
-  bool record = false;
-  bool promoted = false;  // a record parameter passed as its members
-};
-
 // EXPR rewritten with each value's words in memory order or optimized
 // out by VERDICT_OF (the words' indices, what they hold and whether they
 // are low word first, where that was proved); false when nothing changed.
@@ -477,13 +321,11 @@ bool rewrite_expression(const std::vector<piece_loc> &in, const words_of_value &
 
 // A single location holds for the whole scope: what it names is bound at
 // the scope's start, read where the argument setup is done.
-void fix_expression(dwarf2_locexpr_baton *baton, die_info *die, const words_of_value &value,
-                    const memo &m, dwarf2_cu *cu) {
-  std::vector<piece_loc> pieces;
-  if (baton->data == nullptr || !parse_pieces(baton->data, baton->size, m.frame_reg, &pieces))
-    return;
+void fix_expression(dwarf2_locexpr_baton *baton, const word_order_pending &p, const memo &m) {
+  const std::vector<piece_loc> &pieces = p.pieces;
+  const words_of_value &value = p.value;
   // With no code to read, no order is proved.
-  const CORE_ADDR pc = m.code ? std::max(m.code->setup_end(), scope_start(die, cu)) : 0;
+  const CORE_ADDR pc = m.code ? std::max(m.code->setup_end(), p.scope_start) : 0;
   std::vector<zek_byte> bytes;
   auto verdict_of = [&](size_t, const int *pair) {
     if (pair == nullptr) return verdict::keep;
@@ -495,16 +337,15 @@ void fix_expression(dwarf2_locexpr_baton *baton, die_info *die, const words_of_v
     return unproved ? verdict::optimized_out : verdict::keep;
   };
   if (!rewrite_expression(pieces, value, verdict_of, &bytes)) return;
-  baton->data = copy_to_objfile(cu->of(), bytes);
+  baton->data = copy_to_objfile(m.of, bytes);
   baton->size = bytes.size();
 }
 
 // The list again with each entry's words in memory order or optimized
-// out; false when nothing changed (or the list cannot be read: its
-// readers say so later).
-bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value, const memo &m,
-                  bool own_parameter, int version, std::vector<zek_byte> *out) {
-  loclist_walker walk(baton);
+// out; false when nothing changed.
+bool rewrite_list(const word_order_pending &list, const memo &m, std::vector<zek_byte> *out) {
+  const words_of_value &value = list.value;
+  const bool own_parameter = list.own_parameter;
   bool changed = false;
   // By word pair, from the previous range entry: whether it was the
   // argument's, its pieces and what they held; whether an earlier entry
@@ -518,18 +359,15 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
   };
   std::vector<previous> prev(value.offsets.size());
   CORE_ADDR prev_high = 0;
-  for (;;) {
-    loclist_entry e = walk.next("Corrupted DWARF expression.");
-    if (e.kind != DEBUG_LOC_START_END && e.kind != DEBUG_LOC_START_LENGTH) {
+  for (const word_order_entry &e : list.entries) {
+    if (!e.range) {
       out->insert(out->end(), e.start, e.end);
-      if (e.kind == DEBUG_LOC_END_OF_LIST) return changed;
       continue;
     }
-    std::vector<piece_loc> pieces;
-    const bool parsed = parse_pieces(e.expr, e.expr_length, m.frame_reg, &pieces);
+    std::vector<piece_loc> pieces = e.pieces;
     std::vector<zek_byte> expr;
     bool entry_changed = false;
-    if (parsed) {
+    if (e.parsed) {
       const CORE_ADDR pc = m.code ? std::max(e.low, m.code->after_save()) : 0;
       // Words in the slots of a pair spilled whole go where the spill put
       // them, first; by word pair, whether they did (1) or are not known
@@ -606,7 +444,7 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
     out->insert(out->end(), e.start, e.length_field);
     // The length is a uleb128 in DWARF 5 lists, two big-endian bytes
     // before; the expression is a few bytes either way.
-    if (version > 4) {
+    if (list.version > 4) {
       append_uleb128(expr.size(), out);
     } else {
       out->insert(out->end(),
@@ -614,76 +452,25 @@ bool rewrite_list(const dwarf2_loclist_baton *baton, const words_of_value &value
     }
     out->insert(out->end(), expr.begin(), expr.end());
   }
-}
-
-// Whether some range entry of the list is made of pieces: only then is
-// the function's code looked at.
-bool list_has_pieces(const dwarf2_loclist_baton *baton, int frame_reg) {
-  loclist_walker walk(baton);
-  std::vector<piece_loc> pieces;
-  for (;;) {
-    loclist_entry e = walk.next("Corrupted DWARF expression.");
-    if (e.kind == DEBUG_LOC_END_OF_LIST) return false;
-    if ((e.kind == DEBUG_LOC_START_END || e.kind == DEBUG_LOC_START_LENGTH) &&
-        parse_pieces(e.expr, e.expr_length, frame_reg, &pieces))
-      return true;
-  }
-}
-
-// The words of SYM's value to check; none when it has no 64-bit scalar.
-words_of_value value_words(type *t) {
-  words_of_value value;
-  t = llvm_sparc_strip_typedefs(t);
-  if (llvm_sparc_two_word_scalar(t)) {
-    value.offsets.push_back(0);
-    return value;
-  }
-  if (t == nullptr || TYPE_CODE(t) != TYPE_CODE_STRUCT || TYPE_STUB(t)) return value;
-  value.record = true;
-  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
-    if (field_is_static(&TYPE_FIELD(t, i)) || TYPE_FIELD_LOC_KIND(t, i) != FIELD_LOC_KIND_BITPOS ||
-        TYPE_FIELD_BITSIZE(t, i) != 0 || TYPE_FIELD_BITPOS(t, i) % 32 != 0 ||
-        TYPE_FIELD_BITPOS(t, i) < 0 || !llvm_sparc_two_word_scalar(TYPE_FIELD_TYPE(t, i)))
-      continue;
-    value.offsets.push_back(static_cast<uint64_t>(TYPE_FIELD_BITPOS(t, i)) / 8);
-  }
-  return value;
+  return changed;
 }
 
 }  // namespace
 
-void dwarf_fix_llvm_sparc_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) {
-  const bool expression = sym->impl_index == dwarf_symbol_impls().locexpr;
-  const bool list = sym->impl_index == dwarf_symbol_impls().loclist;
-  if ((!expression && !list) ||
-      !llvm_sparc32_unit_writes(cu, llvm_sparc_output::pieces_low_word_first))
-    return;
-  words_of_value value = value_words(sym->sym_type);
-  if (value.offsets.empty()) return;
-  die_info *function = enclosing_function(die);
-  if (function == nullptr) return;
-  const bool own_parameter = die->tag == DW_TAG_formal_parameter && die->parent == function;
-  // A record parameter that is passed by reference and yet lives in
-  // pieces came as its members.
-  value.promoted = value.record && own_parameter;
-  try {
-    const int frame_reg = llvm_sparc_frame_base_register(function, cu);
-    std::vector<piece_loc> pieces;
-    if (expression) {
-      dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
-      if (baton->data == nullptr || !parse_pieces(baton->data, baton->size, frame_reg, &pieces))
-        return;
-      fix_expression(baton, die, value, function_memo(function, cu), cu);
-      return;
-    }
-    dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
-    if (!list_has_pieces(baton, frame_reg)) return;
-    const memo &m = function_memo(function, cu);
-    std::vector<zek_byte> bytes;
-    if (!rewrite_list(baton, value, m, own_parameter, cu->header.version, &bytes)) return;
-    baton->data = copy_to_objfile(cu->of(), bytes);
-    baton->size = bytes.size();
-  } catch (const zek_exception_error &) {
-    // A damaged list is left for its readers to refuse.
-  }
+word_order_proof::word_order_proof() = default;
+word_order_proof::~word_order_proof() = default;
+
+void dwarf_prove_llvm_sparc_word_order(dwarf2_locexpr_baton *baton) {
+  const word_order_pending &p = *baton->word_order;
+  baton->word_order = nullptr;
+  fix_expression(baton, p, walked(*p.function));
+}
+
+void dwarf_prove_llvm_sparc_word_order(dwarf2_loclist_baton *baton) {
+  const word_order_pending &p = *baton->word_order;
+  baton->word_order = nullptr;
+  std::vector<zek_byte> bytes;
+  if (!rewrite_list(p, walked(*p.function), &bytes)) return;
+  baton->data = copy_to_objfile(p.function->of, bytes);
+  baton->size = bytes.size();
 }

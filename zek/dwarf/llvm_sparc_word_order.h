@@ -7,18 +7,100 @@
 // function's incoming argument words from its entry and puts the pieces
 // in memory order where they hold an argument's words low word first, or
 // makes them optimized out where that cannot be proved.
+//
+// The reader notes what a location's DIE tells when it reads the unit
+// (llvm_sparc_word_pieces.h); the walk over the function's code and the
+// rewriting wait until the location is first read (symbol_locexpr_baton,
+// symbol_loclist_baton), so that reading a unit for a breakpoint walks no
+// code.  This part reads no DWARF: it works on what was noted.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "zeksupport/common_types.h"
+
+class sparc_arg_words;
 struct die_info;
-struct dwarf2_cu;
-struct symbol;
+struct objfile;
+struct dwarf2_locexpr_baton;
+struct dwarf2_loclist_baton;
 
-// Rewrites SYM's location (just decoded from DIE, a parameter or variable
-// of a function or of a block or inlined call in one) where its unit is
-// LLVM's 32-bit SPARC code and the location names registers or frame
-// slots for the words of a 64-bit scalar, or of the 64-bit scalar members
-// of a record; otherwise leaves it.
-void dwarf_fix_llvm_sparc_word_order(die_info *die, symbol *sym, dwarf2_cu *cu);
+// One piece of a location made of register, frame-slot and empty pieces.
+struct word_order_piece {
+  enum kind_t : uint8_t { empty, in_register, slot } kind = empty;
+  int reg = 0;                   // the register, or the slot's base, %fp or %sp
+  long disp = 0;                 // the slot's offset from its base
+  bool relocated = false;        // a slot moved off its operations: written anew
+  const zek_byte *op = nullptr;  // the operations before DW_OP_piece
+  size_t op_size = 0;
+  uint64_t size = 0;
+};
 
-// What the reader keeps of the function it looked at last.
+// The value whose words are checked: a 64-bit scalar (its words at 0), or
+// a record's 64-bit scalar members (at their offsets).
+struct word_order_value {
+  std::vector<uint64_t> offsets;
+  bool record = false;
+  bool promoted = false;  // a record parameter passed as its members
+};
+
+// One entry of a location list, its bytes where the list lies.
+struct word_order_entry {
+  const zek_byte *start = nullptr, *length_field = nullptr, *end = nullptr;
+  bool range = false;  // a range entry, with an expression
+  CORE_ADDR low = 0, high = 0;
+  bool parsed = false;  // its expression made of pieces only
+  std::vector<word_order_piece> pieces;
+};
+
 struct word_order_proof;
+
+// What a location made of word pieces keeps for its proof.
+struct word_order_pending {
+  word_order_proof *function = nullptr;
+  word_order_value value;
+  bool own_parameter = false;
+  // An expression: its pieces and its scope's start (0 for the function).
+  std::vector<word_order_piece> pieces;
+  CORE_ADDR scope_start = 0;
+  // A list: its entries and its unit's version.
+  std::vector<word_order_entry> entries;
+  int version = 0;
+};
+
+// A function with locations made of word pieces: the roles of its
+// argument words and the walk over its code, made when the first of
+// those locations is read.  Its objfile keeps the walk of the one
+// function walked last (*LAST_WALKED).
+struct word_order_proof {
+  word_order_proof();
+  ~word_order_proof();
+  word_order_proof(const word_order_proof &) = delete;
+  word_order_proof &operator=(const word_order_proof &) = delete;
+
+  const die_info *function = nullptr;  // while its unit is read
+  objfile *of = nullptr;
+  word_order_proof **last_walked = nullptr;
+  // Its code's relocated bounds, or none when they cannot be read.
+  bool bounded = false;
+  CORE_ADDR code_low = 0, code_high = 0;
+  bool walked = false;
+  std::unique_ptr<sparc_arg_words> code;  // null when the code cannot be read
+  // By argument word: a 64-bit scalar's high or low word, a word of some
+  // other parameter, or not known (past a parameter of unknown size).
+  // Past the last parameter a register holds no parameter's word.
+  enum role : signed char { unknown = -1, other = 0, high = 1, low = 2 };
+  std::vector<role> roles;
+  bool all_parameters = false;
+  // The register the function's frame base is, or -1.
+  int frame_reg = -1;
+  std::vector<std::unique_ptr<word_order_pending>> pending;
+
+  role role_of(int word) const {
+    if (word < static_cast<int>(roles.size())) return roles[word];
+    return all_parameters ? other : unknown;
+  }
+};

@@ -126,10 +126,25 @@ void dwarf2_compile_property_to_c(string_file *stream, const char *result_name, 
                                   std::vector<bool> *registers_used, const dynamic_prop *prop,
                                   CORE_ADDR pc, symbol *sym);
 
-// The location batons of the tables above.
+// Rewrites the location of B by the word order it waits for, once.
+void dwarf_prove_llvm_sparc_word_order(dwarf2_locexpr_baton *b);
+void dwarf_prove_llvm_sparc_word_order(dwarf2_loclist_baton *b);
+
+// The location batons of the tables above, their word order proved.
 inline dwarf2_locexpr_baton *symbol_locexpr_baton(const symbol *sym) {
-  return static_cast<dwarf2_locexpr_baton *>(sym->location_baton);
+  auto *b = static_cast<dwarf2_locexpr_baton *>(sym->location_baton);
+  if (b != nullptr && b->word_order != nullptr) dwarf_prove_llvm_sparc_word_order(b);
+  return b;
 }
 inline dwarf2_loclist_baton *symbol_loclist_baton(const symbol *sym) {
+  auto *b = static_cast<dwarf2_loclist_baton *>(sym->location_baton);
+  if (b != nullptr && b->word_order != nullptr) dwarf_prove_llvm_sparc_word_order(b);
+  return b;
+}
+// The same as written, for the reader's own corrections while it reads.
+inline dwarf2_locexpr_baton *symbol_locexpr_baton_as_read(const symbol *sym) {
+  return static_cast<dwarf2_locexpr_baton *>(sym->location_baton);
+}
+inline dwarf2_loclist_baton *symbol_loclist_baton_as_read(const symbol *sym) {
   return static_cast<dwarf2_loclist_baton *>(sym->location_baton);
 }

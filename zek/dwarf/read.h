@@ -176,6 +176,11 @@ struct dwarf2_per_objfile {
   std::vector<std::unique_ptr<struct call_site>> call_site_store;
   std::vector<std::unique_ptr<std::unordered_map<uint64_t, struct call_site *>>> call_site_tables;
 
+  // The functions whose LLVM SPARC word pieces wait for their proof, and
+  // the one whose code was walked last (only its walk is kept).
+  std::vector<std::shared_ptr<struct word_order_proof>> word_order_functions;
+  struct word_order_proof *word_order_walked = nullptr;
+
   // Units first, then type units; an index outside is an internal error.
   dwarf2_per_cu_data *get_cu(int index) const;
   signatured_type *get_tu(int index) const;

@@ -19,11 +19,16 @@ struct frame_info;
 // The reader's handle of one compilation unit (opaque here).
 struct dwarf2_per_cu_data;
 
+// The word order of LLVM's SPARC word pieces a location waits for: it is
+// proved when the location is first read (see llvm_sparc_word_order.h).
+struct word_order_pending;
+
 struct dwarf2_locexpr_baton {
   const zek_byte *data = nullptr;
   size_t size = 0;
   bool is_reference = false;
   dwarf2_per_cu_data *per_cu = nullptr;
+  word_order_pending *word_order = nullptr;
 };
 
 struct dwarf2_loclist_baton {
@@ -34,6 +39,7 @@ struct dwarf2_loclist_baton {
   bool from_dwo = false;
   // LLVM's SPARC ranges, read across the code's filled delay slots.
   bool llvm_sparc_slot_ranges = false;
+  word_order_pending *word_order = nullptr;
 };
 
 // A call site of the caller's unit, as the reader records it; its target

@@ -180,7 +180,7 @@ struct dwarf2_cu {
   std::unique_ptr<std::unordered_set<dwarf2_per_cu_data *>> referenced_units;
   line_header *lh = nullptr;
   die_info *line_header_die = nullptr;
-  // The code of the function whose LLVM word pieces were looked at last.
+  // The function whose LLVM word pieces were looked at last.
   std::shared_ptr<word_order_proof> word_order_memo;
   bool keep_mark = false;
   bool uses_location_lists = false;

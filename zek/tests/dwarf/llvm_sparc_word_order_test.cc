@@ -643,6 +643,23 @@ TEST_P(WordOrderTest, ReadsThePiecesInMemoryOrder) {
   EXPECT_EQ(complaints(), "");
 }
 
+// Reading the unit leaves the code unwalked and the pieces as written: the
+// order is proved when the location is first read.
+TEST_F(WordOrderTest, ProvesTheOrderWhenTheLocationIsRead) {
+  const piece_case &c = piece_cases[0];
+  symbol *v = v_of_f(unit_of(c));
+  ASSERT_NE(v, nullptr);
+  const dwarf2_per_objfile *state = dwarf_objfile_state(v->owner);
+  const dwarf2_locexpr_baton *written = symbol_locexpr_baton_as_read(v);
+  EXPECT_EQ(state->word_order_walked, nullptr);
+  EXPECT_NE(written->word_order, nullptr);
+  EXPECT_EQ(bytes(written->data, written->data + written->size), c.in[0].expr);
+  EXPECT_EQ(location_of(v), c.out);
+  EXPECT_NE(state->word_order_walked, nullptr);
+  EXPECT_EQ(written->word_order, nullptr);
+  EXPECT_EQ(location_of(v), c.out);
+}
+
 // With the corrections turned off, clang's unit is read as written.
 TEST_F(WordOrderTest, CorrectionsOffLeaveClangsOrder) {
   const bytes written = {reg(i1), piece, 4, reg(i0), piece, 4};
