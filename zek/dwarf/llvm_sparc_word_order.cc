@@ -364,7 +364,8 @@ bool rewrite_list(const word_order_pending &list, const memo &m, std::vector<zek
       out->insert(out->end(), e.start, e.end);
       continue;
     }
-    std::vector<piece_loc> pieces = e.pieces;
+    std::vector<piece_loc> pieces(list.list_pieces.begin() + e.first_piece,
+                                  list.list_pieces.begin() + e.first_piece + e.pieces);
     std::vector<zek_byte> expr;
     bool entry_changed = false;
     if (e.parsed) {

@@ -52,8 +52,9 @@ struct word_order_entry {
   const zek_byte *start = nullptr, *length_field = nullptr, *end = nullptr;
   bool range = false;  // a range entry, with an expression
   CORE_ADDR low = 0, high = 0;
-  bool parsed = false;  // its expression made of pieces only
-  std::vector<word_order_piece> pieces;
+  // Its expression made of pieces only: those of the list's pieces.
+  bool parsed = false;
+  uint32_t first_piece = 0, pieces = 0;
 };
 
 struct word_order_proof;
@@ -66,8 +67,9 @@ struct word_order_pending {
   // An expression: its pieces and its scope's start (0 for the function).
   std::vector<word_order_piece> pieces;
   CORE_ADDR scope_start = 0;
-  // A list: its entries and its unit's version.
+  // A list: its entries, the pieces of all of them and its unit's version.
   std::vector<word_order_entry> entries;
+  std::vector<word_order_piece> list_pieces;
   int version = 0;
 };
 

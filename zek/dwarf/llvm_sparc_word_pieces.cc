@@ -105,11 +105,10 @@ memo &function_memo(die_info *function, dwarf2_cu *cu) {
 
 // The pieces of an expression made of nothing else, each a register, a
 // frame word at a constant offset from %fp or %sp (DW_OP_bregN, or
-// DW_OP_fbreg where the frame base, FRAME_REG, is one of them) or empty.
-// False for any other expression.
-bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<piece_loc> *out) {
+// DW_OP_fbreg where the frame base, FRAME_REG, is one of them) or empty,
+// appended to *OUT; false for any other expression.
+bool read_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<piece_loc> *out) {
   const zek_byte *end = p + size;
-  out->clear();
   while (p < end) {
     piece_loc l;
     l.op = p;
@@ -144,8 +143,18 @@ bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<pie
     l.size = bytes;
     out->push_back(l);
   }
-  for (const piece_loc &l : *out)
-    if (l.kind != piece_loc::empty) return true;
+  return true;
+}
+
+// The pieces of an expression made of nothing else, as above, of which one
+// at least is not empty, appended to *OUT.  False for any other
+// expression, *OUT left as it was.
+bool parse_pieces(const zek_byte *p, size_t size, int frame_reg, std::vector<piece_loc> *out) {
+  const size_t first = out->size();
+  if (read_pieces(p, size, frame_reg, out))
+    for (size_t i = first; i < out->size(); ++i)
+      if ((*out)[i].kind != piece_loc::empty) return true;
+  out->resize(first);
   return false;
 }
 
@@ -159,26 +168,27 @@ CORE_ADDR scope_start(die_info *die, dwarf2_cu *cu) {
   return low + per_cu_text_offset(cu->per_cu);
 }
 
-// The entries of the list; false when none is made of pieces (or the list
-// cannot be read: its readers say so later).
-bool list_entries(const dwarf2_loclist_baton *baton, int frame_reg,
-                  std::vector<word_order_entry> *out) {
+// The entries of the list and their pieces; false when none is made of
+// pieces (or the list cannot be read: its readers say so later).
+bool list_entries(const dwarf2_loclist_baton *baton, int frame_reg, word_order_pending *out) {
   loclist_walker walk(baton);
-  bool pieces = false;
+  bool any = false;
   for (;;) {
     loclist_entry e = walk.next("Corrupted DWARF expression.");
-    word_order_entry &w = out->emplace_back();
+    word_order_entry &w = out->entries.emplace_back();
     w.start = e.start;
     w.length_field = e.length_field;
     w.end = e.end;
     w.range = e.kind == DEBUG_LOC_START_END || e.kind == DEBUG_LOC_START_LENGTH;
-    if (w.range) {
-      w.low = e.low;
-      w.high = e.high;
-      w.parsed = parse_pieces(e.expr, e.expr_length, frame_reg, &w.pieces);
-      pieces = pieces || w.parsed;
+    const size_t first = out->list_pieces.size();
+    if (w.range && parse_pieces(e.expr, e.expr_length, frame_reg, &out->list_pieces)) {
+      w.parsed = any = true;
+      w.first_piece = static_cast<uint32_t>(first);
+      w.pieces = static_cast<uint32_t>(out->list_pieces.size() - first);
     }
-    if (e.kind == DEBUG_LOC_END_OF_LIST) return pieces;
+    w.low = e.low;
+    w.high = e.high;
+    if (e.kind == DEBUG_LOC_END_OF_LIST) return any;
   }
 }
 
@@ -230,7 +240,7 @@ void dwarf_fix_llvm_sparc_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) 
       baton->word_order = pending.get();
     } else {
       dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
-      if (!list_entries(baton, frame_reg, &pending->entries)) return;
+      if (!list_entries(baton, frame_reg, pending.get())) return;
       pending->version = cu->header.version;
       baton->word_order = pending.get();
     }
