@@ -522,8 +522,9 @@ const piece_case piece_cases[] = {
 // A unit of one function f (0x40000000, 0x40 bytes, its code the case's;
 // with no code given, past the end of .text, where no code can be read)
 // whose parameters are an int, when asked, and v (or a local v), located
-// as the case says.
-sections unit_of(const piece_case &c) {
+// as the case says.  With TWIN, a function g after f, past the end of
+// .text, with a parameter v located as f's.
+sections unit_of(const piece_case &c, bool twin = false) {
   const bool list = c.in[0].from >= 0;
   const std::vector<decl> ab = {
       {1,
@@ -606,7 +607,14 @@ sections unit_of(const piece_case &c) {
     d.uleb(c.in[0].expr.size());
     for (uint8_t b : c.in[0].expr) d.u8(b);
   }
-  d.u8(0).u8(0);
+  d.u8(0);
+  if (twin && !list) {
+    d.uleb(4).str("g").u32(0x40001000).u32(0x40).uleb(1).u8(DW_OP_reg0 + fp);
+    d.uleb(5).str("v").u32(v_type).uleb(c.in[0].expr.size());
+    for (uint8_t b : c.in[0].expr) d.u8(b);
+    d.u8(0);
+  }
+  d.u8(0);
   s.abbrev = abbrevs(ab);
   s.info = unit(4, d.v);
   s.text = text_of(c.code);
@@ -657,6 +665,22 @@ TEST_F(WordOrderTest, ProvesTheOrderWhenTheLocationIsRead) {
   EXPECT_EQ(location_of(v), c.out);
   EXPECT_NE(state->word_order_walked, nullptr);
   EXPECT_EQ(written->word_order, nullptr);
+  EXPECT_EQ(location_of(v), c.out);
+}
+
+// Each location is proved on its own function's walk, whichever function
+// was walked before: g's code cannot be read, f's proves the order.
+TEST_F(WordOrderTest, ProvesEachLocationOnItsOwnFunction) {
+  const piece_case &c = piece_cases[0];
+  symbol *v = v_of_f(unit_of(c, true));
+  ASSERT_NE(v, nullptr);
+  symbol *g = lookup_symbol_in_objfile_symtabs(v->owner, STATIC_BLOCK, "g", VAR_DOMAIN).sym;
+  ASSERT_NE(g, nullptr);
+  symbol *w = nullptr;
+  for (symbol *sym : block_symbols(g->value.blk))
+    if (std::string(sym->linkage_name) == "v") w = sym;
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(location_of(w), std::vector<bytes>{{}});
   EXPECT_EQ(location_of(v), c.out);
 }
 
