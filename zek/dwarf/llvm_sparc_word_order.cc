@@ -46,28 +46,19 @@ using piece_loc = word_order_piece;
 using words_of_value = word_order_value;
 using memo = word_order_proof;
 
-// The instructions of M's function; false when its code is in no section
-// with contents of the objfile or, for a separate debug file, of the
-// objfile it serves.
+// The instructions of M's function; false when they cannot be read.
 bool function_code(const memo &m, std::vector<uint32_t> *code) {
-  if (!m.bounded) return false;
-  for (objfile *of = m.of; of != nullptr; of = of->separate_debug_objfile_backlink)
-    for (obj_section &os : of->sections) {
-      vof_section *s = os.the_vof_section;
-      if (s == nullptr || !(s->flags & HAS_CONTENTS) || m.code_low < os.addr ||
-          m.code_high > os.endaddr)
-        continue;
-      std::vector<zek_byte> bytes(m.code_high - m.code_low);
-      if (!vof_get_section_contents(s->owner, s, bytes.data(),
-                                    static_cast<file_ptr>(m.code_low - os.addr), bytes.size()))
-        return false;
-      code->resize(bytes.size() / 4);
-      for (size_t i = 0; i < code->size(); ++i)
-        (*code)[i] = (uint32_t{bytes[4 * i]} << 24) | (uint32_t{bytes[4 * i + 1]} << 16) |
-                     (uint32_t{bytes[4 * i + 2]} << 8) | bytes[4 * i + 3];
-      return true;
-    }
-  return false;
+  vof_section *s = m.code_section;
+  if (s == nullptr) return false;
+  std::vector<zek_byte> bytes(m.code_high - m.code_low);
+  if (!vof_get_section_contents(s->owner, s, bytes.data(), static_cast<file_ptr>(m.code_offset),
+                                bytes.size()))
+    return false;
+  code->resize(bytes.size() / 4);
+  for (size_t i = 0; i < code->size(); ++i)
+    (*code)[i] = (uint32_t{bytes[4 * i]} << 24) | (uint32_t{bytes[4 * i + 1]} << 16) |
+                 (uint32_t{bytes[4 * i + 2]} << 8) | bytes[4 * i + 3];
+  return true;
 }
 
 // M with its code walked: its objfile keeps the walk of one function.

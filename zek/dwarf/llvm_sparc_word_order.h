@@ -25,6 +25,7 @@
 class sparc_arg_words;
 struct die_info;
 struct objfile;
+struct vof_section;
 struct dwarf2_locexpr_baton;
 struct dwarf2_loclist_baton;
 
@@ -86,9 +87,12 @@ struct word_order_proof {
   const die_info *function = nullptr;  // while its unit is read
   objfile *of = nullptr;
   word_order_proof **last_walked = nullptr;
-  // Its code's relocated bounds, or none when they cannot be read.
-  bool bounded = false;
+  // Its code's relocated bounds when read, and the section holding it
+  // then (null when none with contents does) with the code's offset in
+  // it: the code is read from there, whatever is relocated since.
   CORE_ADDR code_low = 0, code_high = 0;
+  vof_section *code_section = nullptr;
+  uint64_t code_offset = 0;
   bool walked = false;
   std::unique_ptr<sparc_arg_words> code;  // null when the code cannot be read
   // By argument word: a 64-bit scalar's high or low word, a word of some

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "libmoru/dwarf_constants.h"
+#include "vof/section.h"
 #include "zek/arch/symbols.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/expr.h"
@@ -19,6 +20,7 @@
 #include "zek/dwarf/read_type.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/dwarf/units.h"
+#include "zek/symtab/objfiles.h"
 #include "zek/types/types.h"
 #include "zeksupport/common_exceptions.h"
 
@@ -73,17 +75,29 @@ die_info *enclosing_function(die_info *die) {
   return nullptr;
 }
 
-// FUNCTION's relocated bounds; false when they are not one range of
-// whole instructions.
-bool function_bounds(die_info *function, dwarf2_cu *cu, CORE_ADDR *low, CORE_ADDR *high) {
-  uint64_t lo = 0, hi = 0;
-  if (dwarf_pc_bounds(function, &lo, &hi, cu, nullptr) != PC_BOUNDS_HIGH_LOW || hi <= lo ||
-      (hi - lo) % 4 != 0 || hi - lo > (64u << 20))
-    return false;
+// Where the code of M's function lies: its relocated bounds, and the
+// section with contents of the objfile or, for a separate debug file, of
+// the objfile it serves that holds them; none when they are not one range
+// of whole instructions in such a section.
+void function_code_place(die_info *function, dwarf2_cu *cu, memo *m) {
+  uint64_t low = 0, high = 0;
+  if (dwarf_pc_bounds(function, &low, &high, cu, nullptr) != PC_BOUNDS_HIGH_LOW || high <= low ||
+      (high - low) % 4 != 0 || high - low > (64u << 20))
+    return;
   const CORE_ADDR offset = per_cu_text_offset(cu->per_cu);
-  *low = lo + offset;
-  *high = hi + offset;
-  return true;
+  low += offset;
+  high += offset;
+  for (objfile *of = cu->of(); of != nullptr; of = of->separate_debug_objfile_backlink)
+    for (obj_section &os : of->sections) {
+      vof_section *s = os.the_vof_section;
+      if (s == nullptr || !(s->flags & HAS_CONTENTS) || low < os.addr || high > os.endaddr)
+        continue;
+      m->code_low = low;
+      m->code_high = high;
+      m->code_section = s;
+      m->code_offset = low - os.addr;
+      return;
+    }
 }
 
 // The record of FUNCTION, the function of the unit looked at last.
@@ -97,7 +111,7 @@ memo &function_memo(die_info *function, dwarf2_cu *cu) {
   m->last_walked = &state->word_order_walked;
   m->roles = argument_roles(function, cu, &m->all_parameters);
   m->frame_reg = llvm_sparc_frame_base_register(function, cu);
-  m->bounded = function_bounds(function, cu, &m->code_low, &m->code_high);
+  function_code_place(function, cu, m.get());
   cu->word_order_memo = m;
   state->word_order_functions.push_back(m);
   return *m;

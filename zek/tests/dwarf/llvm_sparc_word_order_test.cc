@@ -15,6 +15,7 @@
 #include "zek/dwarf/unit_services.h"
 #include "zek/support/scope_exit.h"
 #include "zek/tests/dwarf/sparc_insns.h"
+#include "zek/symtab/symfile.h"
 #include "zek/tests/dwarf/local_locations.h"
 #include "zek/tests/dwarf_test_env.h"
 #include "tests/support/param_name.h"
@@ -665,6 +666,17 @@ TEST_F(WordOrderTest, ProvesTheOrderWhenTheLocationIsRead) {
   EXPECT_EQ(location_of(v), c.out);
   EXPECT_NE(state->word_order_walked, nullptr);
   EXPECT_EQ(written->word_order, nullptr);
+  EXPECT_EQ(location_of(v), c.out);
+}
+
+// The code is read where it was when the unit was read: relocating the
+// program before the first read changes no proof.
+TEST_F(WordOrderTest, ProvesTheCodeAsReadWithTheUnit) {
+  const piece_case &c = piece_cases[0];
+  symbol *v = v_of_f(unit_of(c));
+  ASSERT_NE(v, nullptr);
+  objfile *of = v->owner;
+  objfile_relocate(of, std::vector<uint64_t>(static_cast<size_t>(of->num_sections), 0x10000));
   EXPECT_EQ(location_of(v), c.out);
 }
 
