@@ -246,24 +246,27 @@ void dwarf_fix_llvm_sparc_word_order(die_info *die, symbol *sym, dwarf2_cu *cu) 
   try {
     const int frame_reg = llvm_sparc_frame_base_register(function, cu);
     if (expression) {
-      dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
+      const dwarf2_locexpr_baton *baton = symbol_locexpr_baton(sym);
       if (baton->data == nullptr ||
           !parse_pieces(baton->data, baton->size, frame_reg, &pending->pieces))
         return;
       pending->scope_start = scope_start(die, cu);
-      baton->word_order = pending.get();
     } else {
-      dwarf2_loclist_baton *baton = symbol_loclist_baton(sym);
-      if (!list_entries(baton, frame_reg, pending.get())) return;
+      if (!list_entries(symbol_loclist_baton(sym), frame_reg, pending.get())) return;
       pending->version = cu->header.version;
-      baton->word_order = pending.get();
     }
+    memo &m = function_memo(function, cu);
+    pending->function = &m;
+    pending->value = std::move(value);
+    pending->own_parameter = own_parameter;
+    word_order_pending *noted = pending.get();
+    m.pending.push_back(std::move(pending));
+    if (expression)
+      symbol_locexpr_baton_as_read(sym)->word_order = noted;
+    else
+      symbol_loclist_baton_as_read(sym)->word_order = noted;
   } catch (const zek_exception_error &) {
-    return;  // a damaged list is left for its readers to refuse
+    // A damaged list, or a parameter's type that cannot be read, leaves
+    // the location as written, for its readers to refuse.
   }
-  memo &m = function_memo(function, cu);
-  pending->function = &m;
-  pending->value = std::move(value);
-  pending->own_parameter = own_parameter;
-  m.pending.push_back(std::move(pending));
 }
