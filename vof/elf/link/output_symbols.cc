@@ -597,14 +597,41 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
 // first) the nodes lie in the walk's order: the global pass gives each name
 // the place it has there.
 void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
+  vof_elf_link_hash_table *table = elf_hash_table(state->info);
+  vof_elf_tails_ahead *ahead = nullptr;
+  if (table != nullptr) std::swap(ahead, table->tails_ahead);
   uint32_t count = t->entry_count;
-  if (count < expected_names_threshold || !vof_hash_build_chains(t) || t->nodes == nullptr) return;
-  const char **names = vof_elf_strtab_expect(state->symbol_names, count);
-  if (names == nullptr) return;
+  const char **names = nullptr;
+  if (count >= expected_names_threshold && vof_hash_build_chains(t) && t->nodes != nullptr)
+    names = vof_elf_strtab_expect(state->symbol_names, count, ahead == nullptr);
+  if (names == nullptr) {
+    vof_elf_tails_ahead_free(ahead);
+    return;
+  }
   for (uint32_t n = 1; n <= count; ++n) names[n - 1] = t->nodes[n].string;
   vof_elf_strtab_expect_start(state->symbol_names,
-                              vof_elf_strtab_count(state->symbol_names) <= count / 16);
+                              vof_elf_strtab_count(state->symbol_names) <= count / 16, ahead);
 }
+
+}  // namespace
+
+void _vof_elf_order_tails_ahead(vof_elf_link_hash_table *table) {
+  vof_hash_table *t = &table->link_table.table;
+  uint32_t count = t->entry_count;
+  if (table->tails_ahead != nullptr || !t->chains_deferred || count < expected_names_threshold)
+    return;
+  vof_elf_tails_ahead *ahead = vof_elf_tails_ahead_start(t->nodes, count);
+  if (ahead == nullptr) return;
+  // Node n + 1 was the entry made n-th; the built chains note its node.
+  if (!vof_hash_build_chains(t) || t->made_nodes == nullptr || t->made_count != count) {
+    vof_elf_tails_ahead_free(ahead);
+    return;
+  }
+  vof_elf_tails_ahead_place(ahead, t->made_nodes);
+  table->tails_ahead = ahead;
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // The global pass of a large plain link, worked out by ranges of the walk
