@@ -1127,6 +1127,11 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
   return e->u.index;
 }
 
+const uint32_t *vof_elf_strtab_laid_out_offsets(const vof_elf_strtab *tab) {
+  if (tab->failed || tab->expected == nullptr || !tab->expected->laid_out) return nullptr;
+  return tab->expected->offset;
+}
+
 const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *offset) {
   if (slot == 0 || tab->failed) return nullptr;
   VOF_ASSERT(tab->final_size != 0);

@@ -14,6 +14,7 @@
 #include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/elf/link/versions.h"
+#include "vof/support/work_split.h"
 #include "vof/target.h"
 
 vof_elf_globals_split_switch vof_elf_globals_split;
@@ -1128,11 +1129,22 @@ bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state) {
     vof_set_error(vof_error_invalid_operation);
     return false;
   }
-  for (size_t i = 0; i < count; ++i) {
-    uint32_t slot = state->staged.names[i];
-    if (slot != 0)
-      output->vector->header_put32(vof_elf_strtab_offset(state->symbol_names, slot),
-                                   symbols.data() + i * si->sizeof_sym);
+  const uint32_t *names = state->staged.names.data();
+  uint8_t *records = symbols.data();
+  const size_t record_size = si->sizeof_sym;
+  auto put32 = output->vector->header_put32;
+  if (const uint32_t *offsets = vof_elf_strtab_laid_out_offsets(state->symbol_names)) {
+    // Each record's name on its own: by chunks on several threads.
+    const uint64_t slots = vof_elf_strtab_count(state->symbol_names);
+    vof_for_chunks(count, 65536, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i)
+        if (uint32_t slot = names[i]; slot != 0)
+          put32(slot < slots ? offsets[slot - 1] : 0, records + i * record_size);
+    });
+  } else {
+    for (size_t i = 0; i < count; ++i)
+      if (uint32_t slot = names[i]; slot != 0)
+        put32(vof_elf_strtab_offset(state->symbol_names, slot), records + i * record_size);
   }
   if (info->callbacks != nullptr && info->callbacks->examine_symbol_strings != nullptr)
     // The names live in an ELF string builder, which is not a generic table.

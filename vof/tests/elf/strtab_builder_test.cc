@@ -360,9 +360,12 @@ fixed_table run_steps(const std::vector<std::string> &names, const std::vector<s
     ++refs[text];
   }
   vof_elf_strtab_finalize(tab.get());
+  // Laid out by the helper, the offsets are also at hand in one array.
+  const uint32_t *laid_out = vof_elf_strtab_laid_out_offsets(tab.get());
   for (const auto &[text, n] : refs)
     for (unsigned i = 0; i < n; ++i) {
       uint64_t at = vof_elf_strtab_offset(tab.get(), slots[text]);
+      if (laid_out != nullptr && slots[text] != 0) EXPECT_EQ(laid_out[slots[text] - 1], at);
       if (i == 0) out.offsets[text] = at;
     }
   out.bytes = emitted(tab.get());
