@@ -281,12 +281,14 @@ enum class placed { written, skipped, failed };
 
 // Below this many entries the string table is ordered after the walk.
 constexpr uint32_t expected_names_threshold = 65536;
-// Below this many, not while the chains are built either: on two
-// processors the helper then slows the chains and its memory (new pages
-// the link faults in itself) more than the wait it saves at the end (a
-// 400,000-entry link 1.05 of the time beside a copy), where at 1.6M it
-// takes a fifth off the link's wall time.
-constexpr uint32_t tails_ahead_threshold = uint32_t{1} << 20;
+// From this many up to the next, not while the chains are built: on two
+// processors the helper then slows the chains more than it saves at the
+// end (a 400,000-entry link 1.03 to 1.10 of the time beside a copy), for
+// the heap's pages are being readied by helpers of their own meanwhile;
+// at 100,000 entries it takes a tenth off the link's wall time and at
+// 1.6M a fifth.
+constexpr uint32_t tails_ahead_crowded_from = uint32_t{1} << 17;
+constexpr uint32_t tails_ahead_crowded_below = uint32_t{1} << 20;
 
 // Section index and value of an entry's symbol, and the input section it
 // stands in.
@@ -625,7 +627,9 @@ void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
 void _vof_elf_order_tails_ahead(vof_elf_link_hash_table *table) {
   vof_hash_table *t = &table->link_table.table;
   uint32_t count = t->entry_count;
-  if (table->tails_ahead != nullptr || !t->chains_deferred || count < tails_ahead_threshold) return;
+  if (table->tails_ahead != nullptr || !t->chains_deferred || count < expected_names_threshold ||
+      (count >= tails_ahead_crowded_from && count < tails_ahead_crowded_below))
+    return;
   vof_elf_tails_ahead *ahead = vof_elf_tails_ahead_start(t->nodes, count);
   if (ahead == nullptr) return;
   // Node n + 1 was the entry made n-th; the built chains note its node.
