@@ -123,9 +123,35 @@ bool close_written_output(vof *output) {
   return false;
 }
 
+namespace {
+
+// Puts the temporary in the place of a target that is there by exchanging
+// their names, then removes the old file under the temporary's name: a
+// rename over a file makes some file systems (ext4) write the new one out
+// before the rename returns.  False, with nothing changed, when the target
+// is not there or the system cannot exchange names.
+bool exchange_into_place(const written_file &file) {
+#ifdef RENAME_EXCHANGE
+  if (renameat2(AT_FDCWD, file.temporary.c_str(), AT_FDCWD, file.target.c_str(), RENAME_EXCHANGE) !=
+      0)
+    return false;
+  remove_pending_path(file.temporary.c_str());
+  return true;
+#else
+  (void)file;
+  return false;
+#endif
+}
+
+}  // namespace
+
 void commit_written_files() {
   for (written_file &file : *the_link().written_files) {
     if (!file.pending) continue;
+    if (exchange_into_place(file)) {
+      file.pending = false;
+      continue;
+    }
     if (rename(file.temporary.c_str(), file.target.c_str()) != 0) {
       vof_set_error(vof_error_system_call);
       ld_report("%P%F: cannot rename %s to %s: %E\n", file.temporary.c_str(), file.target.c_str());

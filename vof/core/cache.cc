@@ -544,8 +544,14 @@ FILE *vof_cache_open_file(vof *file) {
     stream = _vof_fopen_cloexec(file->file_name, "w+");
   } else {
     struct stat st;
-    if (stat(file->file_name, &st) == 0 && st.st_size != 0) unlink_regular_file(file->file_name);
-    stream = _vof_fopen_cloexec(file->file_name, "w+");
+    bool there = stat(file->file_name, &st) == 0;
+    if (there && st.st_size != 0) unlink_regular_file(file->file_name);
+    // An empty regular file (a temporary made for this output) is opened
+    // as it is: truncating it makes some file systems (ext4) write the
+    // file out as soon as it is closed.
+    if (there && st.st_size == 0 && S_ISREG(st.st_mode))
+      stream = _vof_fopen_cloexec(file->file_name, "r+");
+    if (!stream) stream = _vof_fopen_cloexec(file->file_name, "w+");
     file->opened_before = 1;
   }
   if (!stream) {

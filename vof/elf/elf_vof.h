@@ -864,9 +864,26 @@ uint64_t vof_elf_strtab_add_once(vof_elf_strtab *table, const char *string, uint
 // names and orders them by their tails while they are added, and fixing
 // the table takes that order when few other strings came; the bytes are
 // the same either way.
-const char **vof_elf_strtab_expect(vof_elf_strtab *table, uint32_t count);
-// Starts the helper, or (`use` false, or no thread) drops the names.
-void vof_elf_strtab_expect_start(vof_elf_strtab *table, bool use);
+// `own_work` false: the names are to come with the work for them done
+// ahead (vof_elf_strtab_expect_start's `ahead`), whose arrays they take.
+const char **vof_elf_strtab_expect(vof_elf_strtab *table, uint32_t count, bool own_work = true);
+// Starts the helper, or (`use` false, or no thread) drops the names.  With
+// `ahead` (taken, and freed) it takes the order worked out there when that
+// holds the same names.
+struct vof_elf_tails_ahead;
+void vof_elf_strtab_expect_start(vof_elf_strtab *table, bool use,
+                                 vof_elf_tails_ahead *ahead = nullptr);
+// The names of nodes 1 to `count` of a table whose chains are not built
+// (the order its entries were made in), measured and put in tail order on
+// a helper thread from now, for the table that is told them later in
+// another arrangement; null when there is no memory or thread for it.
+vof_elf_tails_ahead *vof_elf_tails_ahead_start(const vof_hash_node *nodes, uint32_t count);
+// Where each of those names is to be announced: the i-th one at position
+// places[i] - 1 (copied); the helper then lays them out so.  Without it the
+// work ahead serves nothing.
+void vof_elf_tails_ahead_place(vof_elf_tails_ahead *ahead, const uint32_t *places);
+// Waits for the helper and frees the work.
+void vof_elf_tails_ahead_free(vof_elf_tails_ahead *ahead);
 // vof_elf_strtab_add_once for the name announced at `position`; any other
 // string goes the way of vof_elf_strtab_add_once.
 uint64_t vof_elf_strtab_add_expected(vof_elf_strtab *table, const char *string, uint64_t hash,
@@ -888,6 +905,10 @@ uint64_t vof_elf_strtab_size(const vof_elf_strtab *table);
 uint64_t vof_elf_strtab_count(const vof_elf_strtab *table);
 void vof_elf_strtab_finalize(vof_elf_strtab *table);
 uint64_t vof_elf_strtab_offset(vof_elf_strtab *table, uint64_t slot);
+// When the fixed table's offsets lie in one array, as the helper laid them
+// out, that array: slot s at place s - 1, read from any thread.  Null
+// otherwise (vof_elf_strtab_offset then counts the references down).
+const uint32_t *vof_elf_strtab_laid_out_offsets(const vof_elf_strtab *table);
 const char *vof_elf_strtab_str(vof_elf_strtab *table, uint64_t slot, uint64_t *offset);
 [[nodiscard]] bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *table);
 

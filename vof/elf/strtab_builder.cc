@@ -3,9 +3,11 @@
 // the tail of a longer one stored inside it.
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <system_error>
@@ -79,6 +81,8 @@ bool sort_by_tails(vof_elf_strtab_entry **array, size_t count) {
 
 }  // namespace
 
+struct vof_elf_tails_ahead;
+
 struct vof_elf_strtab_expected {
   std::vector<const char *> names;
   // Per position, the slot its name took (0 for none); per slot, the
@@ -119,6 +123,9 @@ struct vof_elf_strtab_expected {
   uint64_t laid_out_size = 0;
   bool helper_laid_out = false;
   bool failed = false;
+  // The order worked out ahead, when there is one: the helper takes it if
+  // it holds these names.
+  std::unique_ptr<vof_elf_tails_ahead> ahead;
   std::thread helper;
   // The main thread's: how many names took the slot after their position
   // as new strings, whether any count may have fallen to zero or a slot was
@@ -126,6 +133,39 @@ struct vof_elf_strtab_expected {
   uint32_t in_place = 0;
   bool counts_changed = false;
   bool laid_out = false;
+};
+
+// Names put in tail order before the table they go to is told them: in
+// the order the link table made its entries, which is at hand before its
+// chains are built (the order then takes the time the chains do, on
+// another processor), then laid out as they are to be announced, in the
+// walk's order, once the built chains give each one its place.
+struct vof_elf_tails_ahead {
+  // The names, lengths, order and layout as they are to be announced.
+  vof_elf_strtab_expected work;
+  // The names in the order they were made, and the sort's room and first
+  // keys, taken by the main thread as the expected names' room is.  Until
+  // laid out, the work's containers hold the names' lengths (with the zero)
+  // in that order, and its offsets their order; its shared bytes are those
+  // of either arrangement.
+  std::vector<const char *> made;
+  std::unique_ptr<char, decltype(&std::free)> room{nullptr, &std::free};
+  // Per name made, the node its entry has in the walk (its place plus one),
+  // once `placed`; `given_up` when no places come.
+  std::unique_ptr<uint32_t[]> places;
+  std::mutex lock;
+  std::condition_variable told;
+  bool placed = false;
+  bool given_up = false;
+  std::thread helper;
+  ~vof_elf_tails_ahead() {
+    {
+      std::lock_guard<std::mutex> hold(lock);
+      if (!placed) given_up = true;
+    }
+    told.notify_one();
+    if (helper.joinable()) helper.join();
+  }
 };
 
 namespace {
@@ -210,24 +250,28 @@ void lay_out(vof_elf_strtab_expected *x) {
   x->helper_laid_out = true;
 }
 
+// Each name is read once here, on several threads: its length (with the
+// zero) and the key its order starts from come from the same fetch.
+void measure_names(const char *const *names, uint32_t *lengths, uint64_t *keys, size_t n) {
+  vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
+    constexpr size_t ahead = 32;
+    for (size_t k = begin; k < end; ++k) {
+      if (k + ahead < end) __builtin_prefetch(names[k + ahead]);
+      size_t length = std::strlen(names[k]);
+      lengths[k] = uint32_t(std::min<size_t>(length + 1, 0x7fffffff));
+      keys[k] =
+          vof_tail_first_key({reinterpret_cast<const uint8_t *>(names[k]), size_t(lengths[k] - 1)});
+    }
+  });
+}
+
 void work_out_tails(vof_elf_strtab_expected *x) {
   try {
     size_t n = x->names.size();
-    // Each name is read once here, on several threads: its length and the
-    // key its order starts from come from the same fetch.
     // Written whole before they are read: not cleared.
     void *sort_room = x->room.get();
     auto *keys = reinterpret_cast<uint64_t *>(x->room.get() + vof_tail_room_per_text * n);
-    vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
-      constexpr size_t ahead = 32;
-      for (size_t k = begin; k < end; ++k) {
-        if (k + ahead < end) __builtin_prefetch(x->names[k + ahead]);
-        size_t length = std::strlen(x->names[k]);
-        x->lengths[k] = uint32_t(std::min<size_t>(length + 1, 0x7fffffff));
-        keys[k] = vof_tail_first_key(
-            {reinterpret_cast<const uint8_t *>(x->names[k]), size_t(x->lengths[k] - 1)});
-      }
-    });
+    measure_names(x->names.data(), x->lengths.data(), keys, n);
     x->measured.store(true, std::memory_order_release);
     vof_order_names_by_tails_into(x->names.data(), x->lengths.data(), n, keys, x->order, x->shared,
                                   sort_room);
@@ -237,6 +281,107 @@ void work_out_tails(vof_elf_strtab_expected *x) {
   } catch (const std::bad_alloc &) {
     x->failed = true;
   }
+}
+
+// The helper's arrays for the names of `x`, in the program's heap when
+// taken by the main thread; false when out of memory.
+bool make_own_work(vof_elf_strtab_expected *x) {
+  size_t n = x->names.size();
+  x->room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
+  if (!x->room) return false;
+  x->kept.reset(new uint32_t[4 * n]);
+  x->order = x->kept.get();
+  x->shared = x->order + n;
+  x->offset = x->shared + n;
+  x->container = x->offset + n;
+  return true;
+}
+
+void order_ahead(vof_elf_tails_ahead *a) {
+  vof_elf_strtab_expected *w = &a->work;
+  // The main thread builds the chains and walks the table meanwhile: it
+  // keeps a processor of its own.
+  vof_limit_workers_of_thread(std::max(1u, vof_processors_allowed() - 1));
+  try {
+    size_t n = a->made.size();
+    auto *keys = reinterpret_cast<uint64_t *>(a->room.get() + vof_tail_room_per_text * n);
+    uint32_t *made_lengths = w->container;
+    uint32_t *order = w->offset;
+    measure_names(a->made.data(), made_lengths, keys, n);
+    vof_order_names_by_tails_into(a->made.data(), made_lengths, n, keys, order, w->shared,
+                                  a->room.get());
+    a->room.reset();
+    {
+      std::unique_lock<std::mutex> hold(a->lock);
+      a->told.wait(hold, [a] { return a->placed || a->given_up; });
+      if (!a->placed) return;
+    }
+    // A place no name takes keeps a null name, which no announced one is.
+    const uint32_t *places = a->places.get();
+    vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i) {
+        uint32_t p = places[i] - 1;
+        if (p < n) {
+          w->names[p] = a->made[i];
+          w->lengths[p] = made_lengths[i];
+        }
+        uint32_t q = places[order[i]] - 1;
+        w->order[i] = q < n ? q : 0;
+      }
+    });
+    a->made = {};
+    a->places.reset();
+    lay_out(w);
+  } catch (const std::bad_alloc &) {
+    w->failed = true;
+  }
+}
+
+// The layout worked out ahead, when it is for the names as announced.
+// Otherwise the work is done afresh.
+void take_ahead(vof_elf_strtab_expected *x) {
+  vof_elf_tails_ahead *a = x->ahead.get();
+  {
+    std::lock_guard<std::mutex> hold(a->lock);
+    if (!a->placed) a->given_up = true;
+  }
+  a->told.notify_one();
+  if (a->helper.joinable()) a->helper.join();
+  vof_elf_strtab_expected *w = &a->work;
+  size_t n = x->names.size();
+  bool same = !w->failed && w->helper_laid_out && w->names.size() == n;
+  if (same) {
+    std::atomic<bool> differ{false};
+    vof_for_chunks(n, 65536, [&](size_t begin, size_t end) {
+      if (!std::equal(x->names.begin() + begin, x->names.begin() + end, w->names.begin() + begin))
+        differ = true;
+    });
+    same = !differ;
+  }
+  if (!same) {
+    x->ahead.reset();
+    try {
+      if (!make_own_work(x)) {
+        x->failed = true;
+        return;
+      }
+    } catch (const std::bad_alloc &) {
+      x->failed = true;
+      return;
+    }
+    work_out_tails(x);
+    return;
+  }
+  x->lengths.swap(w->lengths);
+  x->kept.swap(w->kept);
+  x->order = w->order;
+  x->shared = w->shared;
+  x->offset = w->offset;
+  x->container = w->container;
+  x->laid_out_size = w->laid_out_size;
+  x->helper_laid_out = true;
+  x->measured.store(true, std::memory_order_release);
+  x->ahead.reset();
 }
 
 void drop_expected(vof_elf_strtab *tab) {
@@ -499,7 +644,7 @@ uint64_t vof_elf_strtab_add_once(vof_elf_strtab *tab, const char *str, uint64_t 
   return add_once_at(tab, str, hash, UINT32_MAX);
 }
 
-const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
+const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count, bool own_work) {
   if (!make_lazy_entries(tab)) return nullptr;
   drop_expected(tab);
   if (count == UINT32_MAX) return nullptr;
@@ -509,14 +654,7 @@ const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
     x->in_order = tab->count == 1;
     if (!x->in_order) x->slot_of.resize(count);
     x->lengths.resize(count);
-    size_t n = count;
-    x->room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
-    if (!x->room) return nullptr;
-    x->kept.reset(new uint32_t[4 * n]);
-    x->order = x->kept.get();
-    x->shared = x->order + n;
-    x->offset = x->shared + n;
-    x->container = x->offset + n;
+    if (own_work && !make_own_work(x.get())) return nullptr;
     tab->expected = x.release();
     return tab->expected->names.data();
   } catch (const std::bad_alloc &) {
@@ -524,20 +662,73 @@ const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count) {
   }
 }
 
-void vof_elf_strtab_expect_start(vof_elf_strtab *tab, bool use) {
+void vof_elf_strtab_expect_start(vof_elf_strtab *tab, bool use, vof_elf_tails_ahead *ahead) {
+  std::unique_ptr<vof_elf_tails_ahead> taken(ahead);
   vof_elf_strtab_expected *x = tab->expected;
   if (x == nullptr) return;
   if (use) {
     try {
       // The ending signals stay with the main thread.
       ending_signals_held held;
-      x->helper = std::thread(work_out_tails, x);
+      if (taken != nullptr) {
+        x->ahead = std::move(taken);
+        x->helper = std::thread(take_ahead, x);
+      } else {
+        x->helper = std::thread(work_out_tails, x);
+      }
       return;
     } catch (const std::system_error &) {
     }
   }
   drop_expected(tab);
 }
+
+vof_elf_tails_ahead *vof_elf_tails_ahead_start(const vof_hash_node *nodes, uint32_t count) {
+  try {
+    auto a = std::make_unique<vof_elf_tails_ahead>();
+    size_t n = count;
+    a->made.resize(n);
+    for (uint32_t k = 1; k <= count; ++k) a->made[k - 1] = nodes[k].string;
+    a->room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
+    if (!a->room) return nullptr;
+    // The lengths, order and shared bytes the order needs first.
+    vof_elf_strtab_expected *w = &a->work;
+    w->kept.reset(new uint32_t[4 * n]);
+    w->order = w->kept.get();
+    w->shared = w->order + n;
+    w->offset = w->shared + n;
+    w->container = w->offset + n;
+    ending_signals_held held;
+    a->helper = std::thread(order_ahead, a.get());
+    return a.release();
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  } catch (const std::system_error &) {
+    return nullptr;
+  }
+}
+
+void vof_elf_tails_ahead_place(vof_elf_tails_ahead *ahead, const uint32_t *places) {
+  // Taken now, after the chains' own work is given back.
+  size_t n = ahead->made.size();
+  bool taken = false;
+  try {
+    ahead->places.reset(new uint32_t[n]);
+    std::copy(places, places + n, ahead->places.get());
+    ahead->work.names.assign(n, nullptr);
+    ahead->work.lengths.resize(n);
+    taken = true;
+  } catch (const std::bad_alloc &) {
+  }
+  {
+    std::lock_guard<std::mutex> hold(ahead->lock);
+    ahead->placed = taken;
+    ahead->given_up = !taken;
+  }
+  ahead->told.notify_one();
+}
+
+void vof_elf_tails_ahead_free(vof_elf_tails_ahead *ahead) { delete ahead; }
 
 uint64_t vof_elf_strtab_add_expected(vof_elf_strtab *tab, const char *str, uint64_t hash,
                                      uint32_t position) {
@@ -934,6 +1125,11 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
   VOF_ASSERT(e->refcount > 0);
   e->refcount--;
   return e->u.index;
+}
+
+const uint32_t *vof_elf_strtab_laid_out_offsets(const vof_elf_strtab *tab) {
+  if (tab->failed || tab->expected == nullptr || !tab->expected->laid_out) return nullptr;
+  return tab->expected->offset;
 }
 
 const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *offset) {

@@ -4,6 +4,7 @@
 #include "vof/support/work_split.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,15 +14,25 @@
 
 namespace {
 std::atomic<unsigned> worker_limit{0};
-}
+thread_local unsigned thread_worker_limit = 0;
+}  // namespace
 
 unsigned vof_worker_count() {
   unsigned machine = std::thread::hardware_concurrency();
   unsigned limit = worker_limit.load(std::memory_order_relaxed);
-  return std::clamp(machine, 1u, limit != 0 ? std::clamp(limit, 1u, 8u) : 8u);
+  unsigned count = std::clamp(machine, 1u, limit != 0 ? std::clamp(limit, 1u, 8u) : 8u);
+  return thread_worker_limit != 0 ? std::min(count, thread_worker_limit) : count;
 }
 
 void vof_limit_workers(unsigned limit) { worker_limit.store(limit, std::memory_order_relaxed); }
+
+void vof_limit_workers_of_thread(unsigned limit) { thread_worker_limit = limit; }
+
+unsigned vof_processors_allowed() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return std::max(1, CPU_COUNT(&set));
+}
 
 namespace {
 

@@ -11,6 +11,12 @@ unsigned vof_worker_count();
 // At most `limit` threads a pass from now on (0: the machine's), so that
 // tests can show a pass gives the same result on one thread as on several.
 void vof_limit_workers(unsigned limit);
+// At most `limit` threads (0: no bound of its own) for the passes the
+// calling thread starts from now on: for a helper whose work runs beside
+// the main thread's, so that the two do not crowd the processors.
+void vof_limit_workers_of_thread(unsigned limit);
+// The processors the process may run on (at least 1).
+unsigned vof_processors_allowed();
 // Where chunk k of `chunks` starts when [0, count) is split as evenly as it
 // goes, the first count % chunks of them one longer (k = chunks: count).
 inline size_t vof_chunk_start(size_t count, size_t chunks, size_t k) {

@@ -566,10 +566,12 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
       return _vof_elf_assign_symbol_version(elf_entry(entry), data);
     };
     constexpr size_t read = offsetof(vof_elf_link_hash_entry, target_bytes);
-    if (_vof_elf_entries_settle_alone(info))
+    if (_vof_elf_entries_settle_alone(info)) {
+      _vof_elf_order_tails_ahead(table);
       vof_link_hash_for_each_unordered(&table->link_table, read, assign, &versions);
-    else
+    } else {
       vof_link_hash_for_each_reading(&table->link_table, read, assign, &versions);
+    }
   } else {
     vof_elf_link_hash_for_each(table, _vof_elf_assign_symbol_version, &versions);
   }

@@ -234,6 +234,10 @@ struct vof_elf_link_hash_table {
   uint8_t names_ahead_mode;
   uint32_t names_ahead_least;
   uint32_t names_ahead_blocks;
+  // The entries' names put in tail order while the chains are first built,
+  // for the output's string table (_vof_elf_order_tails_ahead); null when
+  // not begun or taken.
+  vof_elf_tails_ahead *tails_ahead;
   // Set once an entry is made local or given hidden or internal visibility
   // (a static link makes those local as it writes them), by whatever sets
   // either: while clear, the output's locals pass has no entry to write.

@@ -121,6 +121,8 @@ void _vof_elf_link_hash_table_free(vof *output) {
   if (table) {
     free(table->kept_store);
     table->kept_store = nullptr;
+    vof_elf_tails_ahead_free(table->tails_ahead);
+    table->tails_ahead = nullptr;
   }
   _vof_link_hash_table_free(output);
 }

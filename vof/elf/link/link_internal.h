@@ -40,6 +40,9 @@ inline void elf_make_undefined_or_new(vof_link_info *info, vof_elf_link_hash_ent
 }
 
 bool _vof_elf_ensure_dynamic_strings(vof_elf_link_hash_table *table);
+// Builds the deferred chains of a large table, its names put in tail order
+// on a helper meanwhile, to be taken by the output's string table.
+void _vof_elf_order_tails_ahead(vof_elf_link_hash_table *table);
 
 // The link's inputs are chained through their link slots.
 inline vof *elf_next_input(const vof *file) { return static_cast<vof *>(file->link_slot); }

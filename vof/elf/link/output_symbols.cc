@@ -14,6 +14,7 @@
 #include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/elf/link/versions.h"
+#include "vof/support/work_split.h"
 #include "vof/target.h"
 
 vof_elf_globals_split_switch vof_elf_globals_split;
@@ -280,6 +281,14 @@ enum class placed { written, skipped, failed };
 
 // Below this many entries the string table is ordered after the walk.
 constexpr uint32_t expected_names_threshold = 65536;
+// From this many up to the next, not while the chains are built: on two
+// processors the helper then slows the chains more than it saves at the
+// end (a 400,000-entry link 1.03 to 1.10 of the time beside a copy), for
+// the heap's pages are being readied by helpers of their own meanwhile;
+// at 100,000 entries it takes a tenth off the link's wall time and at
+// 1.6M a fifth.
+constexpr uint32_t tails_ahead_crowded_from = uint32_t{1} << 17;
+constexpr uint32_t tails_ahead_crowded_below = uint32_t{1} << 20;
 
 // Section index and value of an entry's symbol, and the input section it
 // stands in.
@@ -597,14 +606,42 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
 // first) the nodes lie in the walk's order: the global pass gives each name
 // the place it has there.
 void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
+  vof_elf_link_hash_table *table = elf_hash_table(state->info);
+  vof_elf_tails_ahead *ahead = nullptr;
+  if (table != nullptr) std::swap(ahead, table->tails_ahead);
   uint32_t count = t->entry_count;
-  if (count < expected_names_threshold || !vof_hash_build_chains(t) || t->nodes == nullptr) return;
-  const char **names = vof_elf_strtab_expect(state->symbol_names, count);
-  if (names == nullptr) return;
+  const char **names = nullptr;
+  if (count >= expected_names_threshold && vof_hash_build_chains(t) && t->nodes != nullptr)
+    names = vof_elf_strtab_expect(state->symbol_names, count, ahead == nullptr);
+  if (names == nullptr) {
+    vof_elf_tails_ahead_free(ahead);
+    return;
+  }
   for (uint32_t n = 1; n <= count; ++n) names[n - 1] = t->nodes[n].string;
   vof_elf_strtab_expect_start(state->symbol_names,
-                              vof_elf_strtab_count(state->symbol_names) <= count / 16);
+                              vof_elf_strtab_count(state->symbol_names) <= count / 16, ahead);
 }
+
+}  // namespace
+
+void _vof_elf_order_tails_ahead(vof_elf_link_hash_table *table) {
+  vof_hash_table *t = &table->link_table.table;
+  uint32_t count = t->entry_count;
+  if (table->tails_ahead != nullptr || !t->chains_deferred || count < expected_names_threshold ||
+      (count >= tails_ahead_crowded_from && count < tails_ahead_crowded_below))
+    return;
+  vof_elf_tails_ahead *ahead = vof_elf_tails_ahead_start(t->nodes, count);
+  if (ahead == nullptr) return;
+  // Node n + 1 was the entry made n-th; the built chains note its node.
+  if (!vof_hash_build_chains(t) || t->made_nodes == nullptr || t->made_count != count) {
+    vof_elf_tails_ahead_free(ahead);
+    return;
+  }
+  vof_elf_tails_ahead_place(ahead, t->made_nodes);
+  table->tails_ahead = ahead;
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // The global pass of a large plain link, worked out by ranges of the walk
@@ -1101,11 +1138,22 @@ bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state) {
     vof_set_error(vof_error_invalid_operation);
     return false;
   }
-  for (size_t i = 0; i < count; ++i) {
-    uint32_t slot = state->staged.names[i];
-    if (slot != 0)
-      output->vector->header_put32(vof_elf_strtab_offset(state->symbol_names, slot),
-                                   symbols.data() + i * si->sizeof_sym);
+  const uint32_t *names = state->staged.names.data();
+  uint8_t *records = symbols.data();
+  const size_t record_size = si->sizeof_sym;
+  auto put32 = output->vector->header_put32;
+  if (const uint32_t *offsets = vof_elf_strtab_laid_out_offsets(state->symbol_names)) {
+    // Each record's name on its own: by chunks on several threads.
+    const uint64_t slots = vof_elf_strtab_count(state->symbol_names);
+    vof_for_chunks(count, 65536, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i)
+        if (uint32_t slot = names[i]; slot != 0)
+          put32(slot < slots ? offsets[slot - 1] : 0, records + i * record_size);
+    });
+  } else {
+    for (size_t i = 0; i < count; ++i)
+      if (uint32_t slot = names[i]; slot != 0)
+        put32(vof_elf_strtab_offset(state->symbol_names, slot), records + i * record_size);
   }
   if (info->callbacks != nullptr && info->callbacks->examine_symbol_strings != nullptr)
     // The names live in an ELF string builder, which is not a generic table.

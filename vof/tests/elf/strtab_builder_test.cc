@@ -273,16 +273,44 @@ struct fixed_table {
   std::vector<std::string> added;  // in the order of first adds, for the reference
 };
 
+// How the names are announced: not at all, plainly, or with their order
+// worked out ahead in another arrangement and then given their places
+// rightly, wrongly (two swapped) or not at all.
+enum class announcing { no, plainly, ahead, ahead_misplaced, ahead_unplaced };
+
+// The names in an arrangement of their own (every 7th of them in turn from
+// the 3rd on, wrapping round: all of them while n is no multiple of 7), as
+// nodes 1 to n, and each one's place plus one.
+vof_elf_tails_ahead *start_ahead(const std::vector<std::string> &names, announcing how) {
+  size_t n = names.size();
+  std::vector<vof_hash_node> nodes(n + 1);
+  std::vector<uint32_t> places(n);
+  for (size_t i = 0; i < n; ++i) {
+    size_t k = (3 + i * 7) % n;
+    nodes[i + 1].string = names[k].c_str();
+    places[i] = uint32_t(k + 1);
+  }
+  if (how == announcing::ahead_misplaced) std::swap(places[1], places[n / 2]);
+  vof_elf_tails_ahead *ahead = vof_elf_tails_ahead_start(nodes.data(), uint32_t(n));
+  EXPECT_NE(ahead, nullptr);
+  if (ahead != nullptr && how != announcing::ahead_unplaced)
+    vof_elf_tails_ahead_place(ahead, places.data());
+  return ahead;
+}
+
 fixed_table run_steps(const std::vector<std::string> &names, const std::vector<std::string> &steps,
-                      bool announce) {
+                      announcing how) {
   fixed_table out;
   strtab_ptr tab(vof_elf_strtab_new_sized(uint32_t(names.size())));
   EXPECT_NE(tab, nullptr);
+  bool announce = how != announcing::no;
   if (announce) {
-    const char **places = vof_elf_strtab_expect(tab.get(), uint32_t(names.size()));
+    vof_elf_tails_ahead *ahead = how == announcing::plainly ? nullptr : start_ahead(names, how);
+    const char **places =
+        vof_elf_strtab_expect(tab.get(), uint32_t(names.size()), ahead == nullptr);
     EXPECT_NE(places, nullptr);
     for (size_t k = 0; k < names.size(); ++k) places[k] = names[k].c_str();
-    vof_elf_strtab_expect_start(tab.get(), true);
+    vof_elf_strtab_expect_start(tab.get(), true, ahead);
   }
   std::vector<std::string> texts;  // plain and once strings, kept alive
   texts.reserve(steps.size());
@@ -332,9 +360,12 @@ fixed_table run_steps(const std::vector<std::string> &names, const std::vector<s
     ++refs[text];
   }
   vof_elf_strtab_finalize(tab.get());
+  // Laid out by the helper, the offsets are also at hand in one array.
+  const uint32_t *laid_out = vof_elf_strtab_laid_out_offsets(tab.get());
   for (const auto &[text, n] : refs)
     for (unsigned i = 0; i < n; ++i) {
       uint64_t at = vof_elf_strtab_offset(tab.get(), slots[text]);
+      if (laid_out != nullptr && slots[text] != 0) EXPECT_EQ(laid_out[slots[text] - 1], at);
       if (i == 0) out.offsets[text] = at;
     }
   out.bytes = emitted(tab.get());
@@ -359,13 +390,19 @@ TEST_P(StrtabExpected, SameTableAsWithoutTheHelper) {
   std::vector<std::string> names =
       c.make_names != nullptr ? c.make_names(c.announced) : announced_names(c.announced, c.prefix);
   std::vector<std::string> steps = c.steps(names);
-  fixed_table without = run_steps(names, steps, false);
+  fixed_table without = run_steps(names, steps, announcing::no);
   fixed_table with;
   for (unsigned workers : {1u, 3u, 8u}) {
     worker_limit limit(workers);
-    with = run_steps(names, steps, true);
+    with = run_steps(names, steps, announcing::plainly);
     EXPECT_EQ(with.offsets, without.offsets) << workers;
     EXPECT_TRUE(with.bytes == without.bytes) << workers;
+  }
+  for (announcing how :
+       {announcing::ahead, announcing::ahead_misplaced, announcing::ahead_unplaced}) {
+    fixed_table ahead = run_steps(names, steps, how);
+    EXPECT_EQ(ahead.offsets, without.offsets) << int(how);
+    EXPECT_TRUE(ahead.bytes == without.bytes) << int(how);
   }
   // Without releases, every string kept is where the reference puts it.
   if (std::none_of(steps.begin(), steps.end(),

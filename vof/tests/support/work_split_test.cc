@@ -83,6 +83,27 @@ TEST(WorkSplit, LimitedWorkers) {
   EXPECT_EQ(vof_worker_count(), machine);
 }
 
+// A thread's own bound holds for the passes it starts and for no other
+// thread's; the processors allowed are at least one.
+TEST(WorkSplit, ThreadBoundStaysWithItsThread) {
+  unsigned machine = vof_worker_count();
+  unsigned bounded = 0;
+  std::vector<std::thread::id> threads;
+  std::thread helper([&] {
+    vof_limit_workers_of_thread(1);
+    bounded = vof_worker_count();
+    vof_for_chunks(100000, 1,
+                   [&](size_t, size_t) { threads.push_back(std::this_thread::get_id()); });
+    threads.push_back(std::this_thread::get_id());
+  });
+  helper.join();
+  EXPECT_EQ(bounded, 1u);
+  ASSERT_EQ(threads.size(), 2u);
+  EXPECT_EQ(threads[0], threads[1]);
+  EXPECT_EQ(vof_worker_count(), machine);
+  EXPECT_GE(vof_processors_allowed(), 1u);
+}
+
 // A signal that ends a tool must find its main thread, where the
 // temporaries it removes are remembered under a hold of those signals.
 TEST(WorkSplit, HelpersHoldTheEndingSignals) {
