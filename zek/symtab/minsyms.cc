@@ -423,6 +423,68 @@ std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &a
   return out;
 }
 
+// The words a C++ linkage name may spell as names, for a search of
+// demangled names to tell that no name spells the word it looks for.  A
+// name is spelled as its length, then its characters: after each digit,
+// the stretch that the digits from there on announce is a word (most are
+// not names, but no name is missed, whatever the digits before it).  A
+// word's hash reads its first and last eight bytes: words alike there
+// share a bit, which only costs the search its pass.
+uint64_t spelled_word_hash(const char *word, size_t length) {
+  uint64_t first = 0, last = 0;
+  if (length >= 8) {
+    std::memcpy(&first, word, 8);
+    std::memcpy(&last, word + length - 8, 8);
+  } else {
+    for (size_t i = 0; i < length; ++i)
+      first |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+  }
+  uint64_t h = (first * 0x9e3779b97f4a7c15u) ^ (last * 0xc2b2ae3d27d4eb4fu) ^ length;
+  return h ^ (h >> 29) ^ (h >> 47);
+}
+
+// Files the words of the C++ linkage name NAME in the COUNT words of bits
+// WORDS (with atomic writes where workers share them); false for another
+// name, or one holding a character no mangled name does (a clone's
+// suffix), whose demangling may show words it does not spell.
+template <bool shared>
+bool note_spelled_words(uint64_t *words, size_t count, const char *name) {
+  if (name[0] != '_' || name[1] != 'Z') return false;
+  const char *end = name + 2 + std::strlen(name + 2);
+  const uint64_t mask = count * 64 - 1;
+  for (const char *p = name + 2; p < end; ++p) {
+    if (!sch_isdigit(*p)) {
+      if (!sch_isalpha(*p) && *p != '_') return false;
+      continue;
+    }
+    const char *run = p;
+    while (p < end && sch_isdigit(*p)) ++p;
+    const size_t room = static_cast<size_t>(end - p);
+    // The number each digit of the run starts; P is the word's first byte.
+    for (const char *from = run; from < p; ++from) {
+      size_t length = 0;
+      for (const char *q = from; q < p && length <= room; ++q)
+        length = length * 10 + static_cast<size_t>(*q - '0');
+      if (length == 0 || length > room) continue;
+      const uint64_t bit = spelled_word_hash(p, length) & mask;
+      if constexpr (shared)
+        __atomic_fetch_or(&words[bit / 64], uint64_t{1} << (bit % 64), __ATOMIC_RELAXED);
+      else
+        words[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+    --p;
+  }
+  return true;
+}
+
+// Whether some C++ linkage name of D may spell WORD as a name.
+bool may_be_spelled(const objfile_shared_data *d, std::string_view word) {
+  const size_t count = d->spelled_words.size();
+  if (count == 0) return true;
+  const uint64_t bit = spelled_word_hash(word.data(), word.size()) & (count * 64 - 1);
+  return (d->spelled_words[bit / 64] >> (bit % 64)) & 1;
+}
+
 }  // namespace
 
 // Every record in one array, in the order of recording after the installed
@@ -486,6 +548,16 @@ void minimal_symbol_reader::install() {
   d->method_names = false;
   d->names_pending = 0;
 
+  // A byte a symbol: few words share a bit.
+  size_t word_count = 8;
+  while (word_count < kept / 8) word_count *= 2;
+  d->spelled_words.assign(word_count, 0);
+  d->unspelled_claimables.clear();
+  uint64_t *words = d->spelled_words.data();
+
+  // Whether M's name may be claimed, or was, and so read by a search of
+  // demangled names.
+  auto claimable = [](const minimal_symbol *m) { return !m->names_done || m->lazy_demangled_name; };
   // Each symbol at the head of its bucket, walking up the array: a chain
   // lists its symbols from the highest index down.
   auto link = [d](minimal_symbol *m, uint32_t hash) {
@@ -504,9 +576,13 @@ void minimal_symbol_reader::install() {
     // No workers: each record is linked as it is gathered, in address
     // order, where its name lies anywhere in the string table.
     bool method_names = false;
+    minimal_symbol *base = nullptr;
     d->msymbols = gather_in_order(all, order, kept, [&](minimal_symbol *m) {
       link(m, minimal_symbol_name_hash(m->linkage_name));
       method_names |= names_objc_method(m->linkage_name);
+      if (!base) base = m;
+      if (claimable(m) && !note_spelled_words<false>(words, word_count, m->linkage_name))
+        d->unspelled_claimables.push_back(static_cast<uint32_t>(m - base));
     });
     d->method_names = method_names;
     return;
@@ -521,17 +597,25 @@ void minimal_symbol_reader::install() {
   constexpr ptrdiff_t ahead = 8;
   std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
   std::atomic<bool> any_method{false};
+  std::atomic<bool> any_unspelled{false};
   parallel_for_each(base, end, [&](minimal_symbol *first, minimal_symbol *last) {
-    bool methods = false;
+    bool methods = false, unspelled = false;
     for (minimal_symbol *m = first; m < last; ++m) {
       if (last - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
       hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
       methods |= names_objc_method(m->linkage_name);
+      if (claimable(m) && !note_spelled_words<true>(words, word_count, m->linkage_name))
+        unspelled = true;
     }
     if (methods) any_method = true;
+    if (unspelled) any_unspelled = true;
   });
   for (minimal_symbol *m = base; m < end; ++m) link(m, hashes[static_cast<size_t>(m - base)]);
   d->method_names = any_method;
+  if (any_unspelled)
+    for (minimal_symbol *m = base; m < end; ++m)
+      if (claimable(m) && !note_spelled_words<false>(words, word_count, m->linkage_name))
+        d->unspelled_claimables.push_back(static_cast<uint32_t>(m - base));
 }
 
 namespace {
@@ -666,11 +750,19 @@ bound_minimal_symbol lookup_minimal_symbol(const char *name, const char *sfile, 
       ++d->demangled_name_scans;
       // Newest first, as the table of demangled names chains them; only
       // names that can match are demangled.
-      for (size_t i = d->msymbols.size(); i-- > 0 && !found.external.minsym;) {
-        minimal_symbol *m = &d->msymbols[i];
+      auto visit = [&](minimal_symbol *m) {
         if (msymbol_may_demangle_to(m, needle.c_str()) && msymbol_demangled_name(m) &&
             search_name_matches(msymbol_search_name(m), name))
           found.consider(sfile, of, m);
+      };
+      if (may_be_spelled(d, needle)) {
+        for (size_t i = d->msymbols.size(); i-- > 0 && !found.external.minsym;)
+          visit(&d->msymbols[i]);
+      } else {
+        // No C++ name spells the word: only the others may match.
+        const std::vector<uint32_t> &others = d->unspelled_claimables;
+        for (size_t k = others.size(); k-- > 0 && !found.external.minsym;)
+          visit(&d->msymbols[others[k]]);
       }
       continue;
     }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,9 @@ TEST_F(MinsymTest, NamesAreDemangledWhenFirstAsked) {
   EXPECT_TRUE(syms[2].names_done);
   EXPECT_EQ(lookup_minimal_symbol("mul", nullptr, nullptr).minsym, nullptr);
   EXPECT_FALSE(syms[1].names_done);
+  // "ub" is in "_Z3subii" but spelled as no name there.
+  EXPECT_EQ(lookup_minimal_symbol("ub", nullptr, nullptr).minsym, nullptr);
+  EXPECT_FALSE(syms[1].names_done);
   EXPECT_STREQ(msymbol_print_name(&syms[1]), "sub(int, int)");
   EXPECT_EQ(msymbol_language(&syms[2]), language_cplus);
   EXPECT_STREQ(msymbol_print_name(&syms[3]), "plain");
@@ -284,7 +288,9 @@ TEST_F(MinsymTest, LookupsWithoutTheTableAnswerAsWithIt) {
     uint64_t address = 0x100;
     for (const char *name :
          {"_Z3addii", "_Z3addv", "_ZN2ns3addEv", "_ZN2ns3subEi", "_ZN1AC2Ev", "_ZN1AplERKS_",
-          "_Z1fIiEvT_", "_ZL6helperv", "_Z6helperv", "_ZNSs4sizeEv", "_ZZ4mainE1x", "main"}) {
+          "_Z1fIiEvT_", "_ZL6helperv", "_Z6helperv", "_ZNSs4sizeEv", "_ZZ4mainE1x", "main",
+          // A name whose length follows another's digits, a clone, a D name.
+          "_ZN12_GLOBAL__N_13fooEv", "_ZN4f7_33barEv", "_Z4stepv.cold", "_D4test5probeFZv"}) {
       minimal_symbol *m =
           reader.record_symbol(name, std::strlen(name), true, address += 4,
                                std::strcmp(name, "_ZL6helperv") == 0 ? mst_file_text : mst_text, 0);
@@ -293,23 +299,32 @@ TEST_F(MinsymTest, LookupsWithoutTheTableAnswerAsWithIt) {
     reader.install();
     return of;
   };
-  objfile *scanned = read("scanned");
   objfile *tabled = read("tabled");
   lookup_minimal_symbol("operator+", nullptr, tabled);
   ASSERT_TRUE(tabled->shared_data->demangled_hash_built);
-  for (const char *name :
-       {"add", "add(int, int)", "add()", "ns::add", "ns::add()", "ns::sub", "A::A", "A::A()",
-        "f<int>", "f", "helper", "helper()", "main::x", "std::string::size", "sub", "nosuch"}) {
+  // Each name on a file of its own, within the searches made before the
+  // table is.
+  const std::set<std::string> found = {"f7_3::bar", "step", "test.probe"};
+  auto check = [&](const char *name) {
     SCOPED_TRACE(name);
+    objfile *scanned = read((std::string("scanned ") + name).c_str());
     bound_minimal_symbol a = lookup_minimal_symbol(name, nullptr, scanned);
     bound_minimal_symbol b = lookup_minimal_symbol(name, nullptr, tabled);
-    ASSERT_EQ(a.minsym == nullptr, b.minsym == nullptr);
-    if (a.minsym) {
+    EXPECT_EQ(a.minsym == nullptr, b.minsym == nullptr);
+    if (found.count(name)) EXPECT_NE(a.minsym, nullptr);
+    if (a.minsym && b.minsym) {
       EXPECT_EQ(a.minsym - scanned->shared_data->msymbols.data(),
                 b.minsym - tabled->shared_data->msymbols.data());
     }
-  }
-  EXPECT_FALSE(scanned->shared_data->demangled_hash_built);
+    EXPECT_FALSE(scanned->shared_data->demangled_hash_built);
+  };
+  for (const char *name :
+       {"add", "add(int, int)", "add()", "ns::add", "ns::add()", "ns::sub", "A::A", "A::A()",
+        "f<int>", "f", "helper", "helper()", "main::x", "std::string::size", "sub", "nosuch"})
+    check(name);
+  for (const char *name : {"(anonymous namespace)::foo", "foo", "f7_3::bar", "bar", "step",
+                           "test.probe", "probe", "dd"})
+    check(name);
 }
 
 TEST(MinsymNeedle, IsTheIdentifierEndingTheName) {
