@@ -428,16 +428,23 @@ std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &a
 // name is spelled as its length, then its characters: after each digit,
 // the stretch that the digits from there on announce is a word (most are
 // not names, but no name is missed, whatever the digits before it).  A
-// word's hash reads its first and last eight bytes: words alike there
-// share a bit, which only costs the search its pass.
+// word's hash reads its first and last bytes, up to eight each: words
+// alike there share a bit, which only costs the search its pass.
 uint64_t spelled_word_hash(const char *word, size_t length) {
-  uint64_t first = 0, last = 0;
+  uint64_t first, last;
   if (length >= 8) {
     std::memcpy(&first, word, 8);
     std::memcpy(&last, word + length - 8, 8);
+  } else if (length >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, word, 4);
+    std::memcpy(&b, word + length - 4, 4);
+    first = a;
+    last = b;
   } else {
-    for (size_t i = 0; i < length; ++i)
-      first |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+    const auto *w = reinterpret_cast<const unsigned char *>(word);
+    first = length == 0 ? 0 : w[0] | uint64_t{w[length / 2]} << 8 | uint64_t{w[length - 1]} << 16;
+    last = 0;
   }
   uint64_t h = (first * 0x9e3779b97f4a7c15u) ^ (last * 0xc2b2ae3d27d4eb4fu) ^ length;
   return h ^ (h >> 29) ^ (h >> 47);
@@ -450,29 +457,33 @@ uint64_t spelled_word_hash(const char *word, size_t length) {
 template <bool shared>
 bool note_spelled_words(uint64_t *words, size_t count, const char *name) {
   if (name[0] != '_' || name[1] != 'Z') return false;
-  const char *end = name + 2 + std::strlen(name + 2);
+  const auto *p = reinterpret_cast<const unsigned char *>(name) + 2;
+  const unsigned char *end = p + std::strlen(name + 2);
   const uint64_t mask = count * 64 - 1;
-  for (const char *p = name + 2; p < end; ++p) {
-    if (!sch_isdigit(*p)) {
-      if (!sch_isalpha(*p) && *p != '_') return false;
+  while (p < end) {
+    const unsigned c = *p;
+    if (c - '0' >= 10) {
+      if ((c | 0x20) - 'a' >= 26 && c != '_') return false;
+      ++p;
       continue;
     }
-    const char *run = p;
-    while (p < end && sch_isdigit(*p)) ++p;
+    const unsigned char *run = p;
+    do ++p;
+    while (p < end && *p - '0' < 10u);
+    // The number each digit of the run starts, from the last digit's up:
+    // each is at least the one before, so the first too long ends them.
     const size_t room = static_cast<size_t>(end - p);
-    // The number each digit of the run starts; P is the word's first byte.
-    for (const char *from = run; from < p; ++from) {
-      size_t length = 0;
-      for (const char *q = from; q < p && length <= room; ++q)
-        length = length * 10 + static_cast<size_t>(*q - '0');
-      if (length == 0 || length > room) continue;
-      const uint64_t bit = spelled_word_hash(p, length) & mask;
+    size_t length = 0, scale = 1;
+    for (const unsigned char *from = p; from-- > run; scale *= 10) {
+      length += (*from - '0') * scale;
+      if (length > room || scale > room) break;
+      if (length == 0) continue;
+      const uint64_t bit = spelled_word_hash(reinterpret_cast<const char *>(p), length) & mask;
       if constexpr (shared)
         __atomic_fetch_or(&words[bit / 64], uint64_t{1} << (bit % 64), __ATOMIC_RELAXED);
       else
         words[bit / 64] |= uint64_t{1} << (bit % 64);
     }
-    --p;
   }
   return true;
 }
@@ -548,9 +559,10 @@ void minimal_symbol_reader::install() {
   d->method_names = false;
   d->names_pending = 0;
 
-  // A byte a symbol: few words share a bit.
+  // Two bits a symbol: the words are far fewer than the names, most
+  // repeated (a parameter's type), and few share a bit.
   size_t word_count = 8;
-  while (word_count < kept / 8) word_count *= 2;
+  while (word_count < kept / 32) word_count *= 2;
   d->spelled_words.assign(word_count, 0);
   d->unspelled_claimables.clear();
   uint64_t *words = d->spelled_words.data();
