@@ -216,10 +216,10 @@ minimal_symbol_reader::~minimal_symbol_reader() {
 }
 
 void minimal_symbol_reader::reserve(size_t count) {
-  if (m_block.empty() && !m_bunches) {
-    m_block.reserve(count);
-    advise_large_pages(m_block.data(), m_block.capacity() * sizeof(minimal_symbol));
-  }
+  if (m_packing || !m_block.empty() || m_bunches) return;
+  m_block.reserve(count);
+  advise_large_pages(m_block.data(), m_block.capacity() * sizeof(packed_record));
+  m_packing = true;
 }
 
 void minimal_symbol_reader::record(const char *name, uint64_t address, minimal_symbol_type type) {
@@ -253,7 +253,16 @@ minimal_symbol *minimal_symbol_reader::new_slot() {
     m_discarded = minimal_symbol{};
     return &m_discarded;
   }
-  if (m_block.size() < m_block.capacity()) return &m_block.emplace_back();
+  if (m_packing) {
+    if (m_open_count == 2)
+      pack(m_open[m_open_next]);
+    else
+      ++m_open_count;
+    minimal_symbol *m = &m_open[m_open_next];
+    *m = minimal_symbol{};
+    m_open_next ^= 1;
+    return m;
+  }
   if (m_bunch_fill == BUNCH_SIZE) {
     bunch *b = new bunch{};
     b->next = m_bunches;
@@ -263,6 +272,21 @@ minimal_symbol *minimal_symbol_reader::new_slot() {
   minimal_symbol *m = &m_bunches->contents[m_bunch_fill++];
   *m = minimal_symbol{};
   return m;
+}
+
+void minimal_symbol_reader::pack(const minimal_symbol &m) {
+  static_assert(sizeof(packed_record) * 2 == sizeof(minimal_symbol));
+  zek_assert_as(m.lazy_demangled_name == nullptr && m.section == nullptr,
+                "a read minimal symbol has no demangled name nor section yet");
+  m_block.push_back(packed_record{m.linkage_name, m.filename, m.address, m.size, m.section_index,
+                                  m.type, m.lazy_lang, m.has_size, m.made_by_reader, m.maybe_copied,
+                                  m.names_done});
+}
+
+void minimal_symbol_reader::close_open_records() {
+  if (m_open_count == 2) pack(m_open[m_open_next]);
+  if (m_open_count >= 1) pack(m_open[m_open_next ^ 1]);
+  m_open_count = 0;
 }
 
 minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t length,
@@ -325,7 +349,8 @@ struct address_order {
   std::unique_ptr<uint32_t[]> place;
 };
 
-address_order sort_by_address(const std::vector<minimal_symbol> &all) {
+template <typename R>
+address_order sort_by_address(const std::vector<R> &all) {
   const size_t n = all.size();
   address_order sorted{uncleared<uint64_t>(n), uncleared<uint32_t>(n)};
   uint64_t *address = sorted.address.get();
@@ -397,9 +422,9 @@ address_order sort_by_address(const std::vector<minimal_symbol> &all) {
 // before it: a quarter of a 980,000-symbol load.  VISIT, unless null, is
 // called with each record gathered, in order, a few records after its
 // write: its name, asked of memory at the write, has arrived by then.
-template <typename Visit>
-std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &all,
-                                            const uint32_t *order, size_t count, Visit visit) {
+template <typename R, typename Make, typename Visit>
+std::vector<minimal_symbol> gather_in_order(const std::vector<R> &all, const uint32_t *order,
+                                            size_t count, Make make, Visit visit) {
   constexpr size_t ahead = 16;
   constexpr size_t lag = 8;
   constexpr bool visited = !std::is_same_v<Visit, std::nullptr_t>;
@@ -410,9 +435,9 @@ std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &a
     if (i + ahead < count) {
       const char *next = reinterpret_cast<const char *>(&all[order[i + ahead]]);
       __builtin_prefetch(next);
-      __builtin_prefetch(next + sizeof(minimal_symbol) - 1);
+      __builtin_prefetch(next + sizeof(R) - 1);
     }
-    out.push_back(all[order[i]]);
+    out.push_back(make(all[order[i]]));
     if constexpr (visited) {
       __builtin_prefetch(out.back().linkage_name);
       if (i >= lag) visit(&out[i - lag]);
@@ -499,10 +524,9 @@ bool may_be_spelled(const objfile_shared_data *d, std::string_view word) {
 }  // namespace
 
 // Every record in one array, in the order of recording after the installed
-// ones.  With none installed and no bunch, the block is the array.
+// ones.
 std::vector<minimal_symbol> minimal_symbol_reader::take_records() {
   objfile_shared_data *d = m_objfile->shared_data;
-  if (d->msymbols.empty() && !m_bunches) return std::move(m_block);
   std::vector<bunch *> bunches;
   for (bunch *b = m_bunches; b; b = b->next) bunches.push_back(b);
   size_t total = d->msymbols.size() + m_block.size() +
@@ -511,8 +535,9 @@ std::vector<minimal_symbol> minimal_symbol_reader::take_records() {
   all.reserve(total);
   all.insert(all.end(), d->msymbols.begin(), d->msymbols.end());
   std::vector<minimal_symbol>().swap(d->msymbols);
-  all.insert(all.end(), m_block.begin(), m_block.end());
-  std::vector<minimal_symbol>().swap(m_block);
+  for (const packed_record &r : m_block) all.push_back(unpack(r));
+  std::vector<packed_record>().swap(m_block);
+  m_packing = false;
   for (size_t i = bunches.size(); i-- > 0;) {
     int fill = bunches[i] == m_bunches ? m_bunch_fill : BUNCH_SIZE;
     all.insert(all.end(), bunches[i]->contents, bunches[i]->contents + fill);
@@ -529,8 +554,38 @@ void minimal_symbol_reader::install() {
   if (symtab_create_debug())
     zek_stdlog->print_formatted("Installing %d minimal symbols of objfile %s.\n", m_recorded,
                                 objfile_name(m_objfile));
+  close_open_records();
+  if (d->msymbols.empty() && !m_bunches) {
+    install_records(m_block, false, [this](const packed_record &r) { return unpack(r); });
+    std::vector<packed_record>().swap(m_block);
+    m_packing = false;
+    return;
+  }
   bool had_symbols = !d->msymbols.empty();
   std::vector<minimal_symbol> all = take_records();
+  install_records(all, had_symbols, [](const minimal_symbol &m) { return m; });
+}
+
+minimal_symbol minimal_symbol_reader::unpack(const packed_record &r) const {
+  minimal_symbol m;
+  m.linkage_name = r.linkage_name;
+  m.filename = r.filename;
+  m.address = r.address;
+  m.size = r.size;
+  m.section_index = r.section_index;
+  m.type = r.type;
+  m.lazy_lang = r.lazy_lang;
+  m.has_size = r.has_size;
+  m.made_by_reader = r.made_by_reader;
+  m.maybe_copied = r.maybe_copied;
+  m.names_done = r.names_done;
+  m.names_storage = m_objfile->shared_data;
+  return m;
+}
+
+template <typename R, typename Make>
+void minimal_symbol_reader::install_records(std::vector<R> &all, bool had_symbols, Make make) {
+  objfile_shared_data *d = m_objfile->shared_data;
   const size_t n = all.size();
   address_order sorted = sort_by_address(all);
   const uint64_t *address = sorted.address.get();
@@ -540,8 +595,8 @@ void minimal_symbol_reader::install() {
   size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
     if (i + 1 < n && address[i + 1] == address[i]) {
-      minimal_symbol &a = all[order[i]];
-      minimal_symbol &b = all[order[i + 1]];
+      R &a = all[order[i]];
+      R &b = all[order[i + 1]];
       if (a.section_index == b.section_index && a.linkage_name && b.linkage_name &&
           std::strcmp(a.linkage_name, b.linkage_name) == 0) {
         if (b.type == mst_unknown) b.type = a.type;
@@ -589,7 +644,7 @@ void minimal_symbol_reader::install() {
     // order, where its name lies anywhere in the string table.
     bool method_names = false;
     minimal_symbol *base = nullptr;
-    d->msymbols = gather_in_order(all, order, kept, [&](minimal_symbol *m) {
+    d->msymbols = gather_in_order(all, order, kept, make, [&](minimal_symbol *m) {
       link(m, minimal_symbol_name_hash(m->linkage_name));
       method_names |= names_objc_method(m->linkage_name);
       if (!base) base = m;
@@ -599,9 +654,9 @@ void minimal_symbol_reader::install() {
     d->method_names = method_names;
     return;
   }
-  d->msymbols = gather_in_order(all, order, kept, nullptr);
+  d->msymbols = gather_in_order(all, order, kept, make, nullptr);
   sorted.place.reset();
-  std::vector<minimal_symbol>().swap(all);
+  std::vector<R>().swap(all);
   minimal_symbol *base = d->msymbols.data();
   minimal_symbol *end = base + d->msymbols.size();
   // In address order the names lie all over the string table: each is

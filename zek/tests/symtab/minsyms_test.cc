@@ -72,7 +72,38 @@ std::vector<std::pair<std::string, uint64_t>> table_of(objfile *of) {
   return rows;
 }
 
-// Records past the reserved block go into bunches; a second install merges
+// A record made into the reserved block keeps what its maker writes while
+// the next is made: the ELF reader gives a trampoline the size of the
+// symbol before it.
+TEST_F(MinsymTest, AReservedRecordStaysOpenWhileTheNextIsMade) {
+  objfile *of = add_file("open");
+  minimal_symbol_reader reader(of);
+  reader.reserve(2);
+  minimal_symbol *f = reader.record_symbol("f", 1, true, 0x30, mst_text, 0);
+  minimal_symbol *g = reader.record_symbol("g", 1, true, 0x20, mst_solib_trampoline, 0);
+  f->size = 8;
+  f->has_size = true;
+  f->filename = "f.c";
+  g->size = f->size;
+  g->made_by_reader = true;
+  minimal_symbol *h = reader.record_symbol("h", 1, true, 0x10, mst_data, 1);
+  h->maybe_copied = true;
+  reader.install();
+  const auto &syms = of->shared_data->msymbols;
+  ASSERT_EQ(syms.size(), 3u);
+  EXPECT_STREQ(syms[0].linkage_name, "h");
+  EXPECT_TRUE(syms[0].maybe_copied);
+  EXPECT_EQ(syms[0].section_index, 1);
+  EXPECT_EQ(syms[1].size, 8u);
+  EXPECT_TRUE(syms[1].made_by_reader);
+  EXPECT_EQ(syms[1].type, mst_solib_trampoline);
+  EXPECT_EQ(syms[2].size, 8u);
+  EXPECT_TRUE(syms[2].has_size);
+  EXPECT_STREQ(syms[2].filename, "f.c");
+  EXPECT_EQ(syms[2].names_storage, of->shared_data);
+}
+
+// Records past the reserved block grow it; a second install merges
 // with the table: each way, one table sorted by address then name, with
 // the duplicates gone wherever they were recorded.
 TEST_F(MinsymTest, ReservedBlockBunchesAndASecondInstallMakeOneTable) {
