@@ -150,9 +150,14 @@ void install_minimal_symbol_names() {
 }
 
 uint32_t minimal_symbol_name_hash(const char *name) {
+  // h * 67 + c - 113 a character, taken two at a time: one multiply on
+  // the chain a pair, not two.
   uint32_t h = 0;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p)
-    h = h * 67 + static_cast<uint32_t>(sch_tolower(*p)) - 113;
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(name);
+  for (; p[0] && p[1]; p += 2)
+    h = h * (67 * 67) + (static_cast<uint32_t>(sch_tolower(p[0])) - 113) * 67 +
+        static_cast<uint32_t>(sch_tolower(p[1])) - 113;
+  if (*p) h = h * 67 + static_cast<uint32_t>(sch_tolower(*p)) - 113;
   return h;
 }
 

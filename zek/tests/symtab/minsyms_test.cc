@@ -389,6 +389,13 @@ TEST(MinsymHash, FoldsCaseAndStopsAtParameters) {
   EXPECT_EQ(minimal_symbol_name_hash("a"), static_cast<uint32_t>('a' - 113));
   EXPECT_EQ(minimal_symbol_name_hash("MAIN"), minimal_symbol_name_hash("main"));
   EXPECT_EQ(minimal_symbol_name_hash_iw("f (int)"), minimal_symbol_name_hash("f"));
+  // Odd and even lengths alike: each character folded in after the ones
+  // before, as the blank-skipping hash does.
+  const uint32_t abc = ((uint32_t('a') - 113) * 67 + 'b' - 113) * 67 + 'c' - 113;
+  EXPECT_EQ(minimal_symbol_name_hash("abc"), abc);
+  EXPECT_EQ(minimal_symbol_name_hash("abcd"), abc * 67 + 'd' - 113);
+  for (const char *name : {"_Z4f7_3v", "c12__Z9hot_counti", "Mixed_Case1"})
+    EXPECT_EQ(minimal_symbol_name_hash(name), minimal_symbol_name_hash_iw(name)) << name;
   EXPECT_EQ(msymbol_type_name(mst_data_gnu_ifunc), std::string("mst_???"));
 }
 
