@@ -5,6 +5,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,8 @@ namespace {
 const char *allocation_program_name = "";
 char *first_break = nullptr;
 out_of_memory_handler installed_handler = nullptr;
+// Set once a large page was slow to come: the host had taken it back.
+std::atomic<bool> large_pages_slow{false};
 
 [[noreturn]] void tools_out_of_memory(size_t size) {
   char *now = static_cast<char *>(sbrk(0));
@@ -139,9 +143,28 @@ void advise_large_pages(void *block, size_t size) {
   uintptr_t start, end;
   if (!whole_stretches(block, size, &start, &end)) return;
   constexpr uintptr_t large_page = uintptr_t{2} << 20;
-  if (large_blocks_at_hand((end - start) / large_page))
-    madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
-  populate(start, end);
+  if (large_pages_slow.load(std::memory_order_relaxed) ||
+      !large_blocks_at_hand((end - start) / large_page)) {
+    populate(start, end);
+    return;
+  }
+  madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+  // A large page the host must first give back takes some 4 ms where one
+  // at hand takes 50 us and its small pages 0.5 ms: past 1 ms the rest of
+  // the block, and every block after it, is mapped in small pages.
+  constexpr auto slow = std::chrono::milliseconds(1);
+  for (uintptr_t at = start; at < end; at += large_page) {
+    const auto began = std::chrono::steady_clock::now();
+    populate(at, at + large_page);
+    if (std::chrono::steady_clock::now() - began < slow) continue;
+    large_pages_slow.store(true, std::memory_order_relaxed);
+    at += large_page;
+    if (at < end) {
+      madvise(reinterpret_cast<void *>(at), end - at, MADV_NOHUGEPAGE);
+      populate(at, end);
+    }
+    return;
+  }
 }
 
 void populate_block(void *block, size_t size) {

@@ -29,7 +29,10 @@ out_of_memory_handler set_out_of_memory_handler(out_of_memory_handler handler);
 // they are.
 // The request is left out while the system has too few free 2 MiB
 // blocks for the block: it would make the system compact memory first,
-// which stalls the caller for longer than the large pages save.
+// which stalls the caller for longer than the large pages save.  It is
+// also given up, for the rest of the block and of the process, once a
+// large page takes longer to map than its small pages would (the host
+// had taken it back).
 void advise_large_pages(void *block, size_t size);
 // The free 2 MiB blocks a text in the form of /proc/buddyinfo counts (a
 // line a zone: its free blocks by order, 4 KiB pages times 2 to the

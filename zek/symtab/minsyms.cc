@@ -150,9 +150,14 @@ void install_minimal_symbol_names() {
 }
 
 uint32_t minimal_symbol_name_hash(const char *name) {
+  // h * 67 + c - 113 a character, taken two at a time: one multiply on
+  // the chain a pair, not two.
   uint32_t h = 0;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p)
-    h = h * 67 + static_cast<uint32_t>(sch_tolower(*p)) - 113;
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(name);
+  for (; p[0] && p[1]; p += 2)
+    h = h * (67 * 67) + (static_cast<uint32_t>(sch_tolower(p[0])) - 113) * 67 +
+        static_cast<uint32_t>(sch_tolower(p[1])) - 113;
+  if (*p) h = h * 67 + static_cast<uint32_t>(sch_tolower(*p)) - 113;
   return h;
 }
 
@@ -216,10 +221,10 @@ minimal_symbol_reader::~minimal_symbol_reader() {
 }
 
 void minimal_symbol_reader::reserve(size_t count) {
-  if (m_block.empty() && !m_bunches) {
-    m_block.reserve(count);
-    advise_large_pages(m_block.data(), m_block.capacity() * sizeof(minimal_symbol));
-  }
+  if (m_packing || !m_block.empty() || m_bunches) return;
+  m_block.reserve(count);
+  advise_large_pages(m_block.data(), m_block.capacity() * sizeof(packed_record));
+  m_packing = true;
 }
 
 void minimal_symbol_reader::record(const char *name, uint64_t address, minimal_symbol_type type) {
@@ -253,7 +258,16 @@ minimal_symbol *minimal_symbol_reader::new_slot() {
     m_discarded = minimal_symbol{};
     return &m_discarded;
   }
-  if (m_block.size() < m_block.capacity()) return &m_block.emplace_back();
+  if (m_packing) {
+    if (m_open_count == 2)
+      pack(m_open[m_open_next]);
+    else
+      ++m_open_count;
+    minimal_symbol *m = &m_open[m_open_next];
+    *m = minimal_symbol{};
+    m_open_next ^= 1;
+    return m;
+  }
   if (m_bunch_fill == BUNCH_SIZE) {
     bunch *b = new bunch{};
     b->next = m_bunches;
@@ -263,6 +277,21 @@ minimal_symbol *minimal_symbol_reader::new_slot() {
   minimal_symbol *m = &m_bunches->contents[m_bunch_fill++];
   *m = minimal_symbol{};
   return m;
+}
+
+void minimal_symbol_reader::pack(const minimal_symbol &m) {
+  static_assert(sizeof(packed_record) * 2 == sizeof(minimal_symbol));
+  zek_assert_as(m.lazy_demangled_name == nullptr && m.section == nullptr,
+                "a read minimal symbol has no demangled name nor section yet");
+  m_block.push_back(packed_record{m.linkage_name, m.filename, m.address, m.size, m.section_index,
+                                  m.type, m.lazy_lang, m.has_size, m.made_by_reader, m.maybe_copied,
+                                  m.names_done});
+}
+
+void minimal_symbol_reader::close_open_records() {
+  if (m_open_count == 2) pack(m_open[m_open_next]);
+  if (m_open_count >= 1) pack(m_open[m_open_next ^ 1]);
+  m_open_count = 0;
 }
 
 minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t length,
@@ -325,7 +354,8 @@ struct address_order {
   std::unique_ptr<uint32_t[]> place;
 };
 
-address_order sort_by_address(const std::vector<minimal_symbol> &all) {
+template <typename R>
+address_order sort_by_address(const std::vector<R> &all) {
   const size_t n = all.size();
   address_order sorted{uncleared<uint64_t>(n), uncleared<uint32_t>(n)};
   uint64_t *address = sorted.address.get();
@@ -397,9 +427,9 @@ address_order sort_by_address(const std::vector<minimal_symbol> &all) {
 // before it: a quarter of a 980,000-symbol load.  VISIT, unless null, is
 // called with each record gathered, in order, a few records after its
 // write: its name, asked of memory at the write, has arrived by then.
-template <typename Visit>
-std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &all,
-                                            const uint32_t *order, size_t count, Visit visit) {
+template <typename R, typename Make, typename Visit>
+std::vector<minimal_symbol> gather_in_order(const std::vector<R> &all, const uint32_t *order,
+                                            size_t count, Make make, Visit visit) {
   constexpr size_t ahead = 16;
   constexpr size_t lag = 8;
   constexpr bool visited = !std::is_same_v<Visit, std::nullptr_t>;
@@ -410,9 +440,9 @@ std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &a
     if (i + ahead < count) {
       const char *next = reinterpret_cast<const char *>(&all[order[i + ahead]]);
       __builtin_prefetch(next);
-      __builtin_prefetch(next + sizeof(minimal_symbol) - 1);
+      __builtin_prefetch(next + sizeof(R) - 1);
     }
-    out.push_back(all[order[i]]);
+    out.push_back(make(all[order[i]]));
     if constexpr (visited) {
       __builtin_prefetch(out.back().linkage_name);
       if (i >= lag) visit(&out[i - lag]);
@@ -423,13 +453,85 @@ std::vector<minimal_symbol> gather_in_order(const std::vector<minimal_symbol> &a
   return out;
 }
 
+// The words a C++ linkage name may spell as names, for a search of
+// demangled names to tell that no name spells the word it looks for.  A
+// name is spelled as its length, then its characters: after each digit,
+// the stretch that the digits from there on announce is a word (most are
+// not names, but no name is missed, whatever the digits before it).  A
+// word's hash reads its first and last bytes, up to eight each: words
+// alike there share a bit, which only costs the search its pass.
+uint64_t spelled_word_hash(const char *word, size_t length) {
+  uint64_t first, last;
+  if (length >= 8) {
+    std::memcpy(&first, word, 8);
+    std::memcpy(&last, word + length - 8, 8);
+  } else if (length >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, word, 4);
+    std::memcpy(&b, word + length - 4, 4);
+    first = a;
+    last = b;
+  } else {
+    const auto *w = reinterpret_cast<const unsigned char *>(word);
+    first = length == 0 ? 0 : w[0] | uint64_t{w[length / 2]} << 8 | uint64_t{w[length - 1]} << 16;
+    last = 0;
+  }
+  uint64_t h = (first * 0x9e3779b97f4a7c15u) ^ (last * 0xc2b2ae3d27d4eb4fu) ^ length;
+  return h ^ (h >> 29) ^ (h >> 47);
+}
+
+// Files the words of the C++ linkage name NAME in the COUNT words of bits
+// WORDS (with atomic writes where workers share them); false for another
+// name, or one holding a character no mangled name does (a clone's
+// suffix), whose demangling may show words it does not spell.
+template <bool shared>
+bool note_spelled_words(uint64_t *words, size_t count, const char *name) {
+  if (name[0] != '_' || name[1] != 'Z') return false;
+  const auto *p = reinterpret_cast<const unsigned char *>(name) + 2;
+  const unsigned char *end = p + std::strlen(name + 2);
+  const uint64_t mask = count * 64 - 1;
+  while (p < end) {
+    const unsigned c = *p;
+    if (c - '0' >= 10) {
+      if ((c | 0x20) - 'a' >= 26 && c != '_') return false;
+      ++p;
+      continue;
+    }
+    const unsigned char *run = p;
+    do ++p;
+    while (p < end && *p - '0' < 10u);
+    // The number each digit of the run starts, from the last digit's up:
+    // each is at least the one before, so the first too long ends them.
+    const size_t room = static_cast<size_t>(end - p);
+    size_t length = 0, scale = 1;
+    for (const unsigned char *from = p; from-- > run; scale *= 10) {
+      length += (*from - '0') * scale;
+      if (length > room || scale > room) break;
+      if (length == 0) continue;
+      const uint64_t bit = spelled_word_hash(reinterpret_cast<const char *>(p), length) & mask;
+      if constexpr (shared)
+        __atomic_fetch_or(&words[bit / 64], uint64_t{1} << (bit % 64), __ATOMIC_RELAXED);
+      else
+        words[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+  }
+  return true;
+}
+
+// Whether some C++ linkage name of D may spell WORD as a name.
+bool may_be_spelled(const objfile_shared_data *d, std::string_view word) {
+  const size_t count = d->spelled_words.size();
+  if (count == 0) return true;
+  const uint64_t bit = spelled_word_hash(word.data(), word.size()) & (count * 64 - 1);
+  return (d->spelled_words[bit / 64] >> (bit % 64)) & 1;
+}
+
 }  // namespace
 
 // Every record in one array, in the order of recording after the installed
-// ones.  With none installed and no bunch, the block is the array.
+// ones.
 std::vector<minimal_symbol> minimal_symbol_reader::take_records() {
   objfile_shared_data *d = m_objfile->shared_data;
-  if (d->msymbols.empty() && !m_bunches) return std::move(m_block);
   std::vector<bunch *> bunches;
   for (bunch *b = m_bunches; b; b = b->next) bunches.push_back(b);
   size_t total = d->msymbols.size() + m_block.size() +
@@ -438,8 +540,9 @@ std::vector<minimal_symbol> minimal_symbol_reader::take_records() {
   all.reserve(total);
   all.insert(all.end(), d->msymbols.begin(), d->msymbols.end());
   std::vector<minimal_symbol>().swap(d->msymbols);
-  all.insert(all.end(), m_block.begin(), m_block.end());
-  std::vector<minimal_symbol>().swap(m_block);
+  for (const packed_record &r : m_block) all.push_back(unpack(r));
+  std::vector<packed_record>().swap(m_block);
+  m_packing = false;
   for (size_t i = bunches.size(); i-- > 0;) {
     int fill = bunches[i] == m_bunches ? m_bunch_fill : BUNCH_SIZE;
     all.insert(all.end(), bunches[i]->contents, bunches[i]->contents + fill);
@@ -456,8 +559,38 @@ void minimal_symbol_reader::install() {
   if (symtab_create_debug())
     zek_stdlog->print_formatted("Installing %d minimal symbols of objfile %s.\n", m_recorded,
                                 objfile_name(m_objfile));
+  close_open_records();
+  if (d->msymbols.empty() && !m_bunches) {
+    install_records(m_block, false, [this](const packed_record &r) { return unpack(r); });
+    std::vector<packed_record>().swap(m_block);
+    m_packing = false;
+    return;
+  }
   bool had_symbols = !d->msymbols.empty();
   std::vector<minimal_symbol> all = take_records();
+  install_records(all, had_symbols, [](const minimal_symbol &m) { return m; });
+}
+
+minimal_symbol minimal_symbol_reader::unpack(const packed_record &r) const {
+  minimal_symbol m;
+  m.linkage_name = r.linkage_name;
+  m.filename = r.filename;
+  m.address = r.address;
+  m.size = r.size;
+  m.section_index = r.section_index;
+  m.type = r.type;
+  m.lazy_lang = r.lazy_lang;
+  m.has_size = r.has_size;
+  m.made_by_reader = r.made_by_reader;
+  m.maybe_copied = r.maybe_copied;
+  m.names_done = r.names_done;
+  m.names_storage = m_objfile->shared_data;
+  return m;
+}
+
+template <typename R, typename Make>
+void minimal_symbol_reader::install_records(std::vector<R> &all, bool had_symbols, Make make) {
+  objfile_shared_data *d = m_objfile->shared_data;
   const size_t n = all.size();
   address_order sorted = sort_by_address(all);
   const uint64_t *address = sorted.address.get();
@@ -467,8 +600,8 @@ void minimal_symbol_reader::install() {
   size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
     if (i + 1 < n && address[i + 1] == address[i]) {
-      minimal_symbol &a = all[order[i]];
-      minimal_symbol &b = all[order[i + 1]];
+      R &a = all[order[i]];
+      R &b = all[order[i + 1]];
       if (a.section_index == b.section_index && a.linkage_name && b.linkage_name &&
           std::strcmp(a.linkage_name, b.linkage_name) == 0) {
         if (b.type == mst_unknown) b.type = a.type;
@@ -486,6 +619,17 @@ void minimal_symbol_reader::install() {
   d->method_names = false;
   d->names_pending = 0;
 
+  // Two bits a symbol: the words are far fewer than the names, most
+  // repeated (a parameter's type), and few share a bit.
+  size_t word_count = 8;
+  while (word_count < kept / 32) word_count *= 2;
+  d->spelled_words.assign(word_count, 0);
+  d->unspelled_claimables.clear();
+  uint64_t *words = d->spelled_words.data();
+
+  // Whether M's name may be claimed, or was, and so read by a search of
+  // demangled names.
+  auto claimable = [](const minimal_symbol *m) { return !m->names_done || m->lazy_demangled_name; };
   // Each symbol at the head of its bucket, walking up the array: a chain
   // lists its symbols from the highest index down.
   auto link = [d](minimal_symbol *m, uint32_t hash) {
@@ -504,16 +648,20 @@ void minimal_symbol_reader::install() {
     // No workers: each record is linked as it is gathered, in address
     // order, where its name lies anywhere in the string table.
     bool method_names = false;
-    d->msymbols = gather_in_order(all, order, kept, [&](minimal_symbol *m) {
+    minimal_symbol *base = nullptr;
+    d->msymbols = gather_in_order(all, order, kept, make, [&](minimal_symbol *m) {
       link(m, minimal_symbol_name_hash(m->linkage_name));
       method_names |= names_objc_method(m->linkage_name);
+      if (!base) base = m;
+      if (claimable(m) && !note_spelled_words<false>(words, word_count, m->linkage_name))
+        d->unspelled_claimables.push_back(static_cast<uint32_t>(m - base));
     });
     d->method_names = method_names;
     return;
   }
-  d->msymbols = gather_in_order(all, order, kept, nullptr);
+  d->msymbols = gather_in_order(all, order, kept, make, nullptr);
   sorted.place.reset();
-  std::vector<minimal_symbol>().swap(all);
+  std::vector<R>().swap(all);
   minimal_symbol *base = d->msymbols.data();
   minimal_symbol *end = base + d->msymbols.size();
   // In address order the names lie all over the string table: each is
@@ -521,17 +669,25 @@ void minimal_symbol_reader::install() {
   constexpr ptrdiff_t ahead = 8;
   std::unique_ptr<uint32_t[]> hashes = uncleared<uint32_t>(d->msymbols.size());
   std::atomic<bool> any_method{false};
+  std::atomic<bool> any_unspelled{false};
   parallel_for_each(base, end, [&](minimal_symbol *first, minimal_symbol *last) {
-    bool methods = false;
+    bool methods = false, unspelled = false;
     for (minimal_symbol *m = first; m < last; ++m) {
       if (last - m > ahead) __builtin_prefetch(m[ahead].linkage_name);
       hashes[static_cast<size_t>(m - base)] = minimal_symbol_name_hash(m->linkage_name);
       methods |= names_objc_method(m->linkage_name);
+      if (claimable(m) && !note_spelled_words<true>(words, word_count, m->linkage_name))
+        unspelled = true;
     }
     if (methods) any_method = true;
+    if (unspelled) any_unspelled = true;
   });
   for (minimal_symbol *m = base; m < end; ++m) link(m, hashes[static_cast<size_t>(m - base)]);
   d->method_names = any_method;
+  if (any_unspelled)
+    for (minimal_symbol *m = base; m < end; ++m)
+      if (claimable(m) && !note_spelled_words<false>(words, word_count, m->linkage_name))
+        d->unspelled_claimables.push_back(static_cast<uint32_t>(m - base));
 }
 
 namespace {
@@ -666,11 +822,19 @@ bound_minimal_symbol lookup_minimal_symbol(const char *name, const char *sfile, 
       ++d->demangled_name_scans;
       // Newest first, as the table of demangled names chains them; only
       // names that can match are demangled.
-      for (size_t i = d->msymbols.size(); i-- > 0 && !found.external.minsym;) {
-        minimal_symbol *m = &d->msymbols[i];
+      auto visit = [&](minimal_symbol *m) {
         if (msymbol_may_demangle_to(m, needle.c_str()) && msymbol_demangled_name(m) &&
             search_name_matches(msymbol_search_name(m), name))
           found.consider(sfile, of, m);
+      };
+      if (may_be_spelled(d, needle)) {
+        for (size_t i = d->msymbols.size(); i-- > 0 && !found.external.minsym;)
+          visit(&d->msymbols[i]);
+      } else {
+        // No C++ name spells the word: only the others may match.
+        const std::vector<uint32_t> &others = d->unspelled_claimables;
+        for (size_t k = others.size(); k-- > 0 && !found.external.minsym;)
+          visit(&d->msymbols[others[k]]);
       }
       continue;
     }

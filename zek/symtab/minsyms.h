@@ -24,8 +24,10 @@ const char *msymbol_type_name(minimal_symbol_type type);
 void install_minimal_symbol_names();
 
 // Collects one objfile's symbols, then installs them at once.  A reader
-// told how many to expect records them in one block that becomes the
-// installed table, sorted in place; the rest go into bunches.
+// told how many to expect keeps them in one block of records half a
+// minimal symbol's size, from which the installed table is made in
+// address order (a record made so stays open to its maker until two more
+// are made); one not told keeps them in bunches.
 class minimal_symbol_reader {
  public:
   explicit minimal_symbol_reader(objfile *of);
@@ -47,12 +49,36 @@ class minimal_symbol_reader {
     bunch *next;
     minimal_symbol contents[BUNCH_SIZE];
   };
+  // A record of the block: the fields that reading sets.
+  struct packed_record {
+    const char *linkage_name;
+    const char *filename;
+    uint64_t address;
+    uint64_t size;
+    int section_index;
+    minimal_symbol_type type : 8;
+    language lazy_lang : 8;
+    bool has_size : 1;
+    bool made_by_reader : 1;
+    bool maybe_copied : 1;
+    bool names_done : 1;
+  };
   minimal_symbol *new_slot();
+  void pack(const minimal_symbol &m);
+  void close_open_records();
+  minimal_symbol unpack(const packed_record &r) const;
   std::vector<minimal_symbol> take_records();
+  template <typename R, typename Make>
+  void install_records(std::vector<R> &all, bool had_symbols, Make make);
 
   objfile *m_objfile;
-  // Filled only up to its capacity, so that a record never moves.
-  std::vector<minimal_symbol> m_block;
+  bool m_packing = false;
+  std::vector<packed_record> m_block;
+  // The last two records made while packing, oldest at m_open_next when
+  // both are open.
+  minimal_symbol m_open[2];
+  int m_open_count = 0;
+  int m_open_next = 0;
   bunch *m_bunches = nullptr;
   int m_bunch_fill = BUNCH_SIZE;
   int m_recorded = 0;

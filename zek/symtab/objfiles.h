@@ -82,6 +82,12 @@ struct objfile_shared_data {
   bool claimable_other_names = false;
   // Some linkage name is written as an Objective-C method.
   bool method_names = false;
+  // A bit a hash of each word the C++ linkage names may spell as a name,
+  // and the places of the other names a language may claim, ascending:
+  // a search of demangled names for a word no name spells reads only
+  // those (zek/symtab/minsyms.cc).
+  std::vector<uint64_t> spelled_words;
+  std::vector<uint32_t> unspelled_claimables;
   // Guards the obstack while worker threads store demangled names.
   std::mutex names_mutex;
   // Every distinct linkage name read for the file (zek/symtab/symbol_names.h).

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,38 @@ std::vector<std::pair<std::string, uint64_t>> table_of(objfile *of) {
   return rows;
 }
 
-// Records past the reserved block go into bunches; a second install merges
+// A record made into the reserved block keeps what its maker writes while
+// the next is made: the ELF reader gives a trampoline the size of the
+// symbol before it.
+TEST_F(MinsymTest, AReservedRecordStaysOpenWhileTheNextIsMade) {
+  objfile *of = add_file("open");
+  minimal_symbol_reader reader(of);
+  reader.reserve(2);
+  minimal_symbol *f = reader.record_symbol("f", 1, true, 0x30, mst_text, 0);
+  minimal_symbol *g = reader.record_symbol("g", 1, true, 0x20, mst_solib_trampoline, 0);
+  f->size = 8;
+  f->has_size = true;
+  f->filename = "f.c";
+  g->size = f->size;
+  g->made_by_reader = true;
+  minimal_symbol *h = reader.record_symbol("h", 1, true, 0x10, mst_data, 1);
+  h->maybe_copied = true;
+  reader.install();
+  const auto &syms = of->shared_data->msymbols;
+  ASSERT_EQ(syms.size(), 3u);
+  EXPECT_STREQ(syms[0].linkage_name, "h");
+  EXPECT_TRUE(syms[0].maybe_copied);
+  EXPECT_EQ(syms[0].section_index, 1);
+  EXPECT_EQ(syms[1].size, 8u);
+  EXPECT_TRUE(syms[1].made_by_reader);
+  EXPECT_EQ(syms[1].type, mst_solib_trampoline);
+  EXPECT_EQ(syms[2].size, 8u);
+  EXPECT_TRUE(syms[2].has_size);
+  EXPECT_STREQ(syms[2].filename, "f.c");
+  EXPECT_EQ(syms[2].names_storage, of->shared_data);
+}
+
+// Records past the reserved block grow it; a second install merges
 // with the table: each way, one table sorted by address then name, with
 // the duplicates gone wherever they were recorded.
 TEST_F(MinsymTest, ReservedBlockBunchesAndASecondInstallMakeOneTable) {
@@ -270,6 +302,9 @@ TEST_F(MinsymTest, NamesAreDemangledWhenFirstAsked) {
   EXPECT_TRUE(syms[2].names_done);
   EXPECT_EQ(lookup_minimal_symbol("mul", nullptr, nullptr).minsym, nullptr);
   EXPECT_FALSE(syms[1].names_done);
+  // "ub" is in "_Z3subii" but spelled as no name there.
+  EXPECT_EQ(lookup_minimal_symbol("ub", nullptr, nullptr).minsym, nullptr);
+  EXPECT_FALSE(syms[1].names_done);
   EXPECT_STREQ(msymbol_print_name(&syms[1]), "sub(int, int)");
   EXPECT_EQ(msymbol_language(&syms[2]), language_cplus);
   EXPECT_STREQ(msymbol_print_name(&syms[3]), "plain");
@@ -284,7 +319,9 @@ TEST_F(MinsymTest, LookupsWithoutTheTableAnswerAsWithIt) {
     uint64_t address = 0x100;
     for (const char *name :
          {"_Z3addii", "_Z3addv", "_ZN2ns3addEv", "_ZN2ns3subEi", "_ZN1AC2Ev", "_ZN1AplERKS_",
-          "_Z1fIiEvT_", "_ZL6helperv", "_Z6helperv", "_ZNSs4sizeEv", "_ZZ4mainE1x", "main"}) {
+          "_Z1fIiEvT_", "_ZL6helperv", "_Z6helperv", "_ZNSs4sizeEv", "_ZZ4mainE1x", "main",
+          // A name whose length follows another's digits, a clone, a D name.
+          "_ZN12_GLOBAL__N_13fooEv", "_ZN4f7_33barEv", "_Z4stepv.cold", "_D4test5probeFZv"}) {
       minimal_symbol *m =
           reader.record_symbol(name, std::strlen(name), true, address += 4,
                                std::strcmp(name, "_ZL6helperv") == 0 ? mst_file_text : mst_text, 0);
@@ -293,23 +330,32 @@ TEST_F(MinsymTest, LookupsWithoutTheTableAnswerAsWithIt) {
     reader.install();
     return of;
   };
-  objfile *scanned = read("scanned");
   objfile *tabled = read("tabled");
   lookup_minimal_symbol("operator+", nullptr, tabled);
   ASSERT_TRUE(tabled->shared_data->demangled_hash_built);
-  for (const char *name :
-       {"add", "add(int, int)", "add()", "ns::add", "ns::add()", "ns::sub", "A::A", "A::A()",
-        "f<int>", "f", "helper", "helper()", "main::x", "std::string::size", "sub", "nosuch"}) {
+  // Each name on a file of its own, within the searches made before the
+  // table is.
+  const std::set<std::string> found = {"f7_3::bar", "step", "test.probe"};
+  auto check = [&](const char *name) {
     SCOPED_TRACE(name);
+    objfile *scanned = read((std::string("scanned ") + name).c_str());
     bound_minimal_symbol a = lookup_minimal_symbol(name, nullptr, scanned);
     bound_minimal_symbol b = lookup_minimal_symbol(name, nullptr, tabled);
-    ASSERT_EQ(a.minsym == nullptr, b.minsym == nullptr);
-    if (a.minsym) {
+    EXPECT_EQ(a.minsym == nullptr, b.minsym == nullptr);
+    if (found.count(name)) EXPECT_NE(a.minsym, nullptr);
+    if (a.minsym && b.minsym) {
       EXPECT_EQ(a.minsym - scanned->shared_data->msymbols.data(),
                 b.minsym - tabled->shared_data->msymbols.data());
     }
-  }
-  EXPECT_FALSE(scanned->shared_data->demangled_hash_built);
+    EXPECT_FALSE(scanned->shared_data->demangled_hash_built);
+  };
+  for (const char *name :
+       {"add", "add(int, int)", "add()", "ns::add", "ns::add()", "ns::sub", "A::A", "A::A()",
+        "f<int>", "f", "helper", "helper()", "main::x", "std::string::size", "sub", "nosuch"})
+    check(name);
+  for (const char *name : {"(anonymous namespace)::foo", "foo", "f7_3::bar", "bar", "step",
+                           "test.probe", "probe", "dd"})
+    check(name);
 }
 
 TEST(MinsymNeedle, IsTheIdentifierEndingTheName) {
@@ -343,6 +389,13 @@ TEST(MinsymHash, FoldsCaseAndStopsAtParameters) {
   EXPECT_EQ(minimal_symbol_name_hash("a"), static_cast<uint32_t>('a' - 113));
   EXPECT_EQ(minimal_symbol_name_hash("MAIN"), minimal_symbol_name_hash("main"));
   EXPECT_EQ(minimal_symbol_name_hash_iw("f (int)"), minimal_symbol_name_hash("f"));
+  // Odd and even lengths alike: each character folded in after the ones
+  // before, as the blank-skipping hash does.
+  const uint32_t abc = ((uint32_t('a') - 113) * 67 + 'b' - 113) * 67 + 'c' - 113;
+  EXPECT_EQ(minimal_symbol_name_hash("abc"), abc);
+  EXPECT_EQ(minimal_symbol_name_hash("abcd"), abc * 67 + 'd' - 113);
+  for (const char *name : {"_Z4f7_3v", "c12__Z9hot_counti", "Mixed_Case1"})
+    EXPECT_EQ(minimal_symbol_name_hash(name), minimal_symbol_name_hash_iw(name)) << name;
   EXPECT_EQ(msymbol_type_name(mst_data_gnu_ifunc), std::string("mst_???"));
 }
 
