@@ -266,7 +266,10 @@ vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
   }
   if (strings != 0) tab->planned_buckets = bucket_count_for(strings);
   tab->count = 1;
-  tab->capacity = std::max<uint64_t>(first_capacity, uint64_t{strings} + 1);
+  // With some to spare for the strings that come before the planned ones
+  // (the names of a few locals).
+  tab->capacity =
+      std::max<uint64_t>(first_capacity, uint64_t{strings} + 1 + (strings ? first_capacity : 0));
   tab->final_size = 0;
   tab->entries = static_cast<vof_elf_strtab_entry **>(
       vof_allocate_zeroed_array(tab->capacity, sizeof(vof_elf_strtab_entry *)));
@@ -584,6 +587,18 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
     return size_t((hash * 0x9e3779b97f4a7c15ull) >> (64 - chained_bits_log2));
   };
   std::unique_ptr<uint64_t[]> chained;
+  // The slots were planned for the names alone: those taken before them
+  // may need more, once for all the names.
+  if (x != nullptr && tab->entries != nullptr && tab->capacity - tab->count < count &&
+      tab->count + count <= UINT32_MAX) {
+    uint64_t capacity = std::max<uint64_t>(tab->count + count, x->names.size() + 1 + x->lead);
+    auto *grown = static_cast<vof_elf_strtab_entry **>(
+        vof_reallocate_array(tab->entries, capacity, sizeof(vof_elf_strtab_entry *)));
+    if (grown != nullptr) {
+      tab->entries = grown;
+      tab->capacity = capacity;
+    }
+  }
   bool direct = x != nullptr && tab->table.entry_count <= few_chained && tab->entries != nullptr &&
                 tab->capacity - tab->count >= count && tab->count + count <= UINT32_MAX;
   if (direct && count != 0) {
@@ -970,8 +985,8 @@ bool lay_out_lead(vof_elf_strtab *tab) {
   if (x->laid_out_size + x->lead_bytes > UINT32_MAX) return false;
   for (uint32_t s = 1; s <= lead; ++s)
     if (uint32_t p = tail_of[s]; p != UINT32_MAX)
-      x->lead_offset[s - 1] = x->lead_bytes + x->offset[p] + lengths[p] -
-                              uint64_t(tab->entries[s]->length);
+      x->lead_offset[s - 1] =
+          x->lead_bytes + x->offset[p] + lengths[p] - uint64_t(tab->entries[s]->length);
   return true;
 }
 
@@ -1031,7 +1046,8 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return 0;
   if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out)
-    return slot <= x->lead ? x->lead_offset[slot - 1] : x->lead_bytes + x->offset[slot - 1 - x->lead];
+    return slot <= x->lead ? x->lead_offset[slot - 1]
+                           : x->lead_bytes + x->offset[slot - 1 - x->lead];
   vof_elf_strtab_entry *e = tab->entries[slot];
   // A string that was not referenced when the table was fixed has no bytes.
   if (e->length == 0) {
