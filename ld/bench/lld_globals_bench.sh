@@ -6,7 +6,10 @@
 # 8-byte functions (retl; nop) typed @function, named fn<k>_global_code,
 # and mangled names of varied length for symbols of 4 to 16 bytes spread
 # over 256 sections of code, read-only data, data and zero-filled data.  ld.lld links the same assembly text as a sparcv9
-# object (it does not link 32-bit SPARC).
+# object (it does not link 32-bit SPARC).  A fifth input is compiled by
+# clang from C (data, zero-filled data, read-only data and functions, a
+# quarter each): its string table shares tails, so the names lie in no
+# order, and it has a file symbol.
 #
 # usage: ld/bench/lld_globals_bench.sh BIN WORK [SYMBOLS [PAIRS [CPUS]]]
 #   BIN: a release build's bin (as, ld); WORK: a folder for the inputs,
@@ -66,7 +69,21 @@ with open('mixed.s', 'w', encoding='ascii') as f:
   llvm-mc -triple=sparcv9 -filetype=obj -o mixed-v9.o mixed.s
   rm -f mixed.s
 fi
-for shape in plain:sym0_global_name big:buffer0_init func:fn0_global_code mixed:_ZN3ns07Widget07method0Ev; do
+if [ ! -e cc.o ] || [ ! -e cc-v9.o ]; then
+  python3 -c "
+with open('cc.c', 'w', encoding='ascii') as f:
+    for k in range($n):
+        f.write((f'int counter_{k}_total = {k};', f'long table_entry_{k};',
+                 f'const short limit_value_{k} = {k & 0x7fff};',
+                 f'void handler_for_event_{k}(void) {{}}')[k % 4] + '\\n')
+    f.write('void start(void) {}\\n')
+"
+  clang --target=sparc-unknown-elf -O1 -fno-common -fintegrated-as -c -o cc.o cc.c
+  clang --target=sparcv9-unknown-elf -O1 -fno-common -fintegrated-as -c -o cc-v9.o cc.c
+  rm -f cc.c
+fi
+for shape in plain:sym0_global_name big:buffer0_init func:fn0_global_code mixed:_ZN3ns07Widget07method0Ev \
+    cc:start; do
   input=${shape%%:*} entry=${shape#*:}
   echo "== $input.o, $n symbols, entry $entry"
   taskset -c "$cpus" python3 "$src/zek/bench/pair_ratio.py" -n "$pairs" --warmup 2 -- \

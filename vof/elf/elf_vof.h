@@ -907,7 +907,8 @@ void vof_elf_strtab_finalize(vof_elf_strtab *table);
 uint64_t vof_elf_strtab_offset(vof_elf_strtab *table, uint64_t slot);
 // When the fixed table's offsets lie in one array, as the helper laid them
 // out, that array: slot s at place s - 1, read from any thread.  Null
-// otherwise (vof_elf_strtab_offset then counts the references down).
+// otherwise, strings put in before the announced names among them
+// (vof_elf_strtab_offset then counts the references down).
 const uint32_t *vof_elf_strtab_laid_out_offsets(const vof_elf_strtab *table);
 const char *vof_elf_strtab_str(vof_elf_strtab *table, uint64_t slot, uint64_t *offset);
 [[nodiscard]] bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *table);

@@ -87,11 +87,18 @@ struct vof_elf_strtab_expected {
   std::vector<const char *> names;
   // Per position, the slot its name took (0 for none); per slot, the
   // position whose name it holds, plus one (0 for none).  Neither is made
-  // while `in_order`: every slot so far holds the name announced at the
-  // place before it (the usual case, in which the helper's layout serves).
+  // while `in_order`: every slot so far past the `lead` holds the name
+  // announced at the place `lead` + 1 before it (the usual case, in which
+  // the helper's layout serves).
   std::vector<uint32_t> slot_of;
   std::vector<uint32_t> position_of;
   bool in_order = false;
+  // The slots taken before the names were announced (a local's name, say).
+  uint32_t lead = 0;
+  // Once laid out with a lead: the lead's offsets, and the bytes of those
+  // that keep their own, which come before the names'.
+  std::vector<uint64_t> lead_offset;
+  uint64_t lead_bytes = 0;
   // A name added with the nodes of its walk takes a slot without an entry
   // (its slot's entry is null) until something other than counting its
   // references asks for one: its count is here, by position, once one is
@@ -404,7 +411,10 @@ vof_elf_strtab *vof_elf_strtab_new_sized(uint32_t strings) {
   }
   if (strings != 0) tab->planned_buckets = bucket_count_for(strings);
   tab->count = 1;
-  tab->capacity = std::max<uint64_t>(first_capacity, uint64_t{strings} + 1);
+  // With some to spare for the strings that come before the planned ones
+  // (the names of a few locals).
+  tab->capacity =
+      std::max<uint64_t>(first_capacity, uint64_t{strings} + 1 + (strings ? first_capacity : 0));
   tab->final_size = 0;
   tab->entries = static_cast<vof_elf_strtab_entry **>(
       vof_allocate_zeroed_array(tab->capacity, sizeof(vof_elf_strtab_entry *)));
@@ -440,14 +450,15 @@ bool size_buckets(vof_elf_strtab *tab) {
 // The position whose name slot `slot` holds, plus one (0 for none).
 uint32_t position_in(const vof_elf_strtab *tab, uint64_t slot) {
   const vof_elf_strtab_expected *x = tab->expected;
-  if (x->in_order) return slot < tab->count ? uint32_t(slot) : 0;
+  if (x->in_order) return slot > x->lead && slot < tab->count ? uint32_t(slot - x->lead) : 0;
   return slot < x->position_of.size() ? x->position_of[slot] : 0;
 }
 
 // The slot the name announced at `position` took (0 for none).
 uint32_t slot_for(const vof_elf_strtab *tab, uint32_t position) {
   const vof_elf_strtab_expected *x = tab->expected;
-  if (x->in_order) return uint64_t{position} + 1 < tab->count ? position + 1 : 0;
+  uint64_t in_order_slot = uint64_t{position} + 1 + x->lead;
+  if (x->in_order) return in_order_slot < tab->count ? uint32_t(in_order_slot) : 0;
   return x->slot_of[position];
 }
 
@@ -457,15 +468,15 @@ bool leave_order(vof_elf_strtab *tab, uint64_t slot) {
   vof_elf_strtab_expected *x = tab->expected;
   try {
     x->slot_of.assign(x->names.size(), 0);
-    x->position_of.assign(std::max<size_t>(slot + 1, x->names.size() + 1), 0);
+    x->position_of.assign(std::max<size_t>(slot + 1, x->names.size() + 1 + x->lead), 0);
   } catch (const std::bad_alloc &) {
     vof_set_error(vof_error_no_memory);
     tab->failed = true;
     return false;
   }
-  for (uint32_t s = 1; s < slot; ++s) {
-    x->position_of[s] = s;
-    x->slot_of[s - 1] = s;
+  for (uint32_t s = x->lead + 1; s < slot; ++s) {
+    x->position_of[s] = s - x->lead;
+    x->slot_of[s - 1 - x->lead] = s;
   }
   x->in_order = false;
   return true;
@@ -476,7 +487,7 @@ bool leave_order(vof_elf_strtab *tab, uint64_t slot) {
 void note_slot(vof_elf_strtab *tab, uint64_t slot, uint32_t position) {
   vof_elf_strtab_expected *x = tab->expected;
   if (x == nullptr) return;
-  bool in_place = position != UINT32_MAX && slot == uint64_t{position} + 1;
+  bool in_place = position != UINT32_MAX && slot == uint64_t{position} + 1 + x->lead;
   if (x->in_order) {
     if (in_place) {
       ++x->in_place;
@@ -651,8 +662,12 @@ const char **vof_elf_strtab_expect(vof_elf_strtab *tab, uint32_t count, bool own
   try {
     auto x = std::make_unique<vof_elf_strtab_expected>();
     x->names.resize(count);
-    x->in_order = tab->count == 1;
-    if (!x->in_order) x->slot_of.resize(count);
+    // The slots taken so far stay before the names'.
+    x->in_order = tab->count - 1 <= UINT32_MAX - uint64_t{count} - 1;
+    if (x->in_order)
+      x->lead = uint32_t(tab->count - 1);
+    else
+      x->slot_of.resize(count);
     x->lengths.resize(count);
     if (own_work && !make_own_work(x.get())) return nullptr;
     tab->expected = x.release();
@@ -755,16 +770,43 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
     slots[i] = uint32_t(slot);
     return true;
   };
-  bool direct = x != nullptr && tab->table.entry_count == 0 && tab->entries != nullptr &&
+  // A few strings in the chains (a local's name, say) are told apart by
+  // their hashes' bits: only a name whose bit is set is looked up.
+  constexpr uint32_t few_chained = 1024;
+  constexpr unsigned chained_bits_log2 = 14;
+  auto chained_bit = [](uint64_t hash) {
+    return size_t((hash * 0x9e3779b97f4a7c15ull) >> (64 - chained_bits_log2));
+  };
+  std::unique_ptr<uint64_t[]> chained;
+  // The slots were planned for the names alone: those taken before them
+  // may need more, once for all the names.
+  if (x != nullptr && tab->entries != nullptr && tab->capacity - tab->count < count &&
+      tab->count + count <= UINT32_MAX) {
+    uint64_t capacity = std::max<uint64_t>(tab->count + count, x->names.size() + 1 + x->lead);
+    auto *grown = static_cast<vof_elf_strtab_entry **>(
+        vof_reallocate_array(tab->entries, capacity, sizeof(vof_elf_strtab_entry *)));
+    if (grown != nullptr) {
+      tab->entries = grown;
+      tab->capacity = capacity;
+    }
+  }
+  bool direct = x != nullptr && tab->table.entry_count <= few_chained && tab->entries != nullptr &&
                 tab->capacity - tab->count >= count && tab->count + count <= UINT32_MAX;
   if (direct && count != 0) {
     // The new names' slots take no entries (made only if the table is
     // fixed some other way than the helper's layout): their places and
     // counts are kept by position instead.
     try {
-      size_t slots_wanted = std::max<size_t>(tab->count + count, x->names.size() + 1);
+      size_t slots_wanted = std::max<size_t>(tab->count + count, x->names.size() + 1 + x->lead);
       if (!x->in_order && x->position_of.size() < tab->count + count)
         x->position_of.resize(slots_wanted);
+      if (tab->table.entry_count != 0) {
+        chained.reset(new uint64_t[(size_t{1} << chained_bits_log2) / 64]());
+        for (uint32_t k = 1; k <= tab->table.entry_count; ++k) {
+          size_t bit = chained_bit(tab->table.nodes[k].hash);
+          chained[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+      }
     } catch (const std::bad_alloc &) {
       direct = false;
     }
@@ -786,6 +828,13 @@ size_t vof_elf_strtab_add_expected_nodes(vof_elf_strtab *tab, const vof_hash_nod
     if (position >= announced || x->names[position] != str) {
       if (!one(i)) return i;
       continue;
+    }
+    if (chained != nullptr) {
+      size_t bit = chained_bit(node.hash);
+      if ((chained[bit / 64] >> (bit % 64)) & 1) {
+        if (!one(i)) return i;
+        continue;
+      }
     }
     if (!measured && i + ahead < count) __builtin_prefetch(nodes[numbers[i + ahead]].string);
     if (measured ? x->lengths[position] == 1 : *str == '\0') {
@@ -1067,14 +1116,86 @@ bool share_tails_expected(vof_elf_strtab *tab) {
 // Fixes the table from the helper's layout when the strings are what it was
 // made for.  The entries are then left as they were: offsets and bytes come
 // from the names' places.
+// Whether the last `tail` bytes (with the zero) of `text` (`length` with
+// the zero) are those of `tail_text`.
+bool ends_with(const char *text, uint32_t length, const char *tail_text, uint32_t tail) {
+  return tail <= length && std::memcmp(text + length - tail, tail_text, tail - 1) == 0;
+}
+
+// The lead's offsets beside the helper's layout, when each of its strings
+// leaves that layout as it is: none is the tail of another, no name is its
+// tail, and it either keeps its bytes, before the names', or is the tail of
+// the name after it in the tail order (so of that name's container), as
+// share_tails_expected would find.  False otherwise.
+bool lay_out_lead(vof_elf_strtab *tab) {
+  vof_elf_strtab_expected *x = tab->expected;
+  const uint32_t lead = x->lead;
+  if (lead == 0) return true;
+  // Each costs a search of the order and a look at every other.
+  constexpr uint32_t most_lead = 64;
+  if (lead > most_lead) return false;
+  const size_t n = x->names.size();
+  const uint32_t *order = x->order;
+  const uint32_t *lengths = x->lengths.data();
+  for (uint32_t s = 1; s <= lead; ++s) {
+    const vof_elf_strtab_entry *e = tab->entries[s];
+    if (e == nullptr || e->refcount == 0 || e->length <= 1) return false;
+    for (uint32_t t = 1; t <= lead; ++t)
+      if (t != s && ends_with(tab->entries[t]->root.string, uint32_t(tab->entries[t]->length),
+                              e->root.string, uint32_t(e->length)))
+        return false;
+  }
+  std::vector<uint32_t> tail_of(lead + 1, UINT32_MAX);  // the name a lead string ends
+  for (uint32_t s = 1; s <= lead; ++s) {
+    const char *text = tab->entries[s]->root.string;
+    const uint32_t length = uint32_t(tab->entries[s]->length);
+    size_t lo = 0, hi = n;
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      uint32_t p = order[mid];
+      if (tail_less(x->names[p], lengths[p] - 1, text, length - 1))
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    if (lo > 0 && ends_with(text, length, x->names[order[lo - 1]], lengths[order[lo - 1]]))
+      return false;
+    if (lo < n && ends_with(x->names[order[lo]], lengths[order[lo]], text, length)) {
+      if (lengths[order[lo]] == length) return false;
+      tail_of[s] = order[lo];
+    }
+  }
+  uint64_t at = 1;
+  x->lead_offset.assign(lead, 0);
+  for (uint32_t s = 1; s <= lead; ++s)
+    if (tail_of[s] == UINT32_MAX) {
+      x->lead_offset[s - 1] = at;
+      at += uint64_t(tab->entries[s]->length);
+    }
+  x->lead_bytes = at - 1;
+  if (x->laid_out_size + x->lead_bytes > UINT32_MAX) return false;
+  for (uint32_t s = 1; s <= lead; ++s)
+    if (uint32_t p = tail_of[s]; p != UINT32_MAX)
+      x->lead_offset[s - 1] =
+          x->lead_bytes + x->offset[p] + lengths[p] - uint64_t(tab->entries[s]->length);
+  return true;
+}
+
 bool fix_as_laid_out(vof_elf_strtab *tab) {
   vof_elf_strtab_expected *x = tab->expected;
   size_t n = x->names.size();
-  if (x->counts_changed || n == 0 || x->in_place != n || tab->count != n + 1) return false;
+  if (x->counts_changed || n == 0 || !x->in_order || x->in_place != n ||
+      tab->count != n + 1 + x->lead)
+    return false;
   if (x->laid_out) return true;
   if (x->helper.joinable()) x->helper.join();
   if (x->failed || !x->helper_laid_out) return false;
-  tab->final_size = x->laid_out_size;
+  try {
+    if (!lay_out_lead(tab)) return false;
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  tab->final_size = x->laid_out_size + x->lead_bytes;
   x->laid_out = true;
   x->slot_of = {};
   x->position_of = {};
@@ -1115,7 +1236,9 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
   if (slot == 0 || tab->failed) return 0;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return 0;
-  if (tab->expected != nullptr && tab->expected->laid_out) return tab->expected->offset[slot - 1];
+  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out)
+    return slot <= x->lead ? x->lead_offset[slot - 1]
+                           : x->lead_bytes + x->offset[slot - 1 - x->lead];
   vof_elf_strtab_entry *e = tab->entries[slot];
   // A string that was not referenced when the table was fixed has no bytes.
   if (e->length == 0) {
@@ -1128,7 +1251,10 @@ uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
 }
 
 const uint32_t *vof_elf_strtab_laid_out_offsets(const vof_elf_strtab *tab) {
-  if (tab->failed || tab->expected == nullptr || !tab->expected->laid_out) return nullptr;
+  // With a lead its strings come first and the array's offsets are past them.
+  if (tab->failed || tab->expected == nullptr || !tab->expected->laid_out ||
+      tab->expected->lead != 0)
+    return nullptr;
   return tab->expected->offset;
 }
 
@@ -1136,9 +1262,13 @@ const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *off
   if (slot == 0 || tab->failed) return nullptr;
   VOF_ASSERT(tab->final_size != 0);
   if (!slot_ok(tab, slot)) return nullptr;
+  if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out && slot > x->lead) {
+    if (offset != nullptr) *offset = x->lead_bytes + x->offset[slot - 1 - x->lead];
+    return x->names[slot - 1 - x->lead];
+  }
   if (tab->expected != nullptr && tab->expected->laid_out) {
-    if (offset != nullptr) *offset = tab->expected->offset[slot - 1];
-    return tab->expected->names[slot - 1];
+    if (offset != nullptr) *offset = tab->expected->lead_offset[slot - 1];
+    return tab->entries[slot]->root.string;
   }
   if (offset != nullptr) *offset = tab->entries[slot]->u.index;
   return tab->entries[slot]->root.string;
@@ -1167,6 +1297,10 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
   // a batch of positions at a time put together on several threads (the
   // names lie anywhere).
   if (vof_elf_strtab_expected *x = tab->expected; x != nullptr && x->laid_out) {
+    // The lead's strings that keep their bytes come first.
+    for (uint32_t s = 1; s <= x->lead; ++s)
+      if (x->lead_offset[s - 1] <= x->lead_bytes)
+        bytes.append(tab->entries[s]->root.string, size_t(tab->entries[s]->length));
     if (!flush()) return false;
     size_t n = x->names.size();
     constexpr size_t batch = size_t{1} << 18;

@@ -534,9 +534,16 @@ class symbols_ahead {
       state_[b].notify_all();
       uint64_t begin = from_ + b * block, end = std::min(count_, begin + block);
       if (strings_.base) {
-        for (uint64_t j = begin; j < end; ++j)
+        // Names need not lie in the symbols' order (a table whose tails
+        // are shared): each fetched some symbols ahead.
+        constexpr uint64_t ahead = 16;
+        for (uint64_t j = begin; j < end; ++j) {
+          if (j + ahead < end)
+            if (const char *later = strings_.name(records_[j + ahead].st_name))
+              __builtin_prefetch(later);
           if (strings_.hashed(records_[j]))
             hashes_[j - from_] = vof_hash_string(strings_.base + records_[j].st_name);
+        }
         state_[b].store(hashed, std::memory_order_release);
       }
       blocks_by_helpers_.fetch_add(1, std::memory_order_relaxed);

@@ -138,15 +138,19 @@ struct link_sizes {
 }
 
 // Symbols defined in merged sections move with the merged contents.
+bool defined_in_merged(const vof_link_hash_entry *e) {
+  if (e->type != link_hash_defined && e->type != link_hash_defweak) return false;
+  vof_section *sec = e->u.def.section;
+  return sec != nullptr && !vof_is_const_section(sec) && (sec->flags & MERGE) != 0 &&
+         sec->info_type == INFO_MERGE && elf_data_of(sec)->merge_info != nullptr;
+}
+
 bool merge_symbol_value(vof_elf_link_hash_entry *h, void *data) {
   vof_link_hash_entry *e = link_entry_of(h);
-  if (e->type != link_hash_defined && e->type != link_hash_defweak) return true;
-  vof_section *sec = e->u.def.section;
-  if (sec == nullptr || vof_is_const_section(sec) || (sec->flags & MERGE) == 0 ||
-      sec->info_type != INFO_MERGE || elf_data_of(sec)->merge_info == nullptr)
-    return true;
-  e->u.def.value = _vof_merged_section_offset(static_cast<vof *>(data), &e->u.def.section,
-                                              elf_data_of(sec)->merge_info, e->u.def.value);
+  if (!defined_in_merged(e)) return true;
+  e->u.def.value =
+      _vof_merged_section_offset(static_cast<vof *>(data), &e->u.def.section,
+                                 elf_data_of(e->u.def.section)->merge_info, e->u.def.value);
   return true;
 }
 
@@ -706,7 +710,20 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
   link_sizes sizes;
   if (!count_relocations(output, emit_relocs, &sizes)) return false;
 
-  if (!relocatable && sizes.merged) vof_elf_link_hash_for_each(table, merge_symbol_value, output);
+  // Most links define no global in a merged section (string literals are
+  // local): looked for in any order first, the entries walked in order
+  // only when one is.
+  bool moves = false;
+  if (!relocatable && sizes.merged)
+    vof_link_hash_for_each_unordered(
+        &table->link_table, sizeof(vof_link_hash_entry),
+        [](vof_link_hash_entry *e, void *found) {
+          if (!defined_in_merged(e)) return true;
+          *static_cast<bool *>(found) = true;
+          return false;
+        },
+        &moves);
+  if (moves) vof_elf_link_hash_for_each(table, merge_symbol_value, output);
 
   bool symbols = info->strip != strip_all || emit_relocs;
   output->symbol_count = symbols ? 1 : 0;

@@ -762,6 +762,13 @@ foreseen foresee_extsym(const vof_elf_final_link_state *state, vof_elf_link_hash
   return foreseen::written;
 }
 
+// An entry's dynamic record lies apart from it, anywhere among the
+// records: fetched once the entry, fetched before, is at hand.
+void prefetch_record(const vof_hash_entry *entry) {
+  uint32_t record = reinterpret_cast<const vof_link_hash_entry *>(entry)->side_record;
+  if (record != 0) __builtin_prefetch(&elf_dynamic_part_at(record));
+}
+
 // Whether the global pass may be worked out by ranges: a large static
 // final link that keeps every symbol and writes only plain records.
 bool split_pass_fits(const vof_elf_final_link_state *state, const vof_elf_link_hash_table *table) {
@@ -789,6 +796,7 @@ bool foresee_made(const split_work *work, uint32_t begin, uint32_t end) {
       for (size_t at = 0; at < t->entry_size; at += 64) __builtin_prefetch(later + at);
       uint32_t node = work->made_nodes[i + ahead / 2];
       __builtin_prefetch(work->records + size_t(node - 1) * size, 1);
+      prefetch_record(work->made[i + ahead / 2]);
     }
     auto *e = reinterpret_cast<vof_link_hash_entry *>(work->made[i]);
     uint32_t place = work->made_nodes[i] - 1;
@@ -850,6 +858,7 @@ void foresee_range(const split_work *work, split_range *range) {
       if (n + ahead <= t->entry_count) {
         const char *later = reinterpret_cast<const char *>(t->nodes[n + ahead].entry);
         for (size_t at = 0; at < t->entry_size; at += 64) __builtin_prefetch(later + at);
+        prefetch_record(t->nodes[n + ahead / 2].entry);
       }
       auto *e = reinterpret_cast<vof_link_hash_entry *>(t->nodes[n].entry);
       elf_symbol_record sym;

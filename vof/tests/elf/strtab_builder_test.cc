@@ -243,7 +243,8 @@ struct expected_case {
   // Steps, in order: "p:x" adds x plainly, "o:x" as a name given once,
   // "a:K" adds announced name K at its position, "w:K" adds announced name
   // K at the position after its own, "-:K" releases one reference to
-  // announced name K, "save" and "restore" take and put back the counts.
+  // announced name K, "save" and "restore" take and put back the counts,
+  // "expect" announces the names there rather than first.
   std::vector<std::string> (*steps)(const std::vector<std::string> &names);
   const char *prefix = "";  // of most announced names
   // Other names than announced_names gives, when set.
@@ -304,14 +305,16 @@ fixed_table run_steps(const std::vector<std::string> &names, const std::vector<s
   strtab_ptr tab(vof_elf_strtab_new_sized(uint32_t(names.size())));
   EXPECT_NE(tab, nullptr);
   bool announce = how != announcing::no;
-  if (announce) {
+  auto announce_names = [&] {
     vof_elf_tails_ahead *ahead = how == announcing::plainly ? nullptr : start_ahead(names, how);
     const char **places =
         vof_elf_strtab_expect(tab.get(), uint32_t(names.size()), ahead == nullptr);
     EXPECT_NE(places, nullptr);
     for (size_t k = 0; k < names.size(); ++k) places[k] = names[k].c_str();
     vof_elf_strtab_expect_start(tab.get(), true, ahead);
-  }
+  };
+  bool announce_later = std::find(steps.begin(), steps.end(), "expect") != steps.end();
+  if (announce && !announce_later) announce_names();
   std::vector<std::string> texts;  // plain and once strings, kept alive
   texts.reserve(steps.size());
   std::map<std::string, uint64_t> slots;
@@ -320,6 +323,10 @@ fixed_table run_steps(const std::vector<std::string> &names, const std::vector<s
   std::unique_ptr<vof_elf_strtab_saved_counts, decltype(&std::free)> saved(nullptr, &std::free);
   std::map<std::string, unsigned> saved_refs;
   for (const std::string &step : steps) {
+    if (step == "expect") {
+      if (announce) announce_names();
+      continue;
+    }
     if (step == "save") {
       saved.reset(vof_elf_strtab_save(tab.get()));
       saved_refs = refs;
@@ -475,6 +482,33 @@ const expected_case expected_cases[] = {
      [](const std::vector<std::string> &names) {
        std::vector<std::string> steps = all_in_order(names);
        steps.insert(steps.begin(), "p:handle_request");
+       return steps;
+     }},
+    // Strings taken before the names are announced (a local's, one that is
+    // the tail of a name, one given once): they keep their slots before
+    // the names' and the helper's layout serves.  Then a string that holds
+    // a name as its tail, and two of which one is the other's tail: the
+    // table is fixed from the order.
+    {"LeadBeforeTheNames", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = {"p:zz_local.c", "p:init", "o:q_only_once", "p:ead",
+                                         "expect"};
+       std::vector<std::string> rest = all_in_order(names);
+       steps.insert(steps.end(), rest.begin(), rest.end());
+       return steps;
+     }},
+    {"LeadHoldingAName", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = {"p:zz_local.c", "p:x" + names[40], "expect"};
+       std::vector<std::string> rest = all_in_order(names);
+       steps.insert(steps.end(), rest.begin(), rest.end());
+       return steps;
+     }},
+    {"LeadTailOfLead", 6000,
+     [](const std::vector<std::string> &names) {
+       std::vector<std::string> steps = {"p:qq_local.c", "p:local.c", "expect"};
+       std::vector<std::string> rest = all_in_order(names);
+       steps.insert(steps.end(), rest.begin(), rest.end());
        return steps;
      }},
     // More strings of their own than the helper's order takes: fixed the
