@@ -109,10 +109,13 @@ bool load_archive(input_statement *entry) {
 
 // An object's symbols each take a few hundred bytes of the link's heap (the
 // link table's entry and node, the output symbol and its string): an object
-// of many is worth readying that heap for while its symbols go in.
+// of many is worth readying that heap for while its symbols go in.  Not
+// while the heap keeps its large pages (a link of up to 256 MiB): the link
+// then faults in few pages itself, and on two processors the helpers
+// clearing them slowed the 400,000-symbol link by a twentieth.
 void expect_heap_for_symbols(vof *file) {
   constexpr int64_t bytes_per_symbol = 248;
-  constexpr int64_t worth_it = 32 << 20;
+  constexpr int64_t worth_it = int64_t{256} << 20;
   int64_t size = vof_symtab_size(file);
   if (size <= 0) return;
   int64_t symbols = size / int64_t(sizeof(void *));

@@ -280,15 +280,9 @@ bool stripped_entry(const vof_link_info *info, vof_elf_link_hash_entry *h,
 enum class placed { written, skipped, failed };
 
 // Below this many entries the string table is ordered after the walk.
+// From it, while the chains are built: at 100,000 entries that takes a
+// tenth off the link's wall time, at 400,000 a seventh and at 1.6M a fifth.
 constexpr uint32_t expected_names_threshold = 65536;
-// From this many up to the next, not while the chains are built: on two
-// processors the helper then slows the chains more than it saves at the
-// end (a 400,000-entry link 1.03 to 1.10 of the time beside a copy), for
-// the heap's pages are being readied by helpers of their own meanwhile;
-// at 100,000 entries it takes a tenth off the link's wall time and at
-// 1.6M a fifth.
-constexpr uint32_t tails_ahead_crowded_from = uint32_t{1} << 17;
-constexpr uint32_t tails_ahead_crowded_below = uint32_t{1} << 20;
 
 // Section index and value of an entry's symbol, and the input section it
 // stands in.
@@ -627,8 +621,7 @@ void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
 void _vof_elf_order_tails_ahead(vof_elf_link_hash_table *table) {
   vof_hash_table *t = &table->link_table.table;
   uint32_t count = t->entry_count;
-  if (table->tails_ahead != nullptr || !t->chains_deferred || count < expected_names_threshold ||
-      (count >= tails_ahead_crowded_from && count < tails_ahead_crowded_below))
+  if (table->tails_ahead != nullptr || !t->chains_deferred || count < expected_names_threshold)
     return;
   vof_elf_tails_ahead *ahead = vof_elf_tails_ahead_start(t->nodes, count);
   if (ahead == nullptr) return;
