@@ -292,10 +292,12 @@ void work_out_tails(vof_elf_strtab_expected *x) {
 
 // The helper's arrays for the names of `x`, in the program's heap when
 // taken by the main thread; false when out of memory.
-bool make_own_work(vof_elf_strtab_expected *x) {
-  size_t n = x->names.size();
-  x->room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
-  if (!x->room) return false;
+// The sort's room for N texts into ROOM, and X's order, shared bytes,
+// offsets and containers in one block.
+bool make_work(std::unique_ptr<char, decltype(&std::free)> &room, vof_elf_strtab_expected *x,
+               size_t n) {
+  room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
+  if (!room) return false;
   x->kept.reset(new uint32_t[4 * n]);
   x->order = x->kept.get();
   x->shared = x->order + n;
@@ -303,6 +305,8 @@ bool make_own_work(vof_elf_strtab_expected *x) {
   x->container = x->offset + n;
   return true;
 }
+
+bool make_own_work(vof_elf_strtab_expected *x) { return make_work(x->room, x, x->names.size()); }
 
 void order_ahead(vof_elf_tails_ahead *a) {
   vof_elf_strtab_expected *w = &a->work;
@@ -704,15 +708,8 @@ vof_elf_tails_ahead *vof_elf_tails_ahead_start(const vof_hash_node *nodes, uint3
     size_t n = count;
     a->made.resize(n);
     for (uint32_t k = 1; k <= count; ++k) a->made[k - 1] = nodes[k].string;
-    a->room.reset(static_cast<char *>(std::malloc((vof_tail_room_per_text + 8) * n)));
-    if (!a->room) return nullptr;
     // The lengths, order and shared bytes the order needs first.
-    vof_elf_strtab_expected *w = &a->work;
-    w->kept.reset(new uint32_t[4 * n]);
-    w->order = w->kept.get();
-    w->shared = w->order + n;
-    w->offset = w->shared + n;
-    w->container = w->offset + n;
+    if (!make_work(a->room, &a->work, n)) return nullptr;
     ending_signals_held held;
     a->helper = std::thread(order_ahead, a.get());
     return a.release();
