@@ -13,7 +13,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "zek/dwarf/llvm_sparc_abi_locations.h"
-#include "zek/dwarf/llvm_sparc_word_pieces.h"
+#include "zek/dwarf/llvm_sparc_word_notes.h"
 #include "zek/dwarf/dwo.h"
 #include "zek/dwarf/unit_services.h"
 #include "zek/dwarf/expr.h"

@@ -9,7 +9,7 @@
 // makes them optimized out where that cannot be proved.
 //
 // The reader notes what a location's DIE tells when it reads the unit
-// (llvm_sparc_word_pieces.h); the walk over the function's code and the
+// (llvm_sparc_word_notes.h); the walk over the function's code and the
 // rewriting wait until the location is first read (symbol_locexpr_baton,
 // symbol_loclist_baton), so that reading a unit for a breakpoint walks no
 // code.  This part reads no DWARF: it works on what was noted.

@@ -1,7 +1,7 @@
 // The reader's notes of LLVM's SPARC word pieces (see
-// llvm_sparc_word_pieces.h): what the DIEs tell, the pieces parsed and a
+// llvm_sparc_word_notes.h): what the DIEs tell, the pieces parsed and a
 // list's entries, kept with the function for the proof.
-#include "zek/dwarf/llvm_sparc_word_pieces.h"
+#include "zek/dwarf/llvm_sparc_word_notes.h"
 
 #include <memory>
 #include <vector>
