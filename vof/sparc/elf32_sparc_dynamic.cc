@@ -287,14 +287,9 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
 // few places ahead are fetched while this one is scanned (a hint only).
 constexpr uint64_t prefetch_distance = 8;
 void prefetch_target(const scan &s, uint64_t i) {
-  uint64_t index = s.table->r_symndx(s.relocs[i].r_info);
-  if (index < s.first_external || index >= s.symbols) return;
-  vof_elf_link_hash_entry **hashes = elf_data_of(s.file)->symbol_hashes;
-  if (!hashes) return;
-  const auto *entry = reinterpret_cast<const char *>(hashes[index - s.first_external]);
-  if (!entry) return;
-  for (size_t at = 0; at < sizeof(sparc_elf_link_hash_entry); at += 64)
-    __builtin_prefetch(entry + at);
+  elf_prefetch_named_entry(elf_data_of(s.file)->symbol_hashes,
+                           s.table->r_symndx(s.relocs[i].r_info), s.first_external, s.symbols,
+                           sizeof(sparc_elf_link_hash_entry));
 }
 
 [[nodiscard]] bool scan_one(scan &s, uint64_t i) {
