@@ -509,16 +509,16 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
   }
 
   if (h->elf.peek().got_slot.refcount < 1) {
-    h->elf.dyn().got_slot.offset = ALL_ONES;
+    h->elf.set_no_got_slot();
   } else if (elf_output_executable(info) && h->elf.peek().dynamic_index == -1 &&
              sparc_tls_type(h) == SPARC_GOT_TLS_IE) {
-    h->elf.dyn().got_slot.offset = ALL_ONES;
+    h->elf.set_no_got_slot();
   } else {
     if (undefweak(&h->elf) && !zero && !make_dynamic(info, h)) return false;
     vof_section *got = t->elf.got_section;
     vof_section *rel = t->elf.got_reloc_section;
     if (!got) {
-      h->elf.dyn().got_slot.offset = ALL_ONES;
+      h->elf.set_no_got_slot();
     } else {
       h->elf.dyn().got_slot.offset = got->size;
       got->size += t->bytes_per_word * (sparc_tls_type(h) == SPARC_GOT_TLS_GD ? 2 : 1);

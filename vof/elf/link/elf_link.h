@@ -128,6 +128,15 @@ struct vof_elf_link_hash_entry {
       link_entry.side_record = elf_new_dynamic_part(slots_zero);
     return elf_dynamic_part_at(link_entry.side_record);
   }
+  // No GOT slot (all ones).  An entry without a record is sent to the
+  // all-ones absent record rather than given one: a walk that sizes every
+  // entry's slot then makes no record for each.
+  void set_no_got_slot() {
+    if (link_entry.side_record)
+      dyn().got_slot.offset = ~uint64_t{0};
+    else
+      slots_zero = 0;
+  }
   // Its record or, without one, what a new one would hold.
   const elf_dynamic_part &peek() const {
     return link_entry.side_record ? elf_dynamic_part_at(link_entry.side_record)
