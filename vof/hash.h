@@ -188,38 +188,57 @@ inline void vof_hash_hint(vof_hash_table *table, const char *key, uint64_t hash)
   table->hinted_key = key;
   table->hinted_hash = hash;
 }
+// While chains are deferred: the node of the first of the probe's slots
+// tagged as its key's, looking at a few only, or 0 (no node is read).  A key
+// found is often past the probe's first slot at a third full: a fetch ahead
+// that looked at that slot alone would miss it, and its lookup would wait
+// on the node, the key and the entry one after another.
+inline uint32_t vof_hash_first_tagged(const vof_hash_table *table, uint32_t probe) {
+  constexpr unsigned looked_at = 4;
+  const uint32_t tag = vof_hash_slot_tag(table, probe);
+  uint32_t at = vof_hash_slot_of(table, probe);
+  for (unsigned k = 0; k < looked_at; ++k, at = (at + 1) & table->slot_mask) {
+    uint32_t value = table->slots[at];
+    if (!value) return 0;
+    if ((value & ~table->slot_node_mask) == tag) return value & table->slot_node_mask;
+  }
+  return 0;
+}
 inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash, uint32_t probe) {
   if (auto *bucket = vof_hash_bucket_of(table, hash, probe)) __builtin_prefetch(bucket);
 }
 inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash, uint32_t probe) {
-  auto *bucket = vof_hash_bucket_of(table, hash, probe);
-  if (!bucket || !*bucket) return;
-  uint32_t n = *bucket;
+  uint32_t n;
   if (table->chains_deferred) {
     // Another key's node is not read.
-    if ((n & ~table->slot_node_mask) != vof_hash_slot_tag(table, probe)) return;
-    n &= table->slot_node_mask;
+    n = vof_hash_first_tagged(table, probe);
+  } else {
+    auto *bucket = vof_hash_bucket_of(table, hash, probe);
+    n = bucket ? *bucket : 0;
   }
-  __builtin_prefetch(&table->nodes[n]);
+  if (n) __builtin_prefetch(&table->nodes[n]);
 }
 // The key of the first entry with this hash and the whole of that entry:
 // the caller goes on to read the entry's fields, which lie on further
 // cache lines of a large entry.
 inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash, uint32_t probe) {
-  auto *bucket = vof_hash_bucket_of(table, hash, probe);
-  if (!bucket) return;
-  uint32_t n = *bucket;
+  uint32_t n;
   if (table->chains_deferred) {
-    // The first node of the probe; a collision is rare at half full.
-    if (!n || (n & ~table->slot_node_mask) != vof_hash_slot_tag(table, probe)) return;
-    n &= table->slot_node_mask;
-    if (table->nodes[n].hash != hash) return;
+    // The first node tagged as the key's; another with its tag is rare.
+    n = vof_hash_first_tagged(table, probe);
+    if (!n || table->nodes[n].hash != hash) return;
   } else {
+    auto *bucket = vof_hash_bucket_of(table, hash, probe);
+    if (!bucket) return;
+    n = *bucket;
     while (n && table->nodes[n].hash != hash) n = table->nodes[n].next;
     if (!n) return;
   }
   __builtin_prefetch(table->nodes[n].string);
-  constexpr unsigned line = 64;
+  constexpr uintptr_t line = 64;
   const char *e = reinterpret_cast<const char *>(table->nodes[n].entry);
-  for (unsigned at = 0; at < table->entry_size; at += line) __builtin_prefetch(e + at);
+  // Every line the entry covers, the last one too when it starts past a
+  // line's start.
+  const char *first = e - (reinterpret_cast<uintptr_t>(e) & (line - 1));
+  for (const char *at = first; at < e + table->entry_size; at += line) __builtin_prefetch(at);
 }

@@ -287,14 +287,9 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
 // few places ahead are fetched while this one is scanned (a hint only).
 constexpr uint64_t prefetch_distance = 8;
 void prefetch_target(const scan &s, uint64_t i) {
-  uint64_t index = s.table->r_symndx(s.relocs[i].r_info);
-  if (index < s.first_external || index >= s.symbols) return;
-  vof_elf_link_hash_entry **hashes = elf_data_of(s.file)->symbol_hashes;
-  if (!hashes) return;
-  const auto *entry = reinterpret_cast<const char *>(hashes[index - s.first_external]);
-  if (!entry) return;
-  for (size_t at = 0; at < sizeof(sparc_elf_link_hash_entry); at += 64)
-    __builtin_prefetch(entry + at);
+  elf_prefetch_named_entry(elf_data_of(s.file)->symbol_hashes,
+                           s.table->r_symndx(s.relocs[i].r_info), s.first_external, s.symbols,
+                           sizeof(sparc_elf_link_hash_entry));
 }
 
 [[nodiscard]] bool scan_one(scan &s, uint64_t i) {
@@ -514,16 +509,16 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
   }
 
   if (h->elf.peek().got_slot.refcount < 1) {
-    h->elf.dyn().got_slot.offset = ALL_ONES;
+    h->elf.set_no_got_slot();
   } else if (elf_output_executable(info) && h->elf.peek().dynamic_index == -1 &&
              sparc_tls_type(h) == SPARC_GOT_TLS_IE) {
-    h->elf.dyn().got_slot.offset = ALL_ONES;
+    h->elf.set_no_got_slot();
   } else {
     if (undefweak(&h->elf) && !zero && !make_dynamic(info, h)) return false;
     vof_section *got = t->elf.got_section;
     vof_section *rel = t->elf.got_reloc_section;
     if (!got) {
-      h->elf.dyn().got_slot.offset = ALL_ONES;
+      h->elf.set_no_got_slot();
     } else {
       h->elf.dyn().got_slot.offset = got->size;
       got->size += t->bytes_per_word * (sparc_tls_type(h) == SPARC_GOT_TLS_GD ? 2 : 1);

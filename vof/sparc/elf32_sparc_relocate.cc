@@ -1159,7 +1159,12 @@ int _vof_sparc_elf_relocate_section(vof *output, vof_link_info *info, vof *input
   p.first_reloc = relocs;
   p.removed = &removed;
   p.skip_next = &skip_next;
+  // The entries the relocations name lie all over the link table.
+  constexpr uint32_t entry_ahead = 16;
   for (uint32_t i = 0; i < section->reloc_count;) {
+    if (i + entry_ahead < section->reloc_count)
+      elf_prefetch_named_entry(t->symbol_hashes, vof_elf32_r_symbol(relocs[i + entry_ahead].r_info),
+                               p.first_external, symbol_count, sizeof(sparc_elf_link_hash_entry));
     removed = skip_next = false;
     if (!relocate_one(p, &relocs[i])) return 0;
     if (!removed) ++i;

@@ -128,6 +128,15 @@ struct vof_elf_link_hash_entry {
       link_entry.side_record = elf_new_dynamic_part(slots_zero);
     return elf_dynamic_part_at(link_entry.side_record);
   }
+  // No GOT slot (all ones).  An entry without a record is sent to the
+  // all-ones absent record rather than given one: a walk that sizes every
+  // entry's slot then makes no record for each.
+  void set_no_got_slot() {
+    if (link_entry.side_record)
+      dyn().got_slot.offset = ~uint64_t{0};
+    else
+      slots_zero = 0;
+  }
   // Its record or, without one, what a new one would hold.
   const elf_dynamic_part &peek() const {
     return link_entry.side_record ? elf_dynamic_part_at(link_entry.side_record)
@@ -150,6 +159,20 @@ inline const char *elf_entry_name(const vof_elf_link_hash_entry *entry) {
 // Past indirect and warning links (bounded: a looping chain ends at the last
 // entry reached).
 vof_elf_link_hash_entry *elf_follow_links(vof_elf_link_hash_entry *entry);
+// A pass over an input's relocations reads the entries they name, all over
+// a table larger than the caches: it fetches the one of a relocation some
+// places ahead (a hint only), each line of its first `size` bytes.
+// `hashes` holds the entries of the input's symbols `first_external` to
+// `symbol_count`; `index` is the symbol the relocation names.
+inline void elf_prefetch_named_entry(vof_elf_link_hash_entry *const *hashes, uint64_t index,
+                                     uint64_t first_external, uint64_t symbol_count, size_t size) {
+  if (!hashes || index < first_external || index >= symbol_count) return;
+  const char *entry = reinterpret_cast<const char *>(hashes[index - first_external]);
+  if (!entry) return;
+  constexpr uintptr_t line = 64;
+  const char *first = entry - (reinterpret_cast<uintptr_t>(entry) & (line - 1));
+  for (const char *at = first; at < entry + size; at += line) __builtin_prefetch(at);
+}
 
 // ---------------------------------------------------------------------------
 // The table and its lists

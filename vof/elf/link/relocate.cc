@@ -29,6 +29,18 @@ vof_elf_link_hash_entry *global_entry(vof *input, uint64_t index, uint64_t first
   return hashes[index - first_external];
 }
 
+// The passes over a section's relocations fetch the entry of the one this
+// far ahead.
+constexpr uint32_t named_entry_ahead = 16;
+void prefetch_named_entry(vof *input, const elf_reloc_record *relocs, uint32_t i, uint32_t count,
+                          uint64_t first_external) {
+  if (i + named_entry_ahead >= count) return;
+  const vof_elf_file_data *t = elf_data_of(input);
+  elf_prefetch_named_entry(
+      t->symbol_hashes, vof_elf32_r_symbol(relocs[i + named_entry_ahead].r_info), first_external,
+      t->symtab_header.sh_size / elf::SYM_SIZE, sizeof(vof_elf_link_hash_entry));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -424,6 +436,7 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
       o->info_type == INFO_EH_FRAME_ENTRY || action == 0)
     return;
   for (uint32_t i = 0; i < o->reloc_count; ++i) {
+    prefetch_named_entry(input, relocs, i, o->reloc_count, first_external);
     uint64_t r_sym = vof_elf32_r_symbol(relocs[i].r_info);
     if (r_sym == 0) continue;
     vof_section *sec = nullptr;
@@ -497,6 +510,7 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
   vof_elf_file_data *t = elf_data_of(input);
   vof_vma base = o->output_offset + (o->output_section != nullptr ? o->output_section->vma : 0);
   for (uint32_t i = 0; i < o->reloc_count; ++i) {
+    prefetch_named_entry(input, relocs, i, o->reloc_count, first_external);
     uint64_t r_sym = vof_elf32_r_symbol(relocs[i].r_info);
     if (r_sym == 0) continue;
     bool global =
