@@ -69,7 +69,7 @@ class minimal_symbol_reader {
   minimal_symbol unpack(const packed_record &r) const;
   std::vector<minimal_symbol> take_records();
   template <typename R, typename Make>
-  void install_records(std::vector<R> &all, bool had_symbols, Make make);
+  void install_records(std::vector<R> &all, bool had_symbols, size_t claimables, Make make);
 
   objfile *m_objfile;
   bool m_packing = false;
@@ -82,6 +82,8 @@ class minimal_symbol_reader {
   bunch *m_bunches = nullptr;
   int m_bunch_fill = BUNCH_SIZE;
   int m_recorded = 0;
+  // Of those, the names some language may claim.
+  size_t m_claimables = 0;
   // Where a record goes once the file's table is loaded: nothing is kept.
   minimal_symbol m_discarded;
 };
