@@ -519,15 +519,14 @@ bool note_spelled_words(uint64_t *words, size_t count, const char *name) {
   return true;
 }
 
-// Whether some C++ linkage name of D may spell WORD as a name.
-bool may_be_spelled(const objfile_shared_data *d, std::string_view word) {
+}  // namespace
+
+bool msymbols_may_spell(const objfile_shared_data *d, std::string_view word) {
   const size_t count = d->spelled_words.size();
   if (count == 0) return true;
   const uint64_t bit = spelled_word_hash(word.data(), word.size()) & (count * 64 - 1);
   return (d->spelled_words[bit / 64] >> (bit % 64)) & 1;
 }
-
-}  // namespace
 
 // Every record in one array, in the order of recording after the installed
 // ones.
@@ -832,7 +831,7 @@ bound_minimal_symbol lookup_minimal_symbol(const char *name, const char *sfile, 
             search_name_matches(msymbol_search_name(m), name))
           found.consider(sfile, of, m);
       };
-      if (may_be_spelled(d, needle)) {
+      if (msymbols_may_spell(d, needle)) {
         for (size_t i = d->msymbols.size(); i-- > 0 && !found.external.minsym;)
           visit(&d->msymbols[i]);
       } else {

@@ -106,6 +106,9 @@ std::string_view minimal_symbol_name_needle(std::string_view name);
 // Whether M's demangled name may match a lookup with NEEDLE, told without
 // demangling it where the linkage name cannot.
 bool msymbol_may_demangle_to(const minimal_symbol *m, const char *needle);
+// Whether some C++ linkage name of D may spell WORD as a name: where none
+// does, only D's unspelled claimable names may demangle to a match.
+bool msymbols_may_spell(const objfile_shared_data *d, std::string_view word);
 // Whether NAME is written as an Objective-C method: "-[" or "+[" first.
 inline bool names_objc_method(const char *name) {
   return name != nullptr && (name[0] == '+' || name[0] == '-') && name[1] == '[';
