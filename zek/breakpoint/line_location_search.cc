@@ -153,16 +153,23 @@ void for_each_minimal_symbol_named(objfile *of, const lookup_name_info &name, F 
   // Names that cannot demangle to a match are passed over undemangled.
   if (!d->claimable_names) return;
   const std::string needle(minimal_symbol_name_needle(name.name()));
-  for (minimal_symbol &m : d->msymbols) {
-    if (!msymbol_may_demangle_to(&m, needle.c_str())) continue;
+  auto visit = [&](minimal_symbol &m) {
+    if (!msymbol_may_demangle_to(&m, needle.c_str())) return;
     const char *demangled = msymbol_demangled_name(&m);
-    if (!demangled || seen.count(&m)) continue;
+    if (!demangled || seen.count(&m)) return;
     symbol_name_matcher_ftype matcher =
         symbol_name_matcher_for(language_by_code(msymbol_language(&m)), name);
     if (matcher(demangled, name, nullptr)) {
       seen.insert(&m);
       callback(&m);
     }
+  };
+  if (needle.empty() || msymbols_may_spell(d, needle)) {
+    for (minimal_symbol &m : d->msymbols) visit(m);
+  } else {
+    // No C++ name spells the word: the others, in table order, are all
+    // that may match.
+    for (uint32_t k : d->unspelled_claimables) visit(d->msymbols[k]);
   }
 }
 

@@ -112,6 +112,9 @@ struct dwarf2_per_objfile {
   std::vector<signatured_type *> all_type_units;
   // Every unit record made for the objfile, freed with the state.
   std::vector<dwarf2_per_cu_data *> owned_units;
+  // The units of .debug_info that the type units' scan read on its way,
+  // listed when the units are created; absent before that scan or after.
+  std::optional<std::vector<dwarf2_per_cu_data *>> scanned_comp_units;
   // Absent until the first type unit is seen.
   std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> type_units_by_signature;
   int type_unit_stats[5] = {};

@@ -224,35 +224,46 @@ class pages_behind {
   size_t released_ = 0;
 };
 
-void read_units_of_section(dwarf2_per_objfile *state, dwarf2_section_info *section,
-                           dwarf2_section_info *abbrev, bool supplementary) {
-  objfile *of = state->of;
+// The record of the unit whose header H was read from SECTION, owned by
+// the state.
+dwarf2_per_cu_data *new_comp_unit(dwarf2_per_objfile *state, const comp_unit_head &h,
+                                  dwarf2_section_info *section, bool supplementary) {
+  dwarf2_per_cu_data *p;
+  if (h.unit_type == DW_UT_type) {
+    auto *sig = new signatured_type;
+    sig->signature = h.signature;
+    sig->type_offset_in_tu = h.type_cu_offset_in_tu;
+    sig->per_cu.is_debug_types = true;
+    p = &sig->per_cu;
+  } else {
+    p = new dwarf2_per_cu_data;
+  }
+  state->owned_units.push_back(p);
+  p->sect_off = h.sect_off;
+  p->length = get_cu_length(h);
+  p->in_supplementary = supplementary;
+  p->per_objfile = state;
+  p->section = section;
+  return p;
+}
+
+void log_reading_units(const dwarf2_section_info *section) {
   if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s for %s\n", get_section_name(section),
                                 section_file_name(section));
-  dwarf2_read_section(of, section);
+}
+
+void read_units_of_section(dwarf2_per_objfile *state, dwarf2_section_info *section,
+                           dwarf2_section_info *abbrev, bool supplementary) {
+  log_reading_units(section);
+  dwarf2_read_section(state->of, section);
   vof_cursor in = section_cursor(section);
   pages_behind behind(section);
   while (!in.at_end()) {
     behind.passed(in.pos());
     comp_unit_head h;
     read_checked_unit_header(state, &h, section, abbrev, in, rcuh_kind::COMPILE);
-    dwarf2_per_cu_data *p;
-    if (h.unit_type == DW_UT_type) {
-      auto *sig = new signatured_type;
-      sig->signature = h.signature;
-      sig->type_offset_in_tu = h.type_cu_offset_in_tu;
-      sig->per_cu.is_debug_types = true;
-      p = &sig->per_cu;
-    } else {
-      p = new dwarf2_per_cu_data;
-    }
-    state->owned_units.push_back(p);
-    p->sect_off = h.sect_off;
-    p->length = get_cu_length(h);
-    p->in_supplementary = supplementary;
-    p->per_objfile = state;
-    p->section = section;
+    dwarf2_per_cu_data *p = new_comp_unit(state, h, section, supplementary);
     state->all_comp_units.push_back(p);
     static_cast<void>(in.seek(size_t(h.sect_off + p->length)));
   }
@@ -279,9 +290,12 @@ uint64_t first_abbrev_number(const dwarf2_section_info *section, const comp_unit
   return in.uleb();
 }
 
+// COMP_UNITS, unless null, gets the record of every unit read, as
+// read_units_of_section would make it.
 void create_debug_type_hash_table(
     dwarf2_per_objfile *state, dwarf2_section_info *section,
-    std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> &table, rcuh_kind kind) {
+    std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> &table, rcuh_kind kind,
+    std::vector<dwarf2_per_cu_data *> *comp_units) {
   objfile *of = state->of;
   if (dwarf_read_config.debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s for %s:\n", get_section_name(section),
@@ -294,6 +308,7 @@ void create_debug_type_hash_table(
     behind.passed(in.pos());
     comp_unit_head h;
     read_checked_unit_header(state, &h, section, &state->abbrev, in, kind);
+    if (comp_units) comp_units->push_back(new_comp_unit(state, h, section, false));
     uint64_t end = h.sect_off + get_cu_length(h);
     static_cast<void>(in.seek(size_t(end)));
     if (h.sect_off + h.first_die_offset >= end || first_abbrev_number(section, h) == 0 ||
@@ -333,16 +348,29 @@ void create_debug_type_hash_table(
 
 void create_all_comp_units(dwarf2_per_objfile *state) {
   zek_assert_as(state->all_comp_units.empty(), "dwarf2_per_objfile->all_comp_units.empty ()");
-  read_units_of_section(state, &state->info, &state->abbrev, false);
+  if (state->scanned_comp_units) {
+    log_reading_units(&state->info);
+    state->all_comp_units = std::move(*state->scanned_comp_units);
+    state->scanned_comp_units.reset();
+  } else {
+    read_units_of_section(state, &state->info, &state->abbrev, false);
+  }
   if (supplementary_file *supp = get_supplementary_file(state))
     read_units_of_section(state, &supp->info, &supp->abbrev, true);
 }
 
 bool create_all_type_units(dwarf2_per_objfile *state) {
   std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> table;
-  create_debug_type_hash_table(state, &state->info, table, rcuh_kind::COMPILE);
+  // Before the units are listed the scan of .debug_info's headers lists
+  // them too, for create_all_comp_units: each page of the section is then
+  // mapped by one scan, not two.
+  std::optional<std::vector<dwarf2_per_cu_data *>> comp_units;
+  if (state->all_comp_units.empty()) comp_units.emplace();
+  create_debug_type_hash_table(state, &state->info, table, rcuh_kind::COMPILE,
+                               comp_units ? &*comp_units : nullptr);
+  state->scanned_comp_units = std::move(comp_units);
   for (dwarf2_section_info &types : state->types)
-    create_debug_type_hash_table(state, &types, table, rcuh_kind::TYPE);
+    create_debug_type_hash_table(state, &types, table, rcuh_kind::TYPE, nullptr);
   if (!table) return false;
   zek_assert_as(state->all_type_units.empty(), "dwarf2_per_objfile->all_type_units.empty ()");
   state->all_type_units.reserve(table->size());

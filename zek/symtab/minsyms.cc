@@ -326,6 +326,7 @@ minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t le
   // Demangled when first asked: a name no language claims is done now.
   m->names_storage = d;
   m->names_done = !may_be_claimed(m->linkage_name);
+  if (!m->names_done) ++m_claimables;
   m->address = address;
   m->section_index = section;
   m->type = type;
@@ -518,15 +519,14 @@ bool note_spelled_words(uint64_t *words, size_t count, const char *name) {
   return true;
 }
 
-// Whether some C++ linkage name of D may spell WORD as a name.
-bool may_be_spelled(const objfile_shared_data *d, std::string_view word) {
+}  // namespace
+
+bool msymbols_may_spell(const objfile_shared_data *d, std::string_view word) {
   const size_t count = d->spelled_words.size();
   if (count == 0) return true;
   const uint64_t bit = spelled_word_hash(word.data(), word.size()) & (count * 64 - 1);
   return (d->spelled_words[bit / 64] >> (bit % 64)) & 1;
 }
-
-}  // namespace
 
 // Every record in one array, in the order of recording after the installed
 // ones.
@@ -561,14 +561,16 @@ void minimal_symbol_reader::install() {
                                 objfile_name(m_objfile));
   close_open_records();
   if (d->msymbols.empty() && !m_bunches) {
-    install_records(m_block, false, [this](const packed_record &r) { return unpack(r); });
+    install_records(m_block, false, m_claimables,
+                    [this](const packed_record &r) { return unpack(r); });
     std::vector<packed_record>().swap(m_block);
     m_packing = false;
     return;
   }
   bool had_symbols = !d->msymbols.empty();
   std::vector<minimal_symbol> all = take_records();
-  install_records(all, had_symbols, [](const minimal_symbol &m) { return m; });
+  // The installed symbols' claimable names are not counted: all may be.
+  install_records(all, had_symbols, all.size(), [](const minimal_symbol &m) { return m; });
 }
 
 minimal_symbol minimal_symbol_reader::unpack(const packed_record &r) const {
@@ -589,7 +591,8 @@ minimal_symbol minimal_symbol_reader::unpack(const packed_record &r) const {
 }
 
 template <typename R, typename Make>
-void minimal_symbol_reader::install_records(std::vector<R> &all, bool had_symbols, Make make) {
+void minimal_symbol_reader::install_records(std::vector<R> &all, bool had_symbols,
+                                            size_t claimables, Make make) {
   objfile_shared_data *d = m_objfile->shared_data;
   const size_t n = all.size();
   address_order sorted = sort_by_address(all);
@@ -619,10 +622,11 @@ void minimal_symbol_reader::install_records(std::vector<R> &all, bool had_symbol
   d->method_names = false;
   d->names_pending = 0;
 
-  // Two bits a symbol: the words are far fewer than the names, most
-  // repeated (a parameter's type), and few share a bit.
+  // Thirty-two bits a claimable name: a name spells several words (after
+  // each digit run, the stretch it announces, most of them no name), and a
+  // table much fuller lets a lookup's word through by chance.
   size_t word_count = 8;
-  while (word_count < kept / 32) word_count *= 2;
+  while (word_count < claimables / 2) word_count *= 2;
   d->spelled_words.assign(word_count, 0);
   d->unspelled_claimables.clear();
   uint64_t *words = d->spelled_words.data();
@@ -827,7 +831,7 @@ bound_minimal_symbol lookup_minimal_symbol(const char *name, const char *sfile, 
             search_name_matches(msymbol_search_name(m), name))
           found.consider(sfile, of, m);
       };
-      if (may_be_spelled(d, needle)) {
+      if (msymbols_may_spell(d, needle)) {
         for (size_t i = d->msymbols.size(); i-- > 0 && !found.external.minsym;)
           visit(&d->msymbols[i]);
       } else {

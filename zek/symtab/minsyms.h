@@ -69,7 +69,7 @@ class minimal_symbol_reader {
   minimal_symbol unpack(const packed_record &r) const;
   std::vector<minimal_symbol> take_records();
   template <typename R, typename Make>
-  void install_records(std::vector<R> &all, bool had_symbols, Make make);
+  void install_records(std::vector<R> &all, bool had_symbols, size_t claimables, Make make);
 
   objfile *m_objfile;
   bool m_packing = false;
@@ -82,6 +82,8 @@ class minimal_symbol_reader {
   bunch *m_bunches = nullptr;
   int m_bunch_fill = BUNCH_SIZE;
   int m_recorded = 0;
+  // Of those, the names some language may claim.
+  size_t m_claimables = 0;
   // Where a record goes once the file's table is loaded: nothing is kept.
   minimal_symbol m_discarded;
 };
@@ -104,6 +106,9 @@ std::string_view minimal_symbol_name_needle(std::string_view name);
 // Whether M's demangled name may match a lookup with NEEDLE, told without
 // demangling it where the linkage name cannot.
 bool msymbol_may_demangle_to(const minimal_symbol *m, const char *needle);
+// Whether some C++ linkage name of D may spell WORD as a name: where none
+// does, only D's unspelled claimable names may demangle to a match.
+bool msymbols_may_spell(const objfile_shared_data *d, std::string_view word);
 // Whether NAME is written as an Objective-C method: "-[" or "+[" first.
 inline bool names_objc_method(const char *name) {
   return name != nullptr && (name[0] == '+' || name[0] == '-') && name[1] == '[';

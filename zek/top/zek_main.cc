@@ -2,6 +2,7 @@
 // module initialisation, init files, the start-up commands in their fixed
 // order, then the command loop; batch mode quits after start-up.
 #include <getopt.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -771,9 +772,19 @@ void debugger_startup(int argc, char **argv) {
   }
 }
 
+// What is freed stays with the heap, large blocks included, for the next
+// allocations: reading the minimal symbols frees tens of megabytes that
+// the names pass and the units' reading then take again, where memory
+// given back to the system is cleared and mapped anew page by page.
+void keep_freed_memory() {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 }  // namespace
 
 int zek_main(int argc, char **argv) {
+  keep_freed_memory();
   record_process_break_at_start();
   install_allocation_failure_hook();
   install_problem_handlers();
