@@ -343,7 +343,10 @@ class remainder_by {
 // insertion build the chains: every run of equal hashes moved, in the old
 // walk's order, to the front of its new chain, then each newer node put in
 // front.  The new walk's hashes go to `walk_hashes`: each pass reads the
-// hashes in the order it goes, not all over.
+// hashes in the order it goes, not all over.  The last replay keeps none
+// (`keep_hashes` false): its chains follow from `ends`, left holding where
+// each bucket's stretch starts.
+template <bool keep_hashes>
 void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint32_t limit,
                    const uint32_t *order, const uint64_t *order_hashes, uint32_t *walk,
                    uint64_t *walk_hashes, uint32_t *ends) {
@@ -373,14 +376,14 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
     uint32_t at = ends[by_buckets.of(hash)] -= j - i;
     for (uint32_t k = i; k < j; ++k, ++at) {
       walk[at] = order[k];
-      walk_hashes[at] = hash;
+      if constexpr (keep_hashes) walk_hashes[at] = hash;
     }
     i = j;
   }
   for (uint32_t n = made + 1; n <= limit; ++n) {
     uint32_t at = --ends[by_buckets.of(hashes[n])];
     walk[at] = n;
-    walk_hashes[at] = hashes[n];
+    if constexpr (keep_hashes) walk_hashes[at] = hashes[n];
   }
 }
 
@@ -428,18 +431,16 @@ bool build_chains(vof_hash_table *table) {
     ++replays;
     if (uint64_t{size} * 3 / 4 + 1 > count) break;
   }
-  // The walk the replays end with, and its hashes, are taken first and the
-  // arrays only they read after, so that those go back to the top of the
-  // heap, where the new nodes are then taken.
+  // The buckets' stretches and the walk the replays end with are taken
+  // first and the arrays only the replays read after, so that those go back
+  // to the top of the heap, where the new nodes are then taken.
   heap_words &first_walk = replays % 2 != 0 ? walk : order;
   heap_words &second_walk = replays % 2 != 0 ? order : walk;
-  heap_array<uint64_t> &first_hashes = replays % 2 != 0 ? walk_hashes : order_hashes;
-  heap_array<uint64_t> &second_hashes = replays % 2 != 0 ? order_hashes : walk_hashes;
-  bool ok = buckets && (!count || (first_walk.allocate(count) && first_hashes.allocate(count) &&
-                                   second_walk.allocate(count) && second_hashes.allocate(count) &&
+  bool ok = buckets && (!count || (ends.allocate(final_count) && first_walk.allocate(count) &&
+                                   second_walk.allocate(count) && walk_hashes.allocate(count) &&
+                                   order_hashes.allocate(count) &&
                                    (hashes = static_cast<uint64_t *>(std::malloc(
-                                        (size_t{count} + 1) * sizeof(uint64_t)))) != nullptr &&
-                                   ends.allocate(final_count)));
+                                        (size_t{count} + 1) * sizeof(uint64_t)))) != nullptr));
   if (!ok) {
     std::free(hashes);
     if (buckets && buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
@@ -462,23 +463,28 @@ bool build_chains(vof_hash_table *table) {
     for (;;) {
       uint64_t grows_after = uint64_t{size} * 3 / 4 + 1;
       uint32_t limit = grows_after < count ? static_cast<uint32_t>(grows_after) : count;
-      replay_growth(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
-                    walk_hashes.words, ends.words);
+      uint32_t next = next_bucket_count(size);
+      bool last = limit < grows_after || next == 0;
+      if (last)
+        replay_growth<false>(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
+                             nullptr, ends.words);
+      else
+        replay_growth<true>(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
+                            walk_hashes.words, ends.words);
       std::swap(order.words, walk.words);
       std::swap(order_hashes.words, walk_hashes.words);
       ++replayed;
       made = limit;
-      uint32_t next = next_bucket_count(size);
-      if (made < grows_after || next == 0) break;
+      if (last) break;
       size = next;
     }
     if (size != final_count || replayed != replays) VOF_ABORT("build_chains");
-    // Only the walk and its hashes are read from here on: the rest goes
+    // Only the walk and the stretches are read from here on: the rest goes
     // before the new nodes are taken.
     std::free(hashes);
     walk.release();
     walk_hashes.release();
-    ends.release();
+    order_hashes.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
     if (nodes == nullptr) {
@@ -486,33 +492,33 @@ bool build_chains(vof_hash_table *table) {
       chain_in_place(table);
       return true;
     }
-    memset(buckets, 0, static_cast<size_t>(final_count) * sizeof(uint32_t));
-    const remainder_by by_buckets(final_count);
     // The old nodes are read in no order, each on one or two lines (the
     // array is not aligned to them): both are fetched, far enough ahead to
-    // keep many in flight.  Their buckets follow from the walk's hashes.
+    // keep many in flight.  Each is chained to the next; the ends of the
+    // chains are cut below.
     constexpr uint32_t ahead = 32;
-    uint32_t bucket = count ? by_buckets.of(order_hashes.words[0]) : 0;
-    bool first = true;
     for (uint32_t p = 0; p < count; ++p) {
       if (p + ahead < count) {
         const char *later = reinterpret_cast<const char *>(&old_nodes[order.words[p + ahead]]);
         __builtin_prefetch(later);
         __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
       }
-      uint32_t n = order.words[p];
-      nodes[p + 1] = old_nodes[n];
-      uint32_t next_bucket = p + 1 == count ? bucket : by_buckets.of(order_hashes.words[p + 1]);
-      bool last = p + 1 == count || next_bucket != bucket;
-      nodes[p + 1].next = last ? 0 : p + 2;
-      if (first) buckets[bucket] = p + 1;
-      first = last;
-      bucket = next_bucket;
+      nodes[p + 1] = old_nodes[order.words[p]];
+      nodes[p + 1].next = p + 2;
     }
+    // Bucket b's chain is nodes starts[b] + 1 to starts[b + 1]; an empty
+    // one cuts node 0, which no chain holds.
+    const uint32_t *starts = ends.words;
+    for (uint32_t b = 0; b < final_count; ++b) {
+      uint32_t end = b + 1 < final_count ? starts[b + 1] : count;
+      bool filled = end != starts[b];
+      buckets[b] = filled ? starts[b] + 1 : 0;
+      nodes[filled ? end : 0].next = 0;
+    }
+    ends.release();
     std::free(table->nodes);
     table->nodes = nodes;
     table->node_capacity = capacity;
-    order_hashes.release();
     // The walk's order inverted: node p + 1 holds the entry made order[p]-th.
     // Taken last, in the memory the old nodes gave back; kept only when
     // there is memory for them (walks then follow the chains).

@@ -944,24 +944,29 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
     work.made_nodes = vof_hash_made_nodes(t);
     if (work.made_nodes == nullptr) work.made = nullptr;
   }
-  // Each of the split_ranges parts on a thread of its own, the first on
-  // the main thread's.
-  auto on_threads = [](auto &&part) {
+  // The split_ranges parts on as many threads as there are processors to
+  // run them, the main thread's among them: thread t takes parts t,
+  // t + threads, and so on.
+  const unsigned threads = std::clamp(vof_processors_allowed(), 1u, split_ranges);
+  auto on_threads = [threads](auto &&part) {
+    auto parts_of = [&part, threads](unsigned t) {
+      for (unsigned k = t; k < split_ranges; k += threads) part(k);
+    };
     std::thread helpers[split_ranges];
     bool on_main[split_ranges] = {true};
     {
       // The ending signals stay with the main thread.
       ending_signals_held held;
-      for (unsigned k = 1; k < split_ranges; ++k) {
+      for (unsigned t = 1; t < threads; ++t) {
         try {
-          helpers[k] = std::thread(part, k);
+          helpers[t] = std::thread(parts_of, t);
         } catch (const std::system_error &) {
-          on_main[k] = true;
+          on_main[t] = true;
         }
       }
     }
-    for (unsigned k = 0; k < split_ranges; ++k)
-      if (on_main[k]) part(k);
+    for (unsigned t = 0; t < threads; ++t)
+      if (on_main[t]) parts_of(t);
     for (std::thread &helper : helpers)
       if (helper.joinable()) helper.join();
   };
@@ -1025,15 +1030,21 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
   };
   size_t named = first;
   {
+    // Beside the main thread's naming, on the processors left to it (one
+    // at least).
+    const unsigned placing = std::max(1u, threads - 1);
+    auto places_of = [&place, placing](unsigned p) {
+      for (unsigned k = p; k < split_ranges; k += placing) place(k);
+    };
     std::thread placers[split_ranges];
     bool on_main[split_ranges] = {};
     {
       ending_signals_held held;
-      for (unsigned k = 0; k < split_ranges; ++k) {
+      for (unsigned p = 0; p < placing; ++p) {
         try {
-          placers[k] = std::thread(place, k);
+          placers[p] = std::thread(places_of, p);
         } catch (const std::system_error &) {
-          on_main[k] = true;
+          on_main[p] = true;
         }
       }
     }
@@ -1045,8 +1056,8 @@ bool split_global_pass(vof_elf_final_link_state *state, vof_elf_link_hash_table 
       named += done;
       if (done != range.written) break;
     }
-    for (unsigned k = 0; k < split_ranges; ++k)
-      if (on_main[k]) place(k);
+    for (unsigned p = 0; p < placing; ++p)
+      if (on_main[p]) places_of(p);
     for (std::thread &placer : placers)
       if (placer.joinable()) placer.join();
   }
