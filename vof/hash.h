@@ -204,6 +204,14 @@ inline uint32_t vof_hash_first_tagged(const vof_hash_table *table, uint32_t prob
   }
   return 0;
 }
+// Every cache line of the SIZE bytes at P, the last one too when P starts
+// past a line's start (a hint only).
+inline void vof_prefetch_lines(const void *p, size_t size) {
+  constexpr uintptr_t line = 64;
+  const char *from = static_cast<const char *>(p);
+  const char *first = from - (reinterpret_cast<uintptr_t>(from) & (line - 1));
+  for (const char *at = first; at < from + size; at += line) __builtin_prefetch(at);
+}
 inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash, uint32_t probe) {
   if (auto *bucket = vof_hash_bucket_of(table, hash, probe)) __builtin_prefetch(bucket);
 }
@@ -235,10 +243,5 @@ inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash, ui
     if (!n) return;
   }
   __builtin_prefetch(table->nodes[n].string);
-  constexpr uintptr_t line = 64;
-  const char *e = reinterpret_cast<const char *>(table->nodes[n].entry);
-  // Every line the entry covers, the last one too when it starts past a
-  // line's start.
-  const char *first = e - (reinterpret_cast<uintptr_t>(e) & (line - 1));
-  for (const char *at = first; at < e + table->entry_size; at += line) __builtin_prefetch(at);
+  vof_prefetch_lines(table->nodes[n].entry, table->entry_size);
 }

@@ -167,11 +167,8 @@ vof_elf_link_hash_entry *elf_follow_links(vof_elf_link_hash_entry *entry);
 inline void elf_prefetch_named_entry(vof_elf_link_hash_entry *const *hashes, uint64_t index,
                                      uint64_t first_external, uint64_t symbol_count, size_t size) {
   if (!hashes || index < first_external || index >= symbol_count) return;
-  const char *entry = reinterpret_cast<const char *>(hashes[index - first_external]);
-  if (!entry) return;
-  constexpr uintptr_t line = 64;
-  const char *first = entry - (reinterpret_cast<uintptr_t>(entry) & (line - 1));
-  for (const char *at = first; at < entry + size; at += line) __builtin_prefetch(at);
+  if (const vof_elf_link_hash_entry *entry = hashes[index - first_external])
+    vof_prefetch_lines(entry, size);
 }
 
 // ---------------------------------------------------------------------------
