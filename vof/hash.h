@@ -59,6 +59,9 @@ struct vof_hash_table {
   // computed by the caller (vof_hash_hint); the next lookup drops it.
   const char *hinted_key;
   uint64_t hinted_hash;
+  // With the hash, when known, the key's vof_hash_probe.
+  uint32_t hinted_probe;
+  bool hinted_probe_known;
   // While chains are deferred: open addressing over node numbers (0 free),
   // slot_mask + 1 slots, and the bucket count the table started with.
   uint32_t *slots;
@@ -147,6 +150,8 @@ vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry 
 // The hash of a key as the tables compute it (exposed for callers that
 // insert with a precomputed hash).
 uint64_t vof_hash_string(const char *key);
+// The hash and, in the same pass over the key, its vof_hash_probe.
+uint64_t vof_hash_string_probe(const char *key, uint32_t *probe);
 
 // Lookups of many keys one after another each wait on memory for the
 // bucket, then the node, then the entry and its key.  A caller that knows the keys to
@@ -156,15 +161,20 @@ uint64_t vof_hash_string(const char *key);
 // starts from: its hash, which names that differ in a digit or two often
 // share (the hash sums the bytes' shifted values), mixed with the key's
 // first bytes.
-inline uint32_t vof_hash_probe(const char *key, uint64_t hash) {
-  uint64_t head = 0;
-  for (unsigned i = 0; i < 8 && key[i] != '\0'; ++i)
-    head |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+// `head` is the key's first 8 bytes (fewer before its end), the first one
+// lowest.
+inline uint32_t vof_hash_probe_of_head(uint64_t hash, uint64_t head) {
   uint64_t x = hash ^ (head * 0x9e3779b97f4a7c15ull);
   x ^= x >> 32;
   x *= 0xd6e8feb86659fd93ull;
   x ^= x >> 32;
   return static_cast<uint32_t>(x);
+}
+inline uint32_t vof_hash_probe(const char *key, uint64_t hash) {
+  uint64_t head = 0;
+  for (unsigned i = 0; i < 8 && key[i] != '\0'; ++i)
+    head |= static_cast<uint64_t>(static_cast<unsigned char>(key[i])) << (8 * i);
+  return vof_hash_probe_of_head(hash, head);
 }
 inline uint32_t vof_hash_slot_of(const vof_hash_table *table, uint32_t probe) {
   // The top bits of the product: they spread probes that differ little.
@@ -187,6 +197,15 @@ inline const uint32_t *vof_hash_bucket_of(const vof_hash_table *table, uint64_t 
 inline void vof_hash_hint(vof_hash_table *table, const char *key, uint64_t hash) {
   table->hinted_key = key;
   table->hinted_hash = hash;
+  table->hinted_probe_known = false;
+}
+// The same with the key's probe (vof_hash_probe of the key and `hash`).
+inline void vof_hash_hint_probe(vof_hash_table *table, const char *key, uint64_t hash,
+                                uint32_t probe) {
+  table->hinted_key = key;
+  table->hinted_hash = hash;
+  table->hinted_probe = probe;
+  table->hinted_probe_known = true;
 }
 // While chains are deferred: the node of the first of the probe's slots
 // tagged as its key's, looking at a few only, or 0 (no node is read).  A key

@@ -26,17 +26,39 @@ constexpr uint32_t growth_primes[] = {
 
 constexpr unsigned default_sizes[] = {31, 61, 127, 251, 509, 1021, 2039, 4091, 8191, 16381, 32749};
 
-uint64_t hash_key(const char *key, size_t *length) {
-  uint64_t h = 0;
+uint64_t hash_step(uint64_t h, unsigned char c) {
+  h += static_cast<uint64_t>(c) * 0x20001;
+  return h ^ (h >> 2);
+}
+
+// The hash of a key and its length; with `Head`, also its first 8 bytes
+// (fewer before its end), the first one lowest, for its probe.
+template <bool Head>
+uint64_t hash_bytes(const char *key, size_t *length, uint64_t *head) {
+  uint64_t h = 0, first = 0;
   const unsigned char *p = reinterpret_cast<const unsigned char *>(key);
   size_t n = 0;
-  for (; p[n]; ++n) {
-    h += static_cast<uint64_t>(p[n]) * 0x20001;
-    h ^= h >> 2;
-  }
+  if constexpr (Head)
+    for (; n < 8 && p[n]; ++n) {
+      first |= static_cast<uint64_t>(p[n]) << (8 * n);
+      h = hash_step(h, p[n]);
+    }
+  for (; p[n]; ++n) h = hash_step(h, p[n]);
   h += static_cast<uint64_t>(n) * 0x20001;
   h ^= h >> 2;
   if (length) *length = n;
+  if constexpr (Head) *head = first;
+  return h;
+}
+
+uint64_t hash_key(const char *key, size_t *length) {
+  return hash_bytes<false>(key, length, nullptr);
+}
+
+uint64_t hash_key_probe(const char *key, uint32_t *probe) {
+  uint64_t head = 0;
+  uint64_t h = hash_bytes<true>(key, nullptr, &head);
+  *probe = vof_hash_probe_of_head(h, head);
   return h;
 }
 
@@ -557,6 +579,15 @@ uint64_t vof_hash_string(const char *key) {
   return hash_key(key, nullptr);
 }
 
+uint64_t vof_hash_string_probe(const char *key, uint32_t *probe) {
+  if (!key) {
+    VOF_FAIL();
+    *probe = 0;
+    return 0;
+  }
+  return hash_key_probe(key, probe);
+}
+
 bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
                                unsigned entry_size, unsigned bucket_count) {
   table->arena = chunk_arena_create();
@@ -583,6 +614,7 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->old_buckets_held = 0;
   table->entry_nodes_kept = 0;
   table->hinted_key = nullptr;
+  table->hinted_probe_known = false;
   table->chains_deferred = 0;
   table->slots = nullptr;
   table->slot_mask = 0;
@@ -692,7 +724,7 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
   uint32_t free_at = 0;
   uint32_t probe = 0;
   if (table->chains_deferred) {
-    probe = vof_hash_probe(key, hash);
+    probe = hinted && table->hinted_probe_known ? table->hinted_probe : vof_hash_probe(key, hash);
     if (uint32_t n = find_deferred(table, key, hash, probe, &free_at)) return table->nodes[n].entry;
   } else if (table->bucket_count) {
     const vof_hash_node *nodes = table->nodes;

@@ -424,7 +424,11 @@ class symbols_ahead {
     if (!raw_) return;
     uint64_t blocks = (count_ - from_ + block - 1) / block;
     if (blocks != 0 && !refuse_threads) {
-      if (strings.base) hashes_.reset(new (std::nothrow) uint64_t[count_ - from_]);
+      if (strings.base) {
+        hashes_.reset(new (std::nothrow) uint64_t[count_ - from_]);
+        probes_.reset(new (std::nothrow) uint32_t[count_ - from_]);
+        if (!probes_) hashes_.reset();
+      }
       state_.reset(new (std::nothrow) std::atomic<uint32_t>[blocks]);
     }
     if (state_) {
@@ -447,6 +451,7 @@ class symbols_ahead {
                                  records_ + from_);
       raw_ = nullptr;
       hashes_.reset();
+      probes_.reset();
       state_.reset();
     }
   }
@@ -467,12 +472,13 @@ class symbols_ahead {
     wait_swapped(b);
   }
 
-  // The hash of symbol j's name when a helper has published it; j must be
-  // one whose name strings.hashed() takes.
-  bool take(uint64_t j, uint64_t *hash) const {
+  // The hash of symbol j's name and its probe when a helper has published
+  // them; j must be one whose name strings.hashed() takes.
+  bool take(uint64_t j, uint64_t *hash, uint32_t *probe) const {
     if (!started_ || !hashes_ || j < from_ || j >= count_) return false;
     if (state_[(j - from_) / block].load(std::memory_order_acquire) != hashed) return false;
     *hash = hashes_[j - from_];
+    *probe = probes_[j - from_];
     return true;
   }
 
@@ -486,6 +492,7 @@ class symbols_ahead {
     }
     raw_ = nullptr;
     hashes_.reset();
+    probes_.reset();
     state_.reset();
   }
 
@@ -542,7 +549,8 @@ class symbols_ahead {
             if (const char *later = strings_.name(records_[j + ahead].st_name))
               __builtin_prefetch(later);
           if (strings_.hashed(records_[j]))
-            hashes_[j - from_] = vof_hash_string(strings_.base + records_[j].st_name);
+            hashes_[j - from_] =
+                vof_hash_string_probe(strings_.base + records_[j].st_name, &probes_[j - from_]);
         }
         state_[b].store(hashed, std::memory_order_release);
       }
@@ -556,6 +564,7 @@ class symbols_ahead {
   uint64_t count_ = 0, from_ = 0, blocks_ = 0;
   loaded_strings strings_;
   std::unique_ptr<uint64_t[]> hashes_;
+  std::unique_ptr<uint32_t[]> probes_;
   std::unique_ptr<std::atomic<uint32_t>[]> state_;
   std::atomic<uint64_t> next_{0};
   std::atomic<bool> stop_{false};
@@ -600,7 +609,7 @@ class lookup_prefetcher {
       uint64_t j = (i + key_ahead) % ring;
       vof_hash_prefetch_key(table_, hashes_[j], probes_[j]);
     }
-    vof_hash_hint(table_, names_[i % ring], hashes_[i % ring]);
+    vof_hash_hint_probe(table_, names_[i % ring], hashes_[i % ring], probes_[i % ring]);
   }
   // No hint outlives the loop: the names' memory may go with their file.
   ~lookup_prefetcher() {
@@ -623,25 +632,18 @@ class lookup_prefetcher {
         strings_.base ? strings_ : strings_in_memory(file_, symtab_->sh_link);
     const char *name = strings.hashed(symbol) ? strings.base + symbol.st_name : nullptr;
     uint64_t hash = 0;
+    uint32_t probe = 0;
     // Hashing reads the name into the cache; a hash taken ready does not.
-    if (name && ahead_ && ahead_->take(j, &hash))
+    if (name && ahead_ && ahead_->take(j, &hash, &probe))
       __builtin_prefetch(name);
     else if (name)
-      hash = vof_hash_string(name);
+      hash = vof_hash_string_probe(name, &probe);
     hashes_[j % ring] = hash;
+    probes_[j % ring] = probe;
     names_[j % ring] = name;
   }
-  // The probe reads the name's first bytes, fetched by start a few symbols
-  // before.
   void fetch_bucket(uint64_t j) {
-    const char *name = names_[j % ring];
-    uint32_t probe = 0;
-    if (name) {
-      uint64_t hash = hashes_[j % ring];
-      if (table_->chains_deferred) probe = vof_hash_probe(name, hash);
-      vof_hash_prefetch_bucket(table_, hash, probe);
-    }
-    probes_[j % ring] = probe;
+    if (names_[j % ring]) vof_hash_prefetch_bucket(table_, hashes_[j % ring], probes_[j % ring]);
   }
 
   vof *file_;

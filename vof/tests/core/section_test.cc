@@ -633,6 +633,47 @@ TEST(HashTable, HintedHashIsUsedOnceAndOnlyForItsKey) {
   vof_hash_table_release(&table);
 }
 
+// The one pass that hashes a key and gathers its first bytes gives what
+// the two separate computations give, for keys shorter than, as long as and
+// longer than the bytes a probe reads.
+TEST(HashTable, HashAndProbeInOnePassMatchTheSeparateOnes) {
+  for (const char *key : {"", "a", "abcdefg", "abcdefgh", "abcdefghi", "parser3_read_entry",
+                          "\xff\x80@x", "task833_insert_slot_with_a_long_tail"}) {
+    uint32_t probe = 0;
+    uint64_t hash = vof_hash_string_probe(key, &probe);
+    EXPECT_EQ(hash, vof_hash_string(key)) << key;
+    EXPECT_EQ(probe, vof_hash_probe(key, hash)) << key;
+  }
+}
+
+// A table whose chains are deferred takes a hinted probe with the hash: the
+// lookups find and make the entries they do unhinted, and a plain hint
+// after a probe hint does not carry the old probe over to its key.
+TEST(HashTable, HintedProbeFindsTheEntriesOfTheUnhintedLookup) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init(&table, vof_hash_new_entry, sizeof(vof_hash_entry)));
+  vof_hash_defer_chains(&table);
+  ASSERT_TRUE(table.chains_deferred);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 3000; ++i) keys.push_back("sym" + std::to_string(i) + "_global_name");
+  std::vector<vof_hash_entry *> made;
+  for (const std::string &k : keys) {
+    uint32_t probe = 0;
+    uint64_t hash = vof_hash_string_probe(k.c_str(), &probe);
+    vof_hash_hint_probe(&table, k.c_str(), hash, probe);
+    made.push_back(vof_hash_lookup(&table, k.c_str(), true, false));
+    ASSERT_NE(made.back(), nullptr);
+  }
+  for (size_t i = 0; i < keys.size(); ++i)
+    EXPECT_EQ(vof_hash_lookup(&table, keys[i].c_str(), false, false), made[i]) << keys[i];
+  uint32_t probe = 0;
+  uint64_t hash = vof_hash_string_probe(keys[7].c_str(), &probe);
+  vof_hash_hint_probe(&table, keys[9].c_str(), hash, probe);
+  vof_hash_hint(&table, keys[9].c_str(), vof_hash_string(keys[9].c_str()));
+  EXPECT_EQ(vof_hash_lookup(&table, keys[9].c_str(), false, false), made[9]);
+  vof_hash_table_release(&table);
+}
+
 TEST(HashTable, ArenaOutOfMemorySetsTheError) {
   vof_hash_table table;
   ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
