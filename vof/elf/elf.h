@@ -189,6 +189,11 @@ void vof_elf32_swap_phdr_in(vof *file, const unsigned char *src, elf_program_hea
 void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned char *dst);
 bool vof_elf32_swap_symbol_in(vof *file, const void *src, const void *shndx,
                               elf_symbol_record *dst);
+// `count` symbols of 16 bytes each, none with an index in the extended table,
+// as vof_elf32_swap_symbol_in reads them one at a time.  A record may
+// overlap the bytes of its own symbol.
+void vof_elf32_swap_symbols_in(vof *file, const uint8_t *raw, size_t count,
+                               elf_symbol_record *records);
 void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *dst, void *shndx);
 void vof_elf32_swap_reloc_in(vof *file, const unsigned char *src, elf_reloc_record *dst);
 void vof_elf32_swap_reloc_out(vof *file, const elf_reloc_record *src, unsigned char *dst);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -96,10 +97,84 @@ bool _vof_elf_within_file_budget(vof *file, uint64_t *tally, uint64_t size) {
 
 namespace {
 
-inline uint64_t address_from(vof *f, vof_cursor &in) {
+bool sign_extends_addresses(vof *f) {
   const vof_elf_backend *backend = elf_backend(f);
-  if (backend != nullptr && backend->sign_extend_addresses) return uint64_t(int64_t(in.s32()));
-  return in.u32();
+  return backend != nullptr && backend->sign_extend_addresses;
+}
+
+template <class In>
+uint64_t address_read(In &in, bool sign_extend) {
+  return sign_extend ? uint64_t(int64_t(in.s32())) : in.u32();
+}
+
+inline uint64_t address_from(vof *f, vof_cursor &in) {
+  return address_read(in, sign_extends_addresses(f));
+}
+
+// A record's fields read one after another from bytes known to be there,
+// in the byte order `Big`: what a cursor reads, without its checks.
+template <bool Big>
+class record_reader {
+ public:
+  explicit record_reader(const uint8_t *p) : p_(p) {}
+  uint8_t u8() { return *p_++; }
+  uint16_t u16() { return take<uint16_t>(); }
+  uint32_t u32() { return take<uint32_t>(); }
+  int32_t s32() { return static_cast<int32_t>(u32()); }
+
+ private:
+  template <class T>
+  T take() {
+    T v;
+    std::memcpy(&v, p_, sizeof v);
+    p_ += sizeof v;
+    if constexpr (Big != (std::endian::native == std::endian::big)) {
+      if constexpr (sizeof v == 2) v = __builtin_bswap16(v);
+      if constexpr (sizeof v == 4) v = __builtin_bswap32(v);
+    }
+    return v;
+  }
+  const uint8_t *p_;
+};
+
+// An ELF32 symbol's fields from `in` but its section index, which is
+// returned as the file holds it.
+template <class In>
+uint32_t elf32_symbol_fields(In &in, bool sign_extend, elf_symbol_record *dst) {
+  dst->st_name = in.u32();
+  dst->st_value = address_read(in, sign_extend);
+  dst->st_size = in.u32();
+  dst->st_info = in.u8();
+  dst->st_other = in.u8();
+  dst->backend_byte = 0;
+  return in.u16();
+}
+
+// The symbol's section index from the one the file holds; false for one
+// in the extended table when there is none.
+bool elf32_symbol_index(uint32_t index, vof_cursor *shndx, elf_symbol_record *dst) {
+  if (index == SHN_XINDEX_FILE) {
+    if (shndx == nullptr) return false;
+    index = shndx->u32();
+  } else if (index >= SHN_LORESERVE_FILE) {
+    index += 0xffff0000u;
+  }
+  dst->st_shndx = index;
+  return true;
+}
+
+template <bool Big>
+void swap_symbols_in(const uint8_t *raw, size_t count, elf_symbol_record *records,
+                     bool sign_extend) {
+  for (size_t i = 0; i < count; ++i) {
+    // Read whole before the record, which may overlap these bytes, is written.
+    uint8_t bytes[elf::SYM_SIZE];
+    std::memcpy(bytes, raw + i * elf::SYM_SIZE, sizeof bytes);
+    record_reader<Big> in(bytes);
+    elf_symbol_record record{};
+    (void)elf32_symbol_index(elf32_symbol_fields(in, sign_extend, &record), nullptr, &record);
+    records[i] = record;
+  }
 }
 
 }  // namespace
@@ -213,21 +288,17 @@ void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned 
 }
 
 bool _vof_elf32_symbol_from(vof *file, vof_cursor &in, vof_cursor *shndx, elf_symbol_record *dst) {
-  dst->st_name = in.u32();
-  dst->st_value = address_from(file, in);
-  dst->st_size = in.u32();
-  dst->st_info = in.u8();
-  dst->st_other = in.u8();
-  dst->backend_byte = 0;
-  uint32_t index = in.u16();
-  if (index == SHN_XINDEX_FILE) {
-    if (shndx == nullptr) return false;
-    index = shndx->u32();
-  } else if (index >= SHN_LORESERVE_FILE) {
-    index += 0xffff0000u;
-  }
-  dst->st_shndx = index;
-  return true;
+  uint32_t index = elf32_symbol_fields(in, sign_extends_addresses(file), dst);
+  return elf32_symbol_index(index, shndx, dst);
+}
+
+void vof_elf32_swap_symbols_in(vof *file, const uint8_t *raw, size_t count,
+                               elf_symbol_record *records) {
+  bool sign_extend = sign_extends_addresses(file);
+  if (vof_header_big_endian(file))
+    swap_symbols_in<true>(raw, count, records, sign_extend);
+  else
+    swap_symbols_in<false>(raw, count, records, sign_extend);
 }
 
 bool vof_elf32_swap_symbol_in(vof *file, const void *psrc, const void *pshndx,

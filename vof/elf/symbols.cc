@@ -142,6 +142,10 @@ elf_symbol_record *vof_elf_read_plain_symbols(vof *input, elf_section_header *sy
 void vof_elf_swap_plain_symbols(vof *input, const uint8_t *raw, size_t count,
                                 elf_symbol_record *records) {
   const vof_elf_backend *backend = elf_backend(input);
+  if (backend->size_info->swap_symbol_in == vof_elf32_swap_symbol_in) {
+    vof_elf32_swap_symbols_in(input, raw, count, records);
+    return;
+  }
   for (size_t i = 0; i < count; ++i) {
     uint8_t bytes[elf::SYM_SIZE];
     memcpy(bytes, raw + i * elf::SYM_SIZE, sizeof bytes);

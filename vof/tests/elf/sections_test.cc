@@ -91,6 +91,51 @@ TEST(ElfSwap, SymbolSectionIndicesUseReservedRangeAndExtension) {
   EXPECT_FALSE(vof_elf32_swap_symbol_in(&s.file, raw, nullptr, &back));
 }
 
+// Symbols swapped in all at once, each record written over the bytes of the
+// symbols as the plain reader lays them out (the records' second half),
+// come out as swapping them in one at a time gives, in either byte order.
+TEST(ElfSwap, SymbolsSwappedTogetherMatchOneAtATime) {
+  struct {
+    uint64_t name, value, size;
+    uint8_t info, other;
+    uint32_t shndx;
+  } symbols[] = {
+      {1, 0x40001000, 16, 0x12, 0, 1},       {0, 0, 0, 0, 0, 0},
+      {0x12345678, 0xfffffffc, 0xffffffff, 0x21, 3, SHN_ABS},
+      {7, 4, 4, 0x11, 2, SHN_COMMON},        {9, 0x80000000, 1, 0x1a, 0xff, 0xfeff},
+  };
+  constexpr size_t n = sizeof symbols / sizeof symbols[0];
+  for (bool big : {true, false}) {
+    Swapper s(big ? &elf32_be_vec : &elf32_le_vec);
+    std::vector<elf_symbol_record> records(n);
+    auto *raw = reinterpret_cast<unsigned char *>(records.data()) + n * 16;
+    std::vector<elf_symbol_record> one(n);
+    for (size_t i = 0; i < n; ++i) {
+      elf_symbol_record r{};
+      r.st_name = symbols[i].name;
+      r.st_value = symbols[i].value;
+      r.st_size = symbols[i].size;
+      r.st_info = symbols[i].info;
+      r.st_other = symbols[i].other;
+      r.st_shndx = symbols[i].shndx;
+      vof_elf32_swap_symbol_out(&s.file, &r, raw + i * 16, nullptr);
+      ASSERT_TRUE(vof_elf32_swap_symbol_in(&s.file, raw + i * 16, nullptr, &one[i]));
+    }
+    vof_elf32_swap_symbols_in(&s.file, raw, n, records.data());
+    for (size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(records[i].st_name, one[i].st_name) << i;
+      EXPECT_EQ(records[i].st_value, one[i].st_value) << i;
+      EXPECT_EQ(records[i].st_size, one[i].st_size) << i;
+      EXPECT_EQ(records[i].st_info, one[i].st_info) << i;
+      EXPECT_EQ(records[i].st_other, one[i].st_other) << i;
+      EXPECT_EQ(records[i].st_shndx, one[i].st_shndx) << i;
+      EXPECT_EQ(records[i].backend_byte, 0) << i;
+    }
+    EXPECT_EQ(records[2].st_shndx, unsigned(SHN_ABS));
+    EXPECT_EQ(records[4].st_value, 0x80000000u);
+  }
+}
+
 TEST(ElfSwap, FileHeaderOverflowsGoToTheEscapeValues) {
   struct {
     uint32_t phnum, shnum, shstrndx;
