@@ -309,20 +309,61 @@ bool vof_elf32_swap_symbol_in(vof *file, const void *psrc, const void *pshndx,
   return _vof_elf32_symbol_from(file, in, &shndx, dst);
 }
 
-void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *pdst, void *pshndx) {
-  auto dst = static_cast<unsigned char *>(pdst);
-  p32(file, src->st_name, dst);
-  p32(file, src->st_value, dst + 4);
-  p32(file, src->st_size, dst + 8);
+namespace {
+
+// Puts a record's fields in the byte order `Big`, as the vector's own
+// header_put functions would.
+template <bool Big>
+struct record_writer {
+  template <class T>
+  static void put(uint64_t value, unsigned char *p) {
+    T v = static_cast<T>(value);
+    if constexpr (Big != (std::endian::native == std::endian::big)) {
+      if constexpr (sizeof v == 2) v = __builtin_bswap16(v);
+      if constexpr (sizeof v == 4) v = __builtin_bswap32(v);
+    }
+    std::memcpy(p, &v, sizeof v);
+  }
+  static void put16(vof *, uint64_t v, unsigned char *p) { put<uint16_t>(v, p); }
+  static void put32(vof *, uint64_t v, unsigned char *p) { put<uint32_t>(v, p); }
+};
+
+// The vector's own functions, for a byte order other than the two.
+struct vector_writer {
+  static void put16(vof *f, uint64_t v, unsigned char *p) { p16(f, v, p); }
+  static void put32(vof *f, uint64_t v, unsigned char *p) { p32(f, v, p); }
+};
+
+template <class Out>
+void elf32_symbol_out(vof *file, const elf_symbol_record *src, unsigned char *dst,
+                      void *pshndx) {
+  Out::put32(file, src->st_name, dst);
+  Out::put32(file, src->st_value, dst + 4);
+  Out::put32(file, src->st_size, dst + 8);
   dst[12] = src->st_info;
   dst[13] = src->st_other;
   uint32_t shndx = src->st_shndx;
   if (shndx >= SHN_LORESERVE_FILE && shndx < SHN_LORESERVE) {
     if (pshndx == nullptr) VOF_ABORT("vof_elf32_swap_symbol_out");
-    p32(file, shndx, static_cast<unsigned char *>(pshndx));
+    Out::put32(file, shndx, static_cast<unsigned char *>(pshndx));
     shndx = SHN_XINDEX_FILE;
   }
-  p16(file, shndx & 0xffff, dst + 14);
+  Out::put16(file, shndx & 0xffff, dst + 14);
+}
+
+}  // namespace
+
+void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *pdst, void *pshndx) {
+  auto dst = static_cast<unsigned char *>(pdst);
+  const vof_format_vector *v = file->vector;
+  // Written by the hundred thousand: the common byte orders without a call
+  // a field.
+  if (v->header_put32 == vof_put_be32 && v->header_put16 == vof_put_be16)
+    elf32_symbol_out<record_writer<true>>(file, src, dst, pshndx);
+  else if (v->header_put32 == vof_put_le32 && v->header_put16 == vof_put_le16)
+    elf32_symbol_out<record_writer<false>>(file, src, dst, pshndx);
+  else
+    elf32_symbol_out<vector_writer>(file, src, dst, pshndx);
 }
 
 void _vof_elf32_reloc_from(vof *, vof_cursor &in, elf_reloc_record *dst) {
