@@ -674,10 +674,34 @@ struct object_adder {
   // Whether a symbol that makes a new entry may take enter_fresh: nothing
   // of this input or link asks more of the merge than a new name does.
   bool shortcut = false;
+  // Whether a plain definition (see plain_definition) may skip the general
+  // tests: nothing of this input treats one otherwise than the shortcut does.
+  bool plain_definitions = false;
+  unsigned common_index = 0;
+  unsigned section_count = 0;
   // The symbols' strings, once known to be in memory and terminated.
   loaded_strings strings;
 
+  // The name of a global or weak symbol defined in an ordinary section of
+  // this input, with that section; null for any other symbol.
+  const char *plain_definition(const elf_symbol_record &symbol, vof_section **section) const {
+    unsigned bind = elf_st_bind(symbol.st_info);
+    if (bind != STB_GLOBAL && bind != STB_WEAK) return nullptr;
+    uint64_t index = symbol.st_shndx;
+    if (index == SHN_UNDEF || index >= SHN_LORESERVE || index >= section_count ||
+        index == common_index)
+      return nullptr;
+    vof_section *s = vof_elf_section_of_index(file, unsigned(index));
+    if (!s || elf_section_discarded(s) || s->info_type == INFO_JUST_SYMS ||
+        vof_is_com_section(s) || vof_is_ind_section(s))
+      return nullptr;
+    *section = s;
+    return strings.name(symbol.st_name);
+  }
   bool add_symbol(uint64_t i, elf_symbol_record symbol);
+  bool look_up_fresh(uint64_t i, const elf_symbol_record &symbol, const char *name,
+                     vof_section *section, vof_vma value, bool definition, bool weak, unsigned type,
+                     bool from_discarded, vof_elf_resolution *r, bool *entered);
   bool enter_fresh(uint64_t i, vof_elf_link_hash_entry *h, const elf_symbol_record &symbol,
                    vof_section *section, vof_vma value, bool definition, bool weak, unsigned type,
                    bool from_discarded);
@@ -748,7 +772,40 @@ bool object_adder::needed_by_use(vof_elf_link_hash_entry *h, const vof_elf_resol
   return true;
 }
 
+// The shortcut's lookup: a plain name that makes a new entry is entered at
+// once (`*entered`); otherwise `r` holds the entry found, for the merge.
+bool object_adder::look_up_fresh(uint64_t i, const elf_symbol_record &symbol, const char *name,
+                                 vof_section *section, vof_vma value, bool definition, bool weak,
+                                 unsigned type, bool from_discarded, vof_elf_resolution *r,
+                                 bool *entered) {
+  vof_hash_table *names = &info->hash->table;
+  uint32_t entries = names->entry_count;
+  vof_link_hash_entry *found = vof_link_hash_lookup(info->hash, name, true, false, false);
+  if (!found) return false;
+  vof_elf_link_hash_entry *h = elf_entry(found);
+  if (names->entry_count != entries && h->plain_name) {
+    *entered = true;
+    return enter_fresh(i, h, symbol, section, value, definition, weak, type, from_discarded);
+  }
+  r->entry = h;
+  return true;
+}
+
 bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
+  if (plain_definitions) {
+    vof_section *section = nullptr;
+    if (const char *name = plain_definition(symbol, &section)) {
+      // What the tests below find for such a symbol, without them.  An
+      // entry there already is merged below, looked up again.
+      vof_elf_resolution r{};
+      bool entered = false;
+      if (!look_up_fresh(i, symbol, name, section, symbol.st_value, true,
+                         elf_st_bind(symbol.st_info) == STB_WEAK, elf_st_type(symbol.st_info),
+                         false, &r, &entered))
+        return false;
+      if (entered) return true;
+    }
+  }
   vof_elf_file_data *t = elf_data_of(file);
   uint64_t index = first_external + i;
   uint32_t flags = 0;
@@ -800,8 +857,6 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
       break;
   }
 
-  unsigned common_index =
-      backend->common_section_index ? backend->common_section_index(nullptr) : SHN_COMMON;
   vof_section *section;
   bool from_discarded = false;
   if (symbol.st_shndx == SHN_UNDEF) {
@@ -884,15 +939,11 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
 
     if (shortcut && iver == 0 && (bind == STB_GLOBAL || bind == STB_WEAK) && !common &&
         !vof_is_com_section(section) && !vof_is_ind_section(section)) {
-      vof_hash_table *names = &info->hash->table;
-      uint32_t entries = names->entry_count;
-      vof_link_hash_entry *found = vof_link_hash_lookup(info->hash, name, true, false, false);
-      if (!found) return false;
-      vof_elf_link_hash_entry *h = elf_entry(found);
-      if (names->entry_count != entries && h->plain_name)
-        return enter_fresh(i, h, symbol, section, value, definition, bind == STB_WEAK, type,
-                           from_discarded);
-      r.entry = h;
+      bool entered = false;
+      if (!look_up_fresh(i, symbol, name, section, value, definition, bind == STB_WEAK, type,
+                         from_discarded, &r, &entered))
+        return false;
+      if (entered) return true;
     }
     r.type_change_ok = backend->type_change_ok;
     if (!_vof_elf_resolve_definition(file, info, name, &symbol, &section, &value, true, &r))
@@ -1237,6 +1288,9 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   a.backend = elf_backend(file);
   a.dynamic = elf_file_is_dynamic(file);
   vof_elf_file_data *t = elf_data_of(file);
+  a.common_index =
+      a.backend->common_section_index ? a.backend->common_section_index(nullptr) : SHN_COMMON;
+  a.section_count = t->section_count;
   vof *output = info->output_file;
 
   if (a.dynamic) {
@@ -1343,6 +1397,9 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   a.shortcut = a.table && !a.table->general_entering_only && !a.dynamic &&
                !elf_file_is_plugin(file) && !info->wrap_hash && !info->notice_all &&
                !info->notice_hash && !a.backend->collect;
+  a.plain_definitions = a.shortcut && !a.versions.present && !file->exports_hidden &&
+                        !a.backend->add_symbol_hook && !a.backend->common_definition &&
+                        !(file->flags & (EXEC_P | DYNAMIC)) && !a.just_symbols;
   lookup_prefetcher ahead(file, a.symtab, ahead_allowed ? &info->hash->table : nullptr,
                           symbols.get(), external);
   // The strings are read by the first name that needs them; from then on

@@ -606,7 +606,11 @@ class fresh_entries : public elf_link, public testing::WithParamInterface<fresh_
          {"v@V1", G, TYPE_FUNC, 1, 0, 4},
          {"v2@@V2", G, TYPE_FUNC, 1, 4, 4},
          {"t", G, TYPE_TLS, 3, 0, 4},
-         {"dbg", G, TYPE_OBJECT, 4, 0, 4}},
+         {"dbg", G, TYPE_OBJECT, 4, 0, 4},
+         // Names this input has already defined: a strong one after its
+         // weak one, a weak one after its strong one.
+         {"wd", G, TYPE_OBJECT, 2, 12, 4},
+         {"n", W, TYPE_NOTYPE, 2, 8, 0}},
         {{"f", G, TYPE_FUNC, 1, 0, 4},
          {"u", G, TYPE_OBJECT, 2, 0, 4},
          {"n", G, TYPE_NOTYPE, INDEX_UNDEF, 0, 0},
