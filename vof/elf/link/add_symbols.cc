@@ -1115,7 +1115,10 @@ bool object_adder::enter_fresh(uint64_t i, vof_elf_link_hash_entry *h,
     if (!weak) h->referenced_regular_strong = 1;
   }
   if (type != STT_NOTYPE) h->elf_type = uint8_t(type);
-  _vof_elf_merge_visibility(info, file, h, &symbol, section, definition, false);
+  // The default visibility merges into nothing: only another one, or the
+  // back end's own merge, changes the entry.
+  if (backend->merge_symbol_attribute || elf_visibility(symbol.st_other) != STV_DEFAULT)
+    _vof_elf_merge_visibility(info, file, h, &symbol, section, definition, false);
   bool dynamic_worthy = elf_output_shared(info);
   if (definition) {
     if ((section->flags & DEBUGGING) && !vof_link_relocatable(info)) dynamic_worthy = false;
