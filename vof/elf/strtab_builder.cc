@@ -1301,37 +1301,35 @@ bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
     if (!flush()) return false;
     size_t n = x->names.size();
     constexpr size_t batch = size_t{1} << 18;
-    std::vector<char> image;
+    // Every byte is written before the batch goes out: not cleared.
+    std::unique_ptr<char[]> image;
+    size_t image_size = 0;
     for (size_t from = 0; from < n; from += batch) {
       size_t count = std::min(batch, n - from);
+      // The layout's offsets place each name that keeps its bytes; the
+      // batch's bytes run from its first such name to the end of its last.
+      size_t first_kept = from, last_kept = from + count;
+      while (first_kept < from + count && x->container[first_kept] != first_kept) ++first_kept;
+      if (first_kept == from + count) continue;
+      while (x->container[last_kept - 1] != last_kept - 1) --last_kept;
+      const uint64_t base = x->offset[first_kept];
+      const size_t size = size_t(x->offset[last_kept - 1] + x->lengths[last_kept - 1] - base);
+      if (size > image_size) {
+        image.reset(new char[size]);
+        image_size = size;
+      }
       size_t chunks = std::clamp<size_t>(count / lay_out_grain, 1, vof_worker_count());
       auto bound = [&](size_t k) { return from + vof_chunk_start(count, chunks, k); };
-      std::vector<uint64_t> at(chunks + 1);
-      vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
-        for (size_t k = first; k < end_chunk; ++k) {
-          uint64_t bytes_here = 0;
-          for (size_t p = bound(k); p < bound(k + 1); ++p)
-            if (x->container[p] == p) bytes_here += x->lengths[p];
-          at[k + 1] = bytes_here;
-        }
-      });
-      for (size_t k = 0; k < chunks; ++k) at[k + 1] += at[k];
-      image.resize(at[chunks]);
       vof_for_chunks(chunks, 1, [&](size_t first, size_t end_chunk) {
         constexpr size_t ahead = 32;
-        for (size_t k = first; k < end_chunk; ++k) {
-          char *to = image.data() + at[k];
-          for (size_t p = bound(k), end = bound(k + 1); p < end; ++p) {
-            if (p + ahead < end) __builtin_prefetch(x->names[p + ahead]);
-            if (x->container[p] != p) continue;
-            std::memcpy(to, x->names[p], x->lengths[p]);
-            to += x->lengths[p];
-          }
+        for (size_t p = bound(first), end = bound(end_chunk); p < end; ++p) {
+          if (p + ahead < end) __builtin_prefetch(x->names[p + ahead]);
+          if (x->container[p] != p) continue;
+          std::memcpy(image.get() + (x->offset[p] - base), x->names[p], x->lengths[p]);
         }
       });
-      if (vof_write_bytes(image.data(), int64_t(image.size()), file) != int64_t(image.size()))
-        return false;
-      written += image.size();
+      if (vof_write_bytes(image.get(), int64_t(size), file) != int64_t(size)) return false;
+      written += size;
     }
     return written == tab->final_size;
   }

@@ -466,6 +466,16 @@ const expected_case expected_cases[] = {
        names.insert(names.end(), rest.begin(), rest.end());
        return names;
      }},
+    // Tails where one batch ends and the next begins: each batch's bytes
+    // run from its first name that keeps them.
+    {"TailsAcrossTheBatches", 270000, all_in_order, "",
+     [](size_t count) {
+       std::vector<std::string> names = announced_names(count, "");
+       const std::string whole = "qz_tail_holder_of_the_batches";
+       for (size_t k = 0; k < 12; ++k) names[262138 + k] = whole.substr(k + 1);
+       names[262160] = whole;
+       return names;
+     }},
     {"AllButTheLast", 6000,
      [](const std::vector<std::string> &names) {
        std::vector<std::string> steps = all_in_order(names);
