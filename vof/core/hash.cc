@@ -295,8 +295,9 @@ uint32_t quick_insert_limit(const vof_hash_table *table) {
 
 // An entry whose key is in no node yet; `free_at` is the free slot the
 // failed lookup ended on, in the slots as they are now.
-vof_hash_entry *insert_deferred(vof_hash_table *table, const char *key, uint64_t hash,
-                                uint32_t probe, uint32_t free_at) {
+[[gnu::always_inline]] inline vof_hash_entry *insert_deferred(vof_hash_table *table,
+                                                              const char *key, uint64_t hash,
+                                                              uint32_t probe, uint32_t free_at) {
   const bool quick = table->entry_count < table->quick_insert_below;
   if (!quick && (!reserve_node(table) || !reserve_slot(table))) return nullptr;
   vof_hash_entry *entry = table->new_entry(nullptr, table, key);

@@ -316,7 +316,7 @@ struct elf_entry_template {
   elf_entry_template(vof_hash_new_entry_fn chain, vof_hash_table *table) : bytes{} {
     chain(reinterpret_cast<vof_hash_entry *>(bytes), table, "");
   }
-  vof_hash_entry *make(vof_hash_table *table, const char *name) const {
+  [[gnu::always_inline]] vof_hash_entry *make(vof_hash_table *table, const char *name) const {
     auto *entry = static_cast<Entry *>(vof_hash_allocate(table, sizeof(Entry)));
     if (!entry) return nullptr;
     // In pieces the compiler copies inline rather than calling memcpy.
