@@ -335,8 +335,7 @@ struct vector_writer {
 };
 
 template <class Out>
-void elf32_symbol_out(vof *file, const elf_symbol_record *src, unsigned char *dst,
-                      void *pshndx) {
+void elf32_symbol_out(vof *file, const elf_symbol_record *src, unsigned char *dst, void *pshndx) {
   Out::put32(file, src->st_name, dst);
   Out::put32(file, src->st_value, dst + 4);
   Out::put32(file, src->st_size, dst + 8);

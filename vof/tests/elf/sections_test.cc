@@ -100,9 +100,11 @@ TEST(ElfSwap, SymbolsSwappedTogetherMatchOneAtATime) {
     uint8_t info, other;
     uint32_t shndx;
   } symbols[] = {
-      {1, 0x40001000, 16, 0x12, 0, 1},       {0, 0, 0, 0, 0, 0},
+      {1, 0x40001000, 16, 0x12, 0, 1},
+      {0, 0, 0, 0, 0, 0},
       {0x12345678, 0xfffffffc, 0xffffffff, 0x21, 3, SHN_ABS},
-      {7, 4, 4, 0x11, 2, SHN_COMMON},        {9, 0x80000000, 1, 0x1a, 0xff, 0xfeff},
+      {7, 4, 4, 0x11, 2, SHN_COMMON},
+      {9, 0x80000000, 1, 0x1a, 0xff, 0xfeff},
   };
   constexpr size_t n = sizeof symbols / sizeof symbols[0];
   for (bool big : {true, false}) {
