@@ -692,8 +692,8 @@ struct object_adder {
         index == common_index)
       return nullptr;
     vof_section *s = vof_elf_section_of_index(file, unsigned(index));
-    if (!s || elf_section_discarded(s) || s->info_type == INFO_JUST_SYMS ||
-        vof_is_com_section(s) || vof_is_ind_section(s))
+    if (!s || elf_section_discarded(s) || s->info_type == INFO_JUST_SYMS || vof_is_com_section(s) ||
+        vof_is_ind_section(s))
       return nullptr;
     *section = s;
     return strings.name(symbol.st_name);
