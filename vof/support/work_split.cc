@@ -1,10 +1,10 @@
-// Splitting a pass over a large table between threads: the threads live for
-// the one pass (a link runs a few such passes), the caller takes the first
-// chunk and any chunk whose thread could not start.
+// Splitting a pass over a large table between threads: the caller and a
+// pool of workers kept from pass to pass take the chunks in turn.
 #include "vof/support/work_split.h"
 
 #include <pthread.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -39,15 +39,80 @@ namespace {
 // Most threads a pass uses (vof_worker_count's bound), the caller's among them.
 constexpr size_t most_chunks = 8;
 
-struct chunk_job {
+// The chunks of a pass, taken one at a time by its caller and the pool's
+// workers.  It lives on the caller's stack: it leaves the pool's list once
+// its last chunk is taken, and the caller returns once all are done.
+struct pool_job {
   const std::function<void(size_t, size_t)> *run;
-  size_t begin, end;
+  size_t count;
+  size_t chunks;
+  size_t next;  // the next chunk to take
+  size_t done;  // chunks finished
+  pool_job *later;
 };
 
-extern "C" void *run_chunk(void *argument) {
-  const auto *job = static_cast<const chunk_job *>(argument);
-  (*job->run)(job->begin, job->end);
+// Workers kept from pass to pass: a link runs a few dozen passes, and a
+// thread started for each chunk of each cost more than many a chunk.
+// Plain data with constant initializers, never destroyed: workers wait in
+// it while the program exits.  Nothing here allocates or throws (a pass may
+// run on a helper thread, where a failure must not unwind).
+struct chunk_pool {
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t work = PTHREAD_COND_INITIALIZER;  // a job has chunks to take
+  pthread_cond_t done = PTHREAD_COND_INITIALIZER;  // a chunk is finished
+  pool_job *first = nullptr;                       // jobs with chunks to take
+  unsigned workers = 0;
+  pid_t process = 0;  // the process the workers run in
+};
+chunk_pool pool;
+thread_local bool pool_worker = false;
+
+void run_chunk(pool_job *job, size_t k) {
+  (*job->run)(vof_chunk_start(job->count, job->chunks, k),
+              vof_chunk_start(job->count, job->chunks, k + 1));
+}
+
+// Takes the job's next chunk, the lock held; the job leaves the list once
+// it has none left.
+size_t take_chunk(pool_job *job) {
+  size_t k = job->next++;
+  if (job->next == job->chunks) {
+    pool_job **link = &pool.first;
+    while (*link != job) link = &(*link)->later;
+    *link = job->later;
+  }
+  return k;
+}
+
+extern "C" void *pool_work(void *) {
+  pool_worker = true;
+  pthread_mutex_lock(&pool.lock);
+  for (;;) {
+    pool_job *job = pool.first;
+    if (job == nullptr) {
+      pthread_cond_wait(&pool.work, &pool.lock);
+      continue;
+    }
+    size_t k = take_chunk(job);
+    pthread_mutex_unlock(&pool.lock);
+    run_chunk(job, k);
+    pthread_mutex_lock(&pool.lock);
+    if (++job->done == job->chunks) pthread_cond_broadcast(&pool.done);
+  }
   return nullptr;
+}
+
+// At least `wanted` workers, as far as they start; the lock held.
+void start_workers(unsigned wanted) {
+  if (pool.workers == 0) pool.process = getpid();
+  // Started with the ending signals held: only the main thread takes them.
+  ending_signals_held held;
+  while (pool.workers < wanted) {
+    pthread_t thread;
+    if (pthread_create(&thread, nullptr, pool_work, nullptr) != 0) break;
+    pthread_detach(thread);
+    ++pool.workers;
+  }
 }
 
 }  // namespace
@@ -55,27 +120,40 @@ extern "C" void *run_chunk(void *argument) {
 void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t, size_t)> &run) {
   size_t chunks =
       std::min<size_t>({vof_worker_count(), most_chunks, grain != 0 ? count / grain : count});
-  if (chunks < 2) {
+  // A pass that a chunk starts runs in it (waiting for the workers there
+  // could wait for itself), and so does one in a forked child, which has
+  // none of the workers.
+  if (chunks < 2 || pool_worker || (pool.workers != 0 && pool.process != getpid())) {
     if (count != 0) run(0, count);
     return;
   }
-  // Threads started without allocating and without exceptions: a pass may
-  // run on a helper thread, where a failure must not unwind (the run
-  // time's per-thread state for it may be what cannot be had).
-  chunk_job jobs[most_chunks];
-  pthread_t threads[most_chunks];
-  bool started[most_chunks] = {};
-  for (size_t k = 0; k < chunks; ++k)
-    jobs[k] = {&run, vof_chunk_start(count, chunks, k), vof_chunk_start(count, chunks, k + 1)};
-  {
-    // Started with the ending signals held: only the main thread takes them.
-    ending_signals_held held;
-    for (size_t k = 1; k < chunks; ++k)
-      started[k] = pthread_create(&threads[k], nullptr, run_chunk, &jobs[k]) == 0;
+  pool_job job{&run, count, chunks, 1, 0, nullptr};
+  pthread_mutex_lock(&pool.lock);
+  start_workers(unsigned(chunks - 1));
+  if (pool.workers != 0) {
+    pool_job **link = &pool.first;
+    while (*link != nullptr) link = &(*link)->later;
+    *link = &job;
+    pthread_cond_broadcast(&pool.work);
+  } else {
+    job.next = chunks;  // no worker: every chunk is the caller's
   }
-  run(jobs[0].begin, jobs[0].end);
-  for (size_t k = 1; k < chunks; ++k)
-    if (!started[k]) run(jobs[k].begin, jobs[k].end);
-  for (size_t k = 1; k < chunks; ++k)
-    if (started[k]) pthread_join(threads[k], nullptr);
+  pthread_mutex_unlock(&pool.lock);
+  if (pool.workers == 0) {
+    run(0, count);
+    return;
+  }
+  run_chunk(&job, 0);
+  pthread_mutex_lock(&pool.lock);
+  ++job.done;
+  // The chunks no worker has taken yet are the caller's.
+  while (job.next < job.chunks) {
+    size_t k = take_chunk(&job);
+    pthread_mutex_unlock(&pool.lock);
+    run_chunk(&job, k);
+    pthread_mutex_lock(&pool.lock);
+    ++job.done;
+  }
+  while (job.done < job.chunks) pthread_cond_wait(&pool.done, &pool.lock);
+  pthread_mutex_unlock(&pool.lock);
 }

@@ -1,11 +1,16 @@
 // Splitting a pass between threads: every item in exactly one chunk, no
 // chunk smaller than asked once there are two, small passes on the caller,
-// and helpers that leave the signals ending a tool to its main thread.
+// helpers that leave the signals ending a tool to its main thread, and the
+// workers kept between passes: shared by passes of several threads, a pass
+// inside a chunk, a forked child without them.
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -112,8 +117,15 @@ TEST(WorkSplit, HelpersHoldTheEndingSignals) {
   std::mutex lock;
   std::vector<bool> helper_holds;
   const std::thread::id main = std::this_thread::get_id();
+  std::atomic<bool> helper_ran{false};
   vof_for_chunks(100000, 1, [&](size_t, size_t) {
-    if (std::this_thread::get_id() == main) return;
+    if (std::this_thread::get_id() == main) {
+      // The caller's chunk lets a worker take one (a hang guard bounds it).
+      for (int waited = 0; !helper_ran && waited < 10000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return;
+    }
+    helper_ran = true;
     sigset_t mask;
     pthread_sigmask(SIG_BLOCK, nullptr, &mask);
     std::lock_guard<std::mutex> hold(lock);
@@ -125,6 +137,72 @@ TEST(WorkSplit, HelpersHoldTheEndingSignals) {
   sigset_t after;
   pthread_sigmask(SIG_BLOCK, nullptr, &after);
   EXPECT_EQ(sigismember(&after, SIGTERM), sigismember(&before, SIGTERM));
+}
+
+// Passes started by several threads at once, again and again, each cover
+// their own items once: the workers serve whichever pass has chunks left.
+TEST(WorkSplit, PassesOfSeveralThreadsShareTheWorkers) {
+  constexpr size_t items = 20000;
+  constexpr int passes = 40;
+  std::atomic<bool> wrong{false};
+  auto passes_of_one_thread = [&] {
+    std::vector<std::atomic<int>> seen(items);
+    for (int pass = 1; pass <= passes; ++pass) {
+      vof_for_chunks(items, 64, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) seen[i].fetch_add(1);
+      });
+      for (size_t i = 0; i < items; ++i)
+        if (seen[i].load() != pass) wrong = true;
+    }
+  };
+  std::thread others[3];
+  for (std::thread &t : others) t = std::thread(passes_of_one_thread);
+  passes_of_one_thread();
+  for (std::thread &t : others) t.join();
+  EXPECT_FALSE(wrong);
+}
+
+// A chunk that starts a pass of its own runs it there, to the end, rather
+// than wait for workers that may all be in chunks like it.
+TEST(WorkSplit, PassInsideAChunkRunsInIt) {
+  constexpr size_t outer = 64, inner = 10000;
+  std::vector<std::atomic<int>> seen(outer * inner);
+  std::atomic<bool> left_its_worker{false};
+  const std::thread::id caller = std::this_thread::get_id();
+  vof_for_chunks(outer, 1, [&](size_t begin, size_t end) {
+    for (size_t o = begin; o < end; ++o) {
+      const std::thread::id here = std::this_thread::get_id();
+      vof_for_chunks(inner, 1, [&](size_t b, size_t e) {
+        // The caller's own chunk may use the workers; a worker's may not.
+        if (here != caller && std::this_thread::get_id() != here) left_its_worker = true;
+        for (size_t i = b; i < e; ++i) seen[o * inner + i].fetch_add(1);
+      });
+    }
+  });
+  for (size_t i = 0; i < seen.size(); ++i) ASSERT_EQ(seen[i].load(), 1) << i;
+  EXPECT_FALSE(left_its_worker);
+}
+
+// A child forked after a pass has started the workers has none of them:
+// its passes still cover their items (and do not wait for the parent's).
+TEST(WorkSplit, ForkedChildRunsItsPasses) {
+  vof_for_chunks(100000, 1, [](size_t, size_t) {});
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(120);  // a hang guard only
+    std::vector<int> seen(100000);
+    vof_for_chunks(seen.size(), 1, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i) ++seen[i];
+    });
+    for (int n : seen)
+      if (n != 1) _exit(1);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
