@@ -5,6 +5,7 @@
 #define VOF_ELF_VOF_H
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "vof/alloc.h"
@@ -878,6 +879,23 @@ void vof_elf_strtab_expect_start(vof_elf_strtab *table, bool use,
 // a helper thread from now, for the table that is told them later in
 // another arrangement; null when there is no memory or thread for it.
 vof_elf_tails_ahead *vof_elf_tails_ahead_start(const vof_hash_node *nodes, uint32_t count);
+// The same for the names of an input's `count` symbols, started while they
+// go in: `fill`, run on the helper, writes each symbol's name (null for
+// none) from memory the caller keeps until vof_elf_tails_ahead_names_taken
+// returns.  The order is fitted to the table's entries, given by
+// vof_elf_tails_ahead_final_names before their places, when those whose
+// names lie in [lo, hi) are the input's and few others came; else it is
+// worked out afresh.
+vof_elf_tails_ahead *vof_elf_tails_ahead_start_early(size_t count,
+                                                     std::function<void(const char **)> fill,
+                                                     const char *lo, const char *hi);
+// Waits until the helper has the names.
+void vof_elf_tails_ahead_names_taken(vof_elf_tails_ahead *ahead);
+bool vof_elf_tails_ahead_is_early(const vof_elf_tails_ahead *ahead);
+// Nodes 1 to `count` of the table, chains not built (copied); false when
+// out of memory.
+bool vof_elf_tails_ahead_final_names(vof_elf_tails_ahead *ahead, const vof_hash_node *nodes,
+                                     uint32_t count);
 // Where each of those names is to be announced: the i-th one at position
 // places[i] - 1 (copied); the helper then lays them out so.  Without it the
 // work ahead serves nothing.

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -164,13 +165,23 @@ struct vof_elf_tails_ahead {
   std::condition_variable told;
   bool placed = false;
   bool given_up = false;
+  // Started while an input's symbols go in: `fill`, on the helper, writes
+  // the names of its `early_count` symbols (null for those without one),
+  // read from memory the main thread keeps until `names_taken`; the order
+  // of those in [lo, hi) is refitted to the entries' names, `final_made`,
+  // given with their places.
+  std::function<void(const char **)> fill;
+  size_t early_count = 0;
+  const char *lo = nullptr, *hi = nullptr;
+  bool names_taken = false;
+  std::vector<const char *> final_made;
   std::thread helper;
   ~vof_elf_tails_ahead() {
     {
       std::lock_guard<std::mutex> hold(lock);
       if (!placed) given_up = true;
     }
-    told.notify_one();
+    told.notify_all();
     if (helper.joinable()) helper.join();
   }
 };
@@ -308,12 +319,62 @@ bool make_work(std::unique_ptr<char, decltype(&std::free)> &room, vof_elf_strtab
 
 bool make_own_work(vof_elf_strtab_expected *x) { return make_work(x->room, x, x->names.size()); }
 
+// Late names (the script's symbols) that an order worked out during an
+// input's entering takes in; with more, it is worked out afresh.
+constexpr size_t most_late_names = 16;
+// Room for the sort of the early names and then for their refit, or the
+// full sort, of as many more.
+constexpr size_t early_room_per_text = 4 * 7;
+static_assert(early_room_per_text >= vof_tail_room_per_text + 8);
+
+// The early order fitted to the entries' names, or worked out afresh for
+// them; false (the work failed) when they outgrow its arrays.
+bool refit_early(vof_elf_tails_ahead *a) {
+  vof_elf_strtab_expected *w = &a->work;
+  size_t n = a->made.size(), m = a->final_made.size();
+  if (m > a->early_count + most_late_names) {
+    w->failed = true;
+    return false;
+  }
+  uint32_t *made_lengths = w->container;
+  uint32_t *order = w->offset;
+  // The early order's room (early_room_per_text bytes a name) serves.
+  auto *room = reinterpret_cast<uint32_t *>(a->room.get());
+  uint32_t *fit_order = room + vof_tail_refit_room(n, m), *fit_shared = fit_order + m,
+           *fit_lengths = fit_shared + m;
+  if (vof_tail_refit_order(a->made.data(), made_lengths, order, w->shared, n, a->final_made.data(),
+                           m, a->lo, a->hi, most_late_names, fit_order, fit_shared, fit_lengths,
+                           room)) {
+    std::copy(fit_order, fit_order + m, order);
+    std::copy(fit_shared, fit_shared + m, w->shared);
+    std::copy(fit_lengths, fit_lengths + m, made_lengths);
+  } else {
+    auto *keys = reinterpret_cast<uint64_t *>(a->room.get() + vof_tail_room_per_text * m);
+    measure_names(a->final_made.data(), made_lengths, keys, m);
+    vof_order_names_by_tails_into(a->final_made.data(), made_lengths, m, keys, order, w->shared,
+                                  a->room.get());
+  }
+  a->room.reset();
+  a->made.swap(a->final_made);
+  a->final_made = {};
+  return true;
+}
+
 void order_ahead(vof_elf_tails_ahead *a) {
   vof_elf_strtab_expected *w = &a->work;
   // The main thread builds the chains and walks the table meanwhile: it
   // keeps a processor of its own.
   vof_limit_workers_of_thread(std::max(1u, vof_processors_allowed() - 1));
   try {
+    if (a->fill) {
+      a->fill(a->made.data());
+      std::erase(a->made, nullptr);
+      {
+        std::lock_guard<std::mutex> hold(a->lock);
+        a->names_taken = true;
+      }
+      a->told.notify_all();
+    }
     size_t n = a->made.size();
     auto *keys = reinterpret_cast<uint64_t *>(a->room.get() + vof_tail_room_per_text * n);
     uint32_t *made_lengths = w->container;
@@ -321,12 +382,14 @@ void order_ahead(vof_elf_tails_ahead *a) {
     measure_names(a->made.data(), made_lengths, keys, n);
     vof_order_names_by_tails_into(a->made.data(), made_lengths, n, keys, order, w->shared,
                                   a->room.get());
-    a->room.reset();
+    if (!a->fill) a->room.reset();
     {
       std::unique_lock<std::mutex> hold(a->lock);
       a->told.wait(hold, [a] { return a->placed || a->given_up; });
       if (!a->placed) return;
     }
+    if (a->fill && !refit_early(a)) return;
+    n = a->made.size();
     // A place no name takes keeps a null name, which no announced one is.
     const uint32_t *places = a->places.get();
     vof_for_chunks(n, 16384, [&](size_t begin, size_t end) {
@@ -356,7 +419,7 @@ void take_ahead(vof_elf_strtab_expected *x) {
     std::lock_guard<std::mutex> hold(a->lock);
     if (!a->placed) a->given_up = true;
   }
-  a->told.notify_one();
+  a->told.notify_all();
   if (a->helper.joinable()) a->helper.join();
   vof_elf_strtab_expected *w = &a->work;
   size_t n = x->names.size();
@@ -720,9 +783,54 @@ vof_elf_tails_ahead *vof_elf_tails_ahead_start(const vof_hash_node *nodes, uint3
   }
 }
 
+vof_elf_tails_ahead *vof_elf_tails_ahead_start_early(size_t count,
+                                                     std::function<void(const char **)> fill,
+                                                     const char *lo, const char *hi) {
+  if (count == 0 || count >= UINT32_MAX - most_late_names) return nullptr;
+  try {
+    auto a = std::make_unique<vof_elf_tails_ahead>();
+    a->made.assign(count, nullptr);
+    a->early_count = count;
+    a->fill = std::move(fill);
+    a->lo = lo;
+    a->hi = hi;
+    size_t most = count + most_late_names;
+    if (!make_work(a->room, &a->work, most)) return nullptr;
+    a->room.reset(static_cast<char *>(std::malloc(early_room_per_text * most)));
+    if (!a->room) return nullptr;
+    ending_signals_held held;
+    a->helper = std::thread(order_ahead, a.get());
+    return a.release();
+  } catch (const std::bad_alloc &) {
+    return nullptr;
+  } catch (const std::system_error &) {
+    return nullptr;
+  }
+}
+
+void vof_elf_tails_ahead_names_taken(vof_elf_tails_ahead *ahead) {
+  std::unique_lock<std::mutex> hold(ahead->lock);
+  ahead->told.wait(hold, [ahead] { return ahead->names_taken; });
+}
+
+bool vof_elf_tails_ahead_is_early(const vof_elf_tails_ahead *ahead) {
+  return static_cast<bool>(ahead->fill);
+}
+
+bool vof_elf_tails_ahead_final_names(vof_elf_tails_ahead *ahead, const vof_hash_node *nodes,
+                                     uint32_t count) {
+  try {
+    ahead->final_made.resize(count);
+    for (uint32_t k = 1; k <= count; ++k) ahead->final_made[k - 1] = nodes[k].string;
+    return true;
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+}
+
 void vof_elf_tails_ahead_place(vof_elf_tails_ahead *ahead, const uint32_t *places) {
   // Taken now, after the chains' own work is given back.
-  size_t n = ahead->made.size();
+  size_t n = ahead->fill ? ahead->final_made.size() : ahead->made.size();
   bool taken = false;
   try {
     ahead->places.reset(new uint32_t[n]);
@@ -737,7 +845,7 @@ void vof_elf_tails_ahead_place(vof_elf_tails_ahead *ahead, const uint32_t *place
     ahead->placed = taken;
     ahead->given_up = !taken;
   }
-  ahead->told.notify_one();
+  ahead->told.notify_all();
 }
 
 void vof_elf_tails_ahead_free(vof_elf_tails_ahead *ahead) { delete ahead; }

@@ -8,8 +8,10 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "vof/support/work_split.h"
 
@@ -446,4 +448,95 @@ void vof_order_names_by_tails_into(const char *const *names, const uint32_t *len
   }
   order_all(texts, first_keys, first_keys, shared, items);
   for (size_t i = 0; i < count; ++i) order[i] = uint32_t(items[i].index);
+}
+
+namespace {
+
+// Texts compared from their last byte back; one that runs out first is the
+// smaller.
+int compare_tails(const char *a, size_t la, const char *b, size_t lb) {
+  for (size_t k = 0; k < la && k < lb; ++k) {
+    auto x = uint8_t(a[la - 1 - k]), y = uint8_t(b[lb - 1 - k]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return la < lb ? -1 : la > lb ? 1 : 0;
+}
+
+uint32_t common_tail(const char *a, size_t la, const char *b, size_t lb) {
+  size_t k = 0;
+  while (k < la && k < lb && a[la - 1 - k] == b[lb - 1 - k]) ++k;
+  return uint32_t(k);
+}
+
+}  // namespace
+
+bool vof_tail_refit_order(const char *const *early, const uint32_t *early_lengths,
+                          const uint32_t *early_order, const uint32_t *early_shared, size_t n,
+                          const char *const *final, size_t m, const char *lo, const char *hi,
+                          size_t most_late, uint32_t *order, uint32_t *shared, uint32_t *lengths,
+                          uint32_t *room) {
+  if (m >= UINT32_MAX || n >= UINT32_MAX) return false;
+  constexpr uint32_t none = UINT32_MAX;
+  uint32_t *to_final = room;
+  std::fill(to_final, to_final + n, none);
+  std::vector<uint32_t> late;
+  std::less<const char *> before;
+  for (size_t f = 0, i = 0; f < m; ++f) {
+    const char *s = final[f];
+    if (!before(s, lo) && before(s, hi)) {
+      while (i < n && early[i] != s) ++i;
+      if (i == n) return false;
+      lengths[f] = early_lengths[i];
+      to_final[i++] = uint32_t(f);
+    } else {
+      if (late.size() == most_late) return false;
+      late.push_back(uint32_t(f));
+      lengths[f] = uint32_t(std::min<size_t>(std::strlen(s) + 1, 0x7fffffff));
+    }
+  }
+  // The early order without the names no final one is: two that end up
+  // side by side end alike with the least of the bytes between them.
+  uint32_t *kept = room + n, *kept_shared = kept + m, *from = kept_shared + m;
+  size_t kept_count = 0;
+  uint32_t run = none;
+  for (size_t j = 0; j < n; ++j) {
+    if (uint32_t f = to_final[early_order[j]]; f != none) {
+      if (kept_count != 0) kept_shared[kept_count - 1] = run;
+      kept[kept_count++] = f;
+      run = none;
+    }
+    run = std::min(run, early_shared[j]);
+  }
+  if (kept_count != 0) kept_shared[kept_count - 1] = 0;
+  // Identical texts keep the order the names came in.
+  auto less = [&](uint32_t a, uint32_t b) {
+    int c = compare_tails(final[a], lengths[a] - 1, final[b], lengths[b] - 1);
+    return c != 0 ? c < 0 : a < b;
+  };
+  std::sort(late.begin(), late.end(), less);
+  // Merged, each place noting the kept one it holds (none for a late one).
+  size_t at = 0, k = 0;
+  for (uint32_t l : late) {
+    size_t to = size_t(std::lower_bound(kept + k, kept + kept_count, l, less) - kept);
+    for (; k < to; ++k, ++at) {
+      order[at] = kept[k];
+      from[at] = uint32_t(k);
+    }
+    order[at] = l;
+    from[at++] = none;
+  }
+  for (; k < kept_count; ++k, ++at) {
+    order[at] = kept[k];
+    from[at] = uint32_t(k);
+  }
+  for (size_t p = 0; p + 1 < m; ++p) {
+    if (from[p] != none && from[p + 1] == from[p] + 1) {
+      shared[p] = kept_shared[from[p]];
+    } else {
+      uint32_t a = order[p], b = order[p + 1];
+      shared[p] = common_tail(final[a], lengths[a] - 1, final[b], lengths[b] - 1);
+    }
+  }
+  if (m != 0) shared[m - 1] = 0;
+  return true;
 }

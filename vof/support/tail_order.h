@@ -42,3 +42,20 @@ void vof_order_by_tails_into(std::span<const vof_tail_text> texts, const uint64_
 void vof_order_names_by_tails_into(const char *const *names, const uint32_t *lengths, size_t count,
                                    uint64_t *first_keys, uint32_t *order, uint32_t *shared,
                                    void *room = nullptr);
+// The order and shared bytes of vof_order_names_by_tails_into for the names
+// `final` (m of them), from that of `early` ones (n, zero-terminated, with
+// `early_lengths` counting the zero) worked out before: a final name that
+// lies in [lo, hi) must be one of the early names, the same pointer, those
+// in the early ones' relative order (an early name that none is stays out);
+// the rest, at most `most_late`, are put where the full order puts them.
+// `lengths` gets each final name's length.  `room` holds
+// vof_tail_refit_room(n, m) words (so that the caller chooses whose memory
+// it is).  False, with nothing promised of the outputs, when the final
+// names are not so: then the full order is to be worked out afresh.
+// Throws std::bad_alloc when there is no memory.
+inline constexpr size_t vof_tail_refit_room(size_t n, size_t m) { return n + 3 * m; }
+bool vof_tail_refit_order(const char *const *early, const uint32_t *early_lengths,
+                          const uint32_t *early_order, const uint32_t *early_shared, size_t n,
+                          const char *const *final, size_t m, const char *lo, const char *hi,
+                          size_t most_late, uint32_t *order, uint32_t *shared, uint32_t *lengths,
+                          uint32_t *room);

@@ -472,6 +472,22 @@ class symbols_ahead {
     wait_swapped(b);
   }
 
+  // Waits until symbol j is swapped in, by whichever thread takes its
+  // block: for a thread other than the link's, which swaps every block it
+  // enters (or, giving up, swap_all()).
+  void wait_for(uint64_t j) const {
+    if (!started_ || j < from_ || j >= count_) return;
+    uint64_t b = (j - from_) / block;
+    uint32_t now;
+    while ((now = state_[b].load(std::memory_order_acquire)) == claimed || now == unswapped)
+      state_[b].wait(now, std::memory_order_acquire);
+  }
+  // Every block swapped in.
+  void swap_all() {
+    if (!started_) return;
+    for (uint64_t j = from_; j < count_; j += block) need(j);
+  }
+
   // The hash of symbol j's name and its probe when a helper has published
   // them; j must be one whose name strings.hashed() takes.
   bool take(uint64_t j, uint64_t *hash, uint32_t *probe) const {
@@ -1408,6 +1424,21 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   // The strings are read by the first name that needs them; from then on
   // names are taken from them directly.  The helpers start once the first
   // symbol is in, so that they know the strings.
+  // The output's string table orders the names by their tails: a large
+  // input's are ordered on a helper while they go in, where the processor
+  // the swapping helpers had is free.  It reads the records until told.
+  // It starts once the helpers have swapped them in, and takes no block.
+  struct names_read {
+    symbols_ahead &pieces;
+    vof_elf_tails_ahead *ahead = nullptr;
+    ~names_read() { wait(); }
+    void wait() {
+      if (!ahead) return;
+      pieces.swap_all();
+      vof_elf_tails_ahead_names_taken(ahead);
+      ahead = nullptr;
+    }
+  } early_names{pieces};
   for (uint64_t i = 0; i < external; ++i) {
     pieces.need(std::min(i + lookup_prefetcher::reach, external - 1));
     ahead.before(i);
@@ -1417,8 +1448,23 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
       uint8_t mode = a.table->names_ahead_mode;
       pieces.start(a.strings, mode == 2, mode >= 3, mode == 4);
       ahead.use(&pieces, a.strings);
+      if (mode == 0 && a.strings.base && a.table->tails_ahead == nullptr &&
+          info->hash->table.chains_deferred && external >= symbols_ahead::usual_least) {
+        loaded_strings strings = a.strings;
+        const elf_symbol_record *records = symbols.get();
+        auto fill = [&pieces, strings, records, external](const char **names) {
+          pieces.wait_for(external - 1);
+          for (uint64_t j = 0; j < external; ++j) {
+            pieces.wait_for(j);
+            names[j] = strings.hashed(records[j]) ? strings.base + records[j].st_name : nullptr;
+          }
+        };
+        early_names.ahead = a.table->tails_ahead = vof_elf_tails_ahead_start_early(
+            external, fill, strings.base, strings.base + strings.size);
+      }
     }
   }
+  early_names.wait();
   pieces.finish();
   symbols.reset();
   if (!mark_relocation_references(a, external)) return false;

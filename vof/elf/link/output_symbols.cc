@@ -621,12 +621,16 @@ void announce_names(vof_elf_final_link_state *state, vof_hash_table *t) {
 void _vof_elf_order_tails_ahead(vof_elf_link_hash_table *table) {
   vof_hash_table *t = &table->link_table.table;
   uint32_t count = t->entry_count;
-  if (table->tails_ahead != nullptr || !t->chains_deferred || count < expected_names_threshold)
-    return;
-  vof_elf_tails_ahead *ahead = vof_elf_tails_ahead_start(t->nodes, count);
+  // One started while an input's symbols went in is told the entries' names.
+  vof_elf_tails_ahead *early = table->tails_ahead;
+  if (early != nullptr && !vof_elf_tails_ahead_is_early(early)) return;
+  if (!t->chains_deferred || count < expected_names_threshold) return;
+  table->tails_ahead = nullptr;
+  vof_elf_tails_ahead *ahead = early ? early : vof_elf_tails_ahead_start(t->nodes, count);
   if (ahead == nullptr) return;
   // Node n + 1 was the entry made n-th; the built chains note its node.
-  if (!vof_hash_build_chains(t) || t->made_nodes == nullptr || t->made_count != count) {
+  if ((early && !vof_elf_tails_ahead_final_names(early, t->nodes, count)) ||
+      !vof_hash_build_chains(t) || t->made_nodes == nullptr || t->made_count != count) {
     vof_elf_tails_ahead_free(ahead);
     return;
   }

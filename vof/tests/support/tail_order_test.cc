@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <random>
 #include <string>
@@ -273,5 +274,138 @@ const shared_case shared_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TailOrderInto, testing::ValuesIn(shared_cases),
                          testsupport::param_names(&shared_case::name));
+
+// An order worked out for early names, refitted to the final ones: some
+// early names dropped, a few late ones put in; the result is the full
+// order of the final names, or a refusal when it cannot be shown to be.
+struct refit_case {
+  const char *name;
+  std::vector<std::string> early;
+  // Early names by number, or late texts (prefixed "+").
+  std::vector<std::string> final;
+  size_t most_late;
+  bool fits;
+};
+
+// The names in one block, zero-terminated, so that [lo, hi) holds them all.
+struct name_block {
+  std::string bytes;
+  std::vector<const char *> names;
+  explicit name_block(const std::vector<std::string> &strings) {
+    std::vector<size_t> at;
+    for (const std::string &s : strings) {
+      at.push_back(bytes.size());
+      bytes += s;
+      bytes += '\0';
+    }
+    for (size_t a : at) names.push_back(bytes.data() + a);
+  }
+};
+
+class TailRefit : public testing::TestWithParam<refit_case> {};
+
+void order_of(const std::vector<const char *> &names, std::vector<uint32_t> &order,
+              std::vector<uint32_t> &shared, std::vector<uint32_t> &lengths) {
+  size_t n = names.size();
+  std::vector<uint64_t> keys(n);
+  lengths.resize(n);
+  order.assign(n, 0);
+  shared.assign(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    lengths[i] = uint32_t(std::strlen(names[i]) + 1);
+    keys[i] = vof_tail_first_key({reinterpret_cast<const uint8_t *>(names[i]), lengths[i] - 1u});
+  }
+  vof_order_names_by_tails_into(names.data(), lengths.data(), n, keys.data(), order.data(),
+                                shared.data());
+}
+
+TEST_P(TailRefit, GivesTheFullOrderOrRefuses) {
+  const refit_case &c = GetParam();
+  name_block block(c.early);
+  std::vector<std::string> late_texts;
+  late_texts.reserve(c.final.size());
+  std::vector<const char *> final;
+  for (const std::string &f : c.final) {
+    if (f[0] == '+') {
+      late_texts.push_back(f.substr(1));
+      final.push_back(late_texts.back().c_str());
+    } else {
+      final.push_back(block.names[std::stoul(f)]);
+    }
+  }
+  std::vector<uint32_t> early_order, early_shared, early_lengths;
+  order_of(block.names, early_order, early_shared, early_lengths);
+  size_t m = final.size();
+  std::vector<uint32_t> order(m), shared(m), lengths(m);
+  std::vector<uint32_t> room(vof_tail_refit_room(block.names.size(), m));
+  const char *lo = block.bytes.data(), *hi = lo + block.bytes.size();
+  bool fits =
+      vof_tail_refit_order(block.names.data(), early_lengths.data(), early_order.data(),
+                           early_shared.data(), block.names.size(), final.data(), m, lo, hi,
+                           c.most_late, order.data(), shared.data(), lengths.data(), room.data());
+  ASSERT_EQ(fits, c.fits);
+  if (!fits) return;
+  std::vector<uint32_t> want_order, want_shared, want_lengths;
+  order_of(final, want_order, want_shared, want_lengths);
+  EXPECT_EQ(order, want_order);
+  EXPECT_EQ(shared, want_shared);
+  EXPECT_EQ(lengths, want_lengths);
+}
+
+const std::vector<std::string> refit_names = {"buffer0_init", "abc_init", "x_end",   "zeta",
+                                              "start",        "bss",      "q_start", "tail_edata"};
+
+const refit_case refit_cases[] = {
+    {"NothingLate", refit_names, {"0", "1", "2", "3", "4", "5", "6", "7"}, 4, true},
+    {"LateFirst", refit_names, {"0", "1", "2", "+", "3", "4", "5", "6", "7"}, 4, true},
+    {"LateLast", refit_names, {"0", "1", "+\x7f\x7f", "2", "3", "4", "5", "6", "7"}, 4, true},
+    {"LateBetween", refit_names, {"+__bss_start", "0", "1", "2", "3", "4", "5", "6", "7"}, 4, true},
+    {"LateEqualToAName", refit_names, {"0", "1", "2", "3", "4", "5", "6", "7", "+zeta"}, 4, true},
+    {"LateTailOfAName", refit_names, {"0", "1", "2", "3", "4", "5", "6", "7", "+_end"}, 4, true},
+    {"LateEndsWithAName",
+     refit_names,
+     {"0", "1", "2", "3", "4", "5", "6", "7", "+_start"},
+     4,
+     true},
+    {"LateTailOfTheNext",
+     refit_names,
+     {"+edata", "0", "1", "2", "3", "4", "5", "6", "7", "+_edata"},
+     4,
+     true},
+    {"EarlyOnesDropped", refit_names, {"1", "+buffer0_init", "3", "6", "+_end"}, 4, true},
+    {"OnlyLate", refit_names, {"+b", "+a"}, 4, true},
+    {"TooManyLate", refit_names, {"0", "+a", "+b", "+c"}, 2, false},
+    {"EarlyOutOfOrder", refit_names, {"0", "2", "1"}, 4, false},
+    {"EarlyTwice", refit_names, {"0", "2", "2"}, 4, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TailRefit, testing::ValuesIn(refit_cases),
+                         testsupport::param_names(&refit_case::name));
+
+// Large: most names early, some dropped, a few late among them.
+TEST(TailRefitLarge, GivesTheFullOrder) {
+  std::vector<std::string> early;
+  for (size_t k = 0; k < 100000; ++k)
+    early.push_back("s" + std::to_string(k * 7919 % 100000) + "_init");
+  name_block block(early);
+  std::vector<std::string> late = {"_end", "s5_init", "__bss_start", "1_init", "zz"};
+  std::vector<const char *> final;
+  for (const std::string &l : late) final.push_back(l.c_str());
+  for (size_t k = 0; k < early.size(); ++k)
+    if (k % 97 != 3) final.push_back(block.names[k]);
+  std::vector<uint32_t> early_order, early_shared, early_lengths;
+  order_of(block.names, early_order, early_shared, early_lengths);
+  size_t m = final.size();
+  std::vector<uint32_t> order(m), shared(m), lengths(m);
+  std::vector<uint32_t> room(vof_tail_refit_room(early.size(), m));
+  const char *lo = block.bytes.data(), *hi = lo + block.bytes.size();
+  ASSERT_TRUE(vof_tail_refit_order(block.names.data(), early_lengths.data(), early_order.data(),
+                                   early_shared.data(), early.size(), final.data(), m, lo, hi, 8,
+                                   order.data(), shared.data(), lengths.data(), room.data()));
+  std::vector<uint32_t> want_order, want_shared, want_lengths;
+  order_of(final, want_order, want_shared, want_lengths);
+  EXPECT_EQ(order, want_order);
+  EXPECT_EQ(shared, want_shared);
+}
 
 }  // namespace
