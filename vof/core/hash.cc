@@ -396,6 +396,9 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
     uint32_t j = i + 1;
     while (j < made && order_hashes[j] == hash) ++j;
     uint32_t at = ends[by_buckets.of(hash)] -= j - i;
+    // Most runs are one node: a loop made for long copies costs more to
+    // enter than it copies.
+#pragma clang loop vectorize(disable) unroll(disable)
     for (uint32_t k = i; k < j; ++k, ++at) {
       walk[at] = order[k];
       if constexpr (keep_hashes) walk_hashes[at] = hash;
@@ -514,6 +517,13 @@ bool build_chains(vof_hash_table *table) {
       chain_in_place(table);
       return true;
     }
+    // Where each entry's node goes, and the entries in the order made,
+    // are kept only when there is memory for them (walks then follow the
+    // chains).
+    made_order =
+        static_cast<vof_hash_entry **>(std::malloc(size_t{count} * sizeof(vof_hash_entry *)));
+    if (made_order)
+      made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
     // The old nodes are read in no order, each on one or two lines (the
     // array is not aligned to them): both are fetched, far enough ahead to
     // keep many in flight.  Each is chained to the next; the ends of the
@@ -525,38 +535,29 @@ bool build_chains(vof_hash_table *table) {
         __builtin_prefetch(later);
         __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
       }
-      nodes[p + 1] = old_nodes[order.words[p]];
+      uint32_t made_at = order.words[p];
+      nodes[p + 1] = old_nodes[made_at];
       nodes[p + 1].next = p + 2;
+      if (made_nodes) made_nodes[made_at - 1] = p + 1;
     }
-    // Bucket b's chain is nodes starts[b] + 1 to starts[b + 1]; an empty
-    // one cuts node 0, which no chain holds.
+    // The old nodes lie in the order made.
+    if (made_order)
+      for (uint32_t n = 0; n < count; ++n) made_order[n] = old_nodes[n + 1].entry;
+    // Bucket b's chain is nodes starts[b] + 1 to starts[b + 1].  The cut
+    // at an empty bucket's end falls on the end of the chain before it,
+    // or on node 0, which no chain holds; the buckets are then worked out
+    // apart, in a loop without stores all over.
     const uint32_t *starts = ends.words;
-    for (uint32_t b = 0; b < final_count; ++b) {
-      uint32_t end = b + 1 < final_count ? starts[b + 1] : count;
-      bool filled = end != starts[b];
-      buckets[b] = filled ? starts[b] + 1 : 0;
-      nodes[filled ? end : 0].next = 0;
-    }
+    const uint32_t last = final_count - 1;
+    for (uint32_t b = 0; b < last; ++b) nodes[starts[b + 1]].next = 0;
+    nodes[count].next = 0;
+    for (uint32_t b = 0; b < last; ++b)
+      buckets[b] = starts[b + 1] != starts[b] ? starts[b] + 1 : 0;
+    buckets[last] = count != starts[last] ? starts[last] + 1 : 0;
     ends.release();
     std::free(table->nodes);
     table->nodes = nodes;
     table->node_capacity = capacity;
-    // The walk's order inverted: node p + 1 holds the entry made order[p]-th.
-    // Taken last, in the memory the old nodes gave back; kept only when
-    // there is memory for them (walks then follow the chains).
-    made_order =
-        static_cast<vof_hash_entry **>(std::malloc(size_t{count} * sizeof(vof_hash_entry *)));
-    if (made_order)
-      made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
-    if (made_nodes) {
-      for (uint32_t p = 0; p < count; ++p) {
-        uint32_t n = order.words[p] - 1;
-        made_order[n] = nodes[p + 1].entry;
-        made_nodes[n] = p + 1;
-      }
-    } else if (made_order) {
-      for (uint32_t p = 0; p < count; ++p) made_order[order.words[p] - 1] = nodes[p + 1].entry;
-    }
   }
   if (buckets != table->buckets) chunk_arena_free_block(table->arena, table->buckets);
   table->buckets = buckets;
