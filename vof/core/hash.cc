@@ -359,25 +359,41 @@ class remainder_by {
   uint64_t inverse_;
 };
 
+// Entries past the end of a walk's buckets, so that the fetches ahead need
+// no test, and past its hashes one unequal to the last, so that a run's
+// end needs none.
+constexpr uint32_t walk_pad = 16;
+
 // The walk order of the nodes 1..made under the bucket count before a
-// growth (`order`, their hashes in `order_hashes`), turned into the walk
-// after growing to `buckets` and making nodes made+1..limit, as grow() and
-// insertion build the chains: every run of equal hashes moved, in the old
-// walk's order, to the front of its new chain, then each newer node put in
-// front.  The new walk's hashes go to `walk_hashes`: each pass reads the
-// hashes in the order it goes, not all over.  The last replay keeps none
-// (`keep_hashes` false): its chains follow from `ends`, left holding where
-// each bucket's stretch starts.
+// growth (`order`, their hashes in `order_hashes`, their buckets under
+// `buckets` in `order_buckets`), turned into the walk after growing to
+// `buckets` and making nodes made+1..limit, as grow() and insertion build
+// the chains: every run of equal hashes moved, in the old walk's order, to
+// the front of its new chain, then each newer node put in front.  The new
+// walk's hashes go to `walk_hashes` and their buckets under `next_buckets`
+// to `walk_buckets`: each pass reads them in the order it goes, not all
+// over, and a node's bucket is worked out once a growth.  The last replay
+// keeps none (`keep_hashes` false): its chains follow from `ends`, left
+// holding where each bucket's stretch starts.
 template <bool keep_hashes>
-void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint32_t limit,
-                   const uint32_t *order, const uint64_t *order_hashes, uint32_t *walk,
-                   uint64_t *walk_hashes, uint32_t *ends) {
+void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t next_buckets, uint32_t made,
+                   uint32_t limit, const uint32_t *order, uint64_t *order_hashes,
+                   uint32_t *order_buckets, uint32_t *walk, uint64_t *walk_hashes,
+                   uint32_t *walk_buckets, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
+  const remainder_by by_next(keep_hashes ? next_buckets : 1);
+  std::fill(order_buckets + made, order_buckets + made + walk_pad, 0u);
+  if (made) order_hashes[made] = ~order_hashes[made - 1];
   // The counts of a large table lie all over it: each one is fetched some
-  // nodes ahead, its bucket worked out twice.
+  // nodes ahead, a new node's bucket worked out twice.
   constexpr uint32_t count_ahead = 16;
-  for (uint32_t n = 1; n <= limit; ++n) {
+  static_assert(count_ahead <= walk_pad);
+  for (uint32_t i = 0; i < made; ++i) {
+    __builtin_prefetch(&ends[order_buckets[i + count_ahead]], 1);
+    ++ends[order_buckets[i]];
+  }
+  for (uint32_t n = made + 1; n <= limit; ++n) {
     if (n + count_ahead <= limit)
       __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
     ++ends[by_buckets.of(hashes[n])];
@@ -388,27 +404,34 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
     ends[b] = end;
   }
   // The old walk is read in order, each run taking the stretch end of its
-  // bucket, fetched some way ahead.  Runs are short: copied without a call.
+  // bucket, fetched some way ahead.  Most runs are one node: a loop made
+  // for long copies costs more to enter than it copies.
   constexpr uint32_t near = 8;
+  static_assert(near <= walk_pad);
   for (uint32_t i = 0; i < made;) {
-    if (i + near < made) __builtin_prefetch(&ends[by_buckets.of(order_hashes[i + near])], 1);
+    __builtin_prefetch(&ends[order_buckets[i + near]], 1);
     uint64_t hash = order_hashes[i];
     uint32_t j = i + 1;
-    while (j < made && order_hashes[j] == hash) ++j;
-    uint32_t at = ends[by_buckets.of(hash)] -= j - i;
-    // Most runs are one node: a loop made for long copies costs more to
-    // enter than it copies.
+    while (order_hashes[j] == hash) ++j;
+    uint32_t at = ends[order_buckets[i]] -= j - i;
+    uint32_t next = keep_hashes ? by_next.of(hash) : 0;
 #pragma clang loop vectorize(disable) unroll(disable)
-    for (uint32_t k = i; k < j; ++k, ++at) {
-      walk[at] = order[k];
-      if constexpr (keep_hashes) walk_hashes[at] = hash;
+    for (; i < j; ++i, ++at) {
+      walk[at] = order[i];
+      if constexpr (keep_hashes) {
+        walk_hashes[at] = hash;
+        walk_buckets[at] = next;
+      }
     }
-    i = j;
   }
   for (uint32_t n = made + 1; n <= limit; ++n) {
-    uint32_t at = --ends[by_buckets.of(hashes[n])];
+    uint64_t hash = hashes[n];
+    uint32_t at = --ends[by_buckets.of(hash)];
     walk[at] = n;
-    if constexpr (keep_hashes) walk_hashes[at] = hashes[n];
+    if constexpr (keep_hashes) {
+      walk_hashes[at] = hash;
+      walk_buckets[at] = by_next.of(hash);
+    }
   }
 }
 
@@ -435,7 +458,7 @@ void chain_in_place(vof_hash_table *table) {
 bool build_chains(vof_hash_table *table) {
   const uint32_t count = table->entry_count;
   const uint32_t final_count = table->bucket_count;
-  heap_words order, walk, ends;
+  heap_words order, walk, ends, order_buckets, walk_buckets;
   heap_array<uint64_t> order_hashes, walk_hashes;
   uint64_t *hashes = nullptr;
   vof_hash_node *nodes = nullptr;
@@ -462,8 +485,11 @@ bool build_chains(vof_hash_table *table) {
   heap_words &first_walk = replays % 2 != 0 ? walk : order;
   heap_words &second_walk = replays % 2 != 0 ? order : walk;
   bool ok = buckets && (!count || (ends.allocate(final_count) && first_walk.allocate(count) &&
-                                   second_walk.allocate(count) && walk_hashes.allocate(count) &&
-                                   order_hashes.allocate(count) &&
+                                   second_walk.allocate(count) &&
+                                   walk_hashes.allocate(size_t{count} + 1) &&
+                                   order_hashes.allocate(size_t{count} + 1) &&
+                                   walk_buckets.allocate(size_t{count} + walk_pad) &&
+                                   order_buckets.allocate(size_t{count} + walk_pad) &&
                                    (hashes = static_cast<uint64_t *>(std::malloc(
                                         (size_t{count} + 1) * sizeof(uint64_t)))) != nullptr));
   if (!ok) {
@@ -491,13 +517,15 @@ bool build_chains(vof_hash_table *table) {
       uint32_t next = next_bucket_count(size);
       bool last = limit < grows_after || next == 0;
       if (last)
-        replay_growth<false>(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
-                             nullptr, ends.words);
+        replay_growth<false>(hashes, size, 0, made, limit, order.words, order_hashes.words,
+                             order_buckets.words, walk.words, nullptr, nullptr, ends.words);
       else
-        replay_growth<true>(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
-                            walk_hashes.words, ends.words);
+        replay_growth<true>(hashes, size, next, made, limit, order.words, order_hashes.words,
+                            order_buckets.words, walk.words, walk_hashes.words, walk_buckets.words,
+                            ends.words);
       std::swap(order.words, walk.words);
       std::swap(order_hashes.words, walk_hashes.words);
+      std::swap(order_buckets.words, walk_buckets.words);
       ++replayed;
       made = limit;
       if (last) break;
@@ -510,6 +538,8 @@ bool build_chains(vof_hash_table *table) {
     walk.release();
     walk_hashes.release();
     order_hashes.release();
+    walk_buckets.release();
+    order_buckets.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
     if (nodes == nullptr) {
