@@ -404,14 +404,25 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t next_bucke
     ends[b] = end;
   }
   // The old walk is read in order, each run taking the stretch end of its
-  // bucket, fetched some way ahead.  Most runs are one node: a loop made
-  // for long copies costs more to enter than it copies.
+  // bucket, fetched some way ahead.  Most runs are one node, moved on
+  // their own; a loop made for long copies costs more to enter than the
+  // others copy.
   constexpr uint32_t near = 8;
   static_assert(near <= walk_pad);
   for (uint32_t i = 0; i < made;) {
     __builtin_prefetch(&ends[order_buckets[i + near]], 1);
     uint64_t hash = order_hashes[i];
-    uint32_t j = i + 1;
+    if (order_hashes[i + 1] != hash) [[likely]] {
+      uint32_t at = --ends[order_buckets[i]];
+      walk[at] = order[i];
+      if constexpr (keep_hashes) {
+        walk_hashes[at] = hash;
+        walk_buckets[at] = by_next.of(hash);
+      }
+      ++i;
+      continue;
+    }
+    uint32_t j = i + 2;
     while (order_hashes[j] == hash) ++j;
     uint32_t at = ends[order_buckets[i]] -= j - i;
     uint32_t next = keep_hashes ? by_next.of(hash) : 0;
