@@ -372,31 +372,37 @@ constexpr uint32_t walk_pad = 16;
 // the front of its new chain, then each newer node put in front.  The new
 // walk's hashes go to `walk_hashes` and their buckets under `next_buckets`
 // to `walk_buckets`: each pass reads them in the order it goes, not all
-// over, and a node's bucket is worked out once a growth.  The last replay
-// keeps none (`keep_hashes` false): its chains follow from `ends`, left
-// holding where each bucket's stretch starts.
+// over, and a node's bucket is worked out once a growth (`new_buckets`
+// holds the new nodes', by node number).  The last replay keeps none
+// (`keep_hashes` false): its chains follow from `ends`, left holding where
+// each bucket's stretch starts.
 template <bool keep_hashes>
 void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t next_buckets, uint32_t made,
                    uint32_t limit, const uint32_t *order, uint64_t *order_hashes,
                    uint32_t *order_buckets, uint32_t *walk, uint64_t *walk_hashes,
-                   uint32_t *walk_buckets, uint32_t *ends) {
+                   uint32_t *walk_buckets, uint32_t *new_buckets, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
   const remainder_by by_next(keep_hashes ? next_buckets : 1);
   std::fill(order_buckets + made, order_buckets + made + walk_pad, 0u);
   if (made) order_hashes[made] = ~order_hashes[made - 1];
   // The counts of a large table lie all over it: each one is fetched some
-  // nodes ahead, a new node's bucket worked out twice.
+  // nodes ahead, a new node's bucket kept from there for its placing.
   constexpr uint32_t count_ahead = 16;
   static_assert(count_ahead <= walk_pad);
   for (uint32_t i = 0; i < made; ++i) {
     __builtin_prefetch(&ends[order_buckets[i + count_ahead]], 1);
     ++ends[order_buckets[i]];
   }
+  const uint32_t lead = std::min(limit, made + count_ahead);
+  for (uint32_t n = made + 1; n <= lead; ++n) new_buckets[n] = by_buckets.of(hashes[n]);
   for (uint32_t n = made + 1; n <= limit; ++n) {
-    if (n + count_ahead <= limit)
-      __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
-    ++ends[by_buckets.of(hashes[n])];
+    if (n + count_ahead <= limit) {
+      uint32_t later = by_buckets.of(hashes[n + count_ahead]);
+      new_buckets[n + count_ahead] = later;
+      __builtin_prefetch(&ends[later], 1);
+    }
+    ++ends[new_buckets[n]];
   }
   uint32_t end = 0;
   for (uint32_t b = 0; b < buckets; ++b) {
@@ -437,7 +443,7 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t next_bucke
   }
   for (uint32_t n = made + 1; n <= limit; ++n) {
     uint64_t hash = hashes[n];
-    uint32_t at = --ends[by_buckets.of(hash)];
+    uint32_t at = --ends[new_buckets[n]];
     walk[at] = n;
     if constexpr (keep_hashes) {
       walk_hashes[at] = hash;
@@ -469,7 +475,7 @@ void chain_in_place(vof_hash_table *table) {
 bool build_chains(vof_hash_table *table) {
   const uint32_t count = table->entry_count;
   const uint32_t final_count = table->bucket_count;
-  heap_words order, walk, ends, order_buckets, walk_buckets;
+  heap_words order, walk, ends, order_buckets, walk_buckets, new_buckets;
   heap_array<uint64_t> order_hashes, walk_hashes;
   uint64_t *hashes = nullptr;
   vof_hash_node *nodes = nullptr;
@@ -501,6 +507,7 @@ bool build_chains(vof_hash_table *table) {
                                    order_hashes.allocate(size_t{count} + 1) &&
                                    walk_buckets.allocate(size_t{count} + walk_pad) &&
                                    order_buckets.allocate(size_t{count} + walk_pad) &&
+                                   new_buckets.allocate(size_t{count} + 1) &&
                                    (hashes = static_cast<uint64_t *>(std::malloc(
                                         (size_t{count} + 1) * sizeof(uint64_t)))) != nullptr));
   if (!ok) {
@@ -529,11 +536,12 @@ bool build_chains(vof_hash_table *table) {
       bool last = limit < grows_after || next == 0;
       if (last)
         replay_growth<false>(hashes, size, 0, made, limit, order.words, order_hashes.words,
-                             order_buckets.words, walk.words, nullptr, nullptr, ends.words);
+                             order_buckets.words, walk.words, nullptr, nullptr, new_buckets.words,
+                             ends.words);
       else
         replay_growth<true>(hashes, size, next, made, limit, order.words, order_hashes.words,
                             order_buckets.words, walk.words, walk_hashes.words, walk_buckets.words,
-                            ends.words);
+                            new_buckets.words, ends.words);
       std::swap(order.words, walk.words);
       std::swap(order_hashes.words, walk_hashes.words);
       std::swap(order_buckets.words, walk_buckets.words);
@@ -551,6 +559,7 @@ bool build_chains(vof_hash_table *table) {
     order_hashes.release();
     walk_buckets.release();
     order_buckets.release();
+    new_buckets.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
     if (nodes == nullptr) {
