@@ -372,15 +372,16 @@ constexpr uint32_t walk_pad = 16;
 // the front of its new chain, then each newer node put in front.  The new
 // walk's hashes go to `walk_hashes` and their buckets under `next_buckets`
 // to `walk_buckets`: each pass reads them in the order it goes, not all
-// over, and a node's bucket is worked out once a growth (`new_buckets`
-// holds the new nodes', by node number).  The last replay keeps none
-// (`keep_hashes` false): its chains follow from `ends`, left holding where
-// each bucket's stretch starts.
+// over, and a node's bucket is worked out once a growth (the new nodes',
+// read from `nodes` in order, held in `order` past its end, node n's at
+// n - 1).  The last replay keeps none (`keep_hashes` false): its chains
+// follow from `ends`, left holding where each bucket's stretch starts.
 template <bool keep_hashes>
-void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t next_buckets, uint32_t made,
-                   uint32_t limit, const uint32_t *order, uint64_t *order_hashes,
+void replay_growth(const vof_hash_node *nodes, uint32_t buckets, uint32_t next_buckets, uint32_t made,
+                   uint32_t limit, uint32_t *order, uint64_t *order_hashes,
                    uint32_t *order_buckets, uint32_t *walk, uint64_t *walk_hashes,
-                   uint32_t *walk_buckets, uint32_t *new_buckets, uint32_t *ends) {
+                   uint32_t *walk_buckets, uint32_t *ends) {
+  uint32_t *new_buckets = order;
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
   const remainder_by by_next(keep_hashes ? next_buckets : 1);
@@ -395,14 +396,14 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t next_bucke
     ++ends[order_buckets[i]];
   }
   const uint32_t lead = std::min(limit, made + count_ahead);
-  for (uint32_t n = made + 1; n <= lead; ++n) new_buckets[n] = by_buckets.of(hashes[n]);
+  for (uint32_t n = made + 1; n <= lead; ++n) new_buckets[n - 1] = by_buckets.of(nodes[n].hash);
   for (uint32_t n = made + 1; n <= limit; ++n) {
     if (n + count_ahead <= limit) {
-      uint32_t later = by_buckets.of(hashes[n + count_ahead]);
-      new_buckets[n + count_ahead] = later;
+      uint32_t later = by_buckets.of(nodes[n + count_ahead].hash);
+      new_buckets[n + count_ahead - 1] = later;
       __builtin_prefetch(&ends[later], 1);
     }
-    ++ends[new_buckets[n]];
+    ++ends[new_buckets[n - 1]];
   }
   uint32_t end = 0;
   for (uint32_t b = 0; b < buckets; ++b) {
@@ -442,8 +443,8 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t next_bucke
     }
   }
   for (uint32_t n = made + 1; n <= limit; ++n) {
-    uint64_t hash = hashes[n];
-    uint32_t at = --ends[new_buckets[n]];
+    uint64_t hash = nodes[n].hash;
+    uint32_t at = --ends[new_buckets[n - 1]];
     walk[at] = n;
     if constexpr (keep_hashes) {
       walk_hashes[at] = hash;
@@ -475,9 +476,8 @@ void chain_in_place(vof_hash_table *table) {
 bool build_chains(vof_hash_table *table) {
   const uint32_t count = table->entry_count;
   const uint32_t final_count = table->bucket_count;
-  heap_words order, walk, ends, order_buckets, walk_buckets, new_buckets;
+  heap_words order, walk, ends, order_buckets, walk_buckets;
   heap_array<uint64_t> order_hashes, walk_hashes;
-  uint64_t *hashes = nullptr;
   vof_hash_node *nodes = nullptr;
   uint32_t *buckets = table->buckets;
   // The doubled array's empty half is not carried over: a table whose
@@ -506,12 +506,8 @@ bool build_chains(vof_hash_table *table) {
                                    walk_hashes.allocate(size_t{count} + 1) &&
                                    order_hashes.allocate(size_t{count} + 1) &&
                                    walk_buckets.allocate(size_t{count} + walk_pad) &&
-                                   order_buckets.allocate(size_t{count} + walk_pad) &&
-                                   new_buckets.allocate(size_t{count} + 1) &&
-                                   (hashes = static_cast<uint64_t *>(std::malloc(
-                                        (size_t{count} + 1) * sizeof(uint64_t)))) != nullptr));
+                                   order_buckets.allocate(size_t{count} + walk_pad)));
   if (!ok) {
-    std::free(hashes);
     if (buckets && buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
     chain_in_place(table);
     return true;
@@ -525,7 +521,6 @@ bool build_chains(vof_hash_table *table) {
   const vof_hash_node *old_nodes = table->nodes;
   uint32_t *made_nodes = nullptr;
   if (count) {
-    for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
     uint32_t size = table->first_bucket_count;
     uint32_t made = 0;
     unsigned replayed = 0;
@@ -535,13 +530,12 @@ bool build_chains(vof_hash_table *table) {
       uint32_t next = next_bucket_count(size);
       bool last = limit < grows_after || next == 0;
       if (last)
-        replay_growth<false>(hashes, size, 0, made, limit, order.words, order_hashes.words,
-                             order_buckets.words, walk.words, nullptr, nullptr, new_buckets.words,
-                             ends.words);
+        replay_growth<false>(old_nodes, size, 0, made, limit, order.words, order_hashes.words,
+                             order_buckets.words, walk.words, nullptr, nullptr, ends.words);
       else
-        replay_growth<true>(hashes, size, next, made, limit, order.words, order_hashes.words,
+        replay_growth<true>(old_nodes, size, next, made, limit, order.words, order_hashes.words,
                             order_buckets.words, walk.words, walk_hashes.words, walk_buckets.words,
-                            new_buckets.words, ends.words);
+                            ends.words);
       std::swap(order.words, walk.words);
       std::swap(order_hashes.words, walk_hashes.words);
       std::swap(order_buckets.words, walk_buckets.words);
@@ -553,13 +547,11 @@ bool build_chains(vof_hash_table *table) {
     if (size != final_count || replayed != replays) VOF_ABORT("build_chains");
     // Only the walk and the stretches are read from here on: the rest goes
     // before the new nodes are taken.
-    std::free(hashes);
     walk.release();
     walk_hashes.release();
     order_hashes.release();
     walk_buckets.release();
     order_buckets.release();
-    new_buckets.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
     if (nodes == nullptr) {
