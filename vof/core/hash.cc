@@ -359,51 +359,62 @@ class remainder_by {
   uint64_t inverse_;
 };
 
-// Entries past the end of a walk's buckets, so that the fetches ahead need
-// no test, and past its hashes one unequal to the last, so that a run's
-// end needs none.
+// A place in a replayed walk: the node, its hash, and its bucket under the
+// count the next replay grows to.  One line written a node, not three:
+// the places of a walk are written all over it.
+struct walk_place {
+  uint64_t hash;
+  uint32_t node;
+  uint32_t bucket;
+};
+
+// Places past the end of a walk, so that the fetches ahead need no test;
+// the first with a hash unequal to the last, so that a run's end needs
+// none.
 constexpr uint32_t walk_pad = 16;
 
-// The walk order of the nodes 1..made under the bucket count before a
-// growth (`order`, their hashes in `order_hashes`, their buckets under
-// `buckets` in `order_buckets`), turned into the walk after growing to
-// `buckets` and making nodes made+1..limit, as grow() and insertion build
-// the chains: every run of equal hashes moved, in the old walk's order, to
-// the front of its new chain, then each newer node put in front.  The new
-// walk's hashes go to `walk_hashes` and their buckets under `next_buckets`
-// to `walk_buckets`: each pass reads them in the order it goes, not all
-// over, and a node's bucket is worked out once a growth (the new nodes',
-// read from `nodes` in order, held in `order` past its end, node n's at
-// n - 1).  The last replay keeps none (`keep_hashes` false): its chains
-// follow from `ends`, left holding where each bucket's stretch starts.
-template <bool keep_hashes>
-void replay_growth(const vof_hash_node *nodes, uint32_t buckets, uint32_t next_buckets, uint32_t made,
-                   uint32_t limit, uint32_t *order, uint64_t *order_hashes,
-                   uint32_t *order_buckets, uint32_t *walk, uint64_t *walk_hashes,
-                   uint32_t *walk_buckets, uint32_t *ends) {
-  uint32_t *new_buckets = order;
+// The walk of the nodes 1..made under the bucket count before a growth
+// (`order`), turned into the walk after growing to `buckets` and making
+// nodes made+1..limit, as grow() and insertion build the chains: every
+// run of equal hashes moved, in the old walk's order, to the front of its
+// new chain, then each newer node put in front.  Each pass reads the walk
+// in the order it goes, not the nodes all over, and a node's bucket is
+// worked out once a growth (the new nodes' held in `order` past its end,
+// node n's at n - 1).  The last replay (`Last`) writes only the nodes, to
+// `last_walk`; its chains follow from `ends`, left holding where each
+// bucket's stretch starts.
+template <bool Last>
+void replay_growth(const vof_hash_node *nodes, uint32_t buckets, uint32_t next_buckets,
+                   uint32_t made, uint32_t limit, walk_place *order, walk_place *walk,
+                   uint32_t *last_walk, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
-  const remainder_by by_next(keep_hashes ? next_buckets : 1);
-  std::fill(order_buckets + made, order_buckets + made + walk_pad, 0u);
-  if (made) order_hashes[made] = ~order_hashes[made - 1];
+  const remainder_by by_next(Last ? 1 : next_buckets);
+  for (uint32_t k = made; k < made + walk_pad; ++k) order[k].bucket = 0;
+  if (made) order[made].hash = ~order[made - 1].hash;
+  auto place = [&](uint32_t at, uint32_t node, uint64_t hash, uint32_t next) {
+    if constexpr (Last)
+      last_walk[at] = node;
+    else
+      walk[at] = {hash, node, next};
+  };
   // The counts of a large table lie all over it: each one is fetched some
   // nodes ahead, a new node's bucket kept from there for its placing.
   constexpr uint32_t count_ahead = 16;
   static_assert(count_ahead <= walk_pad);
   for (uint32_t i = 0; i < made; ++i) {
-    __builtin_prefetch(&ends[order_buckets[i + count_ahead]], 1);
-    ++ends[order_buckets[i]];
+    __builtin_prefetch(&ends[order[i + count_ahead].bucket], 1);
+    ++ends[order[i].bucket];
   }
   const uint32_t lead = std::min(limit, made + count_ahead);
-  for (uint32_t n = made + 1; n <= lead; ++n) new_buckets[n - 1] = by_buckets.of(nodes[n].hash);
+  for (uint32_t n = made + 1; n <= lead; ++n) order[n - 1].bucket = by_buckets.of(nodes[n].hash);
   for (uint32_t n = made + 1; n <= limit; ++n) {
     if (n + count_ahead <= limit) {
       uint32_t later = by_buckets.of(nodes[n + count_ahead].hash);
-      new_buckets[n + count_ahead - 1] = later;
+      order[n + count_ahead - 1].bucket = later;
       __builtin_prefetch(&ends[later], 1);
     }
-    ++ends[new_buckets[n - 1]];
+    ++ends[order[n - 1].bucket];
   }
   uint32_t end = 0;
   for (uint32_t b = 0; b < buckets; ++b) {
@@ -411,45 +422,29 @@ void replay_growth(const vof_hash_node *nodes, uint32_t buckets, uint32_t next_b
     ends[b] = end;
   }
   // The old walk is read in order, each run taking the stretch end of its
-  // bucket, fetched some way ahead.  Most runs are one node, moved on
-  // their own; a loop made for long copies costs more to enter than the
-  // others copy.
+  // bucket, fetched some way ahead (past the old walk's end, the new
+  // nodes' buckets or none).  Most runs are one node, moved on their own;
+  // a loop made for long copies costs more to enter than the others copy.
   constexpr uint32_t near = 8;
   static_assert(near <= walk_pad);
   for (uint32_t i = 0; i < made;) {
-    __builtin_prefetch(&ends[order_buckets[i + near]], 1);
-    uint64_t hash = order_hashes[i];
-    if (order_hashes[i + 1] != hash) [[likely]] {
-      uint32_t at = --ends[order_buckets[i]];
-      walk[at] = order[i];
-      if constexpr (keep_hashes) {
-        walk_hashes[at] = hash;
-        walk_buckets[at] = by_next.of(hash);
-      }
+    __builtin_prefetch(&ends[order[i + near].bucket], 1);
+    uint64_t hash = order[i].hash;
+    if (order[i + 1].hash != hash) [[likely]] {
+      place(--ends[order[i].bucket], order[i].node, hash, Last ? 0 : by_next.of(hash));
       ++i;
       continue;
     }
     uint32_t j = i + 2;
-    while (order_hashes[j] == hash) ++j;
-    uint32_t at = ends[order_buckets[i]] -= j - i;
-    uint32_t next = keep_hashes ? by_next.of(hash) : 0;
+    while (order[j].hash == hash) ++j;
+    uint32_t at = ends[order[i].bucket] -= j - i;
+    uint32_t next = Last ? 0 : by_next.of(hash);
 #pragma clang loop vectorize(disable) unroll(disable)
-    for (; i < j; ++i, ++at) {
-      walk[at] = order[i];
-      if constexpr (keep_hashes) {
-        walk_hashes[at] = hash;
-        walk_buckets[at] = next;
-      }
-    }
+    for (; i < j; ++i, ++at) place(at, order[i].node, hash, next);
   }
   for (uint32_t n = made + 1; n <= limit; ++n) {
     uint64_t hash = nodes[n].hash;
-    uint32_t at = --ends[new_buckets[n - 1]];
-    walk[at] = n;
-    if constexpr (keep_hashes) {
-      walk_hashes[at] = hash;
-      walk_buckets[at] = by_next.of(hash);
-    }
+    place(--ends[order[n - 1].bucket], n, hash, Last ? 0 : by_next.of(hash));
   }
 }
 
@@ -476,8 +471,8 @@ void chain_in_place(vof_hash_table *table) {
 bool build_chains(vof_hash_table *table) {
   const uint32_t count = table->entry_count;
   const uint32_t final_count = table->bucket_count;
-  heap_words order, walk, ends, order_buckets, walk_buckets;
-  heap_array<uint64_t> order_hashes, walk_hashes;
+  heap_words last_walk, ends;
+  heap_array<walk_place> order, walk;
   vof_hash_node *nodes = nullptr;
   uint32_t *buckets = table->buckets;
   // The doubled array's empty half is not carried over: a table whose
@@ -497,16 +492,11 @@ bool build_chains(vof_hash_table *table) {
     if (uint64_t{size} * 3 / 4 + 1 > count) break;
   }
   // The buckets' stretches and the walk the replays end with are taken
-  // first and the arrays only the replays read after, so that those go back
+  // first and the walks only the replays read after, so that those go back
   // to the top of the heap, where the new nodes are then taken.
-  heap_words &first_walk = replays % 2 != 0 ? walk : order;
-  heap_words &second_walk = replays % 2 != 0 ? order : walk;
-  bool ok = buckets && (!count || (ends.allocate(final_count) && first_walk.allocate(count) &&
-                                   second_walk.allocate(count) &&
-                                   walk_hashes.allocate(size_t{count} + 1) &&
-                                   order_hashes.allocate(size_t{count} + 1) &&
-                                   walk_buckets.allocate(size_t{count} + walk_pad) &&
-                                   order_buckets.allocate(size_t{count} + walk_pad)));
+  bool ok = buckets && (!count || (ends.allocate(final_count) && last_walk.allocate(count) &&
+                                   order.allocate(size_t{count} + walk_pad) &&
+                                   walk.allocate(size_t{count} + walk_pad)));
   if (!ok) {
     if (buckets && buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
     chain_in_place(table);
@@ -530,15 +520,12 @@ bool build_chains(vof_hash_table *table) {
       uint32_t next = next_bucket_count(size);
       bool last = limit < grows_after || next == 0;
       if (last)
-        replay_growth<false>(old_nodes, size, 0, made, limit, order.words, order_hashes.words,
-                             order_buckets.words, walk.words, nullptr, nullptr, ends.words);
-      else
-        replay_growth<true>(old_nodes, size, next, made, limit, order.words, order_hashes.words,
-                            order_buckets.words, walk.words, walk_hashes.words, walk_buckets.words,
+        replay_growth<true>(old_nodes, size, 0, made, limit, order.words, nullptr, last_walk.words,
                             ends.words);
+      else
+        replay_growth<false>(old_nodes, size, next, made, limit, order.words, walk.words, nullptr,
+                             ends.words);
       std::swap(order.words, walk.words);
-      std::swap(order_hashes.words, walk_hashes.words);
-      std::swap(order_buckets.words, walk_buckets.words);
       ++replayed;
       made = limit;
       if (last) break;
@@ -548,10 +535,7 @@ bool build_chains(vof_hash_table *table) {
     // Only the walk and the stretches are read from here on: the rest goes
     // before the new nodes are taken.
     walk.release();
-    walk_hashes.release();
-    order_hashes.release();
-    walk_buckets.release();
-    order_buckets.release();
+    order.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
     if (nodes == nullptr) {
@@ -573,11 +557,11 @@ bool build_chains(vof_hash_table *table) {
     constexpr uint32_t ahead = 32;
     for (uint32_t p = 0; p < count; ++p) {
       if (p + ahead < count) {
-        const char *later = reinterpret_cast<const char *>(&old_nodes[order.words[p + ahead]]);
+        const char *later = reinterpret_cast<const char *>(&old_nodes[last_walk.words[p + ahead]]);
         __builtin_prefetch(later);
         __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
       }
-      uint32_t made_at = order.words[p];
+      uint32_t made_at = last_walk.words[p];
       nodes[p + 1] = old_nodes[made_at];
       nodes[p + 1].next = p + 2;
       if (made_nodes) made_nodes[made_at - 1] = p + 1;
