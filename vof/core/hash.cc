@@ -577,8 +577,7 @@ bool build_chains(vof_hash_table *table) {
     const uint32_t last = final_count - 1;
     for (uint32_t b = 0; b < last; ++b) nodes[starts[b + 1]].next = 0;
     nodes[count].next = 0;
-    for (uint32_t b = 0; b < last; ++b)
-      buckets[b] = starts[b + 1] != starts[b] ? starts[b] + 1 : 0;
+    for (uint32_t b = 0; b < last; ++b) buckets[b] = starts[b + 1] != starts[b] ? starts[b] + 1 : 0;
     buckets[last] = count != starts[last] ? starts[last] + 1 : 0;
     ends.release();
     std::free(table->nodes);
