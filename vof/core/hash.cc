@@ -538,37 +538,41 @@ bool build_chains(vof_hash_table *table) {
     order.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
-    if (nodes == nullptr) {
+    if (nodes) made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
+    if (made_nodes == nullptr) {
+      std::free(nodes);
       if (buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
       chain_in_place(table);
       return true;
     }
-    // Where each entry's node goes, and the entries in the order made,
-    // are kept only when there is memory for them (walks then follow the
-    // chains).
+    // The entries in the order made are kept only when there is memory for
+    // them (walks then follow the chains), and with them where each one's
+    // node went.
     made_order =
         static_cast<vof_hash_entry **>(std::malloc(size_t{count} * sizeof(vof_hash_entry *)));
-    if (made_order)
-      made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
-    // The old nodes are read in no order, each on one or two lines (the
-    // array is not aligned to them): both are fetched, far enough ahead to
-    // keep many in flight.  Each is chained to the next; the ends of the
-    // chains are cut below.
+    // The walk inverted, then the old nodes read in order, each written to
+    // its place in the walk and chained to the next; the ends of the chains
+    // are cut below.  The places lie all over the new array, each on one or
+    // two lines (the array is not aligned to them): both are fetched, far
+    // enough ahead to keep many in flight.
+    for (uint32_t p = 0; p < count; ++p) made_nodes[last_walk.words[p] - 1] = p + 1;
+    last_walk.release();
     constexpr uint32_t ahead = 32;
-    for (uint32_t p = 0; p < count; ++p) {
-      if (p + ahead < count) {
-        const char *later = reinterpret_cast<const char *>(&old_nodes[last_walk.words[p + ahead]]);
-        __builtin_prefetch(later);
-        __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
+    for (uint32_t n = 0; n < count; ++n) {
+      if (n + ahead < count) {
+        char *later = reinterpret_cast<char *>(&nodes[made_nodes[n + ahead]]);
+        __builtin_prefetch(later, 1);
+        __builtin_prefetch(later + sizeof(vof_hash_node) - 1, 1);
       }
-      uint32_t made_at = last_walk.words[p];
-      nodes[p + 1] = old_nodes[made_at];
-      nodes[p + 1].next = p + 2;
-      if (made_nodes) made_nodes[made_at - 1] = p + 1;
+      uint32_t at = made_nodes[n];
+      nodes[at] = old_nodes[n + 1];
+      nodes[at].next = at + 1;
+      if (made_order) made_order[n] = old_nodes[n + 1].entry;
     }
-    // The old nodes lie in the order made.
-    if (made_order)
-      for (uint32_t n = 0; n < count; ++n) made_order[n] = old_nodes[n + 1].entry;
+    if (!made_order) {
+      std::free(made_nodes);
+      made_nodes = nullptr;
+    }
     // Bucket b's chain is nodes starts[b] + 1 to starts[b + 1].  The cut
     // at an empty bucket's end falls on the end of the chain before it,
     // or on node 0, which no chain holds; the buckets are then worked out
