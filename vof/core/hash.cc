@@ -360,28 +360,62 @@ class remainder_by {
   uint64_t inverse_;
 };
 
-// The walk order of the nodes 1..made under the bucket count before a
-// growth (`order`, their hashes in `order_hashes`), turned into the walk
-// after growing to `buckets` and making nodes made+1..limit, as grow() and
-// insertion build the chains: every run of equal hashes moved, in the old
-// walk's order, to the front of its new chain, then each newer node put in
-// front.  The new walk's hashes go to `walk_hashes`: each pass reads the
-// hashes in the order it goes, not all over.  The last replay keeps none
-// (`keep_hashes` false): its chains follow from `ends`, left holding where
-// each bucket's stretch starts.
-template <bool keep_hashes>
-void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint32_t limit,
-                   const uint32_t *order, const uint64_t *order_hashes, uint32_t *walk,
-                   uint64_t *walk_hashes, uint32_t *ends) {
+// A place in a replayed walk: the node, its hash, and its bucket under the
+// count the next replay grows to.  One line written a node, not three:
+// the places of a walk are written all over it.
+struct walk_place {
+  uint64_t hash;
+  uint32_t node;
+  uint32_t bucket;
+};
+
+// Places past the end of a walk, so that the fetches ahead need no test;
+// the first with a hash unequal to the last, so that a run's end needs
+// none.
+constexpr uint32_t walk_pad = 16;
+
+// The walk of the nodes 1..made under the bucket count before a growth
+// (`order`), turned into the walk after growing to `buckets` and making
+// nodes made+1..limit, as grow() and insertion build the chains: every
+// run of equal hashes moved, in the old walk's order, to the front of its
+// new chain, then each newer node put in front.  Each pass reads the walk
+// in the order it goes, not the nodes all over, and a node's bucket is
+// worked out once a growth (the new nodes' held in `order` past its end,
+// node n's at n - 1).  The last replay (`Last`) writes only the nodes, to
+// `last_walk`; its chains follow from `ends`, left holding where each
+// bucket's stretch starts.
+template <bool Last>
+void replay_growth(const vof_hash_node *nodes, uint32_t buckets, uint32_t next_buckets,
+                   uint32_t made, uint32_t limit, walk_place *order, walk_place *walk,
+                   uint32_t *last_walk, uint32_t *ends) {
   memset(ends, 0, static_cast<size_t>(buckets) * sizeof(uint32_t));
   const remainder_by by_buckets(buckets);
+  const remainder_by by_next(Last ? 1 : next_buckets);
+  for (uint32_t k = made; k < made + walk_pad; ++k) order[k].bucket = 0;
+  if (made) order[made].hash = ~order[made - 1].hash;
+  auto place = [&](uint32_t at, uint32_t node, uint64_t hash, uint32_t next) {
+    if constexpr (Last)
+      last_walk[at] = node;
+    else
+      walk[at] = {hash, node, next};
+  };
   // The counts of a large table lie all over it: each one is fetched some
-  // nodes ahead, its bucket worked out twice.
+  // nodes ahead, a new node's bucket kept from there for its placing.
   constexpr uint32_t count_ahead = 16;
-  for (uint32_t n = 1; n <= limit; ++n) {
-    if (n + count_ahead <= limit)
-      __builtin_prefetch(&ends[by_buckets.of(hashes[n + count_ahead])], 1);
-    ++ends[by_buckets.of(hashes[n])];
+  static_assert(count_ahead <= walk_pad);
+  for (uint32_t i = 0; i < made; ++i) {
+    __builtin_prefetch(&ends[order[i + count_ahead].bucket], 1);
+    ++ends[order[i].bucket];
+  }
+  const uint32_t lead = std::min(limit, made + count_ahead);
+  for (uint32_t n = made + 1; n <= lead; ++n) order[n - 1].bucket = by_buckets.of(nodes[n].hash);
+  for (uint32_t n = made + 1; n <= limit; ++n) {
+    if (n + count_ahead <= limit) {
+      uint32_t later = by_buckets.of(nodes[n + count_ahead].hash);
+      order[n + count_ahead - 1].bucket = later;
+      __builtin_prefetch(&ends[later], 1);
+    }
+    ++ends[order[n - 1].bucket];
   }
   uint32_t end = 0;
   for (uint32_t b = 0; b < buckets; ++b) {
@@ -389,24 +423,29 @@ void replay_growth(const uint64_t *hashes, uint32_t buckets, uint32_t made, uint
     ends[b] = end;
   }
   // The old walk is read in order, each run taking the stretch end of its
-  // bucket, fetched some way ahead.  Runs are short: copied without a call.
+  // bucket, fetched some way ahead (past the old walk's end, the new
+  // nodes' buckets or none).  Most runs are one node, moved on their own;
+  // a loop made for long copies costs more to enter than the others copy.
   constexpr uint32_t near = 8;
+  static_assert(near <= walk_pad);
   for (uint32_t i = 0; i < made;) {
-    if (i + near < made) __builtin_prefetch(&ends[by_buckets.of(order_hashes[i + near])], 1);
-    uint64_t hash = order_hashes[i];
-    uint32_t j = i + 1;
-    while (j < made && order_hashes[j] == hash) ++j;
-    uint32_t at = ends[by_buckets.of(hash)] -= j - i;
-    for (uint32_t k = i; k < j; ++k, ++at) {
-      walk[at] = order[k];
-      if constexpr (keep_hashes) walk_hashes[at] = hash;
+    __builtin_prefetch(&ends[order[i + near].bucket], 1);
+    uint64_t hash = order[i].hash;
+    if (order[i + 1].hash != hash) [[likely]] {
+      place(--ends[order[i].bucket], order[i].node, hash, Last ? 0 : by_next.of(hash));
+      ++i;
+      continue;
     }
-    i = j;
+    uint32_t j = i + 2;
+    while (order[j].hash == hash) ++j;
+    uint32_t at = ends[order[i].bucket] -= j - i;
+    uint32_t next = Last ? 0 : by_next.of(hash);
+#pragma clang loop vectorize(disable) unroll(disable)
+    for (; i < j; ++i, ++at) place(at, order[i].node, hash, next);
   }
   for (uint32_t n = made + 1; n <= limit; ++n) {
-    uint32_t at = --ends[by_buckets.of(hashes[n])];
-    walk[at] = n;
-    if constexpr (keep_hashes) walk_hashes[at] = hashes[n];
+    uint64_t hash = nodes[n].hash;
+    place(--ends[order[n - 1].bucket], n, hash, Last ? 0 : by_next.of(hash));
   }
 }
 
@@ -433,9 +472,8 @@ void chain_in_place(vof_hash_table *table) {
 bool build_chains(vof_hash_table *table) {
   const uint32_t count = table->entry_count;
   const uint32_t final_count = table->bucket_count;
-  heap_words order, walk, ends;
-  heap_array<uint64_t> order_hashes, walk_hashes;
-  uint64_t *hashes = nullptr;
+  heap_words last_walk, ends;
+  heap_array<walk_place> order, walk;
   vof_hash_node *nodes = nullptr;
   uint32_t *buckets = table->buckets;
   // The doubled array's empty half is not carried over: a table whose
@@ -455,17 +493,12 @@ bool build_chains(vof_hash_table *table) {
     if (uint64_t{size} * 3 / 4 + 1 > count) break;
   }
   // The buckets' stretches and the walk the replays end with are taken
-  // first and the arrays only the replays read after, so that those go back
+  // first and the walks only the replays read after, so that those go back
   // to the top of the heap, where the new nodes are then taken.
-  heap_words &first_walk = replays % 2 != 0 ? walk : order;
-  heap_words &second_walk = replays % 2 != 0 ? order : walk;
-  bool ok = buckets && (!count || (ends.allocate(final_count) && first_walk.allocate(count) &&
-                                   second_walk.allocate(count) && walk_hashes.allocate(count) &&
-                                   order_hashes.allocate(count) &&
-                                   (hashes = static_cast<uint64_t *>(std::malloc(
-                                        (size_t{count} + 1) * sizeof(uint64_t)))) != nullptr));
+  bool ok = buckets && (!count || (ends.allocate(final_count) && last_walk.allocate(count) &&
+                                   order.allocate(size_t{count} + walk_pad) &&
+                                   walk.allocate(size_t{count} + walk_pad)));
   if (!ok) {
-    std::free(hashes);
     if (buckets && buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
     chain_in_place(table);
     return true;
@@ -479,7 +512,6 @@ bool build_chains(vof_hash_table *table) {
   const vof_hash_node *old_nodes = table->nodes;
   uint32_t *made_nodes = nullptr;
   if (count) {
-    for (uint32_t n = 1; n <= count; ++n) hashes[n] = old_nodes[n].hash;
     uint32_t size = table->first_bucket_count;
     uint32_t made = 0;
     unsigned replayed = 0;
@@ -489,13 +521,12 @@ bool build_chains(vof_hash_table *table) {
       uint32_t next = next_bucket_count(size);
       bool last = limit < grows_after || next == 0;
       if (last)
-        replay_growth<false>(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
-                             nullptr, ends.words);
+        replay_growth<true>(old_nodes, size, 0, made, limit, order.words, nullptr, last_walk.words,
+                            ends.words);
       else
-        replay_growth<true>(hashes, size, made, limit, order.words, order_hashes.words, walk.words,
-                            walk_hashes.words, ends.words);
+        replay_growth<false>(old_nodes, size, next, made, limit, order.words, walk.words, nullptr,
+                             ends.words);
       std::swap(order.words, walk.words);
-      std::swap(order_hashes.words, walk_hashes.words);
       ++replayed;
       made = limit;
       if (last) break;
@@ -504,60 +535,59 @@ bool build_chains(vof_hash_table *table) {
     if (size != final_count || replayed != replays) VOF_ABORT("build_chains");
     // Only the walk and the stretches are read from here on: the rest goes
     // before the new nodes are taken.
-    std::free(hashes);
     walk.release();
-    walk_hashes.release();
-    order_hashes.release();
+    order.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
-    if (nodes == nullptr) {
+    if (nodes) made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
+    if (made_nodes == nullptr) {
+      std::free(nodes);
       if (buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
       chain_in_place(table);
       return true;
     }
-    // The old nodes are read in no order, each on one or two lines (the
-    // array is not aligned to them): both are fetched, far enough ahead to
-    // keep many in flight.  Each is chained to the next; the ends of the
-    // chains are cut below.
+    // The entries in the order made are kept only when there is memory for
+    // them (walks then follow the chains), and with them where each one's
+    // node went.
+    made_order =
+        static_cast<vof_hash_entry **>(std::malloc(size_t{count} * sizeof(vof_hash_entry *)));
+    // The walk inverted, then the old nodes read in order, each written to
+    // its place in the walk and chained to the next; the ends of the chains
+    // are cut below.  The places lie all over the new array, each on one or
+    // two lines (the array is not aligned to them): both are fetched, far
+    // enough ahead to keep many in flight.
+    for (uint32_t p = 0; p < count; ++p) made_nodes[last_walk.words[p] - 1] = p + 1;
+    last_walk.release();
     constexpr uint32_t ahead = 32;
-    for (uint32_t p = 0; p < count; ++p) {
-      if (p + ahead < count) {
-        const char *later = reinterpret_cast<const char *>(&old_nodes[order.words[p + ahead]]);
-        __builtin_prefetch(later);
-        __builtin_prefetch(later + sizeof(vof_hash_node) - 1);
+    for (uint32_t n = 0; n < count; ++n) {
+      if (n + ahead < count) {
+        char *later = reinterpret_cast<char *>(&nodes[made_nodes[n + ahead]]);
+        __builtin_prefetch(later, 1);
+        __builtin_prefetch(later + sizeof(vof_hash_node) - 1, 1);
       }
-      nodes[p + 1] = old_nodes[order.words[p]];
-      nodes[p + 1].next = p + 2;
+      uint32_t at = made_nodes[n];
+      nodes[at] = old_nodes[n + 1];
+      nodes[at].next = at + 1;
+      if (made_order) made_order[n] = old_nodes[n + 1].entry;
     }
-    // Bucket b's chain is nodes starts[b] + 1 to starts[b + 1]; an empty
-    // one cuts node 0, which no chain holds.
+    if (!made_order) {
+      std::free(made_nodes);
+      made_nodes = nullptr;
+    }
+    // Bucket b's chain is nodes starts[b] + 1 to starts[b + 1].  The cut
+    // at an empty bucket's end falls on the end of the chain before it,
+    // or on node 0, which no chain holds; the buckets are then worked out
+    // apart, in a loop without stores all over.
     const uint32_t *starts = ends.words;
-    for (uint32_t b = 0; b < final_count; ++b) {
-      uint32_t end = b + 1 < final_count ? starts[b + 1] : count;
-      bool filled = end != starts[b];
-      buckets[b] = filled ? starts[b] + 1 : 0;
-      nodes[filled ? end : 0].next = 0;
-    }
+    const uint32_t last = final_count - 1;
+    for (uint32_t b = 0; b < last; ++b) nodes[starts[b + 1]].next = 0;
+    nodes[count].next = 0;
+    for (uint32_t b = 0; b < last; ++b) buckets[b] = starts[b + 1] != starts[b] ? starts[b] + 1 : 0;
+    buckets[last] = count != starts[last] ? starts[last] + 1 : 0;
     ends.release();
     std::free(table->nodes);
     table->nodes = nodes;
     table->node_capacity = capacity;
-    // The walk's order inverted: node p + 1 holds the entry made order[p]-th.
-    // Taken last, in the memory the old nodes gave back; kept only when
-    // there is memory for them (walks then follow the chains).
-    made_order =
-        static_cast<vof_hash_entry **>(std::malloc(size_t{count} * sizeof(vof_hash_entry *)));
-    if (made_order)
-      made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
-    if (made_nodes) {
-      for (uint32_t p = 0; p < count; ++p) {
-        uint32_t n = order.words[p] - 1;
-        made_order[n] = nodes[p + 1].entry;
-        made_nodes[n] = p + 1;
-      }
-    } else if (made_order) {
-      for (uint32_t p = 0; p < count; ++p) made_order[order.words[p] - 1] = nodes[p + 1].entry;
-    }
   }
   if (buckets != table->buckets) chunk_arena_free_block(table->arena, table->buckets);
   table->buckets = buckets;

@@ -391,11 +391,12 @@ TEST(HashTable, WalkOrderFollowsTheChainsThroughGrowth) {
 struct deferred_case {
   const char *name;
   int first_walk_at;         // entries made before the first walk
-  int equal_hashes;          // the first entries share 40 hashes
+  int equal_hashes;          // the first entries share `shared` hashes
   int expect_at = -1;        // entries made before room is made for more
   int expect_more = 0;       // how many more
   int total = 2500;          // entries made in all
   const char *head = "sym";  // every key's first bytes
+  int shared = 40;
 };
 
 class DeferredChains : public ::testing::TestWithParam<deferred_case> {};
@@ -417,7 +418,8 @@ TEST_P(DeferredChains, WalkAndLookUpAsBuiltChainsDo) {
   std::vector<std::string> keys;
   for (int i = 0; i < total; ++i) keys.push_back(c.head + std::to_string(i * 7));
   auto hash_of = [&](int i) {
-    return i < c.equal_hashes ? uint64_t(i % 40) * 7919 : vof_hash_string(keys[size_t(i)].c_str());
+    return i < c.equal_hashes ? uint64_t(i % c.shared) * 7919
+                              : vof_hash_string(keys[size_t(i)].c_str());
   };
   for (int i = 0; i < total; ++i) {
     if (i == c.first_walk_at) {
@@ -544,7 +546,12 @@ INSTANTIATE_TEST_SUITE_P(
         deferred_case{"walk_right_after_the_slots_doubled", 4097, 600, -1, 0, 5000},
         deferred_case{"room_made_just_before_the_slots_double", 5000, 0, 4096, 1, 5000},
         deferred_case{"equal_hashes_and_heads", 5000, 2500, -1, 0, 5000, "symbol_name_"},
-        deferred_case{"equal_heads_own_hashes", 5000, 0, -1, 0, 5000, "symbol_name_"}),
+        deferred_case{"equal_heads_own_hashes", 5000, 0, -1, 0, 5000, "symbol_name_"},
+        // Runs as long as the walk, or of two hashes taking turns, through
+        // every growth.
+        deferred_case{"one_hash_for_all", 2400, 2500, -1, 0, 2500, "sym", 1},
+        deferred_case{"two_hashes_in_turn", 2400, 2500, -1, 0, 2500, "sym", 2},
+        deferred_case{"one_hash_then_spread", 3000, 1500, -1, 0, 3000, "sym", 1}),
     testsupport::param_names(&deferred_case::name));
 
 TEST(HashTable, OutgrownBucketArraysGoBackUnlessHeld) {
