@@ -145,6 +145,10 @@ vof_hash_entry *const *vof_hash_made_order(const vof_hash_table *table);
 const uint32_t *vof_hash_made_nodes(const vof_hash_table *table);
 // Gives back the memory of that order; walks then follow the chains.
 void vof_hash_forget_made_order(vof_hash_table *table);
+// Turns `places`, a permutation of 1..count (the node at place p + 1 is
+// places[p]), into its inverse in place: places[n - 1] becomes node n's
+// place.  Without memory for a second array; count below 2^31.
+void vof_hash_invert_places(uint32_t *places, uint32_t count);
 // The entry after `entry` in its chain, or null.
 vof_hash_entry *vof_hash_chain_next(vof_hash_table *table, const vof_hash_entry *entry);
 // The hash of a key as the tables compute it (exposed for callers that

@@ -539,13 +539,12 @@ bool build_chains(vof_hash_table *table) {
     order.release();
     nodes = static_cast<vof_hash_node *>(
         std::malloc(static_cast<size_t>(capacity) * sizeof(vof_hash_node)));
-    if (nodes) made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
-    if (made_nodes == nullptr) {
-      std::free(nodes);
+    if (nodes == nullptr) {
       if (buckets != table->buckets) chunk_arena_free_block(table->arena, buckets);
       chain_in_place(table);
       return true;
     }
+    made_nodes = static_cast<uint32_t *>(std::malloc(size_t{count} * sizeof(uint32_t)));
     // The entries in the order made are kept only when there is memory for
     // them (walks then follow the chains), and with them where each one's
     // node went.
@@ -556,20 +555,29 @@ bool build_chains(vof_hash_table *table) {
     // are cut below.  The places lie all over the new array, each on one or
     // two lines (the array is not aligned to them): both are fetched, far
     // enough ahead to keep many in flight.
-    for (uint32_t p = 0; p < count; ++p) made_nodes[last_walk.words[p] - 1] = p + 1;
-    last_walk.release();
+    // Without memory for it the walk is inverted where it lies: the chains
+    // come out the same, only the made order's places are not kept.
+    uint32_t *places = made_nodes;
+    if (places != nullptr) {
+      for (uint32_t p = 0; p < count; ++p) places[last_walk.words[p] - 1] = p + 1;
+      last_walk.release();
+    } else {
+      vof_hash_invert_places(last_walk.words, count);
+      places = last_walk.words;
+    }
     constexpr uint32_t ahead = 32;
     for (uint32_t n = 0; n < count; ++n) {
       if (n + ahead < count) {
-        char *later = reinterpret_cast<char *>(&nodes[made_nodes[n + ahead]]);
+        char *later = reinterpret_cast<char *>(&nodes[places[n + ahead]]);
         __builtin_prefetch(later, 1);
         __builtin_prefetch(later + sizeof(vof_hash_node) - 1, 1);
       }
-      uint32_t at = made_nodes[n];
+      uint32_t at = places[n];
       nodes[at] = old_nodes[n + 1];
       nodes[at].next = at + 1;
       if (made_order) made_order[n] = old_nodes[n + 1].entry;
     }
+    last_walk.release();
     if (!made_order) {
       std::free(made_nodes);
       made_nodes = nullptr;
@@ -738,6 +746,23 @@ void vof_hash_defer_chains(vof_hash_table *table) {
 }
 
 void vof_hash_forget_made_order(vof_hash_table *table) { forget_made_order(table); }
+
+void vof_hash_invert_places(uint32_t *places, uint32_t count) {
+  // Each cycle is followed once, each value written marked as done.
+  constexpr uint32_t done = 0x80000000u;
+  for (uint32_t start = 0; start < count; ++start) {
+    if (places[start] & done) continue;
+    uint32_t at = start, next = places[start] - 1;
+    for (;;) {
+      uint32_t after = places[next] & ~done;
+      places[next] = (at + 1) | done;
+      if (next == start) break;
+      at = next;
+      next = after - 1;
+    }
+  }
+  for (uint32_t p = 0; p < count; ++p) places[p] &= ~done;
+}
 
 bool vof_hash_build_chains(vof_hash_table *table) {
   return !table->chains_deferred || build_chains(table);

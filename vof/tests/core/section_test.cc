@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -679,6 +680,24 @@ TEST(HashTable, HintedProbeFindsTheEntriesOfTheUnhintedLookup) {
   vof_hash_hint(&table, keys[9].c_str(), vof_hash_string(keys[9].c_str()));
   EXPECT_EQ(vof_hash_lookup(&table, keys[9].c_str(), false, false), made[9]);
   vof_hash_table_release(&table);
+}
+
+// The walk inverted where it lies, when the chains' build has no memory for
+// a second array: the inverse of every permutation, whatever its cycles.
+TEST(HashTable, PlacesInvertedInPlace) {
+  std::mt19937 random(135);
+  for (uint32_t count : {0u, 1u, 2u, 7u, 1000u, 65537u}) {
+    for (int shape = 0; shape < 3; ++shape) {
+      std::vector<uint32_t> places(count);
+      for (uint32_t p = 0; p < count; ++p) places[p] = p + 1;
+      if (shape == 1) std::shuffle(places.begin(), places.end(), random);
+      if (shape == 2 && count > 1) std::rotate(places.begin(), places.begin() + 1, places.end());
+      std::vector<uint32_t> inverse(count);
+      for (uint32_t p = 0; p < count; ++p) inverse[places[p] - 1] = p + 1;
+      vof_hash_invert_places(places.data(), count);
+      EXPECT_EQ(places, inverse) << count << " " << shape;
+    }
+  }
 }
 
 TEST(HashTable, ArenaOutOfMemorySetsTheError) {
