@@ -765,6 +765,22 @@ void vof_elf_strtab_expect_start(vof_elf_strtab *tab, bool use, vof_elf_tails_ah
   drop_expected(tab);
 }
 
+namespace {
+
+// The helper started on the work of `a`; null, `a` gone, when no thread
+// starts.
+vof_elf_tails_ahead *start_ordering(std::unique_ptr<vof_elf_tails_ahead> a) {
+  try {
+    ending_signals_held held;
+    a->helper = std::thread(order_ahead, a.get());
+    return a.release();
+  } catch (const std::system_error &) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 vof_elf_tails_ahead *vof_elf_tails_ahead_start(const vof_hash_node *nodes, uint32_t count) {
   try {
     auto a = std::make_unique<vof_elf_tails_ahead>();
@@ -773,12 +789,8 @@ vof_elf_tails_ahead *vof_elf_tails_ahead_start(const vof_hash_node *nodes, uint3
     for (uint32_t k = 1; k <= count; ++k) a->made[k - 1] = nodes[k].string;
     // The lengths, order and shared bytes the order needs first.
     if (!make_work(a->room, &a->work, n)) return nullptr;
-    ending_signals_held held;
-    a->helper = std::thread(order_ahead, a.get());
-    return a.release();
+    return start_ordering(std::move(a));
   } catch (const std::bad_alloc &) {
-    return nullptr;
-  } catch (const std::system_error &) {
     return nullptr;
   }
 }
@@ -798,12 +810,8 @@ vof_elf_tails_ahead *vof_elf_tails_ahead_start_early(size_t count,
     if (!make_work(a->room, &a->work, most)) return nullptr;
     a->room.reset(static_cast<char *>(std::malloc(early_room_per_text * most)));
     if (!a->room) return nullptr;
-    ending_signals_held held;
-    a->helper = std::thread(order_ahead, a.get());
-    return a.release();
+    return start_ordering(std::move(a));
   } catch (const std::bad_alloc &) {
-    return nullptr;
-  } catch (const std::system_error &) {
     return nullptr;
   }
 }
