@@ -550,13 +550,13 @@ bool build_chains(vof_hash_table *table) {
     // node went.
     made_order =
         static_cast<vof_hash_entry **>(std::malloc(size_t{count} * sizeof(vof_hash_entry *)));
-    // The walk inverted, then the old nodes read in order, each written to
-    // its place in the walk and chained to the next; the ends of the chains
-    // are cut below.  The places lie all over the new array, each on one or
-    // two lines (the array is not aligned to them): both are fetched, far
-    // enough ahead to keep many in flight.
-    // Without memory for it the walk is inverted where it lies: the chains
-    // come out the same, only the made order's places are not kept.
+    // The walk inverted (where it lies when there is no memory for the made
+    // order's places: the chains come out the same), then the old nodes
+    // read in order, each written to its place in the walk and chained to
+    // the next; the ends of the chains are cut below.  The places lie all
+    // over the new array, each on one or two lines (the array is not
+    // aligned to them): both are fetched, far enough ahead to keep many in
+    // flight.
     uint32_t *places = made_nodes;
     if (places != nullptr) {
       for (uint32_t p = 0; p < count; ++p) places[last_walk.words[p] - 1] = p + 1;

@@ -477,10 +477,7 @@ class symbols_ahead {
   // enters (or, giving up, swap_all()).
   void wait_for(uint64_t j) const {
     if (!started_ || j < from_ || j >= count_) return;
-    uint64_t b = (j - from_) / block;
-    uint32_t now;
-    while ((now = state_[b].load(std::memory_order_acquire)) == claimed || now == unswapped)
-      state_[b].wait(now, std::memory_order_acquire);
+    wait_swapped((j - from_) / block);
   }
   // Every block swapped in.
   void swap_all() {
@@ -520,7 +517,7 @@ class symbols_ahead {
     return state_[b].compare_exchange_strong(expected, claimed, std::memory_order_acquire,
                                              std::memory_order_acquire);
   }
-  void wait_swapped(uint64_t b) {
+  void wait_swapped(uint64_t b) const {
     uint32_t now;
     while ((now = state_[b].load(std::memory_order_acquire)) == claimed || now == unswapped)
       state_[b].wait(now, std::memory_order_acquire);
