@@ -61,8 +61,10 @@ struct chunk_pool {
   pthread_cond_t work = PTHREAD_COND_INITIALIZER;  // a job has chunks to take
   pthread_cond_t done = PTHREAD_COND_INITIALIZER;  // a chunk is finished
   pool_job *first = nullptr;                       // jobs with chunks to take
-  unsigned workers = 0;
-  pid_t process = 0;  // the process the workers run in
+  // Changed with the lock held; read without it only to tell a forked
+  // child, which cannot count on the lock.
+  std::atomic<unsigned> workers{0};
+  std::atomic<pid_t> process{0};  // the process the workers run in
 };
 chunk_pool pool;
 thread_local bool pool_worker = false;
@@ -104,14 +106,15 @@ extern "C" void *pool_work(void *) {
 
 // At least `wanted` workers, as far as they start; the lock held.
 void start_workers(unsigned wanted) {
-  if (pool.workers == 0) pool.process = getpid();
+  if (pool.workers.load(std::memory_order_relaxed) == 0)
+    pool.process.store(getpid(), std::memory_order_relaxed);
   // Started with the ending signals held: only the main thread takes them.
   ending_signals_held held;
-  while (pool.workers < wanted) {
+  while (pool.workers.load(std::memory_order_relaxed) < wanted) {
     pthread_t thread;
     if (pthread_create(&thread, nullptr, pool_work, nullptr) != 0) break;
     pthread_detach(thread);
-    ++pool.workers;
+    pool.workers.fetch_add(1, std::memory_order_relaxed);
   }
 }
 
@@ -123,14 +126,17 @@ void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t,
   // A pass that a chunk starts runs in it (waiting for the workers there
   // could wait for itself), and so does one in a forked child, which has
   // none of the workers.
-  if (chunks < 2 || pool_worker || (pool.workers != 0 && pool.process != getpid())) {
+  if (chunks < 2 || pool_worker ||
+      (pool.workers.load(std::memory_order_relaxed) != 0 &&
+       pool.process.load(std::memory_order_relaxed) != getpid())) {
     if (count != 0) run(0, count);
     return;
   }
   pool_job job{&run, count, chunks, 1, 0, nullptr};
   pthread_mutex_lock(&pool.lock);
   start_workers(unsigned(chunks - 1));
-  if (pool.workers != 0) {
+  const bool alone = pool.workers.load(std::memory_order_relaxed) == 0;
+  if (!alone) {
     pool_job **link = &pool.first;
     while (*link != nullptr) link = &(*link)->later;
     *link = &job;
@@ -139,7 +145,7 @@ void vof_for_chunks(size_t count, size_t grain, const std::function<void(size_t,
     job.next = chunks;  // no worker: every chunk is the caller's
   }
   pthread_mutex_unlock(&pool.lock);
-  if (pool.workers == 0) {
+  if (alone) {
     run(0, count);
     return;
   }
