@@ -18,6 +18,7 @@
 #include "vof/elf/link/link_internal.h"
 #include "libmoru/obstack.h"
 #include "libmoru/signal_cleanup.h"
+#include "vof/support/work_split.h"
 #include "vof/target.h"
 
 namespace {
@@ -437,7 +438,10 @@ class symbols_ahead {
       if (hashes_) strings_ = strings;
       // The ending signals stay with the main thread.
       ending_signals_held held;
-      for (unsigned k = 0; k < most_helpers && k < blocks; ++k) {
+      // One fewer than the processors the link may run on: a helper more
+      // shares the link's own processor, which then waits its turns.
+      const unsigned wanted = std::clamp(vof_processors_allowed() - 1, 1u, most_helpers);
+      for (unsigned k = 0; k < wanted && k < blocks; ++k) {
         try {
           helpers_[k] = std::thread([this] { work(); });
         } catch (const std::system_error &) {
